@@ -1,0 +1,62 @@
+# Libraries and test suites are built from the files found in their folders, so a
+# new source file needs no edit here.
+
+# noctaro_glob(<out-var> <base-dir> <subdir>...): every .cpp below the given subfolders.
+function(noctaro_glob out base)
+  set(files)
+  foreach(d IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${base}/${d}/*.cpp")
+    list(APPEND files ${found})
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# noctaro_library(<name> SOURCES ... [LIBS ...] [QT]): a static library; an empty
+# folder still yields a linkable target.
+function(noctaro_library name)
+  cmake_parse_arguments(A "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${stub}" "// no sources yet\n")
+    set(A_SOURCES "${stub}")
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(A_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  endif()
+endfunction()
+
+# noctaro_test_suite(<name> DIRS ... LIBS ... LABEL <label> [MAIN gtest|core|gui]):
+# one test program for every .cpp under tests/<dir>.
+function(noctaro_test_suite name)
+  cmake_parse_arguments(A "" "LABEL;MAIN" "DIRS;LIBS" ${ARGN})
+  noctaro_glob(srcs "${PROJECT_SOURCE_DIR}/tests" ${A_DIRS})
+  if(NOT srcs)
+    return()
+  endif()
+  set(exe noctaro_${name}_tests)
+  add_executable(${exe} ${srcs})
+  target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${exe} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock noctaro_testsupport)
+  if(A_MAIN STREQUAL "core")
+    target_sources(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/core_test_main.cpp")
+    target_link_libraries(${exe} PRIVATE Qt6::Core)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+  elseif(A_MAIN STREQUAL "gui")
+    target_sources(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp")
+    target_link_libraries(${exe} PRIVATE Qt6::Widgets Qt6::Test)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+  else()
+    target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${exe} PRIVATE
+    NOCTARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    NOCTARO_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${A_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
