@@ -1,0 +1,113 @@
+// Speed of the range-weighted denoise family (and the min/max and iterative
+// denoise beside it) on the 24-megapixel RGB48 image, run by name through the
+// dispatcher: each operator at its catalogue defaults and at its largest radius,
+// on one task and on all of the machine's threads.
+//
+//   build/bin/noctaro_bench --benchmark_filter=RangeWeighted
+//
+// Counter: MP/s = megapixels per second.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "bench_images.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_registry.h"
+
+namespace {
+
+struct Setting {
+    const char* kernel;
+    const char* label;
+    std::function<void(MP_Params&)> set;
+};
+
+void layer(MP_Params& p, int row) { p.p[row][0] = 0.f, p.p[row][1] = 100.f; }
+
+// Radius r, strength s, masking curve in row 2, layer combo in row 3.
+void standard(MP_Params& p, float r, float s)
+{
+    p.p[0][0] = r;
+    p.p[1][0] = s;
+    benchimg::setFlatCurve(p, 2, 1.f);
+    layer(p, 3);
+}
+
+void sky(MP_Params& p, float r)
+{
+    p.p[0][0] = r;
+    p.p[1][0] = 0.5f;
+    p.p[2][2] = 0.39f, p.p[2][3] = 0.50f, p.p[2][4] = 0.74f;
+    layer(p, 3);
+}
+
+void iterative(MP_Params& p, float r, float passes)
+{
+    p.p[0][0] = r;
+    p.p[1][0] = passes;
+    p.p[2][0] = 0.25f;
+    benchimg::setFlatCurve(p, 3, 1.f);
+    layer(p, 4);
+}
+
+const Setting kSettings[] = {
+    {"MP_calcPixelColorClouds", "default r=0.5", [](MP_Params& p) { standard(p, 0.5f, 0.5f); }},
+    {"MP_calcPixelColorClouds", "largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.5f); }},
+    {"MP_calcPixelDeNoiseBanding", "default = largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.5f); }},
+    {"MP_calcPixelDeNoiseColor", "default = largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.5f); }},
+    {"MP_calcPixelDeNoiseFlatten", "default = largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.5f); }},
+    {"MP_calcPixelDeNoiseRecover", "default = largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.5f); }},
+    {"MP_calcPixelSkySmooth", "default r=0.25", [](MP_Params& p) { sky(p, 0.25f); }},
+    {"MP_calcPixelSkySmooth", "largest r=1", [](MP_Params& p) { sky(p, 1.f); }},
+    {"MP_calcPixelDeNoiseVariance", "default r=0.2", [](MP_Params& p) { standard(p, 0.2f, 0.25f); }},
+    {"MP_calcPixelDeNoiseVariance", "largest r=1", [](MP_Params& p) { standard(p, 1.f, 0.25f); }},
+    {"MP_calcPixelDeNoiseMinMax", "default",
+     [](MP_Params& p) { p.p[0][0] = 0.5f; benchimg::setFlatCurve(p, 1, 1.f); layer(p, 2); }},
+    {"MP_calcPixelDeNoiseIterative", "default r=0.2, 4 passes", [](MP_Params& p) { iterative(p, 0.2f, 0.334f); }},
+    {"MP_calcPixelDeNoiseIterative", "largest r=1, 10 passes", [](MP_Params& p) { iterative(p, 1.f, 1.f); }},
+};
+constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
+
+// range(0): setting index; range(1): tasks (0 = all hardware threads).
+void BM_RangeWeighted(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    const Setting& s = kSettings[state.range(0)];
+    int threads = int(state.range(1));
+    if (threads == 0)
+        threads = int(std::thread::hardware_concurrency());
+    const int w = benchimg::kWidth, h = benchimg::kHeight;
+    const benchimg::Image& src = benchimg::benchImage();
+    benchimg::Image in = src, out = src;
+    MP_UI_SetIdealThreadCount(threads);
+    MP_Params base = benchimg::benchParams(w, h);
+    s.set(base);
+    // The dispatch's row-width table for the registry radius.
+    MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize(s.kernel, &base)), &base);
+    for (auto _ : state) {
+        MP_Params p = base;
+        const int r = MP_UI_executeKernel(s.kernel, w, h, reinterpret_cast<float*>(in.data()),
+                                          reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
+        if (r != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    const double pixels = double(w) * double(h);
+    state.counters["MP/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["threads"] = threads;
+    state.SetLabel(std::string(s.kernel + 12) + " " + s.label);
+    MP_UI_SetIdealThreadCount(8);
+}
+
+void settings(benchmark::internal::Benchmark* b)
+{
+    for (int s = 0; s < kSettingCount; ++s)
+        for (int t : {1, 0})
+            b->Args({s, t});
+}
+
+BENCHMARK(BM_RangeWeighted)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

@@ -1,0 +1,42 @@
+// The CPU kernel dispatcher: runs a kernel host by its name.
+//
+// Every operator of the program names its kernel by a string ("MP_calcPixel"
+// followed by a word); MP_UI_executeKernel finds the host functions of that name
+// in the table built from MP_kernels.def (the 271 names, in table order) and
+// MP_hosts.def (the hosts that exist), and runs them on the given buffers. A name
+// matches every entry that begins with it; each match runs in table order and the
+// last result is returned. A name without a host runs nothing and yields 0.
+#pragma once
+#include <cstdint>
+
+struct MP_Params;
+
+// The common signature of every kernel host: width and height in pixels, the
+// interleaved 16-bit RGB source and destination (typed as float* like the device
+// path), their bytes per pixel, and the run's parameter record. Returns 0 when
+// done (also after a cancel request) or -1 when its memory was not available.
+using MP_KernelHostFunc = int32_t (*)(int32_t width, int32_t height, float* source, float* dest,
+                                      uint32_t srcPixelSize, uint32_t dstPixelSize,
+                                      MP_Params* params);
+
+// Declares every host that exists; its definition must have exactly this form.
+#define MP_HOST(name)                                                                      \
+    int32_t MP_calcPixel##name(int32_t width, int32_t height, float* source, float* dest, \
+                               uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params);
+#include "engine/MP_hosts.def"
+#undef MP_HOST
+
+// Stores category and progress range in the progress globals, then runs every
+// host whose name begins with `name`. Returns -2 for a null buffer (no host
+// runs), else the result of the last host run, or 0 when none ran. An empty or
+// null name runs nothing.
+int32_t MP_UI_executeKernel(const char* name, uint32_t width, uint32_t height, float* source,
+                            float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize,
+                            MP_Params* params, int32_t category, float progressStart,
+                            float progressDelta);
+
+// Number of table entries (271) and the full name of entry i ("MP_calcPixel...").
+int MP_kernelCount();
+const char* MP_kernelName(int index);
+// The host of entry i, or null when that kernel has no host yet.
+MP_KernelHostFunc MP_kernelHost(int index);

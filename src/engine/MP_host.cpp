@@ -1,0 +1,388 @@
+// The kernel host framework: split arithmetic, wave runners, progress, loop step,
+// neighbourhood shape and the localexp window rule shared by every kernel host.
+//
+// Range boundaries are computed in single precision and truncated toward zero,
+// the way the engine has always cut its work, so that every kernel sees the same
+// row ranges; only the last task of a wave is pinned to the end of its range.
+#include "engine/MP_host.h"
+
+#include <cmath>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_messages.h"
+
+int32_t _category = -1;
+float _progressstart = 0.f;
+float _progressdelta = 0.f;
+
+void MP_reportProgress(float done) { C_AddMessage(_category, _progressstart + _progressdelta * done); }
+
+// ---- Split arithmetic ---------------------------------------------------------------
+
+int32_t MP_taskCount() { return MP_idealThreadCount > 0 ? MP_idealThreadCount : 1; }
+
+int32_t MP_splitEnd(int32_t k, int32_t tasks, int32_t n)
+{
+    if (k >= tasks)
+        return n;
+    const int32_t e = int32_t(float(k) * float(n) / float(tasks));
+    return e < n ? e : n;
+}
+
+int32_t MP_bandCount(int32_t sizey, int32_t tasks)
+{
+    const int32_t b = int32_t(float(sizey) / (64.f * float(tasks)));
+    return b > 0 ? b : 1;
+}
+
+int32_t MP_bandTaskEnd(int32_t band, int32_t bands, int32_t k, int32_t tasks, int32_t sizey)
+{
+    if (band >= bands - 1 && k >= tasks)
+        return sizey;
+    const float base = (float(band) / float(bands)) * float(sizey);
+    const int32_t e = int32_t(float(k) * float(sizey) / (float(tasks) * float(bands)) + base);
+    return e < sizey ? e : sizey;
+}
+
+int32_t MP_offsetSplitEnd(int32_t k, int32_t tasks, int32_t r)
+{
+    if (k >= tasks)
+        return r;
+    const int32_t e = int32_t(float(k) * float(2 * r + 1) / float(tasks)) - r;
+    return e < r ? e : r;
+}
+
+int32_t MP_columnStripBegin(int32_t k, int32_t tasks, int32_t sizex)
+{
+    const int32_t x = int32_t((float(k) / float(tasks)) * float(sizex));
+    return x > 0 ? x : 0;
+}
+
+int32_t MP_columnStripEnd(int32_t k, int32_t tasks, int32_t sizex)
+{
+    if (k + 1 >= tasks)
+        return sizex;
+    const int32_t x = int32_t((float(k + 1) / float(tasks)) * float(sizex));
+    return x < sizex ? x : sizex;
+}
+
+// ---- Wave runners ----------------------------------------------------------------------
+
+namespace {
+
+// Queues one task and notes whether the cancel request may have dropped it.
+inline void queue(MP_TaskFunc task, const TaskFuncParams& t, bool& cancelled)
+{
+    C_AddTask(task, t);
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        cancelled = true;
+}
+
+} // namespace
+
+bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries)
+{
+    const int32_t T = MP_taskCount();
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t start = 0;
+    for (int32_t k = 1; k <= T; ++k) {
+        const int32_t end = MP_splitEnd(k, T, entries);
+        t.yfrom = start;
+        t.yto = end;
+        queue(task, t, cancelled);
+        start = end;
+    }
+    C_WaitTasks();
+    return cancelled;
+}
+
+bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, bool queueEmpty)
+{
+    const int32_t T = MP_taskCount();
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t start = 0;
+    for (int32_t k = 1; k <= T; ++k) {
+        const int32_t end = MP_splitEnd(k, T, rows);
+        if (end > start || queueEmpty) {
+            t.yfrom = start;
+            t.yto = end > start ? end : start;
+            queue(task, t, cancelled);
+        }
+        if (end > start)
+            start = end;
+    }
+    C_WaitTasks();
+    return cancelled;
+}
+
+bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
+{
+    const int32_t T = MP_taskCount();
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t last = -r - 1; // the last offset already given to a task
+    for (int32_t k = 1; k <= T; ++k) {
+        const int32_t end = MP_offsetSplitEnd(k, T, r);
+        if (end > last) {
+            t.yfrom = last + 1;
+            t.yto = end;
+            queue(task, t, cancelled);
+            last = end;
+        }
+    }
+    C_WaitTasks();
+    return cancelled;
+}
+
+bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, int32_t progressEvery)
+{
+    const int32_t T = MP_taskCount();
+    const int32_t B = MP_bandCount(sizey, T);
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t start = 0;
+    for (int32_t l = 0; l < B; ++l) {
+        int32_t end = start;
+        for (int32_t k = 1; k <= T; ++k) {
+            end = MP_bandTaskEnd(l, B, k, T, sizey);
+            if (end > start) {
+                t.yfrom = start;
+                t.yto = end;
+                queue(task, t, cancelled);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && l % progressEvery == 0 && sizey > 0)
+            MP_reportProgress(float(end) / float(sizey));
+    }
+    return cancelled;
+}
+
+bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
+                                int32_t progressEvery)
+{
+    const int32_t T = MP_taskCount();
+    const int32_t B = MP_bandCount(sizey, T);
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t start = 0;
+    for (int32_t l = 0; l < B; ++l) {
+        const int32_t end = MP_bandTaskEnd(l, B, T, T, sizey);
+        if (end > start) {
+            t.yfrom = start;
+            t.yto = end;
+            for (int32_t k = 0; k < T; ++k) {
+                const int32_t x0 = MP_columnStripBegin(k, T, sizex);
+                const int32_t x1 = MP_columnStripEnd(k, T, sizex);
+                if (x1 > x0) {
+                    t.xfrom = x0;
+                    t.xto = x1;
+                    queue(task, t, cancelled);
+                }
+            }
+            start = end;
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && l % progressEvery == 0 && sizey > 0)
+            MP_reportProgress(float(end) / float(sizey));
+    }
+    return cancelled;
+}
+
+bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
+                            int32_t progressEvery)
+{
+    const int32_t T = MP_taskCount();
+    const int32_t B = MP_bandCount(sizey, T);
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    t.yfrom = 0;
+    t.yto = sizey;
+    int32_t start = 0;
+    for (int32_t b = 0; b < B; ++b) {
+        int32_t end = start;
+        for (int32_t k = 1; k <= T; ++k) {
+            end = MP_bandTaskEnd(b, B, k, T, sizex);
+            if (end > start) {
+                t.xfrom = start;
+                t.xto = end;
+                queue(task, t, cancelled);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && b % progressEvery == 0 && sizex > 0)
+            MP_reportProgress(float(end) / float(sizex));
+    }
+    return cancelled;
+}
+
+bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
+                                  int32_t bands, int32_t progressEvery)
+{
+    const int32_t T = MP_taskCount();
+    if (bands < 1)
+        bands = 1;
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    t.yfrom = 0;
+    t.yto = sizey;
+    t.extra1 = T;
+    for (int32_t b = 0; b < bands; ++b) {
+        int32_t x0 = int32_t(float(sizex) * (float(b) / float(bands)));
+        int32_t x1 = b + 1 >= bands ? sizex : int32_t(float(sizex) * (float(b + 1) / float(bands)));
+        if (x0 < 0)
+            x0 = 0;
+        if (x1 > sizex)
+            x1 = sizex;
+        if (x1 > x0) {
+            for (int32_t j = 0; j < T; ++j) {
+                t.xfrom = x0 + j;
+                t.xto = x1;
+                t.extra0 = j;
+                queue(task, t, cancelled);
+            }
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && b % progressEvery == 0)
+            MP_reportProgress(float(b + 1) / float(bands));
+    }
+    return cancelled;
+}
+
+// ---- Radius, loop step, neighbourhood shape ---------------------------------------------
+
+int32_t MP_calcLoopstep(int32_t loopstep, int32_t kernelsize, const MP_Params* params)
+{
+    // A record that nobody completed holds multiplier 0: divide by 1, not by zero.
+    int32_t divisor = int32_t(params->cpu_loopstep_mulitplier);
+    if (divisor < 1)
+        divisor = 1;
+    return loopstep + kernelsize / divisor;
+}
+
+int32_t MP_radiusToStep(int32_t r, int32_t step)
+{
+    if (step < 1)
+        step = 1;
+    r -= r % step;
+    return r < 1 ? 1 : r;
+}
+
+float MP_weightNorm(int32_t r)
+{
+    const float rr = float(r) * float(r);
+    return 65535.f / (2.f * rr);
+}
+
+void MP_setKernelSuperquadricTable(int32_t r, MP_Params* params)
+{
+    for (int16_t& w : params->lx)
+        w = 0;
+    if (r > MP_MAX_KERNEL_HEIGHT) {
+        params->lx_max = MP_MAX_KERNEL_HEIGHT + 1;
+        return;
+    }
+    const float e = params->kernel_exponent;
+    const float inv = 1.f / float(r > 1 ? r : 1);
+    int32_t widest = 0;
+    for (int32_t i = 0; i <= r; ++i) {
+        const float v = std::pow(1.f - std::pow(float(i) * inv, 2.f / e), e / 2.f);
+        int32_t w = int32_t(v * float(r));
+        if (w % 2 == 0)
+            w += 1;
+        params->lx[MP_MAX_KERNEL_HEIGHT + i] = int16_t(w);
+        params->lx[MP_MAX_KERNEL_HEIGHT - i] = int16_t(w);
+        if (w > widest)
+            widest = w;
+    }
+    params->lx_max = int16_t(widest);
+}
+
+// ---- Window rule for localexp -----------------------------------------------------------
+
+MP_WindowExtent MP_windowExtent(int32_t K, const MP_Params* params)
+{
+    MP_WindowExtent ext;
+    ext.rows = K < 0 ? 0 : (K > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : K);
+    ext.cols = ext.rows;
+    for (int32_t ky = -ext.rows; ky <= ext.rows; ++ky) {
+        const int32_t w = MP_windowRowHalfWidth(params, ky);
+        if (w > ext.cols)
+            ext.cols = w;
+    }
+    return ext;
+}
+
+namespace {
+
+struct LocalexpValues : TaskValues {
+    int32_t cols = 0;
+    float norm = 0.f;
+};
+
+} // namespace
+
+void MP_TaskPre_fillLocalexp(TaskFuncParams t)
+{
+    const LocalexpValues& v = *static_cast<const LocalexpValues*>(t.values);
+    for (int32_t ky = t.yfrom; ky <= t.yto; ++ky) {
+        float* row = localexp + (ky + MP_MAX_KERNEL_HEIGHT) * MP_LOCALEXP_SIZE + MP_MAX_KERNEL_HEIGHT;
+        for (int32_t kx = -v.cols; kx <= v.cols; ++kx) {
+            const float f = float(kx * kx + ky * ky) * v.norm;
+            const int32_t i = f < 65535.f ? int32_t(f) : 65535;
+            row[kx] = MP_exp_table[i];
+        }
+    }
+}
+
+bool MP_fillLocalexp(int32_t K, float weightnorm, const MP_Params* params)
+{
+    const MP_WindowExtent ext = MP_windowExtent(K, params);
+    LocalexpValues v;
+    v.cols = ext.cols;
+    v.norm = weightnorm;
+    TaskFuncParams t;
+    t.params = const_cast<MP_Params*>(params);
+    t.values = &v;
+    return MP_runOffsetPass(MP_TaskPre_fillLocalexp, t, ext.rows);
+}
+
+// ---- Worker choice -------------------------------------------------------------------------
+
+MP_LayerCombo MP_readLayerCombo(const MP_Params* params, int32_t comboRow)
+{
+    MP_LayerCombo c{0, 1.f}; // no combo row: the neutral setting
+    if (comboRow < 0 || comboRow >= MP_MAX_PARAMETER)
+        return c;
+    c.layertype = int32_t(params->p[comboRow][0]);
+    c.layeropa = params->p[comboRow][1] * 0.01f;
+    return c;
+}
+
+// ---- Split worker and panorama wrap ----------------------------------------------------------
+
+MP_RowStretches MP_splitRowStretches(int32_t sizex, int32_t lxmax)
+{
+    auto clip = [sizex](int32_t v) { return v < 0 ? 0 : (v > sizex ? sizex : v); };
+    MP_RowStretches s;
+    const int32_t R = lxmax > sizex - lxmax - 1 ? lxmax : sizex - lxmax - 1;
+    s.leftEnd = clip(lxmax);
+    s.midBegin = clip(lxmax);
+    s.midEnd = clip(R);
+    s.rightBegin = clip(R);
+    return s;
+}
+
+MP_WrapTable::MP_WrapTable(int32_t sizex) : m_sizex(sizex > 0 ? sizex : 1), m_table(nullptr)
+{
+    m_table = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * 3 * size_t(m_sizex)));
+    if (m_table != nullptr)
+        for (int32_t i = 0; i < 3 * m_sizex; ++i)
+            m_table[i] = i % m_sizex;
+}
+
+MP_WrapTable::~MP_WrapTable() { std::free(m_table); }

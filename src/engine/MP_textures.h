@@ -1,0 +1,21 @@
+// Texture slots: 1024 numbered pixel blocks that the application's loader fills
+// and kernels and previews look up by slot number. Blocks come from malloc and
+// are released with free by the slot.
+#pragma once
+#include <cstdint>
+
+constexpr int MP_MAX_TEXTURES = 1024;
+
+void MP_UI_InitTexturesData();                      // all slots empty, frees nothing
+void MP_UI_SetTextureNeeded(int idx, int needed);
+int MP_UI_GetTextureNeeded(int idx);
+void MP_UI_AllocTextureData(int idx, int sizeX, int sizeY, int itemsize, int typ);
+void MP_UI_SetTextureData(int idx, int sizeX, int sizeY, void* block, int itemsize);
+void MP_UI_FreeTextureData(int idx);
+void MP_UI_FreeTexturesData();
+void* MP_UI_GetTexturePointer(int idx);
+int MP_UI_GetTextureSizeX(int idx);
+int MP_UI_GetTextureSizeY(int idx);
+int MP_UI_GetTextureTyp(int idx);
+int MP_UI_GetTextureItemsize(int idx);
+double MP_UI_GetTextureMemory();                    // bytes held by all slots

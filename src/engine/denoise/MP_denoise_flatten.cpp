@@ -1,0 +1,122 @@
+// Flatten denoise ("Entrauschen (Flächen glätten)"): evens out the brightness of
+// flat areas. Over its window a pixel measures the plain mean luminance F and the
+// plain mean absolute luminance difference to itself. Where the differences are
+// small its colour is scaled so that its luminance moves to F; where they are
+// large (a detail curve of the difference, exponent from the strength) it keeps
+// its colour. The masking curve of its luminance decides how much applies.
+//
+// The workers read the source only at the pixel they write and take everything
+// else from the luminance picture, so they write the destination directly and
+// source and destination may be one buffer.
+//
+// The luminance ratio F / L of a near-black pixel is huge: unbounded, a dark
+// coloured pixel beside brighter grey would become a bright speck. Brightening is
+// therefore bounded by the luminance ratio the window itself shows (its brightest
+// over its darkest neighbour, the pixel itself left out).
+#include "engine/MP_dispatch.h"
+#include "engine/denoise/MP_rangeweighted.h"
+
+namespace {
+
+using rw::Cols;
+using rw::kNorm;
+
+// Integer sums: no weights, every visited neighbour counts once.
+struct FlattenSums {
+    int L0 = 0;
+    int64_t SL = 0, SD = 0;
+    int N = 0;
+    int mn = 65536, mx = -1; // neighbours only
+    void operator()(float, int L1, float, float, float, int kx, int ky)
+    {
+        SL += L1;
+        SD += std::abs(L0 - L1);
+        ++N;
+        if ((kx | ky) != 0) {
+            mn = std::min(mn, L1);
+            mx = std::max(mx, L1);
+        }
+    }
+    // Detail index: 16 x the mean |L0 - L1|, saturating at 65535.
+    int detail() const
+    {
+        const float v = float(SD) * (kNorm / float(N)) * 1048560.f;
+        return v > 65535.f ? 65535 : int(v);
+    }
+    float mean() const { return (kNorm / float(N)) * float(SL); }
+    // Luminance ratio F / L bounded, when it brightens, by the window's own ratio.
+    float boundedRatio(float ratio) const
+    {
+        if (!(ratio > 1.f))
+            return ratio;
+        const float supported = mx < 0 ? 1.f : float(mx + 1) / float(mn + 1);
+        return std::min(ratio, std::max(1.f, supported));
+    }
+};
+
+struct Flatten {
+    static constexpr int kGeometryRow = 4;
+    static constexpr int kLayerRow = 3;
+    static constexpr rw::Step kStep = rw::Step::Loop;
+    static constexpr rw::Layout kLayout{false, false, false, 1};
+    static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Curves, rw::Pass::None};
+    // Integer sums of a plain mean: cheap enough per pixel without lanes.
+    static constexpr bool kLanes = false;
+    template <class F, class I> using Sums = FlattenSums;
+
+    static int radius(const MP_Params& p)
+    {
+        return rw::truncRadius(50.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+    }
+    static void setup(rw::Values& v, const MP_Params& p) { v.e = 1.49f * p.p[1][0] + 0.01f; }
+    static void tables(const rw::Values& v, int first, int end)
+    {
+        rw::maskCurve(*v.params, 2, first, end);
+        for (int i = first; i < end; ++i)
+            MP_temp_table[i] = std::pow(float(i) * kNorm, v.e);
+    }
+
+    template <Cols M> static void full(const rw::Values& v, int x, int y, const float* c0, float* e)
+    {
+        const float Lf = v.lumr * c0[0] + v.lumg * c0[1] + v.lumb * c0[2];
+        FlattenSums s;
+        s.L0 = rw::lumIndex(Lf);
+        rw::walk<M>(v, x, y, s);
+        e[0] = c0[0], e[1] = c0[1], e[2] = c0[2];
+        if (s.N == 0)
+            return;
+        const float a = MP_temp_table[s.detail()];
+        const float m = MP_temp2_table[s.L0];
+        const float ratio = s.boundedRatio(s.mean() / (Lf + 0.001f));
+        const float g = 1.f - m + m * (ratio * (1.f - a) + a);
+        for (int ch = 0; ch < 3; ++ch)
+            e[ch] = std::min(1.f, c0[ch] * g);
+    }
+
+    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
+    {
+        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
+    }
+    static void reduced(const rw::Values&, const FlattenSums& s, const uint16_t* px, uint16_t* out)
+    {
+        const uint16_t c[3] = {px[0], px[1], px[2]};
+        if (s.N == 0) {
+            out[0] = c[0], out[1] = c[1], out[2] = c[2];
+            return;
+        }
+        const float a = MP_temp_table[s.detail()];
+        const float m = MP_temp2_table[s.L0];
+        const float ratio = s.boundedRatio(s.mean() / (float(s.L0) * kNorm + 0.001f));
+        const float g = 1.f - m + m * (ratio * (1.f - a) + a);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = rw::store16(float(c[ch]) * g);
+    }
+};
+
+} // namespace
+
+int32_t MP_calcPixelDeNoiseFlatten(int32_t width, int32_t height, float* source, float* dest, uint32_t,
+                                   uint32_t, MP_Params* params)
+{
+    return rw::host<Flatten>(width, height, source, dest, params);
+}

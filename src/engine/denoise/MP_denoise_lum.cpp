@@ -1,0 +1,465 @@
+// Patch-based luminance denoise: the program's principal noise reduction, a
+// non-local-means filter.
+//
+// Every output pixel is the weighted mean of the colours in a diamond search
+// window around it, each candidate weighted by the similarity of the luminance
+// patches around it and around the pixel (MP_temp_table, one lookup per
+// candidate); a blend curve over the pixel's luminance (MP_temp2_table) mixes the
+// filtered colour with the original, and the full workers add the layer blend
+// and the selective-area mask. Three operators share this code and differ only
+// in their rows and quality tables: HD, HD iter and UHD.
+//
+// The host runs a table pass, a conversion pass into the working image (R, G, B
+// and luminance as floats in the scratch buffer) and the main pass in
+// interleaved column bands. Within a band each task takes every T-th tile; a
+// tile's pixels whose patch lies inside the image go through the vectorised
+// tile road of MP_patch.h, the rest through the general clipped rule. Which task
+// computes a pixel never changes its value.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_host.h"
+#include "engine/MP_spline.h"
+#include "engine/denoise/MP_patch.h"
+#include "engine/denoise/MP_patch_isa.h"
+#include "engine/denoise/MP_patch_lum.h"
+
+using namespace MP_patch;
+
+namespace {
+
+using Values = MP_DeNoiseLumValues;
+
+// trunc(65535 x v) for a channel that should lie in 0..1, kept inside 0..65535.
+inline uint16_t toSample(float v)
+{
+    const float t = 65535.f * v;
+    return t > 0.f ? (t < 65535.f ? uint16_t(int32_t(t)) : uint16_t(65535)) : uint16_t(0);
+}
+
+// Blend-curve index of a luminance, clamped to the table.
+inline int32_t lumIndex(float lum)
+{
+    const float t = 65535.f * lum;
+    return t > 0.f ? (t < 65535.f ? int32_t(t) : 65535) : 0;
+}
+
+// What every pixel of a worker needs for composing its output.
+struct Composer {
+    const Values& v;
+    const MP_Params* params;
+    const float* work;
+    uint16_t* dest;
+    float lumr, lumg, lumb;
+
+    // Geometry opacity of the full worker (1 for the reduced one).
+    template <bool Full> float opacity(int x, int y) const
+    {
+        if (!Full || params->geometry_needed == 0)
+            return 1.f;
+        return MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, v.geometryrow, params);
+    }
+
+    // Writes the base pixel converted through the working image.
+    void writeBase(int x, int y) const
+    {
+        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
+        const float* c0 = work + i * 4;
+        uint16_t* d = dest + i * 3;
+        d[0] = toSample(c0[0]);
+        d[1] = toSample(c0[1]);
+        d[2] = toSample(c0[2]);
+    }
+
+    // Blend curve, then (full) layer blend and geometry blend; 16-bit write-back.
+    template <bool Full>
+    void compose(int x, int y, float op, float sw, float sr, float sg, float sb) const
+    {
+        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
+        const float* c0 = work + i * 4;
+        const float r0 = c0[0], g0 = c0[1], b0 = c0[2];
+        // The working image's luminance is lumr R0 + lumg G0 + lumb B0, computed alike.
+        const float blend = MP_temp2_table[lumIndex(c0[3])];
+        const float rest = 1.f - blend;
+        const float k = blend / sw;
+        float out[3] = {r0 * rest + sr * k, g0 * rest + sg * k, b0 * rest + sb * k};
+        if constexpr (Full) {
+            const float base[3] = {r0, g0, b0};
+            MP_calcLayerMethodOpacity(v.layertype, base, out, v.layeropa, out);
+            if (op < 1.f)
+                MP_calcGeometryMethodBlend(base, out, op, out);
+        }
+        uint16_t* d = dest + i * 3;
+        d[0] = toSample(out[0]);
+        d[1] = toSample(out[1]);
+        d[2] = toSample(out[2]);
+    }
+};
+
+// The tile road's sink: per tile pixel the sums of w and of w x colour of the
+// candidate pixel itself, in planes of the tile's stride qs. With ComposeRows (the reduced worker) it also composes
+// each finished strip of rows into the destination, in loops the compiler
+// vectorises inside each instruction-set instance; the arithmetic is that of
+// Composer::compose, operation for operation.
+template <bool ComposeRows> struct LumSink {
+    float* sw;
+    float* sr;
+    float* sg;
+    float* sb;
+    const float* l; // luminance and colour planes of the tile (stride qs, margin M)
+    const float* r;
+    const float* g;
+    const float* b;
+    int qs, M, tw;
+    uint16_t* dest; // destination pixel of the rectangle's (0, 0)
+    int destStride; // samples per image row
+    float* tmp;     // TILE_W floats and TILE_W ints of scratch
+
+    __attribute__((always_inline)) inline void accumulate(int y, int dx, int dy, int xa, int xb,
+                                                          const float* const* w)
+    {
+        const long c = long(M + y + dy) * qs + M + dx;
+        const long a = long(y) * qs;
+        accumulateRow(w[0], r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, xa, xb);
+    }
+
+    // Whole rows [y0, y1) as one run (the sums use the planes' stride qs).
+    __attribute__((always_inline)) inline void accumulateRows(int y0, int y1, int dx, int dy, const float* const* w)
+    {
+        const long c = long(M + y0 + dy) * qs + M + dx;
+        const long a = long(y0) * qs;
+        const int n = (y1 - y0 - 1) * qs + tw;
+        accumulateRow(w[0] + a, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, 0, n);
+    }
+
+    // Restrict-qualified parameters tell the vectoriser that the rows do not overlap.
+    __attribute__((always_inline)) static inline void
+    accumulateRow(const float* __restrict w, const float* __restrict cr, const float* __restrict cg,
+                  const float* __restrict cb, float* __restrict aw, float* __restrict ar, float* __restrict ag,
+                  float* __restrict ab, int xa, int xb)
+    {
+        for (int x = xa; x < xb; ++x) {
+            const float wx = w[x];
+            aw[x] += wx;
+            ar[x] += wx * cr[x];
+            ag[x] += wx * cg[x];
+            ab[x] += wx * cb[x];
+        }
+    }
+
+    __attribute__((always_inline)) inline void finish(int y0, int y1)
+    {
+        if constexpr (ComposeRows) {
+            for (int y = y0; y < y1; ++y) {
+                const long c = long(M + y) * qs + M;
+                const long a = long(y) * qs;
+                composeRow(l + c, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a,
+                           dest + long(y) * destStride, tmp, reinterpret_cast<int32_t*>(tmp + TILE_W), tw);
+            }
+        }
+    }
+
+    // Blend curve over the base luminance, mix of original and filtered colour,
+    // 16-bit write-back (the reduced worker's output).
+    __attribute__((always_inline)) static inline void
+    composeRow(const float* __restrict l0, const float* __restrict r0, const float* __restrict g0,
+               const float* __restrict b0, const float* __restrict aw, const float* __restrict ar,
+               const float* __restrict ag, const float* __restrict ab, uint16_t* __restrict d,
+               float* __restrict v, int32_t* __restrict idx, int n)
+    {
+        for (int x = 0; x < n; ++x) {
+            const float t = 65535.f * l0[x];
+            idx[x] = t > 0.f ? (t < 65535.f ? int32_t(t) : 65535) : 0;
+        }
+        for (int x = 0; x < n; ++x)
+            v[x] = MP_temp2_table[idx[x]];
+        for (int x = 0; x < n; ++x) {
+            const float blend = v[x];
+            const float rest = 1.f - blend;
+            const float k = blend / aw[x];
+            d[3 * x] = toSample(r0[x] * rest + ar[x] * k);
+            d[3 * x + 1] = toSample(g0[x] * rest + ag[x] * k);
+            d[3 * x + 2] = toSample(b0[x] * rest + ab[x] * k);
+        }
+    }
+};
+
+// One pixel through the general (clipped) rule.
+template <bool Full>
+void generalPixel(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, int x, int y)
+{
+    const float op = cmp.opacity<Full>(x, y);
+    if (!(op > 0.f)) {
+        cmp.writeBase(x, y);
+        return;
+    }
+    float sw = 0.f, sr = 0.f, sg = 0.f, sb = 0.f;
+    static const int kLum[1] = {3};
+    const float* work = cmp.work;
+    const int W = s.W;
+    MP_patchGeneralPixel<1>(s, pw, x, y, work, 4, kLum, MP_temp_table, [&](int cx, int cy, const float* w) {
+        const float* c = work + (size_t(cy) * size_t(W) + size_t(cx)) * 4;
+        sw += w[0];
+        sr += w[0] * c[0];
+        sg += w[0] * c[1];
+        sb += w[0] * c[2];
+    });
+    cmp.compose<Full>(x, y, op, sw, sr, sg, sb);
+}
+
+// Per-task memory of the tile road: four planes (L, R, G, B) with margin, the
+// scratch of the tile loop and four accumulator planes.
+struct TaskTiles {
+    MP_PatchTileBuffers buf;
+    std::unique_ptr<float, decltype(&std::free)> acc{nullptr, &std::free};
+    bool ok = false;
+
+    size_t accFloats = 0; // one sum plane: TILE_H rows of stride qs
+
+    TaskTiles(int M, int K)
+    {
+        if (!buf.allocate(4, M, K, 1))
+            return;
+        accFloats = size_t(TILE_H) * size_t(buf.qs);
+        acc.reset(static_cast<float*>(std::calloc(4 * accFloats + 2 * TILE_W, sizeof(float))));
+        ok = acc != nullptr;
+    }
+};
+
+// Copies rectangle [fx0, fx0 + tw) x [fy0, fy0 + th) of the working image with a
+// margin of M into the four planes; positions outside the image become 0.
+void fillPlanes(TaskTiles& tt, int qs, const float* work, int W, int H, int fx0, int fy0, int tw, int th,
+                int M)
+{
+    const int cols = tw + 2 * M, rows = th + 2 * M;
+    float* pl = tt.buf.planes[0];
+    float* pr = tt.buf.planes[1];
+    float* pg = tt.buf.planes[2];
+    float* pb = tt.buf.planes[3];
+    for (int r = 0; r < rows; ++r) {
+        const int iy = fy0 - M + r;
+        float* ol = pl + long(r) * qs;
+        float* orr = pr + long(r) * qs;
+        float* og = pg + long(r) * qs;
+        float* ob = pb + long(r) * qs;
+        if (iy < 0 || iy >= H) {
+            std::memset(ol, 0, sizeof(float) * cols);
+            std::memset(orr, 0, sizeof(float) * cols);
+            std::memset(og, 0, sizeof(float) * cols);
+            std::memset(ob, 0, sizeof(float) * cols);
+            continue;
+        }
+        const int ix0 = fx0 - M;
+        const int ca = ix0 < 0 ? -ix0 : 0;
+        const int cb = ix0 + cols > W ? W - ix0 : cols;
+        for (int c = 0; c < ca; ++c)
+            ol[c] = orr[c] = og[c] = ob[c] = 0.f;
+        const float* src = work + (size_t(iy) * size_t(W) + size_t(ix0)) * 4;
+        for (int c = ca; c < cb; ++c) {
+            orr[c] = src[size_t(c) * 4 + 0];
+            og[c] = src[size_t(c) * 4 + 1];
+            ob[c] = src[size_t(c) * 4 + 2];
+            ol[c] = src[size_t(c) * 4 + 3];
+        }
+        for (int c = cb; c < cols; ++c)
+            ol[c] = orr[c] = og[c] = ob[c] = 0.f;
+    }
+}
+
+template <bool Full>
+void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, TaskTiles& tt,
+                 MP_PatchIsa isa, int x0, int x1, int y0, int y1)
+{
+    const MP_PatchTile tile = MP_patchSplitTile(s, x0, x1, y0, y1);
+    const bool road = tt.ok && tile.fx0 < tile.fx1 && tile.fy0 < tile.fy1;
+    if (road) {
+        const int tw = tile.fx1 - tile.fx0, th = tile.fy1 - tile.fy0, M = s.L + s.K;
+        const int qs = tw + 2 * M; // this tile's row stride
+        fillPlanes(tt, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, tw, th, M);
+        float* acc = tt.acc.get();
+        const size_t n = tt.accFloats;
+        for (int k = 0; k < 4; ++k)
+            std::memset(acc + k * n, 0, sizeof(float) * size_t(th) * size_t(qs));
+        uint16_t* dst0 = cmp.dest + (size_t(tile.fy0) * size_t(s.W) + size_t(tile.fx0)) * 3;
+        LumSink<!Full> sink{acc, acc + n, acc + 2 * n, acc + 3 * n, tt.buf.planes[0], tt.buf.planes[1],
+                            tt.buf.planes[2], tt.buf.planes[3], qs, M, tw, dst0, s.W * 3,
+                            acc + 4 * n};
+        MP_PatchTileArgs a{};
+        a.q[0] = tt.buf.planes[0];
+        a.qs = qs;
+        a.nq = 1;
+        a.fx0 = tile.fx0;
+        a.fy0 = tile.fy0;
+        a.tw = tw;
+        a.th = th;
+        a.shape = s;
+        a.weights = &pw;
+        a.table = MP_temp_table;
+        a.work = tt.buf.work;
+        MP_patchTileRun<1>(isa, a, sink);
+        for (int y = 0; y < th && Full; ++y)
+            for (int x = 0; x < tw; ++x) {
+                const int ix = tile.fx0 + x, iy = tile.fy0 + y;
+                const float op = cmp.opacity<Full>(ix, iy);
+                if (!(op > 0.f)) {
+                    cmp.writeBase(ix, iy);
+                    continue;
+                }
+                const size_t i = size_t(y) * size_t(qs) + size_t(x);
+                cmp.compose<Full>(ix, iy, op, sink.sw[i], sink.sr[i], sink.sg[i], sink.sb[i]);
+            }
+    }
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (road && x >= tile.fx0 && x < tile.fx1 && y >= tile.fy0 && y < tile.fy1)
+                continue;
+            generalPixel<Full>(cmp, s, pw, x, y);
+        }
+}
+
+// A main-pass worker: the tiles of its band that belong to this task.
+template <int K, bool Full> void worker(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    const int tasks = t.extra1 > 0 ? t.extra1 : 1;
+    const int j = t.extra0;
+    const int bandBegin = t.xfrom - j;
+    const MP_PatchShape s{v.sizex, v.sizey, clampInt(K, 0, MAX_K), clampInt(v.L, 0, MAX_L)};
+    MP_PatchWeights pw;
+    pw.build(s.K, v.a);
+    const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest),
+                       t.params->lumr, t.params->lumg, t.params->lumb};
+    TaskTiles tt(s.L + s.K, s.K);
+    const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey);
+    for (int i = j; i < tiles.count(); i += tasks) {
+        int x0, x1, y0, y1;
+        tiles.tile(i, x0, x1, y0, y1);
+        processTile<Full>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
+    }
+}
+
+int32_t runHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params,
+                const MP_DeNoiseLumSetup& setup)
+{
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    float* work = static_cast<float*>(MP_UpdateBuffer(size_t(W) * size_t(H) * 16));
+    if (!work)
+        return MP_OUTOFMEMORY;
+    if (MP_calcPrepareGeometry(W, H, setup.geometryRow, params) != 0)
+        return MP_OUTOFMEMORY;
+    MP_runDeNoiseLumStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
+                          work, params, setup);
+    return MP_SUCCESS;
+}
+
+} // namespace
+
+void MP_deNoiseLumRadii(MP_LumQuality table, int32_t q, int32_t* K, int32_t* L)
+{
+    q = clampInt(q, 0, 9);
+    switch (table) {
+    case MP_LumQuality::HD: *K = q < 2 ? 1 : 2; *L = q + 1; break;
+    case MP_LumQuality::HDIter: *K = 1; *L = q + 1; break;
+    case MP_LumQuality::UHD: *K = 2; *L = q + 11; break;
+    }
+}
+
+float MP_deNoiseLumStrength(float p0, float ps)
+{
+    return (p0 * p0 * ps * 0.09f) * (1.f - std::pow(1.f - ps, 0.5f)) + 1e-6f;
+}
+
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    for (int32_t i = t.yfrom; i < t.yto; ++i) {
+        const float fi = float(i);
+        const float d = (fi * (fi * MP_SAMPLE_SCALE)) * MP_SAMPLE_SCALE;
+        MP_temp_table[i] = std::exp(-d * v.invh2);
+    }
+    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, v.splineRow);
+}
+
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    float* work = static_cast<float*>(v.scratch);
+    const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
+    const size_t n0 = size_t(t.yfrom) * size_t(v.sizex), n1 = size_t(t.yto) * size_t(v.sizex);
+    MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + n0 * 3, work + n0 * 4, n1 - n0, lr, lg, lb);
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams t) { worker<1, true>(t); }
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams t) { worker<2, true>(t); }
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams t) { worker<1, false>(t); }
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams t) { worker<2, false>(t); }
+
+bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
+                           MP_Params* params, const MP_DeNoiseLumSetup& setup)
+{
+    const float p0 = params->p[0][0];
+    const float ps = params->previewscalingfactor;
+    const float quality = params->p[1][0];
+    const MP_LayerCombo combo = MP_readLayerCombo(params, setup.layerRow);
+
+    Values v;
+    v.sizex = W;
+    v.sizey = H;
+    v.source = const_cast<uint16_t*>(source);
+    v.dest = dest;
+    v.scratch = work;
+    v.h = MP_deNoiseLumStrength(p0, ps);
+    v.invh2 = 1.f / (v.h * v.h);
+    v.splineRow = setup.splineRow;
+    v.isa = int32_t(MP_patchActiveIsa());
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+
+    bool cancelled = MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseLumHD, tpl);
+    cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
+
+    const float qf = 9.f * quality + 0.1f;
+    const int32_t q = qf > 0.f ? (qf < 9.f ? int32_t(qf) : 9) : 0;
+    MP_deNoiseLumRadii(setup.quality, q, &v.K, &v.L);
+    v.a = 1.0f;
+    v.geometryrow = setup.geometryRow;
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+
+    const bool full = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
+    MP_TaskFunc task;
+    if (v.K == 1)
+        task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
+    else
+        task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
+
+    const int32_t T = MP_taskCount();
+    int32_t bands = setup.bandFactor * (W / (64 * T));
+    if (bands < 1)
+        bands = 1;
+    cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+    return cancelled;
+}
+
+int32_t MP_calcPixelDeNoiseLumHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
+                                 uint32_t, MP_Params* params)
+{
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{2, 3, 4, MP_LumQuality::HD, 1});
+}
+
+int32_t MP_calcPixelDeNoiseLumIterHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
+                                     uint32_t, MP_Params* params)
+{
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{3, 4, 5, MP_LumQuality::HDIter, 5});
+}
+
+int32_t MP_calcPixelDeNoiseLumUHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
+                                  uint32_t, MP_Params* params)
+{
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{2, 3, 4, MP_LumQuality::UHD, 5});
+}

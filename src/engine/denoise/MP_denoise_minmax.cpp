@@ -1,0 +1,122 @@
+// Min/max denoise ("Entrauschen (Min-Max)"): a fast 3 x 3 smoothing on the 16-bit
+// luminance picture. The spread (maximum - minimum) of a pixel's nine luminances
+// decides how far its brightness moves towards the neighbourhood mean: all three
+// channels are multiplied by one factor, so the colour ratios stay and only the
+// brightness moves; a large spread (an edge, fine detail) leaves the pixel alone.
+// The masking curve, the layer blend and the selective-area geometry follow.
+//
+// Other kernels call this host directly with their own parameter record; the
+// iterative denoise repeats the same spread rule (rw::Spread) in its passes.
+#include <cmath>
+
+#include "engine/MP_dispatch.h"
+#include "engine/MP_spline.h"
+#include "engine/denoise/MP_rangeweighted.h"
+
+namespace {
+
+constexpr int kGeometryRow = 3;
+constexpr int kLayerRow = 2;
+constexpr int kSplineRow = 1;
+
+struct MinMaxValues : MP_HostValues {
+    const uint16_t* lum = nullptr;
+    float q = 0.f;
+    bool pano = false;
+    float lumr = 0.f, lumg = 0.f, lumb = 0.f;
+    const MP_Params* params = nullptr;
+};
+
+struct MinMax {
+    using Values = MinMaxValues;
+    struct Row {
+        const Values& v;
+        const int y;
+        const rw::Spread spread;
+        Row(const Values& values, const MP_Params&, int32_t row) : v(values), y(row), spread(values.q) {}
+
+        // Common factor U of the pixel at x and its luminance l0.
+        float factor(int x, int& l0) const
+        {
+            l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
+            int mn, mx, sum;
+            rw::neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
+            return spread.factor(l0, mn, mx, sum, [](int s, int l) { return float(s) * MP_temp_table[l]; });
+        }
+        float3 effect(int32_t x, float3 c) const
+        {
+            int l0;
+            const float U = factor(x, l0);
+            const float m = MP_temp2_table[l0];
+            return float3{c.x * (1.f - m) + (c.x * U) * m, c.y * (1.f - m) + (c.y * U) * m,
+                          c.z * (1.f - m) + (c.z * U) * m};
+        }
+        void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const
+        {
+            int l0;
+            const float U = factor(x, l0);
+            const float m = MP_temp2_table[l0];
+            const float F = 1.f - m + m * U;
+            for (int ch = 0; ch < 3; ++ch)
+                dst[ch] = rw::store16(float(src[ch]) * F);
+        }
+    };
+};
+
+void lumTask(TaskFuncParams t)
+{
+    const MinMaxValues& v = *static_cast<const MinMaxValues*>(t.values);
+    rw::lumRows(rw::FixedLum(v.lumr, v.lumg, v.lumb), static_cast<const uint16_t*>(v.source),
+                const_cast<uint16_t*>(v.lum), v.sizex, t.yfrom, t.yto);
+}
+
+void tableTask(TaskFuncParams t)
+{
+    rw::maskCurve(*t.params, kSplineRow, t.yfrom, t.yto);
+    for (int i = t.yfrom; i < t.yto; ++i)
+        MP_temp_table[i] = 0.111111f / (float(i) + 0.001f);
+}
+
+} // namespace
+
+int32_t MP_calcPixelDeNoiseMinMax(int32_t width, int32_t height, float* source, float* dest, uint32_t,
+                                  uint32_t, MP_Params* params)
+{
+    if (params == nullptr || source == nullptr || dest == nullptr)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(size_t(width) * size_t(height) * 2));
+    if (lum == nullptr)
+        return MP_OUTOFMEMORY;
+    if (MP_calcPrepareGeometry(width, height, kGeometryRow, params) != 0)
+        return MP_OUTOFMEMORY;
+
+    MinMaxValues v;
+    v.sizex = width;
+    v.sizey = height;
+    v.geometryrow = kGeometryRow;
+    const MP_LayerCombo combo = MP_readLayerCombo(params, kLayerRow);
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.source = source;
+    v.dest = dest;
+    v.scratch = lum;
+    v.lum = lum;
+    v.q = std::pow(params->p[0][0], 0.25f) * 0.99f;
+    v.pano = MP_UI_GetPanoramaMode() != 0;
+    v.lumr = params->lumr;
+    v.lumg = params->lumg;
+    v.lumb = params->lumb;
+    v.params = params;
+
+    const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
+    bool cancelled = MP_runRowPass(&lumTask, params, &v, height);
+    cancelled |= MP_runTablePass(&tableTask, params, &v);
+    if (cancelled) {
+        MP_reportProgress(1.f);
+        return MP_SUCCESS;
+    }
+    MP_runRowBands(full ? &MP_Task_fullRows<MinMax> : &MP_Task_reducedRows<MinMax>, params, &v, height, 8);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,73 @@
+// The tile road of the patch scheme, compiled three times: for AVX-512, for
+// AVX2 and for baseline x86-64, each in its own namespace and target region, and
+// chosen at run time (MP_patch::MP_patchActiveIsa). Include it in the .cpp of a
+// kernel that walks tiles; its sink (the kernel's accumulation) is compiled into
+// each of the three instances. No -march flag is needed: the build stays runnable
+// on any x86-64 machine.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <immintrin.h>
+
+#include "engine/denoise/MP_patch.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512vl,avx512bw,avx512dq,avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2")
+namespace MP_patch_avx512 {
+#define MP_PATCH_ISA 512
+#include "engine/denoise/MP_patch_tile.inl"
+#undef MP_PATCH_ISA
+} // namespace MP_patch_avx512
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2")
+namespace MP_patch_avx2 {
+#define MP_PATCH_ISA 256
+#include "engine/denoise/MP_patch_tile.inl"
+#undef MP_PATCH_ISA
+} // namespace MP_patch_avx2
+#pragma GCC pop_options
+
+namespace MP_patch_base {
+#define MP_PATCH_ISA 0
+#include "engine/denoise/MP_patch_tile.inl"
+#undef MP_PATCH_ISA
+} // namespace MP_patch_base
+
+namespace MP_patch {
+
+// Runs the tile road for NQ quantities on the given instruction set. The sink's
+// accumulate() is called for every candidate offset and tile row with the
+// weights of the columns [xa, xb) whose candidate patch lies inside the image.
+template <int NQ, class Sink> inline void MP_patchTileRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, Sink& sink)
+{
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: MP_patch_avx512::tileRun<NQ>(a, sink); break;
+    case MP_PATCH_ISA_AVX2: MP_patch_avx2::tileRun<NQ>(a, sink); break;
+    default: MP_patch_base::tileRun<NQ>(a, sink); break;
+    }
+}
+
+// Converts n RGB48 pixels to the float view: R, G, B (withLum: R, G, B and
+// lr R + lg G + lb B per pixel). Same values on every instruction set.
+inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* src, float* dst, size_t n, float lr,
+                                 float lg, float lb)
+{
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512:
+        withLum ? MP_patch_avx512::convertRGB48<true>(src, dst, n, lr, lg, lb)
+                : MP_patch_avx512::convertRGB48<false>(src, dst, n, lr, lg, lb);
+        break;
+    case MP_PATCH_ISA_AVX2:
+        withLum ? MP_patch_avx2::convertRGB48<true>(src, dst, n, lr, lg, lb)
+                : MP_patch_avx2::convertRGB48<false>(src, dst, n, lr, lg, lb);
+        break;
+    default:
+        withLum ? MP_patch_base::convertRGB48<true>(src, dst, n, lr, lg, lb)
+                : MP_patch_base::convertRGB48<false>(src, dst, n, lr, lg, lb);
+        break;
+    }
+}
+
+} // namespace MP_patch

@@ -1,0 +1,59 @@
+// The patch-based luminance denoise as a stage other hosts can run: the table
+// pass, the conversion pass and the column-band main pass of
+// MP_calcPixelDeNoiseLumHD, with the parameter rows and quality table of the
+// caller's operator. The mask denoise runs it into an image of its own.
+#pragma once
+#include <cstdint>
+
+#include "engine/MP_Params.h"
+#include "engine/MP_host.h"
+#include "engine/MP_tasks.h"
+
+// Which quality table maps the quality index q (0..9) to the radii.
+enum class MP_LumQuality {
+    HD,     // K = 1 for q = 0, 1, else 2; L = q + 1
+    HDIter, // K = 1; L = q + 1
+    UHD     // K = 2; L = q + 11
+};
+
+// The operator's rows and its main-pass band factor.
+struct MP_DeNoiseLumSetup {
+    int32_t splineRow;   // the "Maskierung" blend curve
+    int32_t layerRow;    // layer combo (mode, opacity in percent)
+    int32_t geometryRow; // selective-area sets (prepared by the caller)
+    MP_LumQuality quality;
+    int32_t bandFactor;  // bands = bandFactor x trunc(W / (64 x T)), at least 1
+};
+
+// Patch radius K and search radius L of quality index q (clamped to 0..9).
+void MP_deNoiseLumRadii(MP_LumQuality table, int32_t q, int32_t* K, int32_t* L);
+// Filter strength h = 1e-6 + 0.09 p0^2 ps (1 - (1 - ps)^0.5).
+float MP_deNoiseLumStrength(float p0, float ps);
+
+// Runs the table pass, the conversion pass (source -> work, W x H x 4 floats
+// R, G, B, L) and the main pass into dest, reporting progress once per band.
+// The caller has prepared the geometry row. Returns true when a calculation
+// cancel request dropped tasks.
+bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
+                           MP_Params* params, const MP_DeNoiseLumSetup& setup);
+
+// The values the stage's tasks read.
+struct MP_DeNoiseLumValues : MP_HostValues {
+    float a = 1.f;            // offset-weight spread
+    float h = 1e-6f;          // filter strength
+    float invh2 = 0.f;        // 1 / h^2
+    int32_t K = 1;            // patch radius
+    int32_t L = 1;            // search radius
+    int32_t splineRow = 2;    // blend curve row
+    int32_t isa = 0;          // instruction set of the tile road (MP_patch::MP_PatchIsa)
+};
+
+// Tasks of the stage (TaskFuncParams::values is an MP_DeNoiseLumValues).
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams t); // table pass, entries [yfrom, yto)
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t); // conversion pass, rows [yfrom, yto)
+// Main-pass workers of one interleaved column band: band start xfrom - extra0,
+// end xto, task extra0 of extra1.
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams t);
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams t);
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams t);
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams t);

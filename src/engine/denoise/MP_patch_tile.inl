@@ -1,0 +1,229 @@
+// The tile road of the patch scheme (see MP_patch.h). This file has no include
+// guard on purpose: MP_patch_isa.h includes it once per instruction set, each
+// time inside its own namespace and target region, with MP_PATCH_ISA set to 512
+// (AVX-512), 256 (AVX2) or 0 (baseline x86-64). The loops are plain C++ that
+// the compiler vectorises for the region's instruction set; only the table
+// gather is written with intrinsics. Every tile pixel sees the same sequence of
+// single-precision operations on every path.
+
+// Table lookup of one row: w[x] = table[trunc(min(w[x], 65535))] for x in [xa, xb).
+// A NaN distance also reads entry 65535.
+__attribute__((always_inline)) inline void lookupRow(float* __restrict w, int xa, int xb,
+                                                    const float* __restrict table)
+{
+    int x = xa;
+#if MP_PATCH_ISA == 512
+    // The masked forms with all lanes set avoid GCC 12's undefined-source warnings.
+    const __m512 cap = _mm512_set1_ps(MP_patch::INDEX_MAX);
+    const __mmask16 all = 0xFFFF;
+    for (; x + 16 <= xb; x += 16) {
+        const __m512 t = _mm512_maskz_min_ps(all, _mm512_loadu_ps(w + x), cap);
+        const __m512i i = _mm512_maskz_cvttps_epi32(all, t);
+        _mm512_storeu_ps(w + x, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4));
+    }
+#elif MP_PATCH_ISA == 256
+    const __m256 cap = _mm256_set1_ps(MP_patch::INDEX_MAX);
+    for (; x + 8 <= xb; x += 8) {
+        const __m256 t = _mm256_min_ps(_mm256_loadu_ps(w + x), cap);
+        _mm256_storeu_ps(w + x, _mm256_i32gather_ps(table, _mm256_cvttps_epi32(t), 4));
+    }
+#endif
+    for (; x < xb; ++x) {
+        const float t = w[x] < MP_patch::INDEX_MAX ? w[x] : MP_patch::INDEX_MAX;
+        w[x] = table[int32_t(t)];
+    }
+}
+
+// Squared differences of one row: d[x] = (c[x] - b[x])^2.
+__attribute__((always_inline)) inline void diffRow(float* __restrict d, const float* __restrict b,
+                                                  const float* __restrict c, int xa, int xb)
+{
+    for (int x = xa; x < xb; ++x) {
+        const float t = c[x] - b[x];
+        d[x] = t * t;
+    }
+}
+
+// Horizontal pair sums of one row: a[x] = d[x - 1] + d[x + 1].
+__attribute__((always_inline)) inline void pairRow(float* __restrict a, const float* __restrict d, int xa,
+                                                  int xb)
+{
+    for (int x = xa; x < xb; ++x)
+        a[x] = d[x - 1] + d[x + 1];
+}
+
+// Patch distance of one row, scaled to the table index (before the cap), with
+// the weights grouped by equal value:
+//   K = 1: c0 d + c1 (A + (d(y-1) + d(y+1)))
+//   K = 2: ((c0 d + c1 E) + c2 (A(y-1) + A(y+1))) + c3 ((d(x-2) + d(x+2)) + (d(y-2) + d(y+2)))
+template <int K>
+__attribute__((always_inline)) inline void distanceRow(float* __restrict out, const float* __restrict d0,
+                                                      int ds, const float* __restrict a0, int as,
+                                                      const float* c, int xa, int xb)
+{
+    const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+    const float* __restrict dm1 = d0 - ds;
+    const float* __restrict dp1 = d0 + ds;
+    if constexpr (K == 1) {
+        for (int x = xa; x < xb; ++x) {
+            const float e = a0[x] + (dm1[x] + dp1[x]);
+            out[x] = c0 * d0[x] + c1 * e;
+        }
+    } else {
+        const float* __restrict dm2 = d0 - 2 * ds;
+        const float* __restrict dp2 = d0 + 2 * ds;
+        const float* __restrict am1 = a0 - as;
+        const float* __restrict ap1 = a0 + as;
+        for (int x = xa; x < xb; ++x) {
+            const float e = a0[x] + (dm1[x] + dp1[x]);
+            const float g = am1[x] + ap1[x];
+            const float f = (d0[x - 2] + d0[x + 2]) + (dm2[x] + dp2[x]);
+            out[x] = ((c0 * d0[x] + c1 * e) + c2 * g) + c3 * f;
+        }
+    }
+}
+
+// All candidate offsets of one tile for patch radius K and NQ quantities; hands
+// the weights of each offset to the sink. Every plane of the tile (Q, squared
+// differences d, pair sums A, weights) has the row stride S of the Q planes, so
+// that when an offset is valid for the whole width of the rectangle the rows of a
+// strip are processed as one long run (the columns between two rows are computed
+// too and never used); otherwise row by row within the valid columns.
+template <int K, int NQ, class Sink> inline void tileRunK(const MP_patch::MP_PatchTileArgs& a, Sink& sink)
+{
+    const int L = a.shape.L, M = L + K, W = a.shape.W, H = a.shape.H;
+    const int tw = a.tw, th = a.th, S = a.qs;
+    float* dBase[NQ]; // element (r, c), r = -K..th+K-1, c = -K..S-K-1
+    float* aBase[NQ]; // element (r, c), r = -(K-1)..th+K-2
+    float* wBase[NQ]; // element (r, c), r = 0..th-1
+    float* p = a.work;
+    for (int q = 0; q < NQ; ++q) {
+        dBase[q] = p + size_t(K) * S + K;
+        p += MP_patch::MP_patchDPlaneFloats(S, th, K);
+        aBase[q] = p + size_t(K - 1) * S;
+        p += MP_patch::MP_patchAPlaneFloats(S, th);
+        wBase[q] = p;
+        p += size_t(S) * th;
+    }
+    const float* wRows[NQ];
+
+    // Strips of a few rows keep the sums and the rows a candidate offset touches
+    // in the first-level cache while all offsets pass over them; narrow tiles
+    // take taller strips. Runs over whole rows pay off unless the margins
+    // outweigh the rectangle.
+    const int SH = MP_patch::MP_patchStripHeight(S);
+    const bool longRuns = S <= 4 * tw;
+    for (int s0 = 0; s0 < th; s0 += SH) {
+        const int s1 = s0 + SH < th ? s0 + SH : th;
+        for (int dy = -L; dy <= L; ++dy) {
+            const int ld = L - (dy < 0 ? -dy : dy);
+            // Rows whose candidates keep their patch inside the image.
+            int ya = K - dy - a.fy0 > 0 ? K - dy - a.fy0 : 0;
+            int yb = H - K - dy - a.fy0 < th ? H - K - dy - a.fy0 : th;
+            ya = ya > s0 ? ya : s0;
+            yb = yb < s1 ? yb : s1;
+            if (ya >= yb)
+                continue;
+            for (int dx = -ld; dx <= ld; ++dx) {
+                const int xa = K - dx - a.fx0 > 0 ? K - dx - a.fx0 : 0;
+                const int xb = W - K - dx - a.fx0 < tw ? W - K - dx - a.fx0 : tw;
+                if (xa >= xb)
+                    continue;
+                const long off = long(dy) * S + dx;
+                constexpr bool rowsForm = requires(Sink& k, const float* const* w) { k.accumulateRows(0, 0, 0, 0, w); };
+                if (rowsForm && longRuns && xa == 0 && xb == tw) {
+                    const long i0 = long(ya - K) * S - K;
+                    const long ni = long(yb - ya + 2 * K - 1) * S + tw + 2 * K;
+                    const long j0 = long(ya - (K - 1)) * S;
+                    const long nj = long(yb - ya + 2 * K - 3) * S + tw;
+                    const long k0 = long(ya) * S;
+                    const long nk = long(yb - ya - 1) * S + tw;
+                    for (int q = 0; q < NQ; ++q) {
+                        const float* base = a.q[q] + size_t(M) * S + M; // rectangle (0, 0)
+                        diffRow(dBase[q] + i0, base + i0, base + i0 + off, 0, int(ni));
+                        pairRow(aBase[q] + j0, dBase[q] + j0, 0, int(nj));
+                        distanceRow<K>(wBase[q] + k0, dBase[q] + k0, S, aBase[q] + k0, S, a.weights->c, 0, int(nk));
+                        lookupRow(wBase[q] + k0, 0, int(nk), a.table);
+                        wRows[q] = wBase[q];
+                    }
+                    if constexpr (rowsForm)
+                        sink.accumulateRows(ya, yb, dx, dy, static_cast<const float* const*>(wRows));
+                    continue;
+                }
+                for (int q = 0; q < NQ; ++q) {
+                    const float* base = a.q[q] + size_t(M) * S + M;
+                    for (int r = ya - K; r < yb + K; ++r) {
+                        const float* b = base + long(r) * S;
+                        diffRow(dBase[q] + long(r) * S, b, b + off, xa - K, xb + K);
+                    }
+                    for (int r = ya - (K - 1); r < yb + (K - 1); ++r)
+                        pairRow(aBase[q] + long(r) * S, dBase[q] + long(r) * S, xa, xb);
+                }
+                for (int y = ya; y < yb; ++y) {
+                    for (int q = 0; q < NQ; ++q) {
+                        float* wq = wBase[q] + long(y) * S;
+                        distanceRow<K>(wq, dBase[q] + long(y) * S, S, aBase[q] + long(y) * S, S, a.weights->c, xa, xb);
+                        lookupRow(wq, xa, xb, a.table);
+                        wRows[q] = wq;
+                    }
+                    sink.accumulate(y, dx, dy, xa, xb, static_cast<const float* const*>(wRows));
+                }
+            }
+        }
+        if constexpr (requires(Sink& k) { k.finish(0, 0); })
+            sink.finish(s0, s1);
+    }
+}
+
+template <int NQ, class Sink> inline void tileRun(const MP_patch::MP_PatchTileArgs& a, Sink& sink)
+{
+    if (a.shape.K == 1)
+        tileRunK<1, NQ>(a, sink);
+    else if (a.shape.K == 2)
+        tileRunK<2, NQ>(a, sink);
+}
+
+// RGB48 to the float view, n pixels: R, G, B times the float nearest 1/65535
+// and, WithLum, a fourth value lr R + lg G + lb B.
+template <bool WithLum>
+__attribute__((always_inline)) inline void convertChunk(const uint16_t* __restrict src, float* __restrict dst, size_t n,
+                                                        float lr, float lg, float lb)
+{
+    const float s = 1.52590219e-05f;
+    if constexpr (WithLum) {
+        for (size_t i = 0; i < n; ++i) {
+            const float r = src[i * 3] * s;
+            const float g = src[i * 3 + 1] * s;
+            const float b = src[i * 3 + 2] * s;
+            dst[i * 4] = r;
+            dst[i * 4 + 1] = g;
+            dst[i * 4 + 2] = b;
+            dst[i * 4 + 3] = lr * r + lg * g + lb * b;
+        }
+    } else {
+        for (size_t i = 0; i < 3 * n; ++i)
+            dst[i] = src[i] * s;
+    }
+}
+
+// The working image is far larger than the caches and read again only after
+// the whole pass: chunks are converted in the first-level cache and streamed
+// out, so the destination's lines are never read just to be overwritten.
+template <bool WithLum>
+inline void convertRGB48(const uint16_t* __restrict src, float* __restrict dst, size_t n, float lr, float lg, float lb)
+{
+    constexpr size_t CHUNK = 64;
+    constexpr size_t C = WithLum ? 4 : 3;
+    size_t i = 0;
+    if ((reinterpret_cast<uintptr_t>(dst) & 15) == 0) {
+        alignas(64) float buf[CHUNK * C];
+        for (; i + CHUNK <= n; i += CHUNK) {
+            convertChunk<WithLum>(src + i * 3, buf, CHUNK, lr, lg, lb);
+            float* out = dst + i * C;
+            for (size_t k = 0; k < CHUNK * C; k += 4)
+                _mm_stream_ps(out + k, _mm_load_ps(buf + k));
+        }
+        _mm_sfence();
+    }
+    convertChunk<WithLum>(src + i * 3, dst + i * C, n - i, lr, lg, lb);
+}

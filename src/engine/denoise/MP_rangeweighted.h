@@ -1,0 +1,432 @@
+// The range-weighted denoise family: neighbourhood filters of one shape.
+//
+// For every pixel a worker visits a window of neighbours: the rows -K..K around
+// the pixel in steps of c, each row with its own half-width from the superquadric
+// width table lx. Every visited neighbour carries a spatial weight (a Gaussian of
+// its offset, read from localexp) and, in most members, a range weight read from
+// a lookup table at the luminance difference to the centre. A member (colour
+// clouds, banding, colour, flatten, detail recovery, sky, variance) supplies only
+// its run values, its curve tables and its per-pixel arithmetic; the window walk,
+// the three worker forms (full, reduced, split), the pre-passes and the host
+// sequence are written once here as templates over the member.
+//
+// A member Op provides:
+//   static constexpr int kGeometryRow, kLayerRow;
+//   static constexpr Step kStep;            how c is chosen
+//   static constexpr Layout kLayout;        where luminance, output and main pass live
+//   static constexpr Pass kOrder[3];        pre-pass order (kNone ends it early)
+//   static constexpr bool kLanes;           its sums may run on 4 pixels at once
+//   template <class F, class I> struct Sums; its window sums over scalar (float,
+//                                           int) or lane (FL, IL) values
+//   static int radius(const MP_Params&);    K before the step rounding
+//   static void setup(Values&, const MP_Params&);          its own run values
+//   static void tables(const Values&, int first, int end); its curve tables
+//   template <Cols M> static void full(const Values&, int x, int y, const float* c0, float* e);
+//   static int reducedL0(const Values&, int x, int y, const uint16_t* px);
+//   static void reduced(const Values&, const Sums<float, int>&, const uint16_t* px, uint16_t* out);
+// full() returns the new colour in 0..1 for a pixel c0 (already normalised);
+// reduced() turns the window sums of the pixel px (centre luminance from
+// reducedL0) into the member's 16-bit result.
+//
+// Speed without changing results: in the interior of a row the reduced form runs
+// the sums of 4 adjacent pixels side by side (one lane each). Every lane adds the
+// same terms in the same order as the scalar walk, so the results are identical.
+#pragma once
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_host.h"
+
+namespace rw {
+
+// 65537 x 2^-32: a 16-bit value v becomes v x kNorm in 0..1.
+constexpr float kNorm = MP_SAMPLE_SCALE;
+static_assert(kNorm == 65537.0f / 4294967296.0f, "normalisation factor");
+
+// How a window row's columns are reached: clipped to the image, wrapped around
+// (panorama), or taken as they are (interior of the split worker).
+enum class Cols { Clip, Wrap, Free };
+// The sampling step: the engine's loop step, a fixed 4 (falling back to 1 with a
+// 3 x 3 window), or always 1.
+enum class Step { Loop, Four, One };
+enum class Pass { None, Luminance, Spatial, Curves };
+
+// Lane types: 4 adjacent pixels side by side, one SSE register per value.
+constexpr int kLaneCount = 4;
+typedef float FL __attribute__((vector_size(16)));
+typedef int32_t IL __attribute__((vector_size(16)));
+
+// The operations a member's sums use, for scalars and for lanes.
+inline float lookup(const float* table, int i) { return table[i]; }
+inline FL lookup(const float* table, IL i)
+{
+    FL r;
+    for (int k = 0; k < kLaneCount; ++k)
+        r[k] = table[i[k]];
+    return r;
+}
+inline int absDiff(int a, int b) { return a > b ? a - b : b - a; }
+inline IL absDiff(IL a, IL b) { return a > b ? a - b : b - a; }
+inline float toFloat(int v) { return float(v); }
+inline FL toFloat(IL v) { return __builtin_convertvector(v, FL); }
+
+// Window sums: the centre luminance and N float sums, all starting at 0.
+template <class F, class I, int N> struct SumsBase {
+    I L0{};
+    F s[N]{};
+};
+// One lane of lane sums as scalar sums.
+template <class Scalar, class Lanes> Scalar laneOf(const Lanes& l, int k)
+{
+    Scalar r;
+    r.L0 = l.L0[k];
+    for (size_t j = 0; j < sizeof(r.s) / sizeof(r.s[0]); ++j)
+        r.s[j] = l.s[j][k];
+    return r;
+}
+
+// Where a member keeps its buffers and how it cuts its main pass.
+struct Layout {
+    bool outputBuffer = true;   // workers write the scratch buffer, copied at the end; else the destination
+    bool lumOfDest = false;     // luminance picture of the destination (detail recovery)
+    bool columnStrips = false;  // main pass: bands cut into column strips (colour denoise)
+    int progressEvery = 1;      // progress message after every n-th band
+};
+
+// Radius, step and distance-weight normalisation of a run.
+struct RunSize {
+    int K = 1;
+    int c = 1;
+    float t = 32767.5f;
+};
+// K is the member's radius before rounding; the loop step needs the parameters.
+RunSize runSize(int K, Step step, const MP_Params& params);
+// trunc(v) for a radius product; NaN and negative give 0, huge values stay finite.
+int truncRadius(float v);
+
+// The values record all tasks of a run share.
+struct Values : MP_HostValues {
+    int W = 0, H = 0, K = 1, c = 1;
+    bool pano = false;                // panorama: columns wrap around
+    const uint16_t* src = nullptr;    // neighbours' colours
+    const uint16_t* base = nullptr;   // the pixel's own colour (source; recovery: the current image)
+    const uint16_t* aux = nullptr;    // recovery: the unprocessed image
+    uint16_t* out = nullptr;          // where the workers write
+    const uint16_t* lumSrc = nullptr; // image the luminance pass reads
+    uint16_t* lum = nullptr;          // luminance picture
+    const MP_WrapTable* wrap = nullptr;
+    int hwMax = 0;                    // at least every walked row's half-width
+    int16_t hw[MP_KERNEL_TABLE_SIZE] = {}; // half-width of window row ky at ky + 500, bounded
+    MP_Params* params = nullptr;
+    float lumr = 0.f, lumg = 0.f, lumb = 0.f;
+    float s = 0.f, e = 0.f;           // the member's strength and exponent
+    float3 dir{0.f, 0.f, 0.f};        // sky direction
+
+    int wrapCol(int col) const { return (*wrap)(col); }
+};
+
+// 16-bit luminance index of a 0..1 luminance, kept inside the tables.
+inline int lumIndex(float Lf)
+{
+    const float v = 65535.f * Lf;
+    return v >= 65535.f ? 65535 : (v > 0.f ? int(v) : 0);
+}
+// 16-bit store of a 16-bit-unit value: above 65535 stored as 65535, else truncated.
+inline uint16_t store16(float v) { return v >= 65535.f ? 65535 : (v > 0.f ? uint16_t(v) : 0); }
+// 16-bit store of a 0..1 value.
+inline uint16_t storeUnit(float v) { return store16(65535.f * v); }
+
+// A two-sided range table holds f(i/65535) at 65536 + i and at 65535 - i, read at
+// 65536 + L1 - L0: a neighbour darker by d >= 1 levels reads f((d - 1)/65535).
+inline void setTwoSided(float* table, int i, float value)
+{
+    table[65536 + i] = value;
+    table[65535 - i] = value;
+}
+
+// The window walk of pixel (x, y): calls acc(spatial weight, L1, R1, G1, B1, kx, ky)
+// for every visited neighbour, rows top to bottom, columns left to right.
+template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc& acc)
+{
+    const int K = v.K, c = v.c, W = v.W;
+    int ky = v.pano ? std::max(-K, -y) : (y >= K ? -K : -K + (K - y + c - 1) / c * c);
+    const int kyEnd = std::min(K, v.H - 1 - y);
+    for (; ky <= kyEnd; ky += c) {
+        const int hw = v.hw[ky + 500];
+        const size_t row = size_t(y + ky) * size_t(W);
+        const uint16_t* lrow = v.lum + row;
+        const uint16_t* crow = v.src + row * 3;
+        const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
+        if constexpr (M == Cols::Wrap) {
+            for (int kx = -hw; kx <= hw; kx += c) {
+                const int col = v.wrapCol(x + kx);
+                const uint16_t* c3 = crow + 3 * col;
+                acc(erow[kx], int(lrow[col]), float(c3[0]), float(c3[1]), float(c3[2]), kx, ky);
+            }
+        } else {
+            int kx = -hw, kxEnd = hw;
+            if constexpr (M == Cols::Clip) {
+                if (x < hw)
+                    kx = -hw + (hw - x + c - 1) / c * c;
+                kxEnd = std::min(hw, W - 1 - x);
+            }
+            for (; kx <= kxEnd; kx += c) {
+                const int col = x + kx;
+                const uint16_t* c3 = crow + 3 * col;
+                acc(erow[kx], int(lrow[col]), float(c3[0]), float(c3[1]), float(c3[2]), kx, ky);
+            }
+        }
+    }
+}
+
+// Luminances and colours of 4 adjacent pixels: 4 + 12 contiguous samples,
+// the colours split into their channels.
+inline void loadLanes(const uint16_t* l, const uint16_t* c, IL& L1, FL& R, FL& G, FL& B)
+{
+    typedef uint16_t U4 __attribute__((vector_size(8)));
+    U4 lu, c0, c1, c2;
+    std::memcpy(&lu, l, sizeof lu);
+    std::memcpy(&c0, c, sizeof c0);
+    std::memcpy(&c1, c + 4, sizeof c1);
+    std::memcpy(&c2, c + 8, sizeof c2);
+    L1 = __builtin_convertvector(lu, IL);
+    const FL a = __builtin_convertvector(c0, FL), b = __builtin_convertvector(c1, FL),
+             d = __builtin_convertvector(c2, FL);
+    // a = r0 g0 b0 r1, b = g1 b1 r2 g2, d = b2 r3 g3 b3
+    R = __builtin_shuffle(__builtin_shuffle(a, b, IL{0, 3, 6, 7}), d, IL{0, 1, 2, 5});
+    G = __builtin_shuffle(__builtin_shuffle(a, b, IL{1, 4, 7, 0}), d, IL{0, 1, 2, 6});
+    B = __builtin_shuffle(__builtin_shuffle(a, b, IL{2, 5, 0, 0}), d, IL{0, 1, 4, 7});
+}
+
+// The same walk for the 4 pixels x..x+3 of a row's interior (no clipping): every
+// lane visits the offsets of its own window in the scalar walk's order.
+template <class Acc> inline void walkLanes(const Values& v, int x, int y, Acc& acc)
+{
+    const int K = v.K, c = v.c, W = v.W;
+    int ky = v.pano ? std::max(-K, -y) : (y >= K ? -K : -K + (K - y + c - 1) / c * c);
+    const int kyEnd = std::min(K, v.H - 1 - y);
+    for (; ky <= kyEnd; ky += c) {
+        const int hw = v.hw[ky + 500];
+        const size_t row = size_t(y + ky) * size_t(W);
+        const uint16_t* lrow = v.lum + row + x;
+        const uint16_t* crow = v.src + (row + size_t(x)) * 3;
+        const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
+        for (int kx = -hw; kx <= hw; kx += c) {
+            IL L1;
+            FL R, G, B;
+            loadLanes(lrow + kx, crow + 3 * kx, L1, R, G, B);
+            const FL le = FL{} + erow[kx];
+            acc(le, L1, R, G, B, kx, ky);
+        }
+    }
+}
+
+// ---- Worker forms --------------------------------------------------------------
+
+inline const Values& valuesOf(const TaskFuncParams& t) { return *static_cast<const Values*>(t.values); }
+
+// Full worker over a rectangle: geometry opacity, the member's colour, layer
+// blend, geometry blend, 16-bit store (the framework's pixel order).
+template <class Op, Cols M> void fullRows(const Values& v, const MP_Params* params, int x0, int x1, int y0, int y1)
+{
+    const MP_FullPixelContext ctx = MP_fullPixelContext(v, params);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
+            MP_fullWorkerPixel(ctx, x, y, v.base + at, v.out + at, [&](float3 c) {
+                const float c0[3] = {c.x, c.y, c.z};
+                float e[3];
+                Op::template full<M>(v, x, y, c0, e);
+                return float3{e[0], e[1], e[2]};
+            });
+        }
+    }
+}
+
+template <class Op, Cols M> inline void reducedPixel(const Values& v, int x, int y)
+{
+    const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
+    typename Op::template Sums<float, int> s;
+    s.L0 = Op::reducedL0(v, x, y, v.base + at);
+    walk<M>(v, x, y, s);
+    Op::reduced(v, s, v.base + at, v.out + at);
+}
+
+template <class Op, Cols M> void reducedRange(const Values& v, int x0, int x1, int y)
+{
+    int x = x0;
+    if constexpr (M == Cols::Free && Op::kLanes) {
+        using Scalar = typename Op::template Sums<float, int>;
+        for (; x + kLaneCount <= x1; x += kLaneCount) {
+            const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
+            typename Op::template Sums<FL, IL> lanes;
+            for (int k = 0; k < kLaneCount; ++k)
+                lanes.L0[k] = Op::reducedL0(v, x + k, y, v.base + at + 3 * k);
+            walkLanes(v, x, y, lanes);
+            for (int k = 0; k < kLaneCount; ++k)
+                Op::reduced(v, laneOf<Scalar>(lanes, k), v.base + at + 3 * k, v.out + at + 3 * k);
+        }
+    }
+    for (; x < x1; ++x)
+        reducedPixel<Op, M>(v, x, y);
+}
+
+template <class Op> void fullTask(TaskFuncParams t)
+{
+    const Values& v = valuesOf(t);
+    if (v.pano)
+        fullRows<Op, Cols::Wrap>(v, t.params, t.xfrom, t.xto, t.yfrom, t.yto);
+    else
+        fullRows<Op, Cols::Clip>(v, t.params, t.xfrom, t.xto, t.yfrom, t.yto);
+}
+
+// Reduced worker: the member's reduced arithmetic with clipping or wrapping
+// everywhere.
+template <class Op> void reducedTask(TaskFuncParams t)
+{
+    const Values& v = valuesOf(t);
+    for (int y = t.yfrom; y < t.yto; ++y) {
+        if (v.pano)
+            reducedRange<Op, Cols::Wrap>(v, t.xfrom, t.xto, y);
+        else
+            reducedRange<Op, Cols::Clip>(v, t.xfrom, t.xto, y);
+    }
+}
+
+// Split worker: the same arithmetic with each row in three stretches, the
+// middle one (every window row inside the image row) without clipping. The
+// members whose reduced form is the plain worker run it too: the stretches
+// change nothing in the results, only in the speed.
+template <class Op> void splitTask(TaskFuncParams t)
+{
+    const Values& v = valuesOf(t);
+    const MP_RowStretches st = MP_splitRowStretches(v.W, v.hwMax);
+    // The task's columns [xfrom, xto) cut into the three stretches.
+    auto lo = [&](int a) { return std::clamp(a, t.xfrom, std::max(t.xfrom, t.xto)); };
+    for (int y = t.yfrom; y < t.yto; ++y) {
+        if (v.pano) {
+            reducedRange<Op, Cols::Wrap>(v, lo(0), lo(st.leftEnd), y);
+            reducedRange<Op, Cols::Free>(v, lo(st.midBegin), lo(st.midEnd), y);
+            reducedRange<Op, Cols::Wrap>(v, lo(st.rightBegin), lo(v.W), y);
+        } else {
+            reducedRange<Op, Cols::Clip>(v, lo(0), lo(st.leftEnd), y);
+            reducedRange<Op, Cols::Free>(v, lo(st.midBegin), lo(st.midEnd), y);
+            reducedRange<Op, Cols::Clip>(v, lo(st.rightBegin), lo(v.W), y);
+        }
+    }
+}
+
+// ---- Pre-passes ------------------------------------------------------------------
+
+// Luminance pass: 14-bit fixed-point luminance of the rows [yfrom, yto).
+void lumTask(TaskFuncParams t);
+template <class Op> void tableTask(TaskFuncParams t) { Op::tables(valuesOf(t), t.yfrom, t.yto); }
+
+// ---- Host ----------------------------------------------------------------------
+
+// The task bodies and the fixed facts of a member, for the shared host.
+struct Member {
+    int geometryRow, layerRow;
+    Step step;
+    Layout layout;
+    Pass order[3];
+    MP_TaskFunc table, full, reduced, plain;
+};
+
+// The host sequence shared by the family. radiusK is the member's K before the
+// step rounding; setup fills the member's own values after the common ones.
+int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
+            const uint16_t* source, uint16_t* dest, MP_Params* params);
+
+template <class Op> int host(int W, int H, float* source, float* dest, MP_Params* params)
+{
+    static constexpr Member m{Op::kGeometryRow, Op::kLayerRow, Op::kStep, Op::kLayout,
+                              {Op::kOrder[0], Op::kOrder[1], Op::kOrder[2]},
+                              &tableTask<Op>, &fullTask<Op>,
+                              &splitTask<Op>, &reducedTask<Op>};
+    return runHost(m, params ? Op::radius(*params) : 1, &Op::setup, W, H,
+                   reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest), params);
+}
+
+// Test switch: run the plain reduced worker (scalar, clipping everywhere) in place
+// of the split worker with its lanes (the results must be the same).
+void setSplitWorkerEnabled(bool enabled);
+bool splitWorkerEnabled();
+
+// Masking curve of spline row `row` into MP_temp2_table for the entries [first, end).
+void maskCurve(const MP_Params& p, int row, int first, int end);
+
+// ---- The 3 x 3 spread rule of the min/max and iterative denoise ------------------
+
+// Factor U that moves a pixel of luminance l0 towards its 3 x 3 neighbourhood mean
+// when the neighbourhood's spread (max - min) is small. meanRatio is the sum of
+// the nine luminances over nine times l0, as each caller forms it.
+struct Spread {
+    float b = 0.f, G = 1.f;
+    explicit Spread(float q)
+    {
+        const float q4 = std::pow(q, 4.0f);
+        b = std::pow(q, 0.25f);
+        G = 1.f + (1.f - q4) * 10.f;
+    }
+    template <class MeanRatio> float factor(int l0, int mn, int mx, int sum, MeanRatio meanRatio) const
+    {
+        if (l0 == 0 || mx <= mn)
+            return 1.f;
+        float R = float(mx - mn) * (1.f / 65535.f) * G;
+        float Q;
+        if (R > 1.f) {
+            R = 1.f;
+            Q = 0.f;
+        } else {
+            Q = 1.f - R;
+        }
+        return (1.f - b) + (meanRatio(sum, l0) * Q + R) * b;
+    }
+};
+
+// Minimum, maximum and sum of the nine luminances around (x, y): rows clamped,
+// columns clamped or wrapped (panorama).
+inline void neighbourhood9(const uint16_t* lum, int W, int H, int x, int y, bool pano, int& mn, int& mx, int& sum)
+{
+    const int ys[3] = {std::max(y - 1, 0), y, std::min(y + 1, H - 1)};
+    const int xm = x > 0 ? x - 1 : (pano ? W - 1 : 0);
+    const int xp = x < W - 1 ? x + 1 : (pano ? 0 : W - 1);
+    const int xs[3] = {xm, x, xp};
+    mn = 65536;
+    mx = -1;
+    sum = 0;
+    for (int r = 0; r < 3; ++r) {
+        const uint16_t* row = lum + size_t(ys[r]) * size_t(W);
+        for (int k = 0; k < 3; ++k) {
+            const int l = row[xs[k]];
+            mn = std::min(mn, l);
+            mx = std::max(mx, l);
+            sum += l;
+        }
+    }
+}
+
+// Pass count of the iterative denoise for its "Iterationen" control (0..1): 1..10.
+int iterativePassCount(float control);
+
+// Fixed-point luminance of one RGB48 pixel with 14-bit weights.
+struct FixedLum {
+    int wr = 0, wg = 0, wb = 0;
+    FixedLum(float lumr, float lumg, float lumb)
+        : wr(int(16384.f * lumr)), wg(int(16384.f * lumg)), wb(int(16384.f * lumb)) {}
+    uint16_t operator()(const uint16_t* px) const
+    {
+        const int l = (wr * int(px[0]) + wg * int(px[1]) + wb * int(px[2])) >> 14;
+        return uint16_t(l < 65535 ? l : 65535);
+    }
+};
+// Luminance picture of rows [y0, y1) of an RGB48 image.
+void lumRows(const FixedLum& f, const uint16_t* image, uint16_t* lum, int W, int y0, int y1);
+
+} // namespace rw

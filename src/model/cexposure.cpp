@@ -1,0 +1,232 @@
+// A photo: buffers, loading from a bitmap, conversion and brightness matching.
+#include "model/cexposure.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_preview.h"
+#include "engine/MP_stats.h"
+#include "model/exposureprepare.h"
+#include "model/loadingservices.h"
+#include "model/rawdevelopmentoptions.h"
+#include "pipeline/openclmanager.h"
+
+namespace {
+
+template <typename T>
+T* AllocMap(unsigned width, unsigned height)
+{
+    size_t bytes = 0;
+    if (__builtin_mul_overflow(size_t(width) * size_t(height), sizeof(T), &bytes))
+        return nullptr;
+    return static_cast<T*>(std::malloc(bytes));
+}
+
+template <typename T>
+void ZeroMap(T* map, unsigned width, unsigned height)
+{
+    if (map)
+        std::memset(map, 0, size_t(width) * height * sizeof(T));
+}
+
+// Runs a kernel in place on the full buffer, without progress.
+void RunInPlace(const char* kernel, unsigned short* buffer, unsigned width, unsigned height, MP_Params* params)
+{
+    auto* data = reinterpret_cast<float*>(buffer);
+    OpenCLManager::getInstance()->executeKernel(kernel, width, height, data, data, 6, 6, params, -1, 0.0f, 0.0f,
+                                                true, true);
+}
+
+} // namespace
+
+CExposure::CExposure() = default;
+
+CExposure::~CExposure()
+{
+    std::free(m_pusAWeightmap);
+    std::free(m_psMWeightmap);
+    std::free(m_pusAWeightmapPreview);
+    std::free(m_psMWeightmapPreview);
+}
+
+bool CExposure::CreateBuffer()
+{
+    std::free(m_pusAWeightmap);
+    m_pusAWeightmap = AllocMap<unsigned short>(m_uiWidth, m_uiHeight);
+    if (!m_pusAWeightmap) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    if (!m_psMWeightmap && !(m_psMWeightmap = AllocMap<short>(m_uiWidth, m_uiHeight))) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    std::free(m_pusAWeightmapPreview);
+    m_pusAWeightmapPreview = AllocMap<unsigned short>(m_uiPreviewWidth, m_uiPreviewHeight);
+    if (!m_pusAWeightmapPreview) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    if (!m_psMWeightmapPreview && !(m_psMWeightmapPreview = AllocMap<short>(m_uiPreviewWidth, m_uiPreviewHeight))) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    return IExposure::CreateBuffer();
+}
+
+void CExposure::ClearBuffer()
+{
+    ZeroMap(m_pusAWeightmap, m_uiWidth, m_uiHeight);
+    ZeroMap(m_pusAWeightmapPreview, m_uiPreviewWidth, m_uiPreviewHeight);
+    if (!m_bMWeightmapCleared) {
+        ZeroMap(m_psMWeightmap, m_uiWidth, m_uiHeight);
+        ZeroMap(m_psMWeightmapPreview, m_uiPreviewWidth, m_uiPreviewHeight);
+        m_bMWeightmapCleared = true;
+    }
+    IExposure::ClearBuffer();
+}
+
+QString CExposure::ExtractFileName(const QString& path)
+{
+    const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+    const QString afterSlash = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return afterBackslash.size() < afterSlash.size() ? afterBackslash : afterSlash;
+}
+
+void CExposure::SetFilePath(const QString& path)
+{
+    m_strFilePath = path;
+    m_strFileName = ExtractFileName(path);
+}
+
+bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
+{
+    if (!bitmap) {
+        Model::AddMessage(1, ExtractFileName(path) + QStringLiteral(": ") +
+                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                          Model::MSG_ERROR);
+        return false;
+    }
+    SetFilePath(path);
+    m_uiWidth = FreeImage_GetWidth(bitmap);
+    m_uiHeight = FreeImage_GetHeight(bitmap);
+    CalcPreviewSize(m_uiWidth, m_uiHeight, MP_UI_GetPreviewSize(), m_uiPreviewWidth, m_uiPreviewHeight);
+    return true;
+}
+
+bool CExposure::Prepare(FIBITMAP* bitmap, float luminanceEstimate)
+{
+    if (!CreateBuffer()) {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        return false;
+    }
+    if (!ConvertToExposure(bitmap, luminanceEstimate))
+        return false;
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    return true;
+}
+
+void CExposure::FreeConvertedBuffers()
+{
+    std::free(m_pusBuffer);
+    std::free(m_pusPreviewBuffer);
+    std::free(m_pusAWeightmap);
+    std::free(m_pusAWeightmapPreview);
+    m_pusBuffer = nullptr;
+    m_pusPreviewBuffer = nullptr;
+    m_pusAWeightmap = nullptr;
+    m_pusAWeightmapPreview = nullptr;
+}
+
+void CExposure::BuildPreviewFromFull()
+{
+    if (!m_pusBuffer || !m_pusPreviewBuffer)
+        return;
+    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+                             float(m_uiPreviewWidth), float(m_uiWidth), float(m_uiHeight), 0.0f, 0.0f,
+                             float(m_uiWidth), float(m_uiHeight));
+}
+
+bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminanceEstimate)
+{
+    FreeConvertedBuffers();
+    if (!bitmap)
+        return false;
+    // A bitmap of another size than the one Load saw would be read past its end.
+    if (FreeImage_GetWidth(bitmap) != m_uiWidth || FreeImage_GetHeight(bitmap) != m_uiHeight || !CreateBuffer()) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+        return false;
+    }
+    const bool show = MP_UI_GetShowExecuteKernelOutput() != 0;
+    double start = MP_UI_GetActualTime();
+    const bool converted = own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
+    if (show)
+        std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_CalcTimeDifference(start));
+    FreeImage_Unload(bitmap);
+    bitmap = nullptr;
+    if (!converted) {
+        Model::AddMessage(1, m_strFileName + QStringLiteral(": ") +
+                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                          Model::MSG_ERROR);
+        return false;
+    }
+
+    ReExposeRAWPrv(luminanceEstimate);
+    Model::RunPreparationPrePass(m_pusBuffer, m_uiWidth, m_uiHeight, m_strFileName, Model::RawDevelopmentOptions());
+    if (Model::RawDevelopmentOptions().AlignmentRebuildsPreview())
+        return true;
+
+    start = MP_UI_GetActualTime();
+    BuildPreviewFromFull();
+    if (show)
+        std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_CalcTimeDifference(start),
+                    int(m_uiWidth), int(m_uiHeight), int(m_uiPreviewWidth), int(m_uiPreviewHeight));
+    return true;
+}
+
+void CExposure::ReExpose(float exposureValue)
+{
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    params.p[0][0] = m_fExposureValue;
+    params.p[1][0] = exposureValue;
+    if (m_pusPreviewBuffer)
+        RunInPlace("MP_calcPixelReExposePicture", m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight, &params);
+    if (m_pusBuffer)
+        RunInPlace("MP_calcPixelReExposePicture", m_pusBuffer, m_uiWidth, m_uiHeight, &params);
+    m_fExposureValue = exposureValue;
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+}
+
+void CExposure::ReExposeRAWPrv(float luminanceEstimate)
+{
+    if (!(luminanceEstimate >= 0.0f))
+        return;
+    const int forceMode = MP_UI_GetCalcForceMode();
+    const int showOutput = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetCalcForceMode(1);
+    MP_UI_SetShowExecuteKernelOutput(0);
+
+    m_fExposureValue = 0.5f;
+    const float current = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    const float d = luminanceEstimate - current;
+    const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
+    float slider = 0.5f + sign * 0.5f * std::pow(std::fabs(d), 0.175f);
+    slider = std::min(std::max(slider, 0.01f), 1.0f);
+    ReExpose(slider);
+    m_fExposureValue = 0.5f;
+    std::printf("Raw:%f, Preview:%f - Slider:%f -> New:%f\n", double(current), double(luminanceEstimate),
+                double(slider), double(m_fAvgLuminance));
+
+    MP_UI_SetCalcForceMode(forceMode);
+    MP_UI_SetShowExecuteKernelOutput(showOutput);
+}

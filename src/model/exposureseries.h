@@ -1,0 +1,115 @@
+// The document: one photo or a series of at most three exposures of one scene.
+//
+// The series loads its files with the parallel loader, makes one CExposure of
+// each (the first at least 250 pixels in both sides, every later one of exactly
+// the same size, rescaled to it when close), elects the master (the image the
+// series result and post-processing start from) and flags a very dark image as
+// dark frame and a remaining one as flat frame. Its own buffers (the IExposure
+// part) hold the series result. g_pExposureSeries points to the series made last.
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include "model/cexposure.h"
+
+struct FIBITMAP;
+class CImageLoader;
+
+class CExposureSeries : public IExposure {
+public:
+    // One file handed to AddSeries / Add.
+    struct SExposure {
+        QString path;
+        FIBITMAP* bitmap = nullptr;   // loaded bitmap; Add takes it over
+        float luminance = -1.0f;      // RAW preview luminance, -1 without one
+    };
+
+    // What the series result depends on, one entry per list position.
+    struct SState {
+        SState() { Clear(); }
+        void Remember(const CExposureSeries* series);
+        bool Compare(const CExposureSeries* series) const;
+        void Clear();
+        CExposure* m_pExposures[3];
+        float m_fLuminances[3];
+        float m_fWeights[3];
+        bool m_bActives[3];
+        bool m_bMasters[3];
+        bool m_bSynthetics[3];
+        float m_fExposureValues[3];
+        QString m_strKernelName;
+        float m_fParameters[11][256];
+    };
+
+    static constexpr int MAX_EXPOSURES = 3;
+    static constexpr unsigned MIN_FIRST_SIZE = 250;
+    static constexpr size_t DUMMY_BUFFER_BYTES = 168000000;
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // Loads and adds image files (progress categories 1 and 2).
+    void AddSeries(QVector<SExposure>& files);
+    // Makes one exposure of a loaded file; the bitmap is taken over (released
+    // when the file is rejected). Returns whether the series is full.
+    bool Add(const SExposure& file);
+    // Appends a prepared exposure while fewer than 3 are listed (the series takes it over).
+    bool AddExposure(CExposure* exposure);
+    void Remove(CExposure* exposure, bool del, bool allowMaster);
+    void RemoveNoCalcHDR(CExposure* exposure, bool del, bool allowMaster);
+    void RemoveDarkFrames();
+    void RemoveFlatFrames();
+    void UpdateMaster();
+    void SetMaster(CExposure* exposure);
+    void Sort();
+    void ExchangeExposures(int i, int j);
+    bool Exists(const CExposure* exposure) const;
+    int GetNumActive() const;
+    QString GetFileName(int i) const;
+    unsigned short* GetExposureBuffer(int i) const;
+    unsigned short* GetAWeightBuffer(int i) const;
+    short* GetMWeightBuffer(int i) const;
+    void ClearManualWeightmaps();
+    CExposure* GetDarkFrame() const;
+    CExposure* GetFlatFrame() const;
+    bool CreateDummyBuffer();
+    void ClearDummyBuffer();
+    void RemoveFullSizeBuffer();
+    void CreateLuminanceRGBFromMaster();
+    void RememberState() { m_State.Remember(this); }
+    bool HasStateChanged(bool clear);
+
+    // Brings a loaded bitmap to the image-preparation scaling, or to exactly
+    // width x height when both are given; returns the new bitmap (the given one
+    // unloaded) or the given one.
+    static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
+    // The series result from the master (exposureseries_result.cpp).
+    bool HDR(bool force, bool unused);
+    // The preparation steps after loading (exposureseries_result.cpp).
+    void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+
+    QVector<CExposure*> m_vecExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_strKernelName;
+    float m_fParameters[11][256];
+    void* m_pDummyBuffer = nullptr;
+    int m_iDummyBufferRefs = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    unsigned short* m_pusDepthMap = nullptr;
+    SState m_State;
+
+    // Indices the last election chose (-1 for none), for diagnostics and tests.
+    int m_iLastMasterIndex = -1, m_iLastDarkIndex = -1, m_iLastFlatIndex = -1;
+
+private:
+    // Deletes (when del) and unlists an exposure; the master pointer is cleared
+    // first when it is the one removed. False when it was not listed.
+    bool Unlist(CExposure* exposure, bool del, bool allowMaster);
+};
+
+extern CExposureSeries* g_pExposureSeries;

@@ -1,0 +1,298 @@
+// Parallel image loading: one thread per file, started in batches.
+//
+// A file that is no image gives a null bitmap and status NotAnImage (with the
+// error line "Datei ist kein Bild"); a supported file that fails to decode gives
+// a null bitmap and status LoadFailed. The status list replaces a marker value
+// in the bitmap list, so nothing ever mistakes a marker for a bitmap. RAW
+// previews are measured one at a time, because the conversion sets engine-wide
+// values (the HDR flag, the luminance weights) that parallel threads would race on.
+#include "pipeline/imageloader.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_stats.h"
+#include "model/cexposure.h"
+#include "model/loadingservices.h"
+#include "model/rawdevelopmentoptions.h"
+
+namespace ImageLoading {
+
+namespace {
+std::mutex g_rawPreviewLock;
+}
+
+int ExifOrientation(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return 1;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        return 1;
+    const unsigned short value = *static_cast<const unsigned short*>(FreeImage_GetTagValue(tag));
+    return value >= 1 && value <= 8 ? value : 1;
+}
+
+void MarkUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return;
+    FITAG* upright = FreeImage_CloneTag(tag);
+    if (!upright)
+        return;
+    const unsigned short one = 1;
+    FreeImage_SetTagType(upright, FIDT_SHORT);
+    FreeImage_SetTagCount(upright, 1);
+    FreeImage_SetTagLength(upright, sizeof(one));
+    FreeImage_SetTagValue(upright, &one);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, FreeImage_GetTagKey(upright), upright);
+    FreeImage_DeleteTag(upright);
+}
+
+FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap || !Model::RawDevelopmentOptions().exifOrientation)
+        return bitmap;
+    double angle = 0.0;
+    switch (ExifOrientation(bitmap)) {
+    case 3: angle = 180.0; break;
+    case 6: angle = -90.0; break; // FreeImage turns counter-clockwise for positive angles
+    case 8: angle = 90.0; break;
+    default: return bitmap;
+    }
+    FIBITMAP* turned = FreeImage_Rotate(bitmap, angle, nullptr);
+    if (!turned)
+        return bitmap;
+    FreeImage_CloneMetadata(turned, bitmap);
+    MarkUpright(turned);
+    FreeImage_Unload(bitmap);
+    return turned;
+}
+
+float RawPreviewLuminance(const QByteArray& path)
+{
+    FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW);
+    if (!preview)
+        return -1.0f;
+    float luminance = -1.0f;
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    if (FreeImage_HasPixels(preview) && w > 0 && h > 0) {
+        auto* buffer = static_cast<unsigned short*>(std::malloc(size_t(w) * h * 6));
+        if (buffer) {
+            std::lock_guard<std::mutex> lock(g_rawPreviewLock);
+            if (CExposure::own_FreeImage_ConvertToRGB16(preview, buffer, false))
+                luminance = MP_UI_GetAverageLuminance(buffer, float(w), float(h));
+            std::free(buffer);
+        }
+    }
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status)
+{
+    if (luminance)
+        *luminance = -1.0f;
+    const QByteArray path = qpath.toUtf8();
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(path.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        if (status)
+            *status = ELoadStatus::NotAnImage;
+        return nullptr;
+    }
+    double start = 0.0;
+    FIBITMAP* bitmap = nullptr;
+    bool turnedByFreeImage = false;
+    if (format == FIF_JPEG) {
+        start = MP_UI_GetActualTime();
+        bitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        turnedByFreeImage = true;
+    } else if (format == FIF_RAW) {
+        const float previewLuminance = RawPreviewLuminance(path);
+        if (luminance)
+            *luminance = previewLuminance;
+        start = MP_UI_GetActualTime();
+        bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+    } else {
+        start = MP_UI_GetActualTime();
+        bitmap = FreeImage_Load(format, path.constData(), 0);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
+    if (bitmap && !FreeImage_HasPixels(bitmap)) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+    }
+    if (!bitmap) {
+        if (status)
+            *status = ELoadStatus::LoadFailed;
+        if (luminance)
+            *luminance = -1.0f;
+        return nullptr;
+    }
+    // FreeImage has already turned a JPEG by its orientation: record that, so
+    // the picture is turned exactly once.
+    if (turnedByFreeImage)
+        MarkUpright(bitmap);
+    bitmap = RotateFreeImageByExifOrientation(bitmap);
+    if (status)
+        *status = ELoadStatus::Loaded;
+    return bitmap;
+}
+
+} // namespace ImageLoading
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+CLoadThread::~CLoadThread() { wait(); }
+
+void CLoadThread::run()
+{
+    const QByteArray path = m_strPath.toUtf8();
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(path.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        Model::AddMessage(1, CExposure::ExtractFileName(m_strPath) + QStringLiteral(": ") +
+                                 QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                          Model::MSG_ERROR);
+        m_eStatus = ELoadStatus::NotAnImage;
+        return;
+    }
+    if (!m_bLoad) {
+        m_eStatus = ELoadStatus::Readable;
+        return;
+    }
+    m_pBitmap = ImageLoading::LoadImageFile(m_strPath, &m_fAvgLuminance, &m_eStatus);
+}
+
+CImageLoader::CImageLoader() : m_iMaxRunning(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader()
+{
+    DestroyThreads();
+    m_vecBitmaps.clear();
+    m_vecAvgLuminance.clear();
+    m_vecStatus.clear();
+}
+
+void CImageLoader::Enqueue(const QString& path, bool load) { m_vecThreads.append(new CLoadThread(path, load)); }
+
+bool CImageLoader::HasNext() const
+{
+    for (CLoadThread* t : m_vecThreads)
+        if (t && !t->isRunning() && !t->isFinished())
+            return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (CLoadThread* t : m_vecThreads)
+        if (t && !t->isFinished())
+            return false;
+    return true;
+}
+
+void CImageLoader::UpdateProgressBar()
+{
+    if (m_vecThreads.isEmpty())
+        return;
+    int done = 0;
+    for (CLoadThread* t : m_vecThreads)
+        if (!t || t->isFinished())
+            ++done;
+    Model::AddProgress(1, float(done) / float(m_vecThreads.size()));
+}
+
+void CImageLoader::DestroyThreads()
+{
+    for (CLoadThread*& t : m_vecThreads) {
+        delete t;
+        t = nullptr;
+    }
+    m_vecThreads.clear();
+}
+
+void CImageLoader::Collect(CLoadThread* thread)
+{
+    m_vecBitmaps.append(thread->m_pBitmap);
+    m_vecAvgLuminance.append(thread->m_fAvgLuminance);
+    m_vecStatus.append(thread->m_eStatus);
+    thread->m_pBitmap = nullptr; // now the caller's
+}
+
+void CImageLoader::Load()
+{
+    Model::OpenCategory(1);
+    Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), Model::MSG_INFO);
+    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    m_iLargestBatch = 0;
+    for (;;) {
+        if (AllFinished()) {
+            for (CLoadThread* t : m_vecThreads)
+                if (t)
+                    Collect(t);
+            DestroyThreads();
+            return;
+        }
+        int count = 0;
+        for (CLoadThread* t : m_vecThreads) {
+            if (!t || t->isRunning() || t->isFinished())
+                continue;
+            const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
+                                            : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
+            Model::AddMessage(1, text + QStringLiteral(": ") + CExposure::ExtractFileName(t->m_strPath),
+                              Model::MSG_INFO);
+            t->start(QThread::InheritPriority);
+            ++count;
+            if (m_iMaxRunning > 0 && count >= m_iMaxRunning)
+                break;
+        }
+        m_iLargestBatch = std::max(m_iLargestBatch, count);
+        for (CLoadThread* t : m_vecThreads) {
+            if (t && t->isRunning()) {
+                t->wait();
+                UpdateProgressBar();
+            }
+        }
+        // A thread can finish between start and isRunning(); wait for stragglers
+        // of this batch before the next starts.
+        for (CLoadThread* t : m_vecThreads)
+            if (t && !t->isFinished() && (t->isRunning()))
+                t->wait();
+    }
+}
+
+void CImageLoader::LoadNext()
+{
+    MP_UI_SetTime();
+    Model::OpenCategory(1);
+    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    for (int i = 0; i < m_vecThreads.size(); ++i) {
+        CLoadThread* t = m_vecThreads[i];
+        if (!t || t->isRunning() || t->isFinished())
+            continue;
+        if (i == 0)
+            Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), Model::MSG_INFO);
+        Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Lade Bild") + QStringLiteral(": ") +
+                                 CExposure::ExtractFileName(t->m_strPath),
+                          Model::MSG_INFO);
+        t->start(QThread::InheritPriority);
+        t->wait();
+        Collect(t);
+        UpdateProgressBar();
+        delete t;
+        m_vecThreads[i] = nullptr;
+        return;
+    }
+}

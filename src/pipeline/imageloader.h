@@ -1,0 +1,96 @@
+// Parallel loading (or checking) of image files with FreeImage.
+//
+// The caller builds a loader on its stack, enqueues the paths, calls Load,
+// reads the result lists and destroys the loader. Load blocks the calling thread
+// while one CLoadThread per file decodes, at most QThread::idealThreadCount()
+// started together; the next batch starts when every thread of the current one
+// has finished. Results come back in queue order: one bitmap (owned by the
+// caller afterwards, null when the file did not load), one luminance figure (the
+// embedded preview's mean luminance for RAW files, -1 otherwise) and one status
+// per file. Check mode decodes nothing and reports only whether FreeImage can
+// read the file (status Readable, bitmap null).
+#pragma once
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+struct FIBITMAP;
+
+// What became of one queued file.
+enum class ELoadStatus {
+    NotStarted,   // not run yet
+    NotAnImage,   // neither content nor name reveal a type FreeImage reads
+    Readable,     // check mode: a readable image type
+    Loaded,       // load mode: bitmap delivered
+    LoadFailed,   // load mode: a supported type, but decoding failed
+};
+
+class CLoadThread : public QThread {
+    Q_OBJECT
+public:
+    CLoadThread(const QString& path, bool load);
+    ~CLoadThread() override;
+
+    QString m_strPath;
+    bool m_bLoad;
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fAvgLuminance = -1.0f;
+    ELoadStatus m_eStatus = ELoadStatus::NotStarted;
+
+protected:
+    void run() override;
+};
+
+class CImageLoader {
+public:
+    CImageLoader();
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void Enqueue(const QString& path, bool load);
+    // Runs every queued thread in batches and collects the results.
+    void Load();
+    bool HasNext() const;
+    bool AllFinished() const;
+    void UpdateProgressBar();
+    void DestroyThreads();
+    // Loads the next not-started file synchronously.
+    void LoadNext();
+
+    int m_iMaxRunning;
+    QVector<CLoadThread*> m_vecThreads;
+    QVector<FIBITMAP*> m_vecBitmaps;
+    QVector<float> m_vecAvgLuminance;
+    QVector<ELoadStatus> m_vecStatus;
+    // Largest number of threads that ran at once during the last Load (for tests and tuning).
+    int m_iLargestBatch = 0;
+
+private:
+    void Collect(CLoadThread* thread);
+};
+
+namespace ImageLoading {
+
+// Loads one image file the way the loader threads do (JPEG accurate and turned
+// by FreeImage's EXIF rotation, RAW with the preview's luminance in *luminance,
+// -1 otherwise) and turns it upright when the orientation option asks for it.
+// Null when the file is no readable image. `status` (may be null) says why.
+FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status);
+
+// The bitmap turned upright by its EXIF orientation tag when the image-preparation
+// orientation option is on; the argument is unloaded when a turned copy is
+// returned. The tag of the returned bitmap reads 1 (upright) afterwards, so no
+// later step turns it again.
+FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+
+// The EXIF orientation of a bitmap (1..8), 1 when it has none.
+int ExifOrientation(FIBITMAP* bitmap);
+// Writes orientation 1 into the bitmap's EXIF when it carries a tag.
+void MarkUpright(FIBITMAP* bitmap);
+
+// The average luminance of a RAW file's embedded preview, -1 when the preview
+// cannot be loaded or has no pixels.
+float RawPreviewLuminance(const QByteArray& path);
+
+} // namespace ImageLoading

@@ -1,0 +1,142 @@
+// One post-processing preset and the working buffers every preset computes in.
+//
+// A preset is an ordered chain of operators (SOperator) with a header (display
+// name, category, time stamp, search tag) and the film-type, grey-conversion and
+// structure settings the dock's tool areas push into it. All presets share two
+// class-wide 16-bit RGB buffers: the working buffer for the main view's result
+// and the preview working buffer for the preset tiles' thumbnails.
+//
+// The class is split over files by concern: postprocessing.cpp (object and
+// buffers), postprocessing_process.cpp (the run), postprocessing_multipass.cpp
+// (operators run as several passes), postprocessing_filmtype.cpp (film-type
+// pass) and postprocessing_presetfile.cpp (the INI preset files).
+#pragma once
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <mutex>
+
+#include "pipeline/operators.h"
+
+struct MP_Params;
+class CExposureSeries;
+
+class CPostProcessing {
+public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+
+    // ---- Working buffers (class-wide) -------------------------------------------
+    // Fills the working buffer (preview false) or the preview working buffer with
+    // the image scaled to fit the wanted size. When the buffer cannot be allocated
+    // the user is told, the old buffer and its contents stay, runs on that buffer
+    // are skipped until the next successful fill, and false is returned.
+    static bool InitBuffer(const unsigned short* src, const QSize& srcSize, const QSize& target, bool preview);
+    static unsigned short* GetBuffer();
+    static QSize GetBufferSize();
+    static unsigned short* GetPreviewBuffer();
+    static QSize GetPreviewBufferSize();
+    static void DeleteBuffer();
+    // Whether the last fill of the buffer failed (runs on it are then skipped).
+    static bool IsBufferStale(bool preview);
+    // Renders a buffer at its own size; the border flag derives the view background
+    // from the picture's border, else it becomes (46, 46, 46).
+    static QPixmap CreatePixmap(bool border, bool preview);
+    static QImage CreateImage(bool border, bool preview);
+    // Histogram of the working buffer.
+    static QPixmap CreateHistogram(int width, int height, bool lum, bool red, bool green, bool blue, bool cumulative);
+    static QImage CreateHistogramImage(int width, int height, bool lum, bool red, bool green, bool blue,
+                                       bool cumulative);
+    // Held by every run, fill and render of the shared buffers: one at a time
+    // across the GUI, batch and RAW-adjust threads.
+    static std::recursive_mutex& BufferLock();
+
+    // ---- Setters ------------------------------------------------------------------
+    void SetDisplayName(const QString& name) { m_sDisplayName = name; }
+    void SetCategory(const QString& category) { m_sCategory = category; }
+    void SetSettingsPath(const QString& path) { m_sSettingsPath = path; }
+    void SetGreyScaleColor(float v) { m_fGreyScaleColor = v; }
+    float GetGreyScaleColor() const { return m_fGreyScaleColor; }
+    void SetGreyScaleSaturation(float v) { m_fGreyScaleSaturation = v; }
+    float GetGreyScaleSaturation() const { return m_fGreyScaleSaturation; }
+    void SetFilmTyp(int filmType) { m_iFilmType = filmType; }
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int i0, int i1,
+                          int i2, int i3);
+    void SetAccordingExposureSeries(CExposureSeries* series) { m_pAccordingExposureSeries = series; }
+    // Takes the film type, its intensity and grain from the post-processing dock.
+    void SetProcessData();
+
+    // ---- The run ---------------------------------------------------------------------
+    // Applies the preset to the working buffer (preview false) or the preview working
+    // buffer; fullWidth x fullHeight is the document's full image size.
+    void Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    // The film-type pass over a buffer, in place.
+    void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size);
+
+    // Whether the operator's own kernel would change the image.
+    bool IsMainKernelNeeded(const SOperator& op) const;
+    // Whether the first pass after / the last pass before operator `index` runs on the CPU.
+    bool IsNextKernelCPU(unsigned index) const;
+    bool IsLastKernelCPU(unsigned index) const;
+    // Writes eight values into slot 0 of parameter row `row`.
+    static void SetGeometryToParams(MP_Params* params, int row, float v0, float v1, float v2, float v3, float v4,
+                                    float v5, float v6, float v7);
+    // Clears row `row` and writes predefined geometry shape `type` (1..7) into slot 0.
+    static void SetGeometryModeToParams(MP_Params* params, int row, int type, float size);
+
+    // ---- Preset files ------------------------------------------------------------------
+    void ToSettings(bool asUser);
+    void ToSettings(const QString& path, bool asUser);
+    // Replaces header and chain by the file at the settings path; false when an
+    // operator was dropped for a kernel the catalogue does not know.
+    bool FromSettings();
+    // Appends the operators of the file at `path`.
+    void FromSettings(const QString& path);
+    static QString GetGroupNameByIndex(int index);
+    QString GetDisplayName() const;
+    QString GetDisplayNameWithCategory() const;
+    int GetLayerIconIndex(int row) const;
+
+    // ---- Members -------------------------------------------------------------------------
+    QVector<SOperator> m_vecOperators;
+    QString m_sDisplayName;
+    QString m_sCategory;
+    QString m_sSettingsPath;
+    bool m_bAppend = false;          // only while the path form of the reader runs
+    bool m_bRefreshPending = false;  // chosen while real-time processing is off
+    bool m_bUpdateNeeded = false;    // chain or values changed; cleared by every full run
+    bool m_bForceUpdate = false;     // full update requested by the chain editor
+    bool m_bKeepPresetTile = false;  // the change is no edit of the selected preset tile
+    uint32_t m_uiTimeStamp = 0;      // seconds since 1970-01-01 UTC
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int32_t m_iStructureType = 0;
+    float m_fStructure[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    int32_t m_iStructure[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    bool m_bStructure = false;
+    int32_t m_iFilmType = 0;         // index in the dock's film-type table; 0 = none
+    float m_fFilmTypeIntensity = 0.0f;
+    float m_fFilmTypeGrain = 0.0f;
+    CExposureSeries* m_pAccordingExposureSeries = nullptr; // not owned
+    QString m_sTranslatedSearchTag;
+    QString m_sSearchTag;
+
+    // Class-wide working buffers.
+    static unsigned short* s_pusBuffer;
+    static QSize s_Size;
+    static unsigned short* s_pusPreviewBuffer;
+    static QSize s_PreviewSize;
+
+private:
+    // Operators whose kernels run as several passes (tone mapping, luminance denoise).
+    struct PassContext;
+    void ProcessToneMapping(const char* kernel, PassContext& ctx);
+    void ProcessDeNoiseLumHD(const char* kernel, PassContext& ctx);
+    void ProcessDeNoiseLumUHD(PassContext& ctx);
+    void ProcessDeNoiseLumIterHD(const char* kernel, PassContext& ctx);
+    void ProcessOperator(int index, const SOperator& op, PassContext& ctx);
+    void ReadSettingsFile();
+};

@@ -1,0 +1,132 @@
+// Operators whose kernels run as a fixed sequence of passes: every tone-mapping
+// operator, and the three luminance denoise operators in a full run.
+//
+// Each sequence starts where the run's main pass would, with the run's block P
+// (the operator's rows and per-operator fields), the value copy V, the hints U
+// and D and the progress window s0 .. s0 + share. Blocks saved before a pass are
+// restored whole before the next, so a host's in-place rewrite of its geometry
+// row never reaches a later pass.
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_registry.h"
+#include "pipeline/postprocessing.h"
+#include "pipeline/postprocessing_pass.h"
+#include "pipeline/services.h"
+
+namespace {
+
+const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
+const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
+const char* const kSubSharpen = "MP_calcPixelSubSharpen";
+const char* const kSubDeNoiseAverage = "MP_calcPixelSubDeNoiseAverage";
+
+// A copy of the whole block, restored on request.
+struct SavedBlock {
+    std::unique_ptr<MP_Params> copy;
+    explicit SavedBlock(const MP_Params& p) : copy(std::make_unique<MP_Params>(p)) {}
+    void RestoreInto(MP_Params& p) const { std::memcpy(&p, copy.get(), sizeof(MP_Params)); }
+};
+
+} // namespace
+
+void CPostProcessing::ProcessToneMapping(const char* kernel, PassContext& ctx)
+{
+    MP_Params& P = *ctx.P;
+    const int m = MP_UI_GetTonemappingMultipleMode();
+    const int it = ctx.iterations;
+    const int parts = 2 * it + 21;
+    const float unit = ctx.share / float(parts);
+    const float detail = MP_max(P.p[3][0], P.p[4][0]);
+    if (m > 0) {
+        const float b = P.p[1][0];
+        P.p[1][0] = b * (1.0f - b) + b * powf(b, 2.71f);
+    }
+    ctx.Run(kernel, ctx.s0, float(20 - m) * unit, ctx.U, (it > 0 || m != 0) ? false : ctx.D);
+
+    const int savedAdaptive = MP_UI_GetAdaptiveLumPerPixelMode();
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    const bool A = savedAdaptive != 0;
+    for (int j = 0; j < MP_UI_GetTonemappingMultipleMode(); ++j) {
+        P.p[0][0] = 0.0f;
+        P.p[1][0] = 0.5f * P.p[1][0] + 0.25f;
+        P.p[3][0] = 0.0f;
+        P.p[4][0] = 0.0f;
+        ctx.RowFromValues(7, 7);
+        ctx.Run(kernel, ctx.s0 + float(20 - m + j) * unit, unit, A, A || (ctx.D && j == m - 1 && it == 0));
+    }
+    MP_UI_SetAdaptiveLumPerPixelMode(savedAdaptive);
+
+    if (it > 0) {
+        const float r = float(it) * (1.7f + float(it - 2) / -18.0f);
+        for (int i = 1; i <= it; ++i) {
+            P.p[0][0] = detail;
+            P.p[1][0] = float(i) / r;
+            ctx.RowFromValues(2, 7);
+            ctx.Run(kSubSharpen, ctx.s0 + float(20 + 2 * (i - 1)) * unit, unit, A, A);
+            ctx.RowFromValues(2, 7);
+            ctx.Run(kSubDeNoiseAverage, ctx.s0 + float(21 + 2 * (i - 1)) * unit, unit, A, A);
+        }
+        ctx.RowFromValues(2, 7);
+        ctx.Run(kSubSharpen, ctx.s0 + float(parts) * unit, unit, A, A || ctx.D);
+    }
+}
+
+void CPostProcessing::ProcessDeNoiseLumHD(const char* kernel, PassContext& ctx)
+{
+    MP_Params& P = *ctx.P;
+    const SavedBlock saved(P);
+    P.p[3][0] = 0.0f;
+    P.p[3][1] = 100.0f;
+    ctx.Run(kernel, ctx.s0, 0.75f * ctx.share, ctx.U, false);
+    saved.RestoreInto(P);
+    P.p[0][0] = 0.33333f * P.p[0][0];
+    P.p[1][0] = 0.5f * P.p[1][0];
+    ctx.Run(kernel, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, false, ctx.D);
+}
+
+void CPostProcessing::ProcessDeNoiseLumUHD(PassContext& ctx)
+{
+    MP_Params& P = *ctx.P;
+    const bool X = MP_UI_checkKernelForcesCPU(kLumUHD) != MP_UI_checkKernelForcesCPU(kLumHD);
+    const SavedBlock saved(P);
+    P.p[3][0] = 0.0f;
+    P.p[3][1] = 100.0f;
+    ctx.Run(kLumUHD, ctx.s0, 0.75f * ctx.share, ctx.U, X);
+    saved.RestoreInto(P);
+    P.p[0][0] = 0.33333f * P.p[0][0];
+    P.p[1][0] = 0.75f * P.p[1][0] + 0.25f;
+    ctx.Run(kLumHD, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, X, ctx.D);
+}
+
+void CPostProcessing::ProcessDeNoiseLumIterHD(const char* kernel, PassContext& ctx)
+{
+    MP_Params& P = *ctx.P;
+    const SavedBlock saved(P);
+    const float strength = saved.copy->p[0][0];
+    const float quality = saved.copy->p[1][0];
+    const float nf = 199.0f * saved.copy->p[2][0] + 1.0f;
+    // The slider gives 1 .. 200; a damaged value must not make the loop endless.
+    const int N = std::isfinite(nf) ? int(std::fmin(std::fmax(nf, -1.0f), 200.0f)) : 1;
+    int c = 1;
+    if (N > 0) {
+        for (int i = 1; i <= N; ++i)
+            if (strength * powf(0.9659f, float(i - 1)) > 0.001f)
+                c = i;
+    }
+    for (int i = 1; i <= c; ++i) {
+        saved.RestoreInto(P);
+        P.p[0][0] = strength * powf(0.9659f, float(i - 1));
+        P.p[1][0] = quality * powf(0.5f, float(i - 1));
+        if (i < c) {
+            P.p[4][0] = 0.0f;
+            P.p[4][1] = 100.0f;
+        }
+        const float start = ctx.s0 + float(i) * ctx.share / float(c + 1);
+        ctx.Run(kernel, start, ctx.share / float(c + 1), i == 1 ? ctx.U : false, i == c ? ctx.D : false);
+        if (Services::IProgress* p = Services::Progress())
+            p->AddProgress(5, start);
+    }
+}

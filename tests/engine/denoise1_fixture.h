@@ -1,0 +1,166 @@
+// Shared fixture of the neighbourhood denoise tests: seeded test images, a
+// parameter record with neutral defaults, runs by kernel name, the selective-area
+// sets the tests need and a progress recorder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_messages.h"
+
+namespace dn1test {
+
+using Image = std::vector<uint16_t>;
+
+// A smooth gradient with a few edges and seeded noise of about `noise` of full scale.
+inline Image makeImage(int w, int h, uint32_t seed, float noise = 0.02f)
+{
+    Image img(size_t(w) * size_t(h) * 3);
+    std::mt19937 rng(seed);
+    std::normal_distribution<float> n(0.f, noise * 65535.f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float v = 8000.f + 40000.f * float(x) / float(std::max(1, w - 1)) + 5000.f * float(c);
+                if ((x / 7 + y / 5) % 3 == 0)
+                    v += 9000.f; // blocks with edges
+                v += n(rng);
+                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.f, 65535.f));
+            }
+    return img;
+}
+
+inline Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+{
+    Image img(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < img.size(); i += 3) {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+// Six knots of a spline row, all at height y.
+inline void setFlatCurve(MP_Params& p, int row, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = y;
+    }
+}
+
+inline void setLayer(MP_Params& p, int row, float mode, float opacityPercent)
+{
+    p.p[row][0] = mode;
+    p.p[row][1] = opacityPercent;
+}
+
+// A selective-area set k of geometry row g: type 1 additive or 2 subtractive,
+// centred at (cx, cy), half extents (hx, hy), hard edge, nearly rectangular.
+inline void setGeometrySet(MP_Params& p, int g, int k, int type, float cx, float cy, float hx, float hy,
+                           float strength = 1.f)
+{
+    float* s = &p.p[g][8 * k];
+    s[0] = float(type);
+    s[1] = hx;
+    s[2] = hy;
+    s[3] = 1.f;
+    s[4] = 1.f;
+    s[5] = strength;
+    s[6] = cx;
+    s[7] = cy;
+    p.geometry_needed = std::max(p.geometry_needed, k + 1);
+}
+
+// A subtractive set over the whole image: mask 0 everywhere.
+inline void maskEverything(MP_Params& p, int g) { setGeometrySet(p, g, 0, 2, 0.5f, 0.5f, 1.f, 1.f); }
+
+// The float view of a sample and back, as a pixel of mask 0 comes out.
+inline uint16_t roundTrip(uint16_t v) { return uint16_t(int(65535.f * (float(v) * 1.52590219e-05f))); }
+
+inline Image roundTrip(const Image& img)
+{
+    Image out(img.size());
+    for (size_t i = 0; i < img.size(); ++i)
+        out[i] = roundTrip(img[i]);
+    return out;
+}
+
+// Progress messages sent during a run.
+struct ProgressLog {
+    static std::vector<float>& values()
+    {
+        static std::vector<float> v;
+        return v;
+    }
+    static void hook(int, float value) { values().push_back(value); }
+    C_MessageHook previous;
+    ProgressLog() : previous(C_SetMessageHook(&ProgressLog::hook)) { values().clear(); }
+    ~ProgressLog() { C_SetMessageHook(previous); }
+};
+
+class Fixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 8); }
+
+    void SetUp() override
+    {
+        MP_UI_SetIdealThreadCount(8);
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        std::memset(&params, 0, sizeof params);
+        params.loopstep = 1;
+        params.lumr = 0.299f;
+        params.lumg = 0.587f;
+        params.lumb = 0.114f;
+        params.previewscalingfactor = 1.f;
+        params.kernel_exponent = 4.f;
+        params.cpu_loopstep_mulitplier = 11.375f;
+        params.unit_kernel_multiplier = 1.f;
+    }
+    void TearDown() override
+    {
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        MP_UI_SetIdealThreadCount(8);
+    }
+
+    // Runs kernel `name` from src into a separate destination (a copy of `init`,
+    // or zeros), on a copy of the parameter record.
+    Image run(const std::string& name, int w, int h, const Image& src, int* result = nullptr,
+              const Image* init = nullptr)
+    {
+        Image in = src;
+        Image out = init ? *init : Image(src.size(), 0);
+        MP_Params p = params;
+        const int r = MP_UI_executeKernel(name.c_str(), w, h, reinterpret_cast<float*>(in.data()),
+                                          reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
+        if (result)
+            *result = r;
+        EXPECT_EQ(in, src) << name << " wrote its source";
+        return out;
+    }
+    // The same with source and destination one buffer.
+    Image runInPlace(const std::string& name, int w, int h, const Image& src, int* result = nullptr)
+    {
+        Image buf = src;
+        MP_Params p = params;
+        const int r = MP_UI_executeKernel(name.c_str(), w, h, reinterpret_cast<float*>(buf.data()),
+                                          reinterpret_cast<float*>(buf.data()), 6, 6, &p, -1, 0.f, 1.f);
+        if (result)
+            *result = r;
+        return buf;
+    }
+
+    MP_Params params;
+};
+
+} // namespace dn1test
