@@ -187,6 +187,13 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
     case FIT_DOUBLE:
     case FIT_COMPLEX:
         owned = FreeImage_ConvertToType(bitmap, FIT_FLOAT, TRUE);
+        if (owned == nullptr) {
+            // No float road (doubles, complex): FreeImage's scaled 8-bit picture.
+            if (FIBITMAP* standard = FreeImage_ConvertToStandardType(bitmap, TRUE)) {
+                owned = FreeImage_ConvertTo24Bits(standard);
+                FreeImage_Unload(standard);
+            }
+        }
         if (owned == nullptr)
             return false;
         break;

@@ -11,6 +11,7 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,20 @@ float RawPreviewLuminance(const QByteArray& path)
     return luminance;
 }
 
+bool JpegIsComplete(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const int scan = data.indexOf(QByteArray("\xFF\xDA", 2));
+    if (scan < 0)
+        return false;
+    // Entropy-coded data never holds FF D9 (FF is stuffed), so an end-of-image
+    // marker after the first scan means the scan data is all there.
+    return data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+}
+
 FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status)
 {
     if (luminance)
@@ -109,10 +124,29 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
             *status = ELoadStatus::NotAnImage;
         return nullptr;
     }
+    // A header that claims more pixels than a document can hold is refused
+    // before anything is allocated for it.
+    if (FreeImage_FIFSupportsNoPixels(format)) {
+        if (FIBITMAP* header = FreeImage_Load(format, path.constData(), FIF_LOAD_NOPIXELS)) {
+            const uint64_t pixels = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+            FreeImage_Unload(header);
+            if (pixels == 0 || pixels > MAX_IMAGE_PIXELS) {
+                if (status)
+                    *status = ELoadStatus::LoadFailed;
+                return nullptr;
+            }
+        }
+    }
     double start = 0.0;
     FIBITMAP* bitmap = nullptr;
     bool turnedByFreeImage = false;
     if (format == FIF_JPEG) {
+        // libjpeg pads a cut-off file with grey and calls it a picture: refuse it.
+        if (!JpegIsComplete(qpath)) {
+            if (status)
+                *status = ELoadStatus::LoadFailed;
+            return nullptr;
+        }
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
         turnedByFreeImage = true;
@@ -236,7 +270,7 @@ void CImageLoader::Load()
     Model::OpenCategory(1);
     Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), Model::MSG_INFO);
     Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    m_iLargestBatch = 0;
+    m_vecBatchSizes.clear();
     for (;;) {
         if (AllFinished()) {
             for (CLoadThread* t : m_vecThreads)
@@ -258,18 +292,13 @@ void CImageLoader::Load()
             if (m_iMaxRunning > 0 && count >= m_iMaxRunning)
                 break;
         }
-        m_iLargestBatch = std::max(m_iLargestBatch, count);
+        m_vecBatchSizes.append(count);
         for (CLoadThread* t : m_vecThreads) {
             if (t && t->isRunning()) {
                 t->wait();
                 UpdateProgressBar();
             }
         }
-        // A thread can finish between start and isRunning(); wait for stragglers
-        // of this batch before the next starts.
-        for (CLoadThread* t : m_vecThreads)
-            if (t && !t->isFinished() && (t->isRunning()))
-                t->wait();
     }
 }
 

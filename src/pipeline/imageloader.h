@@ -13,6 +13,7 @@
 #include <QString>
 #include <QThread>
 #include <QVector>
+#include <cstdint>
 
 struct FIBITMAP;
 
@@ -63,14 +64,17 @@ public:
     QVector<FIBITMAP*> m_vecBitmaps;
     QVector<float> m_vecAvgLuminance;
     QVector<ELoadStatus> m_vecStatus;
-    // Largest number of threads that ran at once during the last Load (for tests and tuning).
-    int m_iLargestBatch = 0;
+    // Number of threads each batch of the last Load started (for tests and tuning).
+    QVector<int> m_vecBatchSizes;
 
 private:
     void Collect(CLoadThread* thread);
 };
 
 namespace ImageLoading {
+
+// Most pixels an image may have: width x height x 3 samples stay below 2^31.
+constexpr uint64_t MAX_IMAGE_PIXELS = 715827882ull;
 
 // Loads one image file the way the loader threads do (JPEG accurate and turned
 // by FreeImage's EXIF rotation, RAW with the preview's luminance in *luminance,
@@ -88,6 +92,10 @@ FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
 int ExifOrientation(FIBITMAP* bitmap);
 // Writes orientation 1 into the bitmap's EXIF when it carries a tag.
 void MarkUpright(FIBITMAP* bitmap);
+
+// True when a JPEG file holds an end-of-image marker after its first scan
+// (a cut-off file does not).
+bool JpegIsComplete(const QString& path);
 
 // The average luminance of a RAW file's embedded preview, -1 when the preview
 // cannot be loaded or has no pixels.

@@ -12,6 +12,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_spline.h"
 #include "engine/MP_tables.h"
+#include "engine/MP_weightmap.h"
 
 using namespace dn1test;
 
@@ -51,7 +52,15 @@ Image reference(const Image& src, int W, int H, const MP_Params& p0, const Varia
     Image in = src, smooth(src.size());
     MP_calcPixelDeNoiseMinMax(W, H, reinterpret_cast<float*>(in.data()), reinterpret_cast<float*>(smooth.data()), 6,
                               6, &priv);
-    const std::vector<int> Y = refLuminance(smooth, p);
+    std::vector<int> Y = refLuminance(smooth, p);
+    if (!var.masked && (MP_UI_GetAdaptiveLumPerPixelMode() & 0xF00) != 0) {
+        Image map(src.size());
+        MP_calcTMcalcColmap(smooth.data(), map.data(), W, H, 6, 6, p.p[0][0]);
+        for (size_t i = 0; i < Y.size(); ++i)
+            Y[i] = int(std::min<int64_t>(65535, (int64_t(smooth[3 * i]) * map[3 * i] +
+                                                 int64_t(smooth[3 * i + 1]) * map[3 * i + 1] +
+                                                 int64_t(smooth[3 * i + 2]) * map[3 * i + 2]) >> 15));
+    }
     float lumadd = 0.f;
     if (var.masked) {
         const float la = p.p[4][0] - 0.5f;
@@ -214,6 +223,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{0.02f, 10, 0.8f, 0.f, 100.f, false, true, 0.5f, 0.2f, 0.5f, 0.f, 0.f},   // mask defaults
         Case{0.03f, 15, 0.4f, 0.f, 70.f, true, true, 0.9f, 0.05f, 1.f, 1.f, 0.f},     // bright add, invert
         Case{0.02f, 10, 0.6f, 0.f, 100.f, false, true, 0.2f, 0.01f, 0.f, 0.6f, 1.f})); // overlay
+
+// Adaptive luminance: the luminance map takes each pixel's own weights from the
+// colour map of the pre-smoothed copy; a mode without a power builds no map.
+TEST_F(LocalContrastTest, AdaptiveLuminanceUsesTheColourMap)
+{
+    const Image src = makeImage(90, 60, 73, 0.04f);
+    const Image plain = run(kLC.name, 90, 60, src);
+    for (int mode : {0x200 | 0x20, 0x800 | 0x1000}) {
+        MP_UI_SetAdaptiveLumPerPixelMode(mode);
+        const Image adaptive = run(kLC.name, 90, 60, src);
+        EXPECT_EQ(adaptive, reference(src, 90, 60, params, kLC)) << mode;
+        EXPECT_NE(adaptive, plain) << mode;
+    }
+    MP_UI_SetAdaptiveLumPerPixelMode(0x20);
+    EXPECT_EQ(run(kLC.name, 90, 60, src), plain);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+}
 
 TEST_F(LocalContrastTest, UniformImageIsUnchanged)
 {

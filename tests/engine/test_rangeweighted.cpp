@@ -223,9 +223,8 @@ TEST_F(RangeWeighted, SplitWorkerEqualsPlainReducedWorker)
         {1, 9, 0.1f, false},
     };
     for (const Member& m : members()) {
-        if (std::string(m.name).find("MinMax") != std::string::npos ||
-            std::string(m.name).find("Iterative") != std::string::npos)
-            continue; // no window walk
+        if (!m.walksWindow)
+            continue;
         for (const SplitCase& c : cases) {
             MP_UI_SetPanoramaMode(c.pano ? 1 : 0);
             const Image img = softImage(c.w, c.h, 11);

@@ -30,7 +30,7 @@ struct Member {
     int curveRow;      // "Maskierung" spline row, -1: none
     int layerRow;
     int geometryRow;
-    bool splitForm;    // its reduced form is the split worker
+    bool walksWindow;  // a range-weighted window (min/max and iterative: 3 x 3 rule)
 };
 
 // Catalogue defaults: clouds 0.5, banding, colour, flatten, recovery 1.0, sky
@@ -40,9 +40,9 @@ inline const std::vector<Member>& members()
     static const std::vector<Member> m = {
         {"MP_calcPixelColorClouds", 0.5f, 2, 3, 4, true},
         {"MP_calcPixelDeNoiseBanding", 1.0f, 2, 3, 4, true},
-        {"MP_calcPixelDeNoiseColor", 1.0f, 2, 3, 4, false},
+        {"MP_calcPixelDeNoiseColor", 1.0f, 2, 3, 4, true},
         {"MP_calcPixelDeNoiseFlatten", 1.0f, 2, 3, 4, true},
-        {"MP_calcPixelDeNoiseRecover", 1.0f, 2, 3, 4, false},
+        {"MP_calcPixelDeNoiseRecover", 1.0f, 2, 3, 4, true},
         {"MP_calcPixelSkySmooth", 0.25f, -1, 3, 4, true},
         {"MP_calcPixelDeNoiseVariance", 0.20f, 2, 3, 4, true},
         {"MP_calcPixelDeNoiseMinMax", -1.f, 1, 2, 3, false},

@@ -27,6 +27,87 @@ void InitEngine()
     MP_UI_SetHDRGammaValue(2.2f);
 }
 
+RecordingProgress::RecordingProgress() : previous(Services::Progress()), previousWindow(Model::ProgressWindow())
+{
+    Services::SetProgress(this);
+    Model::SetProgressWindow(this);
+}
+
+RecordingProgress::~RecordingProgress()
+{
+    Services::SetProgress(previous);
+    Model::SetProgressWindow(previousWindow);
+}
+
+void RecordingProgress::AddMessage(unsigned category, const QString& text, unsigned type)
+{
+    std::lock_guard<std::mutex> g(lock);
+    messages.append({category, text, type});
+}
+
+void RecordingProgress::AddMessage(unsigned category, const QString& text, unsigned type, float value)
+{
+    std::lock_guard<std::mutex> g(lock);
+    messages.append({category, text, type});
+    progress.append({category, value});
+}
+
+void RecordingProgress::AddProgress(unsigned category, float value)
+{
+    std::lock_guard<std::mutex> g(lock);
+    progress.append({category, value});
+}
+
+void RecordingProgress::OpenCategory(unsigned, bool) {}
+
+void RecordingProgress::SetTitle(const QString& title)
+{
+    std::lock_guard<std::mutex> g(lock);
+    titles << title;
+}
+
+int RecordingProgress::Count(unsigned category, unsigned type, const QString& part) const
+{
+    std::lock_guard<std::mutex> g(lock);
+    int n = 0;
+    for (const Message& m : messages)
+        if (m.category == category && m.type == type && m.text.contains(part))
+            ++n;
+    return n;
+}
+
+int RecordingProgress::CountType(unsigned type) const
+{
+    std::lock_guard<std::mutex> g(lock);
+    int n = 0;
+    for (const Message& m : messages)
+        if (m.type == type)
+            ++n;
+    return n;
+}
+
+QVector<RecordingProgress::Message> RecordingProgress::Messages() const
+{
+    std::lock_guard<std::mutex> g(lock);
+    return messages;
+}
+
+QStringList RecordingProgress::Titles() const
+{
+    std::lock_guard<std::mutex> g(lock);
+    return titles;
+}
+
+QVector<float> RecordingProgress::Progress(unsigned category) const
+{
+    std::lock_guard<std::mutex> g(lock);
+    QVector<float> out;
+    for (const auto& p : progress)
+        if (p.first == category)
+            out << p.second;
+    return out;
+}
+
 TempFolder::TempFolder() = default;
 QString TempFolder::path(const QString& name) const { return dir.filePath(name); }
 

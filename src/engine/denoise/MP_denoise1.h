@@ -53,6 +53,11 @@ template <class T> inline T median9(T v0, T v1, T v2, T v3, T v4, T v5, T v6, T 
     return v4;
 }
 
+// Exact channel medians of the 3 x 3 windows of one row into out (3 x width
+// samples); r0, r1, r2 are the rows above, at and below (edge rows repeated by
+// the caller), columns beyond the edges repeated or, in panorama mode, wrapped.
+void medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* out, int width, bool panorama);
+
 // Fixed-point luminance weights, each trunc(scale x weight).
 struct FixedLum {
     int wr = 0, wg = 0, wb = 0;

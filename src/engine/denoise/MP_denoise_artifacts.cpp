@@ -79,23 +79,24 @@ void phase1Row(const ArtifactValues& v, int y, float* buf)
     float E[10];
     for (int j = 0; j <= n; ++j)
         E[j] = powf(1.f - float(j) / float(2 * n + 1), 1.f + 8.f * v.oneMinusK);
+    // Channel sums and means stay interleaved like the image, so each of their
+    // loops runs over contiguous samples.
     float* __restrict T = buf;
-    float* __restrict M0 = T + w;
-    float* __restrict M1 = M0 + w;
-    float* __restrict M2 = M1 + w;
-    int32_t* __restrict S0 = reinterpret_cast<int32_t*>(M2 + w);
-    int32_t* __restrict S1 = S0 + w;
-    int32_t* __restrict S2 = S1 + w;
+    float* __restrict Mi = T + w;
+    int32_t* __restrict Si = reinterpret_cast<int32_t*>(Mi + 3 * w);
     const float* __restrict lc = v.lum + size_t(y) * size_t(w);
+    const int n3 = 3 * w;
     for (int x = 0; x < w; ++x)
-        T[x] = M0[x] = M1[x] = M2[x] = 0.f;
+        T[x] = 0.f;
+    for (int i = 0; i < n3; ++i)
+        Mi[i] = 0.f;
     float Esum = 0.f;
     int count = 0, D = 0;
     for (int j = 0;; ++j) {
         const int F = gridStep(D);
         const int H = 2 * D / F + 1;
-        for (int x = 0; x < w; ++x)
-            S0[x] = S1[x] = S2[x] = 0;
+        for (int i = 0; i < n3; ++i)
+            Si[i] = 0;
         for (int oy = -D; oy <= D; oy += F) {
             const int sy = y + oy < 0 ? 0 : (y + oy >= h ? h - 1 : y + oy);
             const uint16_t* __restrict srow = v.image + stride * size_t(sy);
@@ -105,37 +106,33 @@ void phase1Row(const ArtifactValues& v, int y, float* buf)
                 const int xa = ox < 0 ? std::min(w, -ox) : 0;
                 const int xb = ox > 0 ? std::max(xa, w - ox) : w;
                 for (int x = 0; x < xa; ++x) {
-                    S0[x] += srow[0];
-                    S1[x] += srow[1];
-                    S2[x] += srow[2];
+                    Si[3 * x] += srow[0];
+                    Si[3 * x + 1] += srow[1];
+                    Si[3 * x + 2] += srow[2];
                     const float d = lrow[0] - lc[x];
                     T[x] += d * d;
                 }
                 const uint16_t* __restrict s = srow + 3 * ox;
+                for (int i = 3 * xa; i < 3 * xb; ++i)
+                    Si[i] += s[i];
                 const float* __restrict l = lrow + ox;
                 for (int x = xa; x < xb; ++x) {
-                    S0[x] += s[3 * x];
-                    S1[x] += s[3 * x + 1];
-                    S2[x] += s[3 * x + 2];
                     const float d = l[x] - lc[x];
                     T[x] += d * d;
                 }
                 const uint16_t* last = srow + 3 * (w - 1);
                 for (int x = xb; x < w; ++x) {
-                    S0[x] += last[0];
-                    S1[x] += last[1];
-                    S2[x] += last[2];
+                    Si[3 * x] += last[0];
+                    Si[3 * x + 1] += last[1];
+                    Si[3 * x + 2] += last[2];
                     const float d = lrow[w - 1] - lc[x];
                     T[x] += d * d;
                 }
             }
         }
         const float ej = E[j], hh = float(H * H);
-        for (int x = 0; x < w; ++x) {
-            M0[x] += float(S0[x]) * ej / hh;
-            M1[x] += float(S1[x]) * ej / hh;
-            M2[x] += float(S2[x]) * ej / hh;
-        }
+        for (int i = 0; i < n3; ++i)
+            Mi[i] += float(Si[i]) * ej / hh;
         count += H * H;
         Esum += ej;
         const int next = D + (1 << j);
@@ -152,9 +149,8 @@ void phase1Row(const ArtifactValues& v, int y, float* buf)
         float sq = sqrtf(t) * 1.5f;
         if (sq > 1.f)
             sq = 1.f;
-        o[3 * x] = uint16_t(int(float(c[3 * x]) * sq + (M0[x] / Esum) * (1.f - sq)));
-        o[3 * x + 1] = uint16_t(int(float(c[3 * x + 1]) * sq + (M1[x] / Esum) * (1.f - sq)));
-        o[3 * x + 2] = uint16_t(int(float(c[3 * x + 2]) * sq + (M2[x] / Esum) * (1.f - sq)));
+        for (int ch = 0; ch < 3; ++ch)
+            o[3 * x + ch] = uint16_t(int(float(c[3 * x + ch]) * sq + (Mi[3 * x + ch] / Esum) * (1.f - sq)));
     }
 }
 

@@ -35,13 +35,37 @@ struct GapfillValues : MP_HostValues {
     float soften = 0.f;             // S_j
     MP_dn1::FixedLum lum;
     uint16_t* lumpic = nullptr;     // fixed-point luminance of the pass's input
+    const MP_dn1::TaskSlots* slots = nullptr; // per-task row medians and sums
     MP_Params* params = nullptr;
 };
 
+// Channel sums of the 3 x 3 windows of one row (edge columns repeated or wrapped).
+__attribute__((target_clones("avx2", "default")))
+void sumRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, int32_t* out, int width, bool panorama)
+{
+    const int n = 3 * width;
+    for (int i = 3; i < n - 3; ++i)
+        out[i] = (int(r0[i - 3]) + int(r0[i]) + int(r0[i + 3])) + (int(r1[i - 3]) + int(r1[i]) + int(r1[i + 3])) +
+                 (int(r2[i - 3]) + int(r2[i]) + int(r2[i + 3]));
+    const int edges[2] = {0, width - 1};
+    for (int e = 0; e < (width > 1 ? 2 : 1); ++e) {
+        const int x = edges[e];
+        const int l = 3 * MP_dn1::leftColumn(x, width, panorama), m = 3 * x, r = 3 * MP_dn1::rightColumn(x, width, panorama);
+        for (int c = 0; c < 3; ++c)
+            out[m + c] = int(r0[l + c]) + int(r0[m + c]) + int(r0[r + c]) + int(r1[l + c]) + int(r1[m + c]) +
+                         int(r1[r + c]) + int(r2[l + c]) + int(r2[m + c]) + int(r2[r + c]);
+    }
+}
+
 // One pass over rows [y0, y1). withGeometry selects the workers that ask the
-// selective-area mask (pixels of opacity 0 are left as they are).
+// selective-area mask (pixels of opacity 0 are left as they are). The row's
+// medians and sums are taken for all pixels at once (vectorised); each pixel
+// then decides whether it uses them.
 void passRows(const GapfillValues& v, int y0, int y1, bool panorama, bool withGeometry)
 {
+    const int slot = v.slots->claim();
+    auto* med = reinterpret_cast<uint16_t*>(v.slots->memory(slot));
+    auto* sums = reinterpret_cast<int32_t*>(v.slots->memory(slot) + 2 * size_t(v.sizex));
     MP_Params* p = v.params;
     const int w = v.sizex, h = v.sizey;
     const size_t stride = size_t(3) * size_t(w);
@@ -56,6 +80,8 @@ void passRows(const GapfillValues& v, int y0, int y1, bool panorama, bool withGe
                                       v.lumpic + size_t(y) * size_t(w),
                                       v.lumpic + size_t(MP_dn1::clampRow(y + 1, h)) * size_t(w)};
         uint16_t* o = v.out + stride * size_t(y);
+        MP_dn1::medianRow(rows[0], rows[1], rows[2], med, w, panorama);
+        sumRow(rows[0], rows[1], rows[2], sums, w, panorama);
         for (int x = 0; x < w; ++x) {
             const uint16_t* P = rows[1] + 3 * x;
             float q[3] = {float(P[0]) * kInv, float(P[1]) * kInv, float(P[2]) * kInv};
@@ -64,29 +90,24 @@ void passRows(const GapfillValues& v, int y0, int y1, bool panorama, bool withGe
                 active = MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, p) > 0.f;
             if (active) {
                 const int Lc = int(65535.f * (p->lumr * q[0] + p->lumg * q[1] + p->lumb * q[2]));
-                const int cols[3] = {3 * MP_dn1::leftColumn(x, w, panorama), 3 * x, 3 * MP_dn1::rightColumn(x, w, panorama)};
+                const int cols[3] = {MP_dn1::leftColumn(x, w, panorama), x, MP_dn1::rightColumn(x, w, panorama)};
                 int dev = 0;
                 for (int r = 0; r < 3; ++r)
                     for (int c = 0; c < 3; ++c)
-                        dev = std::max(dev, std::abs(int(lumRows[r][cols[c] / 3]) - Lc));
+                        dev = std::max(dev, std::abs(int(lumRows[r][cols[c]]) - Lc));
                 const float Z = float(dev) / 65535.f;
                 if (T > Z && Z >= floorZ) {
                     const float m = MP_temp2_table[uint16_t(Lc)];
-                    for (int ch = 0; ch < 3; ++ch) {
-                        uint16_t s[9];
-                        int sum = 0;
-                        for (int r = 0; r < 3; ++r)
-                            for (int c = 0; c < 3; ++c)
-                                sum += (s[3 * r + c] = rows[r][cols[c] + ch]);
-                        const uint16_t med = MP_dn1::median9(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8]);
-                        q[ch] = q[ch] * (1.f - m) + (float(sum) * sumScale + float(med) * medScale * kInv) * m;
-                    }
+                    for (int ch = 0; ch < 3; ++ch)
+                        q[ch] = q[ch] * (1.f - m) +
+                                (float(sums[3 * x + ch]) * sumScale + float(med[3 * x + ch]) * medScale * kInv) * m;
                 }
             }
             for (int ch = 0; ch < 3; ++ch)
                 o[3 * x + ch] = uint16_t(int(65535.f * q[ch]));
         }
     }
+    v.slots->release(slot);
 }
 
 } // namespace
@@ -158,7 +179,9 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t sizex, int32_t sizey, float* source, 
     auto* bufA = static_cast<uint16_t*>(MP_UpdateBuffer(bytes));
     auto* bufB = static_cast<uint16_t*>(std::malloc(bytes));
     auto* lumpic = static_cast<uint16_t*>(std::malloc(size_t(sizex) * size_t(sizey) * 2));
-    if (!bufA || !bufB || !lumpic || MP_calcPrepareGeometry(sizex, sizey, kGeometryRow, params) != 0) {
+    MP_dn1::TaskSlots slots;
+    if (!bufA || !bufB || !lumpic || !slots.allocate(MP_taskCount(), size_t(5) * size_t(sizex)) ||
+        MP_calcPrepareGeometry(sizex, sizey, kGeometryRow, params) != 0) {
         std::free(bufB);
         std::free(lumpic);
         return MP_OUTOFMEMORY;
@@ -184,6 +207,7 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t sizex, int32_t sizey, float* source, 
         v.in = in;
         v.out = out;
         v.lumpic = lumpic;
+        v.slots = &slots;
         cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseGapfill, params, &v, sizey);
         const bool pano = MP_UI_GetPanoramaMode() != 0;
         const MP_TaskFunc worker =

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
@@ -54,7 +53,6 @@ struct Composer {
     const MP_Params* params;
     const float* work;
     uint16_t* dest;
-    float lumr, lumg, lumb;
 
     // Geometry opacity of the full worker (1 for the reduced one).
     template <bool Full> float opacity(int x, int y) const
@@ -211,29 +209,27 @@ void generalPixel(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWei
     cmp.compose<Full>(x, y, op, sw, sr, sg, sb);
 }
 
-// Per-task memory of the tile road: four planes (L, R, G, B) with margin, the
-// scratch of the tile loop and four accumulator planes.
+// Per-task memory of the tile road (from the pool thread's scratch): four
+// planes (L, R, G, B) with margin, the scratch of the tile loop, four sum planes
+// and the compose rows.
 struct TaskTiles {
     MP_PatchTileBuffers buf;
-    std::unique_ptr<float, decltype(&std::free)> acc{nullptr, &std::free};
+    float* acc = nullptr;
+    size_t accFloats = 0; // one sum plane: TILE_H rows of the widest stride
     bool ok = false;
-
-    size_t accFloats = 0; // one sum plane: TILE_H rows of stride qs
 
     TaskTiles(int M, int K)
     {
-        if (!buf.allocate(4, M, K, 1))
-            return;
-        accFloats = size_t(TILE_H) * size_t(buf.qs);
-        acc.reset(static_cast<float*>(std::calloc(4 * accFloats + 2 * TILE_W, sizeof(float))));
-        ok = acc != nullptr;
+        accFloats = size_t(TILE_H) * size_t(TILE_W + 2 * M);
+        ok = buf.allocate(4, M, K, 1, 4 * accFloats + 2 * TILE_W, true);
+        acc = buf.extra;
     }
 };
 
 // Copies rectangle [fx0, fx0 + tw) x [fy0, fy0 + th) of the working image with a
 // margin of M into the four planes; positions outside the image become 0.
-void fillPlanes(TaskTiles& tt, int qs, const float* work, int W, int H, int fx0, int fy0, int tw, int th,
-                int M)
+void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const float* work, int W, int H, int fx0, int fy0, int tw,
+                int th, int M)
 {
     const int cols = tw + 2 * M, rows = th + 2 * M;
     float* pl = tt.buf.planes[0];
@@ -258,13 +254,9 @@ void fillPlanes(TaskTiles& tt, int qs, const float* work, int W, int H, int fx0,
         const int cb = ix0 + cols > W ? W - ix0 : cols;
         for (int c = 0; c < ca; ++c)
             ol[c] = orr[c] = og[c] = ob[c] = 0.f;
-        const float* src = work + (size_t(iy) * size_t(W) + size_t(ix0)) * 4;
-        for (int c = ca; c < cb; ++c) {
-            orr[c] = src[size_t(c) * 4 + 0];
-            og[c] = src[size_t(c) * 4 + 1];
-            ob[c] = src[size_t(c) * 4 + 2];
-            ol[c] = src[size_t(c) * 4 + 3];
-        }
+        const float* src = work + (long(iy) * W + ix0 + ca) * 4;
+        float* const dst[4] = {orr + ca, og + ca, ob + ca, ol + ca};
+        MP_patchDeinterleave<4>(isa, src, dst, cb - ca);
         for (int c = cb; c < cols; ++c)
             ol[c] = orr[c] = og[c] = ob[c] = 0.f;
     }
@@ -279,8 +271,8 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
     if (road) {
         const int tw = tile.fx1 - tile.fx0, th = tile.fy1 - tile.fy0, M = s.L + s.K;
         const int qs = tw + 2 * M; // this tile's row stride
-        fillPlanes(tt, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, tw, th, M);
-        float* acc = tt.acc.get();
+        fillPlanes(tt, isa, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, tw, th, M);
+        float* acc = tt.acc;
         const size_t n = tt.accFloats;
         for (int k = 0; k < 4; ++k)
             std::memset(acc + k * n, 0, sizeof(float) * size_t(th) * size_t(qs));
@@ -331,8 +323,7 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     const MP_PatchShape s{v.sizex, v.sizey, clampInt(K, 0, MAX_K), clampInt(v.L, 0, MAX_L)};
     MP_PatchWeights pw;
     pw.build(s.K, v.a);
-    const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest),
-                       t.params->lumr, t.params->lumg, t.params->lumb};
+    const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest)};
     TaskTiles tt(s.L + s.K, s.K);
     const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey);
     for (int i = j; i < tiles.count(); i += tasks) {

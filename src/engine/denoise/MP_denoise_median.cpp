@@ -33,10 +33,12 @@ struct MedianValues : MP_HostValues {
     MP_Params* params = nullptr;
 };
 
+} // namespace
+
 // Exact channel medians of row y into out (3 x width samples). The edge columns
 // take their outer neighbour from the same column, or wrapped in panorama mode.
 __attribute__((target_clones("avx2", "default")))
-void medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* out, int width, bool panorama)
+void MP_dn1::medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* out, int width, bool panorama)
 {
     const int n = 3 * width;
     for (int i = 3; i < n - 3; ++i)
@@ -51,12 +53,15 @@ void medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint1
     }
 }
 
+namespace {
+
 void rowMedians(const MedianValues& v, int y, bool panorama)
 {
     const int w = v.sizex, h = v.sizey;
     const size_t stride = size_t(3) * size_t(w);
-    medianRow(v.src + stride * size_t(MP_dn1::clampRow(y - 1, h)), v.src + stride * size_t(y),
-              v.src + stride * size_t(MP_dn1::clampRow(y + 1, h)), v.result + stride * size_t(y), w, panorama);
+    MP_dn1::medianRow(v.src + stride * size_t(MP_dn1::clampRow(y - 1, h)), v.src + stride * size_t(y),
+                      v.src + stride * size_t(MP_dn1::clampRow(y + 1, h)), v.result + stride * size_t(y), w,
+                      panorama);
 }
 
 // Reduced worker: 16-bit values up to the final mix, no blend, no mask.

@@ -27,32 +27,36 @@
 //    for any thread count and on any x86-64 machine. The two roads differ only in
 //    the summation order of the patch distance (last bits of the float sums).
 //
-// How a kernel uses it (see denoise/MP_denoise_lum.cpp for a complete example):
-//   1. per task: MP_PatchWeights w; w.build(K, a) (offset weights g, normalised
-//      groups for the tile road);
-//   2. walk its tiles with MP_PatchBandTiles (interleaved column bands of the
-//      framework: task j takes tiles j, j + T, ...; each tile is TILE_W x TILE_H);
-//   3. per tile: MP_patchSplitTile gives the tile road's rectangle; fill the Q
-//      planes of that rectangle with a margin of L + K (MP_PatchTileBuffers),
-//      zero outside the image; run MP_patchTileRun(isa, args, sink) with a sink
-//      that accumulates the weights into the kernel's own sums:
-//          void accumulate(int y, int dx, int dy, int xa, int xb,
-//                          const float* const* w);   // w[q][x], x in [xa, xb)
-//          void accumulateRows(int y0, int y1, int dx, int dy,
-//                              const float* const* w); // w[q][y * qs + x]
-//      (the second form is optional; it covers the whole width of rows [y0, y1) as one run of
-//      (y1 - y0 - 1) * qs + tw values starting at (y0, 0): the sink's own
-//      planes then use the stride qs too, and the values between two rows are
-//      finite but meaningless);
-//          void finish(int y0, int y1);  // optional: rows [y0, y1) have seen every offset
-//      (the tile road visits the rectangle in strips of a few rows, all
-//      offsets per strip, so finish() may compose those rows while they are
-//      still in the cache; it may also do nothing and leave it to the caller);
-//      (mark it __attribute__((always_inline)): it is then compiled into each
-//      instruction-set instance of the tile loop and vectorised there);
-//   4. every pixel of the tile outside that rectangle takes MP_patchGeneralPixel
+// How a kernel uses it (denoise/MP_denoise_lum.cpp is a complete example):
+//   1. conversion pass: MP_patchConvertRGB48 (MP_patch_isa.h) turns RGB48 rows
+//      into the float working image (R, G, B, optionally luminance);
+//   2. per task: MP_PatchWeights w; w.build(K, a) (offset weights g and the
+//      normalised groups of the tile road); tile memory from
+//      MP_PatchTileBuffers::allocate(..., fromThread = true);
+//   3. walk the task's tiles (MP_PatchBandTiles for interleaved column bands:
+//      task j takes tiles j, j + T, ...; any split works, the values never
+//      depend on it); per tile MP_patchSplitTile gives the tile road's
+//      rectangle; fill its Q planes with a margin of M = L + K and row stride
+//      qs = tw + 2M (MP_patchDeinterleave per row; zero outside the image) and
+//      run MP_patchTileRun<NQ>(isa, args, sink). The sink holds the kernel's sums:
+//        void accumulate(int y, int dx, int dy, int xa, int xb, const float* const* w);
+//            row y of the rectangle, offset (dx, dy): w[q][x] for x in [xa, xb)
+//        void accumulateRows(int y0, int y1, int dx, int dy, const float* const* w);
+//            optional: rows [y0, y1) as one run of (y1 - y0 - 1) qs + tw values,
+//            w[q][y * qs + x]; the sink's planes then use the stride qs too and
+//            the values between two rows are finite but meaningless
+//        void finish(int y0, int y1);
+//            optional: rows [y0, y1) have seen every offset (the rectangle is
+//            visited in strips of a few rows, all offsets per strip), so they
+//            can be composed while still in the cache
+//      Mark these __attribute__((always_inline)) and write them as plain loops
+//      over restrict-qualified row pointers: they are compiled into each
+//      instruction-set instance of the tile loop and vectorised there;
+//   4. every pixel of the tile outside the rectangle takes MP_patchGeneralPixel
 //      with a sink  void operator()(int cx, int cy, const float* w);
 //   5. compose the output from the sums (blend curve, layer blend, geometry).
+// Per pixel, offsets arrive in window order (dy ascending, then dx ascending)
+// on both roads.
 #pragma once
 #include <atomic>
 #include <cmath>
@@ -255,29 +259,60 @@ inline size_t MP_patchTileWorkFloats(int tw, int th, int K, int nq)
     return size_t(nq) * (MP_patchDPlaneFloats(S, th, K) + MP_patchAPlaneFloats(S, th) + size_t(S) * size_t(th)) + 64;
 }
 
-// Planes of one task's tiles, allocated (zeroed) once per task at their largest size.
+// Grow-only scratch of the calling thread, zeroed when it grows. Tasks of a pool
+// thread run one after another, so per-task tile memory comes from here instead
+// of one allocation (and its page faults) per task and band; the threads live as
+// long as the program.
+inline float* MP_patchThreadScratch(size_t floats)
+{
+    struct Arena {
+        float* p = nullptr;
+        size_t n = 0;
+        ~Arena() { std::free(p); }
+    };
+    thread_local Arena arena;
+    if (floats > arena.n) {
+        std::free(arena.p);
+        arena.p = static_cast<float*>(std::calloc(floats, sizeof(float)));
+        arena.n = arena.p ? floats : 0;
+    }
+    return arena.p;
+}
+
+// Planes of one task's tiles at their largest size, zeroed when allocated, plus
+// `extra` floats for the caller (its sums). With fromThread the memory is the
+// thread's scratch (MP_patchThreadScratch), else the buffer's own.
 struct MP_PatchTileBuffers {
     float* mem = nullptr;
     float* planes[MAX_Q + 3] = {};
     float* work = nullptr;
+    float* extra = nullptr;
     int qs = 0;
     size_t planeFloats = 0;
+    bool owned = false;
 
     // nplanes planes for a rectangle of at most TILE_W x TILE_H with margin M.
-    bool allocate(int nplanes, int M, int K, int nq)
+    bool allocate(int nplanes, int M, int K, int nq, size_t extraFloats = 0, bool fromThread = false)
     {
         qs = TILE_W + 2 * M;
         planeFloats = size_t(qs) * size_t(TILE_H + 2 * M);
         const size_t workFloats = MP_patchTileWorkFloats(TILE_W, TILE_H, K, nq);
-        mem = static_cast<float*>(std::calloc(planeFloats * size_t(nplanes) + workFloats, sizeof(float)));
+        const size_t total = planeFloats * size_t(nplanes) + workFloats + extraFloats;
+        mem = fromThread ? MP_patchThreadScratch(total) : static_cast<float*>(std::calloc(total, sizeof(float)));
+        owned = !fromThread;
         if (!mem)
             return false;
         for (int i = 0; i < nplanes && i < MAX_Q + 3; ++i)
             planes[i] = mem + planeFloats * size_t(i);
         work = mem + planeFloats * size_t(nplanes);
+        extra = work + workFloats;
         return true;
     }
-    ~MP_PatchTileBuffers() { std::free(mem); }
+    ~MP_PatchTileBuffers()
+    {
+        if (owned)
+            std::free(mem);
+    }
 };
 
 // Instruction sets of the tile road.

@@ -70,4 +70,14 @@ inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* 
     }
 }
 
+// Splits n pixels of C (3 or 4) interleaved floats into C planes.
+template <int C> inline void MP_patchDeinterleave(MP_PatchIsa isa, const float* src, float* const* planes, int n)
+{
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: MP_patch_avx512::deinterleave<C>(src, planes, n); break;
+    case MP_PATCH_ISA_AVX2: MP_patch_avx2::deinterleave<C>(src, planes, n); break;
+    default: MP_patch_base::deinterleave<C>(src, planes, n); break;
+    }
+}
+
 } // namespace MP_patch

@@ -227,3 +227,27 @@ inline void convertRGB48(const uint16_t* __restrict src, float* __restrict dst, 
     }
     convertChunk<WithLum>(src + i * 3, dst + i * C, n - i, lr, lg, lb);
 }
+
+// Splits n pixels of C interleaved floats into C planes (planes[c][i] = src[i * C + c]).
+template <int C>
+inline void deinterleave(const float* __restrict src, float* const* planes, int n)
+{
+    float* __restrict p0 = planes[0];
+    float* __restrict p1 = planes[1];
+    float* __restrict p2 = planes[2];
+    if constexpr (C == 4) {
+        float* __restrict p3 = planes[3];
+        for (int i = 0; i < n; ++i) {
+            p0[i] = src[i * 4];
+            p1[i] = src[i * 4 + 1];
+            p2[i] = src[i * 4 + 2];
+            p3[i] = src[i * 4 + 3];
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            p0[i] = src[i * 3];
+            p1[i] = src[i * 3 + 1];
+            p2[i] = src[i * 3 + 2];
+        }
+    }
+}

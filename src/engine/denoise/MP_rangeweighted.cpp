@@ -145,6 +145,7 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
     for (int ky = -rs.K; ky <= rs.K; ++ky)
         v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(MP_windowRowHalfWidth(params, ky));
     v.hwMax = MP_windowExtent(rs.K, params).cols;
+    v.maxSamples = int64_t(2 * rs.K / rs.c + 1) * int64_t(2 * v.hwMax / rs.c + 1); // an upper bound
     v.params = params;
     v.lumr = params->lumr;
     v.lumg = params->lumg;

@@ -28,12 +28,18 @@
 // reduced() turns the window sums of the pixel px (centre luminance from
 // reducedL0) into the member's 16-bit result.
 //
+// The task bodies, by their roles in a member Op: tableTask<Op> is the curve-table
+// pass (MP_TaskPre1_calcPixel<Op>), lumTask the luminance pass (MP_TaskPre2_...),
+// MP_fillLocalexp the spatial-weight pass (MP_TaskPre3_...), fullTask<Op> the
+// full worker (MP_Task_calcPixel<Op>), splitTask<Op> the split worker
+// (MP_Task_calcPixel<Op>Reduced_split) and reducedTask<Op> the plain reduced
+// worker (MP_Task_calcPixel<Op>Reduced).
+//
 // Speed without changing results: in the interior of a row the reduced form runs
 // the sums of 4 adjacent pixels side by side (one lane each). Every lane adds the
 // same terms in the same order as the scalar walk, so the results are identical.
 #pragma once
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -121,6 +127,7 @@ struct Values : MP_HostValues {
     uint16_t* lum = nullptr;          // luminance picture
     const MP_WrapTable* wrap = nullptr;
     int hwMax = 0;                    // at least every walked row's half-width
+    int64_t maxSamples = 0;           // at least the samples of any window
     int16_t hw[MP_KERNEL_TABLE_SIZE] = {}; // half-width of window row ky at ky + 500, bounded
     MP_Params* params = nullptr;
     float lumr = 0.f, lumg = 0.f, lumb = 0.f;
@@ -262,14 +269,24 @@ template <class Op, Cols M> void reducedRange(const Values& v, int x0, int x1, i
     int x = x0;
     if constexpr (M == Cols::Free && Op::kLanes) {
         using Scalar = typename Op::template Sums<float, int>;
-        for (; x + kLaneCount <= x1; x += kLaneCount) {
+        using Lanes = typename Op::template Sums<FL, IL>;
+        bool fits = true;
+        if constexpr (requires { Op::lanesFit(v); })
+            fits = Op::lanesFit(v);
+        for (; fits && x + kLaneCount <= x1; x += kLaneCount) {
             const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
-            typename Op::template Sums<FL, IL> lanes;
+            Lanes lanes;
             for (int k = 0; k < kLaneCount; ++k)
                 lanes.L0[k] = Op::reducedL0(v, x + k, y, v.base + at + 3 * k);
             walkLanes(v, x, y, lanes);
-            for (int k = 0; k < kLaneCount; ++k)
-                Op::reduced(v, laneOf<Scalar>(lanes, k), v.base + at + 3 * k, v.out + at + 3 * k);
+            for (int k = 0; k < kLaneCount; ++k) {
+                Scalar s;
+                if constexpr (requires { Op::lane(lanes, k); })
+                    s = Op::lane(lanes, k);
+                else
+                    s = laneOf<Scalar>(lanes, k);
+                Op::reduced(v, s, v.base + at + 3 * k, v.out + at + 3 * k);
+            }
         }
     }
     for (; x < x1; ++x)

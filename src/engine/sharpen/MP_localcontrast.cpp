@@ -24,6 +24,7 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_spline.h"
+#include "engine/MP_weightmap.h"
 #include "engine/denoise/MP_denoise1.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct LCValues : MP_DetailMaskValues {
     bool panorama = false;
     const MP_WrapTable* wrap = nullptr;
     const MP_dn1::TaskSlots* slots = nullptr; // per-task row sums
+    const uint16_t* colmap = nullptr;          // per-pixel luminance weights (adaptive mode)
 };
 
 const LCValues& lcValues(const TaskFuncParams& t) { return *static_cast<const LCValues*>(t.values); }
@@ -226,6 +228,15 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
         return MP_OUTOFMEMORY;
     }
     bool cancelled = MP_dn1::cancelPending();
+    // Adaptive luminance: per-pixel weights from the pre-smoothed copy. The map
+    // is only written when the mode names a power; without one, or without
+    // memory for it, the engine's weights serve.
+    uint16_t* colmap = nullptr;
+    if (!var.masked && (MP_UI_GetAdaptiveLumPerPixelMode() & 0xF00) != 0) {
+        colmap = static_cast<uint16_t*>(std::malloc(npix * 6));
+        if (colmap)
+            MP_calcTMcalcColmap(smooth, colmap, W, H, int(spix), int(dpix), params->p[0][0]);
+    }
 
     LCValues v;
     v.sizex = W;
@@ -236,11 +247,14 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     v.step = step;
     v.splineRow = var.splineRow;
     v.image = smooth;
+    v.colmap = colmap;
     v.lumpic = lumpic;
     v.mask = mask;
     cancelled |= MP_runTablePass(MP_TaskPre1_calcPixelLocalContrast, params, &v);
     cancelled |= MP_runRowPass(MP_TaskPre2_calcPixelLocalContrast, params, &v, H);
     std::free(smooth);
+    std::free(colmap);
+    v.colmap = nullptr;
     MP_reportProgress(0.2f);
 
     v.details = var.masked ? params->p[2][0] : 0.8f;
@@ -310,7 +324,23 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
 
 void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams t) { tablePass(t); }
 void MP_TaskPre1_calcPixelMaskLocalContrast(TaskFuncParams t) { tablePass(t); }
-void MP_TaskPre2_calcPixelLocalContrast(TaskFuncParams t) { MP_TaskPreLumPic_calcPixelMask(t); }
+// Luminance map of the pre-smoothed copy; with a colour map (adaptive luminance
+// mode) each pixel's own weights, in units of 1/32768, replace the engine's.
+void MP_TaskPre2_calcPixelLocalContrast(TaskFuncParams t)
+{
+    const auto& v = lcValues(t);
+    if (!v.colmap) {
+        MP_TaskPreLumPic_calcPixelMask(t);
+        return;
+    }
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex); i < size_t(t.yto) * size_t(v.sizex); ++i) {
+        const uint16_t* c = v.image + 3 * i;
+        const uint16_t* m = v.colmap + 3 * i;
+        // 64 bits: a blurred map's weights may sum to a little above 32767.
+        const int64_t L = (int64_t(c[0]) * m[0] + int64_t(c[1]) * m[1] + int64_t(c[2]) * m[2]) >> 15;
+        v.lumpic[i] = uint16_t(L > 65535 ? 65535 : L);
+    }
+}
 void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { MP_TaskPreDetf323x3_calcPixelMask(t); }
 void MP_TaskPreDetMinMax_calcPixelLocalContrast(TaskFuncParams t) { MP_TaskPreDetMinMax_calcPixelMask(t); }
 void MP_TaskPreDetNorm_calcPixelLocalContrast(TaskFuncParams t) { MP_TaskPreDetNorm_calcPixelMask(t); }

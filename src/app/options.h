@@ -1,0 +1,71 @@
+// COptions: the process-wide options object. It carries the two processing
+// switches most of the user interface consults (preview-size buffers, real-time
+// recomputation) and the interface language: the chosen locale and the
+// translator loaded for it. The locale is kept per user in language.ini.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// The keys of the translation context "Program" that name the program.
+namespace ProgramTexts {
+inline constexpr const char* kContext = "Program";
+inline constexpr const char* kNameKey = "PROGRAM_NAME";
+inline constexpr const char* kEditionKey = "PROGRAM_EDITION";
+// Every usable translation file translates this key.
+inline constexpr const char* kVersionNameKey = "PROGRAM_VERSIONNAME";
+inline constexpr const char* kVersionText = "V1.21.02653";
+// The installed translation of a key, or the untranslated default when there is none.
+QString Name();
+QString Edition();
+QString VersionName();
+} // namespace ProgramTexts
+
+class COptions {
+public:
+    static COptions* getInstance();
+    static COptions* getInstancePtr();
+    static void destroy();
+
+    // The supported locales, in the order the options dialog lists them.
+    static const QStringList& Locales();
+
+    // Flags, locale choice, translator, log line, language.ini.
+    void init();
+    static bool CheckValidLocale(const QString& locale);
+    // Whether the locale's translation file exists and translates the version-name key.
+    bool IsLocaleAvailable(const QString& locale) const;
+    // Stores a valid locale in language.ini and makes it current (the translator is
+    // reloaded only by the next init).
+    void SetLocale(const QString& locale);
+
+    // The translation file of a locale (without suffix): <resources>/translations/hdrlumetra_<locale>.
+    static QString TranslationFile(const QString& locale);
+    // The candidate locale for a system locale name, after the regional replacements.
+    static QString MapSystemLocale(const QString& systemName);
+
+    const QString& Locale() const { return m_strLocale; }
+    QTranslator& Translator() { return m_Translator; }
+
+    bool m_bPreviewBuffer = true;
+    bool m_bRealTime = true;
+    QString m_strLocale;
+    QTranslator m_Translator;
+
+    static COptions* m_pInstance;
+
+private:
+    COptions() = default;
+    ~COptions() = default;
+    // The system locale name; replaceable for tests.
+    static QString SystemLocaleName();
+public:
+    // Non-empty: used instead of QLocale::system().name() (tests).
+    static QString s_systemLocaleOverride;
+    // Non-empty: the folder of the translation files instead of <resources>/translations/ (tests).
+    static QString s_translationsFolderOverride;
+};
+
+// Registers COptions as the pipeline's options service.
+void RegisterOptionsService();

@@ -1,0 +1,110 @@
+// The post-processing dock's construction, in the order its parts depend on: the
+// global pointer before any tool area (they reach the dock through it), the
+// catalogue lists and the page stack before the first catalogue is read (the
+// reader appends pages), and the whole catalogue before the lists are filled and
+// the dock mode is applied. Every step writes its time to standard output.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "engine/MP_math.h"
+#include "postprocessing/operatorlistwidgets.h"
+
+#include <QVBoxLayout>
+#include <iostream>
+
+HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
+
+const QColor HDRPostProcessingDockWidget::s_PPOperatorColors[8] = {
+    OperatorCatalogue::TypeColor(0), OperatorCatalogue::TypeColor(1), OperatorCatalogue::TypeColor(2),
+    OperatorCatalogue::TypeColor(3), OperatorCatalogue::TypeColor(4), OperatorCatalogue::TypeColor(5),
+    OperatorCatalogue::TypeColor(6), OperatorCatalogue::TypeColor(7)};
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    m_sInfoText = QString("");
+    m_dStepStart = MP_UI_GetActualTime();
+
+    m_lstKernels.clear();
+    m_lstCategories.clear();
+    // An empty title bar that carries the mode buttons instead of the standard one.
+    auto* titleBar = new QWidget();
+    titleBar->setLayout(m_pSecondLayout);
+    titleBar->setFixedWidth(width() - 10);
+    setTitleBarWidget(titleBar);
+    for (auto& shape : m_fGeometryClipboard)
+        std::fill(std::begin(shape), std::end(shape), 0.f);
+    for (auto& type : m_fStructureValues)
+        std::fill(std::begin(type), std::end(type), 1.0f);
+    m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setSpacing(19);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    g_pHDRPostProcessingDockWidget = this;
+    for (SOptimizerSlider& s : m_aOptimizerSliders)
+        s.fOptimum = 0.5f;
+    StepDone("Clear Data");
+
+    for (SOptimizerSlider& s : m_aOptimizerSliders)
+        s.fSecond = s.fThird;
+    StepDone("SetupOptimizerTrends");
+
+    InitializeEditingMode();
+    StepDone("InitializeEditingMode");
+    InitializeExportArea();
+    StepDone("InitializeExportArea");
+    InitializeRadarLabel();
+    StepDone("InitializeRadarLabel");
+    StepDone("InitializeExpertInfoArea");
+    InitializeDeNoiseArea();
+    StepDone("InitializeDeNoiseArea");
+    InitializeTonemappingPostprocessList(parent);
+    StepDone("InitializeTonemappingPostprocessList");
+    InitializeGreyConversion();
+    StepDone("InitializeGreyConversion");
+    InitializeFilmtypes();
+    StepDone("InitializeFilmtypes");
+    InitializeMultipleTonemapping();
+    StepDone("InitializeMultipleTonemapping");
+    InitializeStructureDetection();
+    StepDone("InitializeStructureDetection");
+    InitializeOptimizerArea();
+    StepDone("InitializeOptimizerArea");
+    InitializeColorTones();
+    StepDone("InitializeColorTones");
+    InitializeStencilPainter();
+    StepDone("InitializeStencilPainter");
+    InitializeWebAnimArea();
+    StepDone("InitializeWebAnimArea");
+    InitializeFilterStack(parent);
+    StepDone("InitializeFilterStack");
+
+    LoadMainCatalogue();
+    StepDone("AddEffectsToStackedWidget");
+    LoadAddonCatalogues();
+    StepDone("Addons AddEffectsToStackedWidget");
+
+    AddEffectsToListWidgets();
+    StepDone("AddEffectsToListWidgets");
+    StepDone("RecalcExpertInfoArea");
+    updateListHeader();
+    StepDone("updateListHeader");
+    m_pTonemappingList->setFixedHeight(std::max(69, 18 * m_pTonemappingList->count() - 3));
+    m_dStepStart = MP_UI_GetActualTime();
+    SetDynamicStyleSheets();
+    StepDone("SetDynamicStyleSheets");
+    ResetAllFilterButtons();
+    StepDone("ResetAllFilterButtons");
+    SetupDockWidgetByMode();
+    StepDone("SetupDockWidgetByMode");
+}
+
+// Members, then the project registration, then the dock base go; the pages die
+// with the dock's widgets. The list items are not the dock's to delete.
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() = default;
+
+void HDRPostProcessingDockWidget::StepDone(const char* name)
+{
+    std::cout << " " << static_cast<long long>(MP_UI_CalcTimeDifference(m_dStepStart)) << " ms - " << name
+              << std::endl;
+    m_dStepStart = MP_UI_GetActualTime();
+}

@@ -1,0 +1,242 @@
+// HDRPostProcessingDockWidget: the side dock "Expertenmodus" in which the user
+// builds the operator chain of the current preset. It reads the operator
+// catalogues once while it is constructed, and keeps for every accepted operator,
+// at one common index, its catalogue record, its list item, its parameter page
+// and the widgets of that page.
+//
+// The class is split over files by concern:
+//   hdrpostprocessingdockwidget.cpp            construction order, destruction, the global pointer
+//   hdrpostprocessingdockwidget_catalogue.cpp  reading the catalogues
+//   hdrpostprocessingdockwidget_pages.cpp      the parameter pages
+//   hdrpostprocessingdockwidget_layers.cpp     the layer blend-mode box
+//   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
+//   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
+//   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
+//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas (stand-ins until they are built)
+//   hdrpostprocessingdockwidget_chain.cpp      the chain editor's slots (stand-ins until it is built)
+#pragma once
+
+#include "app/project.h"
+#include "pipeline/operators.h"
+#include "postprocessing/operatorcatalogue.h"
+#include "widgets/hdrdockwidget.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class _QListWidget;
+namespace GUI {
+class CComboBox;
+}
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
+    Q_OBJECT
+public:
+    // The widgets of one parameter page, by kind, in the document order of their
+    // elements. The page owns the widgets; the set only points at them.
+    struct SParameterSet {
+        template <typename T>
+        using Array = QVarLengthArray<T*, 16>;
+        Array<GUI::CComboBox> apComboBoxes;
+        Array<QDoubleSpinBox> apOpacitySpinBoxes;
+        Array<HDRSlider> apSliders;
+        Array<QPushButton> apTextureButtons;
+        Array<HDRPositionPicker> apPositionPickers;
+        Array<HDRPositionPicker> apLinePickers;
+        Array<HDRPositionPicker> apColorPickers;
+        Array<HDRPositionPicker> apSplinePickers;
+        Array<HDRPositionPicker> apGeometryPickers;
+        Array<QPushButton> apGeometryEditButtons;
+        Array<QPushButton> apGeometryCopyButtons;
+        Array<QPushButton> apGeometryPasteButtons;
+        Array<QPushButton> apGeometryDeleteButtons;
+    };
+
+    HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPostProcessingDockWidget() override;
+
+    // The list-item colour of each operator type, index 7 for an unknown type.
+    static const QColor s_PPOperatorColors[8];
+
+    // ---- Catalogue (hdrpostprocessingdockwidget_catalogue.cpp) -------------------
+    // Reads the shipped catalogue and the add-on catalogues (construction steps).
+    void LoadMainCatalogue();
+    void LoadAddonCatalogues();
+    // Adds the accepted operators of one parsed catalogue document.
+    void AddToStackedWidgetFromDoc(const CatalogueDocument& doc);
+    // The report of the last document read.
+    const OperatorCatalogue::Report& LastReport() const { return m_lastReport; }
+
+    // Whether a kernel is in the catalogue (case-insensitive).
+    bool IsKernelInWidgetList(const QString& kernel) const;
+    // The catalogue's own spelling of a kernel name matched case-insensitively; empty when absent.
+    QString CatalogueKernelName(const QString& kernel) const;
+    // The catalogue index of an operator id, -1 when no item carries it.
+    int FindOperatorListItemIdx(unsigned int id) const;
+
+    const QStringList& Kernels() const { return m_lstKernels; }
+    const QStringList& Categories() const { return m_lstCategories; }
+    const QMap<QString, QList<QListWidgetItem*>>& CategoryItems() const { return m_mapCategoryItems; }
+    const QVector<SOperator>& Operators() const { return m_vecOperators; }
+    int CatalogueSize() const { return m_vecOperators.size(); }
+    QListWidgetItem* OperatorItem(int index) const { return m_apOperatorItems.value(index, nullptr); }
+    const SParameterSet& ParameterSet(int index) const { return m_aParameterSets.at(index); }
+    QStackedWidget* ParameterStack() const { return m_pParameterStack; }
+
+    // ---- Parameter pages (hdrpostprocessingdockwidget_pages.cpp) ----------------
+    void BuildParameterPage(const CatalogueElement& op, const QString& title, OperatorCatalogue::Report& report);
+    // Appends the 32 blend modes and their separators (hdrpostprocessingdockwidget_layers.cpp).
+    static void FillLayerEffectComboBox(GUI::CComboBox* combo);
+
+    // ---- Lists (hdrpostprocessingdockwidget_lists.cpp) --------------------------
+    void InitializeTonemappingPostprocessList(QWidget* mainWindow);
+    void AddEffectsToListWidgets();
+    void updateListHeader();
+    void ResetAllFilterButtons();
+
+    // ---- Chosen-operator group (hdrpostprocessingdockwidget_filterstack.cpp) ----
+    void InitializeFilterStack(QWidget* mainWindow);
+
+    // ---- Modes (hdrpostprocessingdockwidget_modes.cpp) ---------------------------
+    void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
+    const QString& UserPath() const { return m_sUserPath; }
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
+    void SetupDockWidgetByMode();
+    void Resize();
+
+    // ---- Tool areas (stand-ins, hdrpostprocessingdockwidget_toolareas.cpp) ------
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeDeNoiseArea();
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void SetDynamicStyleSheets();
+
+    // HDRDockWidget and IProject.
+    void GetInfoText(QString& text) override { text = m_sInfoText; }
+    void SaveProject(QSettings& settings, const QString& dataFolder) override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+
+    // Widgets read by other parts of the program and by tests.
+    QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
+    QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
+    HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
+    HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
+    HDRCollapsible* RadarSection() const { return m_pRadarSection; }
+    HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
+    HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
+    QGroupBox* ChoosenFilterGroup() const { return m_pChoosenFilterGroupBox; }
+    _QListWidget* ChoosenFilterList() const { return m_pChoosenFilterList; }
+    QPushButton* StackButton(int i) const { return m_apStackButtons[i]; }
+    QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
+    QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    QGroupBox* ToolAreaGroup(const QString& title) const;
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    int MaxListRows() const { return m_iMaxListRows; }
+
+signals:
+    void updateCurrentPostProcessing();
+
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void removeFilterButtonMargins();
+
+    // The chain editor's slots (stand-ins until the chain editor is built).
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void layermodeTypBrowserButtonClicked();
+    void addNewOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void removeOperator(QListWidgetItem* item);
+    void copyOperator(QListWidgetItem* item);
+    void resetOperator(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void listItemEntered(QListWidgetItem* item);
+
+private:
+    // One timed construction step: " <ms> ms - <name>" on standard output.
+    void StepDone(const char* name);
+    void ConnectToMainWindow(QObject* sender, const char* signal, QWidget* mainWindow);
+    QGroupBox* AddToolAreaGroup(const QString& title);
+
+    QString m_sInfoText;
+    QString m_sUserPath;
+    QVarLengthArray<QListWidgetItem*, 256> m_apOperatorItems;
+    QVector<SOperator> m_vecOperators;
+    QVarLengthArray<bool, 256> m_abOperatorActive;
+    QStackedWidget* m_pParameterStack = nullptr;
+    QVector<SParameterSet> m_aParameterSets;
+    float m_fGeometryClipboard[32][8] = {};
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    QStringList m_lstKernels;
+    QStringList m_lstCategories;
+    QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
+
+    OperatorCatalogue::Report m_lastReport;
+    double m_dStepStart = 0.0;
+
+    // Catalogue lists.
+    HDRCollapsible* m_pTonemappingSection = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRCollapsible* m_pPostProcessSection = nullptr;
+    QLineEdit* m_pSearchLineEdit = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
+
+    // Chosen-operator group.
+    QGroupBox* m_pChoosenFilterGroupBox = nullptr;
+    _QListWidget* m_pChoosenFilterList = nullptr;
+    int m_iMaxListRows = 0;
+    QPushButton* m_apStackButtons[4] = {};
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+
+    // Tool areas (stand-ins): the members the constructor initialises and the groups.
+    QPushButton* m_pFinishModeButton = nullptr;
+    QPushButton* m_pExpertModeButton = nullptr;
+    HDRCollapsible* m_pRadarSection = nullptr;
+    float m_fStructureValues[11][4] = {};
+    struct SOptimizerSlider {
+        float fOptimum = 0.f;
+        float fSecond = 0.f;
+        float fThird = 0.f;
+    } m_aOptimizerSliders[5];
+    QVector<QGroupBox*> m_vecToolAreaGroups;
+};
+
+// The one post-processing dock; set by its constructor and never cleared.
+extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;

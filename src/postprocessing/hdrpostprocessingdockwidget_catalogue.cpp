@@ -1,0 +1,124 @@
+// Reading the operator catalogues into the dock: the shipped resource first, then
+// the catalogue of each valid add-on slot 0..127 from the per-user folder. Every
+// accepted operator gets, at the next catalogue index, its kernel name, its list
+// item (registered under its category), its record and its parameter page.
+//
+// The first operator with a kernel name wins, compared without regard to case,
+// so an add-on can neither replace nor duplicate an operator.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "engine/MP_math.h"
+#include "postprocessing/dockhost.h"
+
+#include <QFile>
+#include <QListWidgetItem>
+#include <QStackedWidget>
+#include <iostream>
+
+namespace {
+void PrintLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        std::cout << line.toStdString() << '\n';
+    std::cout.flush();
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::LoadMainCatalogue()
+{
+    QFile file(OperatorCatalogue::ShippedCataloguePath());
+    CatalogueDocument doc;
+    if (file.open(QIODevice::ReadOnly)) {
+        doc = CatalogueDocument::Parse(file);
+        if (!doc.ok)
+            std::cout << "ERROR in PPOperators.xml: " << doc.errorMessage.toStdString() << " at line "
+                      << doc.errorLine << " column " << doc.errorColumn << std::endl;
+        file.close();
+    }
+    AddToStackedWidgetFromDoc(doc);
+}
+
+void HDRPostProcessingDockWidget::LoadAddonCatalogues()
+{
+    for (int slot = 0; slot < 128; ++slot) {
+        const QString name = PPDock::AddonGetXmlName(slot);
+        if (name.isEmpty() || !PPDock::AddonIsValid(slot))
+            continue;
+        const QString path = PPDock::PerUserFolder() + "Addons/xml/" + name;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const CatalogueDocument doc = CatalogueDocument::Parse(file);
+        if (doc.ok)
+            std::cout << "Addon XML " << path.toStdString() << " successful" << std::endl;
+        else
+            std::cout << "ERROR in " << path.toStdString() << ": " << doc.errorMessage.toStdString() << " at line "
+                      << doc.errorLine << " column " << doc.errorColumn << std::endl;
+        AddToStackedWidgetFromDoc(doc);
+        file.close();
+    }
+}
+
+void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(const CatalogueDocument& doc)
+{
+    using OperatorCatalogue::Report;
+    Report report;
+    const QVector<const CatalogueElement*> operators = doc.Operators();
+    for (const CatalogueElement* op : operators) {
+        double t = MP_UI_GetActualTime();
+        ++report.counts[Report::eInit];
+        const bool visible = op->Flag("visible");
+        const int version = op->Integer("version");
+        report.ms[Report::eInit] += MP_UI_CalcTimeDifference(t);
+        if (!visible || version > 2)
+            continue;
+
+        t = MP_UI_GetActualTime();
+        SOperator record = OperatorCatalogue::RecordFromElement(*op);
+        if (m_lstKernels.contains(record.sKernel, Qt::CaseInsensitive))
+            continue;
+        m_lstKernels.append(record.sKernel);
+        const QString type = op->Text("type");
+
+        auto* item = new QListWidgetItem(nullptr, 0);
+        m_apOperatorItems.append(item);
+        if (!m_mapCategoryItems.contains(type)) {
+            m_lstCategories.append(type);
+            m_mapCategoryItems.insert(type, QList<QListWidgetItem*>());
+        }
+        m_mapCategoryItems[type].append(item);
+        item->setData(Qt::DisplayRole, record.sName);
+        item->setData(Qt::UserRole, static_cast<unsigned int>(record.uiID));
+        item->setBackground(OperatorCatalogue::TypeColor(record.eType));
+        m_vecOperators.append(record);
+        ++report.counts[Report::eBase];
+        report.ms[Report::eBase] += MP_UI_CalcTimeDifference(t);
+
+        BuildParameterPage(*op, record.sName, report);
+    }
+    m_lastReport = report;
+    PrintLines(report.Lines());
+}
+
+bool HDRPostProcessingDockWidget::IsKernelInWidgetList(const QString& kernel) const
+{
+    return m_lstKernels.contains(kernel, Qt::CaseInsensitive);
+}
+
+QString HDRPostProcessingDockWidget::CatalogueKernelName(const QString& kernel) const
+{
+    for (const QString& own : m_lstKernels) {
+        if (own.compare(kernel, Qt::CaseInsensitive) == 0)
+            return own;
+    }
+    return QString();
+}
+
+int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned int id) const
+{
+    for (int i = 0; i < m_apOperatorItems.size(); ++i) {
+        if (m_apOperatorItems[i] && m_apOperatorItems[i]->data(Qt::UserRole).toUInt() == id)
+            return i;
+    }
+    return -1;
+}

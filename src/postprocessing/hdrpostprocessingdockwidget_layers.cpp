@@ -1,0 +1,39 @@
+// The layer blend-mode box of every parameter page: 32 blend modes in seven
+// groups with a separator between groups. Each entry carries its blend mode value
+// as Qt::UserRole data; the order of the entries is not the order of the values.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "widgets/GUI_Controls.h"
+
+#include <QIcon>
+
+void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
+{
+    if (!combo)
+        return;
+    static const struct {
+        const char* text; // null: a separator
+        int value;
+    } entries[] = {
+        {"Blendmode Normal", 0}, {"Blendmode Aufhellen", 1}, {"Blendmode Abdunkeln", 2},
+        {"Blendmode Durchschnitt", 4}, {nullptr, -1},
+        {"Blendmode Multiplizieren", 3}, {"Blendmode Länge", 5}, {"Blendmode Doppelte Stärke", 6},
+        {"Blendmode Kubisch", 26}, {"Blendmode Euklidisch", 27}, {"Blendmode Überblenden", 30}, {nullptr, -1},
+        {"Blendmode Differenz", 7}, {"Blendmode Negation", 8}, {"Blendmode Ausschluss", 10},
+        {"Blendmode Invers Addieren", 31}, {nullptr, -1},
+        {"Blendmode Negativ Multiplizieren", 9}, {"Blendmode Weiches Licht", 12}, {"Blendmode Hartes Licht", 13},
+        {"Blendmode Lineares Licht", 18}, {"Blendmode Strahlendes Licht", 19}, {"Blendmode Lichtpunkt", 20},
+        {nullptr, -1},
+        {"Blendmode Farbig abwedeln", 14}, {"Blendmode Farbig nachbelichten", 15},
+        {"Blendmode Linear abwedeln", 16}, {"Blendmode Linear nachbelichten", 17}, {nullptr, -1},
+        {"Blendmode Reflektieren", 22}, {"Blendmode Leuchten", 23}, {"Blendmode Farbe expandieren", 28},
+        {"Blendmode Farbe komprimieren", 29}, {"Blendmode Harte Mischung", 21}, {nullptr, -1},
+        {"Blendmode Quadratische Division", 11}, {"Blendmode Phoenix", 24}, {"Blendmode Division", 25},
+    };
+    for (const auto& e : entries) {
+        if (!e.text)
+            combo->insertSeparator(combo->count());
+        else
+            combo->addItem(QIcon(), tr(e.text), e.value);
+    }
+}

@@ -1,0 +1,96 @@
+// STAND-IN for the dock's tool areas (denoise, grey conversion, film types, light
+// mood, structure and optimizer assistants, stencil and web-animation areas) and
+// for the magnifier group, which are built separately. What is here is what the
+// dock's construction and its modes rely on: the two mode buttons in the title
+// area, one titled group box per tool area in the content layout (the groups the
+// modes show and hide), and the collapsible magnifier group "Lupe". Replace each
+// function by the real area when it lands.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "postprocessing/operatorlistwidgets.h"
+#include "widgets/hdrcollapsible.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QGroupBox* HDRPostProcessingDockWidget::AddToolAreaGroup(const QString& title)
+{
+    auto* group = new QGroupBox(title, this);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(new QLabel(group));
+    m_pContentLayout->addWidget(group);
+    m_vecToolAreaGroups.append(group);
+    return group;
+}
+
+QGroupBox* HDRPostProcessingDockWidget::ToolAreaGroup(const QString& title) const
+{
+    for (QGroupBox* g : m_vecToolAreaGroups) {
+        if (g->title() == title)
+            return g;
+    }
+    return nullptr;
+}
+
+void HDRPostProcessingDockWidget::InitializeEditingMode()
+{
+    auto* row = new QHBoxLayout();
+    row->setSpacing(16);
+    m_pSecondLayout->addLayout(row);
+    m_pFinishModeButton = new QPushButton(tr("Finalisieren"));
+    m_pFinishModeButton->setCheckable(true);
+    m_pFinishModeButton->setChecked(true);
+    m_pFinishModeButton->setFixedHeight(24);
+    m_pFinishModeButton->setToolTip(OperatorCatalogue::ToolTip(tr("tooltip Finalisieren Button")));
+    row->addWidget(m_pFinishModeButton);
+    m_pExpertModeButton = new QPushButton(tr("Experte"));
+    m_pExpertModeButton->setCheckable(true);
+    m_pExpertModeButton->setChecked(false);
+    m_pExpertModeButton->setFixedHeight(24);
+    m_pExpertModeButton->setToolTip(OperatorCatalogue::ToolTip(tr("tooltip Expertenmodus Button")));
+    row->addWidget(m_pExpertModeButton);
+    connect(m_pFinishModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+    connect(m_pExpertModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+}
+
+void HDRPostProcessingDockWidget::InitializeExportArea() {}
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarSection = new HDRCollapsible(this);
+    m_pRadarSection->SetHeader(tr("Lupe"));
+    m_pRadarSection->setMaximumWidth(285);
+    m_pRadarSection->AddWidget(new QLabel(m_pRadarSection), true, true);
+    m_pContentLayout->addWidget(m_pRadarSection);
+}
+
+void HDRPostProcessingDockWidget::InitializeDeNoiseArea() { AddToolAreaGroup(tr("Rauschverhalten")); }
+void HDRPostProcessingDockWidget::InitializeGreyConversion() { AddToolAreaGroup(tr("Grauwandlung")); }
+void HDRPostProcessingDockWidget::InitializeFilmtypes() { AddToolAreaGroup(tr("Filmtyp")); }
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() { AddToolAreaGroup(tr("Lichtwirkung")); }
+void HDRPostProcessingDockWidget::InitializeStructureDetection() { AddToolAreaGroup(tr("Struktur-Assistent")); }
+void HDRPostProcessingDockWidget::InitializeOptimizerArea() { AddToolAreaGroup(tr("Optimierungs-Assistent")); }
+void HDRPostProcessingDockWidget::InitializeColorTones() {}
+void HDRPostProcessingDockWidget::InitializeStencilPainter()
+{
+    AddToolAreaGroup(tr("Kratzer/Sensorverunreinigungen"));
+}
+void HDRPostProcessingDockWidget::InitializeWebAnimArea() { AddToolAreaGroup(tr("Web-Animationen")); }
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
+
+void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
+{
+    auto* list = qobject_cast<QListWidget*>(sender());
+    if (!item || !list)
+        return;
+    const int index = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    if (index < 0)
+        return;
+    const QByteArray key = ("tooltip " + m_vecOperators[index].sKernel).toUtf8();
+    list->setToolTip(OperatorCatalogue::ToolTip(
+        QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData())));
+}

@@ -1,0 +1,293 @@
+// Start-up and shutdown: the whole road driven in this process (headless) in its
+// fixed order, the start-up log, plugin.ini and the family file, the installer
+// call, the start-page counter, the image library's messages, and the real
+// program started as a separate process.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/platform.h"
+#include "app/startup.h"
+#include "apptest_home.h"
+#include "engine/MP_calc.h"
+#include "widgets/hdrapplicationevents.h"
+
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+QString ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class StartupTest : public FreshHome {
+protected:
+    void SetUp() override
+    {
+        FreshHome::SetUp();
+        cwd_ = QDir::currentPath();
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(cwd_);
+        FreshHome::TearDown();
+    }
+    // Runs the road with these arguments; the event loop ends after `quitMs`.
+    int RunRoad(std::vector<std::string> args, Startup::Options o, int quitMs = 400)
+    {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // A local timer: it cannot end a later test's event loop.
+        QTimer quit;
+        quit.setSingleShot(true);
+        QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        quit.start(quitMs);
+        return Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
+    }
+    QString cwd_;
+};
+
+TEST_F(StartupTest, NormalStartRunsEveryStepInOrderAndShutsDown)
+{
+    std::vector<std::string> steps;
+    QWidget* created = nullptr;
+    bool shownBeforeQuit = false;
+    QString receivedPath, receivedOs;
+
+    // On Linux documents come from the command line; a file-open event is posted by hand.
+    HDRApplicationEvents events;
+    QFileOpenEvent open(QString("/bilder/IMG 1.tif"));
+    QCoreApplication::sendEvent(&events, &open);
+
+    Startup::Options o;
+    o.showDelayMs = 100;
+    o.trace = [&](const char* s) { steps.emplace_back(s); };
+    o.pendingFilePath = [&] { return events.PendingFilePath(); };
+    o.createMainWindow = [&](int id, const QString& path, const QString& os) -> QWidget* {
+        EXPECT_EQ(id, -1);
+        receivedPath = path;
+        receivedOs = os;
+        created = new QMainWindow();
+        // Look after the show delay, then end the loop.
+        QTimer::singleShot(300, created, [&] {
+            shownBeforeQuit = created->isVisible();
+            QCoreApplication::quit();
+        });
+        return created;
+    };
+    EXPECT_EQ(RunRoad({"noctaro"}, o, 20000), 0);
+
+    const std::vector<std::string> expected = {
+        "WriteVersionIni", "WritePluginIni", "StartLogging", "StartPage", "COptions::init", "Splash", "MP_UI_Init",
+        "MainWindow", "StopLogging", "exec", "MP_UI_Release", "COptions::destroy", "OpenCLManager::destroy",
+        "CGlobalState::DeleteInstance", "MainWindow deleted", "Splash deleted"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_TRUE(shownBeforeQuit);
+    EXPECT_EQ(receivedPath, "/bilder/IMG 1.tif");
+    EXPECT_EQ(receivedOs, Startup::kOperatingSystemText);
+    EXPECT_EQ(COptions::getInstancePtr(), nullptr);
+
+    const QString log = ReadAll(PerUser() + "startup.log");
+    const char* lines[] = {"Programm-ID: NOCTARO_1_2_DAF816D8\n",
+                           "Programm-Version: 1.21.2653\n",
+                           "Selected Locale: ",
+                           "Setting IdealThreadCount: ",
+                           "Checking availability of calculation methods\n",
+                           "CPU -> possible maximum picture size: 89.4785 Megapixel\n",
+                           "OpenCLCheck.exe = 0\nsiErrorFlag: -1\nOpenCL init failed\n",
+                           "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n",
+                           "OpenCL initialisation finished\n",
+                           "Argc: 1 Argv: /bilder/IMG 1.tif\n",
+                           "_____________________________________________________________\nStarting...\n"};
+    qsizetype at = 0;
+    for (const char* line : lines) {
+        const qsizetype found = log.indexOf(QString::fromUtf8(line), at);
+        EXPECT_GE(found, at) << line << "\n--- log ---\n" << log.toStdString();
+        at = found < 0 ? at : found;
+    }
+    EXPECT_FALSE(log.contains("Startup-Time"));
+
+    EXPECT_EQ(IniValue(PerUser() + "plugin.ini", "ApplicationPath").toString(), Platform::ExecutableFolder());
+    EXPECT_EQ(IniValue(PerUser() + "plugin.ini", "MaxImages").toInt(), 3);
+    const QString family = Home() + "/Lumetra Series/Noctaro standard.ini";
+    EXPECT_EQ(IniValue(family, "Path").toString(), Platform::ExecutableFolder());
+    EXPECT_EQ(IniValue(family, "Display_Name").toString(), "Noctaro");
+    EXPECT_FALSE(IniValue(family, "Application").toString().isEmpty());
+    const std::pair<const char*, int> versions[] = {{"Version_Family", 5}, {"Version_Version", 2},
+                                                    {"Version_Major", 1},  {"Version_Minor", 21},
+                                                    {"Version_Build", 2653}};
+    for (auto [key, value] : versions)
+        EXPECT_EQ(IniValue(family, key).toInt(), value) << key;
+    // The first start stored its locale.
+    EXPECT_TRUE(QFile::exists(PerUser() + "language.ini"));
+}
+
+TEST_F(StartupTest, DocumentArgumentLeavesPluginIniAlone)
+{
+    std::vector<std::string> steps;
+    Startup::Options o;
+    o.showDelayMs = 10;
+    o.trace = [&](const char* s) { steps.emplace_back(s); };
+    EXPECT_EQ(RunRoad({"noctaro", "/bilder/a.tif"}, o, 100), 0);
+    EXPECT_FALSE(QFile::exists(PerUser() + "plugin.ini"));
+    EXPECT_TRUE(QFile::exists(Home() + "/Lumetra Series/Noctaro standard.ini"));
+    EXPECT_TRUE(ReadAll(PerUser() + "startup.log").contains("Argc: 2 Argv: \n"));
+    EXPECT_EQ(steps.front(), "WriteVersionIni");
+    EXPECT_EQ(steps[1], "StartLogging");
+}
+
+TEST_F(StartupTest, InstallerCallStoresOnlyAnExactLanguageOption)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* locale; // nullptr: language.ini untouched
+    } cases[] = {{{"noctaro", "-InitializeAndExit"}, nullptr},
+                 {{"noctaro", "-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
+                 {{"noctaro", "-InitializeAndExit", "-Lang_EN", "-Lang_DE"}, "en_GB"},
+                 {{"noctaro", "-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+                 {{"noctaro", "-InitializeAndExit", "-lang_fr"}, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        QDir(PerUser()).removeRecursively();
+        std::vector<std::string> steps;
+        Startup::Options o;
+        o.trace = [&](const char* s) { steps.emplace_back(s); };
+        auto args = c.args;
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        EXPECT_EQ(Startup::Run(*qApp, int(argv.size()), argv.data(), 0.0, o), 0);
+        EXPECT_EQ(steps, (std::vector<std::string>{"WriteVersionIni", "WritePluginIni", "InitializeAndExit"}));
+        EXPECT_TRUE(QFile::exists(PerUser() + "plugin.ini"));
+        EXPECT_FALSE(QFile::exists(PerUser() + "startup.log"));
+        if (c.locale == nullptr)
+            EXPECT_FALSE(QFile::exists(PerUser() + "language.ini"));
+        else
+            EXPECT_EQ(IniValue(PerUser() + "language.ini", "locale").toString(), c.locale);
+    }
+}
+
+TEST_F(StartupTest, StartPageOpensAtTheFirstTwoStarts)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    const QString link = Home() + "/link_noctaro.ini";
+    QDir().mkpath(PerUser());
+
+    // An empty key reads and writes nothing.
+    QSettings(link, QSettings::IniFormat).setValue("openbrowserpage", "");
+    EXPECT_FALSE(Startup::OpenStartPage(link));
+    EXPECT_FALSE(QFile::exists(PerUser() + "oem.ini"));
+
+    QSettings(link, QSettings::IniFormat).setValue("openbrowserpage", "https://example.invalid/lumetra/int/start");
+    const bool opened[] = {true, true, false, false};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Startup::OpenStartPage(link), opened[i]) << i;
+        EXPECT_EQ(IniValue(PerUser() + "oem.ini", "loaded").toInt(), i + 1);
+    }
+    EXPECT_EQ(recorder.urls.size(), 2);
+
+    // An oem.ini without the counter counts as 0.
+    QFile::remove(PerUser() + "oem.ini");
+    QSettings(PerUser() + "oem.ini", QSettings::IniFormat).setValue("other", 1);
+    EXPECT_TRUE(Startup::OpenStartPage(link));
+    EXPECT_EQ(IniValue(PerUser() + "oem.ini", "loaded").toInt(), 1);
+    EXPECT_FALSE(Startup::OpenStartPage(Home() + "/missing.ini"));
+    QDesktopServices::unsetUrlHandler("https");
+}
+
+TEST_F(StartupTest, ImageLibraryMessagesGoToTheCStandardOutput)
+{
+    testing::internal::CaptureStdout();
+    Startup::FreeImageErrorHandler(FIF_PNG, "broken chunk");
+    Startup::FreeImageErrorHandler(FIF_UNKNOWN, "no format");
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "\n*** PNG Format\nbroken chunk\n ***\n\n*** no format\n ***\n");
+}
+
+class ProgramProcess : public FreshHome {
+protected:
+    void SetUp() override
+    {
+        FreshHome::SetUp();
+        program_ = Platform::ExecutableFolder() + "/noctaro";
+        if (!QFile::exists(program_))
+            GTEST_SKIP() << "the program is not built";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", Home());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", Home());
+        process_.setProcessEnvironment(env);
+    }
+    void TearDown() override
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+        FreshHome::TearDown();
+    }
+    QString program_;
+    QProcess process_;
+};
+
+TEST_F(ProgramProcess, InstallerCallWritesItsFilesAndExits)
+{
+    process_.start(program_, {"-InitializeAndExit", "-Lang_FR"});
+    ASSERT_TRUE(process_.waitForFinished(20000));
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process_.exitCode(), 0);
+    EXPECT_EQ(IniValue(PerUser() + "language.ini", "locale").toString(), "fr_FR");
+    EXPECT_EQ(IniValue(PerUser() + "plugin.ini", "MaxImages").toInt(), 3);
+    EXPECT_EQ(IniValue(Home() + "/Lumetra Series/Noctaro standard.ini", "Version_Build").toInt(), 2653);
+    EXPECT_FALSE(QFile::exists(PerUser() + "startup.log"));
+}
+
+TEST_F(ProgramProcess, NormalStartReachesTheEventLoop)
+{
+    process_.start(program_, {});
+    ASSERT_TRUE(process_.waitForStarted(10000));
+    const QString log = PerUser() + "startup.log";
+    QElapsedTimer t;
+    t.start();
+    while (!ReadAll(log).contains("Starting...") && t.elapsed() < 20000)
+        QTest::qWait(50);
+    ASSERT_TRUE(ReadAll(log).contains("Starting...")) << ReadAll(log).toStdString();
+    // Still running: it waits in its event loop.
+    QTest::qWait(300);
+    EXPECT_EQ(process_.state(), QProcess::Running);
+    QByteArray out = process_.readAllStandardOutput();
+    if (!out.contains("Startup-Time: ") && process_.waitForReadyRead(2000))
+        out += process_.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("Startup-Time: "));
+    EXPECT_FALSE(ReadAll(log).contains("Startup-Time"));
+    EXPECT_TRUE(ReadAll(log).startsWith("Programm-ID: NOCTARO_1_2_DAF816D8\n"));
+}
+
+} // namespace
+
+#include "test_startup.moc"
