@@ -4,6 +4,7 @@
 // returns, after everything else has been taken down.
 #include "app/startup.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/hdrmainwindow.h"
 #include "widgets/hdrapplication.h"
 
 int main(int argc, char** argv)
@@ -14,5 +15,8 @@ int main(int argc, char** argv)
 
     Startup::Options options;
     options.pendingFilePath = [&app] { return app.GetFileOpenPath(); };
+    options.createMainWindow = [](int unused, const QString& path, const QString& os) -> QWidget* {
+        return new HDRMainWindow(unused, path, os);
+    };
     return Startup::Run(app, argc, argv, t0, options);
 }

@@ -50,6 +50,7 @@ float MP_CalcOptimizeDeNoiseValuePattern3x3(int x1, int x2, int y1, int y2, int 
                                              const uint16_t* rgb);
 
 // Tasks (values record in TaskFuncParams::values; see MP_noise.cpp).
+void MP_task_FindBestDeNoiseRectangles(TaskFuncParams t);
 void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams t);
 void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams t);
 void MP_task5x5_CalcOptimizeDeNoiseValue(TaskFuncParams t);

@@ -44,6 +44,14 @@ public:
     // Matches the brightness to a RAW file's preview luminance (negative: nothing).
     void ReExposeRAWPrv(float luminanceEstimate);
 
+    // ---- Reload and synthetic exposures (exposureseries_operations.cpp) ----
+    // Reads the photo's file again (false: old pixels kept).
+    bool Reload();
+    // Re-exposes `source` to `exposureValue` into this photo at the size the
+    // preview option selects; without a source the photo is read from its file
+    // again and becomes real.
+    bool Synthetic(const CExposure* source, float exposureValue);
+
     // ---- Metadata (exposuremetadata.cpp) ----
     QMap<unsigned int, QString>* GetExif();
     void LoadExif();

@@ -7,8 +7,13 @@
 // FreeImage, so no conversion reads past a bitmap's end whatever its depth or
 // pitch. Types without a branch of their own (signed and 32-bit integers,
 // doubles, complex) are first converted to float by FreeImage; a bitmap that
-// cannot be brought to a handled type is refused, not left black.
+// cannot be brought to a handled type is refused, not left black. The
+// multithreaded road spreads rows over threads without changing any sample.
 #include <FreeImage.h>
+
+#include <QtConcurrent/QtConcurrentMap>
+#include <utility>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -104,28 +109,46 @@ inline unsigned short Compress(float v, float minimum, float range, float expone
     return static_cast<unsigned short>(int(x));
 }
 
+// Runs body(rowFrom, rowTo) over all rows: in bands on Qt's thread pool when
+// multithreaded (each band writes only its own rows), else on this thread.
+template <typename Body>
+void ForRows(unsigned height, bool multithreaded, const Body& body)
+{
+    const unsigned bands = multithreaded ? std::min<unsigned>(height, unsigned(std::max(1, MP_UI_GetIdealThreadCount()))) : 1;
+    if (bands <= 1) {
+        body(0u, height);
+        return;
+    }
+    std::vector<std::pair<unsigned, unsigned>> ranges;
+    for (unsigned b = 0; b < bands; ++b)
+        ranges.emplace_back(height * b / bands, height * (b + 1) / bands);
+    QtConcurrent::blockingMap(ranges, [&body](const std::pair<unsigned, unsigned>& r) { body(r.first, r.second); });
+}
+
 // Normalised HDR conversion of float sources with `channels` floats per pixel of
 // which the first `used` are colour (1 = grey to all three channels).
 void ConvertFloatNormalised(FIBITMAP* bitmap, unsigned short* destination, unsigned width, unsigned height,
-                            unsigned channels, unsigned used)
+                            unsigned channels, unsigned used, bool multithreaded)
 {
     const FloatRange r = FindRange(bitmap, width, height, channels, used);
     const float range = r.maximum - r.minimum;
     const float add = range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
     std::printf("Min: %f | Max: %f -> add: %f\r\n", double(r.minimum), double(r.maximum), double(add));
     const float exponent = 1.0f / (MP_UI_GetHDRGammaValue() + add);
-    for (unsigned i = 0; i < height; ++i) {
-        const auto* in = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(i)));
-        unsigned short* out = DestRow(destination, width, height, i);
-        for (unsigned x = 0; x < width; ++x, in += channels, out += 3) {
-            if (used == 1) {
-                out[0] = out[1] = out[2] = Compress(in[0], r.minimum, range, exponent);
-            } else {
-                for (unsigned c = 0; c < 3; ++c)
-                    out[c] = Compress(in[c], r.minimum, range, exponent);
+    ForRows(height, multithreaded, [&](unsigned from, unsigned to) {
+        for (unsigned i = from; i < to; ++i) {
+            const auto* in = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(i)));
+            unsigned short* out = DestRow(destination, width, height, i);
+            for (unsigned x = 0; x < width; ++x, in += channels, out += 3) {
+                if (used == 1) {
+                    out[0] = out[1] = out[2] = Compress(in[0], r.minimum, range, exponent);
+                } else {
+                    for (unsigned c = 0; c < 3; ++c)
+                        out[c] = Compress(in[c], r.minimum, range, exponent);
+                }
             }
         }
-    }
+    });
 }
 
 // Single-threaded RGBF: gamma only, clamped.
@@ -237,7 +260,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
         break;
     case FIT_FLOAT:
         MP_UI_SetLoadedIsHDRMode(1);
-        ConvertFloatNormalised(source, destination, width, height, 1, 1);
+        ConvertFloatNormalised(source, destination, width, height, 1, 1, multithreaded);
         break;
     case FIT_RGBF:
         MP_UI_SetLoadedIsHDRMode(1);
@@ -250,7 +273,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
         break;
     case FIT_RGBAF:
         MP_UI_SetLoadedIsHDRMode(1);
-        ConvertFloatNormalised(source, destination, width, height, 4, 3);
+        ConvertFloatNormalised(source, destination, width, height, 4, 3, multithreaded);
         break;
     default:
         done = false;

@@ -276,6 +276,50 @@ bool CExposureSeries::AddExposure(CExposure* exposure)
     return true;
 }
 
+bool CExposureSeries::AddSynthetic(CExposure* exposure, float ev, bool append, bool recalc)
+{
+    if (exposure) {
+        if (exposure == m_pMaster || !Exists(exposure))
+            return m_vecExposures.size() >= MAX_EXPOSURES;
+        if (exposure->m_bSynthetic) {
+            if (!exposure->Synthetic(nullptr, -1.0f)) {
+                Remove(exposure, true, false);
+                return m_vecExposures.size() >= MAX_EXPOSURES;
+            }
+            UpdateMaster();
+            Sort();
+        } else if (!exposure->Synthetic(m_pMaster, -1.0f)) {
+            Remove(exposure, true, false);
+            return m_vecExposures.size() >= MAX_EXPOSURES;
+        }
+    } else {
+        if (m_vecExposures.size() >= MAX_EXPOSURES)
+            return true;
+        // A synthetic exposure needs a master to be made from.
+        if (!m_pMaster)
+            return false;
+        if (!CreateDummyBuffer()) {
+            NotEnoughMemory();
+            ClearDummyBuffer();
+            return false;
+        }
+        auto* synthetic = new CExposure();
+        const bool made = synthetic->Synthetic(m_pMaster, ev);
+        ClearDummyBuffer();
+        if (!made) {
+            delete synthetic;
+            return false;
+        }
+        if (append)
+            m_vecExposures.append(synthetic);
+        else
+            m_vecExposures.prepend(synthetic);
+    }
+    if (recalc && Services::Options()->IsRealTime())
+        HDR(false, true);
+    return m_vecExposures.size() >= MAX_EXPOSURES;
+}
+
 // ---- Removing ----------------------------------------------------------------
 
 bool CExposureSeries::Unlist(CExposure* exposure, bool del, bool allowMaster)
@@ -427,8 +471,10 @@ void CExposureSeries::SetMaster(CExposure* exposure)
         m_pMaster->m_bMaster = false;
     m_pMaster = exposure;
     exposure->m_bMaster = true;
-    if (changed)
+    if (changed) {
+        UpdateSynthetics();
         exposure->GetExif();
+    }
 }
 
 // ---- Order and access --------------------------------------------------------

@@ -11,11 +11,12 @@
 #include <QVector>
 
 #include "model/cexposure.h"
+#include "model/iproject.h"
 
 struct FIBITMAP;
 class CImageLoader;
 
-class CExposureSeries : public IExposure {
+class CExposureSeries : public IExposure, public IProject {
 public:
     // One file handed to AddSeries / Add.
     struct SExposure {
@@ -55,6 +56,12 @@ public:
     bool Add(const SExposure& file);
     // Appends a prepared exposure while fewer than 3 are listed (the series takes it over).
     bool AddExposure(CExposure* exposure);
+    // Converts an exposure to or from synthetic, or (null) adds a new synthetic
+    // exposure at exposure value `ev`, appended or in front. Returns whether the
+    // series is full.
+    bool AddSynthetic(CExposure* exposure, float ev, bool append, bool recalc);
+    // Recomputes every synthetic exposure from the master.
+    void UpdateSynthetics();
     void Remove(CExposure* exposure, bool del, bool allowMaster);
     void RemoveNoCalcHDR(CExposure* exposure, bool del, bool allowMaster);
     void RemoveDarkFrames();
@@ -83,10 +90,23 @@ public:
     // width x height when both are given; returns the new bitmap (the given one
     // unloaded) or the given one.
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
-    // The series result from the master (exposureseries_result.cpp).
+    // ---- Document operations (exposureseries_operations.cpp) ----
+    // The series result from the master; true when it was computed.
     bool HDR(bool force, bool unused);
-    // The preparation steps after loading (exposureseries_result.cpp).
+    void PrepareDepthMap(float smoothing);
+    // The preparation steps after loading (alignment, optimisation, de-ghosting).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // The series' keys and pixel files in a project.
+    void SaveProject(QSettings& settings, const QString& dataFolder) override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // Geometry of every exposure at once.
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    int Resize(int x1, int y1, int x2, int y2, bool rescalePreview);
+    bool RecalcPreview();
+    void RecalcPreviewSeries();
 
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);

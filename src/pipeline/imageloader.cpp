@@ -156,6 +156,7 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
             *luminance = previewLuminance;
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+        turnedByFreeImage = true; // LibRaw applies the camera's orientation itself
     } else {
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(format, path.constData(), 0);
@@ -173,8 +174,9 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
             *luminance = -1.0f;
         return nullptr;
     }
-    // FreeImage has already turned a JPEG by its orientation: record that, so
-    // the picture is turned exactly once.
+    // FreeImage has already turned a JPEG (EXIF rotation flag) or a RAW (LibRaw)
+    // by its orientation but leaves the tag: record that, so the picture is
+    // turned exactly once.
     if (turnedByFreeImage)
         MarkUpright(bitmap);
     bitmap = RotateFreeImageByExifOrientation(bitmap);

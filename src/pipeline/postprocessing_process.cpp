@@ -20,6 +20,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
+#include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/postprocessing_pass.h"
 #include "pipeline/previewrender.h"
@@ -109,9 +110,18 @@ void CPostProcessing::ProcessOperator(int index, const SOperator& op, PassContex
     ctx.s0 = (float(ctx.k) + ctx.s) / float(ctx.n);
     ctx.share = (1.0f - ctx.s) / float(ctx.n);
 
-    P.depthmapwidth = 1;
-    P.depthmapheight = 1;
-    P.depthmap = reinterpret_cast<uint8_t*>(g_blackPixel);
+    // The document's depth map, or one black pixel when there is none (a series
+    // without a map must not hand the kernels a null buffer with its size).
+    const CExposureSeries* series = m_pAccordingExposureSeries;
+    if (series && series->m_pusDepthMap && series->m_iDepthMapWidth > 0 && series->m_iDepthMapHeight > 0) {
+        P.depthmapwidth = series->m_iDepthMapWidth;
+        P.depthmapheight = series->m_iDepthMapHeight;
+        P.depthmap = reinterpret_cast<uint8_t*>(series->m_pusDepthMap);
+    } else {
+        P.depthmapwidth = 1;
+        P.depthmapheight = 1;
+        P.depthmap = reinterpret_cast<uint8_t*>(g_blackPixel);
+    }
     ctx.iterations = MP_UI_GetTM3dIterations();
 
     if (MP_UI_checkKernelIsTonemapping(kernel) == 1) {

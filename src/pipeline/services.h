@@ -35,6 +35,8 @@ public:
     virtual bool IsPreviewBuffer() const = 0;
     // The user-interface locale name, such as "de_DE".
     virtual QString LocaleName() const = 0;
+    // true: recompute the result after every change (the real-time option).
+    virtual bool IsRealTime() const { return true; }
 };
 
 // The main window.

@@ -13,7 +13,8 @@
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas (stand-ins until they are built)
-//   hdrpostprocessingdockwidget_chain.cpp      the chain editor's slots (stand-ins until it is built)
+//   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
+//   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 #pragma once
 
 #include "app/project.h"
@@ -37,6 +38,7 @@ class HDRTonemappingListWidget;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
@@ -59,6 +61,8 @@ public:
         Array<QDoubleSpinBox> apOpacitySpinBoxes;
         Array<HDRSlider> apSliders;
         Array<QPushButton> apTextureButtons;
+        // The slider each texture button serves: entry j is the index in apSliders of button j's slider.
+        QVarLengthArray<int, 16> aiTextureSliders;
         Array<HDRPositionPicker> apPositionPickers;
         Array<HDRPositionPicker> apLinePickers;
         Array<HDRPositionPicker> apColorPickers;
@@ -92,6 +96,12 @@ public:
     QString CatalogueKernelName(const QString& kernel) const;
     // The catalogue index of an operator id, -1 when no item carries it.
     int FindOperatorListItemIdx(unsigned int id) const;
+    // The catalogue item of an operator id; null when no item carries it.
+    QListWidgetItem* FindOperatorListItem(unsigned int id) const;
+    // The catalogue index of the operator in a row of the chosen-operator list; -1 for none.
+    int FindOperatorListItemIdxByRow(unsigned int row) const;
+    // Order of display names: lower-case forms compared by UTF-16 code units.
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
 
     const QStringList& Kernels() const { return m_lstKernels; }
     const QStringList& Categories() const { return m_lstCategories; }
@@ -112,6 +122,28 @@ public:
     void AddEffectsToListWidgets();
     void updateListHeader();
     void ResetAllFilterButtons();
+    // Filter buttons: 0 all on, 1..7 the categories of s_PPOperatorColors (7 panorama), 8 all off.
+    QPushButton* FilterButton(int i) const { return i >= 0 && i < 9 ? m_apFilterButtons[i] : nullptr; }
+    QLineEdit* SearchLineEdit() const { return m_pSearchLineEdit; }
+    QHBoxLayout* FilterButtonLayout() const { return m_pFilterButtonLayout; }
+
+    // ---- Chain editor (hdrpostprocessingdockwidget_chain.cpp) ---------------------
+    // Binds a preset (not owned) to the dock and rebuilds the chosen-operator list.
+    void SetCurrentPostProcessing(CPostProcessing* preset);
+    // Marks the preset and asks the main window to recompute; nothing without a preset.
+    void UpdatePostProcessing(bool updateNeeded, bool keepPresetTile);
+    // Empties the chain without asking.
+    void clearOperatorList();
+    // The active flags of the rows as last rebuilt.
+    const QVarLengthArray<bool, 256>& OperatorActiveFlags() const { return m_abOperatorActive; }
+
+    // ---- Layer icons (hdrpostprocessingdockwidget_layers.cpp) ---------------------
+    void setOperatorLayerIcon(QListWidgetItem* item, int index);
+    void updateAllLayerIcons();
+
+    // ---- Parameter edits (hdrpostprocessingdockwidget_params.cpp) -----------------
+    // Shape s of the geometry clipboard: eight floats.
+    const float* GeometryClipboard(int shape) const { return m_fGeometryClipboard[shape]; }
 
     // ---- Chosen-operator group (hdrpostprocessingdockwidget_filterstack.cpp) ----
     void InitializeFilterStack(QWidget* mainWindow);
@@ -168,8 +200,13 @@ public slots:
     void modeButtonClicked();
     void finishModeButtonClicked();
     void removeFilterButtonMargins();
+    void updateFilterList();
+    void filterButtonClicked();
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
+    void sliderButtonPressed();
+    void UpdateRadarTooltip(QString text);
 
-    // The chain editor's slots (stand-ins until the chain editor is built).
+    // The chain editor's slots.
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
     void geometryButtonPressed();
@@ -192,6 +229,19 @@ private:
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
     void ConnectToMainWindow(QObject* sender, const char* signal, QWidget* mainWindow);
+    // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
+    void RebuildOperatorActive();
+    void ShowParameterStackByRows();
+    void LoadEntryIntoPage(int row, int page);
+    void ResetEntryAndPage(int row, int page);
+    SOperator NewEntryHeader(int catalogueIndex) const;
+    bool Confirm(const char* title, const QString& text);
+    // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).
+    // The page of the current row's operator (-1 for none); the row through `row`.
+    int CurrentPage(int* row) const;
+    void TakeWidgetValue(QObject* from);
+    // The slider a texture button of the open page serves; null for any other object.
+    HDRSlider* TextureSliderOf(const QObject* button, int* sliderIndex) const;
     QGroupBox* AddToolAreaGroup(const QString& title);
 
     QString m_sInfoText;
@@ -215,6 +265,9 @@ private:
     HDRTonemappingListWidget* m_pTonemappingList = nullptr;
     HDRCollapsible* m_pPostProcessSection = nullptr;
     QLineEdit* m_pSearchLineEdit = nullptr;
+    QWidget* m_pFilterButtonRow = nullptr;
+    QHBoxLayout* m_pFilterButtonLayout = nullptr;
+    QPushButton* m_apFilterButtons[9] = {};
     HDRPostProcessListWidget* m_pPostProcessList = nullptr;
 
     // Chosen-operator group.

@@ -1,27 +1,505 @@
-// STAND-IN for the chain editor's slots and the dock's project keys, which are
-// built separately. The dock's construction connects its pages and lists to
-// these slots in their final form. Until a preset is bound
-// (m_pCurrentPostProcessing) there is nothing for any of them to edit, which is
-// the state right after construction; they therefore do nothing yet.
+// The chain editor: binding a preset to the dock and every edit of its operator
+// chain (add, copy, reset, remove, remove all, reorder, activate, select), the
+// two hidden display toggles of the chosen-operator group, and the request for
+// a recomputation that ends every edit.
+//
+// Three things are kept in step: the preset's chain, the chosen-operator list
+// (row i shows chain entry i) and the parameter page of the selected row. A
+// chain entry's parameters meet the page's widgets kind by kind: the j-th
+// parameter of a kind belongs to the j-th widget of that kind. Entries and pages
+// can disagree (a preset file from another catalogue), so every walk checks the
+// widget count of the kind and skips values that have no widget.
+//
+// A recomputation is requested by emitting updateCurrentPostProcessing(), which
+// the main window connects directly to its own slot of that name: the slot runs
+// synchronously inside the edit. Without a bound preset no edit has anything to
+// change, and the commands return without effect.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
-#include <QSettings>
+#include "engine/MP_calc.h"
+#include "model/exposureseries.h"
+#include "pipeline/postprocessing.h"
+#include "postprocessing/chainhost.h"
+#include "postprocessing/hdrpositionpicker.h"
+#include "postprocessing/operatorlistwidgets.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrslider.h"
 
-void HDRPostProcessingDockWidget::parameterValueChanged() {}
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed() {}
-void HDRPostProcessingDockWidget::textureButtonPressed() {}
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace {
+using Set = HDRPostProcessingDockWidget::SParameterSet;
+
+// The picker array of a picker kind; null for sliders, combos and unknown kinds.
+const Set::Array<HDRPositionPicker>* PickersOfKind(const Set& set, int kind)
+{
+    switch (kind) {
+    case ePOS:
+        return &set.apPositionPickers;
+    case eLINE:
+        return &set.apLinePickers;
+    case eSPLINE:
+        return &set.apSplinePickers;
+    case eCOLOR:
+        return &set.apColorPickers;
+    case eGEO:
+        return &set.apGeometryPickers;
+    default:
+        return nullptr;
+    }
+}
+
+// Shows a picker's stored points (position 1, line 2, curve 6, geometry 128 points).
+void ShowPoints(HDRPositionPicker* picker, int kind, const float* v)
+{
+    if (kind == eCOLOR) {
+        picker->SetColor(v[2], v[3], v[4]);
+        picker->UpdateDisplay();
+        return;
+    }
+    const int points = kind == ePOS ? 1 : kind == eLINE ? 2 : kind == eSPLINE ? 6 : 128;
+    for (int p = 0; p < points; ++p)
+        picker->SetPos(v[2 * p], v[2 * p + 1], unsigned(p));
+    picker->UpdateDisplay();
+    if (kind == eSPLINE)
+        picker->RefreshComboBox();
+}
+
+// The combo index whose blend mode value equals the stored one; the last index when none does.
+int ComboIndexOfMode(const GUI::CComboBox* combo, float stored)
+{
+    const int wanted = std::isfinite(stored) && std::fabs(stored) < 1e9f ? int(stored) : INT_MIN;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toInt() == wanted)
+            return i;
+    }
+    return combo->count() - 1;
+}
+
+// Walks an entry's parameters with one running index per kind and calls
+// visit(parameter, index within its kind); parameters of unknown kinds are passed over.
+template <typename Visit>
+void ForEachParameter(QVector<SParameter>& params, Visit visit)
+{
+    int running[7] = {};
+    for (SParameter& par : params) {
+        if (par.eType < 0 || par.eType > eGEO)
+            continue;
+        visit(par, running[par.eType]++);
+    }
+}
+} // namespace
+
+// ---- Recomputation ---------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool keepPresetTile)
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    if (updateNeeded)
+        m_pCurrentPostProcessing->m_bUpdateNeeded = true;
+    if (keepPresetTile)
+        m_pCurrentPostProcessing->m_bKeepPresetTile = true;
+    emit updateCurrentPostProcessing();
+}
+
+// ---- Small helpers -------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::RebuildOperatorActive()
+{
+    m_abOperatorActive.resize(0);
+    for (int r = 0; r < m_pChoosenFilterList->count(); ++r)
+        m_abOperatorActive.append(m_pChoosenFilterList->item(r)->checkState() == Qt::Checked);
+}
+
+void HDRPostProcessingDockWidget::ShowParameterStackByRows()
+{
+    if (m_pExpertModeButton->isChecked())
+        m_pParameterStack->setVisible(m_pChoosenFilterList->count() > 0);
+}
+
+bool HDRPostProcessingDockWidget::Confirm(const char* title, const QString& text)
+{
+    PPChain::IHost& host = PPChain::Host();
+    return !host.ConfirmationsEnabled() || host.Ask(this, tr(title), text);
+}
+
+SOperator HDRPostProcessingDockWidget::NewEntryHeader(int catalogueIndex) const
+{
+    const SOperator& from = m_vecOperators[catalogueIndex];
+    SOperator entry;
+    entry.sKernel = from.sKernel;
+    entry.uiID = from.uiID;
+    entry.sName = from.sName;
+    entry.eType = from.eType;
+    entry.iprecalcSmooth = from.iprecalcSmooth;
+    entry.bReadBWPoint = from.bReadBWPoint;
+    entry.bCalcBW = from.bCalcBW;
+    entry.bCalcGradation = from.bCalcGradation;
+    entry.bActive = true;
+    return entry;
+}
+
+// ---- Binding a preset ----------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset)
+{
+    m_sTitle = preset ? tr("Expertenmodus") + ": " + preset->GetDisplayName() : tr("Expertenmodus");
+    SetHighlighted(false);
+    m_pCurrentPostProcessing = preset;
+
+    if (preset) {
+        PPChain::IHost& host = PPChain::Host();
+        preset->SetGreyScaleColor(host.GreyScaleHue());
+        preset->SetGreyScaleSaturation(host.GreyScaleIntensity());
+        preset->SetFilmTyp(host.FilmType());
+    }
+
+    // The list's report of an emptied list (current row -1) is ignored by selectOperator.
+    m_pChoosenFilterList->clear();
+    if (preset) {
+        QVector<SOperator>& chain = preset->m_vecOperators;
+        for (int i = 0; i < chain.size(); ++i) {
+            QListWidgetItem* catalogueItem = FindOperatorListItem(chain[i].uiID);
+            // An operator the catalogue lacks keeps its own name and id rather than posing as another one.
+            std::unique_ptr<QListWidgetItem> stranger;
+            if (!catalogueItem) {
+                stranger = std::make_unique<QListWidgetItem>(chain[i].sName.isEmpty() ? chain[i].sKernel
+                                                                                      : chain[i].sName);
+                stranger->setData(Qt::UserRole, static_cast<unsigned int>(chain[i].uiID));
+                catalogueItem = stranger.get();
+            }
+            addOperator(catalogueItem, i == chain.size() - 1);
+        }
+        for (int j = 0; j < m_pChoosenFilterList->count() && j < chain.size(); ++j) {
+            QListWidgetItem* row = m_pChoosenFilterList->item(j);
+            chain[j].sName = row->text();
+            if (!chain[j].bActive) {
+                const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+                row->setCheckState(Qt::Unchecked);
+                m_pChoosenFilterList->blockSignals(wasBlocked);
+            }
+        }
+    }
+
+    for (const SParameterSet& set : std::as_const(m_aParameterSets)) {
+        for (const auto* pickers : {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers,
+                                    &set.apGeometryPickers}) {
+            for (HDRPositionPicker* picker : *pickers) {
+                picker->UpdateExposureSeries();
+                picker->SetPostProcessing(preset);
+            }
+        }
+    }
+    selectOperator(0);
+    updateListHeader();
+}
+
+// ---- Adding, copying, resetting ----------------------------------------------------------------
+
+QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item, bool bSelect)
+{
+    if (!item)
+        return nullptr;
+    auto* row = new QListWidgetItem(*item);
+    row->setCheckState(Qt::Checked);
+    m_pChoosenFilterList->insertItem(m_pChoosenFilterList->count(), row);
+    if (bSelect) {
+        selectOperator(m_pChoosenFilterList->count() - 1);
+        ShowParameterStackByRows();
+    }
+    updateAllLayerIcons();
+    return row;
+}
+
+void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
+{
+    if (!m_pCurrentPostProcessing || !item)
+        return;
+    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    if (k < 0 || k >= m_aParameterSets.size())
+        return;
+    SOperator entry = NewEntryHeader(k);
+    const SParameterSet& set = m_aParameterSets[k];
+    const auto append = [&entry](int kind) -> float* {
+        SParameter par;
+        par.eType = kind;
+        entry.aParameters.append(par);
+        return entry.aParameters.last().pfValues;
+    };
+    for (const HDRSlider* slider : set.apSliders)
+        append(eSLIDER)[0] = slider->GetCenterValueF();
+    for (int kind : {int(ePOS), int(eLINE), int(eSPLINE), int(eCOLOR)}) {
+        for (const HDRPositionPicker* picker : *PickersOfKind(set, kind))
+            picker->GetDefaultValues(append(kind));
+    }
+    for (int i = 0; i < set.apComboBoxes.size(); ++i) {
+        float* v = append(eCOMBO);
+        v[0] = 0.0f;   // "Blendmode Normal"
+        v[1] = 100.0f; // opacity in percent
+    }
+    for (const HDRPositionPicker* picker : set.apGeometryPickers)
+        picker->GetDefaultValues(append(eGEO));
+
+    m_pCurrentPostProcessing->m_vecOperators.append(entry);
+    addOperator(item, true);
+    UpdatePostProcessing(true, false);
+    updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
+{
+    if (!m_pCurrentPostProcessing || !item)
+        return;
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    const int r = m_pChoosenFilterList->row(item);
+    if (r < 0 || r >= chain.size())
+        return;
+    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    SOperator entry = k >= 0 ? NewEntryHeader(k) : chain[r];
+    entry.bActive = true;
+    entry.aParameters = chain[r].aParameters;
+    chain.append(entry);
+    addOperator(item, true);
+    UpdatePostProcessing(true, false);
+    updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::ResetEntryAndPage(int row, int page)
+{
+    SOperator& entry = m_pCurrentPostProcessing->m_vecOperators[row];
+    const SParameterSet& set = m_aParameterSets[page];
+    ForEachParameter(entry.aParameters, [&set](SParameter& par, int j) {
+        float* v = par.pfValues;
+        if (par.eType == eSLIDER) {
+            if (j >= set.apSliders.size())
+                return;
+            v[0] = set.apSliders[j]->GetCenterValueF();
+            set.apSliders[j]->SetResetToValueF(v[0]);
+        } else if (par.eType == eCOMBO) {
+            if (j >= set.apComboBoxes.size() || j >= set.apOpacitySpinBoxes.size())
+                return;
+            GUI::CComboBox* combo = set.apComboBoxes[j];
+            QDoubleSpinBox* opacity = set.apOpacitySpinBoxes[j];
+            {
+                const QSignalBlocker blockCombo(combo);
+                const QSignalBlocker blockOpacity(opacity);
+                combo->setCurrentIndex(0);
+                opacity->setValue(100.0);
+            }
+            v[0] = float(combo->currentData(Qt::UserRole).toInt());
+            v[1] = float(opacity->value());
+        } else if (const auto* pickers = PickersOfKind(set, par.eType)) {
+            if (j >= pickers->size())
+                return;
+            HDRPositionPicker* picker = (*pickers)[j];
+            picker->GetDefaultValues(v);
+            ShowPoints(picker, par.eType, v);
+        }
+    });
+}
+
+void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
+{
+    if (!m_pCurrentPostProcessing || !item)
+        return;
+    const int r = m_pChoosenFilterList->row(item);
+    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    if (r < 0 || r >= m_pCurrentPostProcessing->m_vecOperators.size() || k < 0 || k >= m_aParameterSets.size())
+        return;
+    ResetEntryAndPage(r, k);
+    if (item->checkState() == Qt::Checked)
+        UpdatePostProcessing(true, false);
+    updateAllLayerIcons();
+    updateListHeader();
+}
+
+// ---- Removing ------------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
+{
+    if (!m_pCurrentPostProcessing || !item)
+        return;
+    const int r = m_pChoosenFilterList->row(item);
+    if (r < 0)
+        return;
+    if (!Confirm("Operator entfernen", tr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text()))) {
+        updateListHeader();
+        return;
+    }
+    const bool wasChecked = item->checkState() == Qt::Checked;
+    // The list's own report of a new current row would come while row and entry disagree:
+    // take the row silently, erase the entry, then select what the list made current.
+    QListWidgetItem* currentBefore = m_pChoosenFilterList->currentItem();
+    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+    delete m_pChoosenFilterList->takeItem(r);
+    m_pChoosenFilterList->blockSignals(wasBlocked);
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    if (r < chain.size())
+        chain.remove(r);
+    if (currentBefore == item && m_pChoosenFilterList->currentRow() >= 0)
+        selectOperator(m_pChoosenFilterList->currentRow());
+    ShowParameterStackByRows();
+    if (wasChecked)
+        UpdatePostProcessing(true, false);
+    else
+        RebuildOperatorActive();
+    updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::removeAllOperators()
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    if (!Confirm("Alle Operatoren entfernen", tr("Sollen alle Operatoren aus der Liste entfernt werden?")))
+        return;
+    clearOperatorList();
+}
+
+void HDRPostProcessingDockWidget::clearOperatorList()
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    // Rows go silently: an emptied list has nothing left to select.
+    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+    for (int r = m_pChoosenFilterList->count() - 1; r >= 0; --r) {
+        delete m_pChoosenFilterList->takeItem(r);
+        if (r < chain.size())
+            chain.remove(r);
+        ShowParameterStackByRows();
+    }
+    m_pChoosenFilterList->blockSignals(wasBlocked);
+    // Entries beyond the rows (a chain that had lost step with the list) go as well.
+    chain.clear();
+    UpdatePostProcessing(true, false);
+    RebuildOperatorActive();
+    updateListHeader();
+}
+
+// ---- Reordering, activating, selecting ----------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::operatorOrderChanged()
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    const QVector<SOperator> old = chain;
+    const QVarLengthArray<int, 256>& from = _QListWidget::OldIndexList;
+    chain.clear();
+    for (int i = 0; i < m_pChoosenFilterList->count() && i < from.size(); ++i) {
+        if (from[i] >= 0 && from[i] < old.size())
+            chain.append(old[from[i]]);
+    }
+    RebuildOperatorActive();
+    const QListWidgetItem* current = m_pChoosenFilterList->currentItem();
+    if (current && current->checkState() == Qt::Checked)
+        UpdatePostProcessing(true, false);
+}
+
+void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
+{
+    if (!m_pCurrentPostProcessing || !item)
+        return;
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    const int r = m_pChoosenFilterList->row(item);
+    if (r < 0 || r >= chain.size())
+        return;
+    const bool active = item->checkState() == Qt::Checked;
+    const bool before = r < m_abOperatorActive.size() ? m_abOperatorActive[r] : chain[r].bActive;
+    chain[r].bActive = active;
+    if (before != active)
+        UpdatePostProcessing(true, false);
+    if (r < m_abOperatorActive.size())
+        m_abOperatorActive[r] = active;
+    else
+        RebuildOperatorActive();
+    updateListHeader();
+}
+
+void HDRPostProcessingDockWidget::LoadEntryIntoPage(int row, int page)
+{
+    SOperator& entry = m_pCurrentPostProcessing->m_vecOperators[row];
+    const SParameterSet& set = m_aParameterSets[page];
+    ForEachParameter(entry.aParameters, [&set](SParameter& par, int j) {
+        const float* v = par.pfValues;
+        if (par.eType == eSLIDER) {
+            if (j < set.apSliders.size())
+                set.apSliders[j]->SetResetToValueF(v[0]);
+        } else if (par.eType == eCOMBO) {
+            if (j >= set.apComboBoxes.size() || j >= set.apOpacitySpinBoxes.size())
+                return;
+            GUI::CComboBox* combo = set.apComboBoxes[j];
+            QDoubleSpinBox* opacity = set.apOpacitySpinBoxes[j];
+            {
+                const QSignalBlocker block(combo);
+                combo->setCurrentIndex(ComboIndexOfMode(combo, v[0]));
+            }
+            combo->update();
+            {
+                const QSignalBlocker block(opacity);
+                opacity->setValue(double(v[1]));
+            }
+            opacity->update();
+        } else if (const auto* pickers = PickersOfKind(set, par.eType)) {
+            if (j < pickers->size())
+                ShowPoints((*pickers)[j], par.eType, v);
+        }
+    });
+}
+
+void HDRPostProcessingDockWidget::selectOperator(int row)
+{
+    // The list reports -1 when it has been emptied.
+    if (row < 0)
+        return;
+    const int rows = m_pChoosenFilterList->count();
+    if (rows > 0 && row < rows) {
+        const int k = FindOperatorListItemIdxByRow(unsigned(row));
+        if (k >= 0 && k < m_pParameterStack->count())
+            m_pParameterStack->setCurrentIndex(k);
+        if (m_pExpertModeButton->isChecked())
+            m_pParameterStack->show();
+        {
+            const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+            m_pChoosenFilterList->setCurrentRow(row);
+            m_pChoosenFilterList->blockSignals(wasBlocked);
+        }
+        if (m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->m_vecOperators.size() && k >= 0 &&
+            k < m_aParameterSets.size())
+            LoadEntryIntoPage(row, k);
+    }
+    if (rows == 0 && m_pExpertModeButton->isChecked())
+        m_pParameterStack->hide();
+    RebuildOperatorActive();
+    Resize();
+}
+
+// ---- Display toggles ------------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::radiusDisplayClicked()
+{
+    MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::panoramaModeClicked()
+{
+    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
+    if (g_pExposureSeries)
+        g_pExposureSeries->HDR(false, true);
+    UpdatePostProcessing(true, true);
+}
+
+// The layer-mode browser belongs to the tool areas, which are built separately.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::removeAllOperators() {}
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::selectOperator(int) {}
-void HDRPostProcessingDockWidget::operatorOrderChanged() {}
-void HDRPostProcessingDockWidget::choosenFilterButtonClicked() {}
-void HDRPostProcessingDockWidget::panoramaModeClicked() {}
-void HDRPostProcessingDockWidget::radiusDisplayClicked() {}
+
+// The dock's project keys are built separately; until then a project holds nothing of the dock.
 void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&) {}
 void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}

@@ -3,9 +3,15 @@
 // the hidden panorama and radius-display controls, and below the group the empty
 // page stack that the catalogue reader fills. Building it also wires the three
 // lists to the dock's editing slots; the list's own connections are direct, so
-// each slot runs inside the list's event handling.
+// each slot runs inside the list's event handling. The catalogue lists reach
+// addNewOperator from here only: a second connection would add every operator
+// twice.
+//
+// The bulk commands set the rows' check states with the list's signals blocked
+// and then carry all states into the chain at once.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "pipeline/postprocessing.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/hdrcollapsible.h"
 
@@ -79,6 +85,17 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
             &HDRPostProcessingDockWidget::addNewOperator);
     connect(m_pPostProcessSection, &HDRCollapsible::collapse, this,
             &HDRPostProcessingDockWidget::removeFilterButtonMargins);
+    // The catalogue list's menu presses the hidden filter buttons.
+    using PL = HDRPostProcessListWidget;
+    void (PL::*const filterSignals[9])() = {&PL::contextFilterAll,      &PL::contextFilterEnhance,
+                                            &PL::contextFilterGeometry, &PL::contextFilterExposure,
+                                            &PL::contextFilterColorize, &PL::contextFilterSmooth,
+                                            &PL::contextFilterArtistic, &PL::contextFilterPanorama,
+                                            &PL::contextFilterNone};
+    for (int i = 0; i < 9; ++i) {
+        connect(m_pPostProcessList, filterSignals[i], m_apFilterButtons[i], &QPushButton::click);
+        m_apFilterButtons[i]->hide();
+    }
 
     const auto direct = Qt::DirectConnection;
     _QListWidget* list = m_pChoosenFilterList;
@@ -127,4 +144,41 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     m_pContentLayout->addSpacing(-14);
     m_pParameterStack = new QStackedWidget(this);
     m_pContentLayout->addWidget(m_pParameterStack);
+}
+
+void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
+{
+    QObject* from = sender();
+    _QListWidget* list = m_pChoosenFilterList;
+    const int n = list->count();
+    const bool wasBlocked = list->blockSignals(true);
+    const auto setRow = [list](int row, bool on) {
+        list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    };
+    if (from == m_apStackButtons[0] || from == m_apStackButtons[3]) {
+        for (int r = 0; r < n; ++r)
+            setRow(r, from == m_apStackButtons[0]);
+    } else if (from == m_apStackButtons[1]) {
+        int last = 0;
+        for (int r = 0; r < n; ++r) {
+            if (list->item(r)->isSelected())
+                last = r;
+        }
+        for (int r = 0; r < n; ++r)
+            setRow(r, r <= last);
+    } else if (from == m_apStackButtons[2]) {
+        for (int r = 0; r < n; ++r)
+            setRow(r, list->item(r)->isSelected());
+    }
+    list->blockSignals(wasBlocked);
+
+    RebuildOperatorActive();
+    // Without a bound preset there is no chain to carry the states into.
+    if (m_pCurrentPostProcessing) {
+        QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+        for (int i = 0; i < n && i < chain.size(); ++i)
+            chain[i].bActive = m_abOperatorActive[i];
+    }
+    UpdatePostProcessing(true, false);
+    updateListHeader();
 }

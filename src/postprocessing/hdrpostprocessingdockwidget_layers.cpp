@@ -1,10 +1,18 @@
 // The layer blend-mode box of every parameter page: 32 blend modes in seven
 // groups with a separator between groups. Each entry carries its blend mode value
 // as Qt::UserRole data; the order of the entries is not the order of the values.
+//
+// Every row of the chosen-operator list shows a layer icon and a tool tip saying
+// whether its operator blends with a mode other than "Normal" and whether
+// geometry masks limit where it acts; the preset computes the icon index from
+// the entry's parameters.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "pipeline/postprocessing.h"
+#include "postprocessing/operatorlistwidgets.h"
 #include "widgets/GUI_Controls.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
@@ -36,4 +44,43 @@ void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
         else
             combo->addItem(QIcon(), tr(e.text), e.value);
     }
+}
+
+void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, int index)
+{
+    if (!item)
+        return;
+    static const struct {
+        const char* icon;
+        const char* state;
+    } icons[4] = {{"Layer_00_normal", "normal"},
+                  {"Layer_01_lighten", "aktiv"},
+                  {"Layer_00_normal+selective", "normal"},
+                  {"Layer_01_lighten+selective", "aktiv"}};
+    QString state;
+    if (index >= 0) {
+        const char* icon = index <= 3 ? icons[index].icon : "Layer_xx_impossible";
+        state = QString::fromUtf8(index <= 3 ? icons[index].state : "nicht verfügbar");
+        item->setData(Qt::DecorationRole, QIcon::fromTheme(icon, QIcon()));
+    }
+    QString description;
+    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    if (k >= 0) {
+        const QByteArray key = ("tooltip " + m_vecOperators[k].sKernel).toUtf8();
+        description = QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData());
+    }
+    item->setData(Qt::ToolTipRole,
+                  "<H3><p>" + tr("Layer Effekt: ") + state + "<br/><br/>" + description + "</p></H3><p></p>");
+}
+
+void HDRPostProcessingDockWidget::updateAllLayerIcons()
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+    for (int i = 0; i < m_pChoosenFilterList->count(); ++i) {
+        if (QListWidgetItem* row = m_pChoosenFilterList->item(i))
+            setOperatorLayerIcon(row, m_pCurrentPostProcessing->GetLayerIconIndex(i));
+    }
+    m_pChoosenFilterList->blockSignals(wasBlocked);
 }

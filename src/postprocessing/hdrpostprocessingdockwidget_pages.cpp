@@ -202,6 +202,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(const CatalogueElement& op,
             row->addWidget(button);
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
             set.apTextureButtons.append(button);
+            set.aiTextureSliders.append(set.apSliders.size()); // the slider appended below
             layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
         const int grating = e->Integer("grating");

@@ -1,27 +1,55 @@
-// The three list widgets of the post-processing dock, as far as the dock's
-// construction wires them: the tone-mapping list, the catalogue list with its
-// category-filter signals, and the chosen-operator list with its editing and
-// bulk-activation signals. Their context menus and the drag reordering are
-// added with the operator-list work; until then only the signal surface exists,
-// so that the dock's connections are made exactly once and in their final form.
+// The three list widgets of the post-processing dock: the tone-mapping list, the
+// catalogue list with its category-filter entries, and the chosen-operator list
+// of the current preset's chain.
+//
+// None of them edits a preset. They change check states and the order of rows
+// and emit signals, which the dock turns into edits of the chain; their context
+// menus carry the commands. The chosen-operator list reports every reordering
+// (a drag or a move from its menu) through OldIndexList, so that the dock can
+// reorder the chain exactly like the rows.
 #pragma once
 
 #include <QListWidget>
 #include <QVarLengthArray>
 
+class HDRPostProcessingDockWidget;
+class QAction;
+class QMenu;
+
 class HDRTonemappingListWidget : public QListWidget {
     Q_OBJECT
 public:
-    explicit HDRTonemappingListWidget(QWidget* parent = nullptr) : QListWidget(parent) {}
+    explicit HDRTonemappingListWidget(QWidget* parent = nullptr);
+    ~HDRTonemappingListWidget() override;
+
+    // Fills a context menu for the item (null over empty space).
+    virtual void FillContextMenu(QMenu& menu, QListWidgetItem* item);
+    QListWidgetItem* ContextItem() const { return m_pContextItem; }
+    QAction* AddAction() const { return m_pAddAct; }
 
 signals:
     void contextItemAdd(QListWidgetItem* item);
+
+public slots:
+    virtual void contextClick();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    QAction* m_pAddAct = nullptr;
+    QListWidgetItem* m_pContextItem = nullptr;
 };
 
 class HDRPostProcessListWidget : public HDRTonemappingListWidget {
     Q_OBJECT
 public:
-    explicit HDRPostProcessListWidget(QWidget* parent = nullptr) : HDRTonemappingListWidget(parent) {}
+    // The parent must be the post-processing dock: the menu reads its category buttons.
+    explicit HDRPostProcessListWidget(QWidget* parent = nullptr);
+    ~HDRPostProcessListWidget() override;
+
+    void FillContextMenu(QMenu& menu, QListWidgetItem* item) override;
+    // The nine filter actions in member order (all, enhance … panorama, none).
+    QAction* FilterAction(int i) const;
 
 signals:
     void contextFilterAll();
@@ -33,24 +61,70 @@ signals:
     void contextFilterArtistic();
     void contextFilterPanorama();
     void contextFilterNone();
+
+public slots:
+    void contextClick() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* m_pFilterAllAct = nullptr;
+    QAction* m_pFilterEnhanceAct = nullptr;
+    QAction* m_pFilterGeometryAct = nullptr;
+    QAction* m_pFilterExposureAct = nullptr;
+    QAction* m_pFilterColorizeAct = nullptr;
+    QAction* m_pFilterSmoothAct = nullptr;
+    QAction* m_pFilterArtisticAct = nullptr;
+    QAction* m_pFilterPanoramaAct = nullptr;
+    QAction* m_pFilterNoneAct = nullptr;
+    HDRPostProcessingDockWidget* m_pDock = nullptr;
 };
 
 class _QListWidget : public QListWidget {
     Q_OBJECT
 public:
-    explicit _QListWidget(QWidget* parent = nullptr) : QListWidget(parent) {}
+    // The actions of the context menu, in table order.
+    enum EAction {
+        eActivate, eDeactivate, eAllActivate, eAllToggle, eAllSingle, eAllDeactivate,
+        eCopy, eReset, eToTop, eToBottom, eRemove, eRemoveAll, eActionCount
+    };
+
+    explicit _QListWidget(QWidget* parent = nullptr);
+    ~_QListWidget() override;
+
+    // Fills a context menu for the item (null over empty space).
+    void FillContextMenu(QMenu& menu, QListWidgetItem* item);
+    QAction* Action(EAction a) const { return m_apActions[a]; }
+    QListWidgetItem* ContextItem() const { return m_pContextItem; }
 
     // After a reordering: entry i is the row the item now in row i had before.
     static QVarLengthArray<int, 256> OldIndexList;
 
 signals:
-    void itemContextRemoveAllClicked();
-    void itemContextRemoveClicked(QListWidgetItem* item);
-    void itemContextCopyClicked(QListWidgetItem* item);
-    void itemContextResetClicked(QListWidgetItem* item);
     void orderChanged();
     void contextFilterAllActivate();
     void contextFilterAllToggle();
     void contextFilterAllSingle();
     void contextFilterAllDeactivate();
+    void itemContextCopyClicked(QListWidgetItem* pListWidgetItem);
+    void itemContextResetClicked(QListWidgetItem* pListWidgetItem);
+    void itemContextRemoveClicked(QListWidgetItem* pListWidgetItem);
+    void itemContextRemoveAllClicked();
+
+public slots:
+    void contextClick();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QVector<QListWidgetItem*> Snapshot() const;
+    // Rebuilds OldIndexList against the snapshot; true when some row holds another item.
+    bool RecordNewOrder(const QVector<QListWidgetItem*>& before);
+    void MoveContextItem(bool toTop);
+
+    QAction* m_apActions[eActionCount] = {};
+    QListWidgetItem* m_pContextItem = nullptr;
 };

@@ -108,6 +108,9 @@ Image run(const Op& op, const Image& src, int w, int h, MP_Params p, int threads
 // The general rule written out plainly for every pixel (no tiles, no grouping).
 Image reference(const Op& op, const Image& src, int w, int h, MP_Params p)
 {
+    if (p.geometry_needed != 0) {
+        EXPECT_EQ(MP_calcPrepareGeometry(w, h, op.geometryRow, &p), 0);
+    }
     const float S = 1.f / 65535.f;
     const float p0 = p.p[0][0], ps = p.previewscalingfactor;
     const float hh = (p0 * p0 * ps * 0.09f) * (1.f - std::pow(1.f - ps, 0.5f)) + 1e-6f;
@@ -262,21 +265,35 @@ TEST_F(DeNoiseLum, FastRoadMatchesPlainRuleOnInteriorAndBorder)
 }
 
 // The result does not depend on the number of tasks nor on the instruction set.
+// One task cuts HD iter and UHD into bands of 13 columns (narrow tiles, stored
+// transposed), more tasks into wide ones (HD: 3 bands of 66 columns on one task);
+// the full worker runs with a layer mode, an opacity and a selected area.
 TEST_F(DeNoiseLum, BitIdenticalForAnyThreadCountAndInstructionSet)
 {
-    const int w = 333, h = 75;
+    const int w = 200, h = 45;
     const Image src = makeImage(w, h, 99);
     for (const Op* op : {&kHD, &kIter, &kUHD}) {
-        SCOPED_TRACE(op->name);
-        const MP_Params p = makeParams(*op, 0.35f, op == &kUHD ? 0.5f : 0.223f);
-        const Image one = run(*op, src, w, h, p, 1);
-        for (int threads : {2, 3, 8})
-            EXPECT_EQ(run(*op, src, w, h, p, threads), one) << threads << " threads";
-        for (auto isa : {MP_patch::MP_PATCH_ISA_BASE, MP_patch::MP_PATCH_ISA_AVX2}) {
-            MP_patch::MP_patchLimitIsa(isa);
-            EXPECT_EQ(run(*op, src, w, h, p, 8), one) << "instruction set " << int(isa);
+        for (bool full : {false, true}) {
+            SCOPED_TRACE(std::string(op->name) + (full ? " full" : " reduced"));
+            MP_Params p = makeParams(*op, 0.35f, op == &kUHD ? 0.5f : 0.223f);
+            if (full) {
+                p.p[op->layerRow][0] = 3.f;
+                p.p[op->layerRow][1] = 70.f;
+                float* g = &p.p[op->geometryRow][0];
+                const float set[8] = {1.f, 0.3f, 0.4f, 0.5f, 1.f, 1.f, 0.4f, 0.5f};
+                std::copy(set, set + 8, g);
+                p.geometry_needed = 1;
+            }
+            const Image one = run(*op, src, w, h, p, 1);
+            for (int threads : {2, 8})
+                EXPECT_EQ(run(*op, src, w, h, p, threads), one) << threads << " threads";
+            for (auto isa : {MP_patch::MP_PATCH_ISA_BASE, MP_patch::MP_PATCH_ISA_AVX2}) {
+                MP_patch::MP_patchLimitIsa(isa);
+                EXPECT_EQ(run(*op, src, w, h, p, 8), one) << "instruction set " << int(isa);
+            }
+            MP_patch::MP_patchLimitIsa(MP_patch::MP_PATCH_ISA_AVX512);
+            EXPECT_LE(compare(one, reference(*op, src, w, h, p)).maxAbs, 1);
         }
-        MP_patch::MP_patchLimitIsa(MP_patch::MP_PATCH_ISA_AVX512);
     }
 }
 

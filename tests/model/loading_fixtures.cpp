@@ -305,8 +305,10 @@ public:
             Put32(t, 0);
             t.insert(t.end(), extra.begin(), extra.end());
         }
-        std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
-        app1.insert(app1.end(), t.begin(), t.end());
+        static const uint8_t marker[6] = {'E', 'x', 'i', 'f', 0, 0};
+        std::vector<uint8_t> app1(sizeof(marker) + t.size());
+        std::memcpy(app1.data(), marker, sizeof(marker));
+        std::memcpy(app1.data() + sizeof(marker), t.data(), t.size());
         return app1;
     }
 };

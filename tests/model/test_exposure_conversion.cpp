@@ -217,13 +217,15 @@ TEST_P(Conversion, RefusesWhatItCannotConvert)
 INSTANTIATE_TEST_SUITE_P(Threads, Conversion, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "multi" : "single"; });
 
-TEST(ConversionAgreement, SingleAndMultiThreadedAgreeOnIntegerTypes)
+TEST(ConversionAgreement, SingleAndMultiThreadedAgreeWhereTheyShareAFormula)
 {
     fixtures::InitEngine();
     const unsigned w = 33, h = 17;
     for (FIBITMAP* b : {fixtures::MakeBitmap8(w, h, fixtures::Gradient(w, h)),
                         fixtures::MakeBitmap8(w, h, fixtures::Gradient(w, h), true),
-                        fixtures::MakeRGB16(w, h, fixtures::Gradient(w, h))}) {
+                        fixtures::MakeRGB16(w, h, fixtures::Gradient(w, h)),
+                        fixtures::MakeFloat(w, h, fixtures::Gradient(w, h), 1, -0.5f, 9.0f),
+                        fixtures::MakeFloat(w, h, fixtures::Gradient(w, h), 4, 0.1f, 0.7f)}) {
         std::vector<unsigned short> a(w * h * 3), m(w * h * 3);
         ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(b, a.data(), false));
         ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(b, m.data(), true));
@@ -317,6 +319,20 @@ TEST_F(ExposureLoad, ABitmapOfAnotherSizeIsRefusedNotOverread)
     FreeImage_Unload(small);
     FIBITMAP* larger = fixtures::MakeBitmap8(300, 300, fixtures::Gradient(300, 300));
     EXPECT_FALSE(e.Prepare(larger, -1.0f));
+}
+
+TEST_F(ExposureLoad, ABitmapWithoutPixelsIsRefusedWithAMessage)
+{
+    fixtures::TempFolder dir;
+    FIBITMAP* source = fixtures::MakeBitmap8(260, 260, fixtures::Gradient(260, 260));
+    ASSERT_TRUE(fixtures::Save(source, dir.path("h.png"), FIF_PNG));
+    FreeImage_Unload(source);
+    FIBITMAP* header = FreeImage_Load(FIF_PNG, dir.path("h.png").toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(header, nullptr);
+    CExposure e;
+    ASSERT_TRUE(e.Load(QStringLiteral("/x/header.png"), header));
+    EXPECT_FALSE(e.Prepare(header, -1.0f)); // released by Prepare
+    EXPECT_EQ(progress.Count(1, 2, QStringLiteral("header.png: Datei konnte nicht geladen werden.")), 1);
 }
 
 TEST_F(ExposureLoad, AlignmentLeavesThePreviewToBeRebuilt)

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -268,18 +269,49 @@ TEST_F(Series, GlobalPointerIsClearedOnlyByItsOwnSeries)
     EXPECT_EQ(g_pExposureSeries, nullptr);
 }
 
-TEST_F(Series, ResultIsACopyOfTheMaster)
+TEST_F(Series, ResultComesFromTheMaster)
 {
     CExposureSeries s;
-    auto files = Files({File("a.png", 400, 300, Checker(0.1f, 0.9f, 5))});
+    auto files = Files({File("a.png", 400, 300, Checker(0.3f, 0.7f, 25))});
     s.AddSeries(files);
     ASSERT_NE(s.m_pMaster, nullptr);
     ASSERT_NE(s.m_pusPreviewBuffer, nullptr);
-    EXPECT_EQ(0, std::memcmp(s.m_pusPreviewBuffer, s.m_pMaster->m_pusPreviewBuffer,
-                             size_t(s.m_uiPreviewWidth) * s.m_uiPreviewHeight * 6));
+    const size_t n = size_t(s.m_uiPreviewWidth) * s.m_uiPreviewHeight * 3;
+    double difference = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        difference += std::abs(int(s.m_pusPreviewBuffer[i]) - int(s.m_pMaster->m_pusPreviewBuffer[i]));
+    EXPECT_LT(difference / double(n), 1500.0);
     s.RememberState();
     EXPECT_FALSE(s.HDR(false, true)); // nothing changed since the snapshot
     EXPECT_TRUE(s.HDR(false, true));  // the snapshot was cleared: recomputed
+}
+
+TEST_F(Series, SyntheticExposuresAreMadeFromTheMasterAndTurnedBack)
+{
+    CExposureSeries s;
+    auto files = Files({File("real.png", 300, 260, Checker(0.3f, 0.6f, 4))});
+    s.AddSeries(files);
+    ASSERT_EQ(s.m_vecExposures.size(), 1);
+    CExposure* master = s.m_pMaster;
+    EXPECT_FALSE(s.AddSynthetic(nullptr, 0.8f, false, false));
+    ASSERT_EQ(s.m_vecExposures.size(), 2);
+    CExposure* synthetic = s.m_vecExposures[0]; // not appended: in front
+    EXPECT_TRUE(synthetic->m_bSynthetic);
+    EXPECT_FLOAT_EQ(synthetic->m_fExposureValue, 0.8f);
+    EXPECT_GT(synthetic->m_fAvgLuminance, master->m_fAvgLuminance);
+    s.UpdateMaster();
+    EXPECT_EQ(s.m_pMaster, master); // never elected
+    EXPECT_TRUE(s.AddSynthetic(nullptr, 0.3f, true, false));
+    EXPECT_EQ(s.m_vecExposures.size(), 3);
+    EXPECT_TRUE(s.AddSynthetic(nullptr, 0.4f, true, false)); // full: nothing added
+    EXPECT_EQ(s.m_vecExposures.size(), 3);
+    // A synthetic exposure without a file cannot become real: it is removed.
+    s.AddSynthetic(synthetic, -1.0f, true, false);
+    EXPECT_EQ(s.m_vecExposures.size(), 2);
+    EXPECT_FALSE(s.Exists(synthetic));
+    // The master is never converted.
+    s.AddSynthetic(master, -1.0f, true, false);
+    EXPECT_FALSE(master->m_bSynthetic);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
@@ -205,6 +208,55 @@ TEST_F(ImageLoaderTest, OrientationServiceTurnsOtherFormatsOnlyWithTheOption)
             FreeImage_Unload(turned);
         }
     }
+}
+
+// Every pixel type written to a file, loaded by the loader and converted gives
+// what converting the original bitmap gives (lossless formats exactly, RGBE
+// within its precision).
+TEST_F(ImageLoaderTest, FormatsRoundTripThroughTheLoader)
+{
+    const unsigned w = 37, h = 23;
+    const auto pattern = fixtures::Gradient(w, h);
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int format;
+        int flags;
+        FREE_IMAGE_TYPE loadedType;
+        int tolerance;
+    } cases[] = {
+        {"rgb8.png", fixtures::MakeBitmap8(w, h, pattern), FIF_PNG, 0, FIT_BITMAP, 0},
+        {"rgba8.png", fixtures::MakeBitmap8(w, h, pattern, true), FIF_PNG, 0, FIT_BITMAP, 0},
+        {"palette.png", fixtures::MakePalette(w, h, pattern), FIF_PNG, 0, FIT_BITMAP, 0},
+        {"rgb16.tif", fixtures::MakeRGB16(w, h, pattern), FIF_TIFF, TIFF_NONE, FIT_RGB16, 0},
+        {"rgba16.png", fixtures::MakeRGB16(w, h, pattern, true), FIF_PNG, 0, FIT_RGBA16, 0},
+        {"grey16.png", fixtures::MakeGrey16(w, h, pattern), FIF_PNG, 0, FIT_UINT16, 0},
+        {"float.tif", fixtures::MakeFloat(w, h, pattern, 3, 0.5f, 6.0f), FIF_TIFF, TIFF_NONE, FIT_RGBF, 0},
+        {"float.exr", fixtures::MakeFloat(w, h, pattern, 3, 0.5f, 6.0f), FIF_EXR, EXR_FLOAT, FIT_RGBF, 0},
+        {"float.hdr", fixtures::MakeFloat(w, h, pattern, 3, 0.5f, 6.0f), FIF_HDR, 0, FIT_RGBF, 2000},
+    };
+    CImageLoader loader;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fixtures::Save(c.bitmap, dir.path(c.name), c.format, c.flags)) << c.name;
+        loader.Enqueue(dir.path(c.name), true);
+    }
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        FIBITMAP* loaded = loader.m_vecBitmaps[int(i)];
+        ASSERT_NE(loaded, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetImageType(loaded), c.loadedType) << c.name;
+        std::vector<unsigned short> expected(w * h * 3), got(w * h * 3);
+        ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(c.bitmap, expected.data(), true)) << c.name;
+        ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(loaded, got.data(), true)) << c.name;
+        int worst = 0;
+        for (size_t k = 0; k < got.size(); ++k)
+            worst = std::max(worst, std::abs(int(got[k]) - int(expected[k])));
+        EXPECT_LE(worst, c.tolerance) << c.name;
+        FreeImage_Unload(c.bitmap);
+    }
+    UnloadAll(loader);
 }
 
 } // namespace

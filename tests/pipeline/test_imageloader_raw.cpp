@@ -64,4 +64,44 @@ TEST(RawLoading, RealCameraFileMeasuresItsPreview)
     EXPECT_EQ(e.m_strCameraMaker, QStringLiteral("Canon"));
 }
 
+// Sets the orientation entry of a TIFF-structured file's first IFD.
+bool PatchOrientation(std::vector<uint8_t>& d, uint16_t value)
+{
+    if (d.size() < 8 || d[0] != 'I' || d[1] != 'I')
+        return false;
+    auto u16 = [&](size_t o) { return uint16_t(d[o] | d[o + 1] << 8); };
+    const size_t ifd = size_t(d[4] | d[5] << 8 | d[6] << 16 | uint32_t(d[7]) << 24);
+    if (ifd + 2 > d.size())
+        return false;
+    const unsigned count = u16(ifd);
+    for (unsigned i = 0; i < count && ifd + 2 + (i + 1) * 12 <= d.size(); ++i) {
+        const size_t e = ifd + 2 + i * 12;
+        if (u16(e) == 0x0112) {
+            d[e + 8] = uint8_t(value);
+            d[e + 9] = uint8_t(value >> 8);
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(RawLoading, PortraitRawIsTurnedExactlyOnce)
+{
+    const QString path = SamplePath();
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no RAW sample (run scripts/fetch-testdata.sh)";
+    fixtures::InitEngine();
+    Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+    fixtures::TempFolder dir;
+    std::vector<uint8_t> bytes = fixtures::ReadBytes(path);
+    ASSERT_TRUE(PatchOrientation(bytes, 6));
+    ASSERT_TRUE(fixtures::WriteBytes(dir.path("portrait.cr2"), bytes));
+    float luminance = -1.0f;
+    FIBITMAP* b = ImageLoading::LoadImageFile(dir.path("portrait.cr2"), &luminance, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_LT(FreeImage_GetWidth(b), FreeImage_GetHeight(b)); // portrait, not turned back to landscape
+    EXPECT_EQ(ImageLoading::ExifOrientation(b), 1);
+    FreeImage_Unload(b);
+}
+
 } // namespace

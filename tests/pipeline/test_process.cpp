@@ -4,9 +4,11 @@
 // pre-smoothing, black/white point, film type, the multi-pass operators).
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline_fakes.h"
 
@@ -614,4 +616,30 @@ TEST_F(Process, RunStartedFromInsideARunIsSkipped)
     rec.onRun = nullptr;
     tile.Process(300, 260, true); // afterwards it runs
     EXPECT_EQ(rec.runs.size(), 2u);
+}
+
+TEST_F(Process, DepthMapComesFromTheDocument)
+{
+    KernelRecorder rec;
+    pp.m_vecOperators = {BasicTools(0.7f)};
+    pp.Process(300, 260, false);
+    {
+        CExposureSeries series;
+        pp.SetAccordingExposureSeries(&series);
+        pp.Process(300, 260, false); // a series without a map: still the black pixel
+        series.m_iDepthMapWidth = 4;
+        series.m_iDepthMapHeight = 2;
+        series.m_pusDepthMap = static_cast<unsigned short*>(std::calloc(4 * 2 * 3, sizeof(unsigned short)));
+        pp.Process(300, 260, false);
+        ASSERT_EQ(rec.runs.size(), 3u);
+        EXPECT_EQ(rec.runs[2].params->depthmapwidth, 4);
+        EXPECT_EQ(rec.runs[2].params->depthmapheight, 2);
+        EXPECT_EQ(rec.runs[2].params->depthmap, reinterpret_cast<uint8_t*>(series.m_pusDepthMap));
+        pp.SetAccordingExposureSeries(nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rec.runs[size_t(i)].params->depthmapwidth, 1);
+        ASSERT_NE(rec.runs[size_t(i)].params->depthmap, nullptr);
+        EXPECT_EQ(rec.runs[size_t(i)].params->depthmap[0], 0);
+    }
 }

@@ -256,9 +256,10 @@ TEST(ShippedCatalogue, AgreesWithTheKernelRegistry)
         const int combos = ChildCount(*op, "combo");
         const int geometryRow = sliders + positions + lines + splines + colors + combos;
         EXPECT_EQ(MP_UI_getKernelGeometryIndex(kernel.constData()), geometryRow) << kernel.constData();
-        if (splines > 0)
+        if (splines > 0) {
             EXPECT_EQ(MP_UI_getKernelSplineIndex(kernel.constData()), sliders + positions + lines)
                 << kernel.constData();
+        }
         EXPECT_EQ(MP_UI_checkKernelIsTonemapping(kernel.constData()) != 0, op->Text("type") == "tonemapping")
             << kernel.constData();
     }

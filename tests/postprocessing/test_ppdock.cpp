@@ -43,6 +43,8 @@ protected:
     {
         delete s_window;
         delete s_host;
+        // The global keeps pointing at a destroyed dock otherwise.
+        g_pHDRPostProcessingDockWidget = nullptr;
         s_window = nullptr;
         s_dock = nullptr;
     }
@@ -423,6 +425,7 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_EQ(out.count(" total   "), 3);
     EXPECT_EQ(dock->PostProcessList()->count(), 32);
     delete dock;
+    g_pHDRPostProcessingDockWidget = nullptr;
 }
 
 TEST(PPDockAddons, NonXmlAddonAddsNothingAndStillReports)
@@ -442,4 +445,5 @@ TEST(PPDockAddons, NonXmlAddonAddsNothingAndStillReports)
     for (const char* label : {" init    0 ms (0)", " base    0 ms (0)", " eCOLOR  0 ms (0)"})
         EXPECT_TRUE(tail.contains(label)) << label;
     delete dock;
+    g_pHDRPostProcessingDockWidget = nullptr;
 }

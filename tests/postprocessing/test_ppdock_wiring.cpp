@@ -46,6 +46,9 @@ TEST(PPDockWiring, MainWindowHighlightTextureSlotsAndToolTips)
     EXPECT_FALSE(set.apTextureButtons[0]->isHidden());
     EXPECT_EQ(set.apTextureButtons[0]->height(), 51);
 
+    // Construction resets the category filters by clicking the all-on button, which reports too.
+    EXPECT_EQ(window.highlights, 1);
+    window.highlights = 0;
     dock->StackButton(0)->click();
     dock->StackButton(3)->click();
     EXPECT_EQ(window.highlights, 2);
@@ -64,6 +67,7 @@ TEST(PPDockWiring, MainWindowHighlightTextureSlotsAndToolTips)
     emit dock->PostProcessList()->itemEntered(&stranger);
     EXPECT_TRUE(dock->PostProcessList()->toolTip().contains(dock->Operators()[index].sKernel));
     delete dock;
+    g_pHDRPostProcessingDockWidget = nullptr;
     MP_UI_InitTexturesData();
 }
 

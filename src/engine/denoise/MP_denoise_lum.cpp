@@ -13,8 +13,10 @@
 // and luminance as floats in the scratch buffer) and the main pass in
 // interleaved column bands. Within a band each task takes every T-th tile; a
 // tile's pixels whose patch lies inside the image go through the vectorised
-// tile road of MP_patch.h, the rest through the general clipped rule. Which task
-// computes a pixel never changes its value.
+// tile road of MP_patch.h (tall tiles with transposed planes when the band is
+// only a few columns wide, as HD iter and UHD bands are on one thread), the rest
+// through the general clipped rule. Which task computes a pixel, and in which
+// layout, never changes its value.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +105,7 @@ struct Composer {
 // each finished strip of rows into the destination, in loops the compiler
 // vectorises inside each instruction-set instance; the arithmetic is that of
 // Composer::compose, operation for operation.
-template <bool ComposeRows> struct LumSink {
+template <bool ComposeRows, bool Transposed> struct LumSink {
     float* sw;
     float* sr;
     float* sg;
@@ -155,8 +157,10 @@ template <bool ComposeRows> struct LumSink {
             for (int y = y0; y < y1; ++y) {
                 const long c = long(M + y) * qs + M;
                 const long a = long(y) * qs;
-                composeRow(l + c, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a,
-                           dest + long(y) * destStride, tmp, reinterpret_cast<int32_t*>(tmp + TILE_W), tw);
+                // A plane row is an image row, or an image column when transposed.
+                uint16_t* d = dest + (Transposed ? long(y) * 3 : long(y) * destStride);
+                composeRow(l + c, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, d,
+                           Transposed ? destStride : 3, tmp, reinterpret_cast<int32_t*>(tmp + TILE_W), tw);
             }
         }
     }
@@ -166,7 +170,7 @@ template <bool ComposeRows> struct LumSink {
     __attribute__((always_inline)) static inline void
     composeRow(const float* __restrict l0, const float* __restrict r0, const float* __restrict g0,
                const float* __restrict b0, const float* __restrict aw, const float* __restrict ar,
-               const float* __restrict ag, const float* __restrict ab, uint16_t* __restrict d,
+               const float* __restrict ag, const float* __restrict ab, uint16_t* __restrict d, int step,
                float* __restrict v, int32_t* __restrict idx, int n)
     {
         for (int x = 0; x < n; ++x) {
@@ -175,13 +179,16 @@ template <bool ComposeRows> struct LumSink {
         }
         for (int x = 0; x < n; ++x)
             v[x] = MP_temp2_table[idx[x]];
+        if (!Transposed)
+            step = 3; // a constant stride lets the compiler vectorise the stores
         for (int x = 0; x < n; ++x) {
             const float blend = v[x];
             const float rest = 1.f - blend;
             const float k = blend / aw[x];
-            d[3 * x] = toSample(r0[x] * rest + ar[x] * k);
-            d[3 * x + 1] = toSample(g0[x] * rest + ag[x] * k);
-            d[3 * x + 2] = toSample(b0[x] * rest + ab[x] * k);
+            uint16_t* px = d + long(x) * step;
+            px[0] = toSample(r0[x] * rest + ar[x] * k);
+            px[1] = toSample(g0[x] * rest + ag[x] * k);
+            px[2] = toSample(b0[x] * rest + ab[x] * k);
         }
     }
 };
@@ -262,40 +269,73 @@ void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const float* work, int W
     }
 }
 
-template <bool Full>
+// The same for transposed planes: plane row r holds image column fx0 - M + r
+// over the rows fy0 - M .. fy0 + th + M - 1 (the tile is at most TILE_H wide).
+void fillPlanesTransposed(TaskTiles& tt, int qs, const float* work, int W, int H, int fx0, int fy0, int tw, int th,
+                          int M)
+{
+    const int prow = tw + 2 * M, pcol = th + 2 * M;
+    float* pl[4] = {tt.buf.planes[1], tt.buf.planes[2], tt.buf.planes[3], tt.buf.planes[0]}; // R, G, B, L
+    for (int c = 0; c < pcol; ++c) {
+        const int iy = fy0 - M + c;
+        const bool rowInside = iy >= 0 && iy < H;
+        for (int r = 0; r < prow; ++r) {
+            const int ix = fx0 - M + r;
+            const long o = long(r) * qs + c;
+            if (!rowInside || ix < 0 || ix >= W) {
+                pl[0][o] = pl[1][o] = pl[2][o] = pl[3][o] = 0.f;
+                continue;
+            }
+            const float* px = work + (long(iy) * W + ix) * 4;
+            pl[0][o] = px[0];
+            pl[1][o] = px[1];
+            pl[2][o] = px[2];
+            pl[3][o] = px[3];
+        }
+    }
+}
+
+// One tile: the tile road for its rectangle (transposed planes for a narrow
+// band), the general rule for the rest.
+template <bool Full, bool T>
 void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, TaskTiles& tt,
                  MP_PatchIsa isa, int x0, int x1, int y0, int y1)
 {
     const MP_PatchTile tile = MP_patchSplitTile(s, x0, x1, y0, y1);
     const bool road = tt.ok && tile.fx0 < tile.fx1 && tile.fy0 < tile.fy1;
     if (road) {
-        const int tw = tile.fx1 - tile.fx0, th = tile.fy1 - tile.fy0, M = s.L + s.K;
+        const int iw = tile.fx1 - tile.fx0, ih = tile.fy1 - tile.fy0, M = s.L + s.K;
+        // Plane terms: a plane row is an image row, or an image column when transposed.
+        const int tw = T ? ih : iw, th = T ? iw : ih;
         const int qs = tw + 2 * M; // this tile's row stride
-        fillPlanes(tt, isa, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, tw, th, M);
+        if constexpr (T)
+            fillPlanesTransposed(tt, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, iw, ih, M);
+        else
+            fillPlanes(tt, isa, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, iw, ih, M);
         float* acc = tt.acc;
         const size_t n = tt.accFloats;
         for (int k = 0; k < 4; ++k)
             std::memset(acc + k * n, 0, sizeof(float) * size_t(th) * size_t(qs));
         uint16_t* dst0 = cmp.dest + (size_t(tile.fy0) * size_t(s.W) + size_t(tile.fx0)) * 3;
-        LumSink<!Full> sink{acc, acc + n, acc + 2 * n, acc + 3 * n, tt.buf.planes[0], tt.buf.planes[1],
-                            tt.buf.planes[2], tt.buf.planes[3], qs, M, tw, dst0, s.W * 3,
-                            acc + 4 * n};
+        LumSink<!Full, T> sink{acc, acc + n, acc + 2 * n, acc + 3 * n, tt.buf.planes[0], tt.buf.planes[1],
+                               tt.buf.planes[2], tt.buf.planes[3], qs, M, tw, dst0, s.W * 3, acc + 4 * n};
         MP_PatchTileArgs a{};
         a.q[0] = tt.buf.planes[0];
         a.qs = qs;
         a.nq = 1;
-        a.fx0 = tile.fx0;
-        a.fy0 = tile.fy0;
+        a.fx0 = T ? tile.fy0 : tile.fx0;
+        a.fy0 = T ? tile.fx0 : tile.fy0;
         a.tw = tw;
         a.th = th;
-        a.shape = s;
+        a.shape = T ? MP_PatchShape{s.H, s.W, s.K, s.L} : s;
         a.weights = &pw;
         a.table = MP_temp_table;
         a.work = tt.buf.work;
+        a.transposed = T;
         MP_patchTileRun<1>(isa, a, sink);
         for (int y = 0; y < th && Full; ++y)
             for (int x = 0; x < tw; ++x) {
-                const int ix = tile.fx0 + x, iy = tile.fy0 + y;
+                const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);
                 const float op = cmp.opacity<Full>(ix, iy);
                 if (!(op > 0.f)) {
                     cmp.writeBase(ix, iy);
@@ -325,11 +365,17 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     pw.build(s.K, v.a);
     const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest)};
     TaskTiles tt(s.L + s.K, s.K);
-    const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey);
+    // A band at most TILE_H columns wide takes tall tiles with transposed planes,
+    // so the vector loops still run along TILE_W values.
+    const bool narrow = t.xto - bandBegin <= TILE_H;
+    const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey, narrow ? TILE_W : TILE_H);
     for (int i = j; i < tiles.count(); i += tasks) {
         int x0, x1, y0, y1;
         tiles.tile(i, x0, x1, y0, y1);
-        processTile<Full>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
+        if (narrow)
+            processTile<Full, true>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
+        else
+            processTile<Full, false>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
     }
 }
 

@@ -38,7 +38,9 @@
 //      depend on it); per tile MP_patchSplitTile gives the tile road's
 //      rectangle; fill its Q planes with a margin of M = L + K and row stride
 //      qs = tw + 2M (MP_patchDeinterleave per row; zero outside the image) and
-//      run MP_patchTileRun<NQ>(isa, args, sink). The sink holds the kernel's sums:
+//      run MP_patchTileRun<NQ>(isa, args, sink); a band only a few columns wide
+//      may take tall tiles with transposed planes (MP_PatchTileArgs::transposed)
+//      so that the loops still run long. The sink holds the kernel's sums:
 //        void accumulate(int y, int dx, int dy, int xa, int xb, const float* const* w);
 //            row y of the rectangle, offset (dx, dy): w[q][x] for x in [xa, xb)
 //        void accumulateRows(int y0, int y1, int dx, int dy, const float* const* w);
@@ -213,13 +215,15 @@ inline MP_PatchTile MP_patchSplitTile(const MP_PatchShape& s, int x0, int x1, in
 // on the band only, so the thread count never changes which pixel goes where
 // beyond the task that computes it.
 struct MP_PatchBandTiles {
-    int bx0, bx1, H, nx, ny;
-    MP_PatchBandTiles(int bandBegin, int bandEnd, int height)
-        : bx0(bandBegin), bx1(bandEnd), H(height)
+    int bx0, bx1, H, nx, ny, rows;
+    // rowsPerTile: TILE_H, or up to TILE_W for transposed tiles of a band at
+    // most TILE_H columns wide.
+    MP_PatchBandTiles(int bandBegin, int bandEnd, int height, int rowsPerTile = TILE_H)
+        : bx0(bandBegin), bx1(bandEnd), H(height), rows(rowsPerTile)
     {
         const int bw = bx1 - bx0;
         nx = bw > 0 ? (bw + TILE_W - 1) / TILE_W : 0;
-        ny = H > 0 ? (H + TILE_H - 1) / TILE_H : 0;
+        ny = H > 0 ? (H + rows - 1) / rows : 0;
     }
     int count() const { return nx * ny; }
     void tile(int index, int& x0, int& x1, int& y0, int& y1) const
@@ -228,8 +232,8 @@ struct MP_PatchBandTiles {
         const int bw = bx1 - bx0;
         x0 = bx0 + int(long(ix) * bw / nx);
         x1 = bx0 + int(long(ix + 1) * bw / nx);
-        y0 = iy * TILE_H;
-        y1 = y0 + TILE_H < H ? y0 + TILE_H : H;
+        y0 = iy * rows;
+        y1 = y0 + rows < H ? y0 + rows : H;
     }
 };
 
@@ -246,11 +250,16 @@ struct MP_PatchTileArgs {
     const MP_PatchWeights* weights;
     const float* table;    // similarity weights, 65536 entries
     float* work;           // scratch of MP_patchTileWorkFloats(TILE_W, TILE_H, K, nq) floats
+    // The planes hold image columns as rows (plane row r = image column fx0 - M + r);
+    // every field above is then given in plane terms: fx0/fy0, tw/th and the
+    // shape's W/H swapped. The sink gets offsets and rows in plane terms too.
+    // Narrow tiles (a band only a few columns wide) then still run long rows.
+    bool transposed = false;
 };
 
 // Planes of the tile loop, all with the row stride S of the Q planes.
 inline size_t MP_patchDPlaneFloats(int S, int th, int K) { return size_t(S) * size_t(th + 2 * K); }
-inline size_t MP_patchAPlaneFloats(int S, int th) { return size_t(S) * size_t(th + 2); }
+inline size_t MP_patchAPlaneFloats(int S, int th) { return size_t(S) * size_t(th + 2) + 2; }
 // Floats of tile-loop scratch for rectangles of at most tw x th, whatever the
 // radii (the planes take the Q planes' stride, at most tw + 2 (MAX_L + MAX_K)).
 inline size_t MP_patchTileWorkFloats(int tw, int th, int K, int nq)

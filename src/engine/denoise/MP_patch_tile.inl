@@ -44,40 +44,49 @@ __attribute__((always_inline)) inline void diffRow(float* __restrict d, const fl
     }
 }
 
-// Horizontal pair sums of one row: a[x] = d[x - 1] + d[x + 1].
-__attribute__((always_inline)) inline void pairRow(float* __restrict a, const float* __restrict d, int xa,
+// The planes of a tile hold image rows as rows (T false) or image columns as
+// rows (T true, for narrow tiles); xs and ys are the steps of one image column
+// and one image row in them, so both layouts compute the same expressions.
+
+// Pair sums along the image's x axis: a[x] = d[x - xs] + d[x + xs].
+template <bool T>
+__attribute__((always_inline)) inline void pairRow(float* __restrict a, const float* __restrict d, int S, int xa,
                                                   int xb)
 {
+    const int xs = T ? S : 1;
     for (int x = xa; x < xb; ++x)
-        a[x] = d[x - 1] + d[x + 1];
+        a[x] = d[x - xs] + d[x + xs];
 }
 
 // Patch distance of one row, scaled to the table index (before the cap), with
-// the weights grouped by equal value:
+// the weights grouped by equal value (A: pair sums along x; y the image row):
 //   K = 1: c0 d + c1 (A + (d(y-1) + d(y+1)))
 //   K = 2: ((c0 d + c1 E) + c2 (A(y-1) + A(y+1))) + c3 ((d(x-2) + d(x+2)) + (d(y-2) + d(y+2)))
-template <int K>
+template <int K, bool T>
 __attribute__((always_inline)) inline void distanceRow(float* __restrict out, const float* __restrict d0,
-                                                      int ds, const float* __restrict a0, int as,
-                                                      const float* c, int xa, int xb)
+                                                      const float* __restrict a0, int S, const float* c, int xa,
+                                                      int xb)
 {
     const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
-    const float* __restrict dm1 = d0 - ds;
-    const float* __restrict dp1 = d0 + ds;
+    const int xs = T ? S : 1, ys = T ? 1 : S;
+    const float* __restrict dm1 = d0 - ys;
+    const float* __restrict dp1 = d0 + ys;
     if constexpr (K == 1) {
         for (int x = xa; x < xb; ++x) {
             const float e = a0[x] + (dm1[x] + dp1[x]);
             out[x] = c0 * d0[x] + c1 * e;
         }
     } else {
-        const float* __restrict dm2 = d0 - 2 * ds;
-        const float* __restrict dp2 = d0 + 2 * ds;
-        const float* __restrict am1 = a0 - as;
-        const float* __restrict ap1 = a0 + as;
+        const float* __restrict dm2 = d0 - 2 * ys;
+        const float* __restrict dp2 = d0 + 2 * ys;
+        const float* __restrict xm2 = d0 - 2 * xs;
+        const float* __restrict xp2 = d0 + 2 * xs;
+        const float* __restrict am1 = a0 - ys;
+        const float* __restrict ap1 = a0 + ys;
         for (int x = xa; x < xb; ++x) {
             const float e = a0[x] + (dm1[x] + dp1[x]);
             const float g = am1[x] + ap1[x];
-            const float f = (d0[x - 2] + d0[x + 2]) + (dm2[x] + dp2[x]);
+            const float f = (xm2[x] + xp2[x]) + (dm2[x] + dp2[x]);
             out[x] = ((c0 * d0[x] + c1 * e) + c2 * g) + c3 * f;
         }
     }
@@ -88,24 +97,29 @@ __attribute__((always_inline)) inline void distanceRow(float* __restrict out, co
 // differences d, pair sums A, weights) has the row stride S of the Q planes, so
 // that when an offset is valid for the whole width of the rectangle the rows of a
 // strip are processed as one long run (the columns between two rows are computed
-// too and never used); otherwise row by row within the valid columns.
-template <int K, int NQ, class Sink> inline void tileRunK(const MP_patch::MP_PatchTileArgs& a, Sink& sink)
+// too and never used); otherwise row by row within the valid columns. With T the
+// planes are transposed (see MP_PatchTileArgs::transposed); offsets still come
+// in image window order, and the sink gets them in plane terms.
+template <int K, int NQ, bool T, class Sink>
+inline void tileRunK(const MP_patch::MP_PatchTileArgs& a, Sink& sink)
 {
     const int L = a.shape.L, M = L + K, W = a.shape.W, H = a.shape.H;
     const int tw = a.tw, th = a.th, S = a.qs;
     float* dBase[NQ]; // element (r, c), r = -K..th+K-1, c = -K..S-K-1
-    float* aBase[NQ]; // element (r, c), r = -(K-1)..th+K-2
+    float* aBase[NQ]; // element (r, c), r = -(K-1)..th+K-2, c = -(K-1)..
     float* wBase[NQ]; // element (r, c), r = 0..th-1
     float* p = a.work;
     for (int q = 0; q < NQ; ++q) {
         dBase[q] = p + size_t(K) * S + K;
         p += MP_patch::MP_patchDPlaneFloats(S, th, K);
-        aBase[q] = p + size_t(K - 1) * S;
+        aBase[q] = p + size_t(K - 1) * S + (K - 1);
         p += MP_patch::MP_patchAPlaneFloats(S, th);
         wBase[q] = p;
         p += size_t(S) * th;
     }
     const float* wRows[NQ];
+    // Rows and columns of the pair sums around the rows [ya, yb) and columns [xa, xb).
+    constexpr int ar = T ? 0 : K - 1, ac = T ? K - 1 : 0;
 
     // Strips of a few rows keep the sums and the rows a candidate offset touches
     // in the first-level cache while all offsets pass over them; narrow tiles
@@ -115,34 +129,33 @@ template <int K, int NQ, class Sink> inline void tileRunK(const MP_patch::MP_Pat
     const bool longRuns = S <= 4 * tw;
     for (int s0 = 0; s0 < th; s0 += SH) {
         const int s1 = s0 + SH < th ? s0 + SH : th;
-        for (int dy = -L; dy <= L; ++dy) {
-            const int ld = L - (dy < 0 ? -dy : dy);
-            // Rows whose candidates keep their patch inside the image.
-            int ya = K - dy - a.fy0 > 0 ? K - dy - a.fy0 : 0;
-            int yb = H - K - dy - a.fy0 < th ? H - K - dy - a.fy0 : th;
-            ya = ya > s0 ? ya : s0;
-            yb = yb < s1 ? yb : s1;
-            if (ya >= yb)
-                continue;
-            for (int dx = -ld; dx <= ld; ++dx) {
+        for (int iy = -L; iy <= L; ++iy) {
+            const int ld = L - (iy < 0 ? -iy : iy);
+            for (int ix = -ld; ix <= ld; ++ix) {
+                const int dx = T ? iy : ix, dy = T ? ix : iy; // offset in plane terms
+                // Rows and columns whose candidates keep their patch inside the image.
+                int ya = K - dy - a.fy0 > 0 ? K - dy - a.fy0 : 0;
+                int yb = H - K - dy - a.fy0 < th ? H - K - dy - a.fy0 : th;
+                ya = ya > s0 ? ya : s0;
+                yb = yb < s1 ? yb : s1;
                 const int xa = K - dx - a.fx0 > 0 ? K - dx - a.fx0 : 0;
                 const int xb = W - K - dx - a.fx0 < tw ? W - K - dx - a.fx0 : tw;
-                if (xa >= xb)
+                if (ya >= yb || xa >= xb)
                     continue;
                 const long off = long(dy) * S + dx;
                 constexpr bool rowsForm = requires(Sink& k, const float* const* w) { k.accumulateRows(0, 0, 0, 0, w); };
                 if (rowsForm && longRuns && xa == 0 && xb == tw) {
                     const long i0 = long(ya - K) * S - K;
                     const long ni = long(yb - ya + 2 * K - 1) * S + tw + 2 * K;
-                    const long j0 = long(ya - (K - 1)) * S;
-                    const long nj = long(yb - ya + 2 * K - 3) * S + tw;
+                    const long j0 = long(ya - ar) * S - ac;
+                    const long nj = long(yb - ya + 2 * ar - 1) * S + tw + 2 * ac;
                     const long k0 = long(ya) * S;
                     const long nk = long(yb - ya - 1) * S + tw;
                     for (int q = 0; q < NQ; ++q) {
                         const float* base = a.q[q] + size_t(M) * S + M; // rectangle (0, 0)
                         diffRow(dBase[q] + i0, base + i0, base + i0 + off, 0, int(ni));
-                        pairRow(aBase[q] + j0, dBase[q] + j0, 0, int(nj));
-                        distanceRow<K>(wBase[q] + k0, dBase[q] + k0, S, aBase[q] + k0, S, a.weights->c, 0, int(nk));
+                        pairRow<T>(aBase[q] + j0, dBase[q] + j0, S, 0, int(nj));
+                        distanceRow<K, T>(wBase[q] + k0, dBase[q] + k0, aBase[q] + k0, S, a.weights->c, 0, int(nk));
                         lookupRow(wBase[q] + k0, 0, int(nk), a.table);
                         wRows[q] = wBase[q];
                     }
@@ -156,13 +169,13 @@ template <int K, int NQ, class Sink> inline void tileRunK(const MP_patch::MP_Pat
                         const float* b = base + long(r) * S;
                         diffRow(dBase[q] + long(r) * S, b, b + off, xa - K, xb + K);
                     }
-                    for (int r = ya - (K - 1); r < yb + (K - 1); ++r)
-                        pairRow(aBase[q] + long(r) * S, dBase[q] + long(r) * S, xa, xb);
+                    for (int r = ya - ar; r < yb + ar; ++r)
+                        pairRow<T>(aBase[q] + long(r) * S, dBase[q] + long(r) * S, S, xa - ac, xb + ac);
                 }
                 for (int y = ya; y < yb; ++y) {
                     for (int q = 0; q < NQ; ++q) {
                         float* wq = wBase[q] + long(y) * S;
-                        distanceRow<K>(wq, dBase[q] + long(y) * S, S, aBase[q] + long(y) * S, S, a.weights->c, xa, xb);
+                        distanceRow<K, T>(wq, dBase[q] + long(y) * S, aBase[q] + long(y) * S, S, a.weights->c, xa, xb);
                         lookupRow(wq, xa, xb, a.table);
                         wRows[q] = wq;
                     }
@@ -177,10 +190,17 @@ template <int K, int NQ, class Sink> inline void tileRunK(const MP_patch::MP_Pat
 
 template <int NQ, class Sink> inline void tileRun(const MP_patch::MP_PatchTileArgs& a, Sink& sink)
 {
-    if (a.shape.K == 1)
-        tileRunK<1, NQ>(a, sink);
-    else if (a.shape.K == 2)
-        tileRunK<2, NQ>(a, sink);
+    if (a.transposed) {
+        if (a.shape.K == 1)
+            tileRunK<1, NQ, true>(a, sink);
+        else if (a.shape.K == 2)
+            tileRunK<2, NQ, true>(a, sink);
+    } else {
+        if (a.shape.K == 1)
+            tileRunK<1, NQ, false>(a, sink);
+        else if (a.shape.K == 2)
+            tileRunK<2, NQ, false>(a, sink);
+    }
 }
 
 // RGB48 to the float view, n pixels: R, G, B times the float nearest 1/65535

@@ -1,0 +1,450 @@
+// The main window's construction in its fixed, logged order, its destruction,
+// the close handling, the recovery question and the window title.
+//
+// Every construction step writes "<ms> ms - <step>" to standard output (start-up
+// sends it into startup.log); the last line " ms - MainWindow Init" gives the
+// time since the constructor began.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/hdrstatistic.h"
+#include "app/options.h"
+#include "app/platform.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/standins.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/openclmanager.h"
+#include "postprocessing/dockhost.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "widgets/FileDownloader.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrcursor.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMetaObject>
+#include <QShortcut>
+#include <QToolBar>
+#include <iostream>
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+namespace {
+const char* const kProjectExtension = ".noctaro";
+const char* const kProjectDataExtension = ".noctarodata";
+} // namespace
+
+// The resources of a static library must be registered by hand (outside any namespace).
+static void InitResources() { Q_INIT_RESOURCE(mainwindow); }
+
+void HDRMainWindow::LogStep(const char* name)
+{
+    std::cout << int(MP_UI_CalcTimeDifference(m_dStepStart)) << " ms - " << name << std::endl;
+    m_dStepStart = MP_UI_GetActualTime();
+}
+
+HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : QMainWindow(nullptr)
+{
+    // 1-3: members, the kernel dispatcher's device text, the global pointer.
+    m_strOperatingSystem = operatingSystem;
+    m_strOpenCLDevice = QString();   // the dispatcher never sets an OpenCL device up
+    OpenCLManager::getInstance();
+    m_bFirstCalculation = true;
+    m_bExampleProject = false;
+    m_dConstructionStart = MP_UI_GetActualTime();
+    m_dStepStart = m_dConstructionStart;
+    m_bTexturesLoaded = false;
+    g_pHDRMainWindow = this;
+    Kit::SetMainWindowHost(this);
+    Services::SetMainWindow(this);
+    InitResources();
+
+    // 4: folders.
+    m_strUserFolder = QDir::homePath() + "/" + Platform::kProductName + Platform::kEditionWord + "/";
+    m_strHomeFolder = QDir::homePath();
+    QDir().mkpath(m_strUserFolder);
+
+    // 5-7: siblings, link settings, add-ons.
+    LoadAllLumetraSeriesIniInformation();
+    LogStep("LoadAllLumetraSeriesIniInformation");
+    LoadAllLinkIniInformation();
+    LogStep("LoadAllLinkIniInformation");
+    m_lstAddonNames.clear();
+    m_lstAddonRemoveNames.clear();
+    AddonCleanupFiles();
+    AddonLoadAllInformation();
+    LogStep("AddonLoadAllInformation");
+
+    // 8-10: cursors, the pixmap signal, the usage counters.
+    HDRCursor::Init();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
+    m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
+    m_pHDRStatistic->HandleValue("m_iProgramStarted", 1);
+    LogStep("Create m_pHDRStatistic");
+
+    // 11: interface style and icon theme.
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+    setStyleSheetFromCSS();
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
+    QIcon::setThemeName("silk");
+    LogStep("setStyleSheetFromCSS");
+
+    // 12-13: options dialog, actions, menus, tool bars.
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName("options_window");
+    LogStep("createOptionsWindow");
+    createActions();
+    createMenus();
+    createToolBar();
+    LogStep("createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // 14-19: the side docks, in the order they register as project participants.
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
+    m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
+    m_pExposureSeriesDock->hide();
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    LogStep("createExposureDock");
+
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
+    m_pHDROperatorDock->setObjectName("m_pHDROperatorDock");
+    m_pHDROperatorDock->hide();
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    LogStep("createHDROperatorDock");
+
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
+    m_pExifDock->setObjectName("m_pExifDock");
+    m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    LogStep("createExifDock");
+
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
+    m_pHistogramDock->setObjectName("m_pHistogramDock");
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    LogStep("createHistogramDock");
+
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
+    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
+    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    LogStep("createPostProcessingDock");
+
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
+    m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
+    m_pPresetsDockWidget->hide();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    LogStep("createPresetDock");
+
+    // 20: the post-processing dock runs the preset inside its own signal.
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    // 21: the start screen.
+    m_strStartText = tr("Noctaro Start");
+    m_strStartText.replace("startup.png", "noctarostartup.png", Qt::CaseInsensitive);
+    m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
+    m_strStartText.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
+    StartDownload(m_pWelcomeDownloader,
+                  QString("welcome_%1.html").arg(COptions::getInstance()->Locale()), SLOT(getDownloadedWelcomeText()),
+                  false);
+    m_pWelcomeWindow = new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this);
+    m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
+    setDefaultWelcomeTextWithBackground();
+    LogStep("createStartScreen");
+
+    // 22-23: the two information docks.
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    LogStep("createInfoDock");
+
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->show();
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    LogStep("createInfoDockStart");
+
+    // 24-27: the tool windows.
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    LogStep("createRAWDevelopmentWindow");
+    m_pAboutWindow = new HDRAboutWindow(this);
+    m_pAboutWindow->setObjectName("about_window");
+    LogStep("createAboutWindow");
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName("shortcut_window");
+    LogStep("createShortcutWindow");
+    m_pRawformatWindow = new HDRRawformatWindow(this);
+    m_pRawformatWindow->setObjectName("Rawformat window");
+    LogStep("createRawformatWindow");
+    m_pGradientWindow = new HDRGradientWindow(this);
+    m_pGradientWindow->setObjectName("gradient_window");
+    LogStep("createGradientWindow");
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName("styleseelect_window");
+    LogStep("createStyleSelectWindow");
+    m_pPanoramaView = new HDRPanoramaView(this);
+    m_pPanoramaView->setObjectName("panorama_window");
+    LogStep("createPanoramaWindow");
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    m_pAlgorithmBrowser->setObjectName("HDRalgorithmbrowser");
+    LogStep("createAlgorithmBrowserWindow");
+    m_pGeometryPainter = new CGeometryPainter(this);
+    m_pGeometryPainter->setObjectName("geometry_painter_window");
+    LogStep("createGeometyPainterWindow");
+    m_pStencilPainter = new CStencilPainter(this);
+    m_pStencilPainter->setObjectName("stencil_painter_window");
+    LogStep("createStencilPainterWindow");
+    m_pSequencePlayer = new CSequencePlayer(this);
+    m_pSequencePlayer->setObjectName("sequence_player_window");
+    LogStep("createSequencePlayerWindow");
+    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
+    m_pCompareDock->setObjectName("compare_window");
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    LogStep("createCompareDock");
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags());
+    m_pTimelineDock->setObjectName("timeline_window");
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    LogStep("createTimelineDock");
+    m_pRawModule = new CRawModule(this);
+    m_pRawModule->setObjectName("raw_adjust_window");
+    LogStep("createRAWModule");
+    // The super-resolution compare window has no log line of its own.
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+    m_pSRCompareWindow->setObjectName("super_resolution_compare_window");
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName("texture_selector_window");
+    LogStep("createTextureSelector");
+    m_pStatisticWindow = new HDRStatisticWindow(this);
+    m_pStatisticWindow->setObjectName("statistic_window");
+    LogStep("createStatisticWindow");
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    m_pBenchmarkWindow->setObjectName("benchmark_window");
+    LogStep("createBenchmarkWindow");
+    m_pCropWindow = new CCropWindow(this, CCropWindow::eResultImage);
+    m_pCropWindow->setObjectName("crop_window");
+    m_pCropWindowES = new CCropWindow(this, CCropWindow::eExposureSeries);
+    m_pCropWindowES->setObjectName("crop_window_es");
+    LogStep("createCropWindow");
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->setObjectName("batch_window");
+    LogStep("createBatchWindow");
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    m_pPresetCombineWindow->setObjectName("preset_combine_window");
+    LogStep("createPresetCombineWindow");
+
+    // 28: the central preview, which fills the image tool bar.
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    toolBarImage->hide();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pImagePreview, &HDRImagePreview::drawQuit, this, &HDRMainWindow::weightDrawQuit);
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    LogStep("createImagePreview");
+
+    // 29-30: shortcuts, and the magnifier-lock key in the radar's tool tip.
+    createShortcuts();
+    LogStep("createShortCuts");
+    if (m_pPostProcessingDockWidget != nullptr && m_pMagnifierLockShortcut != nullptr
+        && m_pPostProcessingDockWidget->metaObject()->indexOfMethod("UpdateRadarTooltip(QString)") >= 0)
+        QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarTooltip",
+                                  Q_ARG(QString, m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText)));
+
+    // 31-32: filters, title, layout.
+    BuildFileFilters();
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    HandleStatisticValue("m_iWindowsResetted", -1);
+    persistentWindowState(false);
+    hideAllSubWindows();
+    m_pInfoDockWidget->UpdateText(m_strDefaultInfoText);
+    m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
+
+    // 33: the whole construction.
+    std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
+    m_dConstructionEnd = MP_UI_GetActualTime();
+
+    // 34: the recovery project, then the start path.
+    OfferRecoveryProject(startPath);
+
+    // 35: the version file and the usage text.
+    StartDownload(m_pVersionDownloader, "version.ini", SLOT(getDownloadedVersionText()), true);
+    StartDownload(m_pStatDownloader, "usage.txt", SLOT(getDownloadedStatText()), true);
+
+    // 36: Qt 6 reads every C string as UTF-8 already; nothing to set.
+    // 37: tool tips, combo-box wheels and Escape in full screen pass this filter.
+    qApp->installEventFilter(this);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    qApp->removeEventFilter(this);
+    if (m_pExposureSeries != nullptr) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+    }
+    // The external-editor menu never has a Qt parent, the combo box only while the
+    // tool bar shows it.
+    delete sendResultImageToMenu;
+    if (sendToComboBox != nullptr && sendToComboBox->parent() == nullptr)
+        delete sendToComboBox;
+    // The global pointers must not outlive the window: a later window (or a late
+    // caller during shutdown) would otherwise reach a deleted object.
+    if (Kit::MainWindowHost() == this)
+        Kit::SetMainWindowHost(nullptr);
+    if (Services::MainWindow() == this)
+        Services::SetMainWindow(nullptr);
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    if (g_pInfoDockWidget == m_pInfoDockWidget)
+        g_pInfoDockWidget = nullptr;
+}
+
+void HDRMainWindow::BuildFileFilters()
+{
+    m_strOpenImageFilter = tr("Alle Dateien") + " (*.*)"
+                           ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
+                           ";;TIFF (*.tif *.tiff *.tif32)"
+                           ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
+                           ";;BMP (*.bmp)"
+                           ";;PNG (*.png)"
+                           ";;PSD (*.psd)"
+                           ";;PCX (*.pcx)"
+                           ";;TARGA (*.tga)"
+                           ";;Open EXR (*.exr)"
+                           ";;Radiance RGBE (*.hdr)"
+                           ";;Portable Floatmap (*.pfm)"
+                           ";;Digital Negative (*.dng)"
+                           ";;Canon RAW (*.cr2 *.crw)"
+                           ";;Fuji RAW (*.raf)"
+                           ";;Hasselblad RAW (*.fff *.3fr)"
+                           ";;Leica RAW (*.rwl)"
+                           ";;Kodak RAW (*.kdc *.dcr)"
+                           ";;Mamiya Leaf RAW (*.iiq)"
+                           ";;Minolta RAW (*.mrw)"
+                           ";;Nikon RAW (*.nef *.nrw *.nrf)"
+                           ";;Olympus RAW (*.orf)"
+                           ";;Panasonic RAW (*.rw2 *.raw *.rwl)"
+                           ";;Pentax RAW (*.pef)"
+                           ";;Sigma RAW (*.x3f)"
+                           ";;Samsung RAW (*.srw)"
+                           ";;Sony RAW (*.sr2 *.srf *.arw)"
+                           ";;Photo CD (*.pcd)"
+                           ";;Portable Pixmap (*.ppm)"
+                           ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_strSaveImageFilter = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
+                           ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)";
+    m_strSaveHDRFilter = "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
+                         ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_strProjectFilter = tr("Noctaro Projektdatei") + "(*" + kProjectExtension + ")";
+    m_strProjectSaveFilter = m_strProjectFilter;
+}
+
+void HDRMainWindow::OfferRecoveryProject(QString& startPath)
+{
+    const QString recovery = m_strUserFolder + "Recover" + kProjectExtension;
+    bool asked = false;
+    bool yes = false;
+    if (startPath.isEmpty() && QFileInfo::exists(recovery)) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.SetYesIsStandardButton();
+        box.exec();
+        asked = true;
+        yes = box.YesClicked();
+        if (yes)
+            startPath = recovery;
+    }
+    InterpretReceivedMessage(startPath, true);
+    if (asked && QFileInfo::exists(recovery)) {
+        QFile::remove(recovery);
+        removeDir(m_strUserFolder + "Recover" + kProjectDataExtension);
+        if (yes) {
+            // The recovered document has no project file of its own.
+            m_strProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+    }
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    QString document;
+    if (m_strImportApplication == QLatin1String("FILTER")) {
+        document.clear();
+    } else if (!m_strProjectPath.isEmpty()) {
+        document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + m_strProjectPath
+                                                                             : " - " + m_strProjectPath;
+    } else if (g_pExposureSeries != nullptr) {
+        if (g_pExposureSeries->m_pMaster != nullptr)
+            document = " - " + g_pExposureSeries->m_pMaster->m_strFilePath;
+        const int n = g_pExposureSeries->m_vecExposures.size();
+        if (n > 1)
+            document += QString(" (+%1)").arg(n - 1);
+    }
+    QString title = QString("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(ProgramTexts::Name(), ProgramTexts::Edition(), "(" + tr("64-Bit") + ")", QString(),
+                             QString(ProgramTexts::kVersionText), QString(), m_strCaptionText, document);
+    for (int i = 0; i < 5; ++i)
+        title.replace("  ", " ");
+    setWindowTitle(title);
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    if (postProcessingAct->isChecked())
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_pPostProcessingDockWidget->CollapsiblesToSettings();
+    // Leave full screen before the layout is saved; the action may be disabled
+    // (no image shown), where triggering it would do nothing.
+    if (showFullscreenAct->isChecked())
+        SetFullscreenTo(false);
+    clearUndo();
+    HDRProgressThread::ForcedQuit();
+    event->accept();
+    persistentWindowState(true);
+    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
+
+void HDRMainWindow::exit() { close(); }

@@ -1,0 +1,59 @@
+// The frame of a project: the names derived from a project path, the check
+// that a project can be opened before the open document is closed, the folder
+// helpers for data and undo folders, and the undo-folder transfer between the
+// per-user folder and a project's data folder.
+//
+// A project is an INI file ("name.noctaro") and a data folder beside it
+// ("name.noctarodata") with the series' pixel files, changed presets and,
+// optionally, the undo folders "temp%d" with "timeline.ini".
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace Documents {
+
+constexpr int PROJECT_VERSION = 200;
+constexpr const char* PROJECT_EXTENSION = ".noctaro";
+constexpr const char* DATA_EXTENSION = ".noctarodata";
+// Highest undo-folder index looked at.
+constexpr int MAX_UNDO_INDEX = 49999;
+
+struct SProjectNames {
+    QString folder;      // up to the last "/", without it
+    QString fileName;    // after the last "/"
+    QString baseName;    // file name up to its last "."
+    QString dataFolder;  // folder + "/" + base name + ".noctarodata", no trailing "/"
+};
+SProjectNames DeriveProjectNames(const QString& projectPath);
+
+// The undo folder "temp<index>" below `parent` (a folder with or without trailing "/").
+QString UndoFolder(const QString& parent, int index);
+
+enum class EProjectCheck {
+    Ok,
+    Incomplete,    // file or data folder missing, keys or pixel files missing or short
+    Incompatible,  // Version above PROJECT_VERSION
+};
+// Whether the project at `path` can be read, without touching any document.
+// `reason` (may be null) names what is missing.
+EProjectCheck CheckProject(const QString& path, QString* reason);
+
+// Recursive copy; false when the source is missing or any file could not be copied.
+bool CopyDir(const QString& source, const QString& destination, bool override);
+// Recursive removal; true when the folder is gone (or never existed).
+bool RemoveDir(const QString& path);
+
+// Copies the undo folders 0..level from `fromParent` to `toParent` (each
+// destination removed first), reporting progress start + range x (i+1)/(level+1)
+// in `category`. Returns the number of folders that failed to copy.
+int TransferUndoFolders(const QString& fromParent, const QString& toParent, int level, int category, float start,
+                        float range);
+// Removes the data folder's undo folders above `level` up to the first gap.
+void RemoveStaleUndoFolders(const QString& dataFolder, int level);
+// The "undolevel" of a data folder's "timeline.ini" (0 when the key is missing),
+// bounded by the undo folders 0..n that exist in the data folder (-1 when none).
+int ReadBoundedUndoLevel(const QString& dataFolder);
+
+} // namespace Documents

@@ -1,0 +1,139 @@
+// The result-image writer: the one road by which a 16-bit RGB result reaches a
+// file. The file name's extension (any letter case) picks a row of the format
+// table; the buffer is optionally cropped and captioned, converted into a
+// FreeImage bitmap of the row's depth (8-bit, 16-bit or 32-bit float) and saved
+// under a temporary name. Only a complete file is renamed to the final name, so a
+// failed save never leaves a partial file behind. The master file's EXIF, its ICC
+// profile and the two program tags are then copied in with Exiv2 (FreeImage as
+// packaged loses them for every format but JPEG).
+//
+// The writer reads no widget: its callers hand it a snapshot of the save
+// settings and the resolution, because the batch thread calls it too. It
+// reports into the progress window (category 4) through the progress service
+// and returns a status its callers can check.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct FIBITMAP;
+struct FIMEMORY;
+class QPainter;
+class QSize;
+
+namespace ResultWriter {
+
+// The file-format settings of the options dialog at the moment of saving.
+struct SSaveSettings {
+    int iTiffCompression = 3;      // 0 none, 1 PackBits, 2 Deflate, 3 LZW
+    int iPngCompression = 2;       // 0 none, 1 fastest, 2 default, 3 best
+    bool bPngInterlace = false;
+    float fJpegQuality = 1.0f;     // the quality slider's fraction 0..1
+    bool bJpegOptimize = false;
+    bool bJpegProgressive = false;
+
+    // FreeImage save flags of the three format families.
+    int TiffFlags() const;
+    // previewGeneration: the engine's preview-generation mode (8-bit PNG only).
+    int PngFlags(bool previewGeneration) const;
+    // quality 1..99 is used as given; anything else takes the slider's quality.
+    int JpegFlags(int quality) const;
+};
+
+// Crop and caption of the crop window, in relative edges 0..1.
+struct SCropData {
+    bool bCaptionBackground = false;
+    float fAspect = -1.f;          // width over height; 0 or less: free
+    QString strText;               // empty: no caption
+    float fLeft = 0.f, fTop = 0.f, fRight = 1.f, fBottom = 1.f;
+    QFont font;
+    // Paints the caption in white on a black image of the given size; empty: the
+    // writer's own placement (centred near the bottom).
+    std::function<void(QPainter&, const QSize&, const SCropData&)> drawText;
+};
+
+enum class EStatus {
+    Ok = 0,
+    UnknownFormat,   // the extension is in no row of the table: nothing written
+    NoBuffer,        // null buffer or empty size
+    NoMemory,        // the output bitmap could not be had
+    FileError,       // FreeImage or the final rename failed; no file under the final name
+};
+
+// Conversion family of a row.
+enum class EGroup { Bit8, Bit16, Float };
+
+// One row of the format table.
+struct SFormat {
+    int iIndex;               // row number 0..10
+    const char* pExtension;   // with the dot, lower case
+    EGroup eGroup;
+    int iFif;                 // FREE_IMAGE_FORMAT
+    bool bThumbnail;
+    bool bMetadata;           // the master's metadata and the program tags are copied
+    const char* pReplacement; // written extension when it differs (".pn8" -> ".png"), else null
+    const char* pMessage;     // "wird als ... gespeichert."
+};
+
+// The eleven rows in table order.
+const SFormat* Formats(int* count);
+// The row of a path's extension (compared ignoring case), or null.
+const SFormat* FindFormat(const QString& path);
+// The file that a row writes for a path: the replacement acts on the end only.
+QString WrittenFileName(const QString& path, const SFormat& format);
+
+// Everything the writer needs of its caller besides the image.
+struct SContext {
+    SSaveSettings settings;
+    int iDpi = 300;                  // resolution written with the master's metadata
+    bool bPreviewGeneration = false; // the engine's preview-generation mode at the call
+    // Optional fresh float rendering for the float rows (the series' fusion). It
+    // is used only when its size equals the buffer's; it fills the FIT_RGBF bitmap
+    // and returns false when it cannot.
+    std::function<bool(FIBITMAP*)> floatSource;
+    int iFloatSourceWidth = 0;
+    int iFloatSourceHeight = 0;
+};
+
+// Writes the RGB48 buffer (never changed). masterPath may be empty.
+EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width, int height,
+                      const QString& masterPath, const SCropData* cropData, const SContext& context);
+
+// Crop rectangle of crop data on a W x H buffer (right/bottom exclusive); false
+// when less than one pixel would remain.
+bool CropRect(const SCropData& crop, int width, int height, int* x0, int* y0, int* x1, int* y1);
+
+// The float, JPEG and memory-stream writers beside the result writer (no crop,
+// caption, metadata or thumbnail). ".tif32" writes a ".tif" file.
+EStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);
+EStatus SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb48, int flags, int width, int height);
+EStatus SaveJpgImageFileToMemorySimple(FIMEMORY* stream, const QString& path, const unsigned short* rgb48, int flags,
+                                       int width, int height);
+
+// Internal pieces shared by the writer files.
+namespace detail {
+// Releases the engine's scratch buffer, but only on the thread that runs the
+// engine's kernels (the GUI thread): another thread could pull it from under a kernel.
+void ReleaseScratchIfOwner();
+// Fills a 24-bit FIT_BITMAP from RGB48 (high bytes, B G R order, bottom row first).
+void FillBitmap8(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int height, bool progress);
+void FillBitmap16(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int height, bool progress);
+// Saves to a temporary name beside the target, runs beforeRename on that file
+// (metadata), then renames it to the target; false on any failure, and then no
+// file is left under either name.
+bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
+                    const std::function<void(const QString&)>& beforeRename = {});
+// Reporting into category 4 of the open progress scope.
+void Report(const QString& text, unsigned type, float fraction);
+void Report(const QString& text, unsigned type);
+QString Tr(const char* text);
+// Crops the buffer to the crop data's rectangle and burns in its caption
+// (shadow, optional darkened background, text). Returns false, leaving `out`
+// empty, when nothing is to be cropped or the memory cannot be had.
+bool CropAndCaption(const unsigned short* rgb48, int width, int height, const SCropData& crop,
+                    std::vector<unsigned short>& out, int* cropWidth, int* cropHeight);
+} // namespace detail
+
+} // namespace ResultWriter

@@ -1,0 +1,60 @@
+// The member entry points of the document operations on photos and series:
+// reload and synthetic exposures, the series result, project keys and pixel
+// files, and series geometry are implemented as SeriesOps functions (each
+// concern in its own file); the members here hand over to them. The preparation
+// steps after loading are here too: alignment, latitude optimisation and
+// de-ghosting are not available in this build, so they reduce to rebuilding the
+// previews that conversion left for the alignment to rebuild.
+#include "engine/MP_calc.h"
+#include "model/alignmentthreads.h"
+#include "model/exposureseries.h"
+#include "model/rawdevelopmentoptions.h"
+#include "model/seriesops.h"
+#include "pipeline/services.h"
+
+bool CExposure::Reload() { return SeriesOps::Reload(*this); }
+
+bool CExposure::Synthetic(const CExposure* source, float exposureValue)
+{
+    return SeriesOps::Synthetic(*this, source, exposureValue, Services::Options()->IsPreviewBuffer());
+}
+
+void CExposureSeries::UpdateSynthetics() { SeriesOps::UpdateSynthetics(*this); }
+
+bool CExposureSeries::HDR(bool force, bool) { return SeriesOps::HDR(*this, force); }
+
+void CExposureSeries::PrepareDepthMap(float smoothing) { SeriesOps::PrepareDepthMap(*this, smoothing); }
+
+void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder)
+{
+    SeriesOps::SaveProject(*this, settings, dataFolder);
+}
+
+void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder)
+{
+    SeriesOps::LoadProject(*this, settings, dataFolder);
+}
+
+void CExposureSeries::RotateRight() { SeriesOps::RotateRight(*this); }
+void CExposureSeries::RotateLeft() { SeriesOps::RotateLeft(*this); }
+void CExposureSeries::Flip() { SeriesOps::Flip(*this); }
+void CExposureSeries::Mirror() { SeriesOps::Mirror(*this); }
+
+int CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool rescalePreview)
+{
+    return SeriesOps::Resize(*this, x1, y1, x2, y2, rescalePreview);
+}
+
+bool CExposureSeries::RecalcPreview() { return SeriesOps::RecalcPreview(*this); }
+void CExposureSeries::RecalcPreviewSeries() { SeriesOps::RecalcPreviewSeries(*this); }
+
+void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool)
+{
+    if (!Model::RawDevelopmentOptions().AlignmentRebuildsPreview())
+        return;
+    CAlignmentScheduler pool;
+    for (CExposure* e : m_vecExposures)
+        if (!only || e == only)
+            pool.Enqueue(eREBUILD_PREVIEW)->m_pExposure = e;
+    pool.Process();
+}

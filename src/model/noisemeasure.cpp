@@ -1,0 +1,145 @@
+// Noise measurement of the master exposure (see noisemeasure.h).
+#include "model/noisemeasure.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_noise.h"
+#include "model/exposureseries.h"
+#include "pipeline/openclmanager.h"
+#include "pipeline/services.h"
+
+namespace Model {
+namespace {
+std::atomic<INoiseDisplay*> g_display{nullptr};
+const char kDashes[] = "-------------------------------------------------------------";
+} // namespace
+
+void SetNoiseDisplay(INoiseDisplay* display) { g_display.store(display); }
+INoiseDisplay* NoiseDisplay() { return g_display.load(); }
+
+QString NoisePercentText(float estimate)
+{
+    const float p = std::clamp(estimate * 100.0f * 0.666f, 0.0f, 99.9f);
+    return QString::asprintf("%4.1f%%", double(p));
+}
+
+QString ColorNoisePercentText(float value)
+{
+    return QString::asprintf("%5.1f%%", double(std::clamp(value * 100.0f, 0.0f, 99.9f)));
+}
+
+QString IsoLabelText(int isoSpeed)
+{
+    if (isoSpeed < 0)
+        return QStringLiteral("unbekannt");
+    if (isoSpeed == 65535)
+        return QStringLiteral("ISO > 60000");
+    return QStringLiteral("ISO %1").arg(isoSpeed);
+}
+
+float ColorNoiseFromMeanChange(float c)
+{
+    if (!(c > 0.0f))
+        return 0.0f;
+    const float r = 1.0f / std::max(1.0f, 1.0f + 8e-7f * std::pow(c, -5.0f));
+    return std::clamp(r, 0.0f, 1.0f);
+}
+
+float CalcColorNoiseValue(const unsigned short* rgb, unsigned int width, unsigned int height)
+{
+    if (Services::IOptionsWindow* options = Services::OptionsWindow())
+        options->SetLuminanceRGBBySliderValues();
+    const size_t pixels = size_t(width) * height;
+    auto* denoised = rgb && pixels ? static_cast<unsigned short*>(std::malloc(pixels * 6)) : nullptr;
+    if (!denoised)
+        return 0.0f;
+    MP_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    p.previewscalingfactor = 1.0f;
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 1.0f;
+    static const float flat[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    std::memcpy(p.p[2], flat, sizeof(flat));
+    p.p[3][0] = 0.0f;
+    p.p[3][1] = 100.0f;
+    // A kernel that is not run leaves the copy unchanged: no colour noise then.
+    std::memcpy(denoised, rgb, pixels * 6);
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseColor", width, height,
+                                                reinterpret_cast<float*>(const_cast<unsigned short*>(rgb)),
+                                                reinterpret_cast<float*>(denoised), 6, 6, &p, -1, 0.0f, 0.0f, true,
+                                                true);
+    constexpr float scale = 1.5259022e-05f;
+    float sum = 0.0f;
+    for (unsigned y = 0; y < height; ++y) {
+        float row = 0.0f;
+        const size_t base = size_t(y) * width * 3;
+        for (unsigned x = 0; x < width; ++x) {
+            float m = 0.0f;
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = base + size_t(x) * 3 + size_t(c);
+                m = std::max(m, std::fabs(float(int(rgb[i]) - int(denoised[i])) * scale));
+            }
+            row += m;
+        }
+        sum += row;
+    }
+    const float c = sum / float(pixels);
+    const float r = ColorNoiseFromMeanChange(c);
+    std::printf("ColorNoise: %f -> %f\n", double(c), double(r));
+    std::free(denoised);
+    return r;
+}
+
+float SetDenoiseSourceValue(CExposureSeries& series)
+{
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    std::printf("%s\nSetDenoiseSourceValue: %f, %f, %f\n", kDashes, double(r), double(g), double(b));
+    float estimate = 0.0f;
+    const CExposure* master = nullptr;
+    const unsigned short* masterBuffer = nullptr;
+    for (const CExposure* e : series.m_vecExposures) {
+        if (!e || !e->m_bMaster)
+            continue;
+        master = e;
+        // A buffer of another size than the series' would be measured out of bounds.
+        masterBuffer = e->m_uiWidth == series.m_uiWidth && e->m_uiHeight == series.m_uiHeight ? e->m_pusBuffer
+                                                                                               : nullptr;
+        if (masterBuffer) {
+            MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
+            estimate = MP_MT_GetOptimizeDeNoiseValue(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, 1);
+        }
+    }
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    INoiseDisplay* display = NoiseDisplay();
+    if (dock) {
+        const QString text = NoisePercentText(estimate);
+        if (display) {
+            display->SetSourceNoiseValue(estimate);
+            display->SetSourceNoiseLabel(text);
+        }
+        dock->SetDeNoiseIconByValue(true, estimate);
+        dock->SetResultNoiseLabel(text);
+        dock->SetDeNoiseIconByValue(false, estimate);
+    }
+    std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(estimate), kDashes);
+    if (MP_UI_GetIsBatchMode() == 0) {
+        const float c = CalcColorNoiseValue(masterBuffer, series.m_uiWidth, series.m_uiHeight);
+        if (dock && display)
+            display->SetSourceColorNoiseLabel(ColorNoisePercentText(c));
+    }
+    if (dock && display)
+        display->SetDeNoiseExifToLabel(master ? master->m_iISOSpeedRatings : -1);
+    return estimate;
+}
+
+} // namespace Model

@@ -1,0 +1,60 @@
+// What the chain editor of the post-processing dock needs of windows that are
+// built elsewhere: the options dialog's confirmation switch and the question box,
+// the tool areas' grey-conversion and film-type settings that a newly bound
+// preset takes over, the image preview's preview-mode button and caption, and
+// two modal tool windows, the geometry-mask editor and the texture selector.
+//
+// Every operation has a default that stands in for the missing window (the
+// defaults for the two tool windows are the STAND-INS of those editors, here and
+// nowhere else). The main window, or a test, registers an object that overrides
+// what it provides; it stays owned by whoever registered it.
+#pragma once
+
+#include <QString>
+
+class HDRPositionPicker;
+class HDRSlider;
+class QWidget;
+
+namespace PPChain {
+
+class IHost {
+public:
+    virtual ~IHost() = default;
+
+    // The options' check box "Sicherheitsabfragen immer anzeigen". Default: checked.
+    virtual bool ConfirmationsEnabled() const;
+    // A modal yes/no question (HDRMessageBox, question icon, "Ja"/"Nein"); true for yes.
+    virtual bool Ask(QWidget* parent, const QString& title, const QString& text);
+
+    // The tool areas' settings a bound preset takes over: grey-conversion hue and
+    // intensity as slider fractions (defaults: the hue slider's centre 0.5 and 0),
+    // and the film-type combo's current number (default: the registered dock
+    // service's choice, else 0).
+    virtual float GreyScaleHue() const;
+    virtual float GreyScaleIntensity() const;
+    virtual int FilmType() const;
+
+    // The preview-buffer mode of the options, and toggling the image preview's
+    // preview-mode button (which switches that mode). Default: no preview to toggle.
+    virtual bool IsPreviewBufferMode() const;
+    virtual void TogglePreviewModeButton();
+    // The image preview's caption line. Default: nothing shows it.
+    virtual void SetPreviewDisplayText(const QString& text);
+
+    // STAND-IN of the geometry-mask editor: edits the picker's 32 shapes modally;
+    // false for a null picker or when the editor was closed from program code.
+    // Default: the editor is not available, the shapes stay as they are (as if
+    // the user cancelled), and the result is true.
+    virtual bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption);
+    // STAND-IN of the texture selector: the chosen slider value, or the slider's
+    // current value when nothing is chosen. Default: nothing is chosen.
+    virtual int ShowTextureSelector(const HDRSlider* slider);
+};
+
+// The registered host, else an object with the defaults above.
+IHost& Host();
+// Registers a host (null restores the defaults); not owned.
+void SetHost(IHost* host);
+
+} // namespace PPChain

@@ -1,0 +1,72 @@
+// A main window built in a fresh private home folder, with what it wrote to
+// standard output during construction kept for inspection.
+#pragma once
+
+#include "app/apptest_home.h"
+#include "app/hdrstatistic.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/standins.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidgetAction>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class MainWindowTest : public FreshHome {
+protected:
+    std::unique_ptr<HDRMainWindow> Make(const QString& startPath = QString())
+    {
+        std::ostringstream captured;
+        std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+        auto w = std::make_unique<HDRMainWindow>(-1, startPath, QStringLiteral("Linux (x64 Client)"));
+        std::cout.rdbuf(old);
+        log_ = captured.str();
+        return w;
+    }
+
+    // The entries of a tool bar: "|" for a separator, the widget's role for a
+    // widget ("logo", "combo"), else the action's text.
+    static std::vector<std::string> Entries(HDRMainWindow& w, QToolBar* bar)
+    {
+        std::vector<std::string> out;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                out.push_back("|");
+            else if (auto* wa = qobject_cast<QWidgetAction*>(a))
+                out.push_back(wa->defaultWidget() == w.logoButton ? "logo"
+                              : wa->defaultWidget() == static_cast<QWidget*>(w.sendToComboBox) ? "combo"
+                                                                                                     : "widget");
+            else
+                out.push_back(a->text().toStdString());
+        }
+        return out;
+    }
+
+    // Answers the next modal message box by clicking yes or no.
+    static void AnswerNextMessageBox(bool yes)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, yes] {
+            if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                (yes ? box->YesButton() : box->NoButton())->click();
+            }
+        });
+        timer->start();
+    }
+
+    static int Counter(HDRMainWindow& w, const char* key) { return w.m_pHDRStatistic->Value(key); }
+
+    std::string log_;
+};

@@ -1,0 +1,237 @@
+// The style resolver: hexadecimal shades, the placeholder table for a dark and a
+// light style, radii and font sizes, the engine colours, the button sheets, the
+// application sheet and changing the style from its menu.
+#include "mainwindow_fixture.h"
+
+#include "engine/MP_calc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QMenu>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+struct SPlaceholder {
+    const char* code;
+    const char* resolved;
+};
+} // namespace
+
+TEST_F(MainWindowTest, RGBToHexStringScalesTruncatesClampsAndPads)
+{
+    auto w = Make();
+    struct SCase {
+        int r, g, b;
+        float f;
+        const char* hex;
+    };
+    const SCase cases[] = {
+        {0, 0, 0, 0.4f, "000000"},       {0, 0, 0, 2.1f, "000000"},       {255, 255, 255, 1.15f, "ffffff"},
+        {1, 2, 3, 1.0f, "010203"},       {100, 100, 100, 0.89f, "595959"}, {0x65, 0x65, 0x65, 0.4f, "282828"},
+        {0, 0, 0x0f, 1.0f, "00000f"},    {0x12, 0x34, 0x56, 1.0f, "123456"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(w->RGBToHexString(c.r, c.g, c.b, c.f).toStdString(), c.hex) << c.r << " " << c.f;
+}
+
+TEST_F(MainWindowTest, DarkStyleResolvesTheWorkedExample)
+{
+    auto w = Make();
+    ASSERT_EQ(w->m_iStyleCode, 2);
+    // Style code 2: base 65 65 65, brightness 101, the dark column.
+    const SPlaceholder table[] = {
+        {"STYLE_BACKGROUND", "282828"},  {"STYLE_BACKGROUND+9", "656565"}, {"STYLE_BORDERCOLOR", "191919"},
+        {"STYLE_MAINCOLOR", "505050"},   {"STYLE_TEXTCOLOR", "cacaca"},    {"STYLE_TEXTCOLOR-4", "b5b5b5"},
+        {"STYLE_PROBARTEXTCOL", "f1e7df"}, {"STYLE_SELECTCOLOR", "57af57"}, {"STYLE_BORDERRADIUS", "1px"},
+        {"STYLE_BORDERRADIUS+1", "6px"}, {"STYLE_BORDERRADIUS-3", "0px"},  {"STYLE_FONTSIZEMENU", "13px"},
+        {"STYLE_FONTSIZETOOLTIP", "11px"}, {"STYLE_FONTSIZEHEADLINE", "11px"}, {"STYLE_FONTSIZESPINBOX", "11px"},
+    };
+    for (const SPlaceholder& p : table)
+        EXPECT_EQ(w->ReplaceStyleSheetCodes(p.code, 0x7FFFFFFF).toStdString(), p.resolved) << p.code;
+    // The engine background follows STYLE_BACKGROUND.
+    EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x282828);
+}
+
+TEST_F(MainWindowTest, LightStyleResolvesTheWorkedExample)
+{
+    auto w = Make();
+    w->m_iStyleCode = 3;   // base BF BF BF, brightness 191
+    const SPlaceholder table[] = {
+        {"STYLE_BACKGROUND", "989898"}, {"STYLE_MAINCOLOR", "bfbfbf"},     {"STYLE_TEXTCOLOR", "4c4c4c"},
+        {"STYLE_SELECTCOLOR", "7fff7f"}, {"STYLE_PROBARTEXTCOL", "212121"},
+    };
+    for (const SPlaceholder& p : table)
+        EXPECT_EQ(w->ReplaceStyleSheetCodes(p.code, 0x7FFFFFFF).toStdString(), p.resolved) << p.code;
+    EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x989898);
+}
+
+TEST_F(MainWindowTest, EveryPlaceholderOfEveryFamilyIsResolved)
+{
+    auto w = Make();
+    const char* codes[] = {
+        "STYLE_BACKGROUND+9", "STYLE_BACKGROUND+6", "STYLE_BACKGROUND+5", "STYLE_BACKGROUND+4", "STYLE_BACKGROUND+3",
+        "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND", "STYLE_BORDERCOLOR+3", "STYLE_BORDERCOLOR+2",
+        "STYLE_BORDERCOLOR+1", "STYLE_BORDERCOLOR", "STYLE_BOXCOLOR+1", "STYLE_BOXCOLOR-1", "STYLE_BOXCOLOR",
+        "STYLE_TEXTCOLOR-9", "STYLE_TEXTCOLOR-8", "STYLE_TEXTCOLOR-4", "STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR+1",
+        "STYLE_TEXTCOLOR+2", "STYLE_TEXTCOLOR", "STYLE_MAINCOLOR-2", "STYLE_MAINCOLOR-1", "STYLE_MAINCOLOR+1",
+        "STYLE_MAINCOLOR+2", "STYLE_MAINCOLOR+3", "STYLE_MAINCOLOR+5", "STYLE_MAINCOLOR", "STYLE_PROBARTEXTCOL",
+        "STYLE_SELECTCOLOR"};
+    const QRegularExpression hex("^[0-9a-f]{6}$");
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 99}) {
+        w->m_iStyleCode = code;
+        for (const char* c : codes)
+            EXPECT_TRUE(hex.match(w->ReplaceStyleSheetCodes(c, 0x7FFFFFFF)).hasMatch()) << code << " " << c;
+    }
+    // Each stepped shade is its own colour, distinct from the bare family's.
+    w->m_iStyleCode = 2;
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_TEXTCOLOR-1", 0).toStdString(),
+              w->RGBToHexString(0x65, 0x65, 0x65, 1.95f).toStdString());
+    // An unlisted step stays behind the bare family's colour.
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_TEXTCOLOR-3", 0), "cacaca-3");
+    // Every occurrence is replaced.
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("#STYLE_BACKGROUND #STYLE_BACKGROUND", 0), "#282828 #282828");
+}
+
+TEST_F(MainWindowTest, BrightnessDecidesTheColumn)
+{
+    auto w = Make();
+    // 127 is dark (factor 0.4), 128 light (factor 0.8).
+    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x7F, 0x7F, 0x7F, false, 0x01), "323232");
+    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x80, 0x80, 0x80, false, 0x01), "666666");
+    // The mask selects families; unselected placeholders stay.
+    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_MAINCOLOR", 0x80, 0x80, 0x80, false, 0x20),
+              "STYLE_BACKGROUND 808080");
+    // The free style with the default colour is dark.
+    w->m_iStyleCode = 99;
+    w->m_iStyleColor = 0x3F3F3F;
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BACKGROUND", 0x7FFFFFFF),
+              w->RGBToHexString(0x3F, 0x3F, 0x3F, 0.4f));
+}
+
+TEST_F(MainWindowTest, RadiiFontSizesAndUnknownCodes)
+{
+    auto w = Make();
+    // Built-in styles are square even with the flag stored as on; the free style follows it.
+    w->m_bStyleBorder = true;
+    w->m_iStyleCode = 4;
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BORDERRADIUS STYLE_BORDERRADIUS-2", 0), "1px 0px");
+    w->m_iStyleCode = 99;
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BORDERRADIUS STYLE_BORDERRADIUS-2", 0), "6px 5px");
+
+    struct SFonts {
+        int step;
+        const char* resolved;
+    };
+    const SFonts fonts[] = {{0, "11px 10px 10px 11px"},
+                            {1, "13px 11px 11px 11px"},
+                            {2, "16px 13px 13px 13px"},
+                            {7, "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX"}};
+    for (const SFonts& f : fonts) {
+        w->m_iStyleFontSize = f.step;
+        EXPECT_EQ(w->ReplaceStyleSheetCodes(
+                       "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX", 0)
+                      .toStdString(),
+                  f.resolved);
+    }
+
+    // An unknown code renders like code 6 with square corners.
+    w->m_iStyleCode = 6;
+    const QString six = w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR STYLE_BORDERRADIUS", 0);
+    w->m_iStyleCode = 42;
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR STYLE_BORDERRADIUS", 0), six);
+}
+
+TEST_F(MainWindowTest, ButtonSheetsAndTheApplicationSheet)
+{
+    auto w = Make();
+    QPushButton red, green;
+    w->SetButtonStyleRed(&red);
+    w->SetButtonStyleGreen(&green);
+    w->SetButtonStyleRed(nullptr);
+    EXPECT_TRUE(red.styleSheet().startsWith("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+                                            "y2: 1, stop: 0 #8f6f6f, stop: 1 #7f5f5f);"));
+    EXPECT_TRUE(green.styleSheet().contains("stop: 0 #6f8f6f, stop: 1 #5f7f5f"));
+    EXPECT_FALSE(green.styleSheet().contains("#8f6f6f"));
+    EXPECT_FALSE(red.styleSheet().contains("STYLE_"));
+
+    // The application sheet keeps every family as placeholders and sets them resolved.
+    QFile css(":/styles/style_flat.css");
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QString raw = QString::fromUtf8(css.readAll());
+    for (const char* family : {"STYLE_BACKGROUND", "STYLE_BORDERCOLOR", "STYLE_BOXCOLOR", "STYLE_BORDERRADIUS",
+                               "STYLE_TEXTCOLOR", "STYLE_MAINCOLOR", "STYLE_PROBARTEXTCOL", "STYLE_FONTSIZEMENU",
+                               "STYLE_FONTSIZETOOLTIP", "STYLE_FONTSIZEHEADLINE", "STYLE_FONTSIZESPINBOX"})
+        EXPECT_TRUE(raw.contains(family)) << family;
+    EXPECT_FALSE(w->styleSheet().isEmpty());
+    EXPECT_FALSE(w->styleSheet().contains("STYLE_"));
+    EXPECT_TRUE(w->styleSheet().contains("background-color: #282828;"));
+    for (const char* image : {":/checkbox_checked.png", ":/checkbox_unchecked_hover.png",
+                              ":/checkbox_checked_disabled.png", ":/combobox_downarrow.png",
+                              ":/combobox_downarrow_on.png"})
+        EXPECT_TRUE(QFile::exists(image)) << image;
+}
+
+TEST_F(MainWindowTest, ChoosingAStyleWritesTheFileAndRestyles)
+{
+    auto w = Make();
+    const QString file = PerUser() + "stylecode.ini";
+    w->styleSheet4Act->trigger();
+    EXPECT_EQ(IniValue(file, "stylecode").toInt(), 3);
+    EXPECT_EQ(IniValue(file, "stylecolor").toInt(), 0xBFBFBF);
+    EXPECT_FALSE(IniValue(file, "styleborder").toBool());
+    EXPECT_EQ(IniValue(file, "stylefontsize").toInt(), 1);
+    EXPECT_EQ(w->m_iStyleCode, 3);
+    EXPECT_EQ(w->styleMenu->title(), "Styles... (StyleSheet 4)");
+    EXPECT_TRUE(w->styleSheet().contains("background-color: #989898;"));
+    for (QAction* a : w->styleMenu->actions())
+        EXPECT_EQ(a->isChecked(), a == w->styleSheet4Act) << a->text().toStdString();
+
+    // The same style again: the file is rewritten, the entry stays checked.
+    QFile::remove(file);
+    w->styleSheet4Act->trigger();
+    EXPECT_EQ(IniValue(file, "stylecode").toInt(), 3);
+    EXPECT_TRUE(w->styleSheet4Act->isChecked());
+
+    // A font-size step keeps code and colour and stores rounded corners.
+    w->fontSize3Act->trigger();
+    EXPECT_EQ(w->m_iStyleFontSize, 2);
+    EXPECT_EQ(w->m_iStyleCode, 3);
+    EXPECT_TRUE(IniValue(file, "styleborder").toBool());
+    EXPECT_TRUE(w->styleSheet().contains("16px"));
+}
+
+TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
+{
+    auto w = Make();
+    // Confirmed unchanged: the built-in style stays.
+    QTimer::singleShot(0, [&w] { w->m_pStyleSelectWindow->confirmClicked(); });
+    w->styleSheetFreeAct->trigger();
+    EXPECT_EQ(w->m_iStyleCode, 2);
+    EXPECT_TRUE(w->styleSheet3Act->isChecked());
+    EXPECT_FALSE(w->styleSheetFreeAct->isChecked());
+
+    // A new colour makes it the free style.
+    QTimer::singleShot(0, [&w] {
+        w->m_pStyleSelectWindow->m_iWorkColor = 0x204060;
+        w->m_pStyleSelectWindow->confirmClicked();
+    });
+    w->styleSheetFreeAct->trigger();
+    EXPECT_EQ(w->m_iStyleCode, 99);
+    EXPECT_EQ(w->m_iStyleColor, 0x204060);
+    EXPECT_EQ(w->styleMenu->title(), "Styles... (StyleSheet free)");
+    EXPECT_TRUE(w->styleSheetFreeAct->isChecked());
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR", 0), w->RGBToHexString(0x20, 0x40, 0x60, 0.8f));
+}
+
+TEST_F(MainWindowTest, AStoredCodeOutsideTheTableChecksNoStyle)
+{
+    QDir().mkpath(PerUser());
+    QSettings(PerUser() + "stylecode.ini", QSettings::IniFormat).setValue("stylecode", 42);
+    auto w = Make();
+    EXPECT_EQ(w->m_iStyleCode, 42);
+    EXPECT_EQ(w->styleMenu->title(), "Styles...");
+    for (QAction* a : w->styleMenu->actions())
+        EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+}
