@@ -9,11 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <string>
-#include <thread>
 
-#include "bench_images.h"
-#include "engine/MP_dispatch.h"
+#include "bench_common.h"
 
 namespace {
 
@@ -91,36 +88,12 @@ void BM_Denoise1(benchmark::State& state)
 {
     benchimg::initEngineOnce();
     const Setting& s = kSettings[state.range(0)];
-    int threads = int(state.range(1));
-    if (threads == 0)
-        threads = int(std::thread::hardware_concurrency());
-    const int w = benchimg::kWidth, h = benchimg::kHeight;
-    const benchimg::Image& src = benchimg::benchImage();
-    benchimg::Image in = src, out = src;
-    MP_UI_SetIdealThreadCount(threads);
-    MP_Params base = benchimg::benchParams(w, h, s.lxRadius);
+    MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight, s.lxRadius);
     s.set(base);
-    for (auto _ : state) {
-        MP_Params p = base;
-        const int r = MP_UI_executeKernel(s.kernel, w, h, reinterpret_cast<float*>(in.data()),
-                                          reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
-        if (r != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    const double pixels = double(w) * double(h);
-    state.counters["MP/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["threads"] = threads;
-    state.SetLabel(std::string(s.kernel + 12) + " " + s.label);
-    MP_UI_SetIdealThreadCount(8);
+    benchimg::timeKernel(state, s.kernel, s.label, base);
 }
 
-void settings(benchmark::internal::Benchmark* b)
-{
-    for (int s = 0; s < kSettingCount; ++s)
-        for (int t : {1, 0})
-            b->Args({s, t});
-}
+void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 
 BENCHMARK(BM_Denoise1)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

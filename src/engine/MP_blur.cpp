@@ -208,49 +208,70 @@ void MP_vert_BlurSignedShortBufferKernelSize(TaskFuncParams t) { vTask<Signed16>
 
 // ---- Members ----------------------------------------------------------------------------------------
 
-int MP_MT_BlurFloat3BufferKernelSize(int radius, int passes, int width, int height, const float* source,
-                                     float* dest, int, int)
+namespace {
+
+// A multi-threaded member: passes below 1 are invalid, else the schedule's radii in T column/row waves.
+template <class L>
+int mtMember(MP_BlurSchedule schedule, int radius, int passes, int width, int height,
+             const typename L::Elem* source, typename L::Elem* dest, MP_TaskFunc hor, MP_TaskFunc vert)
 {
     if (passes < 1)
         return MP_BLUR_INVALID;
-    return runMT<Float3>(MP_blurPassRadii(MP_BlurSchedule::Even, radius, passes), width, height, source, dest,
-                         MP_hor_BlurFloat3BufferKernelSize, MP_vert_BlurFloat3BufferKernelSize);
+    return runMT<L>(MP_blurPassRadii(schedule, radius, passes), width, height, source, dest, hor, vert);
+}
+
+// A single-threaded member whose radii come from the parameter record (r / n in float).
+template <class L, bool Wrap>
+int paramMember(const MP_Params* params, int width, int height, const typename L::Elem* source,
+                typename L::Elem* dest)
+{
+    if (params == nullptr)
+        return MP_ZEROPOINTER;
+    int32_t passes = 0;
+    const std::vector<int32_t> radii = paramRadii(params, passes);
+    if (passes < 1)
+        return MP_BLUR_INVALID;
+    return runST<L, Wrap>(radii, width, height, source, dest);
+}
+
+} // namespace
+
+int MP_MT_BlurFloat3BufferKernelSize(int radius, int passes, int width, int height, const float* source,
+                                     float* dest, int, int)
+{
+    return mtMember<Float3>(MP_BlurSchedule::Even, radius, passes, width, height, source, dest,
+                            MP_hor_BlurFloat3BufferKernelSize, MP_vert_BlurFloat3BufferKernelSize);
 }
 
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int radius, int passes, int width, int height, const uint16_t* source,
                                              uint16_t* dest, int, int)
 {
-    if (width <= 0 || height <= 0 || passes < 1)
+    if (width <= 0 || height <= 0)
         return MP_BLUR_INVALID;
-    return runMT<RGB48>(MP_blurPassRadii(MP_BlurSchedule::Even, radius, passes), width, height, source, dest,
-                        MP_hor_BlurUnsignedShort3BufferKernelSize, MP_vert_BlurUnsignedShort3BufferKernelSize);
+    return mtMember<RGB48>(MP_BlurSchedule::Even, radius, passes, width, height, source, dest,
+                           MP_hor_BlurUnsignedShort3BufferKernelSize, MP_vert_BlurUnsignedShort3BufferKernelSize);
 }
 
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,
                                                const uint16_t* source, uint16_t* dest, int, int)
 {
-    if (passes < 1)
-        return MP_BLUR_INVALID;
-    return runMT<RGB48RB>(MP_blurPassRadii(MP_BlurSchedule::Even, radius, passes), width, height, source, dest,
-                          MP_hor_BlurUnsignedShort3RBBufferKernelSize, MP_vert_BlurUnsignedShort3RBBufferKernelSize);
+    return mtMember<RGB48RB>(MP_BlurSchedule::Even, radius, passes, width, height, source, dest,
+                             MP_hor_BlurUnsignedShort3RBBufferKernelSize,
+                             MP_vert_BlurUnsignedShort3RBBufferKernelSize);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const uint16_t* source,
                                             uint16_t* dest, int, int)
 {
-    if (passes < 1)
-        return MP_BLUR_INVALID;
-    return runMT<Grey16>(MP_blurPassRadii(MP_BlurSchedule::SpreadCeil, radius, passes), width, height, source, dest,
-                         MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize);
+    return mtMember<Grey16>(MP_BlurSchedule::SpreadCeil, radius, passes, width, height, source, dest,
+                            MP_hor_BlurUnsignedShortBufferKernelSize, MP_vert_BlurUnsignedShortBufferKernelSize);
 }
 
 int MP_MT_BlurSignedShortBufferKernelSize(int radius, int passes, int width, int height, const int16_t* source,
                                           int16_t* dest, int, int)
 {
-    if (passes < 1)
-        return MP_BLUR_INVALID;
-    return runMT<Signed16>(MP_blurPassRadii(MP_BlurSchedule::Even, radius, passes), width, height, source, dest,
-                           MP_hor_BlurSignedShortBufferKernelSize, MP_vert_BlurSignedShortBufferKernelSize);
+    return mtMember<Signed16>(MP_BlurSchedule::Even, radius, passes, width, height, source, dest,
+                              MP_hor_BlurSignedShortBufferKernelSize, MP_vert_BlurSignedShortBufferKernelSize);
 }
 
 int MP_BlurFloatBufferKernelSize(int radius, int passes, int width, int height, const float* source, float* dest,
@@ -277,25 +298,13 @@ int MP_BlurUnsignedShortBufferNoClip(int width, int height, const uint16_t* sour
 int MP_BlurSignedShortBufferNoClip(int width, int height, const int16_t* source, int16_t* dest, int, int,
                                    const MP_Params* params)
 {
-    if (params == nullptr)
-        return MP_ZEROPOINTER;
-    int32_t passes = 0;
-    const std::vector<int32_t> radii = paramRadii(params, passes);
-    if (passes < 1)
-        return MP_BLUR_INVALID;
-    return runST<Signed16, true>(radii, width, height, source, dest);
+    return paramMember<Signed16, true>(params, width, height, source, dest);
 }
 
 int MP_BlurSignedShortBuffer(int width, int height, const int16_t* source, int16_t* dest, int, int,
                              const MP_Params* params)
 {
-    if (params == nullptr)
-        return MP_ZEROPOINTER;
-    int32_t passes = 0;
-    const std::vector<int32_t> radii = paramRadii(params, passes);
-    if (passes < 1)
-        return MP_BLUR_INVALID;
-    return runST<Signed16, false>(radii, width, height, source, dest);
+    return paramMember<Signed16, false>(params, width, height, source, dest);
 }
 
 // ---- Working images ------------------------------------------------------------------------------------

@@ -23,6 +23,19 @@ void runBands(MP_TaskFunc task, DisplayValues& values, int rows, bool queueEmpty
 {
     MP_runRowPass(task, MP_taskTemplate(nullptr, &values), rows, queueEmpty);
 }
+
+// One whole-picture conversion of an RGB48 picture (every task queued, even an empty one).
+void runWholePicture(MP_TaskFunc task, int width, int height, const uint16_t* source, uint8_t* dest)
+{
+    if (source == nullptr || dest == nullptr || width <= 0 || height <= 0)
+        return;
+    DisplayValues values;
+    values.sizex = width;
+    values.sizey = height;
+    values.source = const_cast<uint16_t*>(source);
+    values.dest = dest;
+    runBands(task, values, height, true);
+}
 }
 
 void MP_task_ConvertRGB48toARGB8888(TaskFuncParams t)
@@ -76,26 +89,12 @@ void MP_task_ConvertGrey16toARGB8888(TaskFuncParams t)
 
 void MP_UI_ConvertRGB48toARGB8888(int width, int height, const uint16_t* source, uint8_t* dest)
 {
-    if (source == nullptr || dest == nullptr || width <= 0 || height <= 0)
-        return;
-    DisplayValues values;
-    values.sizex = width;
-    values.sizey = height;
-    values.source = const_cast<uint16_t*>(source);
-    values.dest = dest;
-    runBands(MP_task_ConvertRGB48toARGB8888, values, height, true);
+    runWholePicture(MP_task_ConvertRGB48toARGB8888, width, height, source, dest);
 }
 
 void MP_UI_ConvertRGB48toRGB888(int width, int height, const uint16_t* source, uint8_t* dest)
 {
-    if (source == nullptr || dest == nullptr || width <= 0 || height <= 0)
-        return;
-    DisplayValues values;
-    values.sizex = width;
-    values.sizey = height;
-    values.source = const_cast<uint16_t*>(source);
-    values.dest = dest;
-    runBands(MP_task_ConvertRGB48toRGB888, values, height, true);
+    runWholePicture(MP_task_ConvertRGB48toRGB888, width, height, source, dest);
 }
 
 void MP_MT_ConvertGrey16toARGB8888(int width, int height, int x0, int y0, int x1, int y1, float gamma, int outW,

@@ -78,6 +78,38 @@ inline void queue(MP_TaskFunc task, const TaskFuncParams& t, bool& cancelled)
         cancelled = true;
 }
 
+// Progress after band l's wait: done = last boundary / extent, every progressEvery bands.
+inline void bandDone(int32_t l, int32_t progressEvery, int32_t end, int32_t extent)
+{
+    if (progressEvery > 0 && l % progressEvery == 0 && extent > 0)
+        MP_reportProgress(float(end) / float(extent));
+}
+
+// Band waves along one axis of extent `extent`: task k of band l ends at
+// MP_bandTaskEnd(l, bands, k, T, extent); its range goes into the words from/to.
+bool runBandWaves(MP_TaskFunc task, TaskFuncParams t, int32_t bands, int32_t extent,
+                  int32_t TaskFuncParams::*from, int32_t TaskFuncParams::*to, int32_t progressEvery)
+{
+    const int32_t T = MP_taskCount();
+    bool cancelled = false;
+    int32_t start = 0;
+    for (int32_t l = 0; l < bands; ++l) {
+        int32_t end = start;
+        for (int32_t k = 1; k <= T; ++k) {
+            end = MP_bandTaskEnd(l, bands, k, T, extent);
+            if (end > start) {
+                t.*from = start;
+                t.*to = end;
+                queue(task, t, cancelled);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        bandDone(l, progressEvery, end, extent);
+    }
+    return cancelled;
+}
+
 } // namespace
 
 bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries)
@@ -138,27 +170,8 @@ bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
 
 bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, int32_t progressEvery)
 {
-    const int32_t T = MP_taskCount();
-    const int32_t B = MP_bandCount(sizey, T);
-    bool cancelled = false;
-    TaskFuncParams t = tpl;
-    int32_t start = 0;
-    for (int32_t l = 0; l < B; ++l) {
-        int32_t end = start;
-        for (int32_t k = 1; k <= T; ++k) {
-            end = MP_bandTaskEnd(l, B, k, T, sizey);
-            if (end > start) {
-                t.yfrom = start;
-                t.yto = end;
-                queue(task, t, cancelled);
-                start = end;
-            }
-        }
-        C_WaitTasks();
-        if (progressEvery > 0 && l % progressEvery == 0 && sizey > 0)
-            MP_reportProgress(float(end) / float(sizey));
-    }
-    return cancelled;
+    return runBandWaves(task, tpl, MP_bandCount(sizey, MP_taskCount()), sizey, &TaskFuncParams::yfrom,
+                        &TaskFuncParams::yto, progressEvery);
 }
 
 bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
@@ -186,8 +199,7 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
             start = end;
         }
         C_WaitTasks();
-        if (progressEvery > 0 && l % progressEvery == 0 && sizey > 0)
-            MP_reportProgress(float(end) / float(sizey));
+        bandDone(l, progressEvery, end, sizey);
     }
     return cancelled;
 }
@@ -195,29 +207,11 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
 bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
                             int32_t progressEvery)
 {
-    const int32_t T = MP_taskCount();
-    const int32_t B = MP_bandCount(sizey, T);
-    bool cancelled = false;
     TaskFuncParams t = tpl;
     t.yfrom = 0;
     t.yto = sizey;
-    int32_t start = 0;
-    for (int32_t b = 0; b < B; ++b) {
-        int32_t end = start;
-        for (int32_t k = 1; k <= T; ++k) {
-            end = MP_bandTaskEnd(b, B, k, T, sizex);
-            if (end > start) {
-                t.xfrom = start;
-                t.xto = end;
-                queue(task, t, cancelled);
-                start = end;
-            }
-        }
-        C_WaitTasks();
-        if (progressEvery > 0 && b % progressEvery == 0 && sizex > 0)
-            MP_reportProgress(float(end) / float(sizex));
-    }
-    return cancelled;
+    return runBandWaves(task, t, MP_bandCount(sizey, MP_taskCount()), sizex, &TaskFuncParams::xfrom,
+                        &TaskFuncParams::xto, progressEvery);
 }
 
 bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,

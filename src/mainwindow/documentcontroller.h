@@ -91,6 +91,9 @@ public:
     // Writer and reader; the writer returns whether the project was written.
     bool SaveProjectFile();
     void OpenProjectFile();
+    // The last error of a project write or open (empty after a clean run), also
+    // logged to the progress window.
+    const QString& LastError() const { return m_strLastError; }
 
 private:
     std::unique_ptr<HDRProgressThread> Progress(unsigned categories, unsigned delayMs);
@@ -102,6 +105,7 @@ private:
     IDocumentHost& m_Host;
     IDocumentPrompter& m_Prompter;
     SHandOverState m_HandOver;
+    QString m_strLastError;
 };
 
 } // namespace Documents

@@ -7,11 +7,40 @@
 #include "mainwindow/documentcontroller.h"
 
 #include "app/hdrprogresswindow.h"
+#include "mainwindow/documentreaders.h"
+#include "model/loadingservices.h"
 #include "pipeline/imageloader.h"
 
+#include <FreeImage.h>
+
+#include <QFile>
 #include <QFileInfo>
 
 namespace Documents {
+
+namespace {
+// The loader's check trusts a file name when the content is not recognised, and
+// reads no pixels. Before the open document is closed for it, a file must be a
+// regular file that decodes (camera RAW files: whose header LibRaw accepts).
+bool DecodesAsImage(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    if (FreeImage_GetFileType(name.constData(), 0) == FIF_RAW) {
+        FIBITMAP* header = FreeImage_Load(FIF_RAW, name.constData(), FIF_LOAD_NOPIXELS);
+        const bool ok = header && FreeImage_GetWidth(header) > 0 && FreeImage_GetHeight(header) > 0;
+        if (header)
+            FreeImage_Unload(header);
+        return ok;
+    }
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    if (!bitmap)
+        return false;
+    FreeImage_Unload(bitmap);
+    return true;
+}
+} // namespace
 
 CDocumentController::CDocumentController(IDocumentHost& host, IDocumentPrompter& prompter)
     : m_Host(host), m_Prompter(prompter)
@@ -164,9 +193,16 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths)
     for (const QString& p : paths)
         loader.Enqueue(p, false);
     loader.Load();
-    for (int i = 0; i < paths.size() && i < loader.m_vecStatus.size(); ++i)
-        if (loader.m_vecStatus[i] == ELoadStatus::Readable)
+    for (int i = 0; i < paths.size() && i < loader.m_vecStatus.size(); ++i) {
+        if (loader.m_vecStatus[i] != ELoadStatus::Readable)
+            continue; // already named by the loader
+        if (DecodesAsImage(paths[i]))
             accepted << paths[i];
+        else
+            Model::AddMessage(1, QFileInfo(paths[i]).fileName() + ": " +
+                                     QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                              Model::MSG_ERROR);
+    }
     return accepted;
 }
 

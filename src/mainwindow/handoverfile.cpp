@@ -65,11 +65,9 @@ SHandOver ParseHandOver(const QString& text)
                 doc.refusedNames << image;
         }
     }
-    if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+    if (xml.hasError()) {
         doc.invalidToken = true;
         std::cout << "Invalid token found" << std::endl;
-    } else if (xml.hasError()) {
-        doc.invalidToken = true;
     }
     return doc;
 }

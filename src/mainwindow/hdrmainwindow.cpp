@@ -15,7 +15,6 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
-#include "postprocessing/dockhost.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/FileDownloader.h"
 #include "widgets/GUI_Controls.h"
@@ -97,7 +96,8 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     m_bStyleBorder = StyleBorderFromFolderSettings();
     m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     setStyleSheetFromCSS();
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
+    if (!QIcon::themeSearchPaths().contains(":/icons"))
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
     QIcon::setThemeName("silk");
     LogStep("setStyleSheetFromCSS");
 
@@ -176,6 +176,7 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     g_pInfoDockWidget = m_pInfoDockWidget;
+    Kit::SetViewHost(this);
     LogStep("createInfoDock");
 
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
@@ -324,6 +325,8 @@ HDRMainWindow::~HDRMainWindow()
     // caller during shutdown) would otherwise reach a deleted object.
     if (Kit::MainWindowHost() == this)
         Kit::SetMainWindowHost(nullptr);
+    if (Kit::ViewHost() == this)
+        Kit::SetViewHost(nullptr);
     if (Services::MainWindow() == this)
         Services::SetMainWindow(nullptr);
     if (g_pHDRMainWindow == this)

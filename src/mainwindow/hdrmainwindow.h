@@ -71,7 +71,10 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRMainWindow : public QMainWindow, public Kit::IMainWindowHost, public Services::IMainWindow {
+class HDRMainWindow : public QMainWindow,
+                      public Kit::IMainWindowHost,
+                      public Kit::IViewHost,
+                      public Services::IMainWindow {
     Q_OBJECT
 public:
     // The dock layout mode.
@@ -162,6 +165,13 @@ public:
     unsigned short* GetActualMasterBuffer(int* width, int* height) override;
     bool HasStatistic() const override { return m_pHDRStatistic != nullptr; }
     void HandleStatisticValue(const QString& name, int value) override;
+
+    // ---- Kit::IViewHost: the information dock (the radius label is the preview's)
+    void SetRadiusText(const QString& text) override { m_strRadiusText = text; }
+    QString InfoDockHtml() const override;
+    void SetInfoDockVisible(bool visible) override;
+    void UpdateInfoText(const QString& text) override;
+    QString m_strRadiusText;
 
     // ---- Members ---------------------------------------------------------------
     // Owned windows, in creation order.

@@ -108,6 +108,12 @@ void HDRMainWindow::showInfoClickedExternal(bool checked) { showInfoAct->setChec
 
 void HDRMainWindow::infoDockClosed() { showInfoAct->setChecked(false); }
 
+QString HDRMainWindow::InfoDockHtml() const { return m_pInfoDockWidget->Html(); }
+
+void HDRMainWindow::SetInfoDockVisible(bool visible) { m_pInfoDockWidget->setVisible(visible); }
+
+void HDRMainWindow::UpdateInfoText(const QString& text) { m_pInfoDockWidget->UpdateText(text); }
+
 void HDRMainWindow::showExifClicked()
 {
     if (showExifAct->isChecked())

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <cmath>
 #include <iostream>
 
 namespace Documents {
@@ -66,15 +67,26 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
         return fail(EProjectCheck::Incomplete, path);
     if (s.value("Version", 0).toInt() > PROJECT_VERSION)
         return fail(EProjectCheck::Incompatible, path);
-    unsigned long long n = 0, w = 0, h = 0;
+    // The same limits the series applies when it reads, checked before anything is closed.
+    unsigned long long n = 0, w = 0, h = 0, wp = 0, hp = 0;
     if (!ReadUint(s, "ExposureSeries/Size", n) || !ReadUint(s, "ExposureSeries/Width", w) ||
-        !ReadUint(s, "ExposureSeries/Height", h) || n < 1 || n > 3 || w < 1 || h < 1 ||
-        w * h > SeriesOps::MAX_PROJECT_PIXELS)
+        !ReadUint(s, "ExposureSeries/Height", h) || !ReadUint(s, "ExposureSeries/WidthPrev", wp) ||
+        !ReadUint(s, "ExposureSeries/HeightPrev", hp) || n < 1 || n > 3 || w < 1 || h < 1 ||
+        w * h > SeriesOps::MAX_PROJECT_PIXELS || wp < 1 || hp < 1 || wp > w || hp > h)
         return fail(EProjectCheck::Incomplete, "ExposureSeries");
+    int real = 0;
     // Compressed files have no fixed length; the reader checks them after decompressing.
     const bool exact = MP_UI_GetBufferCompressionMode() == 0;
     for (int i = 0; i < int(n); ++i) {
-        const bool synthetic = s.value(QString::asprintf("Exposure%04i/Synthetic", i)).toBool();
+        const QString group = QString::asprintf("Exposure%04i/", i);
+        const bool synthetic = s.value(group + "Synthetic").toBool();
+        real += synthetic ? 0 : 1;
+        for (const char* key : {"GlobalWeight", "ExposureValue", "AvgLuminance"}) {
+            bool ok = true;
+            const QVariant v = s.value(group + key);
+            if (v.isValid() && (!std::isfinite(v.toFloat(&ok)) || !ok))
+                return fail(EProjectCheck::Incomplete, group + key);
+        }
         const QString image = SeriesOps::ImageFilePath(names.dataFolder, i);
         const QString weights = SeriesOps::WeightFilePath(names.dataFolder, i);
         if (!synthetic && !FileHas(image, qint64(w * h * 6), exact))
@@ -82,6 +94,8 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
         if (!FileHas(weights, qint64(w * h * 2), exact))
             return fail(EProjectCheck::Incomplete, weights);
     }
+    if (real == 0) // synthetic exposures are computed from a real one
+        return fail(EProjectCheck::Incomplete, "Exposure0000/Synthetic");
     return EProjectCheck::Ok;
 }
 

@@ -347,6 +347,8 @@ EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int qua
     case 1: flags = context.settings.PngFlags(context.bPreviewGeneration); break;
     case 2: flags = context.settings.JpegFlags(quality); break;
     case 4: flags = context.settings.PngFlags(false); break;
+    // FreeImage's JPEG 2000 default is a lossy 16:1 rate; rate 1 keeps all 16 bits.
+    case 5: flags = 1; break;
     case 8: flags = EXR_FLOAT | EXR_NONE; break;
     default: flags = 0; break;
     }

@@ -51,6 +51,10 @@ public:
     // preview option selects; without a source the photo is read from its file
     // again and becomes real.
     bool Synthetic(const CExposure* source, float exposureValue);
+    // Preparation passes on the full-size buffer (exposure_reload.cpp).
+    void PrepareByImageType(int type);
+    void PrepareOptimizeLights();
+    void PrepareAutomaticBW();
 
     // ---- Metadata (exposuremetadata.cpp) ----
     QMap<unsigned int, QString>* GetExif();

@@ -306,3 +306,7 @@ void PrepareByImageType(CExposure& e, int type)
 }
 
 } // namespace SeriesOps
+
+void CExposure::PrepareByImageType(int type) { SeriesOps::PrepareByImageType(*this, type); }
+void CExposure::PrepareOptimizeLights() { SeriesOps::PrepareOptimizeLights(*this); }
+void CExposure::PrepareAutomaticBW() { SeriesOps::PrepareAutomaticBW(*this); }

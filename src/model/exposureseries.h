@@ -107,6 +107,16 @@ public:
     int Resize(int x1, int y1, int x2, int y2, bool rescalePreview);
     bool RecalcPreview();
     void RecalcPreviewSeries();
+    // One buffer file of a project or undo point (exposureseries_project.cpp):
+    // 0, or SeriesOps::FILE_* bits; false when the file does not hold exactly `bytes`.
+    static int SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path);
+    static bool LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path);
+    // Noise measurement of the master for the automatic denoise (noisemeasure.cpp).
+    void SetDenoiseSourceValue();
+    float CalcColorNoiseValue(unsigned short* rgb, unsigned int width, unsigned int height);
+    // Result and profile names (resultnames.cpp); empty without a non-synthetic photo.
+    QString GetMergedFilename(int maxLength, bool unused) const;
+    QString GetProfileName(bool fileNameSafe) const;
 
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);

@@ -485,9 +485,9 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
         e->m_uiHeight = h;
         e->m_uiPreviewWidth = wp;
         e->m_uiPreviewHeight = hp;
+        // CreateBuffer leaves every buffer cleared; a second clear would only cost time.
         if (!e->CreateBuffer())
             return FailLoad(series, QString());
-        e->ClearBuffer();
         if (e->m_bMaster)
             series.m_pMaster = e;
     }
@@ -538,3 +538,13 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
 }
 
 } // namespace SeriesOps
+
+int CExposureSeries::SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path)
+{
+    return SeriesOps::SaveDataBuffer(buffer, bytes, path);
+}
+
+bool CExposureSeries::LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path)
+{
+    return SeriesOps::LoadDataBuffer(buffer, bytes, path);
+}

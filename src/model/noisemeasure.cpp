@@ -143,3 +143,10 @@ float SetDenoiseSourceValue(CExposureSeries& series)
 }
 
 } // namespace Model
+
+void CExposureSeries::SetDenoiseSourceValue() { Model::SetDenoiseSourceValue(*this); }
+
+float CExposureSeries::CalcColorNoiseValue(unsigned short* rgb, unsigned int width, unsigned int height)
+{
+    return Model::CalcColorNoiseValue(rgb, width, height);
+}

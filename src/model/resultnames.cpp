@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/cexposure.h"
+#include "model/exposureseries.h"
 
 namespace Model {
 namespace {
@@ -142,3 +143,10 @@ QString ProfileName(const QVector<CExposure*>& exposures, bool fileNameSafe)
 }
 
 } // namespace Model
+
+QString CExposureSeries::GetMergedFilename(int maxLength, bool) const
+{
+    return Model::MergedFilename(m_vecExposures, maxLength, Model::ImportApplication());
+}
+
+QString CExposureSeries::GetProfileName(bool fileNameSafe) const { return Model::ProfileName(m_vecExposures, fileNameSafe); }

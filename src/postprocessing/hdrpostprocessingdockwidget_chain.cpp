@@ -329,7 +329,8 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     const int r = m_pChoosenFilterList->row(item);
     if (r < 0)
         return;
-    if (!Confirm("Operator entfernen", tr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text()))) {
+    const QString question = tr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text());
+    if (!Confirm("Operator entfernen", question)) {
         updateListHeader();
         return;
     }

@@ -148,6 +148,9 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
 
 void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
 {
+    // Without a bound preset there is no chain behind the rows.
+    if (!m_pCurrentPostProcessing)
+        return;
     QObject* from = sender();
     _QListWidget* list = m_pChoosenFilterList;
     const int n = list->count();
@@ -173,12 +176,9 @@ void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
     list->blockSignals(wasBlocked);
 
     RebuildOperatorActive();
-    // Without a bound preset there is no chain to carry the states into.
-    if (m_pCurrentPostProcessing) {
-        QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
-        for (int i = 0; i < n && i < chain.size(); ++i)
-            chain[i].bActive = m_abOperatorActive[i];
-    }
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    for (int i = 0; i < n && i < chain.size(); ++i)
+        chain[i].bActive = m_abOperatorActive[i];
     UpdatePostProcessing(true, false);
     updateListHeader();
 }

@@ -355,7 +355,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
             }
             t = MP_UI_CalcTimeDifference(start);
             MP_UI_SetAnimModeFrameTime(float(t));
-            const int n = int(float(slider->minimum()) + float(slider->maximum() - slider->minimum()) * slider->GetValueF());
+            const float span = float(slider->maximum() - slider->minimum());
+            const int n = int(float(slider->minimum()) + span * slider->GetValueF());
             host.SetPreviewDisplayText(slider->GetName() + QString(" %1").arg(n) + slider->GetUnit());
         }
     }

@@ -14,10 +14,14 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_messages.h"
+#include "engine_fixture.h"
 
 namespace dn1test {
 
-using Image = std::vector<uint16_t>;
+using enginetest::flatImage;
+using enginetest::Image;
+using enginetest::setFlatCurve;
+using enginetest::setGeometrySet;
 
 // A smooth gradient with a few edges and seeded noise of about `noise` of full scale.
 inline Image makeImage(int w, int h, uint32_t seed, float noise = 0.02f)
@@ -37,62 +41,18 @@ inline Image makeImage(int w, int h, uint32_t seed, float noise = 0.02f)
     return img;
 }
 
-inline Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Image img(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
-
-// Six knots of a spline row, all at height y.
-inline void setFlatCurve(MP_Params& p, int row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = y;
-    }
-}
-
 inline void setLayer(MP_Params& p, int row, float mode, float opacityPercent)
 {
     p.p[row][0] = mode;
     p.p[row][1] = opacityPercent;
 }
 
-// A selective-area set k of geometry row g: type 1 additive or 2 subtractive,
-// centred at (cx, cy), half extents (hx, hy), hard edge, nearly rectangular.
-inline void setGeometrySet(MP_Params& p, int g, int k, int type, float cx, float cy, float hx, float hy,
-                           float strength = 1.f)
-{
-    float* s = &p.p[g][8 * k];
-    s[0] = float(type);
-    s[1] = hx;
-    s[2] = hy;
-    s[3] = 1.f;
-    s[4] = 1.f;
-    s[5] = strength;
-    s[6] = cx;
-    s[7] = cy;
-    p.geometry_needed = std::max(p.geometry_needed, k + 1);
-}
-
 // A subtractive set over the whole image: mask 0 everywhere.
 inline void maskEverything(MP_Params& p, int g) { setGeometrySet(p, g, 0, 2, 0.5f, 0.5f, 1.f, 1.f); }
 
 // The float view of a sample and back, as a pixel of mask 0 comes out.
-inline uint16_t roundTrip(uint16_t v) { return uint16_t(int(65535.f * (float(v) * 1.52590219e-05f))); }
-
-inline Image roundTrip(const Image& img)
-{
-    Image out(img.size());
-    for (size_t i = 0; i < img.size(); ++i)
-        out[i] = roundTrip(img[i]);
-    return out;
-}
+inline uint16_t roundTrip(uint16_t v) { return enginetest::floatView(v); }
+inline Image roundTrip(const Image& img) { return enginetest::floatView(img); }
 
 // Progress messages sent during a run.
 struct ProgressLog {
@@ -116,15 +76,10 @@ protected:
         MP_UI_SetIdealThreadCount(8);
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetIsCalculatingCancelRequest(0);
-        std::memset(&params, 0, sizeof params);
-        params.loopstep = 1;
+        enginetest::clearParams(params);
         params.lumr = 0.299f;
         params.lumg = 0.587f;
         params.lumb = 0.114f;
-        params.previewscalingfactor = 1.f;
-        params.kernel_exponent = 4.f;
-        params.cpu_loopstep_mulitplier = 11.375f;
-        params.unit_kernel_multiplier = 1.f;
     }
     void TearDown() override
     {

@@ -18,10 +18,14 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
+#include "engine_fixture.h"
 
 namespace rwtest {
 
-using Image = std::vector<uint16_t>;
+using enginetest::flatImage;
+using enginetest::floatView;
+using enginetest::Image;
+using enginetest::setGeometrySet;
 
 // A member of the family: kernel name and its control rows.
 struct Member {
@@ -100,38 +104,7 @@ inline Image softImage(int w, int h, uint32_t seed, float noise = 0.004f)
     return img;
 }
 
-inline Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Image img(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
-
-inline void setCurve(MP_Params& p, int row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = y;
-    }
-}
-
-inline void setGeometrySet(MP_Params& p, int g, int k, int type, float cx, float cy, float hx, float hy)
-{
-    float* s = &p.p[g][8 * k];
-    s[0] = float(type);
-    s[1] = hx;
-    s[2] = hy;
-    s[3] = 1.f;
-    s[4] = 1.f;
-    s[5] = 1.f;
-    s[6] = cx;
-    s[7] = cy;
-    p.geometry_needed = std::max(p.geometry_needed, k + 1);
-}
+inline void setCurve(MP_Params& p, int row, float y) { enginetest::setFlatCurve(p, row, y); }
 
 // The engine once per process, with the given thread count.
 inline void initEngine(int threads = 4)
@@ -153,13 +126,9 @@ inline void initEngine(int threads = 4)
 inline std::unique_ptr<MP_Params> makeParams(const Member& m, int w, int h)
 {
     auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
+    enginetest::clearParams(*p);
     MP_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.f;
-    p->kernel_exponent = 4.f;
-    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 11.375f;
-    p->unit_kernel_multiplier = 1.f;
+    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
     p->width = w;
     p->height = h;
     const std::string name = m.name;
@@ -253,15 +222,6 @@ inline Image runAny(const Member& m, const Image& img, int w, int h)
 {
     auto p = makeParams(m, w, h);
     return runAny(m, img, w, h, *p);
-}
-
-// trunc(65535 x (v x 1/65535)) of every sample: the full worker's float view.
-inline Image floatView(const Image& img)
-{
-    Image out(img.size());
-    for (size_t i = 0; i < img.size(); ++i)
-        out[i] = MP_floatToSample(float(img[i]) * MP_SAMPLE_SCALE);
-    return out;
 }
 
 // Index of the first differing sample, or -1.

@@ -3,6 +3,7 @@
 #include "mainwindow_fixture.h"
 
 #include "app/options.h"
+#include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -62,12 +63,46 @@ TEST_F(MainWindowTest, ConstructionLogsEveryStepInOrder)
     EXPECT_NE(log_.find("StyleBorderFromFolderSettings: 0\n"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, StartUpWritesTheConstructionLinesIntoStartupLog)
+{
+    // The real start-up road with this window; the loop ends once the window is shown.
+    const QString cwd = QDir::currentPath();
+    Startup::Options o;
+    o.showDelayMs = 50;
+    bool shown = false;
+    o.createMainWindow = [&shown](int unused, const QString& path, const QString& os) -> QWidget* {
+        auto* w = new HDRMainWindow(unused, path, os);
+        QTimer::singleShot(300, w, [w, &shown] {
+            shown = w->isVisible();
+            QCoreApplication::quit();
+        });
+        return w;
+    };
+    std::string arg0 = "noctaro";
+    char* argv[] = {arg0.data(), nullptr};
+    EXPECT_EQ(Startup::Run(*qApp, 1, argv, MP_UI_GetActualTime(), o), 0);
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(shown);
+
+    QFile file(PerUser() + "startup.log");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<std::string> steps = StepLines(file.readAll().toStdString());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), "LoadAllLumetraSeriesIniInformation");
+    EXPECT_EQ(steps.back(), "MainWindow Init");
+    EXPECT_EQ(steps.size(), 39u);
+}
+
 TEST_F(MainWindowTest, PublishesItselfNamesItsWindowsAndCountsTheStart)
 {
     auto w = Make();
     EXPECT_EQ(g_pHDRMainWindow, w.get());
     EXPECT_EQ(g_pInfoDockWidget, w->m_pInfoDockWidget);
     EXPECT_EQ(Kit::MainWindowHost(), static_cast<Kit::IMainWindowHost*>(w.get()));
+    EXPECT_EQ(Kit::ViewHost(), static_cast<Kit::IViewHost*>(w.get()));
+    // Highlighting a dock shows its help text in the information dock through the kit.
+    w->m_pPresetsDockWidget->SetHighlighted(true);
+    EXPECT_EQ(w->m_pInfoDockWidget->Text(), "Voreinstellungen");
     EXPECT_EQ(w->UserFolder(), Home() + "/Noctaro standard/");
     EXPECT_EQ(w->m_strOperatingSystem, "Linux (x64 Client)");
     EXPECT_TRUE(w->m_strOpenCLDevice.isEmpty());
@@ -257,5 +292,6 @@ TEST_F(MainWindowTest, DestructionClearsTheGlobalPointers)
     EXPECT_EQ(g_pHDRMainWindow, nullptr);
     EXPECT_EQ(g_pInfoDockWidget, nullptr);
     EXPECT_EQ(Kit::MainWindowHost(), nullptr);
+    EXPECT_EQ(Kit::ViewHost(), nullptr);
     EXPECT_EQ(Services::MainWindow(), nullptr);
 }

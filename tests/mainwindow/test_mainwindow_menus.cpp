@@ -23,7 +23,7 @@ std::vector<std::string> MenuEntries(QMenu* menu)
         if (a->isSeparator())
             out.push_back("|");
         else if (a->menu() != nullptr && a->menu()->parent() != nullptr)
-            out.push_back(">" + a->menu()->title().toStdString());
+            out.push_back(std::string(">").append(a->menu()->title().toStdString()));
         else
             out.push_back(a->text().toStdString());
     }

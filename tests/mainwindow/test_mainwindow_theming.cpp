@@ -4,12 +4,15 @@
 #include "mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,4 +237,29 @@ TEST_F(MainWindowTest, AStoredCodeOutsideTheTableChecksNoStyle)
     EXPECT_EQ(w->styleMenu->title(), "Styles...");
     for (QAction* a : w->styleMenu->actions())
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+}
+
+TEST_F(MainWindowTest, TheDarkThemeReachesMenuBarToolBarAndMenus)
+{
+    auto w = Make();
+    w->show();
+    QApplication::processEvents();
+    // The bars' background is STYLE_BACKGROUND+2 of style code 2 (a dark grey).
+    const QColor bar = QColor(QRgb(0xFF000000u | w->ReplaceStyleSheetCodes("STYLE_BACKGROUND+2", 0).toUInt(nullptr, 16)));
+    // The style may shade a bar's face by a step or two.
+    auto near = [&bar](const QImage& image) {
+        const QColor c = image.pixelColor(image.width() - 10, image.height() / 2);
+        return std::abs(c.red() - bar.red()) + std::abs(c.green() - bar.green()) + std::abs(c.blue() - bar.blue());
+    };
+    EXPECT_LE(near(w->menuBar()->grab().toImage()), 6);
+    EXPECT_LE(near(w->toolBar->grab().toImage()), 6);
+
+    // A menu's items are drawn in the light text colour on the dark gradient.
+    w->viewMenu->ensurePolished();
+    w->viewMenu->adjustSize();
+    const QImage menu = w->viewMenu->grab().toImage();
+    const QColor face = menu.pixelColor(menu.width() - 5, menu.height() / 2);
+    EXPECT_LT(face.lightness(), 80);
+    menu.save(QString::fromStdString(testsupport::outputDir()) + "/mainwindow-viewmenu.png");
+    w->grab().save(QString::fromStdString(testsupport::outputDir()) + "/mainwindow-offscreen.png");
 }

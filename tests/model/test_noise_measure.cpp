@@ -137,7 +137,7 @@ TEST_F(NoiseMeasure, BatchModeSkipsColourNoise)
     CExposureSeries s;
     AddMaster(s, 200, 150, 900.0, 400);
     MP_UI_SetIsBatchMode(1);
-    Model::SetDenoiseSourceValue(s);
+    s.SetDenoiseSourceValue();
     EXPECT_EQ(dock.colorLabel, QString("unset"));
     EXPECT_NE(dock.sourceLabel, QString("unset"));
     EXPECT_EQ(dock.isoLabel, QString("ISO 400"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/cexposure.h"
+#include "model/exposureseries.h"
 #include "model/resultnames.h"
 
 namespace {
@@ -135,6 +136,25 @@ TEST(ResultNames, ProfileNameCases)
         EXPECT_EQ(Model::ProfileName(p.list, c.safe), QString::fromUtf8(c.expect)) << c.maker << " / " << c.model;
     }
     EXPECT_EQ(Model::ProfileName({}, true), QString("Unknown"));
+}
+
+TEST(ResultNames, SeriesMembersUseTheImportApplication)
+{
+    CExposureSeries s; // owns its photos
+    for (const char* name : {"IMG_1234.jpg", "IMG_1236.jpg"}) {
+        auto* e = new CExposure();
+        e->m_strFileName = name;
+        s.m_vecExposures.append(e);
+    }
+    s.m_vecExposures[1]->m_bMaster = true;
+    s.m_vecExposures[1]->m_strCameraMaker = "Canon";
+    s.m_vecExposures[1]->m_strCameraModel = "Canon EOS R5";
+    s.m_vecExposures[1]->m_iISOSpeedRatings = 6400;
+    EXPECT_EQ(s.GetMergedFilename(30, false), QString("IMG_1234_6"));
+    Model::SetImportApplication("Lightroom");
+    EXPECT_EQ(s.GetMergedFilename(30, true), QString("IMG_1236_4"));
+    Model::SetImportApplication({});
+    EXPECT_EQ(s.GetProfileName(true), QString("Canon EOS R5 - ISO 6400"));
 }
 
 TEST(ResultNames, MakerTableHasThirtyEntriesInOrder)

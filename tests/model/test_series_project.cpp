@@ -304,7 +304,7 @@ TEST_F(SeriesProject, BufferFilesNeverWritePastTheirLength)
         MP_UI_SetBufferCompressionMode(compression);
         const Bytes data = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         const QString path = dir_.path("buffer.dat");
-        ASSERT_EQ(SeriesOps::SaveDataBuffer(reinterpret_cast<const char*>(data.data()), 10, path), 0);
+        ASSERT_EQ(CExposureSeries::SaveDataBuffer(reinterpret_cast<const char*>(data.data()), 10, path), 0);
         Bytes target(16, 0xEE);
         QString why;
         EXPECT_TRUE(SeriesOps::LoadDataBuffer(reinterpret_cast<char*>(target.data()), 10, path, &why))
@@ -314,7 +314,7 @@ TEST_F(SeriesProject, BufferFilesNeverWritePastTheirLength)
         // Asking for fewer or more bytes than stored is an error, not a partial read.
         EXPECT_FALSE(SeriesOps::LoadDataBuffer(reinterpret_cast<char*>(target.data()), 8, path, &why));
         EXPECT_EQ(target[8], 1 + 8); // nothing beyond the 8 bytes asked for was touched
-        EXPECT_FALSE(SeriesOps::LoadDataBuffer(reinterpret_cast<char*>(target.data()), 12, path, &why));
+        EXPECT_FALSE(CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(target.data()), 12, path));
         EXPECT_FALSE(SeriesOps::LoadDataBuffer(reinterpret_cast<char*>(target.data()), 10, dir_.path("none"), &why));
     }
 }

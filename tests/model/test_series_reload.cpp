@@ -151,7 +151,7 @@ TEST_F(SeriesReload, PreparationOutsideTheTypesChangesNothing)
         EXPECT_EQ(MP_UI_GetKernelSampleRate(), rate);
         EXPECT_EQ(MP_UI_GetKernelExponent(), exponent);
     }
-    SeriesOps::PrepareByImageType(*e, 1);
+    e->PrepareByImageType(1);
     EXPECT_EQ(MP_UI_GetKernelSampleRate(), rate);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), panorama);
 }
@@ -162,7 +162,7 @@ TEST_F(SeriesReload, AutomaticBlackWhitePointStretchesTheRange)
     for (size_t p = 0; p < size_t(64) * 48; ++p)
         for (int c = 0; c < 3; ++c)
             e->m_pusBuffer[p * 3 + c] = uint16_t(20000 + 4 * (p % 5000));
-    SeriesOps::PrepareAutomaticBW(*e);
+    e->PrepareAutomaticBW();
     unsigned short lo = 65535, hi = 0;
     for (size_t i = 0; i < size_t(64) * 48 * 3; ++i) {
         lo = std::min(lo, e->m_pusBuffer[i]);

@@ -297,7 +297,8 @@ TEST_F(ChainTest, RemovingAsksWhenConfirmationsAreOn)
     const QString name = list()->item(0)->text();
     dock()->removeOperator(list()->item(0));
     ASSERT_EQ(fx().host.asked.size(), 1);
-    EXPECT_EQ(fx().host.asked[0], "Operator entfernen | Soll der Operator \"" + name + "\" aus der Liste entfernt werden?");
+    EXPECT_EQ(fx().host.asked[0],
+              "Operator entfernen | Soll der Operator \"" + name + "\" aus der Liste entfernt werden?");
     EXPECT_EQ(list()->count(), 3);
     EXPECT_EQ(fx().spy->count(), 0);
     // A double click removes through the same question.
@@ -532,6 +533,9 @@ TEST(ChainUnbound, CommandsWithoutAPresetDoNothing)
     fx.list->addItem(new QListWidgetItem(*item));
     fx.list->setCurrentRow(0);
     fx.list->item(0)->setCheckState(Qt::Unchecked);
+    for (int b = 0; b < 4; ++b)
+        dock->StackButton(b)->click();
+    EXPECT_EQ(fx.list->item(0)->checkState(), Qt::Unchecked);
     dock->copyOperator(fx.list->item(0));
     dock->resetOperator(fx.list->item(0));
     dock->removeOperator(fx.list->item(0));

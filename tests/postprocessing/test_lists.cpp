@@ -332,7 +332,8 @@ protected:
     QStringList MenuAt(int row)
     {
         QStringList texts;
-        chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, row), [&](QMenu* m) { texts = chaintest::MenuTexts(m); });
+        chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, row),
+                                  [&](QMenu* m) { texts = chaintest::MenuTexts(m); });
         return texts;
     }
     DropList list;
@@ -374,7 +375,8 @@ TEST_F(ChosenListTest, MovingToTheTopRecordsTheOldRowsSilently)
     QSignalSpy order(&list, &_QListWidget::orderChanged);
     QSignalSpy changed(&list, &QListWidget::itemChanged);
     QSignalSpy current(&list, &QListWidget::currentRowChanged);
-    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 2), [&](QMenu*) { list.Action(_QListWidget::eToTop)->trigger(); });
+    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 2),
+                              [&](QMenu*) { list.Action(_QListWidget::eToTop)->trigger(); });
     EXPECT_EQ(Rows(), QStringList({"Zeile 2", "Zeile 0", "Zeile 1", "Zeile 3", "Zeile 4"}));
     const std::vector<int> expected = {2, 0, 1, 3, 4};
     EXPECT_EQ(std::vector<int>(_QListWidget::OldIndexList.begin(), _QListWidget::OldIndexList.end()), expected);
@@ -383,7 +385,8 @@ TEST_F(ChosenListTest, MovingToTheTopRecordsTheOldRowsSilently)
     EXPECT_EQ(current.count(), 0);
     EXPECT_EQ(list.currentRow(), 0);
 
-    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 1), [&](QMenu*) { list.Action(_QListWidget::eToBottom)->trigger(); });
+    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 1),
+                              [&](QMenu*) { list.Action(_QListWidget::eToBottom)->trigger(); });
     EXPECT_EQ(Rows(), QStringList({"Zeile 2", "Zeile 1", "Zeile 3", "Zeile 4", "Zeile 0"}));
     const std::vector<int> second = {0, 2, 3, 4, 1};
     EXPECT_EQ(std::vector<int>(_QListWidget::OldIndexList.begin(), _QListWidget::OldIndexList.end()), second);
@@ -394,7 +397,8 @@ TEST_F(ChosenListTest, MovingToTheTopRecordsTheOldRowsSilently)
 TEST_F(ChosenListTest, ActionsEmitOrChangeTheCheckState)
 {
     QSignalSpy changed(&list, &QListWidget::itemChanged);
-    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 1), [&](QMenu*) { list.Action(_QListWidget::eActivate)->trigger(); });
+    chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 1),
+                              [&](QMenu*) { list.Action(_QListWidget::eActivate)->trigger(); });
     EXPECT_EQ(list.item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(changed.count(), 1);
 
@@ -414,7 +418,8 @@ TEST_F(ChosenListTest, ActionsEmitOrChangeTheCheckState)
     };
     for (const auto& e : emitting) {
         QSignalSpy spy(&list, e.signal);
-        chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 3), [&](QMenu*) { list.Action(e.action)->trigger(); });
+        chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 3),
+                              [&](QMenu*) { list.Action(e.action)->trigger(); });
         ASSERT_EQ(spy.count(), 1) << e.signal;
         if (e.carriesItem)
             EXPECT_EQ(spy.at(0).at(0).value<QListWidgetItem*>(), list.item(3)) << e.signal;

@@ -19,12 +19,8 @@ constexpr int kGeometryRow = 5;
 constexpr int kLayerRow = 4;
 constexpr int kSplineRow = 3;
 
-struct IterValues : MP_HostValues {
-    const uint16_t* lum = nullptr;
+struct IterValues : rw::SpreadValues {
     const uint16_t* work = nullptr; // image A, for the final blend
-    float q = 0.f;
-    bool pano = false;
-    float lumr = 0.f, lumg = 0.f, lumb = 0.f;
 };
 
 // One min/max pass from A (source) into B (dest); the final blend of A over the source.
@@ -37,11 +33,10 @@ struct IterPass {
         Row(const Values& values, const MP_Params&, int32_t row) : v(values), y(row), spread(values.q) {}
         void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const
         {
-            const int l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
-            int mn, mx, sum;
-            rw::neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
-            const float U = spread.factor(l0, mn, mx, sum,
-                                          [](int s, int l) { return (float(s) * 0.111111f) / (float(l) + 0.001f); });
+            int l0;
+            const float U = rw::spreadFactor(v, spread, x, y, l0, [](int s, int l) {
+                return (float(s) * 0.111111f) / (float(l) + 0.001f);
+            });
             const float m = MP_temp2_table[l0];
             for (int ch = 0; ch < 3; ++ch) {
                 const float c = float(src[ch]);
@@ -55,13 +50,6 @@ struct IterPass {
         }
     };
 };
-
-void lumTask(TaskFuncParams t)
-{
-    const IterValues& v = *static_cast<const IterValues*>(t.values);
-    rw::lumRows(rw::FixedLum(v.lumr, v.lumg, v.lumb), static_cast<const uint16_t*>(v.source),
-                const_cast<uint16_t*>(v.lum), v.sizex, t.yfrom, t.yto);
-}
 
 void curveTask(TaskFuncParams t) { rw::maskCurve(*t.params, kSplineRow, t.yfrom, t.yto); }
 
@@ -117,17 +105,7 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t width, int32_t height, float* sourc
     if (MP_calcPrepareGeometry(width, height, kGeometryRow, params) != 0)
         return MP_OUTOFMEMORY;
     IterValues v;
-    v.sizex = width;
-    v.sizey = height;
-    v.geometryrow = kGeometryRow;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, kLayerRow);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.lum = lum;
-    v.pano = MP_UI_GetPanoramaMode() != 0;
-    v.lumr = params->lumr;
-    v.lumg = params->lumg;
-    v.lumb = params->lumb;
+    rw::initSpreadValues(v, width, height, kGeometryRow, kLayerRow, *params, lum);
     bool cancelled = MP_runTablePass(&curveTask, params, &v);
 
     // Stage 2: N min/max passes A -> B with falling strength.
@@ -136,7 +114,7 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t width, int32_t height, float* sourc
     for (int i = 0; i < N; ++i) {
         v.source = A;
         v.dest = B;
-        cancelled |= MP_runRowPass(&lumTask, params, &v, height);
+        cancelled |= MP_runRowPass(&rw::spreadLumTask, params, &v, height);
         v.q = S - (float(i) * S / float(N));
         cancelled |= MP_runRowBands(&MP_Task_reducedRows<IterPass>, params, &v, height, 0);
         if (!cancelled)

@@ -19,11 +19,7 @@ constexpr int kGeometryRow = 3;
 constexpr int kLayerRow = 2;
 constexpr int kSplineRow = 1;
 
-struct MinMaxValues : MP_HostValues {
-    const uint16_t* lum = nullptr;
-    float q = 0.f;
-    bool pano = false;
-    float lumr = 0.f, lumg = 0.f, lumb = 0.f;
+struct MinMaxValues : rw::SpreadValues {
     const MP_Params* params = nullptr;
 };
 
@@ -38,10 +34,7 @@ struct MinMax {
         // Common factor U of the pixel at x and its luminance l0.
         float factor(int x, int& l0) const
         {
-            l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
-            int mn, mx, sum;
-            rw::neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
-            return spread.factor(l0, mn, mx, sum, [](int s, int l) { return float(s) * MP_temp_table[l]; });
+            return rw::spreadFactor(v, spread, x, y, l0, [](int s, int l) { return float(s) * MP_temp_table[l]; });
         }
         float3 effect(int32_t x, float3 c) const
         {
@@ -62,13 +55,6 @@ struct MinMax {
         }
     };
 };
-
-void lumTask(TaskFuncParams t)
-{
-    const MinMaxValues& v = *static_cast<const MinMaxValues*>(t.values);
-    rw::lumRows(rw::FixedLum(v.lumr, v.lumg, v.lumb), static_cast<const uint16_t*>(v.source),
-                const_cast<uint16_t*>(v.lum), v.sizex, t.yfrom, t.yto);
-}
 
 void tableTask(TaskFuncParams t)
 {
@@ -93,25 +79,15 @@ int32_t MP_calcPixelDeNoiseMinMax(int32_t width, int32_t height, float* source, 
         return MP_OUTOFMEMORY;
 
     MinMaxValues v;
-    v.sizex = width;
-    v.sizey = height;
-    v.geometryrow = kGeometryRow;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, kLayerRow);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
+    rw::initSpreadValues(v, width, height, kGeometryRow, kLayerRow, *params, lum);
     v.source = source;
     v.dest = dest;
     v.scratch = lum;
-    v.lum = lum;
     v.q = std::pow(params->p[0][0], 0.25f) * 0.99f;
-    v.pano = MP_UI_GetPanoramaMode() != 0;
-    v.lumr = params->lumr;
-    v.lumg = params->lumg;
-    v.lumb = params->lumb;
     v.params = params;
 
     const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
-    bool cancelled = MP_runRowPass(&lumTask, params, &v, height);
+    bool cancelled = MP_runRowPass(&rw::spreadLumTask, params, &v, height);
     cancelled |= MP_runTablePass(&tableTask, params, &v);
     if (cancelled) {
         MP_reportProgress(1.f);

@@ -9,6 +9,7 @@
 // is copied to the image only when no cancel request dropped tasks of the run.
 #include "engine/denoise/MP_rangeweighted.h"
 
+#include "engine/MP_calc.h"
 #include "engine/MP_spline.h"
 
 #include <atomic>
@@ -76,6 +77,29 @@ void lumTask(TaskFuncParams t)
 {
     const Values& v = valuesOf(t);
     lumRows(FixedLum(v.lumr, v.lumg, v.lumb), v.lumSrc, v.lum, v.W, t.yfrom, t.yto);
+}
+
+void initSpreadValues(SpreadValues& v, int W, int H, int geometryRow, int layerRow, const MP_Params& p,
+                      const uint16_t* lum)
+{
+    v.sizex = W;
+    v.sizey = H;
+    v.geometryrow = geometryRow;
+    const MP_LayerCombo combo = MP_readLayerCombo(&p, layerRow);
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.lum = lum;
+    v.pano = MP_UI_GetPanoramaMode() != 0;
+    v.lumr = p.lumr;
+    v.lumg = p.lumg;
+    v.lumb = p.lumb;
+}
+
+void spreadLumTask(TaskFuncParams t)
+{
+    const SpreadValues& v = *static_cast<const SpreadValues*>(t.values);
+    lumRows(FixedLum(v.lumr, v.lumg, v.lumb), static_cast<const uint16_t*>(v.source), const_cast<uint16_t*>(v.lum),
+            v.sizex, t.yfrom, t.yto);
 }
 
 void maskCurve(const MP_Params& p, int row, int first, int end)

@@ -429,6 +429,33 @@ inline void neighbourhood9(const uint16_t* lum, int W, int H, int x, int y, bool
     }
 }
 
+// Values of a spread-rule host (min/max, iterative): the luminance picture and
+// the rule's strength q.
+struct SpreadValues : MP_HostValues {
+    const uint16_t* lum = nullptr;
+    float q = 0.f;
+    bool pano = false;
+    float lumr = 0.f, lumg = 0.f, lumb = 0.f;
+};
+
+// Size, geometry row, layer combo, luminance picture, panorama mode and luminance
+// weights of a spread-rule host.
+void initSpreadValues(SpreadValues& v, int W, int H, int geometryRow, int layerRow, const MP_Params& p,
+                      const uint16_t* lum);
+
+// Row-pass task: luminance picture of rows [yfrom, yto) of v.source into v.lum.
+void spreadLumTask(TaskFuncParams t);
+
+// The spread rule's factor U for pixel (x, y) of v.lum; l0 receives its luminance.
+template <class MeanRatio>
+inline float spreadFactor(const SpreadValues& v, const Spread& spread, int x, int y, int& l0, MeanRatio meanRatio)
+{
+    l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
+    int mn, mx, sum;
+    neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
+    return spread.factor(l0, mn, mx, sum, meanRatio);
+}
+
 // Pass count of the iterative denoise for its "Iterationen" control (0..1): 1..10.
 int iterativePassCount(float control);
 

@@ -1,0 +1,50 @@
+// The timing loop shared by the per-kernel engine benchmarks: a kernel run by name
+// through the dispatcher on the standard 24-megapixel image, on one task or on all
+// of the machine's threads, with the megapixels-per-second counter.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
+
+#include "bench_images.h"
+#include "engine/MP_dispatch.h"
+
+namespace benchimg {
+
+// Times `kernel` on the standard image with a fresh copy of `base` per iteration,
+// on state.range(1) tasks (0 = all hardware threads); labels the run with the
+// kernel name after "MP_calcPixel" and `label`.
+inline void timeKernel(benchmark::State& state, const char* kernel, const char* label, const MP_Params& base)
+{
+    int threads = int(state.range(1));
+    if (threads == 0)
+        threads = int(std::thread::hardware_concurrency());
+    const int w = kWidth, h = kHeight;
+    const Image& src = benchImage();
+    Image in = src, out = src;
+    MP_UI_SetIdealThreadCount(threads);
+    for (auto _ : state) {
+        MP_Params p = base;
+        const int r = MP_UI_executeKernel(kernel, w, h, reinterpret_cast<float*>(in.data()),
+                                          reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
+        if (r != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    const double pixels = double(w) * double(h);
+    state.counters["MP/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["threads"] = threads;
+    state.SetLabel(std::string(kernel + 12) + " " + label);
+    MP_UI_SetIdealThreadCount(8);
+}
+
+// Arguments {setting, tasks} for every setting of a table, on one task and on all threads.
+inline void settingArgs(benchmark::internal::Benchmark* b, int settings)
+{
+    for (int s = 0; s < settings; ++s)
+        for (int t : {1, 0})
+            b->Args({s, t});
+}
+
+} // namespace benchimg

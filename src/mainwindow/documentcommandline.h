@@ -1,0 +1,21 @@
+// Paths on the command line take the road of a file-open event: Linux delivers
+// no such events, so the program's arguments are joined into one message and
+// sent to the application object as one, which keeps it until the main window
+// takes it and hands it to the received-message interpreter. "-rawdevelopment"
+// stays in front of the paths as the interpreter's prefix.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+namespace Documents {
+
+// The message of the arguments after the program name; empty for none and for
+// the installer's "-InitializeAndExit" call.
+QString CommandLineMessage(const QStringList& arguments);
+// Sends the message of argv as a file-open event to `application` when there is one.
+void SendCommandLineAsFileOpen(QObject* application, int argc, char** argv);
+
+} // namespace Documents

@@ -1,0 +1,385 @@
+// Project files: names, folder helpers, the writer and reader round trip, undo
+// folders, the project commands with the save question, the examples, and a
+// corpus of broken projects that must neither crash nor cost the open document.
+#include "test_documents_fixture.h"
+
+#include "mainwindow/projectfile.h"
+#include "model/seriesops.h"
+
+#include <QSettings>
+
+using namespace DocTest;
+using namespace Documents;
+
+namespace {
+
+TEST(ProjectNames, Derivation)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* base;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"/p/a.noctaro", "/p", "a", "/p/a.noctarodata"},
+        {"/p/x.y.noctaro", "/p", "x.y", "/p/x.y.noctarodata"},
+        {"/p/noext", "/p", "noext", "/p/noext.noctarodata"},
+        {"/p.d/b", "/p.d", "b", "/p.d/b.noctarodata"},
+    };
+    for (const Case& c : cases) {
+        const SProjectNames n = DeriveProjectNames(c.path);
+        EXPECT_EQ(n.folder, c.folder);
+        EXPECT_EQ(n.baseName, c.base);
+        EXPECT_EQ(n.dataFolder, c.data);
+    }
+}
+
+class ProjectFolders : public DocumentsTest {};
+
+TEST_F(ProjectFolders, CopyAndRemoveTrees)
+{
+    const QString src = Work("src");
+    QDir().mkpath(src + "/a/b");
+    ASSERT_TRUE(WriteText(src + "/a/b/f.txt", "deep"));
+    ASSERT_TRUE(WriteText(src + "/.hidden", "h"));
+    EXPECT_TRUE(CopyDir(src, Work("dst"), false));
+    EXPECT_EQ(ReadAll(Work("dst/a/b/f.txt")), "deep");
+    EXPECT_EQ(ReadAll(Work("dst/.hidden")), "h");
+    ASSERT_TRUE(WriteText(src + "/.hidden", "new"));
+    EXPECT_FALSE(CopyDir(src, Work("dst"), false)); // targets exist, no override
+    EXPECT_TRUE(CopyDir(src, Work("dst"), true));
+    EXPECT_EQ(ReadAll(Work("dst/.hidden")), "new");
+    EXPECT_FALSE(CopyDir(Work("nothing"), Work("dst2"), true));
+    EXPECT_TRUE(RemoveDir(Work("dst")));
+    EXPECT_FALSE(QFileInfo::exists(Work("dst")));
+    EXPECT_TRUE(RemoveDir(Work("never")));
+}
+
+// ---- Round trips ------------------------------------------------------------------------------
+
+class Projects : public DocumentsTest {
+protected:
+    QString SaveAs(const QString& path)
+    {
+        prompter.files.push_back({path});
+        controller.SaveProjectAs();
+        return host.ProjectPath();
+    }
+    void MakeUndoFolders(const QString& parent, int n, const char* tag)
+    {
+        for (int i = 0; i < n; ++i) {
+            QDir().mkpath(UndoFolder(parent, i));
+            ASSERT_TRUE(WriteText(UndoFolder(parent, i) + "/undo.dat", QByteArray(tag) + QByteArray::number(i)));
+        }
+    }
+};
+
+TEST_F(Projects, SaveOpenRoundTripKeepsPixelFilesByteIdentical)
+{
+    OpenDocument(Images(2));
+    host.SetSaveEnabled(true);
+    const QString a = SaveAs(Work("first"));
+    EXPECT_EQ(a, Work("first.noctaro"));
+    EXPECT_FALSE(host.SaveEnabled());
+    EXPECT_TRUE(controller.LastError().isEmpty()) << controller.LastError().toStdString();
+    EXPECT_EQ(IniValue(a, "Version").toInt(), 200);
+    EXPECT_EQ(IniValue(a, "SaveMode").toInt(), 8);
+    EXPECT_FALSE(QFileInfo::exists(a + ".saving"));
+    EXPECT_EQ(IniValue(Work("first.noctarodata/timeline.ini"), "undolevel").toInt(), -1);
+
+    host.SetSaveEnabled(false);
+    controller.OpenProject(a);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.Series()->m_vecExposures.size(), 2);
+    EXPECT_EQ(host.postLoads.last(), "110");
+    EXPECT_EQ(host.ProjectPath(), a);
+    EXPECT_FALSE(host.SaveEnabled());
+
+    const QString b = SaveAs(Work("second.noctaro"));
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray pa = ReadAll(SeriesOps::ImageFilePath(Work("first.noctarodata"), i));
+        const QByteArray pb = ReadAll(SeriesOps::ImageFilePath(Work("second.noctarodata"), i));
+        EXPECT_FALSE(pa.isEmpty());
+        EXPECT_EQ(pa, pb) << i;
+    }
+    EXPECT_EQ(prompter.dialogs, (QStringList{"Projekt speichern", "Projekt speichern"}));
+}
+
+TEST_F(Projects, SaveAsAppendsTheExtensionCaseSensitively)
+{
+    OpenDocument(Images(1));
+    EXPECT_EQ(SaveAs(Work("Upper.NOCTARO")), Work("Upper.NOCTARO.noctaro"));
+    EXPECT_TRUE(QFileInfo(Work("Upper.NOCTARO.noctaro")).isFile());
+    EXPECT_TRUE(prompter.folders.last().endsWith("/img0")); // the merged image name is proposed
+}
+
+TEST_F(Projects, UndoFoldersFollowTheUndoLevel)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("u.noctaro"));
+    const QString data = Work("u.noctarodata");
+    MakeUndoFolders(data, 6, "old");
+    RemoveDir(UndoFolder(data, 4)); // a gap keeps folder 5
+    MakeUndoFolders(PerUser(), 3, "user");
+    host.SetUndoLevel(2);
+    ASSERT_TRUE(controller.SaveProjectFile());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadAll(UndoFolder(data, i) + "/undo.dat"), "user" + QByteArray::number(i));
+    EXPECT_FALSE(QFileInfo::exists(UndoFolder(data, 3)));
+    EXPECT_TRUE(QFileInfo::exists(UndoFolder(data, 5)));
+    EXPECT_EQ(IniValue(data + "/timeline.ini", "undolevel").toInt(), 2);
+
+    // Reopening copies them back into the per-user folder.
+    RemoveDir(UndoFolder(PerUser(), 1));
+    controller.NewProject();
+    controller.OpenProject(path);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.UndoLevel(), 2);
+    EXPECT_EQ(host.timelineLevels, QList<int>{2});
+    EXPECT_EQ(ReadAll(UndoFolder(PerUser(), 1) + "/undo.dat"), "user1");
+}
+
+TEST_F(Projects, StoredUndoLevelIsBoundedByTheFoldersThatExist)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("b.noctaro"));
+    const QString data = Work("b.noctarodata");
+    MakeUndoFolders(data, 2, "d");
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 40000);
+    controller.NewProject();
+    controller.OpenProject(path);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.UndoLevel(), 1);
+    RemoveDir(UndoFolder(data, 0));
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).remove("undolevel");
+    controller.NewProject();
+    controller.OpenProject(path);
+    EXPECT_EQ(host.UndoLevel(), -1);
+}
+
+TEST_F(Projects, TimelineOptionOffLeavesUndoFoldersAlone)
+{
+    OpenDocument(Images(1));
+    SaveAs(Work("t.noctaro"));
+    MakeUndoFolders(Work("t.noctarodata"), 2, "keep");
+    MP_UI_SetSaveTimeLineMode(0);
+    host.SetUndoLevel(-1);
+    ASSERT_TRUE(controller.SaveProjectFile());
+    EXPECT_TRUE(QFileInfo::exists(UndoFolder(Work("t.noctarodata"), 1)));
+    EXPECT_EQ(IniValue(Work("t.noctarodata/timeline.ini"), "undolevel").toInt(), -1);
+}
+
+TEST_F(Projects, ADataFolderThatCannotBeMadeIsReportedAndChangesNothing)
+{
+    OpenDocument(Images(1));
+    host.SetSaveEnabled(true);
+    host.SetProjectPath(Work("no/such/folder/p.noctaro"));
+    EXPECT_FALSE(controller.SaveProjectFile());
+    EXPECT_TRUE(controller.LastError().contains("konnte nicht erstellt werden"));
+    EXPECT_TRUE(host.SaveEnabled());
+    EXPECT_FALSE(QFileInfo::exists(Work("no/such/folder/p.noctaro")));
+}
+
+TEST_F(Projects, OverwritingRemovesKeysNoLongerWritten)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("o.noctaro"));
+    QSettings(path, QSettings::IniFormat).setValue("Stale/Key", 1);
+    ASSERT_TRUE(controller.SaveProjectFile());
+    EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Stale/Key"));
+}
+
+// ---- The save question and the commands --------------------------------------------------------
+
+TEST_F(Projects, SaveQuestionAnswers)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        QStringList saveDialog; // empty: cancelled
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Nein discards", 0, {}, false},
+        {"Abbrechen keeps", -1, {}, true},
+        {"Ja with a cancelled save dialog keeps", 1, {}, true},
+        {"Ja with a saved file closes", 1, {"saved"}, false},
+    };
+    for (const Case& c : cases) {
+        OpenDocument(Images(1));
+        host.SetSaveEnabled(true);
+        prompter.saveAnswers = {c.answer};
+        prompter.files.clear();
+        if (c.answer == 1)
+            prompter.files.push_back(c.saveDialog.isEmpty() ? QStringList() : QStringList{Work(c.saveDialog[0])});
+        const bool closed = controller.NewProject();
+        EXPECT_EQ(closed, !c.kept) << c.name;
+        EXPECT_EQ(host.Series() != nullptr, c.kept) << c.name;
+        if (c.kept)
+            EXPECT_TRUE(host.SaveEnabled()) << c.name;
+        controller.NewProject(); // answers "Nein" by default
+        prompter.saveAnswers.clear();
+        ASSERT_EQ(host.Series(), nullptr);
+    }
+    EXPECT_TRUE(QFileInfo(Work("saved.noctaro")).isFile());
+}
+
+TEST_F(Projects, AskingOffDiscardsWithoutAQuestion)
+{
+    OpenDocument(Images(1));
+    host.SetSaveEnabled(true);
+    MP_UI_SetAskForSaveProjectMode(0);
+    EXPECT_TRUE(controller.NewProject());
+    EXPECT_EQ(prompter.questions, 0);
+    EXPECT_TRUE(controller.NewProject()); // no document: true, no question
+}
+
+TEST_F(Projects, CancelledOpenDialogKeepsTheDocument)
+{
+    OpenDocument(Images(1));
+    CExposureSeries* doc = host.Series();
+    host.SetSaveEnabled(true);
+    prompter.files.push_back({});
+    controller.OpenProjectFromAction();
+    EXPECT_EQ(host.Series(), doc);
+    EXPECT_EQ(prompter.questions, 0);
+    EXPECT_EQ(host.counters.value("m_iProjectsLoaded"), 1);
+}
+
+TEST_F(Projects, EmergencySave)
+{
+    EXPECT_FALSE(controller.SaveProjectFromFilePath(PerUser() + "Recover.noctaro"));
+    EXPECT_FALSE(QFileInfo::exists(PerUser() + "Recover.noctaro"));
+    OpenDocument(Images(1));
+    EXPECT_TRUE(controller.SaveProjectFromFilePath(PerUser() + "Recover.noctaro"));
+    EXPECT_TRUE(QFileInfo(PerUser() + "Recover.noctaro").isFile());
+    EXPECT_TRUE(QFileInfo(PerUser() + "Recover.noctarodata").isDir());
+}
+
+TEST_F(Projects, ExampleProjectsOpenAndRefusePlainSaves)
+{
+    // Example 2 made the way a release makes it: a saved project in ../examples/noctaro/.
+    const QString examples = host.ApplicationFolder() + "/../examples/noctaro";
+    QDir().mkpath(examples);
+    OpenDocument(Images(1));
+    host.SetProjectPath(examples + "/2.noctaro");
+    ASSERT_TRUE(controller.SaveProjectFile());
+    controller.NewProject();
+
+    OpenDocument(Images(1, 3));
+    host.SetSaveEnabled(true);
+    prompter.saveAnswers = {0};
+    controller.ExampleProject(2);
+    EXPECT_EQ(prompter.questions, 1);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_TRUE(host.ExampleProject());
+    const QByteArray before = ReadAll(examples + "/2.noctaro");
+    host.SetSaveEnabled(true);
+    controller.SaveProject();
+    EXPECT_TRUE(prompter.Shown("Beispielprojekte können nicht überschrieben werden."));
+    EXPECT_EQ(ReadAll(examples + "/2.noctaro"), before);
+    EXPECT_EQ(controller.AskToSaveProject(), 0); // never asked for an example
+    EXPECT_TRUE(controller.NewProject());
+    EXPECT_FALSE(host.ExampleProject());
+
+    // A missing example keeps whatever is open and marks nothing.
+    OpenDocument(Images(1));
+    controller.ExampleProject(3);
+    EXPECT_NE(host.Series(), nullptr);
+    EXPECT_FALSE(host.ExampleProject());
+    EXPECT_TRUE(prompter.Shown("Projektdateien unvollständig."));
+}
+
+// ---- Broken projects ---------------------------------------------------------------------------
+
+TEST_F(Projects, BadProjectCorpusNeverCostsTheOpenDocument)
+{
+    OpenDocument(Images(1));
+    const QString good = SaveAs(Work("good.noctaro"));
+    const QString goodData = Work("good.noctarodata");
+    auto clone = [&](const QString& name) {
+        const QString p = Work(name + ".noctaro");
+        QFile::copy(good, p);
+        CopyDir(goodData, Work(name + ".noctarodata"), true);
+        return p;
+    };
+    struct Case {
+        QString path;
+        const char* box;
+    };
+    std::vector<Case> cases;
+    {
+        const QString p = clone("newer");
+        QSettings(p, QSettings::IniFormat).setValue("Version", 201);
+        cases.push_back({p, "Projektdateien sind nicht kompatibel."});
+    }
+    {
+        const QString p = clone("nodata");
+        RemoveDir(Work("nodata.noctarodata"));
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    {
+        const QString p = clone("short");
+        QFile f(SeriesOps::ImageFilePath(Work("short.noctarodata"), 0));
+        ASSERT_TRUE(f.resize(100));
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    {
+        const QString p = clone("nomap");
+        QFile::remove(SeriesOps::WeightFilePath(Work("nomap.noctarodata"), 0));
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    for (const char* key : {"ExposureSeries/Size", "ExposureSeries/Width", "ExposureSeries"}) {
+        const QString p = clone(QString("key%1").arg(cases.size()));
+        QSettings s(p, QSettings::IniFormat);
+        s.remove(key);
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    for (const char* bad : {"Exposure0000/GlobalWeight=nan", "Exposure0000/Synthetic=true",
+                            "ExposureSeries/WidthPrev=99999", "ExposureSeries/Size=7"}) {
+        const QString p = clone(QString("value%1").arg(cases.size()));
+        const QStringList kv = QString(bad).split('=');
+        QSettings(p, QSettings::IniFormat).setValue(kv[0], kv[1]);
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    {
+        const QString p = clone("hugesize");
+        QSettings(p, QSettings::IniFormat).setValue("ExposureSeries/Width", 4000000000u);
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    {
+        const QString p = Work("empty.noctaro");
+        ASSERT_TRUE(WriteText(p, ""));
+        QDir().mkpath(Work("empty.noctarodata"));
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    cases.push_back({Work("absent.noctaro"), "Projektdateien unvollständig."});
+
+    CExposureSeries* doc = host.Series();
+    host.SetSaveEnabled(true);
+    for (const Case& c : cases) {
+        prompter.boxes.clear();
+        controller.OpenProject(c.path);
+        EXPECT_EQ(host.Series(), doc) << c.path.toStdString();
+        EXPECT_EQ(host.ProjectPath(), good) << c.path.toStdString();
+        ASSERT_EQ(prompter.boxes.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(prompter.boxes[0].text, c.box) << c.path.toStdString();
+    }
+    EXPECT_EQ(prompter.questions, 0);
+    // A project without the optional keys still opens.
+    const QString lean = clone("lean");
+    {
+        QSettings s(lean, QSettings::IniFormat);
+        s.remove("Version");
+        s.remove("SaveMode");
+        s.remove("PostProcessing");
+    }
+    host.SetSaveEnabled(false);
+    controller.OpenProject(lean);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.ProjectPath(), lean);
+    EXPECT_EQ(host.postLoads.last(), "100"); // HDR view when the flag is missing
+}
+
+} // namespace
