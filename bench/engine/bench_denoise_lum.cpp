@@ -8,6 +8,12 @@
 //
 // Counters: MP/s = megapixels per second; Gcand/s = candidate-patch evaluations
 // per second (pixels x window candidates 2L^2 + 2L + 1, border shrinkage ignored).
+// The CPU column is the whole process's CPU time: on an otherwise idle machine
+// it is close to threads x Time; well below that, other programs held the cores
+// and the all-threads figures (and the parallel efficiency t1 / (T t_T)) are
+// not the kernel's own. Check the load (uptime) and repeat:
+//
+//   build/bin/noctaro_bench --benchmark_filter=DeNoiseLum --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -86,4 +92,9 @@ void settings(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK(BM_DeNoiseLum)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DeNoiseLum)
+    ->Apply(settings)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);

@@ -4,6 +4,7 @@
 // returns, after everything else has been taken down.
 #include "app/startup.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/documentcommandline.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "widgets/hdrapplication.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     const double t0 = MP_UI_GetActualTime();
     HDRApplication app(argc, argv, Startup::InstanceKey());
     Startup::ConnectEngineAndServices();
+    // Linux sends no file-open events: paths on the command line take their road.
+    Documents::SendCommandLineAsFileOpen(&app, argc, argv);
 
     Startup::Options options;
     options.pendingFilePath = [&app] { return app.GetFileOpenPath(); };

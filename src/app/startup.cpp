@@ -249,9 +249,18 @@ int Run(QApplication& app, int argc, char** argv, double startTime, const Option
     QWidget* window = options.createMainWindow ? options.createMainWindow(-1, path, kOperatingSystemText)
                                                : PlainMainWindow(path);
     traceStep(options, "MainWindow");
+    // Loading a document given on the command line opens and closes progress windows
+    // before the main window is shown; closing the last visible window must not end
+    // the program then, only once the main window is up.
+    const bool quitOnLastClosed = QGuiApplication::quitOnLastWindowClosed();
+    if (window != nullptr)
+        QGuiApplication::setQuitOnLastWindowClosed(false);
     QTimer::singleShot(options.showDelayMs, splash.get(), &QWidget::close);
     if (window != nullptr)
-        QTimer::singleShot(options.showDelayMs, window, &QWidget::show);
+        QTimer::singleShot(options.showDelayMs, window, [window, quitOnLastClosed] {
+            window->show();
+            QGuiApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
+        });
 
     std::cout << kRule << std::endl << "Starting..." << std::endl;
     StopLogging();

@@ -82,7 +82,10 @@ void MP_UI_RGBtoPos(float* x, float* y, float r, float g, float b)
         *y = s.by;
 }
 
-int MP_UI_argb_paintColorCircle(uint32_t* dst, int W, int H, int stride)
+namespace {
+
+// Paints the colour circle: pixel (j, i) gets pack(r, g, b) of position (j / W, i / H).
+template <class Pack> int paintCircle(uint32_t* dst, int W, int H, int stride, Pack pack)
 {
     if (dst == nullptr)
         return MP_ZEROPOINTER;
@@ -90,23 +93,24 @@ int MP_UI_argb_paintColorCircle(uint32_t* dst, int W, int H, int stride)
         for (int j = 0; j < W; ++j) {
             float r, g, b;
             MP_UI_PostoRGB(&r, &g, &b, float(j) / float(W), float(i) / float(H));
-            dst[size_t(i) * size_t(stride) + size_t(j)] = packRGB(r, g, b);
+            dst[size_t(i) * size_t(stride) + size_t(j)] = pack(r, g, b);
         }
     return MP_SUCCESS;
 }
 
+} // namespace
+
+int MP_UI_argb_paintColorCircle(uint32_t* dst, int W, int H, int stride)
+{
+    return paintCircle(dst, W, H, stride, [](float r, float g, float b) { return packRGB(r, g, b); });
+}
+
 int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int W, int H, int stride, float wr, float wg, float wb)
 {
-    if (dst == nullptr)
-        return MP_ZEROPOINTER;
-    for (int i = 0; i < H; ++i)
-        for (int j = 0; j < W; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, float(j) / float(W), float(i) / float(H));
-            const uint32_t grey = uint32_t(int((wr * r + wg * g + wb * b) * 255.f)) & 0xFFu;
-            dst[size_t(i) * size_t(stride) + size_t(j)] = 0xFF000000u | grey * 0x010101u;
-        }
-    return MP_SUCCESS;
+    return paintCircle(dst, W, H, stride, [=](float r, float g, float b) {
+        const uint32_t grey = uint32_t(int((wr * r + wg * g + wb * b) * 255.f)) & 0xFFu;
+        return 0xFF000000u | grey * 0x010101u;
+    });
 }
 
 float MP_UI_paintColorTemperatur(uint32_t* dst, int W, int H, int stride, float tMin, float tMax, float rel)

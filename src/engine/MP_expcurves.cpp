@@ -79,6 +79,25 @@ bool validRun(int32_t sizex, int32_t sizey, const float* source, const float* de
     return sizex > 0 && sizey > 0 && source != nullptr && dest != nullptr && params != nullptr;
 }
 
+// What a run that cannot go on returns: MP_ZEROPOINTER for a missing buffer or
+// record, MP_SUCCESS for an empty picture.
+int32_t skippedRun(const float* source, const float* dest, const MP_Params* params)
+{
+    return source == nullptr || dest == nullptr || params == nullptr ? MP_ZEROPOINTER : MP_SUCCESS;
+}
+
+// The values of a run over the whole picture, with its table in `table`.
+CurveValues curveValues(int32_t sizex, int32_t sizey, float* source, float* dest, void* table)
+{
+    CurveValues v;
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = source;
+    v.dest = dest;
+    v.scratch = table;
+    return v;
+}
+
 } // namespace
 
 // ---- Black and white point -----------------------------------------------------------------------
@@ -103,16 +122,11 @@ int32_t MP_calcPixelbwpoint(int32_t sizex, int32_t sizey, float* source, float* 
                             MP_Params* params)
 {
     if (!validRun(sizex, sizey, source, dest, params))
-        return source == nullptr || dest == nullptr || params == nullptr ? MP_ZEROPOINTER : MP_SUCCESS;
+        return skippedRun(source, dest, params);
     void* table = MP_UpdateBuffer(131072);
     if (table == nullptr)
         return MP_OUTOFMEMORY;
-    CurveValues v;
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.source = source;
-    v.dest = dest;
-    v.scratch = table;
+    CurveValues v = curveValues(sizex, sizey, source, dest, table);
     MP_runTablePass(MP_TaskPre1_calcPixelbwpoint, params, &v);
     MP_runRowPass(MP_Task_calcPixelbwpoint, params, &v, sizey, true);
     return MP_SUCCESS;
@@ -134,16 +148,11 @@ int32_t MP_calcPixelReExposePicture(int32_t sizex, int32_t sizey, float* source,
                                     MP_Params* params)
 {
     if (!validRun(sizex, sizey, source, dest, params))
-        return source == nullptr || dest == nullptr || params == nullptr ? MP_ZEROPOINTER : MP_SUCCESS;
+        return skippedRun(source, dest, params);
     auto* table = static_cast<uint16_t*>(std::malloc(131072));
     if (table == nullptr)
         return MP_OUTOFMEMORY;
-    CurveValues v;
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.source = source;
-    v.dest = dest;
-    v.scratch = table;
+    CurveValues v = curveValues(sizex, sizey, source, dest, table);
     v.invOld = 1.f / MP_pow((1.f - params->p[0][0]) + 0.5f, 1.3f);
     v.eNew = MP_pow((1.f - params->p[1][0]) + 0.5f, 1.3f);
     MP_runTablePass(MP_TaskPre1_calcPixelReExposePicture, params, &v);
@@ -167,14 +176,10 @@ int32_t MP_calcPixelSyntheticExposePicture(int32_t sizex, int32_t sizey, float* 
                                            uint32_t, MP_Params* params)
 {
     if (!validRun(sizex, sizey, source, dest, params))
-        return source == nullptr || dest == nullptr || params == nullptr ? MP_ZEROPOINTER : MP_SUCCESS;
+        return skippedRun(source, dest, params);
     const float value = params->p[0][0];
     const bool brighten = value > 0.5f;
-    CurveValues v;
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.source = source;
-    v.dest = dest;
+    CurveValues v = curveValues(sizex, sizey, source, dest, nullptr);
     v.t = brighten ? (value - 0.5f) * 2.f : (0.5f - value) * 2.f;
     v.e = brighten ? 1.f / ((v.t + v.t) + 1.f) : (v.t + v.t) + 1.f;
     MP_runTablePass(MP_TaskPre1_calcPixelSyntheticExposePicture, params, &v);

@@ -56,6 +56,9 @@ public:
     void LoadExposureLatitudeVecSExp(VecSExp files, bool forceNewProject = true);
     // The checked, readable paths among `paths` (in order), the rest reported.
     QStringList CheckImageFiles(const QStringList& paths);
+    // The image browser and the two batch commands (the batch window as browser).
+    void ExposureSeriesBrowse();
+    void BatchProcessing(bool hdr32);
 
     // ---- Document file dialogs --------------------------------------------------------
     // Rule A (image dialogs) and rule B (curve dialogs) start folders.

@@ -7,6 +7,7 @@
 #include "mainwindow/documentcontroller.h"
 
 #include "app/hdrprogresswindow.h"
+#include "engine/MP_calc.h"
 #include "mainwindow/documentreaders.h"
 #include "model/loadingservices.h"
 #include "pipeline/imageloader.h"
@@ -264,6 +265,59 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
     }
     m_Host.Statistic(QString("m_iRawDevMotiv%1").arg(qBound(0, m_Host.ImageTypeIndex(), 9)), 1);
     m_Host.PostLoad(false, false, forceNewProject);
+}
+
+} // namespace Documents
+
+namespace Documents {
+
+namespace {
+// The window's hand-back: a series to open, or chosen paths to load. The open
+// document is closed only when there is something to open in its place.
+void TakeBatchResult(CDocumentController& c, IDocumentHost& host, const QStringList& series,
+                     const QStringList& paths)
+{
+    if (!series.isEmpty()) {
+        if (host.Series() && !c.NewProject())
+            return;
+        VecSExp files;
+        for (const QString& p : series) {
+            CExposureSeries::SExposure e;
+            e.path = p;
+            files << e;
+        }
+        c.LoadExposureLatitudeVecSExp(files, true);
+    } else if (!paths.isEmpty()) {
+        c.LoadExposureLatitude(paths, true);
+    }
+}
+} // namespace
+
+void CDocumentController::ExposureSeriesBrowse()
+{
+    if (FilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(3);
+        return;
+    }
+    m_Host.Statistic("m_iImageBrowserOpened", 1);
+    QStringList series, paths;
+    m_Host.RunBatchWindow(1, 0, series, paths);
+    MP_ClearBuffer();
+    TakeBatchResult(*this, m_Host, series, paths);
+}
+
+void CDocumentController::BatchProcessing(bool hdr32)
+{
+    if (FilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(2);
+        return;
+    }
+    m_Host.RawDevelopment(); // always shown before a batch, whatever its own setting
+    m_Host.Statistic("m_iBatchProcessingOpened", 1);
+    QStringList series, paths;
+    m_Host.RunBatchWindow(0, hdr32 ? 1 : 0, series, paths);
+    MP_ClearBuffer();
+    TakeBatchResult(*this, m_Host, series, paths);
 }
 
 } // namespace Documents

@@ -42,12 +42,9 @@ CWidgetPrompter::CWidgetPrompter(QWidget* parent, std::function<QString(const QS
 void CWidgetPrompter::Inform(EIcon icon, const QString& title, const QString& text, const QString& button,
                              const QString& styleSheet)
 {
-    if (button.isEmpty()) {
-        QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Cancel, m_pParent);
-        box.exec();
-        return;
-    }
-    HDRMessageBox box(m_pParent, BoxIcon(icon), title, text, QString(), button);
+    // No button text: the single standard "Abbrechen" (Cancel) button.
+    HDRMessageBox box(m_pParent, BoxIcon(icon), title, text, QString(),
+                      button.isEmpty() ? QMessageBox::tr("Abbrechen") : button);
     if (!styleSheet.isEmpty())
         box.setStyleSheet(styleSheet);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);

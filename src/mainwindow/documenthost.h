@@ -130,6 +130,12 @@ public:
     virtual void RecoverGroupboxStates() = 0;
     // A dropped folder: the image browser opens with it shortly after.
     virtual void BrowseFolderLater(const QString& folder) = 0;
+    // Runs the batch window modally (mode 0 batch processing, 1 image browser;
+    // hdr 1 for 32-bit batches) and returns what it handed back: a series to
+    // open, or chosen image paths (both empty when nothing was chosen).
+    virtual void RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths) = 0;
+    // rawDevelopment: shows the image-preparation window; whether it was confirmed.
+    virtual bool RawDevelopment() = 0;
     // True while a progress window exists (a calculation runs).
     virtual bool CalculationRunning() = 0;
     // Whether operations open progress windows (headless tests may do without).
@@ -182,6 +188,12 @@ public:
     void DisableAllGroupboxStates() override {}
     void RecoverGroupboxStates() override {}
     void BrowseFolderLater(const QString&) override {}
+    void RunBatchWindow(int, int, QStringList& seriesPaths, QStringList& chosenPaths) override
+    {
+        seriesPaths = m_BrowserSeries;
+        chosenPaths = m_BrowserPaths;
+    }
+    bool RawDevelopment() override { return true; }
     bool CalculationRunning() override;
     bool UseProgressWindows() override { return m_bProgressWindows; }
 
@@ -198,6 +210,8 @@ public:
     QString m_strUserFolder;
     QString m_strApplicationFolder;
     QString m_strOptionsPaths[5];
+    // What RunBatchWindow hands back.
+    QStringList m_BrowserSeries, m_BrowserPaths;
 };
 
 } // namespace Documents

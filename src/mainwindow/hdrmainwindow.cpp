@@ -5,6 +5,7 @@
 // sends it into startup.log); the last line " ms - MainWindow Init" gives the
 // time since the constructor began.
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/hdrpixmapcreator.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
@@ -86,6 +87,8 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
+    // Pixmaps asked for from worker threads are made on this thread (HDRPixmapCreator).
+    HDRPixmapCreator::InstallService();
     m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
     m_pHDRStatistic->HandleValue("m_iProgramStarted", 1);
     LogStep("Create m_pHDRStatistic");

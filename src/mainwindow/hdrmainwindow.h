@@ -17,6 +17,7 @@
 
 #include "pipeline/services.h"
 #include "widgets/kithost.h"
+#include "mainwindow/resultwriter.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -24,6 +25,10 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+struct FIBITMAP;
+namespace Documents {
+class CDocumentController;
+}
 class CCompareDockWidget;
 class CCropWindow;
 class CExposure;
@@ -139,7 +144,7 @@ public:
 
     // ---- Documents and output, least behaviour until they land (hdrmainwindow_pending.cpp)
     void InterpretReceivedMessage(QString path, bool flag) override;
-    void newProject();
+    bool newProject();
     void postLoad(bool, bool, bool);
     void clearUndo();
     bool removeDir(QString path);
@@ -149,6 +154,67 @@ public:
     void AddonLoadAllInformation();
     void setDefaultWelcomeTextWithBackground();
     void SetImportApplication(const QString& type) { m_strImportApplication = type; }
+
+    // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
+    Documents::CDocumentController& DocumentController();
+    signed char askToSaveProject(bool withCancel);
+    void saveProjectUndo();
+    void saveProjectFile();
+    void openProjectFile();
+    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+    int LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth = nullptr,
+                               int* fileHeight = nullptr);
+    int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
+    void GetImageResolution(QString path, int* width, int* height);
+    QString ImageFileDialog();
+    QStringList ImageFilesDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+
+    // ---- Output (hdrmainwindow_output.cpp) -------------------------------------
+    // Writes an RGB48 result through ResultWriter with this window's save settings and resolution.
+    ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool isHDR, int width,
+                                        int height, const QString& masterPath, ResultWriter::SCropData* cropData);
+    ResultWriter::SSaveSettings SaveSettingsSnapshot() const;
+    // The master exposure's destination resolution, else 300 dpi.
+    int ResultDpi() const;
+    static void add_tags(FIBITMAP* bitmap);
+    // Crop rectangle of crop data on the current series (0 done, -9 enlarged to 250 px, -2 no data),
+    // and the same arithmetic on a W x H image.
+    qint32 CalcCropRectCoordsFromCropData(ResultWriter::SCropData* cropData, qint32* x1, qint32* x2, qint32* y1,
+                                          qint32* y2);
+    static qint32 CalcCropRect(const ResultWriter::SCropData* cropData, int width, int height, qint32* x1, qint32* x2,
+                               qint32* y1, qint32* y2);
+    // One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
+    static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
+    void RunGeometryCommand(int kind);
+    // ---- Processing (hdrmainwindow_processing.cpp) ------------------------------
+    CExposureSeries* CurrentSeries() const;
+    // The preset being edited: the window's, else the post-processing dock's.
+    CPostProcessing* CurrentPreset() const;
+    // The merged image at the working resolution (preview or full size).
+    unsigned short* WorkingBuffer(int* width, int* height) const;
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    // The post-processing result, only while it has the working size.
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    Q_INVOKABLE QPixmap GetSourceImage();
+    Q_INVOKABLE QPixmap GetResultImage();
+    // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
+    void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
+    // Runs the current preset on the working buffer and shows the result; false when it cannot.
+    bool RunCurrentPreset();
+    // ---- Merge (hdrmainwindow_merge.cpp) ----------------------------------------
+    // Creates the series when there is none and hands it the HDR operator's kernel and values.
+    bool prepareExposureSeries();
+    void UpdateHDRForced(bool updateDisplay);
+    void showResultImage();
+    void updateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly);
+    // What the last save command's write returned.
+    ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
 
     // ---- Kit::IMainWindowHost and Services::IMainWindow ------------------------
     int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
@@ -406,17 +472,38 @@ public slots:
 
     // Reached from actions and docks; their behaviour lands with the documents,
     // output, processing and web subsystems (hdrmainwindow_pending.cpp).
-    void newProjectFromAction();
+    bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
     void saveProject();
     void saveProjectAs();
     void loadImageFromAction();
+    void loadImage(QString path = QString(), bool forceNewProject = true);
+    void loadExposureLatitude(QStringList paths = QStringList(), bool forceNewProject = true);
+    void loadExposureLatitudeFromAction();
+    void openProject(QString path = QString());
+    void receiveMessage(QString message);
+    FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
+    bool copyDir(QString source, QString destination, bool override);
     void exposureSeriesBrowse();
     void setUndo();
     void getUndo();
     void rawDevelopment();
     void saveResultImage();
+    void saveResultImage(QString FilePath);
+    void saveResultImage(QString FilePath, bool bSendTo);
+    // The HDR operator dock's changes (hdrmainwindow_merge.cpp).
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    // Processing switches (hdrmainwindow_processing.cpp), called by the preview's buttons.
+    void refreshClicked();
+    void realTimeModeToggled(bool bEnabled);
+    void previewModeToggled(bool bEnabled);
+    // Geometry commands (hdrmainwindow_geometry.cpp), called by the preview's buttons.
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
     void printResultImage();
     void sendResultImageToLumetra();
     void sendResultImageTo();

@@ -53,57 +53,7 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
         0x7FFFFFFF);
 }
 
-void HDRMainWindow::InterpretReceivedMessage(QString path, bool)
-{
-    if (path.isEmpty())
-        return;
-    pushToFront();
-    std::cout << "InterpretReceivedMessage: " << path.toStdString() << std::endl;
-}
-
-void HDRMainWindow::dropEvent(QDropEvent* event)
-{
-    pushToFront();
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile()) {
-        event->acceptProposedAction();
-        InterpretReceivedMessage(urls.first().toLocalFile(), false);
-    }
-}
-
-void HDRMainWindow::newProject()
-{
-    hideAllSubWindows();
-    updateDockWidgets(eNone);
-    setupToolBar(false);
-    ClearAllSelectedExposureDockStates();
-    SetTimelineVisibleByEntryAmount();
-    for (QAction* a : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct, showInfoAct,
-                       frameColorAct})
-        a->setEnabled(false);
-    m_bFirstCalculation = true;
-    if (showFullscreenAct->isChecked())
-        SetFullscreenTo(false);
-    m_strProjectPath.clear();
-    updateWindowTitle();
-}
-
-void HDRMainWindow::postLoad(bool, bool, bool)
-{
-    updateDockWidgets(eExposureEditing);
-    setupToolBar(true);
-    for (QAction* a : {saveProjectAsAct, setUndoAct, timelineWindowAct, showInfoAct, frameColorAct})
-        a->setEnabled(true);
-    updateWindowTitle();
-}
-
 void HDRMainWindow::clearUndo() {}
-
-bool HDRMainWindow::removeDir(QString path)
-{
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
-}
 
 void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
 {
@@ -131,17 +81,6 @@ void HDRMainWindow::SelectedLumetraComboBoxChanged(int) {}
 void HDRMainWindow::AddonCleanupFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}
 
-int HDRMainWindow::MT_SaveDataBuffer(int, QString* names, unsigned char**, int*, int*, int*)
-{
-    return names == nullptr ? -2 : -1;
-}
-
-int HDRMainWindow::MT_LoadDataBuffer(int, QString* names, unsigned char**, int*, int*, int*)
-{
-    return names == nullptr ? -2 : -1;
-}
-
-bool HDRMainWindow::SaveProjectFromFilePath(QString) { return false; }
 
 void HDRMainWindow::EnableSaveProjectAction()
 {
@@ -157,20 +96,12 @@ unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
     return nullptr;
 }
 
-void HDRMainWindow::newProjectFromAction() { newProject(); }
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
 void HDRMainWindow::about() { m_pAboutWindow->exec(); }
 void HDRMainWindow::presetCombineClicked() { m_pPresetCombineWindow->exec(); }
 
-void HDRMainWindow::openProjectFromAction() {}
-void HDRMainWindow::exampleProject() {}
-void HDRMainWindow::saveProject() {}
-void HDRMainWindow::saveProjectAs() {}
-void HDRMainWindow::loadImageFromAction() {}
-void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
-void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::sendResultImageToLumetra() {}
 void HDRMainWindow::sendResultImageTo() {}
@@ -179,10 +110,8 @@ void HDRMainWindow::sendResultImageToNo2() {}
 void HDRMainWindow::sendResultImageToNo3() {}
 void HDRMainWindow::sendResultImageToNo4() {}
 void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
 void HDRMainWindow::homepage() {}
 void HDRMainWindow::updatePage() {}
 void HDRMainWindow::help() {}

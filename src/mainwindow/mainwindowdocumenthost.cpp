@@ -248,9 +248,10 @@ void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code)
     box.exec();
 }
 
-void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString&)
+void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString& pluginType)
 {
-    w.SetImportApplication(application);
+    // The window title leaves the document out while the filter plug-in mode holds.
+    w.SetImportApplication(pluginType == QLatin1String("FILTER") ? pluginType : application);
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
 }
 
@@ -258,6 +259,20 @@ void CMainWindowDocumentHost::BrowseFolderLater(const QString&)
 {
     HDRMainWindow* window = &w;
     QTimer::singleShot(10, window, [window] { window->exposureSeriesBrowse(); });
+}
+
+void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths, QStringList& chosenPaths)
+{
+    // The batch window hands back no series or paths yet; it is only shown.
+    seriesPaths.clear();
+    chosenPaths.clear();
+    if (w.m_pBatchWindow)
+        w.m_pBatchWindow->exec();
+}
+
+bool CMainWindowDocumentHost::RawDevelopment()
+{
+    return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
 }
 
 bool CMainWindowDocumentHost::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }

@@ -57,6 +57,8 @@ public:
     void DisableAllGroupboxStates() override {}
     void RecoverGroupboxStates() override {}
     void BrowseFolderLater(const QString& folder) override;
+    void RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths) override;
+    bool RawDevelopment() override;
     bool CalculationRunning() override;
     bool UseProgressWindows() override { return true; }
 

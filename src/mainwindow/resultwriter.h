@@ -137,3 +137,13 @@ bool CropAndCaption(const unsigned short* rgb48, int width, int height, const SC
 } // namespace detail
 
 } // namespace ResultWriter
+
+// The save command's remembered-format table (index 0..9 of lastsaveformat.ini).
+namespace SaveFormats {
+// Index of the path's extension (any letter case), -1 for none.
+int IndexOf(const QString& path);
+// The save-dialog filter an index preselects; empty for other indexes.
+QString FilterOf(int index);
+// A path without a known extension gets the first suffix of the chosen filter.
+QString CompletePath(const QString& path, const QString& selectedFilter);
+} // namespace SaveFormats

@@ -15,7 +15,6 @@ HDROptionsWindow* g_pOptionsWindow = nullptr;
 HDROperatorDockWidget* g_pHDROperatorDockWidget = nullptr;
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 HDRRAWDevelopmentWindow* g_pRAWDevelopment = nullptr;
-HDRImagePreview* g_pHDRImagePreview = nullptr;
 
 HDRStandInDialog::HDRStandInDialog(const QString& title, QWidget* parent) : QDialog(parent)
 {
@@ -257,55 +256,3 @@ void HDRTimelineDockWidget::closeEvent(QCloseEvent* e)
     emit SigClosed();
 }
 
-// ---- Central image preview -------------------------------------------------
-HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolBar*) : QWidget(parent)
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pScrollArea = new QScrollArea(this);
-    m_pImageLabel = new QLabel(m_pScrollArea);
-    m_pImageLabel->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setWidget(m_pImageLabel);
-    m_pScrollArea->setWidgetResizable(true);
-    layout->addWidget(m_pScrollArea);
-
-    m_pFitButton = new QPushButton(QIcon::fromTheme("FitToScreen"), QString(), this);
-    m_pFitButton->setCheckable(true);
-    m_pActualSizeButton = new QPushButton(QIcon::fromTheme("ActualSize"), QString(), this);
-    m_pAdditionalButton = new QPushButton(QIcon::fromTheme("Additional"), QString(), this);
-    m_pAdditionalButton->setCheckable(true);
-    m_pAdditionalButton->setToolTip("<H3><p>" + tr("Zusatzfunktionen ein-/ausblenden") + "</p></H3><p></p>");
-    connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
-    if (imageToolBar != nullptr) {
-        imageToolBar->addWidget(m_pFitButton);
-        imageToolBar->addWidget(m_pActualSizeButton);
-        imageToolBar->addWidget(m_pAdditionalButton);
-    }
-    g_pHDRImagePreview = this;
-}
-
-HDRImagePreview::~HDRImagePreview()
-{
-    if (g_pHDRImagePreview == this)
-        g_pHDRImagePreview = nullptr;
-}
-
-void HDRImagePreview::SetPixmap(const QPixmap& pixmap) { m_pImageLabel->setPixmap(pixmap); }
-void HDRImagePreview::Clear() { m_pImageLabel->clear(); }
-
-void HDRImagePreview::FitToScreen()
-{
-    if (!m_pFitButton->isChecked())
-        m_pFitButton->setChecked(true);
-}
-
-void HDRImagePreview::updateFrameColor(bool on)
-{
-    m_bFrameColor = on;
-    const QString sheet = on ? QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: rgb(%1, %2, %3); }")
-                                   .arg(0)
-                                   .arg(0)
-                                   .arg(0)
-                             : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    m_pScrollArea->setStyleSheet(Kit::ReplaceStyleSheetCodes(sheet));
-}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/project.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QCheckBox>
@@ -373,52 +374,3 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-// ---- Central image preview -------------------------------------------------
-class HDRImagePreview : public QWidget {
-    Q_OBJECT
-public:
-    HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolBar* unused);
-    ~HDRImagePreview() override;
-    void SetPixmap(const QPixmap& pixmap);
-    void Clear();
-    void FitToScreen();
-    void CenterImageToScreen() {}
-    void SetIsHistogram(bool on) { m_bIsHistogram = on; }
-    bool IsHistogram() const { return m_bIsHistogram; }
-    void SetPreviewButtonVisible(bool) {}
-    void SetRefreshButtonEnabled(bool on) { m_bRefreshEnabled = on; }
-    bool GetRefreshButtonEnabled() const { return m_bRefreshEnabled; }
-    void SetNextRefreshButtonEnabledIgnore(bool) {}
-    void OnSwapImage(bool) {}
-
-    QPushButton* m_pFitButton = nullptr;          // checkable, starts unchecked
-    QPushButton* m_pActualSizeButton = nullptr;
-    QPushButton* m_pAdditionalButton = nullptr;   // "Zusatzfunktionen ein-/ausblenden"
-    QLabel* m_pImageLabel = nullptr;
-    QScrollArea* m_pScrollArea = nullptr;
-    bool m_bFrameColor = false;                    // the preview's own frame-colour flag
-    int m_iZoomSteps = 0;                          // zoom-ins minus zoom-outs
-    int m_iActualSizeClicks = 0;
-
-public slots:
-    void zoomInClicked() { ++m_iZoomSteps; }
-    void zoomOutClicked() { --m_iZoomSteps; }
-    void actualSizeClicked() { ++m_iActualSizeClicks; }
-    void updateFrameColor(bool on);
-
-signals:
-    void showLimitsClicked();
-    void showHeatmapClicked();
-    void geometryClicked();
-    void alignScrollClicked();
-    void alignRotateClicked();
-    void alignZoomClicked();
-    void alignDetailClicked();
-    void alignMikroClicked();
-    void drawQuit();
-
-private:
-    bool m_bIsHistogram = false;
-    bool m_bRefreshEnabled = false;
-};
-extern HDRImagePreview* g_pHDRImagePreview;

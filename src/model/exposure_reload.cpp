@@ -132,7 +132,8 @@ bool Reload(CExposure& e)
     bitmap = CExposureSeries::RescaleFreeImage(bitmap, -1.0f, -1, -1);
     e.m_bExifLoaded = false;
     if (!bitmap) {
-        Model::AddMessage(1, e.m_strFileName + QStringLiteral(": ") + Tr("Die Bilddatei konnte nicht neu geladen werden"),
+        Model::AddMessage(1,
+                          e.m_strFileName + QStringLiteral(": ") + Tr("Die Bilddatei konnte nicht neu geladen werden"),
                           Model::MSG_ERROR);
         return false;
     }

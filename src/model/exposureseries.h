@@ -11,7 +11,7 @@
 #include <QVector>
 
 #include "model/cexposure.h"
-#include "model/iproject.h"
+#include "app/project.h"
 
 struct FIBITMAP;
 class CImageLoader;

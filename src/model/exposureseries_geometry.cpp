@@ -141,8 +141,9 @@ void RecalcPreviewSeries(CExposureSeries& s)
     MP_UI_SetPreviewScalingFactor(scaling);
     if (pw == oldW && ph == oldH)
         return;
-    std::printf("_____________________________________________________________\nPreviews neu erzeugen: %u,%u -> %u,%u\n",
-                oldW, oldH, pw, ph);
+    std::printf(
+        "_____________________________________________________________\nPreviews neu erzeugen: %u,%u -> %u,%u\n", oldW,
+        oldH, pw, ph);
     const double t0 = MP_UI_GetActualTime();
     if (!RecalcPreview(s))
         return; // the previews cannot be rebuilt into buffers that do not exist

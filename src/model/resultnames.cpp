@@ -149,4 +149,7 @@ QString CExposureSeries::GetMergedFilename(int maxLength, bool) const
     return Model::MergedFilename(m_vecExposures, maxLength, Model::ImportApplication());
 }
 
-QString CExposureSeries::GetProfileName(bool fileNameSafe) const { return Model::ProfileName(m_vecExposures, fileNameSafe); }
+QString CExposureSeries::GetProfileName(bool fileNameSafe) const
+{
+    return Model::ProfileName(m_vecExposures, fileNameSafe);
+}

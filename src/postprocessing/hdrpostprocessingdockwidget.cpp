@@ -100,7 +100,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
 // Members, then the project registration, then the dock base go; the pages die
 // with the dock's widgets. The list items are not the dock's to delete.
-HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() = default;
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
+{
+    // The global pointer is read across the interface; it must never outlive the dock.
+    if (g_pHDRPostProcessingDockWidget == this)
+        g_pHDRPostProcessingDockWidget = nullptr;
+}
 
 void HDRPostProcessingDockWidget::StepDone(const char* name)
 {

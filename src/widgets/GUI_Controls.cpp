@@ -12,7 +12,7 @@
 namespace GUI {
 
 CSpinBoxExt::CSpinBoxExt(QWidget* parent, int min, int max)
-    : QSpinBox(parent),
+    : CWheelOnFocus<QSpinBox>(parent),
       m_resetValue(Helper::MathMean(min, max)),
       m_neutralValue(m_resetValue),
       m_lastReportedValue(m_resetValue),
@@ -79,26 +79,6 @@ void CSpinBoxExt::ValueChanged()
     if (isVisible())
         UpdateStyleSheet();
     EmitSigValueChanged(false);
-}
-
-void CSpinBoxExt::wheelEvent(QWheelEvent* e)
-{
-    if (hasFocus())
-        QSpinBox::wheelEvent(e);
-    else
-        e->ignore();
-}
-
-void CSpinBoxExt::focusInEvent(QFocusEvent* e)
-{
-    setFocusPolicy(Qt::WheelFocus);
-    QSpinBox::focusInEvent(e);
-}
-
-void CSpinBoxExt::focusOutEvent(QFocusEvent* e)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    QSpinBox::focusOutEvent(e);
 }
 
 void CSpinBoxExt::showEvent(QShowEvent* e)

@@ -17,11 +17,13 @@
 #include <QWheelEvent>
 #include <iostream>
 
+#include "widgets/GUI_WheelFocus.h"
+
 namespace GUI {
 
 class CSlider;
 
-class CSpinBoxExt : public QSpinBox {
+class CSpinBoxExt : public CWheelOnFocus<QSpinBox> {
     Q_OBJECT
 public:
     CSpinBoxExt(QWidget* parent, int min, int max);
@@ -47,9 +49,6 @@ public slots:
     void ValueChanged();
 
 protected:
-    void wheelEvent(QWheelEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -63,33 +62,14 @@ private:
 
 // A spin box that reacts to the wheel only while it has focus.
 template <typename T>
-class CSpinBoxBase : public T {
+class CSpinBoxBase : public CWheelOnFocus<T> {
 public:
-    explicit CSpinBoxBase(QWidget* parent = nullptr) : T(parent)
+    explicit CSpinBoxBase(QWidget* parent = nullptr) : CWheelOnFocus<T>(parent)
     {
         this->setContextMenuPolicy(Qt::NoContextMenu);
         this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
         this->setKeyboardTracking(false);
         this->setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* e) override
-    {
-        if (this->hasFocus())
-            T::wheelEvent(e);
-        else
-            e->ignore();
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        this->setFocusPolicy(Qt::WheelFocus);
-        T::focusInEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        this->setFocusPolicy(Qt::StrongFocus);
-        T::focusOutEvent(e);
     }
 };
 

@@ -61,6 +61,22 @@ void drawEdges(QPainter& p, const QRect& r, const QColor& c)
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
 }
+
+// A window position relative to a w x h contents rectangle, each coordinate clamped to 0..1.
+QPointF clampedRelative(const QPoint& pos, float w, float h)
+{
+    const float x = Helper::MathClamp(float(pos.x()) / w, 0.0f, 1.0f);
+    const float y = Helper::MathClamp(float(pos.y()) / h, 0.0f, 1.0f);
+    return QPointF(x, y);
+}
+
+// The theme's background colour, black when the code does not resolve.
+QColor themeBackground()
+{
+    const QColor c = ThemeColor("STYLE_BACKGROUND");
+    return c.isValid() ? c : QColor(Qt::black);
+}
+
 } // namespace
 
 void CBaseLabel::SetBorderSize(float border) { m_border = Helper::MathMax(border, 0.0f); }
@@ -90,15 +106,12 @@ QPointF CBaseLabel::MousePosToRel(const QPoint& pos) const
     const QRectF r = fContentsRect();
     if (!(r.width() > 0) || !(r.height() > 0))
         return QPointF(0, 0);
-    const float x = Helper::MathClamp(float(pos.x()) / float(r.width()), 0.0f, 1.0f);
-    const float y = Helper::MathClamp(float(pos.y()) / float(r.height()), 0.0f, 1.0f);
-    return QPointF(x, y);
+    return clampedRelative(pos, float(r.width()), float(r.height()));
 }
 
 QColor CBaseLabel::BackgroundColor() const
 {
-    const QColor c = ThemeColor("STYLE_BACKGROUND");
-    return c.isValid() ? c : QColor(Qt::black);
+    return themeBackground();
 }
 
 void CBaseLabel::DrawBorder(QPainter& p) const
@@ -134,15 +147,12 @@ QPointF iCBaseLabel::iMousePosToRel(const QPoint& pos) const
     const Helper::CRect r(contentsRect());
     if (!r.IsGreater(Helper::CSize(0, 0)))
         return QPointF(0, 0);
-    const float x = Helper::MathClamp(float(pos.x()) / float(r.width()), 0.0f, 1.0f);
-    const float y = Helper::MathClamp(float(pos.y()) / float(r.height()), 0.0f, 1.0f);
-    return QPointF(x, y);
+    return clampedRelative(pos, float(r.width()), float(r.height()));
 }
 
 QColor iCBaseLabel::iBackgroundColor() const
 {
-    const QColor c = ThemeColor("STYLE_BACKGROUND");
-    return c.isValid() ? c : QColor(Qt::black);
+    return themeBackground();
 }
 
 void iCBaseLabel::iDrawBorder(QPainter& p) const

@@ -24,7 +24,7 @@ const char* kCheckBoxModified =
     "QCheckBox::indicator:unchecked { background: COLOR_TAG; }";
 } // namespace
 
-COpacitySlider::COpacitySlider(int min, int max, QWidget* parent) : COpacityBase<QSlider>(Qt::Horizontal, parent)
+COpacitySlider::COpacitySlider(int min, int max, QWidget* parent) : COpacityBase<CWheelOnFocus<QSlider>>(Qt::Horizontal, parent)
 {
     setRange(min, max);
     const int mean = Helper::MathMean(min, max);
@@ -206,15 +206,6 @@ void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* e)
     QWidget::mouseDoubleClickEvent(e);
 }
 
-void COpacitySlider::wheelEvent(QWheelEvent* e)
-{
-    // Scrolling a panel must not move the sliders it passes over.
-    if (hasFocus())
-        QSlider::wheelEvent(e);
-    else
-        e->ignore();
-}
-
 void COpacitySlider::keyPressEvent(QKeyEvent* e)
 {
     // At most one key acts per input delay; faster repeats are dropped.
@@ -222,18 +213,6 @@ void COpacitySlider::keyPressEvent(QKeyEvent* e)
         return;
     QSlider::keyPressEvent(e);
     m_inputDelay->start();
-}
-
-void COpacitySlider::focusInEvent(QFocusEvent* e)
-{
-    setFocusPolicy(Qt::WheelFocus);
-    QSlider::focusInEvent(e);
-}
-
-void COpacitySlider::focusOutEvent(QFocusEvent* e)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    QSlider::focusOutEvent(e);
 }
 
 void COpacitySlider::paintEvent(QPaintEvent*)

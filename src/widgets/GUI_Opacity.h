@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QStyle>
 
+#include "widgets/GUI_WheelFocus.h"
+
 class QTimer;
 
 namespace GUI {
@@ -36,7 +38,7 @@ protected:
     float m_opacity = 1.0f;
 };
 
-class COpacitySlider : public COpacityBase<QSlider> {
+class COpacitySlider : public COpacityBase<CWheelOnFocus<QSlider>> {
     Q_OBJECT
 public:
     COpacitySlider(int min, int max, QWidget* parent = nullptr);
@@ -78,10 +80,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

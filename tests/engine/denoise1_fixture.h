@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,25 +19,19 @@ namespace dn1test {
 
 using enginetest::flatImage;
 using enginetest::Image;
+using enginetest::setCurveKnots;
 using enginetest::setFlatCurve;
 using enginetest::setGeometrySet;
 
 // A smooth gradient with a few edges and seeded noise of about `noise` of full scale.
 inline Image makeImage(int w, int h, uint32_t seed, float noise = 0.02f)
 {
-    Image img(size_t(w) * size_t(h) * 3);
-    std::mt19937 rng(seed);
-    std::normal_distribution<float> n(0.f, noise * 65535.f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float v = 8000.f + 40000.f * float(x) / float(std::max(1, w - 1)) + 5000.f * float(c);
-                if ((x / 7 + y / 5) % 3 == 0)
-                    v += 9000.f; // blocks with edges
-                v += n(rng);
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.f, 65535.f));
-            }
-    return img;
+    return enginetest::noisyImage(w, h, seed, noise, [w](int x, int y, int c) {
+        float v = 8000.f + 40000.f * float(x) / float(std::max(1, w - 1)) + 5000.f * float(c);
+        if ((x / 7 + y / 5) % 3 == 0)
+            v += 9000.f; // blocks with edges
+        return v;
+    });
 }
 
 inline void setLayer(MP_Params& p, int row, float mode, float opacityPercent)
@@ -113,6 +106,31 @@ protected:
         if (result)
             *result = r;
         return buf;
+    }
+
+    // Runs `name` on one task and on eight: the results must be the same; `label`
+    // parts name the case in a failure. Returns the one-task result (eight tasks stay set).
+    template <class... Label>
+    Image expectThreadsAgree(const std::string& name, int w, int h, const Image& src, const Label&... label)
+    {
+        MP_UI_SetIdealThreadCount(1);
+        const Image one = run(name, w, h, src);
+        MP_UI_SetIdealThreadCount(8);
+        ::testing::Message what;
+        ((what << label << " "), ...);
+        EXPECT_EQ(run(name, w, h, src), one) << name << " " << what;
+        return one;
+    }
+
+    // A run with a pending cancel request: the destination keeps what it held (a
+    // flat 16 x 16 picture) and the host still reports success.
+    void expectCancelLeavesDestination(const std::string& name)
+    {
+        const Image before = flatImage(16, 16, 7, 7, 7);
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        int result = -5;
+        EXPECT_EQ(run(name, 16, 16, makeImage(16, 16, 2), &result, &before), before) << name;
+        EXPECT_EQ(result, 0);
     }
 
     MP_Params params;

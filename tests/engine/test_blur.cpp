@@ -12,14 +12,13 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 
 namespace {
 
 class Blur : public ::testing::Test {
 protected:
-    void SetUp() override { savedThreads_ = MP_UI_GetIdealThreadCount(); }
-    void TearDown() override { MP_UI_SetIdealThreadCount(savedThreads_); }
-    int savedThreads_ = 1;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
 };
 
 template <class T> std::vector<T> noise(size_t n, uint32_t seed, int lo, int hi)

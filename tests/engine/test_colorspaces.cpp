@@ -12,6 +12,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_colorspaces.h"
 #include "engine/MP_dispatch.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ class ColorSpaces : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
-        savedPanorama_ = MP_UI_GetPanoramaMode();
         MP_UI_SetIdealThreadCount(3);
         MP_UI_SetPanoramaMode(0);
         std::memset(&p_, 0, sizeof p_);
@@ -33,11 +32,6 @@ protected:
         p_.p[0][0] = -1.f; // no smoothing
         p_.p[1][0] = 0.f;  // no damping
         p_.p[2][0] = p_.p[2][1] = p_.p[2][2] = 1.f;
-    }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetPanoramaMode(savedPanorama_);
     }
     void setMatrices(const float* m1, const float* m2)
     {
@@ -51,8 +45,8 @@ protected:
     }
     int runInPlace(const char* kernel, std::vector<uint16_t>& px, int w, int h) { return run(kernel, px, px, w, h); }
     MP_Params p_;
-    int savedThreads_ = 1;
-    int savedPanorama_ = 0;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    enginetest::KeepSetting<int> panorama_{MP_UI_GetPanoramaMode, MP_UI_SetPanoramaMode};
 };
 
 std::vector<uint16_t> noise(size_t pixels, uint32_t seed)

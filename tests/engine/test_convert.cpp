@@ -13,6 +13,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_convert.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -25,22 +26,13 @@ class Convert : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
-        savedGamma_ = MP_UI_GetHDRGammaValue();
-        savedOutput_ = MP_UI_GetShowExecuteKernelOutput();
         MP_UI_SetIdealThreadCount(GetParam());
         MP_UI_SetHDRGammaValue(2.2f);
         MP_UI_SetShowExecuteKernelOutput(0);
     }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetHDRGammaValue(savedGamma_);
-        MP_UI_SetShowExecuteKernelOutput(savedOutput_);
-    }
-    int savedThreads_ = 1;
-    float savedGamma_ = 2.2f;
-    int savedOutput_ = 1;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    enginetest::KeepSetting<float> gamma_{MP_UI_GetHDRGammaValue, MP_UI_SetHDRGammaValue};
+    enginetest::KeepSetting<int> output_{MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput};
 };
 
 float* floatRow(FIBITMAP* b, int i) { return reinterpret_cast<float*>(FreeImage_GetScanLine(b, i)); }

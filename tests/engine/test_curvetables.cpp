@@ -9,6 +9,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_curvetables.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -16,16 +17,11 @@ class CurveTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
         MP_UI_SetIdealThreadCount(3);
         MP_ResetCurveTableCache();
     }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_ResetCurveTableCache();
-    }
-    int savedThreads_ = 1;
+    void TearDown() override { MP_ResetCurveTableCache(); }
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
 };
 
 TEST_F(CurveTables, ManualWeightEntries)

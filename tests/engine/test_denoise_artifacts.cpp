@@ -178,6 +178,22 @@ TEST_F(ArtifactsTest, ProgressOfBothPhases)
     EXPECT_FLOAT_EQ(v[18], 0.7f + 0.3f * 1024.f / float(h));
 }
 
+// The host works in place: the destination is its input and its output, and the
+// source is not read. With two buffers the result is that of one buffer holding
+// the destination's contents, whatever the source holds.
+TEST_F(ArtifactsTest, DestinationIsInputAndOutputSourceIsNotRead)
+{
+    params.p[2][0] = 0.8f;
+    const int w = 48, h = 30;
+    const Image picture = makeImage(w, h, 11, 0.03f);
+    const Image inPlace = runInPlace(kName, w, h, picture);
+    EXPECT_NE(inPlace, picture);
+    for (const Image& source : {Image(picture.size(), 0), Image(picture.size(), 0x5A5A), makeImage(w, h, 12)})
+        EXPECT_EQ(run(kName, w, h, source, nullptr, &picture), inPlace);
+    // A destination of zeros stays zeros (black is flat and quantises to itself).
+    EXPECT_EQ(run(kName, w, h, picture), Image(picture.size(), 0));
+}
+
 TEST_F(ArtifactsTest, CancelledRunLeavesImageUntouched)
 {
     params.p[2][0] = 1.f;

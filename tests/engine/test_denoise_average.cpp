@@ -115,11 +115,7 @@ protected:
     {
         Fixture::SetUp();
         params.p[0][0] = 0.1f;
-        const float ys[6] = {0.3f, 1.f, 0.8f, 1.f, 0.6f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[1][2 * k] = 0.2f * float(k);
-            params.p[1][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 1, {0.3f, 1.f, 0.8f, 1.f, 0.6f, 1.f});
         setLayer(params, 2, 0.f, 100.f);
     }
 };
@@ -186,23 +182,15 @@ TEST_F(AverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
     const Image src = makeImage(w, h, 8, 0.03f);
     for (float opacity : {100.f, 70.f}) {
         setLayer(params, 2, 0.f, opacity);
-        MP_UI_SetIdealThreadCount(1);
-        const Image one = run(kAvg, w, h, src);
-        MP_UI_SetIdealThreadCount(8);
-        EXPECT_EQ(run(kAvg, w, h, src), one) << opacity;
+        const Image one = expectThreadsAgree(kAvg, w, h, src, opacity);
         EXPECT_EQ(runInPlace(kAvg, w, h, src), one) << opacity;
     }
 }
 
 TEST_F(AverageTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    for (const char* name : {kAvg, kSub}) {
-        MP_UI_SetIsCalculatingCancelRequest(1);
-        int result = -5;
-        EXPECT_EQ(run(name, 16, 16, makeImage(16, 16, 2), &result, &before), before) << name;
-        EXPECT_EQ(result, 0);
-    }
+    for (const char* name : {kAvg, kSub})
+        expectCancelLeavesDestination(name);
 }
 
 class SubAverageTest : public Fixture {
@@ -272,10 +260,7 @@ TEST_F(SubAverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
     const Image src = makeImage(w, h, 8, 0.03f);
     for (int pano = 0; pano < 2; ++pano) {
         MP_UI_SetPanoramaMode(pano);
-        MP_UI_SetIdealThreadCount(1);
-        const Image one = run(kSub, w, h, src);
-        MP_UI_SetIdealThreadCount(8);
-        EXPECT_EQ(run(kSub, w, h, src), one) << pano;
+        const Image one = expectThreadsAgree(kSub, w, h, src, pano);
         EXPECT_EQ(runInPlace(kSub, w, h, src), one) << pano;
     }
 }

@@ -87,11 +87,7 @@ protected:
         params.p[0][0] = 0.25f; // catalogue defaults
         params.p[1][0] = 0.30f;
         params.p[2][0] = 0.f;
-        const float ys[6] = {0.4f, 1.f, 0.7f, 1.f, 0.5f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[3][2 * k] = 0.2f * float(k);
-            params.p[3][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 3, {0.4f, 1.f, 0.7f, 1.f, 0.5f, 1.f});
         setLayer(params, 4, 0.f, 100.f);
     }
 };
@@ -176,10 +172,7 @@ TEST_F(GapfillTest, OneAndEightThreadsAgree)
     for (int pano = 0; pano < 2; ++pano) {
         MP_UI_SetPanoramaMode(pano);
         setLayer(params, 4, pano ? 0.f : 4.f, 100.f);
-        MP_UI_SetIdealThreadCount(1);
-        const Image a = run(kName, w, h, src);
-        MP_UI_SetIdealThreadCount(8);
-        EXPECT_EQ(run(kName, w, h, src), a) << pano;
+        expectThreadsAgree(kName, w, h, src, pano);
     }
 }
 
@@ -195,14 +188,9 @@ TEST_F(GapfillTest, ProgressOncePerPass)
 
 TEST_F(GapfillTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image src = makeImage(16, 16, 2);
-    const Image before = flatImage(16, 16, 7, 7, 7);
     for (float opacity : {100.f, 50.f}) {
         setLayer(params, 4, 0.f, opacity);
-        MP_UI_SetIsCalculatingCancelRequest(1);
-        int result = -5;
-        EXPECT_EQ(run(kName, 16, 16, src, &result, &before), before);
-        EXPECT_EQ(result, 0);
+        expectCancelLeavesDestination(kName);
     }
 }
 

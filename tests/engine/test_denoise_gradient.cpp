@@ -27,11 +27,7 @@ protected:
         params.p[1][0] = 0.5f;
         params.p[2][0] = 0.75f;
         params.p[3][0] = 0.223f;
-        const float ys[6] = {0.4f, 1.f, 0.9f, 1.f, 0.7f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[4][2 * k] = 0.2f * float(k);
-            params.p[4][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 4, {0.4f, 1.f, 0.9f, 1.f, 0.7f, 1.f});
         setLayer(params, 5, 0.f, 100.f);
         MP_setKernelSuperquadricTable(8, &params); // wider than K: the walk reaches beyond the radius
     }
@@ -187,21 +183,14 @@ TEST_F(GradientSoftenTest, InPlaceAndThreadsAgree)
     const Image src = makeImage(W, H, 8, 0.03f);
     for (float opacity : {100.f, 80.f}) {
         setLayer(params, 5, 0.f, opacity);
-        MP_UI_SetIdealThreadCount(1);
-        const Image one = run(kName, W, H, src);
-        MP_UI_SetIdealThreadCount(8);
-        EXPECT_EQ(run(kName, W, H, src), one) << opacity;
+        const Image one = expectThreadsAgree(kName, W, H, src, opacity);
         EXPECT_EQ(runInPlace(kName, W, H, src), one) << opacity;
     }
 }
 
 TEST_F(GradientSoftenTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    MP_UI_SetIsCalculatingCancelRequest(1);
-    int result = -5;
-    EXPECT_EQ(run(kName, 16, 16, makeImage(16, 16, 2), &result, &before), before);
-    EXPECT_EQ(result, 0);
+    expectCancelLeavesDestination(kName);
 }
 
 } // namespace

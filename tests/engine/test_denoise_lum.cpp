@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_spline.h"
@@ -211,6 +212,7 @@ Diff compare(const Image& a, const Image& b)
 
 class DeNoiseLum : public ::testing::Test {
 protected:
+    enginetest::KeepRunSettings m_keep;
     void SetUp() override
     {
         initEngine();
@@ -294,6 +296,60 @@ TEST_F(DeNoiseLum, BitIdenticalForAnyThreadCountAndInstructionSet)
             MP_patch::MP_patchLimitIsa(MP_patch::MP_PATCH_ISA_AVX512);
             EXPECT_LE(compare(one, reference(*op, src, w, h, p)).maxAbs, 1);
         }
+    }
+}
+
+// Run on their own (outside the stage, without its shared counters) the
+// conversion task converts just its rows and worker task j of T takes every
+// T-th tile of its band; T such tasks per band, one after another, give the
+// stage's result, whose tasks share the rows and tiles as they come.
+TEST_F(DeNoiseLum, TasksRunOnTheirOwnGiveTheStageResult)
+{
+    const int w = 150, h = 70, T = 3;
+    const Image src = makeImage(w, h, 31);
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "reduced");
+        MP_Params p = makeParams(kHD, 0.3f, 0.223f);
+        if (full)
+            p.p[kHD.layerRow][1] = 60.f;
+        const Image want = run(kHD, src, w, h, p, T);
+
+        MP_DeNoiseLumValues v;
+        std::vector<float> work(size_t(w) * h * 4, -1.f);
+        Image dst(src.size(), 0);
+        v.sizex = w;
+        v.sizey = h;
+        v.source = const_cast<uint16_t*>(src.data());
+        v.dest = dst.data();
+        v.scratch = work.data();
+        v.h = MP_deNoiseLumStrength(0.3f, 1.f);
+        v.invh2 = 1.f / (v.h * v.h);
+        v.isa = int32_t(MP_patch::MP_patchActiveIsa());
+        MP_deNoiseLumRadii(MP_LumQuality::HD, 2, &v.K, &v.L);
+        const MP_LayerCombo combo = MP_readLayerCombo(&p, kHD.layerRow);
+        v.layertype = combo.layertype;
+        v.layeropa = combo.layeropa;
+        TaskFuncParams t = MP_taskTemplate(&p, &v);
+        t.yfrom = 0;
+        t.yto = 65536;
+        MP_TaskPre2_calcPixelDeNoiseLumHD(t);
+        for (int k = 0; k < T; ++k) {
+            t.yfrom = k * h / T;
+            t.yto = (k + 1) * h / T;
+            MP_TaskPre1_calcPixelDeNoiseLumHD(t);
+        }
+        const int bands = 2; // 75 columns each, three rows of tiles
+        t.yfrom = 0;
+        t.yto = h;
+        t.extra1 = T;
+        for (int b = 0; b < bands; ++b)
+            for (int j = 0; j < T; ++j) {
+                t.xfrom = b * w / bands + j;
+                t.xto = (b + 1) * w / bands;
+                t.extra0 = j;
+                (full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced)(t);
+            }
+        EXPECT_EQ(dst, want);
     }
 }
 

@@ -29,11 +29,7 @@ protected:
         params.p[4][0] = 0.5f;
         params.p[5][0] = 1.f;
         params.p[6][0] = 0.f;
-        const float ys[6] = {0.6f, 1.f, 0.9f, 1.f, 0.8f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[7][2 * k] = 0.2f * float(k);
-            params.p[7][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 7, {0.6f, 1.f, 0.9f, 1.f, 0.8f, 1.f});
         setLayer(params, 8, 0.f, 100.f);
     }
 
@@ -150,20 +146,13 @@ TEST_F(MaskDenoiseTest, InPlaceAndThreadsAgree)
     const int W = 300, H = 200;
     params.p[3][0] = 0.1f;
     const Image src = makeImage(W, H, 8, 0.03f);
-    MP_UI_SetIdealThreadCount(1);
-    const Image one = run(kName, W, H, src);
-    MP_UI_SetIdealThreadCount(8);
-    EXPECT_EQ(run(kName, W, H, src), one);
+    const Image one = expectThreadsAgree(kName, W, H, src);
     EXPECT_EQ(runInPlace(kName, W, H, src), one);
 }
 
 TEST_F(MaskDenoiseTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    MP_UI_SetIsCalculatingCancelRequest(1);
-    int result = -5;
-    EXPECT_EQ(run(kName, 16, 16, makeImage(16, 16, 2), &result, &before), before);
-    EXPECT_EQ(result, 0);
+    expectCancelLeavesDestination(kName);
 }
 
 } // namespace

@@ -73,11 +73,7 @@ protected:
         Fixture::SetUp();
         params.p[0][0] = 0.5f;
         // A curve that varies over luminance, so the mask path is exercised.
-        const float ys[6] = {0.2f, 1.f, 0.6f, 0.9f, 0.3f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[1][2 * k] = 0.2f * float(k);
-            params.p[1][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 1, {0.2f, 1.f, 0.6f, 0.9f, 0.3f, 1.f});
         setLayer(params, 2, 0.f, 100.f);
     }
 };
@@ -177,10 +173,7 @@ TEST_F(MedianTest, OneAndEightThreadsAgree)
         for (float opacity : {100.f, 70.f}) {
             MP_UI_SetPanoramaMode(pano);
             setLayer(params, 2, 0.f, opacity);
-            MP_UI_SetIdealThreadCount(1);
-            const Image a = run(kName, w, h, src);
-            MP_UI_SetIdealThreadCount(8);
-            EXPECT_EQ(run(kName, w, h, src), a) << pano << " " << opacity;
+            expectThreadsAgree(kName, w, h, src, pano, opacity);
         }
 }
 
@@ -196,12 +189,7 @@ TEST_F(MedianTest, ProgressAfterEveryEighthBand)
 
 TEST_F(MedianTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image src = makeImage(16, 16, 2);
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    MP_UI_SetIsCalculatingCancelRequest(1);
-    int result = -5;
-    EXPECT_EQ(run(kName, 16, 16, src, &result, &before), before);
-    EXPECT_EQ(result, 0);
+    expectCancelLeavesDestination(kName);
 }
 
 TEST_F(MedianTest, EmptyImageRunsNothing)

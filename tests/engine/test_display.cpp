@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 
 namespace {
 
 // Restores the thread count after a test changed it.
 class RuntimeDisplay : public ::testing::Test {
 protected:
-    void SetUp() override { savedThreads_ = MP_UI_GetIdealThreadCount(); }
-    void TearDown() override { MP_UI_SetIdealThreadCount(savedThreads_); }
-    int savedThreads_ = 1;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
 };
 
 // A small deterministic RGB48 picture.

@@ -11,6 +11,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -20,21 +21,19 @@ class ExposureCurves : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
         MP_UI_SetIdealThreadCount(4);
         std::memset(&p_, 0, sizeof p_);
         p_.lumr = 0.3333f;
         p_.lumg = 0.3334f;
         p_.lumb = 0.3333f;
     }
-    void TearDown() override { MP_UI_SetIdealThreadCount(savedThreads_); }
     int run(const char* kernel, std::vector<uint16_t>& px, int w = W, int h = H)
     {
         return MP_UI_executeKernel(kernel, w, h, reinterpret_cast<float*>(px.data()),
                                    reinterpret_cast<float*>(px.data()), 6, 6, &p_, -1, 0.f, 0.f);
     }
     MP_Params p_;
-    int savedThreads_ = 1;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
 };
 
 // Pixel i holds (i, i, 65535 - i).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 #include "engine/MP_messages.h"
 #include "engine/effects/MP_effecthost.h"
 
@@ -331,6 +332,7 @@ TEST(HostWorkerChoice, LayerComboAndGeometrySelectTheWorker)
 
 TEST(HostFullPixel, MaskedPixelIsWrittenBackThroughTheFloatViewAndSkipsTheEffect)
 {
+    const enginetest::KeepRunSettings keep;
     MP_UI_SetIdealThreadCount(2);
     static MP_Params p;
     std::memset(&p, 0, sizeof p);
@@ -443,6 +445,7 @@ TEST(HostShape, SplitWorkerStretchesStayInsideTheRow)
 
 TEST(HostWindow, FillCoversTheWholeWalkedWindowAndNeverLeavesTheTable)
 {
+    const enginetest::KeepRunSettings keep;
     MP_UI_SetIdealThreadCount(3);
     MP_buildConstantTables();
     static MP_Params p;

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 #include "support/testpaths.h"
 
 namespace {
 
 class RuntimeInit : public ::testing::Test {
 protected:
+    enginetest::KeepRunSettings m_keep;
     void SetUp() override { ASSERT_EQ(MP_UI_Init("/opt/noctaro/textures/", 4), 0); }
     void TearDown() override { MP_UI_Release(); }
 };

@@ -43,6 +43,31 @@ template <class T> int reference(const std::vector<T>& px, const Taps& t, int c,
     return (t.fx * col1 + (16384 - t.fx) * col0) >> 14;
 }
 
+// The reference of one position in the three channels.
+struct Channels {
+    int r, g, b;
+};
+template <class T> Channels reference(const std::vector<T>& px, const Taps& t, int vshift)
+{
+    return {reference(px, t, 0, vshift), reference(px, t, 1, vshift), reference(px, t, 2, vshift)};
+}
+
+// A float sampler result: every channel its reference on the 1/65535 scale.
+void expectScaled(const float3& f, const Channels& e)
+{
+    EXPECT_EQ(f.x, float(e.r) * kScale);
+    EXPECT_EQ(f.y, float(e.g) * kScale);
+    EXPECT_EQ(f.z, float(e.b) * kScale);
+}
+
+// An integer sampler result: every channel its reference.
+template <class I> void expectChannels(I r, I g, I b, const Channels& e)
+{
+    EXPECT_EQ(r, e.r);
+    EXPECT_EQ(g, e.g);
+    EXPECT_EQ(b, e.b);
+}
+
 struct PositionCase {
     const char* what;
     float x, y;
@@ -95,43 +120,29 @@ TEST_F(Samplers, ClampedMembersFollowTheRuleAtEveryPosition)
 {
     for (const PositionCase& k : kClampCases) {
         SCOPED_TRACE(k.what);
-        const int r = reference(px16, k.taps, 0, 14), g = reference(px16, k.taps, 1, 14),
-                  b = reference(px16, k.taps, 2, 14);
-        const float3 f = MP_tex2D16intBilinear(W, H, px16.data(), k.x, k.y);
-        EXPECT_EQ(f.x, float(r) * kScale);
-        EXPECT_EQ(f.y, float(g) * kScale);
-        EXPECT_EQ(f.z, float(b) * kScale);
-        EXPECT_EQ(MP_tex2D16intBilinearR(W, H, px16.data(), k.x, k.y), float(r) * kScale);
-        EXPECT_EQ(MP_tex2D16intBilinearG(W, H, px16.data(), k.x, k.y), float(g) * kScale);
-        EXPECT_EQ(MP_tex2D16intBilinearB(W, H, px16.data(), k.x, k.y), float(b) * kScale);
-        EXPECT_EQ(MP_tex2D16intBilinearGreenToInt(W, H, px16.data(), k.x, k.y), g);
+        const Channels e = reference(px16, k.taps, 14);
+        expectScaled(MP_tex2D16intBilinear(W, H, px16.data(), k.x, k.y), e);
+        EXPECT_EQ(MP_tex2D16intBilinearR(W, H, px16.data(), k.x, k.y), float(e.r) * kScale);
+        EXPECT_EQ(MP_tex2D16intBilinearG(W, H, px16.data(), k.x, k.y), float(e.g) * kScale);
+        EXPECT_EQ(MP_tex2D16intBilinearB(W, H, px16.data(), k.x, k.y), float(e.b) * kScale);
+        EXPECT_EQ(MP_tex2D16intBilinearGreenToInt(W, H, px16.data(), k.x, k.y), e.g);
 
         int32_t ir = -1, ig = -1, ib = -1;
         MP_tex2D16intBilinearToInt(W, H, px16.data(), &ir, &ig, &ib, k.x, k.y);
-        EXPECT_EQ(ir, r);
-        EXPECT_EQ(ig, g);
-        EXPECT_EQ(ib, b);
+        expectChannels(ir, ig, ib, e);
         int32_t sr = 10, sg = 20, sb = 30;
         MP_tex2D16intBilinearAddToInt(W, H, px16.data(), &sr, &sg, &sb, k.x, k.y);
-        EXPECT_EQ(sr, 10 + r);
-        EXPECT_EQ(sg, 20 + g);
-        EXPECT_EQ(sb, 30 + b);
+        expectChannels(sr - 10, sg - 20, sb - 30, e);
         uint16_t us[3] = {};
         MP_tex2D16intBilinearToUShort(W, H, px16.data(), &us[0], &us[1], &us[2], k.x, k.y);
-        EXPECT_EQ(us[0], r);
-        EXPECT_EQ(us[1], g);
-        EXPECT_EQ(us[2], b);
+        expectChannels(us[0], us[1], us[2], e);
 
-        const int r8 = reference(px8, k.taps, 0, 6), g8 = reference(px8, k.taps, 1, 6),
-                  b8 = reference(px8, k.taps, 2, 6);
-        const float3 f8 = MP_tex2D8intBilinear(W, H, px8.data(), k.x, k.y);
-        EXPECT_EQ(f8.x, float(r8) * kScale);
-        EXPECT_EQ(f8.y, float(g8) * kScale);
-        EXPECT_EQ(f8.z, float(b8) * kScale);
+        const Channels e8 = reference(px8, k.taps, 6);
+        expectScaled(MP_tex2D8intBilinear(W, H, px8.data(), k.x, k.y), e8);
         const MP_float2 rg = MP_tex2D8intBilinearRG(W, H, px8.data(), k.x, k.y);
-        EXPECT_EQ(rg.x, float(r8) * kScale);
-        EXPECT_EQ(rg.y, float(g8) * kScale);
-        EXPECT_EQ(MP_tex2D8intBilinearGreenToInt(W, H, px8.data(), k.x, k.y), g8);
+        EXPECT_EQ(rg.x, float(e8.r) * kScale);
+        EXPECT_EQ(rg.y, float(e8.g) * kScale);
+        EXPECT_EQ(MP_tex2D8intBilinearGreenToInt(W, H, px8.data(), k.x, k.y), e8.g);
     }
 }
 
@@ -139,27 +150,17 @@ TEST_F(Samplers, WrappedMembersFollowTheRuleAtEveryPosition)
 {
     for (const PositionCase& k : kWrapCases) {
         SCOPED_TRACE(k.what);
-        const int r = reference(px16, k.taps, 0, 14), g = reference(px16, k.taps, 1, 14),
-                  b = reference(px16, k.taps, 2, 14);
-        const float3 f = MP_tex2D16intBilinearSeemless(W, H, px16.data(), k.x, k.y);
-        EXPECT_EQ(f.x, float(r) * kScale);
-        EXPECT_EQ(f.y, float(g) * kScale);
-        EXPECT_EQ(f.z, float(b) * kScale);
-        EXPECT_EQ(MP_tex2D16intBilinearSeemlessG(W, H, px16.data(), k.x, k.y), float(g) * kScale);
+        const Channels e = reference(px16, k.taps, 14);
+        expectScaled(MP_tex2D16intBilinearSeemless(W, H, px16.data(), k.x, k.y), e);
+        EXPECT_EQ(MP_tex2D16intBilinearSeemlessG(W, H, px16.data(), k.x, k.y), float(e.g) * kScale);
         int32_t ir = -1, ig = -1, ib = -1;
         MP_tex2D16intBilinearSeemlessToInt(W, H, px16.data(), &ir, &ig, &ib, k.x, k.y);
-        EXPECT_EQ(ir, r);
-        EXPECT_EQ(ig, g);
-        EXPECT_EQ(ib, b);
+        expectChannels(ir, ig, ib, e);
 
-        const int r8 = reference(px8, k.taps, 0, 6), g8 = reference(px8, k.taps, 1, 6),
-                  b8 = reference(px8, k.taps, 2, 6);
-        const float3 f8 = MP_tex2D8intBilinearSeemless(W, H, px8.data(), k.x, k.y);
-        EXPECT_EQ(f8.x, float(r8) * kScale);
-        EXPECT_EQ(f8.y, float(g8) * kScale);
-        EXPECT_EQ(f8.z, float(b8) * kScale);
-        EXPECT_EQ(MP_tex2D8intBilinearSeemlessG(W, H, px8.data(), k.x, k.y), float(g8) * kScale);
-        EXPECT_EQ(MP_tex2D8intBilinearSeemlessGToInt(W, H, px8.data(), k.x, k.y), g8);
+        const Channels e8 = reference(px8, k.taps, 6);
+        expectScaled(MP_tex2D8intBilinearSeemless(W, H, px8.data(), k.x, k.y), e8);
+        EXPECT_EQ(MP_tex2D8intBilinearSeemlessG(W, H, px8.data(), k.x, k.y), float(e8.g) * kScale);
+        EXPECT_EQ(MP_tex2D8intBilinearSeemlessGToInt(W, H, px8.data(), k.x, k.y), e8.g);
     }
 }
 

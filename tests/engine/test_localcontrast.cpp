@@ -168,10 +168,8 @@ protected:
         params.p[0][0] = 0.02f; // r0 = 10
         params.p[1][0] = 0.5f;
         const float ys[6] = {0.3f, 1.f, 0.9f, 1.f, 0.6f, 1.f};
-        for (int k = 0; k < 6; ++k) {
-            params.p[2][2 * k] = params.p[7][2 * k] = 0.2f * float(k);
-            params.p[2][2 * k + 1] = params.p[7][2 * k + 1] = ys[k];
-        }
+        setCurveKnots(params, 2, ys);
+        setCurveKnots(params, 7, ys);
         setLayer(params, 3, 0.f, 100.f);
         setLayer(params, 8, 0.f, 100.f);
         MP_setKernelSuperquadricTable(10, &params);
@@ -277,10 +275,7 @@ TEST_F(LocalContrastTest, InPlaceAndThreadsAgree)
     for (const Variant* var : {&kLC, &kMask})
         for (float opacity : {100.f, 80.f}) {
             setLayer(params, var->layer, 0.f, opacity);
-            MP_UI_SetIdealThreadCount(1);
-            const Image one = run(var->name, W, H, src);
-            MP_UI_SetIdealThreadCount(8);
-            EXPECT_EQ(run(var->name, W, H, src), one) << var->name << opacity;
+            const Image one = expectThreadsAgree(var->name, W, H, src, opacity);
             EXPECT_EQ(runInPlace(var->name, W, H, src), one) << var->name << opacity;
         }
 }
@@ -299,13 +294,8 @@ TEST_F(LocalContrastTest, ProgressMilestonesAndSecondHalf)
 
 TEST_F(LocalContrastTest, CancelledRunLeavesDestinationUntouched)
 {
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    for (const Variant* var : {&kLC, &kMask}) {
-        MP_UI_SetIsCalculatingCancelRequest(1);
-        int result = -5;
-        EXPECT_EQ(run(var->name, 16, 16, makeImage(16, 16, 2), &result, &before), before) << var->name;
-        EXPECT_EQ(result, 0);
-    }
+    for (const Variant* var : {&kLC, &kMask})
+        expectCancelLeavesDestination(var->name);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 
@@ -111,6 +112,7 @@ int runWithLimitedAddressSpace()
 
 class MandelbrotTest : public ::testing::Test {
 protected:
+    enginetest::KeepRunSettings m_keep;
     void SetUp() override
     {
         m_threads = MP_UI_GetIdealThreadCount();

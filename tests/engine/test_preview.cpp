@@ -9,29 +9,16 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_preview.h"
+#include "engine_fixture.h"
 
 namespace {
 
 class PreviewZoom : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
-        savedFactor_ = MP_UI_GetPreviewScalingFactor();
-        savedLimit_ = MP_UI_GetLimitPixelMode();
-        savedGamma_ = MP_UI_GetHDRGammaValue();
-    }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetPreviewScalingFactor(savedFactor_);
-        MP_UI_SetLimitPixelMode(savedLimit_);
-        MP_UI_SetHDRGammaValue(savedGamma_);
-    }
-    int savedThreads_ = 1;
-    float savedFactor_ = 1.f;
-    int savedLimit_ = 0;
-    float savedGamma_ = 2.2f;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    enginetest::KeepSetting<float> factor_{MP_UI_GetPreviewScalingFactor, MP_UI_SetPreviewScalingFactor};
+    enginetest::KeepSetting<int> limit_{MP_UI_GetLimitPixelMode, MP_UI_SetLimitPixelMode};
+    enginetest::KeepSetting<float> gamma_{MP_UI_GetHDRGammaValue, MP_UI_SetHDRGammaValue};
 };
 
 using Pixels = std::vector<uint16_t>;

@@ -23,6 +23,7 @@ using namespace rwtest;
 namespace {
 
 struct RangeWeighted : ::testing::Test {
+    enginetest::KeepRunSettings keep;
     void SetUp() override { initEngine(4); }
     void TearDown() override
     {

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -67,41 +66,27 @@ inline std::string shortName(const std::string& name) { return name.substr(std::
 // Seeded gradient with blocks, a coloured stripe and noise.
 inline Image makeImage(int w, int h, uint32_t seed, float noise = 0.03f)
 {
-    Image img(size_t(w) * size_t(h) * 3);
-    std::mt19937 rng(seed);
-    std::normal_distribution<float> n(0.f, noise * 65535.f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float v = 6000.f + 30000.f * float(x) / float(std::max(1, w - 1)) + 4000.f * float(c);
-                if ((x / 9 + y / 6) % 3 == 0)
-                    v += 12000.f;
-                if (y % 17 < 3 && c == 2)
-                    v += 15000.f;
-                v += n(rng);
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.f, 65535.f));
-            }
-    return img;
+    return enginetest::noisyImage(w, h, seed, noise, [w](int x, int y, int c) {
+        float v = 6000.f + 30000.f * float(x) / float(std::max(1, w - 1)) + 4000.f * float(c);
+        if ((x / 9 + y / 6) % 3 == 0)
+            v += 12000.f;
+        if (y % 17 < 3 && c == 2)
+            v += 15000.f;
+        return v;
+    });
 }
 
 // Seeded soft image: gentle gradients and colour, one soft edge and light noise,
 // so that every member finds flat areas to work on.
 inline Image softImage(int w, int h, uint32_t seed, float noise = 0.004f)
 {
-    Image img(size_t(w) * size_t(h) * 3);
-    std::mt19937 rng(seed);
-    std::normal_distribution<float> n(0.f, noise * 65535.f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float v = 15000.f + 10000.f * float(x) / float(std::max(1, w - 1)) + 3000.f * float(c) +
-                          2500.f * std::sin(float(y) * 0.3f + float(c));
-                if (x > w / 2 + y / 4)
-                    v += 2000.f;
-                v += n(rng);
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.f, 65535.f));
-            }
-    return img;
+    return enginetest::noisyImage(w, h, seed, noise, [w](int x, int y, int c) {
+        float v = 15000.f + 10000.f * float(x) / float(std::max(1, w - 1)) + 3000.f * float(c) +
+                  2500.f * std::sin(float(y) * 0.3f + float(c));
+        if (x > w / 2 + y / 4)
+            v += 2000.f;
+        return v;
+    });
 }
 
 inline void setCurve(MP_Params& p, int row, float y) { enginetest::setFlatCurve(p, row, y); }

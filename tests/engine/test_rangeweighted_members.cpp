@@ -11,6 +11,7 @@ using namespace rwtest;
 namespace {
 
 struct RangeWeightedMember : ::testing::Test {
+    enginetest::KeepRunSettings keep;
     void SetUp() override { initEngine(4); }
     void TearDown() override { MP_UI_SetPanoramaMode(0); }
 };

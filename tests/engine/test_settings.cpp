@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ const std::vector<SettingCase>& settingTable()
         INT_SETTING(ShowExecuteKernelOutput, 1, {{0, 0}}),
         FLOAT_SETTING(PreviewSize, 1.0, {{0.05, 0.1}, {0.1, 0.1}, {3.5, 3.5}}),
         INT_SETTING(PreviewScaleMode, 0, {{2, 2}}),
-        FLOAT_SETTING(PreviewScalingFactor, 1.0, {{1.5, 1.0}, {-0.2, 0.0}, {0.25, 0.25}}),
         INT_SETTING(DisplayQualityMode, 0, {{1, 1}}),
         INT_SETTING(ImageSizeMode, 1, {{4, 4}}),
         INT_SETTING(DisplayGammaHDRMode, 0, {{1, 1}}),
@@ -93,12 +93,14 @@ const std::vector<SettingCase>& settingTable()
         INT_SETTING(FillColor, NAN, {{0x101010, 0x101010}}),
         INT_SETTING(BorderColor, NAN, {{0x202020, 0x202020}}),
         INT_SETTING(POIAllowMode, NAN, {{1, 1}}),
+        FLOAT_SETTING(PreviewScalingFactor, NAN, {{1.5, 1.0}, {-0.2, 0.0}, {0.25, 0.25}}),
     };
     return table;
 }
 
 class RuntimeSettings : public ::testing::Test {
 protected:
+    enginetest::KeepRunSettings m_keep;
     void SetUp() override { MP_UI_Init("/tmp/textures/", 6); }
     void TearDown() override
     {
@@ -116,11 +118,25 @@ TEST_F(RuntimeSettings, InitDefaultsAndSetterRulesAsOneTable)
         if (!std::isnan(c.initDefault)) {
             EXPECT_FLOAT_EQ(c.get(), c.initDefault) << "default after MP_UI_Init";
         }
+        // Put the value back: settings that MP_UI_Init leaves alone would carry
+        // the last rule's value into later tests.
+        const double saved = c.get();
         for (const auto& [in, out] : c.rules) {
             c.set(in);
             EXPECT_FLOAT_EQ(c.get(), out) << "set " << in;
         }
+        c.set(saved);
     }
+}
+
+// The preview scale belongs to the current preview, not to the engine's
+// defaults: a second MP_UI_Init must not reset it.
+TEST_F(RuntimeSettings, InitLeavesThePreviewScaleAlone)
+{
+    enginetest::KeepSetting<float> keep{MP_UI_GetPreviewScalingFactor, MP_UI_SetPreviewScalingFactor};
+    MP_UI_SetPreviewScalingFactor(0.375f);
+    MP_UI_Init("/tmp/textures/", 6);
+    EXPECT_FLOAT_EQ(MP_UI_GetPreviewScalingFactor(), 0.375f);
 }
 
 TEST_F(RuntimeSettings, InitCopiesTheTexturePath)
@@ -133,6 +149,14 @@ TEST_F(RuntimeSettings, InitCopiesTheTexturePath)
 
 TEST_F(RuntimeSettings, CalcModeFallsBackToAModeWithABudget)
 {
+    // Put back what the start-up sequence below changes. The mode goes last, once
+    // the budgets it depends on are back (a mode of 0, the value before any
+    // start-up, cannot be requested and stays at the CPU mode).
+    const int savedMode = MP_UI_GetCalcMode();
+    double savedBudgets[4];
+    for (int i = 0; i < 4; ++i)
+        savedBudgets[i] = MP_UI_GetMaxMemAllocSize(i);
+    enginetest::KeepSetting<int> force{MP_UI_GetCalcForceMode, MP_UI_SetCalcForceMode};
     // The program's start-up sequence.
     MP_UI_SetCalcMode(1);
     MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
@@ -151,13 +175,14 @@ TEST_F(RuntimeSettings, CalcModeFallsBackToAModeWithABudget)
         MP_UI_SetCalcMode(c.request);
         EXPECT_EQ(MP_UI_GetCalcMode(), c.mode) << "request " << c.request;
     }
-    MP_UI_SetMaxMemAllocSize(2, 0.0);
-    MP_UI_SetMaxMemAllocSize(3, 0.0);
-    MP_UI_SetCalcMode(1);
+    for (int i = 0; i < 4; ++i)
+        MP_UI_SetMaxMemAllocSize(i, savedBudgets[i]);
+    MP_UI_SetCalcMode(savedMode);
 }
 
 TEST_F(RuntimeSettings, MemoryBudgetIgnoresIndicesOutsideItsFourEntries)
 {
+    const double saved = MP_UI_GetMaxMemAllocSize(0);
     MP_UI_SetMaxMemAllocSize(0, 5.0);
     MP_UI_SetMaxMemAllocSize(4, 7.0);
     MP_UI_SetMaxMemAllocSize(-1, 9.0);
@@ -166,7 +191,7 @@ TEST_F(RuntimeSettings, MemoryBudgetIgnoresIndicesOutsideItsFourEntries)
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(-1), 0.0);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(1000000), 0.0);
     EXPECT_EQ(MP_UI_GetMegapixelMaxMemAllocSize(-7), 0.0);
-    MP_UI_SetMaxMemAllocSize(0, 0.0);
+    MP_UI_SetMaxMemAllocSize(0, saved);
 }
 
 TEST_F(RuntimeSettings, DerivedColours)
@@ -241,6 +266,10 @@ TEST_F(RuntimeSettings, GlobalProgressNeverGoesBackUntilReset)
 
 TEST_F(RuntimeSettings, EdgeProtectExponentFromSlider)
 {
+    // The exponent is put back last: it need not be the slider's.
+    enginetest::KeepSetting<float> exponent{MP_UI_GetTMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent};
+    enginetest::KeepSetting<float> slider{MP_UI_GetTMEdgeProtectExponentSlider,
+                                          MP_UI_SetTMEdgeProtectExponentSliderValue};
     struct { float slider; float exponent; } cases[] = {{0.0f, 1.0f}, {1.0f, 0.3f}, {0.5f, 1.0f - 0.7f * powf(0.5f, 0.4f)}};
     for (const auto& c : cases) {
         MP_UI_SetTMEdgeProtectExponentBySliderValue(c.slider);

@@ -9,6 +9,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -16,16 +17,11 @@ class Stats : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
         MP_UI_GetLuminanzConvRGB(&r_, &g_, &b_);
         MP_UI_SetLuminanzConv(1); // 0.3333, 0.3334, 0.3333
     }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetLuminanzConvRGB(r_, g_, b_);
-    }
-    int savedThreads_ = 1;
+    void TearDown() override { MP_UI_SetLuminanzConvRGB(r_, g_, b_); }
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
     float r_ = 0, g_ = 0, b_ = 0;
 };
 

@@ -9,26 +9,20 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_transform.h"
+#include "engine_fixture.h"
 
 namespace {
 
 class Transform : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
-        savedOutput_ = MP_UI_GetShowExecuteKernelOutput();
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
+    void SetUp() override { MP_UI_SetShowExecuteKernelOutput(0); }
     void TearDown() override
     {
         MP_UI_CalcZoomTable(1);
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetShowExecuteKernelOutput(savedOutput_);
         MP_UI_SetIsCalculatingCancelRequest(0);
     }
-    int savedThreads_ = 1;
-    int savedOutput_ = 1;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    enginetest::KeepSetting<int> output_{MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput};
 };
 
 template <class T> std::vector<T> numbered(size_t n)
@@ -46,7 +40,11 @@ const SizeCase kSizes[] = {
     {4, 0, 4}, {4, 1, 4}, {3, 2, 1}, {5, 3, 2}, {5, 3, 8}, {1, 7, 3}, {6, 9, 4}, {33, 130, 8}, {2, 5, 1},
 };
 
-TEST_F(Transform, FlipExchangesRowsForEverySizeAndThreadCount)
+// Runs the grey and the RGB48 member of one reflection on numbered pictures of
+// every size and thread count: pixel `to` of the result must be pixel
+// from(x, y, width, height) of the source, and a second run restores the source.
+template <class From>
+void checkReflection(void (*grey8)(uint8_t*, int, int), void (*rgb48)(uint16_t*, int, int), From from)
 {
     for (const SizeCase& s : kSizes) {
         SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " T=" << s.threads);
@@ -54,48 +52,34 @@ TEST_F(Transform, FlipExchangesRowsForEverySizeAndThreadCount)
         const size_t n = size_t(s.width) * s.height;
         auto grey = numbered<uint8_t>(n);
         const auto greyIn = grey;
-        MP_MT_FlipImageBuffer_uchar(grey.data(), s.width, s.height);
+        grey8(grey.data(), s.width, s.height);
         auto rgb = numbered<uint16_t>(n * 3);
         const auto rgbIn = rgb;
-        MP_MT_FlipImageBuffer_ushort3(rgb.data(), s.width, s.height);
+        rgb48(rgb.data(), s.width, s.height);
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x) {
-                const size_t to = size_t(y) * s.width + x, from = size_t(s.height - 1 - y) * s.width + x;
-                ASSERT_EQ(grey[to], greyIn[from]);
+                const size_t to = size_t(y) * s.width + x, src = from(x, y, s.width, s.height);
+                ASSERT_EQ(grey[to], greyIn[src]);
                 for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(rgb[to * 3 + c], rgbIn[from * 3 + c]);
+                    ASSERT_EQ(rgb[to * 3 + c], rgbIn[src * 3 + c]);
             }
-        MP_MT_FlipImageBuffer_uchar(grey.data(), s.width, s.height);
-        MP_MT_FlipImageBuffer_ushort3(rgb.data(), s.width, s.height);
+        grey8(grey.data(), s.width, s.height);
+        rgb48(rgb.data(), s.width, s.height);
         EXPECT_EQ(grey, greyIn);
         EXPECT_EQ(rgb, rgbIn);
     }
 }
 
+TEST_F(Transform, FlipExchangesRowsForEverySizeAndThreadCount)
+{
+    checkReflection(MP_MT_FlipImageBuffer_uchar, MP_MT_FlipImageBuffer_ushort3,
+                    [](int x, int y, int w, int h) { return size_t(h - 1 - y) * w + x; });
+}
+
 TEST_F(Transform, MirrorExchangesPixelsForEverySizeAndThreadCount)
 {
-    for (const SizeCase& s : kSizes) {
-        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " T=" << s.threads);
-        MP_UI_SetIdealThreadCount(s.threads);
-        const size_t n = size_t(s.width) * s.height;
-        auto grey = numbered<uint8_t>(n);
-        const auto greyIn = grey;
-        MP_MT_MirrorImageBuffer_uchar(grey.data(), s.width, s.height);
-        auto rgb = numbered<uint16_t>(n * 3);
-        const auto rgbIn = rgb;
-        MP_MT_MirrorImageBuffer_ushort3(rgb.data(), s.width, s.height);
-        for (int y = 0; y < s.height; ++y)
-            for (int x = 0; x < s.width; ++x) {
-                const size_t to = size_t(y) * s.width + x, from = size_t(y) * s.width + (s.width - 1 - x);
-                ASSERT_EQ(grey[to], greyIn[from]);
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(rgb[to * 3 + c], rgbIn[from * 3 + c]);
-            }
-        MP_MT_MirrorImageBuffer_uchar(grey.data(), s.width, s.height);
-        MP_MT_MirrorImageBuffer_ushort3(rgb.data(), s.width, s.height);
-        EXPECT_EQ(grey, greyIn);
-        EXPECT_EQ(rgb, rgbIn);
-    }
+    checkReflection(MP_MT_MirrorImageBuffer_uchar, MP_MT_MirrorImageBuffer_ushort3,
+                    [](int x, int y, int w, int) { return size_t(y) * w + (w - 1 - x); });
 }
 
 TEST_F(Transform, MirrorOfAFivePixelRowKeepsTheMiddle)

@@ -10,22 +10,13 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_weightmap.h"
+#include "engine_fixture.h"
 
 namespace {
 
 class WeightMap : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        savedThreads_ = MP_UI_GetIdealThreadCount();
-        savedMode_ = MP_UI_GetAdaptiveLumPerPixelMode();
-        MP_UI_SetIdealThreadCount(4);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetIdealThreadCount(savedThreads_);
-        MP_UI_SetAdaptiveLumPerPixelMode(savedMode_);
-    }
+    void SetUp() override { MP_UI_SetIdealThreadCount(4); }
     // Map of a w x h image filled with one pixel.
     std::vector<uint16_t> mapOfFlat(int mode, uint16_t r, uint16_t g, uint16_t b, int w = 12, int h = 9)
     {
@@ -39,8 +30,8 @@ protected:
         EXPECT_EQ(MP_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 1.f), 0);
         return map;
     }
-    int savedThreads_ = 1;
-    int savedMode_ = 0;
+    enginetest::KeepSetting<int> threads_{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    enginetest::KeepSetting<int> lumMode_{MP_UI_GetAdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode};
 };
 
 void expectEveryPixel(const std::vector<uint16_t>& map, int r, int g, int b)

@@ -203,3 +203,34 @@ TEST_F(DocumentDialogs, WhatEachDialogRemembers)
 }
 
 } // namespace
+
+namespace {
+
+class DocumentsBrowser : public DocumentsTest {};
+
+TEST_F(DocumentsBrowser, WhatTheBrowserHandsBackDecides)
+{
+    OpenDocument(Images(1));
+    CExposureSeries* doc = host.Series();
+    host.SetSaveEnabled(true);
+    controller.ExposureSeriesBrowse(); // nothing chosen: the document stays
+    EXPECT_EQ(host.Series(), doc);
+    EXPECT_EQ(prompter.questions, 0);
+
+    host.m_BrowserPaths = Images(2, 4);
+    prompter.saveAnswers = {0};
+    controller.ExposureSeriesBrowse();
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.Series()->m_vecExposures.size(), 2);
+    EXPECT_EQ(host.counters.value("m_iImageBrowserOpened"), 2);
+
+    host.m_BrowserPaths.clear();
+    host.m_BrowserSeries = Images(3, 7);
+    host.SetSaveEnabled(false);
+    controller.BatchProcessing(true);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.Series()->m_vecExposures.size(), 3);
+    EXPECT_EQ(host.counters.value("m_iBatchProcessingOpened"), 1);
+}
+
+} // namespace

@@ -138,7 +138,11 @@ TEST_F(ReceivedMessages, FilterHandOverOnlyAtStartThenRefusesNewImages)
     controller.LoadImageFromAction(Work("img3.png"));
     controller.Drop({Work("img3.png")});
     EXPECT_FALSE(controller.NewProjectFromAction());
-    EXPECT_EQ(host.filterInfos, (QList<int>{1, 1, 1, 1}));
+    controller.ExposureSeriesBrowse();
+    controller.BatchProcessing(false);
+    controller.ExampleProject(1);
+    controller.OpenProjectFromAction();
+    EXPECT_EQ(host.filterInfos, (QList<int>{1, 1, 1, 1, 3, 2, 1, 1}));
     EXPECT_EQ(host.Series(), doc);
 }
 
@@ -296,6 +300,28 @@ TEST(CommandLine, TheApplicationKeepsThePathUntilTheWindowTakesIt)
     HDRApplicationEvents none;
     Documents::SendCommandLineAsFileOpen(&none, 1, argv);
     EXPECT_TRUE(none.PendingFilePath().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class HandOverDialogs : public DocumentsTest {};
+
+TEST_F(HandOverDialogs, ImageDialogStartsInTheHandedOverSourceFolder)
+{
+    Images(1);
+    ASSERT_TRUE(WriteText(Work("s.lif"), Lif(Work(), {"img0.png"}, "<SourcePath>/photos/raw</SourcePath>", 1).toUtf8()));
+    host.m_strOptionsPaths[Documents::eFolderSingleImages] = "/pinned";
+    controller.InterpretReceivedMessage(Work("s.lif"), false);
+    ASSERT_NE(host.Series(), nullptr);
+    prompter.files.push_back({});
+    EXPECT_TRUE(controller.ImageFileDialog().isEmpty());
+    EXPECT_EQ(prompter.folders.last(), "/photos/raw/");
+    // The next new project empties the hand-over state again.
+    EXPECT_TRUE(controller.NewProject());
+    EXPECT_TRUE(controller.HandOver().sourcePath.isEmpty());
+    EXPECT_EQ(host.importApp, "none|");
 }
 
 } // namespace

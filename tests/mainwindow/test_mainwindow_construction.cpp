@@ -221,6 +221,22 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
 
 class RecoveryTest : public MainWindowTest {
 protected:
+    // Answers the next modal message box whose text contains `text`.
+    static void AnswerMessageBoxWithText(const QString& text, bool yes)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, yes, text] {
+            auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->text().contains(text)) {
+                timer->stop();
+                timer->deleteLater();
+                (yes ? box->YesButton() : box->NoButton())->click();
+            }
+        });
+        timer->start();
+    }
+
     void SetUp() override
     {
         MainWindowTest::SetUp();
@@ -244,16 +260,18 @@ TEST_F(RecoveryTest, AnsweredNoDeletesTheRecoveryProject)
     AnswerNextMessageBox(false);
     auto w = Make();
     EXPECT_FALSE(RecoveryFilesExist());
-    EXPECT_EQ(log_.find("InterpretReceivedMessage: "), std::string::npos);
+    EXPECT_EQ(log_.find("OpenProject: "), std::string::npos);
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
 }
 
 TEST_F(RecoveryTest, AnsweredYesOpensItAsAnUnsavedDocument)
 {
+    // This fixture's recovery file is no complete project, so the reader's
+    // warning follows the question; both boxes are answered.
     AnswerNextMessageBox(true);
+    AnswerMessageBoxWithText("Projektdateien unvollständig.", false);
     auto w = Make();
-    EXPECT_NE(log_.find("InterpretReceivedMessage: " + (PerUser() + "Recover.noctaro").toStdString()),
-              std::string::npos);
+    EXPECT_NE(log_.find("OpenProject: " + (PerUser() + "Recover.noctaro").toStdString()), std::string::npos);
     EXPECT_FALSE(RecoveryFilesExist());
     EXPECT_TRUE(w->m_strProjectPath.isEmpty());
     EXPECT_TRUE(w->saveProjectAct->isEnabled());
@@ -265,7 +283,7 @@ TEST_F(RecoveryTest, AStartPathSkipsTheQuestionAndKeepsTheFiles)
     auto w = Make(Home() + "/bild.jpg");
     EXPECT_TRUE(QFileInfo::exists(PerUser() + "Recover.noctaro"));
     EXPECT_TRUE(QFileInfo::exists(PerUser() + "Recover.noctarodata/sub/data.bin"));
-    EXPECT_NE(log_.find("InterpretReceivedMessage: " + (Home() + "/bild.jpg").toStdString()), std::string::npos);
+    EXPECT_NE(log_.find("Command Line Load:" + (Home() + "/bild.jpg").toStdString()), std::string::npos);
 }
 
 TEST_F(MainWindowTest, CloseIsRefusedWhileTheEngineComputes)

@@ -2,6 +2,7 @@
 // round trip, and the application-wide event filter.
 #include "mainwindow_fixture.h"
 
+#include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include <QComboBox>
@@ -263,6 +264,8 @@ TEST_F(MainWindowTest, FitToScreenOnlyOnTheFirstCalculation)
     w->m_pImagePreview->m_pFitButton->setChecked(false);
     w->FitToScreenOnFirstCalculation();
     EXPECT_FALSE(w->m_pImagePreview->m_pFitButton->isChecked());
-    w->newProject();
+    // Closing a document (not merely the start screen) arms the first fit again.
+    w->m_pExposureSeries = new CExposureSeries();
+    EXPECT_TRUE(w->newProject());
     EXPECT_TRUE(w->m_bFirstCalculation);
 }

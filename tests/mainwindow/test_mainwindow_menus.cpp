@@ -3,6 +3,8 @@
 #include "mainwindow_fixture.h"
 
 #include "app/platform.h"
+#include "engine/MP_calc.h"
+#include "model/exposureseries.h"
 
 #include <QDir>
 #include <QMenu>
@@ -137,7 +139,8 @@ TEST_F(MainWindowTest, ActionStatesBeforeAndAfterADocument)
     // A finished load enables the document actions and shows the image layout.
     QAction* documentActions[] = {w->saveProjectAsAct, w->setUndoAct, w->timelineWindowAct, w->showInfoAct,
                                   w->frameColorAct};
-    w->postLoad(true, true, true);
+    w->m_pExposureSeries = new CExposureSeries();
+    w->postLoad(true, false, true); // a project saved in the HDR view
     for (QAction* a : documentActions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
@@ -146,7 +149,11 @@ TEST_F(MainWindowTest, ActionStatesBeforeAndAfterADocument)
 
     // A new project takes them back and returns to the start screen.
     w->saveProjectAct->setEnabled(true);
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0); // discard without the save question
     w->newProjectAct->trigger();
+    MP_UI_SetAskForSaveProjectMode(ask);
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
     for (QAction* a : documentActions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(w->saveProjectAct->isEnabled());

@@ -28,7 +28,10 @@ public:
     void SetResultNoiseValue(float) override {}
     void SetResultNoiseLabel(const QString& t) override { resultLabel = t; }
     void ClearDeNoiseIcon(bool) override {}
-    void SetDeNoiseIconByValue(bool src, float v) override { (src ? sourceIso : resultIso) = Services::IsoLevelOfNoise(v); }
+    void SetDeNoiseIconByValue(bool src, float v) override
+    {
+        (src ? sourceIso : resultIso) = Services::IsoLevelOfNoise(v);
+    }
     bool IsKernelInWidgetList(const QString&) const override { return false; }
     void SetSourceNoiseValue(float v) override { source = v; }
     void SetSourceNoiseLabel(const QString& t) override { sourceLabel = t; }

@@ -19,7 +19,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_compress.h"
 #include "model/exposureseries.h"
-#include "model/iproject.h"
+#include "app/project.h"
 #include "model/loading_fixtures.h"
 #include "model/seriesops.h"
 
@@ -112,7 +112,10 @@ protected:
     int compression_ = 1, level_ = 1, saveMode_ = 8;
 };
 
-uint32_t BigEndian32(const Bytes& b) { return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3]; }
+uint32_t BigEndian32(const Bytes& b)
+{
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+}
 
 TEST_F(SeriesProject, RawFilesHoldTheBuffersExactly)
 {
@@ -379,34 +382,49 @@ TEST_F(SeriesProject, MalformedProjectsLoadToAnEmptySeries)
     auto file = [](const QString& folder, const char* name) { return folder + "/" + name; };
     const std::vector<BadCase> cases = {
         {"no keys", "ExposureSeries/Size: missing", 0, [](QSettings& s, const QString&) { s.clear(); }},
-        {"Size -1", "ExposureSeries/Size: missing", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", -1); }},
-        {"Size 0", "Size 0 is not 1 to 3", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", 0); }},
-        {"Size 5", "Size 5 is not 1 to 3", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", 5); }},
-        {"Size text", "ExposureSeries/Size: missing", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", "three"); }},
-        {"Size missing", "ExposureSeries/Size: missing", 0, [](QSettings& s, const QString&) { s.remove("ExposureSeries/Size"); }},
-        {"Width 0", "image size 0 x 16 out of range", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Width", 0); }},
+        {"Size -1", "ExposureSeries/Size: missing", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", -1); }},
+        {"Size 0", "Size 0 is not 1 to 3", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", 0); }},
+        {"Size 5", "Size 5 is not 1 to 3", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", 5); }},
+        {"Size text", "ExposureSeries/Size: missing", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Size", "three"); }},
+        {"Size missing", "ExposureSeries/Size: missing", 0,
+         [](QSettings& s, const QString&) { s.remove("ExposureSeries/Size"); }},
+        {"Width 0", "image size 0 x 16 out of range", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Width", 0); }},
         {"70000 x 70000", "image size 70000 x 70000 out of range", 0,
          [](QSettings& s, const QString&) {
              s.setValue("ExposureSeries/Width", 70000);
              s.setValue("ExposureSeries/Height", 70000);
          }},
-        {"4294967295 wide", "image size 4294967295 x 16", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Width", 4294967295u); }},
-        {"Height negative", "ExposureSeries/Height: missing", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Height", -16); }},
+        {"4294967295 wide", "image size 4294967295 x 16", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Width", 4294967295u); }},
+        {"Height negative", "ExposureSeries/Height: missing", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Height", -16); }},
         {"preview wider than image", "preview size 21 x", 0,
          [](QSettings& s, const QString&) { s.setValue("ExposureSeries/WidthPrev", 21); }},
-        {"preview 0", "preview size", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/HeightPrev", 0); }},
-        {"weight is text", "Exposure0000/GlobalWeight: not a number", 0, [](QSettings& s, const QString&) { s.setValue("Exposure0000/GlobalWeight", "heavy"); }},
-        {"luminance NaN", "Exposure0000/AvgLuminance: not a number", 0, [](QSettings& s, const QString&) { s.setValue("Exposure0000/AvgLuminance", "nan"); }},
-        {"scaling is text", "ExposureSeries/ScalingFactor: not a number", 0, [](QSettings& s, const QString&) { s.setValue("ExposureSeries/ScalingFactor", "x"); }},
+        {"preview 0", "preview size", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/HeightPrev", 0); }},
+        {"weight is text", "Exposure0000/GlobalWeight: not a number", 0,
+         [](QSettings& s, const QString&) { s.setValue("Exposure0000/GlobalWeight", "heavy"); }},
+        {"luminance NaN", "Exposure0000/AvgLuminance: not a number", 0,
+         [](QSettings& s, const QString&) { s.setValue("Exposure0000/AvgLuminance", "nan"); }},
+        {"scaling is text", "ExposureSeries/ScalingFactor: not a number", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/ScalingFactor", "x"); }},
         {"synthetic master", "synthetic exposure without a real master", 0,
          [](QSettings& s, const QString&) { s.setValue("Exposure0000/Synthetic", true); }},
-        {"image file missing", "CMap0001.dat: missing", 0, [=](QSettings&, const QString& f) { QFile::remove(file(f, "CMap0001.dat")); }},
-        {"weight file missing", "MWMap0000.dat: missing", 1, [=](QSettings&, const QString& f) { QFile::remove(file(f, "MWMap0000.dat")); }},
+        {"image file missing", "CMap0001.dat: missing", 0,
+         [=](QSettings&, const QString& f) { QFile::remove(file(f, "CMap0001.dat")); }},
+        {"weight file missing", "MWMap0000.dat: missing", 1,
+         [=](QSettings&, const QString& f) { QFile::remove(file(f, "MWMap0000.dat")); }},
         {"image truncated", "CMap0000.dat: 1919 bytes instead of 1920", 0,
          [=](QSettings&, const QString& f) { QFile(file(f, "CMap0000.dat")).resize(qint64(img) - 1); }},
         {"image oversized", "CMap0000.dat: 1926 bytes instead of 1920", 0,
          [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.dat"), Bytes(img + 6, 7)); }},
-        {"weights empty", "MWMap0001.dat: 0 bytes instead of 640", 0, [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "MWMap0001.dat"), {}); }},
+        {"weights empty", "MWMap0001.dat: 0 bytes instead of 640", 0,
+         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "MWMap0001.dat"), {}); }},
         {"raw read as compressed", "CMap0000.dat: stored length", 1,
          [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.dat"), Bytes(img, 0x40)); }},
         {"compressed read as raw", "CMap0000.dat:", 0,
@@ -444,7 +462,10 @@ TEST_F(SeriesProject, MalformedProjectsLoadToAnEmptySeries)
              b.insert(b.end(), 64, 0);
              fixtures::WriteBytes(file(f, "CMap0000.dat"), b);
          }},
-        {"header only", "CMap0000.dat: file too short", 1, [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.dat"), {0, 0}); }},
+        {"header only", "CMap0000.dat: file too short", 1,
+         [=](QSettings&, const QString& f) {
+             fixtures::WriteBytes(file(f, "CMap0000.dat"), {0, 0});
+         }},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,34 +27,18 @@ public:
     int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                           int* bpp) override
     {
-        if (!names || !buffers || !widths || !heights || !bpp)
-            return -2;
-        int failures = 0;
-        for (int i = 0; i < count; ++i) {
-            if (!buffers[i])
-                continue;
-            QFile f(names[i]);
-            const qint64 n = qint64(widths[i]) * heights[i] * bpp[i];
-            if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(buffers[i]), n) != n)
-                ++failures;
-        }
-        return failures;
+        return eachBufferFile(count, names, buffers, widths, heights, bpp, QIODevice::WriteOnly,
+                              [](QFile& f, unsigned char* b, qint64 n) {
+                                  return f.write(reinterpret_cast<const char*>(b), n) == n;
+                              });
     }
     int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                           int* bpp) override
     {
-        if (!names || !buffers || !widths || !heights || !bpp)
-            return -2;
-        int failures = 0;
-        for (int i = 0; i < count; ++i) {
-            if (!buffers[i])
-                continue;
-            QFile f(names[i]);
-            const qint64 n = qint64(widths[i]) * heights[i] * bpp[i];
-            if (!f.open(QIODevice::ReadOnly) || f.read(reinterpret_cast<char*>(buffers[i]), n) != n)
-                ++failures;
-        }
-        return failures;
+        return eachBufferFile(count, names, buffers, widths, heights, bpp, QIODevice::ReadOnly,
+                              [](QFile& f, unsigned char* b, qint64 n) {
+                                  return f.read(reinterpret_cast<char*>(b), n) == n;
+                              });
     }
     void InterpretReceivedMessage(QString path, bool flag) override { received << path; receivedFlag = flag; }
     bool SaveProjectFromFilePath(QString path) override
@@ -71,6 +55,28 @@ public:
     }
     QRect WindowGeometry() const override { return geometry; }
 
+private:
+    // Opens the file of every non-null buffer in `mode` and moves its
+    // width x height x bpp bytes with transfer; returns the number of failures.
+    template <class Transfer>
+    static int eachBufferFile(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                              int* bpp, QIODevice::OpenMode mode, Transfer transfer)
+    {
+        if (!names || !buffers || !widths || !heights || !bpp)
+            return -2;
+        int failures = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!buffers[i])
+                continue;
+            QFile f(names[i]);
+            const qint64 n = qint64(widths[i]) * heights[i] * bpp[i];
+            if (!f.open(mode) || !transfer(f, buffers[i], n))
+                ++failures;
+        }
+        return failures;
+    }
+
+public:
     int replaceCalls = 0;
     QStringList received;
     bool receivedFlag = true;

@@ -32,6 +32,16 @@ void ExpectDrawn(const QImage& image, const QSize& minimum)
             differing += image.pixel(x, y) != first;
     EXPECT_GT(differing, image.width() * image.height() / 100);
 }
+
+// Shows `widget`, lets it paint, grabs it, checks the picture and saves it as `file`.
+void ShowGrabAndSave(QWidget& widget, const QSize& minimum, const char* file)
+{
+    widget.show();
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    ExpectDrawn(image, minimum);
+    EXPECT_TRUE(image.save(OutPath(file)));
+}
 } // namespace
 
 TEST(Render, SlidersCollapsibleAndDialogToPng)
@@ -54,11 +64,7 @@ TEST(Render, SlidersCollapsibleAndDialogToPng)
     for (QWidget* w : std::initializer_list<QWidget*>{strength, radius, disabled, kit})
         column->addWidget(w);
     panel.resize(320, 230);
-    panel.show();
-    QApplication::processEvents();
-    const QImage sliders = panel.grab().toImage();
-    ExpectDrawn(sliders, QSize(320, 200));
-    EXPECT_TRUE(sliders.save(OutPath("kit_sliders.png")));
+    ShowGrabAndSave(panel, QSize(320, 200), "kit_sliders.png");
 
     QWidget groups;
     auto* groupColumn = new QVBoxLayout(&groups);
@@ -77,11 +83,7 @@ TEST(Render, SlidersCollapsibleAndDialogToPng)
     groupColumn->addWidget(open);
     groupColumn->addWidget(closed);
     groups.resize(320, 200);
-    groups.show();
-    QApplication::processEvents();
-    const QImage collapsibles = groups.grab().toImage();
-    ExpectDrawn(collapsibles, QSize(320, 150));
-    EXPECT_TRUE(collapsibles.save(OutPath("kit_collapsible.png")));
+    ShowGrabAndSave(groups, QSize(320, 150), "kit_collapsible.png");
     EXPECT_FALSE(hiddenLabel->isVisible());
 
     hosts.mainWindow.showInfoChecked = true;
@@ -96,10 +98,6 @@ TEST(Render, SlidersCollapsibleAndDialogToPng)
     content->setFixedWidth(280);
     dialog.MainLayout()->addWidget(content);
     dialog.CreateInfoArea();
-    dialog.show();
-    QApplication::processEvents();
-    const QImage dialogImage = dialog.grab().toImage();
-    ExpectDrawn(dialogImage, QSize(560, 80));
-    EXPECT_TRUE(dialogImage.save(OutPath("kit_infodialog.png")));
+    ShowGrabAndSave(dialog, QSize(560, 80), "kit_infodialog.png");
     dialog.reject();
 }

@@ -15,6 +15,8 @@
 // neighbour and from the three pixels above it (x - 1, x, x + 1). Each row is
 // still walked left to right, so every sum is formed in the sequential order and
 // the result is bit-identical to a single sweep.
+//
+// The host works in place on the destination; the source argument is not read.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -297,6 +299,9 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t sizex, int32_t sizey, float* source,
     v.sizey = sizey;
     v.oneMinusK = 1.f - k;
     v.levels = int(1.f + z * 8.f);
+    // Deliberately in place: the input is the destination and `source` is never
+    // read (the pipeline hands this host one buffer for both). A caller with two
+    // buffers copies the input into the destination first.
     v.image = reinterpret_cast<const uint16_t*>(dest);
     v.work = work;
     v.flat = flat;

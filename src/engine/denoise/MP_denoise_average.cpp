@@ -204,6 +204,23 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     subAverageRows<false>(*static_cast<const AverageValues*>(t.values), t.yfrom, t.yto);
 }
 
+namespace {
+
+// The run values both hosts share: picture, scratch output, record and the
+// 16383-based luminance weights.
+void setRunValues(AverageValues& v, int32_t sizex, int32_t sizey, const float* source, uint16_t* scratch,
+                  MP_Params* params)
+{
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.src = reinterpret_cast<const uint16_t*>(source);
+    v.out = scratch;
+    v.params = params;
+    v.lum = MP_dn1::FixedLum(params->lumr, params->lumg, params->lumb, 16383.f);
+}
+
+} // namespace
+
 int32_t MP_calcPixelDeNoiseAverage(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
                                    uint32_t destPixelSize, MP_Params* params)
 {
@@ -221,12 +238,7 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t sizex, int32_t sizey, float* source, 
     MP_runTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, params, &v);
     MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, params, &v);
 
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.src = reinterpret_cast<const uint16_t*>(source);
-    v.out = scratch;
-    v.params = params;
-    v.lum = MP_dn1::FixedLum(params->lumr, params->lumg, params->lumb, 16383.f);
+    setRunValues(v, sizex, sizey, source, scratch, params);
     const MP_LayerCombo combo = MP_readLayerCombo(params, kAvgLayerRow);
     v.layertype = combo.layertype;
     v.layeropa = combo.layeropa;
@@ -252,12 +264,7 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t sizex, int32_t sizey, float* sourc
         return MP_OUTOFMEMORY;
 
     AverageValues v;
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.src = reinterpret_cast<const uint16_t*>(source);
-    v.out = scratch;
-    v.params = params;
-    v.lum = MP_dn1::FixedLum(params->lumr, params->lumg, params->lumb, 16383.f);
+    setRunValues(v, sizex, sizey, source, scratch, params);
     v.gs = params->p[0][0];
     v.f = params->p[1][0];
     const MP_TaskFunc worker =

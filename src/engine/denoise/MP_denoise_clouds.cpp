@@ -35,7 +35,7 @@ template <class F, class I> struct CloudSums : rw::SumsBase<F, I, 5> {
 // Detail index: the weighted mean |d| times 32, saturating at 65535.
 inline int detailIndex(float v) { return v > 65535.f ? 65535 : int(v); }
 
-template <bool Clouds> struct CloudFamily {
+template <bool Clouds> struct CloudFamily : rw::LumPictureL0 {
     static constexpr int kGeometryRow = 4;
     static constexpr int kLayerRow = 3;
     static constexpr rw::Step kStep = rw::Step::Loop;
@@ -92,10 +92,6 @@ template <bool Clouds> struct CloudFamily {
             e[ch] = c0[ch] * (1.f - m) + rc[ch] * m;
     }
 
-    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
-    {
-        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
-    }
     static void reduced(const rw::Values& v, const Sums<float, int>& s, const uint16_t* px, uint16_t* out)
     {
         if (!(s.s[0] > 0.f)) {

@@ -25,7 +25,7 @@ template <class F, class I> struct ColorSums : rw::SumsBase<F, I, 4> {
     }
 };
 
-struct DeNoiseColor {
+struct DeNoiseColor : rw::LumPictureL0 {
     static constexpr int kGeometryRow = 4;
     static constexpr int kLayerRow = 3;
     static constexpr rw::Step kStep = rw::Step::Four;
@@ -67,10 +67,6 @@ struct DeNoiseColor {
             e[ch] = m < 1.f ? rc[ch] * m + c0[ch] * (1.f - m) : rc[ch];
     }
 
-    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
-    {
-        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
-    }
     static void reduced(const rw::Values& v, const Sums<float, int>& s, const uint16_t* px, uint16_t* out)
     {
         if (!(s.s[0] > 0.f)) {

@@ -61,7 +61,7 @@ float boundedRatio(const Scalar& s, float ratio)
     return std::min(ratio, std::max(1.f, supported));
 }
 
-struct Flatten {
+struct Flatten : rw::LumPictureL0 {
     static constexpr int kGeometryRow = 4;
     static constexpr int kLayerRow = 3;
     static constexpr rw::Step kStep = rw::Step::Loop;
@@ -112,10 +112,6 @@ struct Flatten {
             e[ch] = std::min(1.f, c0[ch] * g);
     }
 
-    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
-    {
-        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
-    }
     static void reduced(const rw::Values&, const Scalar& s, const uint16_t* px, uint16_t* out)
     {
         const uint16_t c[3] = {px[0], px[1], px[2]};

@@ -26,17 +26,12 @@ struct IterValues : rw::SpreadValues {
 // One min/max pass from A (source) into B (dest); the final blend of A over the source.
 struct IterPass {
     using Values = IterValues;
-    struct Row {
-        const Values& v;
-        const int y;
-        const rw::Spread spread;
-        Row(const Values& values, const MP_Params&, int32_t row) : v(values), y(row), spread(values.q) {}
+    struct Row : rw::SpreadRow<Values> {
+        using rw::SpreadRow<Values>::SpreadRow;
         void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const
         {
             int l0;
-            const float U = rw::spreadFactor(v, spread, x, y, l0, [](int s, int l) {
-                return (float(s) * 0.111111f) / (float(l) + 0.001f);
-            });
+            const float U = factor(x, l0, [](int s, int l) { return (float(s) * 0.111111f) / (float(l) + 0.001f); });
             const float m = MP_temp2_table[l0];
             for (int ch = 0; ch < 3; ++ch) {
                 const float c = float(src[ch]);

@@ -11,15 +11,20 @@
 //
 // The host runs a table pass, a conversion pass into the working image (R, G, B
 // and luminance as floats in the scratch buffer) and the main pass in
-// interleaved column bands. Within a band each task takes every T-th tile; a
-// tile's pixels whose patch lies inside the image go through the vectorised
-// tile road of MP_patch.h (tall tiles with transposed planes when the band is
-// only a few columns wide, as HD iter and UHD bands are on one thread), the rest
-// through the general clipped rule. Which task computes a pixel, and in which
-// layout, never changes its value.
+// interleaved column bands. The tasks of a pass share its work as they come:
+// conversion tasks take chunks of rows, the tasks of a band its next unclaimed
+// tile, from counters of the run. With a fixed split (every T-th tile) the
+// band's barrier waits for its slowest task, and on a machine with other work a
+// descheduled thread stalls all the others. A tile's pixels whose patch lies
+// inside the image go through the vectorised tile road of MP_patch.h (tall tiles
+// with transposed planes when the band is only a few columns wide, as HD iter
+// and UHD bands are on one thread), the rest through the general clipped rule.
+// Which task computes a pixel, and in which layout, never changes its value.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
@@ -369,7 +374,10 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     // so the vector loops still run along TILE_W values.
     const bool narrow = t.xto - bandBegin <= TILE_H;
     const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey, narrow ? TILE_W : TILE_H);
-    for (int i = j; i < tiles.count(); i += tasks) {
+    // Shared: the next unclaimed tile of the band; else every T-th tile.
+    std::atomic<int32_t>* claim = v.tileClaim ? v.tileClaim + bandBegin : nullptr;
+    const auto next = [&](int i) { return claim ? int(claim->fetch_add(1, std::memory_order_relaxed)) : i + tasks; };
+    for (int i = claim ? next(0) : j; i < tiles.count(); i = next(i)) {
         int x0, x1, y0, y1;
         tiles.tile(i, x0, x1, y0, y1);
         if (narrow)
@@ -428,8 +436,20 @@ void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t)
     const uint16_t* src = static_cast<const uint16_t*>(v.source);
     float* work = static_cast<float*>(v.scratch);
     const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
-    const size_t n0 = size_t(t.yfrom) * size_t(v.sizex), n1 = size_t(t.yto) * size_t(v.sizex);
-    MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + n0 * 3, work + n0 * 4, n1 - n0, lr, lg, lb);
+    const auto convert = [&](int32_t y0, int32_t y1) {
+        const size_t n0 = size_t(y0) * size_t(v.sizex), n1 = size_t(y1) * size_t(v.sizex);
+        MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + n0 * 3, work + n0 * 4, n1 - n0, lr, lg, lb);
+    };
+    if (!v.rowClaim) {
+        convert(t.yfrom, t.yto);
+        return;
+    }
+    // Within the stage every task takes chunks of rows (about 64 K pixels each)
+    // until the image is done, whichever rows its own range names.
+    const int32_t chunk = v.sizex < 65536 ? 65536 / v.sizex : 1;
+    for (int32_t y0 = v.rowClaim->fetch_add(chunk, std::memory_order_relaxed); y0 < v.sizey;
+         y0 = v.rowClaim->fetch_add(chunk, std::memory_order_relaxed))
+        convert(y0, y0 + chunk < v.sizey ? y0 + chunk : v.sizey);
 }
 
 void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams t) { worker<1, true>(t); }
@@ -455,6 +475,11 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     v.invh2 = 1.f / (v.h * v.h);
     v.splineRow = setup.splineRow;
     v.isa = int32_t(MP_patchActiveIsa());
+    // Work-sharing counters: one for the conversion rows, one per possible band start.
+    std::atomic<int32_t> rowClaim{0};
+    std::unique_ptr<std::atomic<int32_t>[]> tileClaim(new (std::nothrow) std::atomic<int32_t>[size_t(W)]());
+    v.rowClaim = &rowClaim;
+    v.tileClaim = tileClaim.get();
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
 
     bool cancelled = MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseLumHD, tpl);

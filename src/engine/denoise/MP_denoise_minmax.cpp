@@ -25,16 +25,13 @@ struct MinMaxValues : rw::SpreadValues {
 
 struct MinMax {
     using Values = MinMaxValues;
-    struct Row {
-        const Values& v;
-        const int y;
-        const rw::Spread spread;
-        Row(const Values& values, const MP_Params&, int32_t row) : v(values), y(row), spread(values.q) {}
+    struct Row : rw::SpreadRow<Values> {
+        using rw::SpreadRow<Values>::SpreadRow;
 
         // Common factor U of the pixel at x and its luminance l0.
         float factor(int x, int& l0) const
         {
-            return rw::spreadFactor(v, spread, x, y, l0, [](int s, int l) { return float(s) * MP_temp_table[l]; });
+            return SpreadRow::factor(x, l0, [](int s, int l) { return float(s) * MP_temp_table[l]; });
         }
         float3 effect(int32_t x, float3 c) const
         {

@@ -34,7 +34,7 @@ template <bool Split> int matchIndex(float m)
     return idx & 0xFFFF;
 }
 
-struct SkySmooth {
+struct SkySmooth : rw::LumPictureL0 {
     static constexpr int kGeometryRow = 4;
     static constexpr int kLayerRow = 3;
     static constexpr rw::Step kStep = rw::Step::Loop;
@@ -82,11 +82,6 @@ struct SkySmooth {
         const float g = MP_temp2_table[matchIndex<Split>(m)];
         for (int ch = 0; ch < 3; ++ch)
             e[ch] = c0[ch] * (1.f - g) + (c0[ch] * k + mean[ch]) * g;
-    }
-
-    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
-    {
-        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
     }
 
     template <Cols M> static void full(const rw::Values& v, int x, int y, const float* c0, float* e)

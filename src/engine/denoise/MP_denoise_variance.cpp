@@ -29,7 +29,7 @@ template <class F, class I> struct VarianceSums : rw::SumsBase<F, I, 5> {
     }
 };
 
-struct Variance {
+struct Variance : rw::LumPictureL0 {
     static constexpr int kGeometryRow = 4;
     static constexpr int kLayerRow = 3;
     static constexpr rw::Step kStep = rw::Step::One;
@@ -74,10 +74,6 @@ struct Variance {
         }
     }
 
-    static int reducedL0(const rw::Values& v, int x, int y, const uint16_t*)
-    {
-        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
-    }
     static void reduced(const rw::Values&, const Sums<float, int>& s, const uint16_t* px, uint16_t* out)
     {
         const float W = s.s[0];

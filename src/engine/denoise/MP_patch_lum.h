@@ -3,6 +3,7 @@
 // MP_calcPixelDeNoiseLumHD, with the parameter rows and quality table of the
 // caller's operator. The mask denoise runs it into an image of its own.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "engine/MP_Params.h"
@@ -46,6 +47,12 @@ struct MP_DeNoiseLumValues : MP_HostValues {
     int32_t L = 1;            // search radius
     int32_t splineRow = 2;    // blend curve row
     int32_t isa = 0;          // instruction set of the tile road (MP_patch::MP_PatchIsa)
+    // Work sharing of the stage (null when a task is run on its own): the
+    // conversion tasks take chunks of rows from rowClaim, the worker tasks of a
+    // band its tiles from tileClaim[band start column], so a task held up by a
+    // busy machine leaves its share to the others instead of delaying the band.
+    std::atomic<int32_t>* rowClaim = nullptr;
+    std::atomic<int32_t>* tileClaim = nullptr;
 };
 
 // Tasks of the stage (TaskFuncParams::values is an MP_DeNoiseLumValues).

@@ -23,6 +23,7 @@
 //   static void tables(const Values&, int first, int end); its curve tables
 //   template <Cols M> static void full(const Values&, int x, int y, const float* c0, float* e);
 //   static int reducedL0(const Values&, int x, int y, const uint16_t* px);
+//                                           (LumPictureL0 gives the usual one)
 //   static void reduced(const Values&, const Sums<float, int>&, const uint16_t* px, uint16_t* out);
 // full() returns the new colour in 0..1 for a pixel c0 (already normalised);
 // reduced() turns the window sums of the pixel px (centre luminance from
@@ -148,6 +149,15 @@ inline uint16_t store16(float v) { return v >= 65535.f ? 65535 : (v > 0.f ? uint
 // 16-bit store of a 0..1 value.
 inline uint16_t storeUnit(float v) { return store16(65535.f * v); }
 
+// The centre luminance of most members: the luminance picture at (x, y). A member
+// derives from this to take it as its reducedL0.
+struct LumPictureL0 {
+    static int reducedL0(const Values& v, int x, int y, const uint16_t*)
+    {
+        return v.lum[size_t(y) * size_t(v.W) + size_t(x)];
+    }
+};
+
 // A two-sided range table holds f(i/65535) at 65536 + i and at 65535 - i, read at
 // 65536 + L1 - L0: a neighbour darker by d >= 1 levels reads f((d - 1)/65535).
 inline void setTwoSided(float* table, int i, float value)
@@ -156,13 +166,23 @@ inline void setTwoSided(float* table, int i, float value)
     table[65535 - i] = value;
 }
 
+// First and last row offset of the window of a pixel on row y: rows above the
+// image are skipped on the step grid (in panorama mode from row 0 on), rows below
+// it are cut.
+inline int firstWindowRow(const Values& v, int y)
+{
+    const int K = v.K, c = v.c;
+    return v.pano ? std::max(-K, -y) : (y >= K ? -K : -K + (K - y + c - 1) / c * c);
+}
+inline int lastWindowRow(const Values& v, int y) { return std::min(v.K, v.H - 1 - y); }
+
 // The window walk of pixel (x, y): calls acc(spatial weight, L1, R1, G1, B1, kx, ky)
 // for every visited neighbour, rows top to bottom, columns left to right.
 template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc& acc)
 {
-    const int K = v.K, c = v.c, W = v.W;
-    int ky = v.pano ? std::max(-K, -y) : (y >= K ? -K : -K + (K - y + c - 1) / c * c);
-    const int kyEnd = std::min(K, v.H - 1 - y);
+    const int c = v.c, W = v.W;
+    int ky = firstWindowRow(v, y);
+    const int kyEnd = lastWindowRow(v, y);
     for (; ky <= kyEnd; ky += c) {
         const int hw = v.hw[ky + 500];
         const size_t row = size_t(y + ky) * size_t(W);
@@ -214,9 +234,9 @@ inline void loadLanes(const uint16_t* l, const uint16_t* c, IL& L1, FL& R, FL& G
 // lane visits the offsets of its own window in the scalar walk's order.
 template <class Acc> inline void walkLanes(const Values& v, int x, int y, Acc& acc)
 {
-    const int K = v.K, c = v.c, W = v.W;
-    int ky = v.pano ? std::max(-K, -y) : (y >= K ? -K : -K + (K - y + c - 1) / c * c);
-    const int kyEnd = std::min(K, v.H - 1 - y);
+    const int c = v.c, W = v.W;
+    int ky = firstWindowRow(v, y);
+    const int kyEnd = lastWindowRow(v, y);
     for (; ky <= kyEnd; ky += c) {
         const int hw = v.hw[ky + 500];
         const size_t row = size_t(y + ky) * size_t(W);
@@ -446,15 +466,23 @@ void initSpreadValues(SpreadValues& v, int W, int H, int geometryRow, int layerR
 // Row-pass task: luminance picture of rows [yfrom, yto) of v.source into v.lum.
 void spreadLumTask(TaskFuncParams t);
 
-// The spread rule's factor U for pixel (x, y) of v.lum; l0 receives its luminance.
-template <class MeanRatio>
-inline float spreadFactor(const SpreadValues& v, const Spread& spread, int x, int y, int& l0, MeanRatio meanRatio)
-{
-    l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
-    int mn, mx, sum;
-    neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
-    return spread.factor(l0, mn, mx, sum, meanRatio);
-}
+// One row of a spread-rule pass (the Row of an MP_Task_fullRows / reducedRows
+// body): its values, its row y and the rule at strength v.q.
+template <class V> struct SpreadRow {
+    const V& v;
+    const int y;
+    const Spread spread;
+    SpreadRow(const V& values, const MP_Params&, int32_t row) : v(values), y(row), spread(values.q) {}
+
+    // The rule's factor U for pixel x of v.lum; l0 receives its luminance.
+    template <class MeanRatio> float factor(int x, int& l0, MeanRatio meanRatio) const
+    {
+        l0 = v.lum[size_t(y) * size_t(v.sizex) + size_t(x)];
+        int mn, mx, sum;
+        neighbourhood9(v.lum, v.sizex, v.sizey, x, y, v.pano, mn, mx, sum);
+        return spread.factor(l0, mn, mx, sum, meanRatio);
+    }
+};
 
 // Pass count of the iterative denoise for its "Iterationen" control (0..1): 1..10.
 int iterativePassCount(float control);

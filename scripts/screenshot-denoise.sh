@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Screenshot of the main window showing a denoised photo: the end-to-end test
+# loads a noisy photo, runs "Entrauschen Luminance (HD)" on it, shows the result
+# in the central preview and stores a picture of the window (the xcb platform,
+# a 1280 x 1024 Xvfb screen, a fresh HOME).
+# Usage: scripts/screenshot-denoise.sh [build-dir] [output.png]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+out="${2:-$build/test-output/denoise-screenshot.png}"
+tests="$build/bin/noctaro_app_tests"
+[ -x "$tests" ] || { echo "no test program at $tests (build the target noctaro_app_tests)" >&2; exit 1; }
+mkdir -p "$(dirname "$out")"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
+HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb NOCTARO_SCREENSHOT="$out" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" --gtest_filter=EndToEnd.MainWindowShowsTheDenoisedPhoto >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+  ' _ "$tests" "$out" "$home"
+echo "saved $out"

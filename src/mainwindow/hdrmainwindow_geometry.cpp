@@ -1,0 +1,188 @@
+// HDRMainWindow, geometry part: turning, flipping and mirroring the loaded
+// document's exposures (then everything is recomputed), the crop-rectangle
+// arithmetic with its 250-pixel minimum, and two FreeImage helpers of the writers.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/hdrstatistic.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/standins.h"
+#include "model/exposureseries.h"
+
+#include <FreeImage.h>
+#include <QAction>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+constexpr int kMinimumCrop = 250;
+
+// Widens [lo, hi) by one pixel a side until it holds `minimum` pixels or the whole size.
+void Grow(int& lo, int& hi, int size)
+{
+    while (hi - lo < kMinimumCrop && (lo > 0 || hi < size)) {
+        lo = std::max(lo - 1, 0);
+        hi = std::min(hi + 1, size);
+    }
+}
+
+} // namespace
+
+qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, int H, qint32* px1, qint32* px2,
+                                   qint32* py1, qint32* py2)
+{
+    auto store = [&](int x1, int x2, int y1, int y2) {
+        if (px1) *px1 = x1;
+        if (px2) *px2 = x2;
+        if (py1) *py1 = y1;
+        if (py2) *py2 = y2;
+    };
+    if (!crop || W < 1 || H < 1) {
+        store(0, kMinimumCrop, 0, kMinimumCrop);
+        return -2;
+    }
+    int x1 = int(crop->fLeft * float(W)), x2 = int(crop->fRight * float(W));
+    int y1 = int(crop->fTop * float(H)), y2 = int(crop->fBottom * float(H));
+    std::cout << "Crop_f: " << crop->fLeft << "," << crop->fRight << " - " << crop->fTop << "," << crop->fBottom
+              << std::endl;
+    std::cout << "Crop_i: " << x1 << "," << y1 << " - " << x2 << "," << y2 << std::endl;
+    const float a = crop->fAspect;
+    if (a > 0.f) {
+        const float dx = float(x2 - x1), dy = float(y2 - y1);
+        const float cx = 0.5f * float(x2 + x1), cy = 0.5f * float(y2 + y1);
+        if (MP_UI_GetShowExecuteKernelOutput() && y2 != y1)
+            std::cout << "Initial Ratio: " << dx / dy << std::endl;
+        if (std::fabs(a - 1.f) < 0.001f) {
+            if (dx > dy) {
+                x1 = int(dy * -0.5f + cx);
+                x2 = int(0.5f * dy + cx);
+            } else if (dy > dx) {
+                y1 = int(dx * -0.5f + cy);
+                y2 = int(dx * 0.5f + cy);
+            }
+        } else if (dy > 0.f) {
+            const float r = dx / dy;
+            if (r > a) {
+                x1 = int(dy * -0.5f * a + cx);
+                x2 = int(a * (0.5f * dy) + cx);
+            } else if (r < a) {
+                y1 = int(dx * -0.5f / a + cy);
+                y2 = int(dx * 0.5f / a + cy);
+            }
+        }
+        auto back = [](int& lo, int& hi, int size) {
+            if (lo < 0) {
+                hi -= lo;
+                lo = 0;
+            }
+            if (hi > size) {
+                lo -= hi - size;
+                hi = size;
+            }
+            lo = std::clamp(lo, 0, size);
+            hi = std::clamp(hi, 0, size);
+        };
+        back(x1, x2, W);
+        back(y1, y2, H);
+        std::cout << "Corrected: " << x1 << "," << y1 << " - " << x2 << "," << y2 << " - s(" << W << "," << H << ")"
+                  << std::endl;
+    }
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, W);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, H);
+    qint32 result = 0;
+    if (x2 - x1 <= kMinimumCrop - 1 || y2 - y1 <= kMinimumCrop - 1) {
+        // A series smaller than the minimum ends at its own size.
+        Grow(x1, x2, W);
+        Grow(y1, y2, H);
+        result = -9;
+    }
+    store(x1, x2, y1, y2);
+    return result;
+}
+
+qint32 HDRMainWindow::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
+                                                     qint32* y1, qint32* y2)
+{
+    const CExposureSeries* s = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+    return CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2, y1, y2);
+}
+
+void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+{
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const DWORD length = DWORD(qstrlen(value) + 1);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, FreeImage_GetTagKey(tag), tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
+{
+    if (!bitmap)
+        return;
+    const unsigned res = unsigned(float(dpi) / 0.0254f);
+    FreeImage_SetDotsPerMeterX(bitmap, res);
+    FreeImage_SetDotsPerMeterY(bitmap, res);
+}
+
+// ---- Turn, flip, mirror ------------------------------------------------------------
+
+void HDRMainWindow::RunGeometryCommand(int kind)
+{
+    struct SCommand {
+        bool refusedAsFilter;
+        unsigned category;
+        const char* title;
+        const char* counter;
+    };
+    static const SCommand commands[] = {
+        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked"},
+        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked"},
+        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked"},
+        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked"},
+    };
+    const SCommand& c = commands[kind];
+    CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+    if (!series)
+        return;
+    // A filter hand-over must come back at the size it was handed over.
+    if (c.refusedAsFilter && m_strImportApplication == QLatin1String("FILTER"))
+        return;
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(c.category, false);
+        HDRProgressThread::SetTitle(tr(c.title));
+        HDRProgressThread::AddMessage(c.category, 0.01f);
+        if (m_pHDRStatistic)
+            HandleStatisticValue(QLatin1String(c.counter), 1);
+        if (!series->m_vecExposures.isEmpty()) {
+            switch (kind) {
+            case 0: series->RotateRight(); break;
+            case 1: series->RotateLeft(); break;
+            case 2: series->Flip(); break;
+            default: series->Mirror(); break;
+            }
+        }
+        HDRProgressThread::AddMessage(c.category, 0.5f);
+        HDRProgressThread::AddMessage(c.category, 1.0f);
+        progress.Quit();
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::RotateRight() { RunGeometryCommand(0); }
+void HDRMainWindow::RotateLeft() { RunGeometryCommand(1); }
+void HDRMainWindow::Flip() { RunGeometryCommand(2); }
+void HDRMainWindow::Mirror() { RunGeometryCommand(3); }

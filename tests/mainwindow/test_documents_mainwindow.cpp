@@ -1,0 +1,89 @@
+// The document operations through the real main window: a start path given as
+// the command line would give it, loading, the emergency save, reopening and
+// drops. Only paths that show no modal box are driven here; the boxes and
+// dialogs are covered through the controller with a scripted prompter.
+#include "mainwindow_fixture.h"
+
+#include "engine/MP_calc.h"
+#include "mainwindow/documentcontroller.h"
+#include "model/exposureseries.h"
+
+#include <FreeImage.h>
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+class DocumentsMainWindow : public MainWindowTest {
+protected:
+    QString Image(const QString& name, int seed)
+    {
+        const QString path = Home() + "/" + name;
+        FIBITMAP* b = FreeImage_Allocate(260, 260, 24);
+        for (int y = 0; y < 260; ++y) {
+            BYTE* row = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < 260 * 3; ++x)
+                row[x] = BYTE((x + y * seed) & 255);
+        }
+        EXPECT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(b);
+        return path;
+    }
+};
+
+TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
+{
+    const QString img = Image("start.png", 1);
+    auto w = Make("-rawdevelopment " + img);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 1);
+    EXPECT_TRUE(w->saveProjectAsAct->isEnabled());
+    EXPECT_TRUE(w->setUndoAct->isEnabled());
+    EXPECT_NE(log_.find("Command Line Load:" + img.toStdString()), std::string::npos);
+
+    const QString project = Home() + "/saved.noctaro";
+    EXPECT_TRUE(w->SaveProjectFromFilePath(project));
+    EXPECT_TRUE(QFileInfo(project).isFile());
+    EXPECT_TRUE(QFileInfo(Home() + "/saved.noctarodata/CMap0000.dat").isFile());
+    EXPECT_FALSE(w->saveProjectAct->isEnabled());
+    EXPECT_TRUE(w->windowTitle().contains(project));
+
+    CExposureSeries* before = w->m_pExposureSeries;
+    w->openProject(project); // unchanged document: closed without a question
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_NE(w->m_pExposureSeries, before);
+    EXPECT_EQ(w->m_strProjectPath, project);
+    EXPECT_EQ(g_pExposureSeries, w->m_pExposureSeries);
+
+    EXPECT_TRUE(w->newProject());
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
+    EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+}
+
+TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
+{
+    auto w = Make();
+    const QString a = Image("a.png", 2), b = Image("b.png", 3);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    // A drop reaches the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &drop);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 2);
+
+    // Nothing that is no image replaces the open document.
+    CExposureSeries* doc = w->m_pExposureSeries;
+    w->saveProjectAct->setEnabled(true);
+    w->InterpretReceivedMessage(Home() + "/nothing.txt", false);
+    w->loadImage(Home() + "/missing.jpg", true);
+    EXPECT_EQ(w->m_pExposureSeries, doc);
+    EXPECT_FALSE(w->DocumentController().FilterPluginMode());
+}
+
+} // namespace

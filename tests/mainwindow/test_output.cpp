@@ -1,0 +1,139 @@
+// The main window's save command and its doors to the result writer: the
+// remembered-format table, completing a name from the chosen filter, saving the
+// document's result with its metadata, send-to saves recording nothing, and a
+// post-processing buffer of another size never being written.
+#include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/test_writer_fixture.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/options.h"
+#include "engine/MP_calc.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/postprocessing.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace writertest;
+
+namespace {
+
+// Clicks "continue" of every progress window that waits for it.
+struct SContinueClicker {
+    QTimer timer;
+    SContinueClicker()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->ContinueButton() && p->ContinueButton()->isVisible())
+                    p->ContinueButton()->click();
+        });
+        timer.start(20);
+    }
+};
+
+class OutputTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        static const bool engine = (MP_UI_Init("", 4), true);
+        (void)engine;
+        MP_UI_SetShowExecuteKernelOutput(0);
+        COptions::getInstance()->m_bPreviewBuffer = false;
+        window_ = Make();
+        master_ = dir_.path() + QStringLiteral("/master.jpg");
+        WriteMaster(master_, Gradient(320, 256), 320, 256);
+        window_->m_pExposureSeries = new CExposureSeries();
+        QVector<CExposureSeries::SExposure> files{{master_, nullptr, -1.0f}};
+        window_->m_pExposureSeries->AddSeries(files);
+        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        CExposure* m = window_->m_pExposureSeries->m_pMaster;
+        ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
+                                                QSize(-1, -1), false));
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        CPostProcessing::DeleteBuffer();
+        COptions::getInstance()->m_bPreviewBuffer = true;
+        MainWindowTest::TearDown();
+    }
+    QString Ini() const { return window_->UserFolder() + QStringLiteral("lastsaveformat.ini"); }
+    QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    QTemporaryDir dir_;
+    QString master_;
+    std::unique_ptr<HDRMainWindow> window_;
+};
+
+} // namespace
+
+TEST(SaveFormatTable, IndexFilterAndCompletion)
+{
+    struct {
+        const char* path;
+        int index;
+    } cases[] = {{"a.tif", 0}, {"a.jpg", 1}, {"a.tiff", 2}, {"a.hdr", 3}, {"a.exr", 4}, {"a.tif32", 5},
+                 {"a.pfm", 6}, {"a.png", 7}, {"a.jp2", 8}, {"a.ppm", 9}, {"A.TIFF", 2}, {"b.Jpg", 1},
+                 {"a.bmp", -1}, {"noext", -1}, {"a.pn8", -1}};
+    for (auto c : cases)
+        EXPECT_EQ(SaveFormats::IndexOf(QString::fromLatin1(c.path)), c.index) << c.path;
+    EXPECT_EQ(SaveFormats::FilterOf(1), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    EXPECT_EQ(SaveFormats::FilterOf(4), QStringLiteral("Open EXR (*.exr)"));
+    EXPECT_TRUE(SaveFormats::FilterOf(10).isEmpty());
+    EXPECT_TRUE(SaveFormats::FilterOf(-1).isEmpty());
+
+    EXPECT_EQ(SaveFormats::CompletePath(QStringLiteral("/x/photo"), QStringLiteral("TIFF 16-Bit (*.tiff)")),
+              QStringLiteral("/x/photo.tiff"));
+    EXPECT_EQ(SaveFormats::CompletePath(QStringLiteral("/x/photo.bmp"), QStringLiteral("PNG 16-Bit (*.png)")),
+              QStringLiteral("/x/photo.bmp.png"));
+    EXPECT_EQ(SaveFormats::CompletePath(QStringLiteral("/x/photo.JPG"), QStringLiteral("PNG 16-Bit (*.png)")),
+              QStringLiteral("/x/photo.JPG"));
+    EXPECT_EQ(SaveFormats::CompletePath(QStringLiteral("/x/photo"), QString()), QStringLiteral("/x/photo"));
+}
+
+TEST_F(OutputTest, SaveWritesTheResultAndRemembersTheFormat)
+{
+    const QString target = Path("result.TIFF");
+    window_->saveResultImage(target);
+    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 2);
+    const SReadBack r = ReadBack(target);
+    ASSERT_EQ(r.w, 320);
+    const unsigned short* buffer = CPostProcessing::GetBuffer();
+    EXPECT_TRUE(std::equal(r.rgb.begin(), r.rgb.end(), buffer));
+    if (HaveExiftool()) {
+        const QJsonObject e = Exif(target);
+        EXPECT_EQ(Text(e, "Make"), QLatin1String(kMake));
+        EXPECT_FALSE(Text(e, "OriginatingProgram").isEmpty());
+    }
+
+    // A send-to save records nothing.
+    window_->saveResultImage(Path("send.exr"), true);
+    EXPECT_TRUE(QFileInfo::exists(Path("send.exr")));
+    EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 2);
+    window_->saveResultImage(Path("plain.exr"));
+    EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 4);
+}
+
+TEST_F(OutputTest, ResultOfAnotherSizeIsNeverWritten)
+{
+    SContinueClicker clicker;
+    std::vector<unsigned short> other(size_t(100) * 80 * 3, 1000);
+    ASSERT_TRUE(CPostProcessing::InitBuffer(other.data(), QSize(100, 80), QSize(-1, -1), false));
+    window_->saveResultImage(Path("stale.png"));
+    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::NoBuffer);
+    EXPECT_FALSE(QFileInfo::exists(Path("stale.png")));
+}
+
+TEST_F(OutputTest, UnknownExtensionIsReportedNotSilentlyDropped)
+{
+    SContinueClicker clicker;
+    window_->saveResultImage(Path("result.bmp"));
+    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::UnknownFormat);
+    EXPECT_FALSE(QFileInfo::exists(Path("result.bmp")));
+}

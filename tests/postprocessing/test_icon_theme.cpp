@@ -1,0 +1,144 @@
+// The post-processing dock's icons come from the program's "silk" icon theme
+// (compiled into the resources under :/icons): every name the dock asks for
+// must be in the theme, and a dock built with the theme active must show an
+// icon on each of its icon buttons, list menus and chosen-operator rows.
+#include "test_chain_fixture.h"
+
+#include <QAbstractButton>
+#include <QSet>
+
+namespace {
+
+// Every theme icon name the dock and its lists, pages and pickers ask for.
+const char* const kDockIcons[] = {
+    // List context menus.
+    "KontextMenuTMadd", "KontextMenuInactive", "KontextMenuActive", "KontextMenuDuplicate", "KontextMenuToDefault",
+    "KontextMenuTop", "KontextMenuBottom", "KontextMenuDelete", "KontextMenuDeleteAll",
+    // Catalogue filter buttons and menu.
+    "FilterListAllActive", "FilterListAllInActive", "FilterListEnhanceActive", "FilterListEnhanceInActive",
+    "FilterListLuminanceActive", "FilterListLuminanceInActive", "FilterListColorActive", "FilterListColorInActive",
+    "FilterListSmoothActive", "FilterListSmoothInActive",
+    // Filter stack buttons.
+    "StacklistAllActive", "StacklistUptothis", "StacklistOnlythis", "StacklistAllInActive", "RadiusDisplay",
+    // Layer state of the chosen-operator rows.
+    "Layer_00_normal", "Layer_01_lighten", "Layer_00_normal+selective", "Layer_01_lighten+selective",
+    "Layer_xx_impossible",
+    // Parameter pages and pickers.
+    "HDRBrowser", "GeometryEdit", "GeometryCopy", "GeometryPaste", "GeometryDelete", "TextureSelect", "Pipette",
+    "PositionPicker", "Spline_toClipboard", "Spline_fromClipboard", "Spline_save", "Spline_load"};
+
+// Makes the program's theme current for one test, as the main window does.
+class SilkTheme {
+public:
+    SilkTheme() : m_paths(QIcon::themeSearchPaths()), m_name(QIcon::themeName())
+    {
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+        QIcon::setThemeName(QStringLiteral("silk"));
+    }
+    ~SilkTheme()
+    {
+        QIcon::setThemeSearchPaths(m_paths);
+        QIcon::setThemeName(m_name);
+    }
+    SilkTheme(const SilkTheme&) = delete;
+    SilkTheme& operator=(const SilkTheme&) = delete;
+
+private:
+    QStringList m_paths;
+    QString m_name;
+};
+
+TEST(IconTheme, EveryDockIconIsInTheSilkTheme)
+{
+    SilkTheme theme;
+    for (const char* name : kDockIcons) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+        EXPECT_FALSE(icon.isNull()) << name;
+        // The file behind the name is a real 16 x 16 picture.
+        EXPECT_FALSE(icon.pixmap(16, 16).isNull()) << name;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/silk/16x16/%1.png").arg(QString::fromLatin1(name)))) << name;
+    }
+    // Sanity of the check itself: an unknown name stays empty.
+    EXPECT_TRUE(QIcon::fromTheme(QStringLiteral("noSuchDockIcon"), QIcon()).isNull());
+}
+
+// A dock built while the silk theme is current (the shared dock fixture uses a
+// theme of its own), with expert mode on and a bound preset.
+class SilkDock {
+public:
+    SilkDock()
+    {
+        PPChain::SetHost(&host);
+        testing::internal::CaptureStdout();
+        dock = new HDRPostProcessingDockWidget("Expertenmodus", &window);
+        testing::internal::GetCapturedStdout();
+        dock->ExpertModeButton()->click();
+    }
+    ~SilkDock()
+    {
+        delete dock;
+        g_pHDRPostProcessingDockWidget = nullptr;
+        PPChain::SetHost(nullptr);
+    }
+    void Bind(const char* kernel)
+    {
+        preset.m_vecOperators.clear();
+        dock->SetCurrentPostProcessing(&preset);
+        dock->addNewOperator(dock->OperatorItem(dock->Kernels().indexOf(QString::fromLatin1(kernel))));
+    }
+
+    SilkTheme theme;
+    pptest::ScopedHost scoped;
+    chaintest::ChainHost host;
+    QMainWindow window;
+    HDRPostProcessingDockWidget* dock = nullptr;
+    CPostProcessing preset;
+};
+
+TEST(IconTheme, DockShowsItsIcons)
+{
+    SilkDock fx;
+    HDRPostProcessingDockWidget& dock = *fx.dock;
+
+    std::vector<std::pair<QString, QIcon>> shown;
+    shown.push_back({"tone-mapping list: add", dock.TonemappingList()->AddAction()->icon()});
+    shown.push_back({"catalogue list: add", dock.PostProcessList()->AddAction()->icon()});
+    shown.push_back({"catalogue menu: all on", dock.PostProcessList()->FilterAction(0)->icon()});
+    shown.push_back({"catalogue menu: all off", dock.PostProcessList()->FilterAction(8)->icon()});
+    shown.push_back({"filter button: all on", dock.FilterButton(0)->icon()});
+    shown.push_back({"filter button: all off", dock.FilterButton(8)->icon()});
+    for (int i = 0; i < 4; ++i)
+        shown.push_back({QString("stack button %1").arg(i), dock.StackButton(i)->icon()});
+    shown.push_back({"radius display", dock.RadiusDisplayButton()->icon()});
+    for (int a = 0; a < _QListWidget::eActionCount; ++a)
+        shown.push_back({QString("chosen list action %1").arg(a),
+                         dock.ChoosenFilterList()->Action(_QListWidget::EAction(a))->icon()});
+    fx.Bind("MP_calcPixelHSL");
+    ASSERT_EQ(dock.ChoosenFilterList()->count(), 1);
+    shown.push_back({"chosen row layer state", dock.ChoosenFilterList()->item(0)->icon()});
+    for (const auto& [what, icon] : shown)
+        EXPECT_FALSE(icon.isNull()) << what.toStdString();
+
+    // Every theme icon anywhere in the dock (pages and pickers included) is one
+    // of the names above, so the list covers what the dock shows.
+    const QSet<QString> known = [] {
+        QSet<QString> s;
+        for (const char* name : kDockIcons)
+            s.insert(QString::fromLatin1(name));
+        return s;
+    }();
+    int themed = 0;
+    auto check = [&](const QIcon& icon, const QString& owner) {
+        if (icon.name().isEmpty())
+            return;
+        ++themed;
+        EXPECT_TRUE(known.contains(icon.name())) << icon.name().toStdString() << " on " << owner.toStdString();
+    };
+    for (const QAbstractButton* b : dock.findChildren<QAbstractButton*>())
+        check(b->icon(), b->objectName());
+    for (const QAction* a : dock.findChildren<QAction*>())
+        check(a->icon(), a->text());
+    EXPECT_GT(themed, 20);
+}
+
+} // namespace
