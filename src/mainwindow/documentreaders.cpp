@@ -5,6 +5,7 @@
 // through the document model's file routines, which check the length on load, so
 // a short or missing file is reported instead of read past.
 #include "mainwindow/documentreaders.h"
+#include "pipeline/tiffsafety.h"
 
 #include "app/hdrprogresswindow.h"
 #include "model/alignmentthreads.h"
@@ -165,7 +166,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
         flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
     if (format == FIF_RAW && rawPreviewLuminance)
         *rawPreviewLuminance = ImageLoading::RawPreviewLuminance(name);
-    FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), flags);
+    FIBITMAP* bitmap = TiffSafety::LoadSafely(format, name.constData(), flags);
     if (bitmap && (!FreeImage_HasPixels(bitmap) ||
                    uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > ImageLoading::MAX_IMAGE_PIXELS ||
                    FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0)) {

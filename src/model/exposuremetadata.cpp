@@ -2,6 +2,7 @@
 // FreeImage into one HTML table per metadata model, and the values the program
 // uses (camera, ISO, exposure time, resolution, date and GPS texts).
 #include "model/exposuremetadata.h"
+#include "pipeline/tiffsafety.h"
 
 #include <FreeImage.h>
 
@@ -154,7 +155,7 @@ void CExposure::LoadExif()
             break;
         }
         if (flags >= 0) {
-            if (FIBITMAP* bitmap = FreeImage_Load(format, path.constData(), flags)) {
+            if (FIBITMAP* bitmap = TiffSafety::LoadSafely(format, path.constData(), flags)) {
                 ParseExif(bitmap);
                 FreeImage_Unload(bitmap);
             }

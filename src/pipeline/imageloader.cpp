@@ -22,6 +22,7 @@
 #include "model/cexposure.h"
 #include "model/loadingservices.h"
 #include "model/rawdevelopmentoptions.h"
+#include "pipeline/tiffsafety.h"
 
 namespace ImageLoading {
 
@@ -124,10 +125,18 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
             *status = ELoadStatus::NotAnImage;
         return nullptr;
     }
+    // FreeImage reads freed memory on a TIFF holding both an EXIF IFD and an ICC
+    // profile; such a file takes the detour through a neutralised memory copy.
+    QByteArray safeTiff;
+    QByteArray safeIcc;
+    const bool detour =
+        format == FIF_TIFF && TiffSafety::SplitIccFromExifTiffFile(path.constData(), &safeTiff, &safeIcc);
     // A header that claims more pixels than a document can hold is refused
     // before anything is allocated for it.
     if (FreeImage_FIFSupportsNoPixels(format)) {
-        if (FIBITMAP* header = FreeImage_Load(format, path.constData(), FIF_LOAD_NOPIXELS)) {
+        FIBITMAP* header = detour ? TiffSafety::LoadWithDetachedIcc(safeTiff, QByteArray(), FIF_LOAD_NOPIXELS)
+                                  : FreeImage_Load(format, path.constData(), FIF_LOAD_NOPIXELS);
+        if (header) {
             const uint64_t pixels = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
             FreeImage_Unload(header);
             if (pixels == 0 || pixels > MAX_IMAGE_PIXELS) {
@@ -157,6 +166,9 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
         turnedByFreeImage = true; // LibRaw applies the camera's orientation itself
+    } else if (detour) {
+        start = MP_UI_GetActualTime();
+        bitmap = TiffSafety::LoadWithDetachedIcc(safeTiff, safeIcc, 0);
     } else {
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(format, path.constData(), 0);
