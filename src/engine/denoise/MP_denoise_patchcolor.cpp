@@ -46,18 +46,6 @@ struct ColorValues : MP_HostValues {
     size_t tileFloats = 0;
 };
 
-inline uint16_t toSample(float v)
-{
-    const float t = 65535.f * v;
-    return t > 0.f ? (t < 65535.f ? uint16_t(int32_t(t)) : uint16_t(65535)) : uint16_t(0);
-}
-
-inline int32_t lumIndex(float lum)
-{
-    const float t = 65535.f * lum;
-    return t > 0.f ? (t < 65535.f ? int32_t(t) : 65535) : 0;
-}
-
 inline int32_t clampedRadius(int32_t r, int32_t limit) { return clampInt(clampInt(r, 0, kMaxRadius), 0, limit); }
 
 // Composes one output pixel from its per-channel sums.

@@ -67,6 +67,20 @@
 
 namespace MP_patch {
 
+// trunc(65535 x v) for a channel that should lie in 0..1, kept inside 0..65535.
+inline uint16_t toSample(float v)
+{
+    const float t = 65535.f * v;
+    return t > 0.f ? (t < 65535.f ? uint16_t(int32_t(t)) : uint16_t(65535)) : uint16_t(0);
+}
+
+// Blend-curve index of a luminance, clamped to the table.
+inline int32_t lumIndex(float lum)
+{
+    const float t = 65535.f * lum;
+    return t > 0.f ? (t < 65535.f ? int32_t(t) : 65535) : 0;
+}
+
 constexpr int MAX_K = 5;      // patch radius limit of the workers
 constexpr int MAX_L = 40;     // search radius limit of the workers
 constexpr int MAX_Q = 3;      // compared quantities per candidate
