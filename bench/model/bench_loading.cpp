@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_model_common.h"
 #include "engine/MP_calc.h"
 #include "model/cexposure.h"
 #include "pipeline/imageloader.h"
@@ -30,22 +31,12 @@ constexpr unsigned kWidth = 6000, kHeight = 4000;
 
 void InitOnce()
 {
-    static bool done = false;
-    if (done)
-        return;
-    FreeImage_Initialise(FALSE);
-    MP_UI_Init("", int(std::thread::hardware_concurrency()));
-    MP_UI_SetShowExecuteKernelOutput(0);
-    done = true;
+    static const bool done = (FreeImage_Initialise(FALSE), true);
+    (void)done;
+    benchmodel::InitEngineOnce();
 }
 
-int SetThreads(int64_t wanted)
-{
-    const int threads = wanted == 0 ? int(std::thread::hardware_concurrency()) : int(wanted);
-    MP_UI_SetIdealThreadCount(threads);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    return threads;
-}
+using benchmodel::SetThreads;
 
 double PeakMegabytes()
 {

@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <thread>
 
+#include "bench_model_common.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
 #include "model/exposureseries.h"
@@ -29,23 +30,8 @@ namespace {
 
 constexpr unsigned kWidth = 6000, kHeight = 4000;
 
-void InitOnce()
-{
-    static bool done = false;
-    if (done)
-        return;
-    MP_UI_Init("", int(std::thread::hardware_concurrency()));
-    MP_UI_SetShowExecuteKernelOutput(0);
-    done = true;
-}
-
-int SetThreads(int64_t wanted)
-{
-    const int threads = wanted == 0 ? int(std::thread::hardware_concurrency()) : int(wanted);
-    MP_UI_SetIdealThreadCount(threads);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    return threads;
-}
+using benchmodel::InitEngineOnce;
+using benchmodel::SetThreads;
 
 // A 24 MP series of one master: gradients, a soft wave and grain of about 1 %.
 CExposureSeries* MakeSeries()
@@ -78,7 +64,7 @@ CExposureSeries& Series()
 {
     static CExposureSeries* s = nullptr;
     if (!s) {
-        InitOnce();
+        InitEngineOnce();
         s = MakeSeries();
     }
     return *s;

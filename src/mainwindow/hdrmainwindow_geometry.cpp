@@ -72,20 +72,8 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
                 y2 = int(dx * 0.5f / a + cy);
             }
         }
-        auto back = [](int& lo, int& hi, int size) {
-            if (lo < 0) {
-                hi -= lo;
-                lo = 0;
-            }
-            if (hi > size) {
-                lo -= hi - size;
-                hi = size;
-            }
-            lo = std::clamp(lo, 0, size);
-            hi = std::clamp(hi, 0, size);
-        };
-        back(x1, x2, W);
-        back(y1, y2, H);
+        ResultWriter::ShiftIntoRange(x1, x2, W);
+        ResultWriter::ShiftIntoRange(y1, y2, H);
         std::cout << "Corrected: " << x1 << "," << y1 << " - " << x2 << "," << y2 << " - s(" << W << "," << H << ")"
                   << std::endl;
     }

@@ -211,6 +211,20 @@ bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
 
 // ---- The writer ----------------------------------------------------------------
 
+void ShiftIntoRange(int& lo, int& hi, int size)
+{
+    if (lo < 0) {
+        hi -= lo;
+        lo = 0;
+    }
+    if (hi > size) {
+        lo -= hi - size;
+        hi = size;
+    }
+    lo = std::clamp(lo, 0, size);
+    hi = std::clamp(hi, 0, size);
+}
+
 bool CropRect(const SCropData& crop, int W, int H, int* px0, int* py0, int* px1, int* py1)
 {
     if (W < 1 || H < 1)
@@ -242,20 +256,8 @@ bool CropRect(const SCropData& crop, int W, int H, int* px0, int* py0, int* px1,
                 y1 = int(cy + fw / (2.f * a));
             }
         }
-        auto shiftIn = [](int& lo, int& hi, int size) {
-            if (lo < 0) {
-                hi += -lo;
-                lo = 0;
-            }
-            if (hi > size) {
-                lo -= hi - size;
-                hi = size;
-            }
-            lo = std::clamp(lo, 0, size);
-            hi = std::clamp(hi, 0, size);
-        };
-        shiftIn(x0, x1, W);
-        shiftIn(y0, y1, H);
+        ShiftIntoRange(x0, x1, W);
+        ShiftIntoRange(y0, y1, H);
         if (y1 > y0)
             std::cout << "Final Ratio: " << float(x1 - x0) / float(y1 - y0) << std::endl;
     }

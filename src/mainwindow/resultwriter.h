@@ -104,6 +104,9 @@ EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int qua
 // Crop rectangle of crop data on a W x H buffer (right/bottom exclusive); false
 // when less than one pixel would remain.
 bool CropRect(const SCropData& crop, int width, int height, int* x0, int* y0, int* x1, int* y1);
+// Moves the range [lo, hi) back inside 0..size, keeping its length where it fits
+// (a crop rectangle that lies partly outside the image).
+void ShiftIntoRange(int& lo, int& hi, int size);
 
 // The float, JPEG and memory-stream writers beside the result writer (no crop,
 // caption, metadata or thumbnail). ".tif32" writes a ".tif" file.

@@ -35,49 +35,27 @@ const Op kUHD{"MP_calcPixelDeNoiseLumUHD", 2, 3, 4, MP_LumQuality::UHD};
 // A smooth gradient with blocky edges, a coloured stripe and seeded noise.
 Image makeImage(int w, int h, uint32_t seed, float noise = 0.02f)
 {
-    Image img(size_t(w) * size_t(h) * 3);
-    std::mt19937 rng(seed);
-    std::normal_distribution<float> n(0.f, noise * 65535.f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float v = 5000.f + 40000.f * float(x + y) / float(w + h) + 3000.f * float(c);
-                if ((x / 7 + y / 5) % 3 == 0)
-                    v += 10000.f;
-                if (y % 13 < 2 && c == 1)
-                    v += 9000.f;
-                v += n(rng);
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.f, 65535.f));
-            }
-    return img;
-}
-
-// A spline row through six knots on the line y = level (or the diagonal).
-void setCurve(MP_Params& p, int row, float level)
-{
-    const float xs[6] = {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.f};
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = xs[k];
-        p.p[row][2 * k + 1] = level;
-    }
+    return enginetest::noisyImage(w, h, seed, noise, [w, h](int x, int y, int c) {
+        float v = 5000.f + 40000.f * float(x + y) / float(w + h) + 3000.f * float(c);
+        if ((x / 7 + y / 5) % 3 == 0)
+            v += 10000.f;
+        if (y % 13 < 2 && c == 1)
+            v += 9000.f;
+        return v;
+    });
 }
 
 // The parameter record the pipeline would hand over for this operator.
 MP_Params makeParams(const Op& op, float strength, float quality, float curve = 1.f)
 {
     MP_Params p;
-    std::memset(&p, 0, sizeof p);
+    enginetest::clearParams(p);
     p.lumr = 0.299f;
     p.lumg = 0.587f;
     p.lumb = 0.114f;
-    p.previewscalingfactor = 1.f;
-    p.unit_kernel_multiplier = 1.f;
-    p.kernel_exponent = 4.f;
-    p.cpu_loopstep_mulitplier = 11.375f;
-    p.loopstep = 1;
     p.p[0][0] = strength;
     p.p[1][0] = quality;
-    setCurve(p, op.splineRow, curve);
+    enginetest::setFlatCurve(p, op.splineRow, curve);
     p.p[op.layerRow][0] = 0.f;
     p.p[op.layerRow][1] = 100.f;
     return p;

@@ -12,6 +12,7 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -32,14 +33,10 @@ Image noiseImage(int w, int h, uint32_t seed)
 MP_Params recordFor(const char* name)
 {
     MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
+    enginetest::clearParams(p);
     p.lumr = 0.299f;
     p.lumg = 0.587f;
     p.lumb = 0.114f;
-    p.previewscalingfactor = 1.f;
-    p.kernel_exponent = 4.f;
-    p.unit_kernel_multiplier = 1.f;
     p.cpu_loopstep_mulitplier = MP_UI_getSpecificKernelMultiplier(name) * 0.65f * 17.5f;
     p.gpu_loopstep_mulitplier = p.cpu_loopstep_mulitplier;
     for (int r = 0; r < MP_MAX_PARAMETER; ++r) {

@@ -100,12 +100,6 @@ SOperator CatalogueOperator(const QString& name)
     return SOperator();
 }
 
-void EnsureEngine()
-{
-    static const bool done = (MP_UI_Init("", 4), true);
-    (void)done;
-}
-
 class EndToEnd : public FreshHome {
 protected:
     void SetUp() override

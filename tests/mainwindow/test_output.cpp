@@ -39,9 +39,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        static const bool engine = (MP_UI_Init("", 4), true);
-        (void)engine;
-        MP_UI_SetShowExecuteKernelOutput(0);
+        EnsureEngine();
         COptions::getInstance()->m_bPreviewBuffer = false;
         window_ = Make();
         master_ = dir_.path() + QStringLiteral("/master.jpg");

@@ -80,9 +80,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        static const bool engine = (MP_UI_Init("", 4), true);
-        (void)engine;
-        MP_UI_SetShowExecuteKernelOutput(0);
+        EnsureEngine();
         window_ = Make();
         const QString path = dir_.path() + QStringLiteral("/g.png");
         const std::vector<unsigned short> img = Gradient(320, 260);

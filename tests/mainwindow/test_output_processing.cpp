@@ -44,9 +44,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        static const bool engine = (MP_UI_Init("", 4), true);
-        (void)engine;
-        MP_UI_SetShowExecuteKernelOutput(0);
+        EnsureEngine();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
         window_ = Make();

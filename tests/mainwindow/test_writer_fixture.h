@@ -3,6 +3,7 @@
 // the independent reader, and a progress service that keeps what it was told.
 #pragma once
 
+#include "engine/MP_calc.h"
 #include "pipeline/services.h"
 
 #include <FreeImage.h>
@@ -25,6 +26,14 @@
 #pragma GCC diagnostic pop
 
 namespace writertest {
+
+// The engine, initialised once per test program with diagnostic output off.
+inline void EnsureEngine()
+{
+    static const bool done = (MP_UI_Init("", 4), true);
+    (void)done;
+    MP_UI_SetShowExecuteKernelOutput(0);
+}
 
 // A deterministic gradient with distinct channels and full 16-bit detail.
 inline std::vector<unsigned short> Gradient(int w, int h)
