@@ -10,12 +10,9 @@ build="${1:-$root/build}"
 out="${2:-$build/test-output/denoise-screenshot.png}"
 tests="$build/bin/noctaro_app_tests"
 [ -x "$tests" ] || { echo "no test program at $tests (build the target noctaro_app_tests)" >&2; exit 1; }
-mkdir -p "$(dirname "$out")"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-mkdir -m 700 "$home/runtime"
-HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb NOCTARO_SCREENSHOT="$out" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+. "$root/scripts/xvfb-common.sh"
+export NOCTARO_SCREENSHOT="$out"
+on_xvfb '
     "$1" --gtest_filter=EndToEnd.MainWindowShowsTheDenoisedPhoto >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
-  ' _ "$tests" "$out" "$home"
+  ' "$tests" "$out" "$home"
 echo "saved $out"

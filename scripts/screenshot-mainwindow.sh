@@ -9,18 +9,14 @@ build="${1:-$root/build}"
 out="${2:-$build/test-output/mainwindow-screenshot.png}"
 prog="$build/bin/noctaro"
 [ -x "$prog" ] || { echo "no program at $prog (build the target noctaro)" >&2; exit 1; }
-mkdir -p "$(dirname "$out")"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-mkdir -m 700 "$home/runtime"
-HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+. "$root/scripts/xvfb-common.sh"
+on_xvfb '
     "$1" >"$3/console.log" 2>&1 &
     pid=$!
     sleep "${SCREENSHOT_DELAY:-6}"
     import -window root "$2"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-  ' _ "$prog" "$out" "$home"
+  ' "$prog" "$out" "$home"
 echo "saved $out"
 if [ -f "$home/Noctaro standard/startup.log" ]; then cp "$home/Noctaro standard/startup.log" "$(dirname "$out")/mainwindow-startup.log"; fi

@@ -201,77 +201,81 @@ void GroupedReverse(uint16_t* buf, uint16_t* scratch, int width, int height)
 
 bool Usable(const uint16_t* buffer, int width, int height) { return buffer && width > 0 && height > 0; }
 
+// Calls f(x0, y0) for the corner of every whole 8 x 8 block; a partial edge block stays as it is.
+template <class F> void ForEachBlock(const uint16_t* src, const uint16_t* dst, int width, int height, F f)
+{
+    if (!src || !dst || width < 8 || height < 8)
+        return;
+    for (int y0 = 0; y0 + 8 <= height; y0 += 8)
+        for (int x0 = 0; x0 + 8 <= width; x0 += 8)
+            f(x0, y0);
+}
+
 } // namespace
 
 void Dct(const uint16_t* src, uint16_t* dst, int width, int height)
 {
-    if (!src || !dst || width < 8 || height < 8)
-        return;
     const CosTables tab;
     const size_t stride = size_t(width);
-    for (int y0 = 0; y0 + 8 <= height; y0 += 8)
-        for (int x0 = 0; x0 + 8 <= width; x0 += 8) {
-            int32_t s[8][8]; // s[u][y]
-            for (int y = 0; y < 8; ++y) {
-                const uint16_t* row = src + size_t(y0 + y) * stride + size_t(x0);
-                for (int u = 0; u < 8; ++u) {
-                    int32_t acc = 0;
-                    for (int x = 0; x < 8; ++x)
-                        acc += int32_t(row[x]) * tab.t[(2 * x + 1) * u];
-                    s[u][y] = acc;
-                }
-            }
-            for (int v = 0; v < 8; ++v) {
-                uint16_t* out = dst + size_t(y0 + v) * stride + size_t(x0);
-                for (int u = 0; u < 8; ++u) {
-                    float acc = 0.f;
-                    for (int y = 0; y < 8; ++y)
-                        acc += float(s[u][y]) * tab.tf[(2 * y + 1) * v];
-                    const float f = (u == 0 ? kC0 : 1.f) * (v == 0 ? kC0 : 1.f) * acc;
-                    uint16_t q;
-                    if (f < -32767.f)
-                        q = 0;
-                    else if (f > 32767.f)
-                        q = 65534;
-                    else
-                        q = uint16_t(int32_t(f + 32767.5f));
-                    out[u] = q;
-                }
+    ForEachBlock(src, dst, width, height, [&](int x0, int y0) {
+        int32_t s[8][8]; // s[u][y]
+        for (int y = 0; y < 8; ++y) {
+            const uint16_t* row = src + size_t(y0 + y) * stride + size_t(x0);
+            for (int u = 0; u < 8; ++u) {
+                int32_t acc = 0;
+                for (int x = 0; x < 8; ++x)
+                    acc += int32_t(row[x]) * tab.t[(2 * x + 1) * u];
+                s[u][y] = acc;
             }
         }
+        for (int v = 0; v < 8; ++v) {
+            uint16_t* out = dst + size_t(y0 + v) * stride + size_t(x0);
+            for (int u = 0; u < 8; ++u) {
+                float acc = 0.f;
+                for (int y = 0; y < 8; ++y)
+                    acc += float(s[u][y]) * tab.tf[(2 * y + 1) * v];
+                const float f = (u == 0 ? kC0 : 1.f) * (v == 0 ? kC0 : 1.f) * acc;
+                uint16_t q;
+                if (f < -32767.f)
+                    q = 0;
+                else if (f > 32767.f)
+                    q = 65534;
+                else
+                    q = uint16_t(int32_t(f + 32767.5f));
+                out[u] = q;
+            }
+        }
+    });
 }
 
 void IDct(const uint16_t* src, uint16_t* dst, int width, int height)
 {
-    if (!src || !dst || width < 8 || height < 8)
-        return;
     const CosTables tab;
     const size_t stride = size_t(width);
-    for (int y0 = 0; y0 + 8 <= height; y0 += 8)
-        for (int x0 = 0; x0 + 8 <= width; x0 += 8) {
-            float sp[8][8]; // sp[x][v]
-            for (int v = 0; v < 8; ++v) {
-                const uint16_t* row = src + size_t(y0 + v) * stride + size_t(x0);
-                int32_t g[8];
-                for (int u = 0; u < 8; ++u)
-                    g[u] = int32_t(row[u]) - 32767;
-                for (int x = 0; x < 8; ++x) {
-                    int32_t acc = 0;
-                    for (int u = 1; u < 8; ++u)
-                        acc += g[u] * tab.t[(2 * x + 1) * u];
-                    sp[x][v] = float(g[0]) * 2048.f * kC0 + float(acc);
-                }
-            }
-            for (int y = 0; y < 8; ++y) {
-                uint16_t* out = dst + size_t(y0 + y) * stride + size_t(x0);
-                for (int x = 0; x < 8; ++x) {
-                    float f = 0.f;
-                    for (int v = 0; v < 8; ++v)
-                        f += (v == 0 ? kC0 : 1.f) * sp[x][v] * tab.ti[(2 * y + 1) * v] * 0.00048828125f * 0.25f * 64.f;
-                    out[x] = f < 0.f ? uint16_t(0) : (f > 65535.f ? uint16_t(65535) : uint16_t(int32_t(f)));
-                }
+    ForEachBlock(src, dst, width, height, [&](int x0, int y0) {
+        float sp[8][8]; // sp[x][v]
+        for (int v = 0; v < 8; ++v) {
+            const uint16_t* row = src + size_t(y0 + v) * stride + size_t(x0);
+            int32_t g[8];
+            for (int u = 0; u < 8; ++u)
+                g[u] = int32_t(row[u]) - 32767;
+            for (int x = 0; x < 8; ++x) {
+                int32_t acc = 0;
+                for (int u = 1; u < 8; ++u)
+                    acc += g[u] * tab.t[(2 * x + 1) * u];
+                sp[x][v] = float(g[0]) * 2048.f * kC0 + float(acc);
             }
         }
+        for (int y = 0; y < 8; ++y) {
+            uint16_t* out = dst + size_t(y0 + y) * stride + size_t(x0);
+            for (int x = 0; x < 8; ++x) {
+                float f = 0.f;
+                for (int v = 0; v < 8; ++v)
+                    f += (v == 0 ? kC0 : 1.f) * sp[x][v] * tab.ti[(2 * y + 1) * v] * 0.00048828125f * 0.25f * 64.f;
+                out[x] = f < 0.f ? uint16_t(0) : (f > 65535.f ? uint16_t(65535) : uint16_t(int32_t(f)));
+            }
+        }
+    });
 }
 
 int MP_UI_ConvertToCompress(uint16_t* buffer, int width, int height, int flags)

@@ -434,6 +434,21 @@ template <int N> void WholeImageBand(TaskFuncParams t)
             sum += float(std::abs(MaskResponse<N>(v.image, v.sizex, x, y)));
     v.slots[t.extra0] = sum * MaskTable<N>::factor;
 }
+
+// Runs a whole-image band task that leaves one sum per task in its slot; the total.
+float SumOverBands(MP_TaskFunc task, int width, int height, const uint16_t* rgb, int step)
+{
+    const int tasks = std::min(MP_taskCount(), kMaxSlots);
+    float slots[kMaxSlots] = {};
+    NoiseValues v;
+    v.sizex = width;
+    v.sizey = height;
+    v.step = step;
+    v.image = rgb;
+    v.slots = slots;
+    RunBands(task, &v, height, tasks);
+    return SumSlots(slots, tasks);
+}
 } // namespace
 
 void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams t) { WholeImageBand<3>(t); }
@@ -449,19 +464,10 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb,
     const int s = std::max(1, step);
     if (!rgb || width <= 0 || height <= 0)
         return 0.f;
-    const int tasks = std::min(MP_taskCount(), kMaxSlots);
-    float slots[kMaxSlots] = {};
-    NoiseValues v;
-    v.sizex = width;
-    v.sizey = height;
-    v.step = s;
-    v.image = rgb;
-    v.slots = slots;
     MP_TaskFunc task = maskSize == 5   ? MP_task5x5_CalcOptimizeDeNoiseValue
                        : maskSize == 7 ? MP_task7x7_CalcOptimizeDeNoiseValue
                                        : MP_task3x3_CalcOptimizeDeNoiseValue;
-    RunBands(task, &v, height, tasks);
-    VarianceSum = SumSlots(slots, tasks);
+    VarianceSum = SumOverBands(task, width, height, rgb, s);
     const int d = (6 * ((width - 6) / s) - 12) * ((height - 6) / s - 2);
     const float value = d > 0 ? VarianceSum * kThird * MP_SAMPLE_SCALE * kSqrtHalfPi / float(d) : 0.f;
     if (MP_UI_GetAnimMode() != 1)
@@ -490,17 +496,9 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb,
     const int s = std::max(1, step);
     if (!rgb || width <= 0 || height <= 0)
         return 0.f;
-    const int tasks = std::min(MP_taskCount(), kMaxSlots);
-    float slots[kMaxSlots] = {};
-    NoiseValues v;
-    v.sizex = width;
-    v.sizey = height;
-    v.step = s;
-    v.image = rgb;
-    v.slots = slots;
-    RunBands(MP_task_CalcOptimizeDeNoiseValue, &v, height, tasks);
+    const float sum = SumOverBands(MP_task_CalcOptimizeDeNoiseValue, width, height, rgb, s);
     const int d = (6 * ((width - 2) / s) - 12) * ((height - 2) / s - 2);
-    const float value = d > 0 ? SumSlots(slots, tasks) * kThird * MP_SAMPLE_SCALE * kSqrtHalfPi / float(d) : 0.f;
+    const float value = d > 0 ? sum * kThird * MP_SAMPLE_SCALE * kSqrtHalfPi / float(d) : 0.f;
     if (MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1)
         std::printf("%11.4f ms Estimate DeNoise - %f\r\n", MP_UI_CalcTimeDifference(t0), double(value));
     return value * 10.f;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
@@ -125,17 +126,18 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
             *status = ELoadStatus::NotAnImage;
         return nullptr;
     }
-    // FreeImage reads freed memory on a TIFF holding both an EXIF IFD and an ICC
-    // profile; such a file takes the detour through a neutralised memory copy.
-    QByteArray safeTiff;
-    QByteArray safeIcc;
-    const bool detour =
-        format == FIF_TIFF && TiffSafety::SplitIccFromExifTiffFile(path.constData(), &safeTiff, &safeIcc);
+    // TIFFs go through TiffSafety: FreeImage reads freed memory on some and garbles
+    // their EXIF rationals. The file is prepared once for the header and the pixels.
+    std::optional<TiffSafety::SafeTiff> tiff;
+    if (format == FIF_TIFF)
+        tiff.emplace(path.constData());
+    const auto loadPlain = [&](int flags) {
+        return tiff ? tiff->Load(flags) : FreeImage_Load(format, path.constData(), flags);
+    };
     // A header that claims more pixels than a document can hold is refused
     // before anything is allocated for it.
     if (FreeImage_FIFSupportsNoPixels(format)) {
-        FIBITMAP* header = detour ? TiffSafety::LoadWithDetachedIcc(safeTiff, QByteArray(), FIF_LOAD_NOPIXELS)
-                                  : FreeImage_Load(format, path.constData(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* header = loadPlain(FIF_LOAD_NOPIXELS);
         if (header) {
             const uint64_t pixels = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
             FreeImage_Unload(header);
@@ -166,12 +168,9 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
         turnedByFreeImage = true; // LibRaw applies the camera's orientation itself
-    } else if (detour) {
-        start = MP_UI_GetActualTime();
-        bitmap = TiffSafety::LoadWithDetachedIcc(safeTiff, safeIcc, 0);
     } else {
         start = MP_UI_GetActualTime();
-        bitmap = FreeImage_Load(format, path.constData(), 0);
+        bitmap = loadPlain(0);
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());

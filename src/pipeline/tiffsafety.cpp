@@ -1,12 +1,18 @@
 // Minimal, bounds-checked walk over the first TIFF directory: just enough to find the
 // EXIF IFD pointer and the ICC profile entry, copy the profile and rename its tag.
+// Every TIFF that FreeImage reads here then has its EXIF rationals repaired from the
+// same bytes (tiffexifrepair.h).
 #include "pipeline/tiffsafety.h"
+
+#include "pipeline/tiffdirectory.h"
+#include "pipeline/tiffexifrepair.h"
 
 #include <QFile>
 #include <QString>
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace TiffSafety {
 namespace {
@@ -17,105 +23,69 @@ constexpr uint16_t TAG_ICC_PROFILE = 34675;
 // stays in ascending order and libtiff keeps the entry as an opaque unknown field.
 constexpr uint16_t TAG_RENAMED_ICC = 34674;
 
-class Reader
-{
-public:
-    Reader(const QByteArray& data, bool bigEndian) : m_data(data), m_big(bigEndian) {}
-
-    bool Has(uint64_t offset, uint64_t size) const
-    {
-        return offset <= uint64_t(m_data.size()) && size <= uint64_t(m_data.size()) - offset;
-    }
-    uint64_t Get(uint64_t offset, int bytes) const
-    {
-        uint64_t v = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const uint64_t b = uint8_t(m_data[qsizetype(offset + (m_big ? i : bytes - 1 - i))]);
-            v = (v << 8) | b;
-        }
-        return v;
-    }
-
-private:
-    const QByteArray& m_data;
-    bool m_big;
-};
-
 } // namespace
 
 bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByteArray* icc)
 {
-    if (file.size() < 8)
+    TiffLayout layout;
+    if (!ReadTiffLayout(file, &layout))
         return false;
-    bool big = false;
-    if (file.startsWith("MM"))
-        big = true;
-    else if (!file.startsWith("II"))
-        return false;
-    const Reader r(file, big);
-    const uint64_t magic = r.Get(2, 2);
-    const bool bigTiff = magic == 43;
-    if (magic != 42 && !bigTiff)
-        return false;
-    if (bigTiff && (!r.Has(0, 16) || r.Get(4, 2) != 8))
-        return false;
-    const int countSize = bigTiff ? 8 : 2;
-    const int entrySize = bigTiff ? 20 : 12;
-    const int valueSize = bigTiff ? 8 : 4;
-    const uint64_t ifd = bigTiff ? r.Get(8, 8) : r.Get(4, 4);
-    if (!r.Has(ifd, countSize))
-        return false;
-    const uint64_t entries = r.Get(ifd, countSize);
-    const uint64_t first = ifd + countSize;
-    if (entries == 0 || entries > 65535 || !r.Has(first, entries * entrySize))
+    const TiffBytes r(file, layout.bigEndian);
+    std::vector<TiffEntry> entries;
+    if (!ReadTiffDirectory(r, layout, layout.firstIfd, &entries))
         return false;
 
     bool hasExif = false;
-    int64_t iccEntry = -1;
-    for (uint64_t i = 0; i < entries; ++i) {
-        const uint64_t e = first + i * entrySize;
-        const uint16_t tag = uint16_t(r.Get(e, 2));
-        if (tag == TAG_EXIF_IFD)
+    const TiffEntry* iccEntry = nullptr;
+    for (const TiffEntry& e : entries) {
+        if (e.tag == TAG_EXIF_IFD)
             hasExif = true;
-        else if (tag == TAG_ICC_PROFILE && iccEntry < 0)
-            iccEntry = int64_t(e);
-        if (tag == TAG_RENAMED_ICC)
+        else if (e.tag == TAG_ICC_PROFILE && !iccEntry)
+            iccEntry = &e;
+        if (e.tag == TAG_RENAMED_ICC)
             return false; // the rename would clash with an entry already present
     }
-    if (!hasExif || iccEntry < 0)
+    if (!hasExif || !iccEntry)
         return false;
-
-    const uint64_t e = uint64_t(iccEntry);
-    const uint64_t type = r.Get(e + 2, 2);
-    if (type != 1 && type != 7) // BYTE or UNDEFINED: one byte per element
+    if (iccEntry->type != 1 && iccEntry->type != 7) // BYTE or UNDEFINED: one byte per element
         return false;
-    const uint64_t count = r.Get(e + 4, valueSize);
-    uint64_t where = e + 4 + valueSize;
-    if (count > uint64_t(valueSize))
-        where = r.Get(where, valueSize);
-    if (count == 0 || count > uint64_t(INT32_MAX) || !r.Has(where, count))
+    if (iccEntry->count == 0 || iccEntry->count > uint64_t(INT32_MAX) || !ValueInside(r, *iccEntry))
         return false;
 
     // Deep copies: `file` may be a mapping that ends with the caller's QFile.
-    *icc = QByteArray(file.constData() + where, qsizetype(count));
+    *icc = QByteArray(file.constData() + iccEntry->valueAt, qsizetype(iccEntry->count));
     *neutralised = QByteArray(file.constData(), file.size());
-    char* out = neutralised->data() + e;
+    char* out = neutralised->data() + iccEntry->at;
     const uint16_t tag = TAG_RENAMED_ICC;
+    const bool big = layout.bigEndian;
     out[big ? 0 : 1] = char(tag >> 8);
     out[big ? 1 : 0] = char(tag & 0xFF);
     return true;
 }
 
+namespace {
+
+// The bytes of the file at `path` (UTF-8): a mapping that lives as long as `file`
+// stays open, or a read copy where mapping fails. Empty when it cannot be opened.
+QByteArray FileBytes(const char* path, QFile* file)
+{
+    file->setFileName(QString::fromUtf8(path));
+    if (!file->open(QIODevice::ReadOnly))
+        return QByteArray();
+    const qint64 size = file->size();
+    if (size <= 0)
+        return QByteArray();
+    if (uchar* mapped = file->map(0, size))
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
+    return file->readAll();
+}
+
+} // namespace
+
 bool SplitIccFromExifTiffFile(const char* path, QByteArray* neutralised, QByteArray* icc)
 {
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
-        return false;
-    const qint64 size = file.size();
-    if (uchar* mapped = file.map(0, size))
-        return SplitIccFromExifTiff(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)),
-                                    neutralised, icc);
-    return SplitIccFromExifTiff(file.readAll(), neutralised, icc);
+    QFile file;
+    return SplitIccFromExifTiff(FileBytes(path, &file), neutralised, icc);
 }
 
 FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& icc, int flags)
@@ -129,19 +99,38 @@ FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& i
         return nullptr;
     FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_TIFF, memory, flags);
     FreeImage_CloseMemory(memory);
-    if (bitmap && !icc.isEmpty()) {
+    if (!bitmap)
+        return nullptr;
+    if (!icc.isEmpty()) {
         // FreeImage copies the bytes into the bitmap.
         FreeImage_CreateICCProfile(bitmap, const_cast<char*>(icc.constData()), long(icc.size()));
     }
+    // Only the profile's tag number differs from the file, so its EXIF lies where it did.
+    RepairExifRationals(bitmap, neutralised);
+    return bitmap;
+}
+
+SafeTiff::SafeTiff(const char* path) : m_path(path)
+{
+    m_bytes = FileBytes(path, &m_file);
+    m_detour = SplitIccFromExifTiff(m_bytes, &m_neutralised, &m_icc);
+}
+
+FIBITMAP* SafeTiff::Load(int flags) const
+{
+    if (m_detour)
+        return LoadWithDetachedIcc(m_neutralised, m_icc, flags);
+    FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, m_path.constData(), flags);
+    if (bitmap)
+        RepairExifRationals(bitmap, m_bytes);
     return bitmap;
 }
 
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
-    QByteArray neutralised, icc;
-    if (format == FIF_TIFF && SplitIccFromExifTiffFile(path, &neutralised, &icc))
-        return LoadWithDetachedIcc(neutralised, icc, flags);
-    return FreeImage_Load(format, path, flags);
+    if (format != FIF_TIFF)
+        return FreeImage_Load(format, path, flags);
+    return SafeTiff(path).Load(flags);
 }
 
 } // namespace TiffSafety

@@ -3,11 +3,13 @@
 // profile across the read of the EXIF directory, which frees it, and then copies
 // from freed memory. Such files (camera TIFFs, our own results) are loaded from a
 // memory copy whose profile entry is renamed, and the profile is attached afterwards.
+// Every TIFF loaded here also has its EXIF rationals repaired (tiffexifrepair.h).
 #pragma once
 
 #include <FreeImage.h>
 
 #include <QByteArray>
+#include <QFile>
 
 namespace TiffSafety {
 
@@ -21,12 +23,34 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
 // so a TIFF that needs no detour costs no copy.
 bool SplitIccFromExifTiffFile(const char* path, QByteArray* neutralised, QByteArray* icc);
 
-// Loads the neutralised copy through FreeImage with `flags` and attaches `icc` to the
-// result. Returns nullptr when FreeImage cannot read it.
+// Loads the neutralised copy through FreeImage with `flags`, attaches `icc` to the
+// result and repairs its EXIF rationals. Returns nullptr when FreeImage cannot read it.
 FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& icc, int flags);
 
-// FreeImage_Load for any caller: a TIFF that needs the detour takes it, everything
-// else goes straight to FreeImage. `path` is UTF-8 as FreeImage_Load expects it.
+// A TIFF file opened once for several loads (a header check, then the pixels): it is
+// mapped, and neutralised when it needs the detour, only once. Each Load takes the
+// detour when needed and repairs the EXIF rationals. `path` is UTF-8.
+class SafeTiff
+{
+public:
+    explicit SafeTiff(const char* path);
+    SafeTiff(const SafeTiff&) = delete;
+    SafeTiff& operator=(const SafeTiff&) = delete;
+
+    // FreeImage_Load(FIF_TIFF, path, flags) made safe; nullptr when it cannot read it.
+    FIBITMAP* Load(int flags) const;
+
+private:
+    QByteArray m_path;
+    QFile m_file; // keeps the mapping behind m_bytes alive
+    QByteArray m_bytes;
+    QByteArray m_neutralised;
+    QByteArray m_icc;
+    bool m_detour = false;
+};
+
+// FreeImage_Load for any caller: a TIFF goes through SafeTiff, everything else goes
+// straight to FreeImage. `path` is UTF-8 as FreeImage_Load expects it.
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags);
 
 } // namespace TiffSafety

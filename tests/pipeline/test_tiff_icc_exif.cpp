@@ -150,9 +150,13 @@ void ExpectProfile(FIBITMAP* b)
 void ExpectExif(FIBITMAP* b)
 {
     FITAG* tag = nullptr;
-    // FreeImage 3.18 on libtiff 4.5 garbles the value of EXIF rationals on every
-    // road (libtiff hands them over as floats), so only their presence is checked.
-    EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ExposureTime", &tag));
+    // FreeImage alone garbles EXIF rationals from a TIFF; the loading roads repair
+    // them from the file, so the fraction arrives exactly as written.
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ExposureTime", &tag));
+    ASSERT_EQ(FreeImage_GetTagType(tag), FIDT_RATIONAL);
+    ASSERT_EQ(FreeImage_GetTagCount(tag), 1u);
+    EXPECT_EQ(static_cast<const DWORD*>(FreeImage_GetTagValue(tag))[0], 1u);
+    EXPECT_EQ(static_cast<const DWORD*>(FreeImage_GetTagValue(tag))[1], 125u);
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ExposureProgram", &tag));
     EXPECT_EQ(*static_cast<const WORD*>(FreeImage_GetTagValue(tag)), 2);
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ISOSpeedRatings", &tag));
