@@ -119,12 +119,25 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    {
+        HDRExposureDockWidget* d = m_pExposureSeriesDock;
+        connect(d, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
+        connect(d, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+        connect(d, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
+        connect(d, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+        connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+        connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+        connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    }
     LogStep("createExposureDock");
 
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
     m_pHDROperatorDock->setObjectName("m_pHDROperatorDock");
     m_pHDROperatorDock->hide();
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
+            &HDRMainWindow::operatorUpdatedForced);
     LogStep("createHDROperatorDock");
 
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
@@ -315,6 +328,10 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    // Children hide (docks report it) after this part of the window is gone: no
+    // signal of theirs may reach its slots any more.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     if (m_pExposureSeries != nullptr) {
         delete m_pExposureSeries;
         m_pExposureSeries = nullptr;

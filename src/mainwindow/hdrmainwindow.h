@@ -57,6 +57,7 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
@@ -191,28 +192,67 @@ public:
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
     // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
     void RunGeometryCommand(int kind);
-    // ---- Processing (hdrmainwindow_processing.cpp) ------------------------------
+    // Crops the current series to the crop data's rectangle (warning first when it grew to the minimum).
+    void CropExposureSeriesFromCropData(SCropData* cropData);
+    // The filter plug-in mode: a filter hand-over must go back at its size and as its only document.
+    bool IsFilterPluginMode() const { return m_strImportApplication == QLatin1String("FILTER"); }
+    // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
+    void ShowFilterPluginModeInformation(int reason);
+    // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
     CExposureSeries* CurrentSeries() const;
     // The preset being edited: the window's, else the post-processing dock's.
     CPostProcessing* CurrentPreset() const;
     // The merged image at the working resolution (preview or full size).
     unsigned short* WorkingBuffer(int* width, int* height) const;
+    // The merged image at preview (true) or full size, whatever the preview flag says.
+    unsigned short* SeriesBuffer(bool preview, int* width, int* height) const;
     unsigned short* GetActualHDRBuffer(int* width, int* height);
     // The post-processing result, only while it has the working size.
     unsigned short* GetActualPPBuffer(int* width, int* height);
     unsigned short* GetActualResultBuffer(int* width, int* height);
     Q_INVOKABLE QPixmap GetSourceImage();
     Q_INVOKABLE QPixmap GetResultImage();
+    // No delay before a progress window of the main window shows.
+    unsigned getProgressThreadDelay() const { return 0; }
     // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
     void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
-    // Runs the current preset on the working buffer and shows the result; false when it cannot.
+    // Recomputes the current preset as a refresh does (the recompute request set for the call).
     bool RunCurrentPreset();
+    // Opens category 5 of the current progress scope with the preset message and title.
+    static void OpenPresetProgress();
+    // The thumbnail pass of a preset: the image B (W x H) scaled into the tile's label.
+    void RunPresetThumbnail(CPostProcessing* preset, HDRPresetGroupBox* tile, unsigned short* buffer, int width,
+                            int height);
+    // Lets the user reset (and save) the selected tile after an edit of its preset.
+    void EnablePresetTileButtons(HDRPresetGroupBox* tile);
+    // Shows a pixmap of a shared preset buffer and redraws the histogram dock from it.
+    void ShowPresetResult(bool preview);
+    void RedrawRadar();
     // ---- Merge (hdrmainwindow_merge.cpp) ----------------------------------------
-    // Creates the series when there is none and hands it the HDR operator's kernel and values.
+    // Creates the series when there is none (after the RAW development window when
+    // asked for) and hands it the HDR operator's kernel and values; false when that
+    // window was not confirmed (the series exists anyway).
     bool prepareExposureSeries();
+    // Forces a merge; with updateDisplay shows it and switches to exposure editing.
     void UpdateHDRForced(bool updateDisplay);
+    // Shows the merged image and drops the exposure selection and highlights.
     void showResultImage();
+    // Shows the merged image or the selected exposure, lists the series and sets the
+    // document actions (or clears everything when nothing is loaded).
     void updateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly);
+    void editExposureLatitude();
+    void editWeightMaps(bool bToolBarPaintVisible);
+    // Merge helpers: the merge view is shown while the exposure dock is visible.
+    bool MergeViewActive() const;
+    static bool RealTimeOn();
+    // Merges the series under a one-category progress scope; whether it computed.
+    bool MergeUnderProgress(bool force);
+    // A null pixmap leaves the preview as it was.
+    void ShowPixmapInPreview(const QPixmap& pixmap);
+    // The histogram dock's picture for the merged image or one exposure.
+    void RedrawHistogramFor(IExposure* image);
+    // After a merge in the post-processing view: the preset and all thumbnails again.
+    void ContinueInPostProcessingView();
     // What the last save command's write returned.
     ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
 
@@ -492,18 +532,37 @@ public slots:
     void saveResultImage();
     void saveResultImage(QString FilePath);
     void saveResultImage(QString FilePath, bool bSendTo);
-    // The HDR operator dock's changes (hdrmainwindow_merge.cpp).
+    // The HDR operator dock's changes and de-ghosting (hdrmainwindow_merge.cpp).
     void operatorUpdated();
     void operatorUpdatedForced();
+    void DeGhostHDROnly();
+    void DeGhostErase(bool update);
+    void DeGhostFull(bool update);
+    void weightSliderUpdated();
+    // The exposure dock's edits (hdrmainwindow_exposures.cpp); each ends in exposure editing.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
     // Processing switches (hdrmainwindow_processing.cpp), called by the preview's buttons.
     void refreshClicked();
     void realTimeModeToggled(bool bEnabled);
     void previewModeToggled(bool bEnabled);
+    // Preset tiles (the presets dock's signals) and dock highlighting (hdrmainwindow_presets.cpp).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void highlightPostProcessingDockWidget();
+    void highlightPresetsDockWidget();
     // Geometry commands (hdrmainwindow_geometry.cpp), called by the preview's buttons.
     void RotateRight();
     void RotateLeft();
     void Flip();
     void Mirror();
+    // Runs the series crop window and crops the series to its selection.
+    void OnImageCrop();
     void printResultImage();
     void sendResultImageToLumetra();
     void sendResultImageTo();

@@ -398,8 +398,9 @@ void HDRMainWindow::properties()
         g_pExposureSeries->HasStateChanged(true);
         g_pExposureSeries->HDR(false, false);
         if (!m_pExposureSeriesDock->isVisible() && m_pCurrentPostProcessing != nullptr) {
-            // The preset's changed mark comes with processing control; the refresh runs regardless.
+            m_pCurrentPostProcessing->m_bRefreshPending = true;
             updateCurrentPostProcessing();
+            m_pCurrentPostProcessing->m_bRefreshPending = false;
             m_pImagePreview->SetRefreshButtonEnabled(false);
         }
     }

@@ -1,6 +1,8 @@
-// HDRMainWindow, geometry part: turning, flipping and mirroring the loaded
-// document's exposures (then everything is recomputed), the crop-rectangle
-// arithmetic with its 250-pixel minimum, and two FreeImage helpers of the writers.
+// HDRMainWindow, geometry part: turning, flipping, mirroring and cropping the
+// loaded document's exposures (then everything is recomputed), the crop-rectangle
+// arithmetic with its 250-pixel minimum, the refusals of the filter plug-in mode
+// (a filter hand-over must go back at the size it came in), and two FreeImage
+// helpers of the writers.
 #include "mainwindow/hdrmainwindow.h"
 
 #include "app/hdrprogresswindow.h"
@@ -8,9 +10,11 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/standins.h"
 #include "model/exposureseries.h"
+#include "widgets/hdrdialogs.h"
 
 #include <FreeImage.h>
 #include <QAction>
+#include <QMessageBox>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -43,9 +47,10 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
         store(0, kMinimumCrop, 0, kMinimumCrop);
         return -2;
     }
-    int x1 = int(crop->fLeft * float(W)), x2 = int(crop->fRight * float(W));
-    int y1 = int(crop->fTop * float(H)), y2 = int(crop->fBottom * float(H));
-    std::cout << "Crop_f: " << crop->fLeft << "," << crop->fRight << " - " << crop->fTop << "," << crop->fBottom
+    const Helper::SRangedRectRel& sel = crop->SelectionRel;
+    int x1 = int(sel.Left() * float(W)), x2 = int(sel.Right() * float(W));
+    int y1 = int(sel.Top() * float(H)), y2 = int(sel.Bottom() * float(H));
+    std::cout << "Crop_f: " << sel.Left() << "," << sel.Right() << " - " << sel.Top() << "," << sel.Bottom()
               << std::endl;
     std::cout << "Crop_i: " << x1 << "," << y1 << " - " << x2 << "," << y2 << std::endl;
     const float a = crop->fAspect;
@@ -95,8 +100,88 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
 qint32 HDRMainWindow::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
                                                      qint32* y1, qint32* y2)
 {
-    const CExposureSeries* s = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+    const CExposureSeries* s = CurrentSeries();
     return CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2, y1, y2);
+}
+
+// ---- Filter plug-in refusals -------------------------------------------------------
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int reason)
+{
+    static const char* const texts[] = {
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                   "schließen Sie den Stand-Alone-Modus."),
+        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
+                   "werden.")};
+    if (reason < 0 || reason >= int(std::size(texts)))
+        return;
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr(texts[reason]), QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+// ---- Crop ------------------------------------------------------------------------
+
+void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* cropData)
+{
+    CExposureSeries* series = CurrentSeries();
+    if (!cropData || !series)
+        return;
+    qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const qint32 result = CalcCropRectCoordsFromCropData(cropData, &x1, &x2, &y1, &y2);
+    if (result == -9) {
+        // The German text has no place for the size; a translation may have one.
+        QString text = tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(kMinimumCrop);
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+    }
+    if (result == -2)
+        return;
+    if (series->Resize(x1, y1, x2, y2, true) != 0)
+        return;
+    series->UpdateSynthetics();
+    if (m_pImagePreview)
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
+void HDRMainWindow::OnImageCrop()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(0);
+        return;
+    }
+    HandleStatisticValue(QStringLiteral("m_iOriginalImageCropOpened"), 1);
+    const bool presets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (presets)
+        m_pPresetsDockWidget->StopAllPreviews();
+    SCropResult crop;
+    if (m_pCropWindowES)
+        crop = m_pCropWindowES->Show();
+    if (crop.bCancelled) {
+        if (presets)
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(24, false);
+        HDRProgressThread::SetTitle(tr("Bilddaten werden zugeschnitten"));
+        HDRProgressThread::AddMessage(24, 0.0f);
+        HDRProgressThread::AddMessage(24, 0.01f);
+        CropExposureSeriesFromCropData(&crop.CropData);
+        HDRProgressThread::AddMessage(24, 0.5f);
+        HDRProgressThread::AddMessage(24, 1.0f);
+        progress.Quit();
+    }
+    geometryClicked();
 }
 
 void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
@@ -140,11 +225,12 @@ void HDRMainWindow::RunGeometryCommand(int kind)
         {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked"},
     };
     const SCommand& c = commands[kind];
-    CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
-    if (!series)
+    if (c.refusedAsFilter && IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(0);
         return;
-    // A filter hand-over must come back at the size it was handed over.
-    if (c.refusedAsFilter && m_strImportApplication == QLatin1String("FILTER"))
+    }
+    CExposureSeries* series = CurrentSeries();
+    if (!series)
         return;
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();

@@ -14,6 +14,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
 
@@ -144,7 +145,16 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     const unsigned remembered =
         QFileInfo::exists(iniPath) ? QSettings(iniPath, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt() : 1u;
 
+    // No crop and no caption unless the crop window is accepted.
+    SCropResult crop;
     if (path.isEmpty()) {
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && m_pCropWindow) {
+            crop = m_pCropWindow->Show();
+            if (crop.bCancelled) {
+                finish();
+                return;
+            }
+        }
         QString selected = SaveFormats::FilterOf(int(remembered));
         const QString start = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         QString name = series->GetMergedFilename(30, true);
@@ -203,8 +213,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         HDRProgressThread::OpenCategory(4, false);
         HDRProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        // Crop data only for a selection or a caption: otherwise the image is written whole.
+        SCropData* cropData = crop.CropData.bCropUsed || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
         m_LastSaveStatus = SaveImageFile(path, buffer, 100, isHDR, width, height, series->m_pMaster->m_strFilePath,
-                                         nullptr);
+                                         cropData);
         progress.Quit();
     }
     if (toggled)

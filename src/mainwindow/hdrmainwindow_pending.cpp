@@ -87,18 +87,9 @@ void HDRMainWindow::EnableSaveProjectAction()
     saveProjectAct->setEnabled(true);
 }
 
-unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
-{
-    if (width != nullptr)
-        *width = 0;
-    if (height != nullptr)
-        *height = 0;
-    return nullptr;
-}
 
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
 void HDRMainWindow::about() { m_pAboutWindow->exec(); }
-void HDRMainWindow::presetCombineClicked() { m_pPresetCombineWindow->exec(); }
 
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
@@ -109,9 +100,6 @@ void HDRMainWindow::sendResultImageToNo1() {}
 void HDRMainWindow::sendResultImageToNo2() {}
 void HDRMainWindow::sendResultImageToNo3() {}
 void HDRMainWindow::sendResultImageToNo4() {}
-void HDRMainWindow::postProcessing() {}
-void HDRMainWindow::showLimitsClicked() {}
-void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::homepage() {}
 void HDRMainWindow::updatePage() {}
 void HDRMainWindow::help() {}

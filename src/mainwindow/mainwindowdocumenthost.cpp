@@ -12,7 +12,6 @@
 #include "model/noisemeasure.h"
 #include "model/rawdevelopmentoptions.h"
 #include "model/resultnames.h"
-#include "widgets/hdrdialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -146,16 +145,7 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     }
 }
 
-bool CMainWindowDocumentHost::PrepareExposureSeries()
-{
-    if (!w.m_pExposureSeries) {
-        if (w.m_pHDROperatorDock)
-            w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
-        w.m_pExposureSeries = new CExposureSeries();
-    }
-    CopyOperatorInto(*w.m_pExposureSeries);
-    return true;
-}
+bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposureSeries(); }
 
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
@@ -229,24 +219,7 @@ void CMainWindowDocumentHost::PushToFront() { w.pushToFront(); }
 void CMainWindowDocumentHost::MarkWelcomeShown() { w.m_iWelcomeDone = 1; }
 void CMainWindowDocumentHost::UpdateWindowTitle() { w.updateWindowTitle(); }
 
-void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code)
-{
-    static const char* const texts[] = {
-        "Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.",
-        "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.",
-        "Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.",
-        "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.",
-        "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den "
-        "Stand-Alone-Modus.",
-        "Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."};
-    if (code < 0 || code > 5)
-        return;
-    HDRMessageBox box(&w, QMessageBox::Information, HDRMainWindow::tr("Info"), HDRMainWindow::tr(texts[code]),
-                      QString(), HDRMainWindow::tr("Ok"));
-    box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.exec();
-}
+void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { w.ShowFilterPluginModeInformation(code); }
 
 void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString& pluginType)
 {

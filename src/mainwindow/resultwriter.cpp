@@ -229,10 +229,10 @@ bool CropRect(const SCropData& crop, int W, int H, int* px0, int* py0, int* px1,
 {
     if (W < 1 || H < 1)
         return false;
-    int x0 = std::clamp(int(crop.fLeft * float(W)), 0, W - 1);
-    int x1 = std::clamp(int(crop.fRight * float(W)), 1, W);
-    int y0 = std::clamp(int(crop.fTop * float(H)), 0, H - 1);
-    int y1 = std::clamp(int(crop.fBottom * float(H)), 1, H);
+    int x0 = std::clamp(int(crop.SelectionRel.Left() * float(W)), 0, W - 1);
+    int x1 = std::clamp(int(crop.SelectionRel.Right() * float(W)), 1, W);
+    int y0 = std::clamp(int(crop.SelectionRel.Top() * float(H)), 0, H - 1);
+    int y1 = std::clamp(int(crop.SelectionRel.Bottom() * float(H)), 1, H);
     const float a = crop.fAspect;
     if (a > 0.f && x1 > x0 && y1 > y0) {
         const float fw = float(x1 - x0), fh = float(y1 - y0);

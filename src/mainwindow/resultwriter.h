@@ -13,6 +13,8 @@
 // and returns a status its callers can check.
 #pragma once
 
+#include "tools/cropdata.h"
+
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -42,17 +44,8 @@ struct SSaveSettings {
     int JpegFlags(int quality) const;
 };
 
-// Crop and caption of the crop window, in relative edges 0..1.
-struct SCropData {
-    bool bCaptionBackground = false;
-    float fAspect = -1.f;          // width over height; 0 or less: free
-    QString strText;               // empty: no caption
-    float fLeft = 0.f, fTop = 0.f, fRight = 1.f, fBottom = 1.f;
-    QFont font;
-    // Paints the caption in white on a black image of the given size; empty: the
-    // writer's own placement (centred near the bottom).
-    std::function<void(QPainter&, const QSize&, const SCropData&)> drawText;
-};
+// Crop and caption of the crop window (selection in relative edges 0..1).
+using SCropData = ::SCropData;
 
 enum class EStatus {
     Ok = 0,

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "app/project.h"
+#include "tools/cropdata.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -23,6 +25,7 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CShortcutHelper;
+class HDRSlider;
 class QScrollArea;
 class QTextBrowser;
 class QToolBar;
@@ -59,10 +62,18 @@ public:
     void SaveProject(QSettings&, const QString&) override {}
     void LoadProject(QSettings&, const QString&) override {}
     void ClearAllSelectedStates(CExposureSeries* series);
+    // Lists the series' exposures (null: none).
     void UpdateDisplay(CExposureSeries* series, bool refreshOnly);
-    void resetLabelHighlights() {}
+    void resetLabelHighlights() { m_pHighlighted = nullptr; }
+    // Sets the weight-preset choice without a change signal.
     void ResetPresetToIndex(int index) { m_iPresetIndex = index; }
+    // A click on a thumbnail: highlights it and asks for its colour image or weight map.
+    void ClickThumbnail(CExposure* exposure, bool weightmap);
     int m_iPresetIndex = 0;
+    CExposureSeries* m_pShownSeries = nullptr;
+    bool m_bLastRefreshOnly = false;
+    int m_iDisplayUpdates = 0;
+    CExposure* m_pHighlighted = nullptr;
 
 signals:
     void activateExposure(CExposure*, bool);
@@ -83,15 +94,21 @@ public:
     void GetInfoText(QString& text) override;
     void SaveProject(QSettings&, const QString&) override {}
     void LoadProject(QSettings&, const QString&) override {}
-    QString GetKernelName() const { return QStringLiteral("MP_calcPixelHDRAverage"); }
+    QString GetKernelName() const { return m_strKernelName; }
+    // The operator's 11 x 256 slider values.
     void GetParameterValues(float* values) const;
     void ResetAllValues() { ++m_iResetCount; }
     void UpdateHDRContrastLabel() { ++m_iContrastLabelUpdates; }
     void SetDynamicStylesheets();
     void SetOperatorStackedWidgetStylesheet();
-    void SetDeGhostValuesFromRAWDevelopment() {}
+    // Takes the de-ghosting sharpness of the RAW development window.
+    void SetDeGhostValuesFromRAWDevelopment();
     int m_iResetCount = 0;
     int m_iContrastLabelUpdates = 0;
+    QString m_strKernelName = QStringLiteral("MP_calcPixelHDRAverage");
+    float m_fParameters[11 * 256] = {};
+    float m_fDeGhostSharpness = 0.5f;
+    int m_iDeGhostCopies = 0;
 
 signals:
     void operatorUpdated();
@@ -104,7 +121,9 @@ class HDRExifDockwidget : public QDockWidget {
     Q_OBJECT
 public:
     HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
-    void UpdateExif(CExposure*) {}
+    // Shows the exposure's data (its file name here); null shows nothing.
+    void UpdateExif(CExposure* exposure);
+    CExposure* m_pShownExposure = nullptr;
 
 signals:
     void closeClicked();
@@ -135,29 +154,94 @@ protected:
 };
 
 // ---- Presets dock ------------------------------------------------------------
-class HDRPresetGroupBox;
+// One preset tile: the thumbnail label (its size is the thumbnail size), the
+// reset button, the save button of editable presets and the calculated mark.
+// The tile owns its preset.
+class HDRPresetGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(CPostProcessing* preset, bool editable, QWidget* parent);
+    ~HDRPresetGroupBox() override;
+    CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
+    QLabel* Label() const { return m_pLabel; }
+    QPushButton* ResetButton() const { return m_pResetButton; }
+    // Null for a preset that cannot be saved.
+    QPushButton* SaveButton() const { return m_pSaveButton; }
+    // Shows the shared preview buffer; a null rendering keeps the old thumbnail.
+    void UpdateLabelPixmap();
+    void SetLabelHighlight(bool on) { m_bHighlighted = on; }
+    bool IsLabelHighlighted() const { return m_bHighlighted; }
+    void SetReloadButtonEnabledState(bool enabled) { m_pResetButton->setEnabled(enabled); }
+    bool m_bCalculated = false;   // this preset's result is the one in the main view
+    bool m_bPreviewMade = false;  // the thumbnail of the current run is done
+    int m_iLabelUpdates = 0;
+
+public slots:
+    // As a click on the thumbnail: announces the tile, then highlights it.
+    void labelClicked();
+
+signals:
+    void labelClicked(HDRPresetGroupBox*);
+
+private:
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QLabel* m_pLabel = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    bool m_bHighlighted = false;
+};
+
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
+    // The parent must be the main window: both updatePostProcessing signals go to its slots.
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     ~HDRPresetsDockWidget() override;
     void GetInfoText(QString& text) override;
     void SaveProject(QSettings&, const QString&) override {}
     void LoadProject(QSettings&, const QString&) override {}
+    // Appends a tile for a preset, which the tile takes over.
+    HDRPresetGroupBox* AddPresetGroupBox(CPostProcessing* preset, bool editable);
+    const QList<HDRPresetGroupBox*>& PresetGroupBoxes() const { return m_lstPresetGroupBoxes; }
+    // A new thumbnail run: the selected tile first, then the main view, the rest on the timer.
     void CreateAllPreviews(bool selectedFirst);
+    // No tick here processes events, so none can be running: stopping the timer is enough.
     void StopAllPreviews() { m_Timer.stop(); }
     void SetDynamicStyleSheets() {}
-    HDRPresetGroupBox* GetSelectedPresetGroupBox() const { return nullptr; }
-    void resetCalculatedStates() {}
-    void resetLabelHighlights() {}
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // Selects a tile by program, as the automatic denoise does.
+    void LabelClicked(HDRPresetGroupBox* tile);
     QTimer m_Timer;   // the thumbnail timer
+
+public slots:
+    void labelClicked(HDRPresetGroupBox* tile);
+    void resetCalculatedStates();
+    void resetLabelHighlights();
+    // One timer tick: the next thumbnail not made in this run.
+    void createOnePreview();
 
 signals:
     void updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*);
     void updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool);
     void combineClicked();
+
+private:
+    QList<HDRPresetGroupBox*> m_lstPresetGroupBoxes;
 };
 extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;
+
+// Keeps the presets dock's thumbnail timer stopped while a processing call runs.
+// Guards nest: the outermost one stops the timer and, when it ends (also through
+// an exception), starts it again with 20 ms.
+class HDRPresetTimerStopHelper {
+public:
+    HDRPresetTimerStopHelper();
+    ~HDRPresetTimerStopHelper();
+    HDRPresetTimerStopHelper(const HDRPresetTimerStopHelper&) = delete;
+    HDRPresetTimerStopHelper& operator=(const HDRPresetTimerStopHelper&) = delete;
+    // How many guards are alive.
+    static unsigned int m_uiRefCnt;
+};
 
 // ---- Information docks -----------------------------------------------------
 class HDRInfoDockWidget : public QDockWidget {
@@ -213,11 +297,33 @@ public:
 };
 
 // ---- RAW, about, gradient, style, panorama, browser and tool windows --------
+// The image-preparation window: only the controls the main window reads. Its
+// alignment and optimisation switches are written through to the loading options.
 class HDRRAWDevelopmentWindow : public HDRStandInDialog {
     Q_OBJECT
 public:
     explicit HDRRAWDevelopmentWindow(QWidget* parent);
     ~HDRRAWDevelopmentWindow() override;
+    QCheckBox* m_pShowAgainCheckBox = nullptr;               // "Fenster immer anzeigen"
+    QGroupBox* m_pAlignmentGroupBox = nullptr;               // "Ausrichtung"
+    QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;   // "Verschiebung korrigieren"
+    QCheckBox* m_pAlignmentDetailCheckBox = nullptr;         // "Bewegung/ Scherung/ Drehung korrigieren"
+    QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;   // "Mikrodetails korrigieren"
+    QGroupBox* m_pOptimizeGroupBox = nullptr;                // "Optimierung der Belichtung"
+    QGroupBox* m_pDeGhostGroupBox = nullptr;                 // "Geisterbildkorrektur"
+    HDRSlider* m_pDeGhostSlider = nullptr;                   // de-ghosting sharpness "Schärfe"
+    QPushButton* m_pConfirmButton = nullptr;
+    // Set when the window was left through the confirm button; cleared when shown.
+    bool m_bConfirmed = false;
+
+public slots:
+    void confirmClicked();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void StoreOptions();
 };
 extern HDRRAWDevelopmentWindow* g_pRAWDevelopment;
 
@@ -294,8 +400,15 @@ class CCropWindow : public HDRStandInShortcutDialog {
 public:
     enum EMode { eResultImage = 0, eExposureSeries = 1 };
     CCropWindow(QWidget* parent, EMode mode) : HDRStandInShortcutDialog(QString(), parent), m_eMode(mode) {}
-    void Reset() {}
+    // Forgets the selection (after a geometry change or for a new document).
+    void Reset() { m_AcceptedData.Reset(); }
+    // Runs the dialog modally; accepted, it hands back m_AcceptedData, else a
+    // cancelled result with default data.
+    SCropResult Show();
     EMode m_eMode;
+    // What the user "chose": the stand-in has no view, so tests set it before Show().
+    SCropData m_AcceptedData;
+    int m_iShowCount = 0;
 };
 
 class CStencilPainter : public HDRStandInDialog {

@@ -96,6 +96,22 @@ public:
     void PrepareDepthMap(float smoothing);
     // The preparation steps after loading (alignment, optimisation, de-ghosting).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // ---- Exposure weights and de-ghosting (exposureseries_weights.cpp) ----
+    // The global weight of every exposure by weight preset 1..7; 0, negative
+    // values and values above 7 change nothing.
+    void CalcGlobalHDRWeights(int preset);
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    void CalcGlobalHDRWeightsMasterDominant();
+    void CalcGlobalHDRWeightsLightDominant();
+    void CalcGlobalHDRWeightsDarkDominant();
+    // Paints the areas in which an exposure differs from the master into its
+    // manual weight maps and softens them (progress category 8); sharpness 0..1.
+    void CalcDeGhostWeights(float sharpness);
+    // Total blur radius of that softening for a map of width x height.
+    static float DeGhostBlurRadius(float sharpness, unsigned width, unsigned height);
     // The series' keys and pixel files in a project.
     void SaveProject(QSettings& settings, const QString& dataFolder) override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;

@@ -54,6 +54,8 @@ struct SRawDevelopmentOptions {
     int scaleMethod = 4;
     // Turn loaded images upright by their EXIF orientation.
     bool exifOrientation = true;
+    // De-ghosting group: compare exposures on per-pixel local percentiles ("use local MTB").
+    bool deghostLocalMTB = false;
 
     // True when the alignment will rebuild the previews after aligning.
     bool AlignmentRebuildsPreview() const

@@ -192,6 +192,10 @@ public:
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     int MaxListRows() const { return m_iMaxListRows; }
+    // The magnifier (a stand-in until its tool area lands): position, lock and redraw count.
+    float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
+    bool m_bRadarLocked = false;
+    int m_iRadarRedraws = 0;
 
 signals:
     void updateCurrentPostProcessing();
@@ -205,6 +209,8 @@ public slots:
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
+    // Moves the magnifier to (x, y) unless it is locked or x < 0 or y <= 0, then redraws it.
+    void UpdateRadarLabel(float x, float y);
 
     // The chain editor's slots.
     void parameterValueChanged();

@@ -68,6 +68,15 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pContentLayout->addWidget(m_pRadarSection);
 }
 
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+{
+    if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
+        m_fRadarX = x;
+        m_fRadarY = y;
+    }
+    ++m_iRadarRedraws;
+}
+
 void HDRPostProcessingDockWidget::InitializeDeNoiseArea() { AddToolAreaGroup(tr("Rauschverhalten")); }
 void HDRPostProcessingDockWidget::InitializeGreyConversion() { AddToolAreaGroup(tr("Grauwandlung")); }
 void HDRPostProcessingDockWidget::InitializeFilmtypes() { AddToolAreaGroup(tr("Filmtyp")); }

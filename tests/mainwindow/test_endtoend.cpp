@@ -271,6 +271,7 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
     CPostProcessing preset;
     preset.m_vecOperators.append(CatalogueOperator(QString::fromLatin1(kOperatorName)));
     window->m_pCurrentPostProcessing = &preset;
+    preset.m_bUpdateNeeded = true; // as the chain editor marks an added operator
     window->updateCurrentPostProcessing();
     int w = 0, h = 0;
     const unsigned short* result = window->GetActualResultBuffer(&w, &h);

@@ -34,10 +34,7 @@ TEST(CropRectangle, TableOfCases)
     };
     for (auto c : cases) {
         ResultWriter::SCropData crop;
-        crop.fLeft = c.l;
-        crop.fRight = c.r;
-        crop.fTop = c.t;
-        crop.fBottom = c.b;
+        crop.SelectionRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspect = c.aspect;
         qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
         EXPECT_EQ(HDRMainWindow::CalcCropRect(&crop, c.W, c.H, &x1, &x2, &y1, &y2), c.result) << c.l << " " << c.aspect;
@@ -123,6 +120,20 @@ TEST_F(GeometryTest, FourTurnsRestoreTheDocument)
     window_->RotateRight();
     EXPECT_EQ(m->m_uiWidth, 320u);
     EXPECT_EQ(MasterPixels(), before);
+}
+
+TEST_F(GeometryTest, CropRectangleUsesTheLoadedSeriesSize)
+{
+    SCropData crop;
+    qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), 0);
+    EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(0, 0), QPoint(320, 260)));
+    // 240 x 130 pixels in the bottom right corner grow away from the borders to 250 x 250.
+    crop.SelectionRel.Set(0.25f, 0.5f, 1.f, 1.f);
+    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -9);
+    EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(70, 10), QPoint(320, 260)));
+    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(nullptr, &x1, &x2, &y1, &y2), -2);
+    EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(0, 0), QPoint(250, 250)));
 }
 
 TEST_F(GeometryTest, PreviewButtonsReachTheCommands)

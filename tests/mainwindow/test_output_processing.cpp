@@ -1,80 +1,13 @@
 // The main window's processing control: re-running the current preset after an
 // edit (real-time on and off), the refresh button, the result getters that never
 // hand out a buffer of another size, and the pictures for the source/result swap.
-#include "mainwindow/mainwindow_fixture.h"
-#include "mainwindow/test_writer_fixture.h"
+#include "mainwindow/test_processing_fixture.h"
 
-#include "app/options.h"
 #include "engine/MP_calc.h"
-#include "model/cexposure.h"
-#include "model/exposureseries.h"
-#include "pipeline/postprocessing.h"
 #include "views/hdrimagepreview.h"
 
-#include <QTemporaryDir>
-#include <random>
-
-using namespace writertest;
-
 namespace {
-
-SOperator LumHD()
-{
-    SOperator op;
-    op.sKernel = QStringLiteral("MP_calcPixelDeNoiseLumHD");
-    op.uiID = SOperator::IdOf(op.sKernel);
-    SParameter strength, quality, spline, combo, geo;
-    strength.pfValues[0] = 0.3f;
-    quality.pfValues[0] = 0.223f;
-    spline.eType = eSPLINE;
-    for (int k = 0; k < 6; ++k) {
-        spline.pfValues[2 * k] = float(k) / 5.f;
-        spline.pfValues[2 * k + 1] = 1.f;
-    }
-    combo.eType = eCOMBO;
-    combo.pfValues[1] = 100.f;
-    geo.eType = eGEO;
-    op.aParameters = {strength, quality, spline, combo, geo};
-    return op;
-}
-
-class ProcessingTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
-        COptions::getInstance()->m_bPreviewBuffer = false;
-        COptions::getInstance()->m_bRealTime = true;
-        window_ = Make();
-        const QString path = dir_.path() + QStringLiteral("/noisy.jpg");
-        std::vector<unsigned short> img = Gradient(320, 260);
-        std::mt19937 rng(7);
-        for (unsigned short& v : img)
-            v = (unsigned short)std::clamp(int(v) + int(rng() % 6000) - 3000, 0, 65535);
-        WriteMaster(path, img, 320, 260);
-        window_->m_pExposureSeries = new CExposureSeries();
-        QVector<CExposureSeries::SExposure> files{{path, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
-        preset_.m_vecOperators.append(LumHD());
-        window_->m_pCurrentPostProcessing = &preset_;
-    }
-    void TearDown() override
-    {
-        window_->m_pCurrentPostProcessing = nullptr;
-        window_.reset();
-        CPostProcessing::DeleteBuffer();
-        COptions::getInstance()->m_bPreviewBuffer = true;
-        COptions::getInstance()->m_bRealTime = true;
-        MainWindowTest::TearDown();
-    }
-    QTemporaryDir dir_;
-    CPostProcessing preset_;
-    std::unique_ptr<HDRMainWindow> window_;
-};
-
+class ProcessingTest : public processingtest::ProcessingFixture {};
 } // namespace
 
 TEST_F(ProcessingTest, ResultBufferIsNeverAnOldBufferOfAnotherSize)
@@ -95,7 +28,9 @@ TEST_F(ProcessingTest, ResultBufferIsNeverAnOldBufferOfAnotherSize)
 
 TEST_F(ProcessingTest, RealTimeEditRunsThePresetAndShowsIt)
 {
+    preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
+    EXPECT_FALSE(preset_.m_bUpdateNeeded) << "the full-size run clears the mark";
     int w = 0, h = 0;
     const unsigned short* pp = window_->GetActualPPBuffer(&w, &h);
     ASSERT_NE(pp, nullptr);
@@ -111,6 +46,7 @@ TEST_F(ProcessingTest, WithoutRealTimeAnEditOnlyLightsTheRefreshButton)
 {
     window_->realTimeModeToggled(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
+    preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     EXPECT_EQ(window_->GetActualPPBuffer(nullptr, nullptr), nullptr) << "nothing was computed";
@@ -130,6 +66,7 @@ TEST_F(ProcessingTest, MergeDisplayEnablesTheDocumentActions)
 
 TEST_F(ProcessingTest, TurningInThePostProcessingViewRecomputesThePreset)
 {
+    preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
     window_->RotateRight();
     int w = 0, h = 0;

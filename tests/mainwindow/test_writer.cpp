@@ -213,10 +213,7 @@ TEST_F(WriterTest, CropGeometry)
     };
     for (auto c : cases) {
         SCropData crop;
-        crop.fLeft = c.l;
-        crop.fTop = c.t;
-        crop.fRight = c.r;
-        crop.fBottom = c.b;
+        crop.SelectionRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspect = c.aspect;
         int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
         ASSERT_EQ(CropRect(crop, c.W, c.H, &x0, &y0, &x1, &y1), c.ok) << c.l << " " << c.aspect;
@@ -233,10 +230,7 @@ TEST_F(WriterTest, CropWritesTheRectangleAndLeavesTheCallerBuffer)
 {
     const std::vector<unsigned short> before = img_;
     SCropData crop;
-    crop.fLeft = 0.25f;
-    crop.fTop = 0.25f;
-    crop.fRight = 0.75f;
-    crop.fBottom = 0.75f;
+    crop.SelectionRel.Set(0.25f, 0.25f, 0.75f, 0.75f);
     ASSERT_EQ(SaveImageFile(Path(QStringLiteral("c.png")), img_.data(), 100, w_, h_, QString(), &crop, ctx_), EStatus::Ok);
     EXPECT_EQ(img_, before);
     const SReadBack r = ReadBack(Path(QStringLiteral("c.png")));

@@ -1,0 +1,344 @@
+// Cropping a loaded document and the refusals of the filter plug-in mode: the
+// series crop window's selection crops every exposure (enlarged to the
+// 250-pixel minimum after a warning), a cancelled window changes nothing, the
+// filter mode refuses turns and crops but still flips, and the save command's
+// crop window decides whether and how the result is written.
+#include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/test_writer_fixture.h"
+
+#include "app/options.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/mainwindowdocumenthost.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace writertest;
+
+namespace {
+
+constexpr int kW = 600, kH = 400;
+
+// One message box as it was shown.
+struct SBoxSeen {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString styleSheet;
+};
+
+class CropTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        EnsureEngine();
+        COptions::getInstance()->m_bPreviewBuffer = false;
+        window_ = Make();
+        master_ = dir_.path() + QStringLiteral("/master.tif");
+        WriteMaster(master_, Gradient(kW, kH), kW, kH);
+        window_->m_pExposureSeries = new CExposureSeries();
+        QVector<CExposureSeries::SExposure> files{{master_, nullptr, -1.0f}};
+        window_->m_pExposureSeries->AddSeries(files);
+        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        ASSERT_EQ(Series().m_uiWidth, unsigned(kW));
+        ASSERT_EQ(Series().m_uiHeight, unsigned(kH));
+    }
+    void TearDown() override
+    {
+        timers_.clear();
+        window_.reset();
+        CPostProcessing::DeleteBuffer();
+        COptions::getInstance()->m_bPreviewBuffer = true;
+        MainWindowTest::TearDown();
+    }
+
+    CExposureSeries& Series() const { return *window_->m_pExposureSeries; }
+    static std::vector<unsigned short> Pixels(const CExposure& e)
+    {
+        return std::vector<unsigned short>(e.m_pusBuffer, e.m_pusBuffer + size_t(e.m_uiWidth) * e.m_uiHeight * 3);
+    }
+    // Columns x1..x2-1 and rows y1..y2-1 of a w-wide RGB48 image.
+    static std::vector<unsigned short> Sub(const std::vector<unsigned short>& img, int w, int x1, int y1, int x2,
+                                           int y2)
+    {
+        std::vector<unsigned short> out;
+        for (int y = y1; y < y2; ++y)
+            out.insert(out.end(), img.begin() + (size_t(y) * w + x1) * 3, img.begin() + (size_t(y) * w + x2) * 3);
+        return out;
+    }
+    QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // Polls every 20 ms until `act` takes the current modal state; the timer dies with the test.
+    void WhenModal(std::function<bool()> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, act] {
+            if (act())
+                t->stop();
+        });
+        t->start(20);
+        timers_.push_back(std::move(timer));
+    }
+    // Closes the crop window with accept or reject once it shows.
+    void AnswerCropWindow(CCropWindow* crop, bool accept)
+    {
+        WhenModal([crop, accept] {
+            if (!crop->isVisible())
+                return false;
+            accept ? crop->accept() : crop->reject();
+            return true;
+        });
+    }
+    // Clicks "Ok" (the no button) of every message box, keeping what each showed.
+    void AnswerMessageBoxes()
+    {
+        auto timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this] {
+            if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
+                SBoxSeen seen{box->icon(), box->windowTitle(), box->text(), {}, box->styleSheet()};
+                for (QAbstractButton* b : box->buttons())
+                    seen.buttons << b->text();
+                boxes_.push_back(seen);
+                box->NoButton()->click();
+            }
+        });
+        timer->start(20);
+        timers_.push_back(std::move(timer));
+    }
+    // Names the file in the next save dialog.
+    void AnswerFileDialog(const QString& path)
+    {
+        WhenModal([path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return false;
+            // The dialog leaves a focused name field alone.
+            if (QWidget* focus = dialog->focusWidget())
+                focus->clearFocus();
+            dialog->selectFile(path);
+            if (dialog->selectedFiles().value(0) != path)
+                return false;
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        });
+    }
+
+    QTemporaryDir dir_;
+    QString master_;
+    std::unique_ptr<HDRMainWindow> window_;
+    std::vector<std::unique_ptr<QTimer>> timers_;
+    std::vector<SBoxSeen> boxes_;
+};
+
+const QString kSizeRefusal =
+    QString::fromUtf8("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.");
+
+} // namespace
+
+TEST_F(CropTest, AcceptedSelectionCropsEveryExposure)
+{
+    Series().AddSynthetic(nullptr, 1.0f, true, false);
+    ASSERT_EQ(Series().m_vecExposures.size(), 2);
+    std::vector<std::vector<unsigned short>> before;
+    for (CExposure* e : Series().m_vecExposures)
+        before.push_back(Pixels(*e));
+    // Preset the button the other way round, so the crop has to set it.
+    window_->m_pImagePreview->SetPreviewButtonVisible(true);
+
+    // Exactly representable fractions: columns 75..449, rows 100..349.
+    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
+    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.125f, 0.25f, 0.75f, 0.875f);
+    AnswerCropWindow(window_->m_pCropWindowES, true);
+    AnswerMessageBoxes();
+    window_->OnImageCrop();
+
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 1);
+    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 0);
+    EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 1);
+    EXPECT_EQ(Series().m_uiWidth, 375u);
+    EXPECT_EQ(Series().m_uiHeight, 250u);
+    for (int i = 0; i < Series().m_vecExposures.size(); ++i) {
+        const CExposure& e = *Series().m_vecExposures[i];
+        ASSERT_EQ(e.m_uiWidth, 375u) << i;
+        ASSERT_EQ(e.m_uiHeight, 250u) << i;
+        EXPECT_EQ(Pixels(e), Sub(before[size_t(i)], kW, 75, 100, 450, 350)) << "exposure " << i;
+    }
+    const bool shown = window_->m_pImagePreview->m_pPreviewModeAction
+                           ? window_->m_pImagePreview->m_pPreviewModeAction->isVisible()
+                           : !window_->m_pImagePreview->m_pPreviewModeButton->isHidden();
+    EXPECT_EQ(shown, MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
+TEST_F(CropTest, SelectionBelowTheMinimumWarnsAndCropsTo250)
+{
+    const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
+    // 30 x 20 pixels at (300, 200), grown one pixel a side to 250 x 250.
+    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
+    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.5f, 0.5f, 0.55f, 0.55f);
+    AnswerCropWindow(window_->m_pCropWindowES, true);
+    AnswerMessageBoxes();
+    window_->OnImageCrop();
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes_[0].title, QStringLiteral("Warnung"));
+    EXPECT_EQ(boxes_[0].text,
+              QString::fromUtf8("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
+    EXPECT_EQ(boxes_[0].buttons, QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(boxes_[0].styleSheet, QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    EXPECT_EQ(Series().m_uiWidth, 250u);
+    EXPECT_EQ(Series().m_uiHeight, 250u);
+    EXPECT_EQ(Pixels(*Series().m_pMaster), Sub(before, kW, 190, 85, 440, 335));
+}
+
+TEST_F(CropTest, CancelledCropWindowChangesNothing)
+{
+    const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
+    window_->postProcessingAct->setChecked(true);
+    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->AddPresetGroupBox(new CPostProcessing(), false);
+    tile->m_bPreviewMade = true;
+    window_->m_pPresetsDockWidget->m_Timer.stop();
+    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
+    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.1f, 0.1f, 0.6f, 0.6f);
+    AnswerCropWindow(window_->m_pCropWindowES, false);
+    AnswerMessageBoxes();
+    window_->OnImageCrop();
+
+    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 1);
+    EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 1);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(Series().m_uiWidth, unsigned(kW));
+    EXPECT_EQ(Series().m_uiHeight, unsigned(kH));
+    EXPECT_EQ(Pixels(*Series().m_pMaster), before);
+    // The preset thumbnails were stopped for the window and started again.
+    EXPECT_TRUE(window_->m_pPresetsDockWidget->m_Timer.isActive());
+}
+
+TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
+{
+    window_->SetImportApplication(QStringLiteral("FILTER"));
+    ASSERT_TRUE(window_->IsFilterPluginMode());
+    const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
+    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
+    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.1f, 0.1f, 0.6f, 0.6f);
+    AnswerCropWindow(window_->m_pCropWindowES, true);
+    AnswerMessageBoxes();
+
+    window_->RotateRight();
+    window_->RotateLeft();
+    window_->OnImageCrop();
+    ASSERT_EQ(boxes_.size(), 3u);
+    for (const SBoxSeen& b : boxes_) {
+        EXPECT_EQ(b.icon, QMessageBox::Information);
+        EXPECT_EQ(b.text, kSizeRefusal);
+        EXPECT_EQ(b.buttons, QStringList{QStringLiteral("Ok")});
+    }
+    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 0);
+    EXPECT_EQ(Counter(*window_, "m_iRotateRightClicked"), 0);
+    EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 0);
+    EXPECT_EQ(Series().m_uiWidth, unsigned(kW));
+    EXPECT_EQ(Series().m_uiHeight, unsigned(kH));
+    EXPECT_EQ(Pixels(*Series().m_pMaster), before);
+
+    // Flip and mirror keep the size and still run.
+    window_->Flip();
+    window_->Mirror();
+    EXPECT_EQ(boxes_.size(), 3u);
+    const std::vector<unsigned short> turned = Pixels(*Series().m_pMaster);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(turned[size_t(c)], before[(size_t(kH) * kW - 1) * 3 + c]);
+
+    // The document operations show the same boxes through the window.
+    Documents::CMainWindowDocumentHost(*window_).ShowFilterPluginModeInformation(1);
+    ASSERT_EQ(boxes_.size(), 4u);
+    EXPECT_EQ(boxes_[3].text,
+              QString::fromUtf8("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+
+    // Out of the filter mode the turn runs again.
+    window_->SetImportApplication(QString());
+    window_->RotateRight();
+    EXPECT_EQ(boxes_.size(), 4u);
+    EXPECT_EQ(Series().m_uiWidth, unsigned(kH));
+}
+
+namespace {
+
+// The save command in the post-processing view, where it offers the result crop window.
+class CropSaveTest : public CropTest {
+protected:
+    void SetUp() override
+    {
+        CropTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CExposure* m = Series().m_pMaster;
+        ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(kW, kH), QSize(-1, -1), false));
+        const unsigned short* buffer = CPostProcessing::GetBuffer();
+        result_.assign(buffer, buffer + size_t(kW) * kH * 3);
+        window_->show();
+        window_->m_pExposureSeriesDock->hide();
+        window_->m_pPostProcessingDockWidget->show();
+        ASSERT_TRUE(window_->m_pPostProcessingDockWidget->isVisible());
+    }
+    std::vector<unsigned short> result_;
+};
+
+} // namespace
+
+TEST_F(CropSaveTest, CancelledCropWindowSavesNothing)
+{
+    AnswerCropWindow(window_->m_pCropWindow, false);
+    window_->saveResultImage();
+    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 1);
+    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 0);
+    EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(window_->UserFolder() + QStringLiteral("lastsaveformat.ini")));
+    EXPECT_EQ(Counter(*window_, "m_iImagesSaved"), 0);
+}
+
+TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
+{
+    struct {
+        const char* file;
+        bool cropUsed;
+        const char* caption;
+        int w, h;       // written size
+        bool unchanged; // the pixels are the result's own (sub-rectangle)
+    } cases[] = {
+        // A selection: columns 75..449, rows 100..349.
+        {"sel.png", true, "", 375, 250, true},
+        // A rectangle without the crop flag and without a caption is not passed on.
+        {"none.png", false, "", kW, kH, true},
+        // A caption alone passes the data: the whole image, captioned.
+        {"caption.png", false, "Noctaro", kW, kH, false},
+    };
+    for (const auto& c : cases) {
+        SCropData& data = window_->m_pCropWindow->m_AcceptedData;
+        data.bCropUsed = c.cropUsed;
+        data.strText = QString::fromLatin1(c.caption);
+        data.SelectionRel.Set(0.125f, 0.25f, 0.75f, 0.875f);
+        AnswerCropWindow(window_->m_pCropWindow, true);
+        AnswerFileDialog(Path(c.file));
+        window_->saveResultImage();
+        ASSERT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok) << c.file;
+        const SReadBack r = ReadBack(Path(c.file));
+        ASSERT_EQ(r.w, c.w) << c.file;
+        ASSERT_EQ(r.h, c.h) << c.file;
+        const std::vector<unsigned short> expected =
+            c.w == kW ? result_ : Sub(result_, kW, 75, 100, 450, 350);
+        EXPECT_EQ(r.rgb == expected, c.unchanged) << c.file;
+    }
+    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 3);
+}

@@ -1,0 +1,374 @@
+// Processing control of the main window with a real document and real preset
+// tiles: choosing a preset with real-time mode off and on, edits that only light
+// the refresh button, the refresh itself, the thumbnail pass at the tile's label
+// size, the switch to the post-processing view, the preview-resolution switch and
+// the thumbnail-timer guard. A full-size run shows in the shared result, which
+// the tests zero beforehand; thumbnail runs are counted by the tile's label updates.
+#include "mainwindow/test_processing_fixture.h"
+
+#include "app/hdrprogresswindow.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+
+#include <stdexcept>
+
+using processingtest::LumHD;
+
+namespace {
+
+class ProcessingControlTest : public processingtest::ProcessingFixture {
+protected:
+    void SetUp() override
+    {
+        ProcessingFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The window's document starts without a current preset: the tiles choose one.
+        window_->m_pCurrentPostProcessing = nullptr;
+        auto* first = new CPostProcessing();
+        first->m_vecOperators.append(LumHD(0.3f));
+        auto* second = new CPostProcessing();
+        second->m_vecOperators.append(LumHD(0.8f));
+        tile_ = presets()->AddPresetGroupBox(first, false);
+        user_ = presets()->AddPresetGroupBox(second, true);
+    }
+
+    HDRPresetsDockWidget* presets() const { return window_->m_pPresetsDockWidget; }
+    HDRImagePreview* preview() const { return window_->m_pImagePreview; }
+    CPostProcessing* chain(HDRPresetGroupBox* tile) const { return tile->PostProcessing(); }
+    bool RefreshLit() const { return preview()->GetRefreshButtonEnabled(); }
+    // What the chain editor does on a value edit of the current preset.
+    void EditValue(bool keepTileButtons)
+    {
+        ASSERT_EQ(window_->m_pPostProcessingDockWidget->CurrentPostProcessing(), window_->m_pCurrentPostProcessing);
+        window_->m_pPostProcessingDockWidget->UpdatePostProcessing(true, keepTileButtons);
+    }
+    void ExpectShownAtWorkingSize(CPostProcessing* expectedCurrent)
+    {
+        int w = 0, h = 0;
+        EXPECT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+        EXPECT_EQ(QSize(w, h), QSize(kW, kH));
+        EXPECT_EQ(preview()->PixmapSize(), QSize(kW, kH));
+        EXPECT_EQ(window_->m_pCurrentPostProcessing, expectedCurrent);
+    }
+
+    HDRPresetGroupBox* tile_ = nullptr;
+    HDRPresetGroupBox* user_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProcessingControlTest, WithoutRealTimeChoosingComputesAnEditWaitsForRefresh)
+{
+    window_->realTimeModeToggled(false);
+    tile_->labelClicked(); // the road of a click: tile, presets dock, main window
+    EXPECT_TRUE(Recomputed()) << "choosing a preset computes it with real-time mode off";
+    EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "the recompute request also makes its thumbnail";
+    ExpectShownAtWorkingSize(chain(tile_));
+    EXPECT_TRUE(tile_->m_bCalculated);
+    EXPECT_TRUE(tile_->IsLabelHighlighted());
+    EXPECT_FALSE(chain(tile_)->m_bRefreshPending);
+    EXPECT_FALSE(RefreshLit());
+    EXPECT_TRUE(window_->postProcessingAct->isChecked());
+
+    MarkResult();
+    EditValue(false);
+    EXPECT_FALSE(Recomputed()) << "an edit computes nothing";
+    EXPECT_EQ(tile_->m_iLabelUpdates, 1);
+    EXPECT_TRUE(RefreshLit());
+    EXPECT_TRUE(tile_->ResetButton()->isEnabled());
+    EXPECT_TRUE(chain(tile_)->m_bUpdateNeeded);
+
+    window_->refreshClicked();
+    EXPECT_TRUE(Recomputed());
+    EXPECT_EQ(tile_->m_iLabelUpdates, 2) << "the refresh computes the thumbnail too";
+    EXPECT_FALSE(RefreshLit());
+    EXPECT_FALSE(chain(tile_)->m_bUpdateNeeded);
+    EXPECT_FALSE(chain(tile_)->m_bRefreshPending);
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTime) << "the refresh restores the switch";
+}
+
+TEST_F(ProcessingControlTest, AnEditLightsTheTileButtonsUnlessTheEditorKeepsThem)
+{
+    const struct {
+        const char* name;
+        bool editable, keep, resetLit, saveLit;
+    } cases[] = {
+        {"system preset, plain edit", false, false, true, false},
+        {"user preset, plain edit", true, false, true, true},
+        {"user preset, kept tile", true, true, false, false},
+    };
+    window_->realTimeModeToggled(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HDRPresetGroupBox* tile = c.editable ? user_ : tile_;
+        presets()->LabelClicked(tile);
+        tile->ResetButton()->setEnabled(false);
+        if (tile->SaveButton())
+            tile->SaveButton()->setEnabled(false);
+        EditValue(c.keep);
+        EXPECT_EQ(tile->ResetButton()->isEnabled(), c.resetLit);
+        ASSERT_EQ(tile->SaveButton() != nullptr, c.editable);
+        if (tile->SaveButton())
+            EXPECT_EQ(tile->SaveButton()->isEnabled(), c.saveLit);
+    }
+}
+
+TEST_F(ProcessingControlTest, SwitchingRealTimeOnComputesAPendingEdit)
+{
+    window_->realTimeModeToggled(false);
+    presets()->LabelClicked(tile_);
+    EditValue(false);
+    MarkResult();
+    ASSERT_TRUE(RefreshLit());
+
+    window_->realTimeModeToggled(true);
+    EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
+    EXPECT_TRUE(Recomputed());
+    EXPECT_FALSE(RefreshLit());
+    EXPECT_FALSE(chain(tile_)->m_bUpdateNeeded);
+
+    MarkResult();
+    window_->realTimeModeToggled(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
+    EXPECT_FALSE(Recomputed()) << "switching off computes nothing";
+}
+
+TEST_F(ProcessingControlTest, ChoosingTheCurrentPresetAgainComputesNothingInRealTime)
+{
+    presets()->LabelClicked(tile_);
+    EXPECT_TRUE(Recomputed());
+    ASSERT_EQ(window_->m_pCurrentPostProcessing, chain(tile_));
+    EXPECT_EQ(tile_->m_iLabelUpdates, 0) << "real-time mode: no request, no thumbnail pass";
+
+    MarkResult();
+    presets()->LabelClicked(tile_);
+    EXPECT_FALSE(Recomputed());
+    EXPECT_EQ(tile_->m_iLabelUpdates, 0);
+
+    presets()->LabelClicked(user_);
+    EXPECT_TRUE(Recomputed()) << "another preset is computed";
+    EXPECT_TRUE(user_->m_bCalculated);
+    EXPECT_FALSE(tile_->m_bCalculated) << "one tile carries the calculated mark";
+    EXPECT_EQ(presets()->GetSelectedPresetGroupBox(), user_);
+}
+
+TEST_F(ProcessingControlTest, ARealTimeEditComputesThumbnailAndMainViewAndClearsTheKeepFlag)
+{
+    presets()->LabelClicked(tile_);
+    MarkResult();
+    const int radar = window_->m_pPostProcessingDockWidget->m_iRadarRedraws;
+    window_->m_pPostProcessingDockWidget->m_fRadarX = 0.25f;
+    EditValue(true);
+    EXPECT_TRUE(Recomputed());
+    EXPECT_EQ(tile_->m_iLabelUpdates, 1);
+    EXPECT_FALSE(tile_->ResetButton()->isEnabled()) << "the editor asked to keep the tile's buttons";
+    EXPECT_FALSE(chain(tile_)->m_bKeepPresetTile);
+    EXPECT_FALSE(chain(tile_)->m_bUpdateNeeded);
+    EXPECT_GT(window_->m_pPostProcessingDockWidget->m_iRadarRedraws, radar);
+    EXPECT_FLOAT_EQ(window_->m_pPostProcessingDockWidget->m_fRadarX, 0.25f) << "redrawn without moving";
+
+    MarkResult();
+    window_->updateCurrentPostProcessing();
+    EXPECT_FALSE(Recomputed()) << "neither flag set: nothing is computed";
+}
+
+TEST_F(ProcessingControlTest, ThumbnailPassRendersIntoTheTileLabel)
+{
+    const QSize label = user_->Label()->size();
+    window_->updatePostProcessing(chain(user_), user_, true);
+    const QSize thumb = CPostProcessing::GetPreviewBufferSize();
+    EXPECT_TRUE(thumb.width() == label.width() || thumb.height() == label.height()) << "fits the label";
+    EXPECT_LE(thumb.width(), label.width());
+    EXPECT_LE(thumb.height(), label.height());
+    EXPECT_NEAR(double(thumb.width()) / thumb.height(), double(kW) / kH, 0.02);
+    ASSERT_FALSE(user_->Label()->pixmap().isNull());
+    EXPECT_EQ(user_->Label()->pixmap().size(), thumb);
+    EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "a thumbnail run leaves the main view alone";
+    EXPECT_EQ(window_->GetActualPPBuffer(nullptr, nullptr), nullptr);
+}
+
+TEST_F(ProcessingControlTest, SwitchingToPostProcessingShowsTheSelectedPreset)
+{
+    window_->postProcessingAct->setEnabled(true);
+    window_->postProcessing();
+    EXPECT_TRUE(Recomputed());
+    EXPECT_TRUE(tile_->m_bCalculated) << "without a selection the first tile is chosen";
+    EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "its thumbnail comes first";
+    ExpectShownAtWorkingSize(chain(tile_));
+    EXPECT_TRUE(window_->postProcessingAct->isChecked());
+    EXPECT_TRUE(presets()->m_Timer.isActive()) << "the other thumbnails follow on the timer";
+    EXPECT_FALSE(RefreshLit());
+}
+
+TEST_F(ProcessingControlTest, ClickingTheCheckedPostProcessingActionLeavesItChecked)
+{
+    window_->postProcessingAct->setEnabled(true);
+    presets()->LabelClicked(tile_);
+    window_->updateDockWidgets(HDRMainWindow::ePostProcessing);
+    ASSERT_TRUE(window_->postProcessingAct->isChecked());
+    MarkResult();
+    const int thumbnails = tile_->m_iLabelUpdates;
+    window_->postProcessingAct->trigger(); // a click unchecks it first
+    EXPECT_TRUE(window_->postProcessingAct->isChecked());
+    EXPECT_FALSE(presets()->isHidden());
+    EXPECT_TRUE(presets()->windowTitle().startsWith(">> ")) << "the presets layout";
+    EXPECT_FALSE(window_->m_pPostProcessingDockWidget->windowTitle().startsWith(">> "));
+    EXPECT_FALSE(Recomputed());
+    EXPECT_EQ(tile_->m_iLabelUpdates, thumbnails);
+}
+
+TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution)
+{
+    // A photo above the smallest preview size (0.1 megapixels) gets a smaller preview.
+    const float previewSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(0.1f);
+    LoadPhoto(400, 320);
+    MP_UI_SetPreviewSize(previewSize);
+    presets()->LabelClicked(tile_);
+    const CExposureSeries* s = window_->m_pExposureSeries;
+    const QSize small(int(s->m_uiPreviewWidth), int(s->m_uiPreviewHeight));
+    ASSERT_LT(small.width(), 400) << "the photo has a smaller preview";
+    const int contrast = window_->m_pHDROperatorDock->m_iContrastLabelUpdates;
+    const int actual = preview()->m_iActualSizeClicks;
+
+    window_->previewModeToggled(true);
+    EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
+    int w = 0, h = 0;
+    ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), small);
+    EXPECT_EQ(preview()->PixmapSize(), small);
+    EXPECT_EQ(window_->m_pHDROperatorDock->m_iContrastLabelUpdates, contrast + 1);
+    EXPECT_EQ(preview()->m_iActualSizeClicks, actual + 1);
+    EXPECT_FALSE(RefreshLit());
+
+    window_->previewModeToggled(false);
+    ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(400, 320));
+}
+
+TEST_F(ProcessingControlTest, NestedGuardsRestartTheTimerOnceWith20Ms)
+{
+    QTimer& timer = presets()->m_Timer;
+    timer.start(1000);
+    {
+        HDRPresetTimerStopHelper outer;
+        EXPECT_FALSE(timer.isActive());
+        presets()->LabelClicked(tile_); // two guarded calls, one inside the other
+        EXPECT_FALSE(timer.isActive()) << "the inner calls must not restart it";
+        EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 1u);
+    }
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+
+    // An exception leaving a guarded call restarts the timer as well.
+    timer.stop();
+    try {
+        HDRPresetTimerStopHelper guard;
+        throw std::runtime_error("run failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+}
+
+TEST_F(ProcessingControlTest, GettersInTheMergeViewHandOutTheMergedImage)
+{
+    window_->updateCurrentPostProcessing();
+    presets()->LabelClicked(tile_);
+    window_->show();
+    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    ASSERT_TRUE(window_->m_pExposureSeriesDock->isVisible());
+    int w = 0, h = 0;
+    EXPECT_EQ(window_->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(0, 0));
+    const unsigned short* hdr = window_->GetActualHDRBuffer(&w, &h);
+    ASSERT_NE(hdr, nullptr);
+    EXPECT_EQ(window_->GetActualResultBuffer(&w, &h), hdr);
+    EXPECT_EQ(QSize(w, h), QSize(kW, kH));
+    EXPECT_EQ(window_->GetResultImage().size(), QSize(kW, kH));
+    EXPECT_EQ(window_->GetSourceImage().size(), QSize(kW, kH));
+    window_->hide();
+}
+
+// ---- Without a document ------------------------------------------------------------------
+
+class ProcessingWithoutDocumentTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_EQ(g_pExposureSeries, nullptr);
+        window_ = Make();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        COptions::getInstance()->m_bPreviewBuffer = true;
+        MainWindowTest::TearDown();
+    }
+    std::unique_ptr<HDRMainWindow> window_;
+};
+
+TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
+{
+    using Getter = unsigned short* (HDRMainWindow::*)(int*, int*);
+    const struct {
+        const char* name;
+        Getter get;
+    } getters[] = {
+        {"GetActualHDRBuffer", &HDRMainWindow::GetActualHDRBuffer},
+        {"GetActualMasterBuffer", &HDRMainWindow::GetActualMasterBuffer},
+        {"GetActualPPBuffer", &HDRMainWindow::GetActualPPBuffer},
+        {"GetActualResultBuffer", &HDRMainWindow::GetActualResultBuffer},
+    };
+    // Even a full shared buffer from an earlier document is not handed out.
+    std::vector<unsigned short> old(size_t(64) * 48 * 3, 500);
+    ASSERT_TRUE(CPostProcessing::InitBuffer(old.data(), QSize(64, 48), QSize(-1, -1), false));
+    for (const auto& g : getters) {
+        SCOPED_TRACE(g.name);
+        int w = -1, h = -1;
+        EXPECT_EQ((window_.get()->*g.get)(&w, &h), nullptr);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+        EXPECT_EQ((window_.get()->*g.get)(nullptr, nullptr), nullptr);
+    }
+    EXPECT_TRUE(window_->GetSourceImage().isNull());
+    EXPECT_TRUE(window_->GetResultImage().isNull());
+    EXPECT_EQ(window_->getProgressThreadDelay(), 0u);
+    CPostProcessing::DeleteBuffer();
+}
+
+TEST_F(ProcessingWithoutDocumentTest, PreviewToggleOnlyStoresTheFlag)
+{
+    const int contrast = window_->m_pHDROperatorDock->m_iContrastLabelUpdates;
+    const int actual = window_->m_pImagePreview->m_iActualSizeClicks;
+    for (bool on : {true, false, true}) {
+        window_->previewModeToggled(on);
+        EXPECT_EQ(COptions::getInstance()->m_bPreviewBuffer, on);
+    }
+    EXPECT_EQ(window_->m_pHDROperatorDock->m_iContrastLabelUpdates, contrast);
+    EXPECT_EQ(window_->m_pImagePreview->m_iActualSizeClicks, actual);
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+}
+
+TEST_F(ProcessingWithoutDocumentTest, SlotsDoNothingWithoutSeriesOrPreset)
+{
+    CPostProcessing::DeleteBuffer();
+    CPostProcessing preset;
+    preset.m_vecOperators.append(LumHD());
+    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->AddPresetGroupBox(new CPostProcessing(), false);
+    window_->updatePostProcessing(nullptr, nullptr);
+    window_->updatePostProcessing(&preset, tile);
+    window_->updatePostProcessing(&preset, tile, true);
+    window_->updateCurrentPostProcessing();
+    window_->refreshClicked();
+    window_->realTimeModeToggled(true);
+    window_->postProcessing();
+    EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "nothing to show: no preset becomes current";
+    EXPECT_FALSE(tile->m_bCalculated);
+    EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr) << "nothing was computed";
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+}
