@@ -291,8 +291,10 @@ HDRProgressThread::~HDRProgressThread()
         s_pInstance.store(nullptr);
     }
     if (m_pWindow != nullptr) {
+        // The thread has ended; its queued show request must not bring the window back.
+        QCoreApplication::removePostedEvents(m_pWindow, QEvent::MetaCall);
         m_pWindow->hide();
-        // Queued events for the window may still be pending: release it through the loop.
+        // Other queued events for the window may still be pending: release it through the loop.
         m_pWindow->deleteLater();
         m_pWindow = nullptr;
     }

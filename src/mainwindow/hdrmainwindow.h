@@ -217,7 +217,7 @@ public:
     // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
     void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
     // Recomputes the current preset as a refresh does (the recompute request set for the call).
-    bool RunCurrentPreset();
+    void RecomputeCurrentPreset();
     // Opens category 5 of the current progress scope with the preset message and title.
     static void OpenPresetProgress();
     // The thumbnail pass of a preset: the image B (W x H) scaled into the tile's label.

@@ -398,9 +398,7 @@ void HDRMainWindow::properties()
         g_pExposureSeries->HasStateChanged(true);
         g_pExposureSeries->HDR(false, false);
         if (!m_pExposureSeriesDock->isVisible() && m_pCurrentPostProcessing != nullptr) {
-            m_pCurrentPostProcessing->m_bRefreshPending = true;
-            updateCurrentPostProcessing();
-            m_pCurrentPostProcessing->m_bRefreshPending = false;
+            RecomputeCurrentPreset();
             m_pImagePreview->SetRefreshButtonEnabled(false);
         }
     }

@@ -53,13 +53,7 @@ void HDRMainWindow::RedrawHistogramFor(IExposure* image)
 
 void HDRMainWindow::ContinueInPostProcessingView()
 {
-    // The preset runs again although its chain is unchanged: its picture is not.
-    CPostProcessing* preset = m_pCurrentPostProcessing;
-    if (preset)
-        preset->m_bRefreshPending = true;
-    updateCurrentPostProcessing();
-    if (preset)
-        preset->m_bRefreshPending = false;
+    RecomputeCurrentPreset();
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (m_pImagePreview)

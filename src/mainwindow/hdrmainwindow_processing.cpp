@@ -215,15 +215,15 @@ void HDRMainWindow::updateCurrentPostProcessing()
     preset->m_bKeepPresetTile = false;
 }
 
-bool HDRMainWindow::RunCurrentPreset()
+void HDRMainWindow::RecomputeCurrentPreset()
 {
+    // The chain is unchanged but its picture is not: the request makes the run happen.
     CPostProcessing* preset = m_pCurrentPostProcessing;
-    if (!preset || !CurrentSeries() || !WorkingBuffer(nullptr, nullptr) || !m_pImagePreview)
-        return false;
-    preset->m_bRefreshPending = true;
+    if (preset)
+        preset->m_bRefreshPending = true;
     updateCurrentPostProcessing();
-    preset->m_bRefreshPending = false;
-    return true;
+    if (preset)
+        preset->m_bRefreshPending = false;
 }
 
 // ---- The preview's switches ------------------------------------------------------------
@@ -247,12 +247,7 @@ void HDRMainWindow::refreshClicked()
             ~RestoreRealTime() { SetRealTimeFlag(saved); }
         } restore;
         SetRealTimeFlag(true);
-        CPostProcessing* preset = m_pCurrentPostProcessing;
-        if (preset)
-            preset->m_bRefreshPending = true;
-        updateCurrentPostProcessing();
-        if (preset)
-            preset->m_bRefreshPending = false;
+        RecomputeCurrentPreset();
     }
     if (m_pImagePreview) {
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -149,6 +150,30 @@ TEST_F(ProgressTest, DelayedScopeThatEndsEarlyNeverShowsItsWindow)
     EXPECT_EQ(shown, 0);
     EXPECT_LT(t.elapsed(), 900); // the end woke the thread instead of waiting out the delay
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
+}
+
+// The thread's own request to show the window is still queued when a short scope
+// ends without the loop running; it must not bring the hidden window back.
+TEST_F(ProgressTest, ScopeThatEndsAtOnceLeavesNoWindowBehind)
+{
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            shows += e->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    QPointer<HDRProgressWindow> window;
+    {
+        HDRProgressThread scope(1, 0);
+        window = scope.Window();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread asks to show meanwhile
+        window->installEventFilter(&counter);
+    }
+    Settle(50);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(ProgressTest, DelayedScopeShowsItsWindowAfterTheDelay)

@@ -3,8 +3,7 @@
 // 250-pixel minimum after a warning), a cancelled window changes nothing, the
 // filter mode refuses turns and crops but still flips, and the save command's
 // crop window decides whether and how the result is written.
-#include "mainwindow/mainwindow_fixture.h"
-#include "mainwindow/test_writer_fixture.h"
+#include "mainwindow/document_window_fixture.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -35,31 +34,19 @@ struct SBoxSeen {
     QString styleSheet;
 };
 
-class CropTest : public MainWindowTest {
+class CropTest : public DocumentWindowTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
-        COptions::getInstance()->m_bPreviewBuffer = false;
-        window_ = Make();
-        master_ = dir_.path() + QStringLiteral("/master.tif");
-        WriteMaster(master_, Gradient(kW, kH), kW, kH);
-        window_->m_pExposureSeries = new CExposureSeries();
-        QVector<CExposureSeries::SExposure> files{{master_, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        DocumentWindowTest::SetUp();
+        LoadGradientMaster("master.tif", kW, kH);
         ASSERT_EQ(Series().m_uiWidth, unsigned(kW));
         ASSERT_EQ(Series().m_uiHeight, unsigned(kH));
     }
     void TearDown() override
     {
         timers_.clear();
-        window_.reset();
-        CPostProcessing::DeleteBuffer();
-        COptions::getInstance()->m_bPreviewBuffer = true;
-        MainWindowTest::TearDown();
+        DocumentWindowTest::TearDown();
     }
 
     CExposureSeries& Series() const { return *window_->m_pExposureSeries; }
@@ -76,7 +63,6 @@ protected:
             out.insert(out.end(), img.begin() + (size_t(y) * w + x1) * 3, img.begin() + (size_t(y) * w + x2) * 3);
         return out;
     }
-    QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
 
     // Polls every 20 ms until `act` takes the current modal state; the timer dies with the test.
     void WhenModal(std::function<bool()> act)
@@ -134,9 +120,6 @@ protected:
         });
     }
 
-    QTemporaryDir dir_;
-    QString master_;
-    std::unique_ptr<HDRMainWindow> window_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     std::vector<SBoxSeen> boxes_;
 };

@@ -2,8 +2,7 @@
 // remembered-format table, completing a name from the chosen filter, saving the
 // document's result with its metadata, send-to saves recording nothing, and a
 // post-processing buffer of another size never being written.
-#include "mainwindow/mainwindow_fixture.h"
-#include "mainwindow/test_writer_fixture.h"
+#include "mainwindow/document_window_fixture.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
@@ -33,38 +32,17 @@ struct SContinueClicker {
     }
 };
 
-class OutputTest : public MainWindowTest {
+class OutputTest : public DocumentWindowTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
-        COptions::getInstance()->m_bPreviewBuffer = false;
-        window_ = Make();
-        master_ = dir_.path() + QStringLiteral("/master.jpg");
-        WriteMaster(master_, Gradient(320, 256), 320, 256);
-        window_->m_pExposureSeries = new CExposureSeries();
-        QVector<CExposureSeries::SExposure> files{{master_, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        DocumentWindowTest::SetUp();
+        LoadGradientMaster("master.jpg", 320, 256);
         CExposure* m = window_->m_pExposureSeries->m_pMaster;
         ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                                 QSize(-1, -1), false));
     }
-    void TearDown() override
-    {
-        window_.reset();
-        CPostProcessing::DeleteBuffer();
-        COptions::getInstance()->m_bPreviewBuffer = true;
-        MainWindowTest::TearDown();
-    }
     QString Ini() const { return window_->UserFolder() + QStringLiteral("lastsaveformat.ini"); }
-    QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
-
-    QTemporaryDir dir_;
-    QString master_;
-    std::unique_ptr<HDRMainWindow> window_;
 };
 
 } // namespace

@@ -24,6 +24,9 @@
 namespace {
 
 using testsupport::ExifTiffBuilder;
+using testsupport::Shape;
+using testsupport::AllShapes;
+using testsupport::ShapeName;
 using Fractions = std::vector<std::pair<int64_t, int64_t>>;
 
 // The rationals of the test photo and what FreeImage must hold for each.
@@ -127,11 +130,6 @@ Snapshots Snap(FIBITMAP* b)
     }
     return out;
 }
-
-struct Shape {
-    bool bigEndian;
-    bool bigTiff;
-};
 
 class TiffExifRationals : public ::testing::TestWithParam<Shape> {
 protected:
@@ -423,12 +421,7 @@ TEST(TiffExifRepair, NotATiffOrNoBitmapChangesNothing)
     FreeImage_Unload(b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TiffExifRationals,
-                         ::testing::Values(Shape{false, false}, Shape{true, false}, Shape{false, true},
-                                           Shape{true, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.bigEndian ? "BigEndian" : "LittleEndian") +
-                                    (info.param.bigTiff ? "BigTiff" : "Classic");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, TiffExifRationals, ::testing::ValuesIn(AllShapes()),
+                         [](const auto& info) { return ShapeName(info); });
 
 } // namespace

@@ -28,6 +28,9 @@ namespace {
 
 using testsupport::BlockPicture;
 using testsupport::ExifTiffBuilder;
+using testsupport::Shape;
+using testsupport::AllShapes;
+using testsupport::ShapeName;
 using testsupport::StoredPosition;
 
 constexpr uint16_t TAG_ORIENTATION = 0x0112;
@@ -145,11 +148,6 @@ std::map<std::string, Held> AllTags(FIBITMAP* b)
 }
 
 std::string MainKey(const char* key) { return std::to_string(int(FIMD_EXIF_MAIN)) + "/" + key; }
-
-struct Shape {
-    bool bigEndian;
-    bool bigTiff;
-};
 
 class TiffOrientationTags : public ::testing::TestWithParam<Shape> {
 protected:
@@ -404,13 +402,8 @@ TEST_P(TiffOrientationTags, CutOffFilesAreAllOrNothing)
     FreeImage_Unload(raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TiffOrientationTags,
-                         ::testing::Values(Shape{false, false}, Shape{true, false}, Shape{false, true},
-                                           Shape{true, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.bigEndian ? "BigEndian" : "LittleEndian") +
-                                    (info.param.bigTiff ? "BigTiff" : "Classic");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, TiffOrientationTags, ::testing::ValuesIn(AllShapes()),
+                         [](const auto& info) { return ShapeName(info); });
 
 class TiffOrientationRoad : public ::testing::Test {
 protected:

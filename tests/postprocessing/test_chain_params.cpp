@@ -125,7 +125,6 @@ TEST_F(ParamsTest, GeometryEditCopyPasteClear)
 {
     fx().Bind({"MP_calcPixelChainTest", "MP_calcPixelHSL"});
     fx().list->setCurrentRow(0);
-    HDRPositionPicker* own = Own().apGeometryPickers[0];
     const auto& hsl = fx().Page("MP_calcPixelHSL");
     EXPECT_FALSE(hsl.apGeometryPasteButtons[0]->isEnabled());
 

@@ -305,4 +305,15 @@ inline bool SaveJpegWithExif(ExifTiffBuilder* builder, const char* path)
     return ok;
 }
 
+// The four file shapes every TIFF test runs in: both byte orders, classic and BigTIFF.
+struct Shape {
+    bool bigEndian;
+    bool bigTiff;
+};
+inline std::vector<Shape> AllShapes() { return {{false, false}, {true, false}, {false, true}, {true, true}}; }
+template <class Info> std::string ShapeName(const Info& info)
+{
+    return std::string(info.param.bigEndian ? "BigEndian" : "LittleEndian") + (info.param.bigTiff ? "BigTiff" : "Classic");
+}
+
 } // namespace testsupport
