@@ -205,6 +205,15 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     }
     connect(&m_Timer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     g_pHDRPresetsDockWidget = this;
+    // A library always holds a system preset; until the preset files come, it is the
+    // empty chain the user builds in the post-processing dock.
+    AddPresetGroupBox(new CPostProcessing(), false);
+}
+
+void HDRPresetsDockWidget::ClearPresetGroupBoxes()
+{
+    qDeleteAll(m_lstPresetGroupBoxes);
+    m_lstPresetGroupBoxes.clear();
 }
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()

@@ -202,6 +202,8 @@ public:
     void LoadProject(QSettings&, const QString&) override {}
     // Appends a tile for a preset, which the tile takes over.
     HDRPresetGroupBox* AddPresetGroupBox(CPostProcessing* preset, bool editable);
+    // Removes every tile with its preset.
+    void ClearPresetGroupBoxes();
     const QList<HDRPresetGroupBox*>& PresetGroupBoxes() const { return m_lstPresetGroupBoxes; }
     // A new thumbnail run: the selected tile first, then the main view, the rest on the timer.
     void CreateAllPreviews(bool selectedFirst);

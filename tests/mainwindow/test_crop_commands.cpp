@@ -190,7 +190,7 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
 {
     const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
     window_->postProcessingAct->setChecked(true);
-    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->AddPresetGroupBox(new CPostProcessing(), false);
+    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->PresetGroupBoxes().first();
     tile->m_bPreviewMade = true;
     window_->m_pPresetsDockWidget->m_Timer.stop();
     window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
@@ -268,14 +268,11 @@ protected:
             return;
         CExposure* m = Series().m_pMaster;
         ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(kW, kH), QSize(-1, -1), false));
-        const unsigned short* buffer = CPostProcessing::GetBuffer();
-        result_.assign(buffer, buffer + size_t(kW) * kH * 3);
         window_->show();
         window_->m_pExposureSeriesDock->hide();
         window_->m_pPostProcessingDockWidget->show();
         ASSERT_TRUE(window_->m_pPostProcessingDockWidget->isVisible());
     }
-    std::vector<unsigned short> result_;
 };
 
 } // namespace
@@ -314,13 +311,16 @@ TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
         data.SelectionRel.Set(0.125f, 0.25f, 0.75f, 0.875f);
         AnswerCropWindow(window_->m_pCropWindow, true);
         AnswerFileDialog(Path(c.file));
+        // The thumbnails restarted after the last save ran the selected preset again: what is saved is now.
+        const unsigned short* shown = CPostProcessing::GetBuffer();
+        ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(kW, kH));
+        const std::vector<unsigned short> now(shown, shown + size_t(kW) * kH * 3);
         window_->saveResultImage();
         ASSERT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok) << c.file;
         const SReadBack r = ReadBack(Path(c.file));
         ASSERT_EQ(r.w, c.w) << c.file;
         ASSERT_EQ(r.h, c.h) << c.file;
-        const std::vector<unsigned short> expected =
-            c.w == kW ? result_ : Sub(result_, kW, 75, 100, 450, 350);
+        const std::vector<unsigned short> expected = c.w == kW ? now : Sub(now, kW, 75, 100, 450, 350);
         EXPECT_EQ(r.rgb == expected, c.unchanged) << c.file;
     }
     EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 3);

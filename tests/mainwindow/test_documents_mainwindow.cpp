@@ -7,6 +7,8 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documentcontroller.h"
 #include "model/exposureseries.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 
 #include <FreeImage.h>
 
@@ -42,6 +44,12 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_TRUE(w->saveProjectAsAct->isEnabled());
     EXPECT_TRUE(w->setUndoAct->isEnabled());
     EXPECT_NE(log_.find("Command Line Load:" + img.toStdString()), std::string::npos);
+    // The photo is on screen, through the library's system preset, which the chain editor now edits.
+    EXPECT_EQ(w->m_pImagePreview->PixmapSize(), QSize(260, 260));
+    ASSERT_FALSE(w->m_pPresetsDockWidget->PresetGroupBoxes().isEmpty());
+    CPostProcessing* system = w->m_pPresetsDockWidget->PresetGroupBoxes().first()->PostProcessing();
+    EXPECT_EQ(w->m_pCurrentPostProcessing, system);
+    EXPECT_EQ(w->m_pPostProcessingDockWidget->CurrentPostProcessing(), system);
 
     const QString project = Home() + "/saved.noctaro";
     EXPECT_TRUE(w->SaveProjectFromFilePath(project));

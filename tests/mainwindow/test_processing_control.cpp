@@ -29,6 +29,7 @@ protected:
         first->m_vecOperators.append(LumHD(0.3f));
         auto* second = new CPostProcessing();
         second->m_vecOperators.append(LumHD(0.8f));
+        presets()->ClearPresetGroupBoxes();
         tile_ = presets()->AddPresetGroupBox(first, false);
         user_ = presets()->AddPresetGroupBox(second, true);
     }

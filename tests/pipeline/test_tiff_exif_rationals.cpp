@@ -113,21 +113,11 @@ using Snapshots = std::map<std::string, Snapshot>;
 Snapshots Snap(FIBITMAP* b)
 {
     Snapshots out;
-    for (const FREE_IMAGE_MDMODEL m : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS}) {
-        if (FreeImage_GetMetadataCount(m, b) == 0)
-            continue;
-        FITAG* tag = nullptr;
-        FIMETADATA* h = FreeImage_FindFirstMetadata(m, b, &tag);
-        if (!h)
-            continue;
-        do {
-            const char* v = static_cast<const char*>(FreeImage_GetTagValue(tag));
-            out[std::to_string(int(m)) + "/" + FreeImage_GetTagKey(tag)] = {
-                FreeImage_GetTagID(tag), unsigned(FreeImage_GetTagType(tag)), FreeImage_GetTagCount(tag),
-                std::string(v ? v : "", v ? FreeImage_GetTagLength(tag) : 0)};
-        } while (FreeImage_FindNextMetadata(h, &tag));
-        FreeImage_FindCloseMetadata(h);
-    }
+    testsupport::ForEachExifTag(b, [&](const std::string& key, FREE_IMAGE_MDMODEL, FITAG* tag) {
+        const char* v = static_cast<const char*>(FreeImage_GetTagValue(tag));
+        out[key] = {FreeImage_GetTagID(tag), unsigned(FreeImage_GetTagType(tag)), FreeImage_GetTagCount(tag),
+                    std::string(v ? v : "", v ? FreeImage_GetTagLength(tag) : 0)};
+    });
     return out;
 }
 

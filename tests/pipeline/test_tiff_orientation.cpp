@@ -132,18 +132,9 @@ void ExpectSameTag(const Held& tiff, const Held& jpeg, const char* key)
 std::map<std::string, Held> AllTags(FIBITMAP* b)
 {
     std::map<std::string, Held> out;
-    for (const FREE_IMAGE_MDMODEL m : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS}) {
-        if (FreeImage_GetMetadataCount(m, b) == 0)
-            continue;
-        FITAG* tag = nullptr;
-        FIMETADATA* h = FreeImage_FindFirstMetadata(m, b, &tag);
-        if (!h)
-            continue;
-        do {
-            out[std::to_string(int(m)) + "/" + FreeImage_GetTagKey(tag)] = HeldTag(b, m, FreeImage_GetTagKey(tag));
-        } while (FreeImage_FindNextMetadata(h, &tag));
-        FreeImage_FindCloseMetadata(h);
-    }
+    testsupport::ForEachExifTag(b, [&](const std::string& key, FREE_IMAGE_MDMODEL m, FITAG* tag) {
+        out[key] = HeldTag(b, m, FreeImage_GetTagKey(tag));
+    });
     return out;
 }
 

@@ -305,6 +305,22 @@ inline bool SaveJpegWithExif(ExifTiffBuilder* builder, const char* path)
     return ok;
 }
 
+// Calls f(key, tag) for every tag of the three EXIF models of a bitmap; the key is
+// "<model>/<tag key>", unique across the models.
+template <class F> void ForEachExifTag(FIBITMAP* b, F f)
+{
+    for (const FREE_IMAGE_MDMODEL m : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS}) {
+        FITAG* tag = nullptr;
+        FIMETADATA* h = FreeImage_GetMetadataCount(m, b) ? FreeImage_FindFirstMetadata(m, b, &tag) : nullptr;
+        if (!h)
+            continue;
+        do {
+            f(std::to_string(int(m)) + "/" + FreeImage_GetTagKey(tag), m, tag);
+        } while (FreeImage_FindNextMetadata(h, &tag));
+        FreeImage_FindCloseMetadata(h);
+    }
+}
+
 // The four file shapes every TIFF test runs in: both byte orders, classic and BigTIFF.
 struct Shape {
     bool bigEndian;

@@ -40,6 +40,20 @@ int localRadius(int method)
     }
 }
 
+// Calls f(x, y) for every pixel of the diamond of radius r around (cx, cy) inside the image.
+template <class F> void forDiamond(int cx, int cy, int r, int width, int height, F f)
+{
+    for (int dy = -r; dy <= r; ++dy) {
+        const int yy = cy + dy;
+        if (yy < 0 || yy >= height)
+            continue;
+        const int reach = r - (dy < 0 ? -dy : dy);
+        const int x0 = std::max(0, cx - reach), x1 = std::min(width - 1, cx + reach);
+        for (int xx = x0; xx <= x1; ++xx)
+            f(xx, yy);
+    }
+}
+
 // Classifies every pixel against the 45 % / 55 % percentiles of its diamond
 // neighbourhood; `value(x, y)` gives the local value 0..255.
 template <class Value> void classifyLocal(uint8_t* bitmap, int width, int height, int method, Value value)
@@ -49,19 +63,12 @@ template <class Value> void classifyLocal(uint8_t* bitmap, int width, int height
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int32_t c = 0, lowest = 255;
-            for (int dy = -r; dy <= r; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height)
-                    continue;
-                const int reach = r - (dy < 0 ? -dy : dy);
-                const int x0 = std::max(0, x - reach), x1 = std::min(width - 1, x + reach);
-                for (int xx = x0; xx <= x1; ++xx) {
-                    const int32_t v = value(xx, yy);
-                    ++counts[v];
-                    lowest = std::min(lowest, v);
-                    ++c;
-                }
-            }
+            forDiamond(x, y, r, width, height, [&](int xx, int yy) {
+                const int32_t v = value(xx, yy);
+                ++counts[v];
+                lowest = std::min(lowest, v);
+                ++c;
+            });
             const int32_t low = c * 45 / 100, high = c * 55 / 100;
             int32_t bin = lowest, running = counts[bin];
             while (running <= low)
@@ -71,15 +78,7 @@ template <class Value> void classifyLocal(uint8_t* bitmap, int width, int height
                 running += counts[++bin];
             const int32_t th = bin;
             // Clear only the counters this neighbourhood touched.
-            for (int dy = -r; dy <= r; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height)
-                    continue;
-                const int reach = r - (dy < 0 ? -dy : dy);
-                const int x0 = std::max(0, x - reach), x1 = std::min(width - 1, x + reach);
-                for (int xx = x0; xx <= x1; ++xx)
-                    counts[value(xx, yy)] = 0;
-            }
+            forDiamond(x, y, r, width, height, [&](int xx, int yy) { counts[value(xx, yy)] = 0; });
 
             const int32_t v = value(x, y);
             uint8_t cls = MP_DEGHOST_UNDECIDED;
