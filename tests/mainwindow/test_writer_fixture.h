@@ -5,6 +5,7 @@
 
 #include "engine/MP_calc.h"
 #include "pipeline/services.h"
+#include "pipeline/tiffsafety.h"
 
 #include <FreeImage.h>
 #include <QColorSpace>
@@ -176,7 +177,8 @@ inline SReadBack ReadBack(const QString& path, FREE_IMAGE_FORMAT fif = FIF_UNKNO
     const QByteArray n = QFile::encodeName(path);
     if (fif == FIF_UNKNOWN)
         fif = FreeImage_GetFileType(n.constData(), 0);
-    FIBITMAP* b = FreeImage_Load(fif, n.constData(), 0);
+    // Our TIFFs carry EXIF and ICC: plain FreeImage would read freed memory on them.
+    FIBITMAP* b = TiffSafety::LoadSafely(fif, n.constData(), 0);
     if (!b)
         return r;
     r.w = int(FreeImage_GetWidth(b));
