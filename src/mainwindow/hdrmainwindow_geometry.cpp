@@ -57,7 +57,7 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
     if (a > 0.f) {
         const float dx = float(x2 - x1), dy = float(y2 - y1);
         const float cx = 0.5f * float(x2 + x1), cy = 0.5f * float(y2 + y1);
-        if (MP_UI_GetShowExecuteKernelOutput() && y2 != y1)
+        if (MP_UI_GetShowExecuteKernelOutput())
             std::cout << "Initial Ratio: " << dx / dy << std::endl;
         if (std::fabs(a - 1.f) < 0.001f) {
             if (dx > dy) {
@@ -67,7 +67,8 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
                 y1 = int(dx * -0.5f + cy);
                 y2 = int(dx * 0.5f + cy);
             }
-        } else if (dy > 0.f) {
+        } else {
+            // Float division: an empty or upside-down selection still gives a defined fit.
             const float r = dx / dy;
             if (r > a) {
                 x1 = int(dy * -0.5f * a + cx);
@@ -81,6 +82,8 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
         ResultWriter::ShiftIntoRange(y1, y2, H);
         std::cout << "Corrected: " << x1 << "," << y1 << " - " << x2 << "," << y2 << " - s(" << W << "," << H << ")"
                   << std::endl;
+        if (MP_UI_GetShowExecuteKernelOutput())
+            std::cout << "Final Ratio: " << float(x2 - x1) / float(y2 - y1) << std::endl;
     }
     x1 = std::max(x1, 0);
     x2 = std::min(x2, W);
@@ -199,14 +202,7 @@ void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const 
     FreeImage_DeleteTag(tag);
 }
 
-void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
-{
-    if (!bitmap)
-        return;
-    const unsigned res = unsigned(float(dpi) / 0.0254f);
-    FreeImage_SetDotsPerMeterX(bitmap, res);
-    FreeImage_SetDotsPerMeterY(bitmap, res);
-}
+void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { ResultWriter::SetDpi(bitmap, dpi); }
 
 // ---- Turn, flip, mirror ------------------------------------------------------------
 

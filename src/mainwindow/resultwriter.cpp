@@ -211,6 +211,16 @@ bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
 
 // ---- The writer ----------------------------------------------------------------
 
+void SetDpi(FIBITMAP* bitmap, int dpi)
+{
+    if (!bitmap)
+        return;
+    const int res = int(float(dpi) / 0.0254f);
+    const unsigned dpm = res > 0 ? unsigned(res) : 0u;
+    FreeImage_SetDotsPerMeterX(bitmap, dpm);
+    FreeImage_SetDotsPerMeterY(bitmap, dpm);
+}
+
 void ShiftIntoRange(int& lo, int& hi, int size)
 {
     if (lo < 0) {
@@ -234,6 +244,7 @@ bool CropRect(const SCropData& crop, int W, int H, int* px0, int* py0, int* px1,
     int y0 = std::clamp(int(crop.SelectionRel.Top() * float(H)), 0, H - 1);
     int y1 = std::clamp(int(crop.SelectionRel.Bottom() * float(H)), 1, H);
     const float a = crop.fAspect;
+    // An empty or upside-down selection is not fitted to the ratio: the image is written whole.
     if (a > 0.f && x1 > x0 && y1 > y0) {
         const float fw = float(x1 - x0), fh = float(y1 - y0);
         const float cx = float(x0 + x1) / 2.f, cy = float(y0 + y1) / 2.f;
@@ -331,10 +342,9 @@ EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int qua
     const QString message = path + QLatin1Char(' ') + detail::Tr(format->pMessage);
     detail::Report(message, 0, 0.5f);
 
-    if (withMetadata && context.iDpi > 0) {
-        const unsigned dpm = unsigned(std::lround(double(context.iDpi) / 0.0254));
-        FreeImage_SetDotsPerMeterX(output.get(), dpm);
-        FreeImage_SetDotsPerMeterY(output.get(), dpm);
+    if (withMetadata) {
+        // 300 dpi unless the master says otherwise; an unreadable resolution (0) keeps the 300.
+        SetDpi(output.get(), context.iDpi > 0 ? context.iDpi : 300);
     }
     if (format->bThumbnail) {
         if (FIBITMAP* thumb = FreeImage_MakeThumbnail(output.get(), 100, TRUE)) {

@@ -101,6 +101,10 @@ bool CropRect(const SCropData& crop, int width, int height, int* x0, int* y0, in
 // (a crop rectangle that lies partly outside the image).
 void ShiftIntoRange(int& lo, int& hi, int size);
 
+// Sets a bitmap's horizontal and vertical resolution: dpi / 0.0254 truncated in
+// float (72 dpi is 2834 dots per metre); a negative result writes 0.
+void SetDpi(FIBITMAP* bitmap, int dpi);
+
 // The float, JPEG and memory-stream writers beside the result writer (no crop,
 // caption, metadata or thumbnail). ".tif32" writes a ".tif" file.
 EStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);

@@ -111,11 +111,12 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
                 else
                     DefaultCaption(painter, text.size(), crop);
             }
+            const float rx = float(sw) / float(cw), ry = float(sh) / float(ch);
             for (int i = 0; i < ch; ++i) {
-                const int ty = f > 1 ? int(float(i) * float(sh) / float(ch)) : i;
+                const int ty = f > 1 ? int(float(i) * ry) : i;
                 const auto* line = reinterpret_cast<const QRgb*>(text.constScanLine(std::min(ty, sh - 1)));
                 for (int j = 0; j < cw; ++j) {
-                    const int tx = f > 1 ? int(float(j) * float(sw) / float(cw)) : j;
+                    const int tx = f > 1 ? int(float(j) * rx) : j;
                     if ((line[std::min(tx, sw - 1)] & 0x00FFFFFFu) != 0) {
                         unsigned short* m = &out[(size_t(i) * cw + j) * 3];
                         m[0] = m[1] = m[2] = 65535;

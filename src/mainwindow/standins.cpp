@@ -306,6 +306,8 @@ void HDRPresetsDockWidget::CreateAllPreviews(bool selectedFirst)
 
 void HDRPresetsDockWidget::createOnePreview()
 {
+    // Nothing to draw (hidden, or every thumbnail made): the timer rests until restarted.
+    m_Timer.stop();
     if (!isVisible())
         return;
     for (HDRPresetGroupBox* tile : m_lstPresetGroupBoxes) {

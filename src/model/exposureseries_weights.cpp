@@ -6,7 +6,7 @@
 //
 // Luminances and bitmaps always come from the preview buffers at the series'
 // preview size; an exposure whose preview does not have that size is left out
-// rather than read past its end.
+// (keeps its weight, is not painted) rather than read past its end.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -113,6 +113,8 @@ void CExposureSeries::CalcGlobalHDRWeightsLuminance()
     std::printf("Global Luminance HDR Weights\n");
     for (int i = 0; i < m_vecExposures.size(); ++i) {
         CExposure* e = m_vecExposures[i];
+        if (!PreviewOf(*this, e))
+            continue;
         const float weight = 1.0f - std::sqrt(std::fabs(0.4f - AverageLuminance(*this, e)));
         std::printf("GlobalWeight of Pic %d is %f\n", i, double(weight));
         e->m_fGlobalWeight = MP_clamp(weight, 0.0f, 1.0f);
@@ -188,14 +190,17 @@ void CExposureSeries::CalcGlobalHDRWeightsMasterDominant()
         m_vecExposures[i]->m_fGlobalWeight = 1.0f - MP_pow(float(std::abs(master - i)) / float(n), 0.75f);
 }
 
-// The smallest and largest average luminance of the exposures (hi at least lo + 0.001).
+// The smallest and largest average luminance of the exposures (hi at least lo + 0.001);
+// an exposure without a usable preview gets NaN in `a` and does not count.
 static void LuminanceRange(const CExposureSeries& s, std::vector<float>& a, float& lo, float& hi)
 {
     lo = 1.0f;
     hi = 0.0f;
     a.clear();
     for (CExposure* e : s.m_vecExposures) {
-        a.push_back(AverageLuminance(s, e));
+        a.push_back(PreviewOf(s, e) ? AverageLuminance(s, e) : std::nanf(""));
+        if (std::isnan(a.back()))
+            continue;
         lo = std::min(lo, a.back());
         hi = std::max(hi, a.back());
     }
@@ -209,8 +214,9 @@ void CExposureSeries::CalcGlobalHDRWeightsLightDominant()
     float lo = 0.0f, hi = 0.0f;
     LuminanceRange(*this, a, lo, hi);
     for (int i = 0; i < m_vecExposures.size(); ++i)
-        m_vecExposures[i]->m_fGlobalWeight =
-            MP_clamp(MP_pow(0.999f * (a[size_t(i)] - lo) / (hi - lo) + 0.001f, 0.25f), 0.0f, 1.0f);
+        if (!std::isnan(a[size_t(i)]))
+            m_vecExposures[i]->m_fGlobalWeight =
+                MP_clamp(MP_pow(0.999f * (a[size_t(i)] - lo) / (hi - lo) + 0.001f, 0.25f), 0.0f, 1.0f);
 }
 
 void CExposureSeries::CalcGlobalHDRWeightsDarkDominant()
@@ -219,7 +225,8 @@ void CExposureSeries::CalcGlobalHDRWeightsDarkDominant()
     float lo = 0.0f, hi = 0.0f;
     LuminanceRange(*this, a, lo, hi);
     for (int i = 0; i < m_vecExposures.size(); ++i)
-        m_vecExposures[i]->m_fGlobalWeight = MP_clamp(1.0f - (a[size_t(i)] - lo) / (hi + 0.1f - lo), 0.0f, 1.0f);
+        if (!std::isnan(a[size_t(i)]))
+            m_vecExposures[i]->m_fGlobalWeight = MP_clamp(1.0f - (a[size_t(i)] - lo) / (hi + 0.1f - lo), 0.0f, 1.0f);
 }
 
 // ---- De-ghosting ----------------------------------------------------------------------------

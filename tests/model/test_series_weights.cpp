@@ -178,6 +178,25 @@ TEST_F(SeriesWeights, LightAndDarkDominantPresets)
     EXPECT_NEAR(std::pow(0.001f, 0.25f), 0.178f, 0.001f);
 }
 
+// An exposure whose preview has another size than the series' is not read: it keeps
+// its weight and does not move the luminance range of the others.
+TEST_F(SeriesWeights, ExposureWithoutAUsablePreviewKeepsItsWeight)
+{
+    CExposureSeries s;
+    auto e = Three(s);
+    FillPreview(s, e[0], 16384); // 0.25
+    FillPreview(s, e[1], 32768); // 0.5
+    e[2]->m_fGlobalWeight = 0.3f;
+    e[2]->m_uiPreviewWidth += 1;
+    for (int preset : {2, 6, 7}) {
+        SCOPED_TRACE(preset);
+        s.CalcGlobalHDRWeights(preset);
+        EXPECT_EQ(e[2]->m_fGlobalWeight, 0.3f);
+    }
+    EXPECT_NEAR(e[0]->m_fGlobalWeight, 1.0f, 1e-4f) << "dark preset: the range is 0.25..0.5";
+    e[2]->m_uiPreviewWidth -= 1;
+}
+
 TEST_F(SeriesWeights, CongruencePresetsCompareWithTheMaster)
 {
     CExposureSeries s;

@@ -159,11 +159,12 @@ void MP_UI_BrushFlat(int width, int height, int16_t* map, float x, float y, floa
 void MP_UI_BrushSmooth(int width, int height, int16_t* map, float x, float y, float radius)
 {
     BrushStroke s;
+    // Without a positive radius the smoothing share has no defined value.
     if (map == nullptr || !makeStroke(MP_UI_GetBrushTypeMode(), width, height, x, y, radius, s) || !(radius > 0.f))
         return;
     // The copy reaches 35 pixels beyond the brush so the blur sees the surroundings.
     const int64_t margin = s.ri + 35, side = 2 * margin;
-    if (side > 65535)
+    if (side > 65535) // treated like a copy that cannot be had
         return;
     auto* copy = static_cast<int16_t*>(std::malloc(size_t(side) * size_t(side) * sizeof(int16_t)));
     if (copy == nullptr)

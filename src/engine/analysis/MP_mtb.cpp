@@ -25,7 +25,8 @@ bool validImage(const void* image, const void* bitmap, int width, int height)
     return image != nullptr && bitmap != nullptr && width > 0 && height > 0;
 }
 
-// Luminance index clamped to the histogram (weights set by hand may sum above 1).
+// Luminance index clamped to the histogram (weights set by hand may sum above 1, and a
+// negative weight becomes 0: its index would land before the histogram).
 inline int32_t lumIndex(const uint16_t* px, const int32_t* w)
 {
     return std::min(MP_mtbLuminanceIndex(px, w), kLastBin);
@@ -306,7 +307,8 @@ void MP_UI_CalcHistogramPercentil(const uint16_t* image, int width, int height, 
         const float shares[3] = {pA, pB, pC};
         for (int k = 0; k < 3; ++k) {
             const float t = shares[k] * float(n);
-            target[k] = t >= 0.0f && t <= float(n) ? int64_t(t) : (t < 0.0f ? 0 : n + 1);
+            const bool huge = !(t < float(n) + 1.0f); // also NaN
+            target[k] = t < 0.0f ? 0 : (huge ? n + 1 : int64_t(t));
         }
         int64_t running = 0;
         for (int32_t i = 0; i < kBins; ++i) {
