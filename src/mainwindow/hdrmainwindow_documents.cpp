@@ -63,7 +63,7 @@ void HDRMainWindow::receiveMessage(QString message)
 void HDRMainWindow::dropEvent(QDropEvent* event)
 {
     if (DocumentController().FilterPluginMode()) {
-        Documents::CMainWindowDocumentHost(*this).ShowFilterPluginModeInformation(1);
+        ShowFilterPluginModeInformation(1);
         return;
     }
     if (!event->mimeData()->hasUrls())

@@ -1,69 +1,32 @@
 // Crop and caption of the result writer: the caption is painted white on black
-// into a QImage of crop size (halved until no side exceeds 16383 pixels), read
-// back as a text mask, surrounded by a soft shadow and an optional darkened box
-// in a copy of the image, and blended as 180/256 white over the crop.
+// by the crop window's caption rule into a QImage of crop size (halved until no
+// side exceeds 16383 pixels), read back as a text mask, surrounded by the
+// engine's caption shadow and an optional darkened box in a copy of the image,
+// and blended as 180/256 white over the crop. Each caption step prints its
+// duration from the engine's clock.
 #include "mainwindow/resultwriter.h"
 
-#include <QElapsedTimer>
+#include "engine/MP_calc.h"
+#include "engine/views/MP_cropview.h"
+#include "tools/cropcaption.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <new>
 
 namespace ResultWriter::detail {
 namespace {
 
-void DefaultCaption(QPainter& painter, const QSize& size, const SCropData& crop)
-{
-    QFont font = crop.font;
-    font.setPixelSize(std::max(8, size.height() / 20));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const int margin = std::max(2, size.height() / 30);
-    painter.drawText(QRect(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin),
-                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, crop.strText);
-}
+// Whole milliseconds since t0 on the engine's clock.
+long long ElapsedMs(double t0) { return (long long)MP_UI_CalcTimeDifference(t0); }
 
-void PrintStep(const QElapsedTimer& timer, const char* step)
+// Prints a step's duration and starts the next step's clock.
+void PrintStep(double& t0, const char* step)
 {
-    std::cout << timer.elapsed() << " ms - " << step << std::endl;
-}
-
-// Darkens the image around the text: every pixel within `radius` of a mask pixel
-// (a square neighbourhood, found by a separable maximum) loses half its value.
-void ShadowText(unsigned short* image, const std::vector<unsigned short>& mask, int W, int cw, int x0, int y0,
-                int x1, int y1, int minX, int maxX, int minY, int maxY)
-{
-    const int radius = std::max(1, (maxY - minY) / 12);
-    const int bx0 = std::max(x0, minX - radius), bx1 = std::min(x1 - 1, maxX + radius);
-    const int by0 = std::max(y0, minY - radius), by1 = std::min(y1 - 1, maxY + radius);
-    const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
-    if (bw < 1 || bh < 1)
-        return;
-    std::vector<unsigned char> rows(size_t(bw) * bh, 0), near(size_t(bw) * bh, 0);
-    for (int y = 0; y < bh; ++y)
-        for (int x = 0; x < bw; ++x) {
-            bool hit = false;
-            for (int k = std::max(0, x - radius); k <= std::min(bw - 1, x + radius) && !hit; ++k)
-                hit = mask[(size_t(by0 + y - y0) * cw + (bx0 + k - x0)) * 3] != 0;
-            rows[size_t(y) * bw + x] = hit;
-        }
-    for (int y = 0; y < bh; ++y)
-        for (int x = 0; x < bw; ++x) {
-            bool hit = false;
-            for (int k = std::max(0, y - radius); k <= std::min(bh - 1, y + radius) && !hit; ++k)
-                hit = rows[size_t(k) * bw + x] != 0;
-            near[size_t(y) * bw + x] = hit;
-        }
-    for (int y = 0; y < bh; ++y)
-        for (int x = 0; x < bw; ++x)
-            if (near[size_t(y) * bw + x]) {
-                unsigned short* p = image + (size_t(by0 + y) * W + (bx0 + x)) * 3;
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)(p[c] >> 1);
-            }
+    std::cout << ElapsedMs(t0) << " ms - " << step << std::endl;
+    t0 = MP_UI_GetActualTime();
 }
 
 } // namespace
@@ -87,8 +50,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
         return false;
     }
 
-    QElapsedTimer timer;
-    timer.start();
+    double t0 = MP_UI_GetActualTime();
     const bool caption = !crop.strText.isEmpty();
     if (caption) {
         // The caption image never exceeds 16383 pixels a side; larger crops sample it back.
@@ -109,8 +71,9 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
                 if (crop.drawText)
                     crop.drawText(painter, text.size(), crop);
                 else
-                    DefaultCaption(painter, text.size(), crop);
+                    CropCaption::Draw(painter, crop);
             }
+            // The ratios first, then the products, truncated: the sampling of the reduced image.
             const float rx = float(sw) / float(cw), ry = float(sh) / float(ch);
             for (int i = 0; i < ch; ++i) {
                 const int ty = f > 1 ? int(float(i) * ry) : i;
@@ -125,11 +88,12 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
             }
         }
         std::cout << "CropData.strText=" << crop.strText.toLocal8Bit().constData() << std::endl;
-        PrintStep(timer, "Paint subtitle to QImage");
+        PrintStep(t0, "Paint subtitle to QImage");
     }
     std::cout << "Crop Dimension: " << W << "," << H << " to " << cw << "," << ch << std::endl;
 
     if (caption) {
+        t0 = MP_UI_GetActualTime();
         int minX = x1, maxX = x0, minY = y1, maxY = y0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
@@ -139,36 +103,40 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
                     minY = std::min(minY, y);
                     maxY = std::max(maxY, y);
                 }
-        std::cout << timer.elapsed() << " ms - Find minimum rectangle of Text (" << minX << "," << minY << ")-("
+        std::cout << ElapsedMs(t0) << " ms - Find minimum rectangle of Text (" << minX << "," << minY << ")-("
                   << maxX << "," << maxY << ")" << std::endl;
-        if (minX <= maxX && minY <= maxY) {
-            ShadowText(copy.data(), out, W, cw, x0, y0, x1, y1, minX, maxX, minY, maxY);
-            PrintStep(timer, "Paint Text Shadows");
-            if (crop.bCaptionBackground) {
-                int pad = int(std::pow(float(maxY - minY) / 6.f, 0.8f)) + 1;
-                if (pad <= 1)
-                    pad = 2;
-                int L = minX - pad, R = maxX + pad, T = minY - pad, B = maxY + pad;
-                // Four nested passes: the centre is darkened four times.
-                for (int pass = 0; pass < 4; ++pass) {
-                    const int Lc = std::max(L, x0), Rc = R < x1 ? R : x1 - 1;
-                    const int Tc = std::max(T, y0), Bc = B < y1 ? B : y1 - 1;
-                    for (int y = Tc; y < Bc; ++y)
-                        for (int x = Lc; x < Rc; ++x) {
-                            unsigned short* p = &copy[(size_t(y) * W + x) * 3];
-                            for (int c = 0; c < 3; ++c)
-                                p[c] = (unsigned short)((unsigned(p[c]) * 240u) >> 8);
-                        }
-                    L = Lc - 1;
-                    R = Rc + 1;
-                    T = Tc - 1;
-                    B = Bc + 1;
-                }
-                PrintStep(timer, "Paint Text Background");
+        t0 = MP_UI_GetActualTime();
+        // maxX and maxY go in as the box's ends; a mask without text leaves the box
+        // inverted, and the shadow then finds nothing to darken.
+        MP_UI_calcCropViewShadowedText(copy.data(), out.data(), W, cw, ch, minX, maxX, minY, maxY, x0, x1, y0, y1);
+        PrintStep(t0, "Paint Text Shadows");
+        // Without a text pixel the box is inverted and its pad would be a power of a
+        // negative number: there is no box to darken.
+        if (crop.bCaptionBackground && minX <= maxX && minY <= maxY) {
+            int pad = int(MP_pow(float(maxY - minY) / 6.f, 0.8f)) + 1;
+            if (pad <= 1)
+                pad = 2;
+            int L = minX - pad, R = maxX + pad, T = minY - pad, B = maxY + pad;
+            // Four nested passes: the centre is darkened four times.
+            for (int pass = 0; pass < 4; ++pass) {
+                const int Lc = std::max(L, x0), Rc = R < x1 ? R : x1 - 1;
+                const int Tc = std::max(T, y0), Bc = B < y1 ? B : y1 - 1;
+                for (int y = Tc; y < Bc; ++y)
+                    for (int x = Lc; x < Rc; ++x) {
+                        unsigned short* p = &copy[(size_t(y) * W + x) * 3];
+                        for (int c = 0; c < 3; ++c)
+                            p[c] = (unsigned short)((unsigned(p[c]) * 240u) >> 8);
+                    }
+                L = Lc - 1;
+                R = Rc + 1;
+                T = Tc - 1;
+                B = Bc + 1;
             }
+            PrintStep(t0, "Paint Text Background");
         }
     }
 
+    t0 = MP_UI_GetActualTime();
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             unsigned short* m = &out[(size_t(y - y0) * cw + (x - x0)) * 3];
@@ -182,7 +150,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
                 m[2] = s[2];
             }
         }
-    PrintStep(timer, "Copy Text to Image");
+    PrintStep(t0, "Copy Text to Image");
     *cropWidth = cw;
     *cropHeight = ch;
     return true;

@@ -6,6 +6,7 @@
 #include "model/cexposure.h"
 #include "model/rawdevelopmentoptions.h"
 #include "pipeline/postprocessing.h"
+#include "tools/cropcaption.h"
 #include "widgets/hdrslider.h"
 #include "widgets/kithost.h"
 
@@ -491,6 +492,8 @@ SCropResult CCropWindow::Show()
     }
     return result;
 }
+
+void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const { CropCaption::Draw(painter, data); }
 
 CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(tr("Compare Window"), parent, flags)

@@ -26,6 +26,7 @@ class CExposureSeries;
 class CPostProcessing;
 class CShortcutHelper;
 class HDRSlider;
+class QPainter;
 class QScrollArea;
 class QTextBrowser;
 class QToolBar;
@@ -407,6 +408,9 @@ public:
     // Runs the dialog modally; accepted, it hands back m_AcceptedData, else a
     // cancelled result with default data.
     SCropResult Show();
+    // Draws the caption of data in white over the painter's whole device, as the
+    // result writer burns it in (CropCaption::Draw); needs no window state.
+    void DrawText(QPainter& painter, const SCropData& data) const;
     EMode m_eMode;
     // What the user "chose": the stand-in has no view, so tests set it before Show().
     SCropData m_AcceptedData;

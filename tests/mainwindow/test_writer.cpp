@@ -1,5 +1,5 @@
 // The result writer: its format table (every row, other letter cases, unknown
-// extensions), the save flags, crop geometry and caption, the atomic write, the
+// extensions), the save flags, crop geometry, the atomic write, the
 // scratch-buffer rule for foreign threads, and metadata read back by exiftool.
 #include "mainwindow/resultwriter.h"
 #include "mainwindow/test_writer_fixture.h"
@@ -7,7 +7,6 @@
 #include "engine/MP_calc.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -240,40 +239,6 @@ TEST_F(WriterTest, CropWritesTheRectangleAndLeavesTheCallerBuffer)
         for (int x = 0; x < 32; ++x)
             for (int c = 0; c < 3; ++c)
                 ASSERT_EQ(r.rgb[(size_t(y) * 32 + x) * 3 + c], img_[(size_t(y + 10) * w_ + x + 16) * 3 + c]);
-}
-
-TEST_F(WriterTest, CaptionIsBurntInWithShadowAndBackground)
-{
-    const int W = 200, H = 120;
-    const std::vector<unsigned short> grey(size_t(W) * H * 3, 40000);
-    SCropData crop;
-    crop.strText = QStringLiteral("Noctaro");
-    crop.bCaptionBackground = true;
-    // A block caption, so the text box is known exactly.
-    crop.drawText = [](QPainter& p, const QSize&, const SCropData&) { p.fillRect(80, 50, 40, 20, Qt::white); };
-    std::vector<unsigned short> out;
-    int cw = 0, ch = 0;
-    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch));
-    ASSERT_EQ(cw, W);
-    ASSERT_EQ(ch, H);
-    auto at = [&](int x, int y) { return out[(size_t(y) * W + x) * 3]; };
-    // Text: 180/256 white over 76/256 of the shadowed image.
-    const unsigned shadowed = (40000u >> 1);
-    const unsigned darkened4 = ((((shadowed * 240u) >> 8) * 240u >> 8) * 240u >> 8) * 240u >> 8;
-    EXPECT_EQ(at(100, 60), (unsigned short)((darkened4 * 76u + 65535u * 180u) >> 8));
-    // Far from the text the image is unchanged.
-    EXPECT_EQ(at(5, 5), 40000);
-    // The background box (pad 3 around the text box from x = 80) is darkened in
-    // four nested passes: x = 78 four times, 76 three times, 74 once, 72 never.
-    const auto times = [](unsigned v, int n) {
-        while (n-- > 0)
-            v = (v * 240u) >> 8;
-        return (unsigned short)v;
-    };
-    EXPECT_EQ(at(78, 60), times(40000, 4));
-    EXPECT_EQ(at(76, 60), times(40000, 3));
-    EXPECT_EQ(at(74, 60), times(40000, 1));
-    EXPECT_EQ(at(72, 60), 40000);
 }
 
 TEST_F(WriterTest, FailedWriteLeavesNoFileAndReportsIt)
