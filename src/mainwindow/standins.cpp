@@ -229,6 +229,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::AddPresetGroupBox(CPostProcessing* pres
 {
     auto* tile = new HDRPresetGroupBox(preset, editable, ContentWidget());
     ContentLayout()->addWidget(tile);
+    ContentWidget()->adjustSize(); // the scroll area keeps the size its content had
     m_lstPresetGroupBoxes.append(tile);
     // In this order: the main window applies the preset, then every highlight goes.
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,

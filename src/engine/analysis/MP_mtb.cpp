@@ -122,34 +122,41 @@ void convertLevels(const MtbLayout& layout, const uint16_t* image, uint8_t* bitm
 
 // One separable pass pair: rows of the bitmap into the scratch, columns of the
 // scratch back into the bitmap; out = (factor x sum of the window lo..hi) >> shift,
-// positions clamped to the image. The column sums use one row of its own: when
-// that cannot be had the bitmap is left unchanged.
+// positions clamped to the image. Both passes keep running sums (one entry leaves
+// the window, one enters), so a pass costs the same for any window. The column
+// sums use one row of its own: when that cannot be had the bitmap is left unchanged.
 void boxPasses(int width, int height, uint8_t* bitmap, uint8_t* scratch, int32_t lo, int32_t hi, int64_t factor,
                int shift)
 {
     auto* sums = static_cast<int64_t*>(std::malloc(sizeof(int64_t) * size_t(width)));
     if (sums == nullptr)
         return;
+    auto row = [width](const uint8_t* base, int y) { return base + size_t(y) * size_t(width); };
     for (int y = 0; y < height; ++y) {
-        const uint8_t* in = bitmap + size_t(y) * width;
-        uint8_t* out = scratch + size_t(y) * width;
+        const uint8_t* in = row(bitmap, y);
+        uint8_t* out = scratch + size_t(y) * size_t(width);
+        int64_t s = 0;
+        for (int32_t d = lo; d <= hi; ++d)
+            s += in[std::clamp(d, 0, width - 1)];
         for (int x = 0; x < width; ++x) {
-            int64_t s = 0;
-            for (int32_t d = lo; d <= hi; ++d)
-                s += in[std::clamp(x + d, 0, width - 1)];
             out[x] = uint8_t((factor * s) >> shift);
+            s += int64_t(in[std::clamp(x + 1 + hi, 0, width - 1)]) - in[std::clamp(x + lo, 0, width - 1)];
         }
     }
+    std::fill(sums, sums + width, int64_t(0));
+    for (int32_t d = lo; d <= hi; ++d) {
+        const uint8_t* in = row(scratch, std::clamp(d, 0, height - 1));
+        for (int x = 0; x < width; ++x)
+            sums[x] += in[x];
+    }
     for (int y = 0; y < height; ++y) {
-        std::fill(sums, sums + width, int64_t(0));
-        for (int32_t d = lo; d <= hi; ++d) {
-            const uint8_t* in = scratch + size_t(std::clamp(y + d, 0, height - 1)) * width;
-            for (int x = 0; x < width; ++x)
-                sums[x] += in[x];
-        }
-        uint8_t* out = bitmap + size_t(y) * width;
+        uint8_t* out = bitmap + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
             out[x] = uint8_t((factor * sums[x]) >> shift);
+        const uint8_t* enter = row(scratch, std::clamp(y + 1 + hi, 0, height - 1));
+        const uint8_t* leave = row(scratch, std::clamp(y + lo, 0, height - 1));
+        for (int x = 0; x < width; ++x)
+            sums[x] += int64_t(enter[x]) - leave[x];
     }
     std::free(sums);
 }
