@@ -96,7 +96,7 @@ ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
 
 int HDRMainWindow::ResultDpi() const
 {
-    const CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+    const CExposureSeries* series = CurrentSeries();
     return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
 }
 
@@ -135,7 +135,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         if (presets)
             m_pPresetsDockWidget->CreateAllPreviews(true);
     };
-    CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+    CExposureSeries* series = CurrentSeries();
     if (!series || !series->m_pMaster) {
         finish();
         return;

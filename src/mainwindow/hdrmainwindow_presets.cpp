@@ -76,8 +76,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     HDRProgressThread progress(1, getProgressThreadDelay());
     OpenPresetProgress();
     // Choosing a preset always computes it, real-time mode or not.
-    const COptions* o = COptions::getInstancePtr();
-    if (o && !o->m_bRealTime)
+    if (!RealTimeOn())
         pPostProcessing->m_bRefreshPending = true;
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
     progress.Quit();

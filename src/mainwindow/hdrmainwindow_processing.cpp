@@ -31,12 +31,6 @@ bool PreviewFlag()
     return o ? o->m_bPreviewBuffer : true;
 }
 
-bool RealTimeFlag()
-{
-    const COptions* o = COptions::getInstancePtr();
-    return o ? o->m_bRealTime : true;
-}
-
 void SetRealTimeFlag(bool on)
 {
     if (COptions* o = COptions::getInstancePtr())
@@ -121,7 +115,7 @@ unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
 {
     int w = 0, h = 0;
     WorkingBuffer(&w, &h);
-    const bool postView = !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) && m_pCurrentPostProcessing;
+    const bool postView = !MergeViewActive() && m_pCurrentPostProcessing;
     const bool fits = postView && Usable(w, h) && CPostProcessing::GetBuffer()
                       && CPostProcessing::GetBufferSize() == QSize(w, h);
     Report(width, height, fits ? w : 0, fits ? h : 0);
@@ -184,7 +178,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
     updateDockWidgets(ePostProcessing);
     HDRPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
 
-    if (!RealTimeFlag()) {
+    if (!RealTimeOn()) {
         // Nothing is computed: the lit refresh button says the picture is out of date.
         m_pImagePreview->SetRefreshButtonEnabled(true);
         if (tile && !preset->m_bKeepPresetTile)
@@ -230,7 +224,7 @@ void HDRMainWindow::RecomputeCurrentPreset()
 
 void HDRMainWindow::refreshClicked()
 {
-    if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+    if (MergeViewActive()) {
         CExposureSeries* s = CurrentSeries();
         if (s && !s->m_vecExposures.isEmpty() && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
             {
@@ -243,7 +237,7 @@ void HDRMainWindow::refreshClicked()
     } else {
         // The refresh computes as real-time mode would, once, with the request set.
         struct RestoreRealTime {
-            bool saved = RealTimeFlag();
+            bool saved = RealTimeOn();
             ~RestoreRealTime() { SetRealTimeFlag(saved); }
         } restore;
         SetRealTimeFlag(true);
@@ -273,7 +267,7 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
     if (!s || s->m_vecExposures.isEmpty())
         return;
     CPostProcessing* preset = m_pCurrentPostProcessing;
-    const bool postView = preset && !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible());
+    const bool postView = preset && !MergeViewActive();
     {
         HDRProgressThread progress(postView ? 2 : 1, getProgressThreadDelay());
         s->HasStateChanged(true);
@@ -315,7 +309,7 @@ void HDRMainWindow::postProcessing()
     }
     MP_UI_SetDisplayGammaHDRMode(0);
     const bool heatmap = MP_UI_GetHeatmapMode() != 0;
-    if (!RealTimeFlag() && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible())
+    if (!RealTimeOn() && MergeViewActive())
         refreshClicked();
     CExposureSeries* s = CurrentSeries();
     if (heatmap && s) {

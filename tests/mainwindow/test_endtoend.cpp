@@ -247,8 +247,9 @@ TEST_F(EndToEnd, MainWindowShowsTheDenoisedPhoto)
         QApplication::processEvents();
     const QImage grabbed = window->grab().toImage();
     EXPECT_FALSE(grabbed.isNull());
-    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty())
+    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
         EXPECT_TRUE(grabbed.save(QString::fromLocal8Bit(target)));
+    }
 }
 
 // The same road through the main window: the document is the window's, the
@@ -285,10 +286,12 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
         ASSERT_EQ(window->m_LastSaveStatus, ResultWriter::EStatus::Ok);
         const SReadBack r = ReadBack(out);
         ASSERT_EQ(r.w, W);
-        if (r.type == FIT_RGB16)
+        if (r.type == FIT_RGB16) {
             EXPECT_EQ(r.rgb, engine);
-        if (r.type == FIT_RGBF)
+        }
+        if (r.type == FIT_RGBF) {
             EXPECT_NEAR(r.rgbf[7], std::pow(float(engine[7]) / 65535.f, MP_UI_GetHDRGammaValue()), 1e-5f);
+        }
         if (HaveExiftool() && r.type != FIT_RGBF) {
             const QJsonObject e = Exif(out);
             EXPECT_EQ(Text(e, "Model"), QLatin1String(kModel));

@@ -110,8 +110,9 @@ TEST_F(ProcessingControlTest, AnEditLightsTheTileButtonsUnlessTheEditorKeepsThem
         EditValue(c.keep);
         EXPECT_EQ(tile->ResetButton()->isEnabled(), c.resetLit);
         ASSERT_EQ(tile->SaveButton() != nullptr, c.editable);
-        if (tile->SaveButton())
+        if (tile->SaveButton()) {
             EXPECT_EQ(tile->SaveButton()->isEnabled(), c.saveLit);
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST(CropCaption, TextIsWhiteCentredAtTheTopOrBottomAndGrowsWithTheSizeClass)
         data.bCaptionBottom = true;
         const SInk bottom = Ink(Caption(W, H, data));
         ASSERT_GE(bottom.top, 0) << sizeClass;
-        if (sizeClass == 2) // small glyphs are all antialiased edge
+        if (sizeClass == 2) { // small glyphs are all antialiased edge
             EXPECT_TRUE(bottom.pureWhite);
+        }
         EXPECT_TRUE(bottom.grey);
         EXPECT_GT(bottom.top, H / 2);
         EXPECT_LT(bottom.bottom, H - margin);

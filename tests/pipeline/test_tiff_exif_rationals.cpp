@@ -23,7 +23,9 @@
 
 namespace {
 
+using testsupport::Bytes;
 using testsupport::ExifTiffBuilder;
+using testsupport::LoadTiffHeader;
 using testsupport::Shape;
 using testsupport::AllShapes;
 using testsupport::ShapeName;
@@ -132,18 +134,7 @@ protected:
         AddPhotoTags(b, withIcc);
         return b->Build();
     }
-    QString Write(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        return path;
-    }
-    static QByteArray Bytes(const std::vector<uint8_t>& v)
-    {
-        return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-    }
+    QString Write(const char* name, const std::vector<uint8_t>& bytes) { return testsupport::WriteFile(dir, name, bytes); }
 
     QTemporaryDir dir;
 };
@@ -199,7 +190,7 @@ void ExpectGpsTexts(FIBITMAP* b)
 TEST_P(TiffExifRationals, FreeImageAloneGarblesThem)
 {
     const QString path = Write("photo.tif", Photo(false));
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* b = LoadTiffHeader(path);
     ASSERT_NE(b, nullptr);
     FITAG* tag = nullptr;
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ExposureTime", &tag));
@@ -240,7 +231,7 @@ TEST_P(TiffExifRationals, OnlyRationalsChangeAndNoTagIsAddedOutsideGps)
 {
     const std::vector<uint8_t> bytes = Photo(false);
     const QString path = Write("photo.tif", bytes);
-    FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* raw = LoadTiffHeader(path);
     ASSERT_NE(raw, nullptr);
     const Snapshots before = Snap(raw);
     FIBITMAP* repaired = FreeImage_Clone(raw);
@@ -336,7 +327,7 @@ TEST_P(TiffExifRationals, DamagedDirectoriesLeaveFreeImagesTags)
         FreeImage_Unload(clone);
 
         const QString path = Write("bad.tif", bad);
-        FIBITMAP* plain = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* plain = LoadTiffHeader(path);
         FIBITMAP* safe = TiffSafety::LoadSafely(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
         ASSERT_EQ(plain != nullptr, safe != nullptr);
         if (plain) {
@@ -361,7 +352,7 @@ TEST_P(TiffExifRationals, CutOffFilesAreAllOrNothing)
     // Without a profile: FreeImage alone reads freed memory on EXIF + ICC.
     const std::vector<uint8_t> bytes = Photo(false);
     const QString path = Write("photo.tif", bytes);
-    FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* raw = LoadTiffHeader(path);
     ASSERT_NE(raw, nullptr);
     const Snapshots fromFreeImage = Snap(raw);
     const QByteArray whole = Bytes(bytes);

@@ -12,6 +12,7 @@
 
 #include "pipeline/imageloader.h"
 #include "pipeline/tiffsafety.h"
+#include "support/exiftiffbuilder.h"
 #include "support/testpaths.h"
 
 namespace {
@@ -113,14 +114,7 @@ private:
     std::vector<uint8_t> m_out;
 };
 
-QString WriteFile(const QTemporaryDir& dir, const char* name, const std::vector<uint8_t>& bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    return path;
-}
+using testsupport::WriteFile;
 
 void ExpectPixels(FIBITMAP* b)
 {

@@ -27,7 +27,10 @@
 namespace {
 
 using testsupport::BlockPicture;
+using testsupport::Bytes;
 using testsupport::ExifTiffBuilder;
+using testsupport::LoadTiffHeader;
+using testsupport::WriteFile;
 using testsupport::Shape;
 using testsupport::AllShapes;
 using testsupport::ShapeName;
@@ -66,20 +69,6 @@ std::array<int, 3> PixelAt(FIBITMAP* b, unsigned x, unsigned y)
     RGBQUAD q{};
     FreeImage_GetPixelColor(b, x, FreeImage_GetHeight(b) - 1 - y, &q); // FreeImage stores bottom-up
     return {q.rgbRed, q.rgbGreen, q.rgbBlue};
-}
-
-QString WriteFile(const QTemporaryDir& dir, const char* name, const std::vector<uint8_t>& bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    return path;
-}
-
-QByteArray Bytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
 }
 
 // The builder's picture and EXIF as a JPEG (classic TIFF builders only).
@@ -155,7 +144,7 @@ TEST_P(TiffOrientationTags, FreeImageAloneLeavesThemOut)
     ExifTiffBuilder b = Builder();
     AddPlacement(&b, kCamera);
     const QString path = WriteFile(dir, "camera.tif", b.Build());
-    FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* raw = LoadTiffHeader(path);
     ASSERT_NE(raw, nullptr);
     EXPECT_TRUE(HeldTag(raw, FIMD_EXIF_MAIN, "Make").present);
     for (const char* key : kFour)
@@ -224,7 +213,7 @@ TEST_P(TiffOrientationTags, OnlyMissingOnesAreAddedAndNothingElse)
     AddPlacement(&b, kCamera);
     const std::vector<uint8_t> bytes = b.Build();
     const QString path = WriteFile(dir, "camera.tif", bytes);
-    FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* raw = LoadTiffHeader(path);
     ASSERT_NE(raw, nullptr);
     const std::map<std::string, Held> before = AllTags(raw);
 
@@ -348,7 +337,7 @@ TEST_P(TiffOrientationTags, DamagedResolutionChangesNothing)
         std::vector<uint8_t> bytes = good;
         b.Patch(&bytes, d.at, b.FieldSize(), d.value);
         const QString path = WriteFile(dir, "damaged.tif", bytes);
-        FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* raw = LoadTiffHeader(path);
         ASSERT_NE(raw, nullptr);
         const std::map<std::string, Held> before = AllTags(raw);
         EXPECT_EQ(TiffSafety::RepairExifRationals(raw, Bytes(bytes)), 0);
@@ -372,7 +361,7 @@ TEST_P(TiffOrientationTags, CutOffFilesAreAllOrNothing)
     AddPlacement(&b, kCamera);
     const std::vector<uint8_t> bytes = b.Build();
     const QString path = WriteFile(dir, "camera.tif", bytes);
-    FIBITMAP* raw = FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
+    FIBITMAP* raw = LoadTiffHeader(path);
     ASSERT_NE(raw, nullptr);
     const size_t held = AllTags(raw).size();
     const QByteArray whole = Bytes(bytes);

@@ -6,6 +6,10 @@
 #pragma once
 
 #include <FreeImage.h>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -303,6 +307,27 @@ inline bool SaveJpegWithExif(ExifTiffBuilder* builder, const char* path)
     ok = ok && FreeImage_Save(FIF_JPEG, bitmap, path, JPEG_QUALITYSUPERB);
     FreeImage_Unload(bitmap);
     return ok;
+}
+
+// Writes the bytes as `name` in the folder; the file's path.
+inline QString WriteFile(const QTemporaryDir& dir, const char* name, const std::vector<uint8_t>& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return path;
+}
+
+inline QByteArray Bytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+// FreeImage's own reading of a TIFF's tags, without pixels (safe without an ICC profile).
+inline FIBITMAP* LoadTiffHeader(const QString& path)
+{
+    return FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), FIF_LOAD_NOPIXELS);
 }
 
 // Calls f(key, tag) for every tag of the three EXIF models of a bitmap; the key is
