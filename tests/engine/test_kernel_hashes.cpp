@@ -1,0 +1,150 @@
+// Golden hashes of every registered kernel: each host runs by name on small
+// odd-sized images with two parameter records, on one task and on eight, and
+// the output must hash to the value recorded when the kernel was written. A
+// change that alters any sample of any kernel fails here; reworking a kernel's
+// code without changing its results passes.
+//
+// To record the table anew after an intended change of results, run
+//   NOCTARO_PRINT_KERNEL_HASHES=1 build/bin/engine_tests --gtest_filter='KernelHashes.*'
+// and paste the printed lines below.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_host.h"
+#include "engine/MP_registry.h"
+#include "engine_fixture.h"
+
+namespace {
+
+using enginetest::Image;
+
+// A ramp with seeded noise, so that edges, flat parts and noise all occur.
+Image rampImage(int w, int h, uint32_t seed)
+{
+    Image img(size_t(w) * size_t(h) * 3);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> u(0, 65535);
+    for (size_t i = 0; i < img.size(); ++i) {
+        const size_t x = i / 3 % size_t(w), y = i / 3 / size_t(w), c = i % 3;
+        img[i] = uint16_t((x * 40000 / size_t(w) + y * 9000 / size_t(h) + c * 3000 + size_t(u(rng)) / 8) % 65536);
+    }
+    return img;
+}
+
+// The record the dispatch would complete for `name`, with every control at
+// `value` and a second value 100 (counts, radii), curves at height `curve`.
+MP_Params recordFor(const char* name, float value, float curve)
+{
+    MP_Params p;
+    enginetest::clearParams(p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.cpu_loopstep_mulitplier = MP_UI_getSpecificKernelMultiplier(name) * 0.65f * 17.5f;
+    p.gpu_loopstep_mulitplier = p.cpu_loopstep_mulitplier;
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r) {
+        p.p[r][0] = value;
+        p.p[r][1] = 100.f;
+    }
+    const int s = MP_UI_getKernelSplineIndex(name);
+    if (s >= 0)
+        enginetest::setFlatCurve(p, s, curve);
+    const int g = MP_UI_getKernelGeometryIndex(name);
+    if (g >= 0)
+        for (int k = 0; k < MP_MAX_GEOMETRYSETS; ++k)
+            p.p[g][8 * k] = 0.f;
+    const int r = MP_UI_getKernelSize(name, &p);
+    MP_setKernelSuperquadricTable(r < 1 ? 1 : r, &p);
+    p.width = 0;
+    return p;
+}
+
+uint64_t fnv1a(const Image& img)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : img) {
+        h = (h ^ (v & 0xff)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+struct Shape {
+    int w, h;
+    float value, curve;
+};
+constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
+
+// Output hash of one host on one shape and thread count (0 when the run failed).
+uint64_t runHash(const char* name, const Shape& s, int threads)
+{
+    MP_UI_SetIdealThreadCount(threads);
+    const Image src = rampImage(s.w, s.h, 11);
+    Image in = src, out = src;
+    MP_Params p = recordFor(name, s.value, s.curve);
+    const int r = MP_UI_executeKernel(name, uint32_t(s.w), uint32_t(s.h), reinterpret_cast<float*>(in.data()),
+                                      reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
+    return r == 0 ? fnv1a(out) : 0;
+}
+
+// Recorded hashes: kernel word, then one hash per shape.
+const std::map<std::string, std::vector<uint64_t>>& golden()
+{
+    static const std::map<std::string, std::vector<uint64_t>> table = {
+#include "kernel_hashes.inc"
+    };
+    return table;
+}
+
+class KernelHashes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MP_UI_Init("/tmp/textures/", 4);
+        MP_UI_SetShowExecuteKernelOutput(0);
+    }
+    enginetest::KeepRunSettings keep;
+};
+
+} // namespace
+
+TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
+{
+    const bool print = std::getenv("NOCTARO_PRINT_KERNEL_HASHES") != nullptr;
+    int hosts = 0;
+    for (int i = 0; i < MP_kernelCount(); ++i) {
+        if (!MP_kernelHost(i))
+            continue;
+        ++hosts;
+        const char* name = MP_kernelName(i);
+        const std::string word = std::string(name).substr(std::strlen("MP_calcPixel"));
+        SCOPED_TRACE(name);
+        std::vector<uint64_t> hashes;
+        for (const Shape& s : kShapes) {
+            const uint64_t one = runHash(name, s, 1);
+            EXPECT_EQ(runHash(name, s, 8), one) << "thread count changes the result, " << s.w << "x" << s.h;
+            hashes.push_back(one);
+        }
+        if (print) {
+            std::printf("        {\"%s\", {", word.c_str());
+            for (size_t k = 0; k < hashes.size(); ++k)
+                std::printf("%s0x%016llxull", k ? ", " : "", static_cast<unsigned long long>(hashes[k]));
+            std::printf("}},\n");
+            continue;
+        }
+        const auto it = golden().find(word);
+        ASSERT_NE(it, golden().end()) << "no recorded hash: record the table anew (see the top of this file)";
+        EXPECT_EQ(hashes, it->second);
+    }
+    EXPECT_EQ(size_t(hosts), golden().size()) << "a recorded kernel has no host any more";
+}
