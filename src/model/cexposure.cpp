@@ -16,7 +16,9 @@
 #include "model/exposureprepare.h"
 #include "model/loadingservices.h"
 #include "model/rawdevelopmentoptions.h"
+#include "pipeline/imageloader.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/rgb16conversion.h"
 
 namespace {
 
@@ -93,11 +95,11 @@ void CExposure::ClearBuffer()
     IExposure::ClearBuffer();
 }
 
-QString CExposure::ExtractFileName(const QString& path)
+QString CExposure::ExtractFileName(const QString& path) { return ImageLoading::ExtractFileName(path); }
+
+bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool multithreaded)
 {
-    const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
-    const QString afterSlash = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return afterBackslash.size() < afterSlash.size() ? afterBackslash : afterSlash;
+    return ImageLoading::ConvertToRGB16(bitmap, destination, multithreaded);
 }
 
 void CExposure::SetFilePath(const QString& path)

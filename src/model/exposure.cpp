@@ -1,9 +1,9 @@
 // Exposure base: buffers, size rules, display pictures and histograms.
 //
-// Every render goes through the one class-wide display buffer sm_pbRGBA. It is
-// first sized for the full image of the exposure that needs it; a later, larger
-// picture (a batch image, a bigger series) grows it instead of writing past it.
-// Renders hold one display lock, so renders from worker threads take turns.
+// Every render goes through the one display buffer (pipeline/displaybuffer.h),
+// which the class names sm_pbRGBA. It is first sized for the full image of the
+// exposure that needs it; a later, larger picture (a batch image, a bigger
+// series) grows it instead of writing past it.
 #include "model/exposure.h"
 
 #include <QCoreApplication>
@@ -14,41 +14,14 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
+#include "pipeline/displaybuffer.h"
 #include "pipeline/previewrender.h"
 #include "pipeline/services.h"
 
 unsigned int IExposure::m_uiInstances = 0;
-uint8_t* IExposure::sm_pbRGBA = nullptr;
-size_t IExposure::sm_uiRGBABytes = 0;
-uint8_t IExposure::sm_pbBackgroundColor[3] = {0, 0, 0};
-
-namespace {
-
-bool HdrGammaOn()
-{
-    Services::IOptionsWindow* options = Services::OptionsWindow();
-    return options && options->IsHDRGammaInView() && MP_UI_GetDisplayGammaHDRMode() != 0;
-}
-
-// Target size limited to what a picture can hold.
-void LimitTarget(unsigned int& w, unsigned int& h)
-{
-    int lw = 0, lh = 0;
-    MP_UI_CalcImageSize(int(std::min<unsigned>(w, 0x7FFFFFFFu)), int(std::min<unsigned>(h, 0x7FFFFFFFu)), &lw, &lh);
-    w = unsigned(std::max(lw, 0));
-    h = unsigned(std::max(lh, 0));
-}
-
-// A deep copy of the display buffer's first w x h pixels (the buffer is shared).
-QImage DisplayImage(unsigned int w, unsigned int h)
-{
-    if (!IExposure::sm_pbRGBA || w == 0 || h == 0)
-        return QImage();
-    const QImage view(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);
-    return view.copy();
-}
-
-} // namespace
+uint8_t*& IExposure::sm_pbRGBA = DisplayBuffer::g_State.rgba;
+size_t& IExposure::sm_uiRGBABytes = DisplayBuffer::g_State.bytes;
+uint8_t (&IExposure::sm_pbBackgroundColor)[3] = DisplayBuffer::g_State.background;
 
 IExposure::IExposure() { ++m_uiInstances; }
 
@@ -120,52 +93,13 @@ void IExposure::SendOutOfMemMessage()
         progress->AddMessage(0, QCoreApplication::translate("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
 }
 
-std::recursive_mutex& IExposure::DisplayLock()
-{
-    static std::recursive_mutex lock;
-    return lock;
-}
-
-bool IExposure::EnsureDisplayBuffer(size_t bytes)
-{
-    std::lock_guard<std::recursive_mutex> lock(DisplayLock());
-    if (sm_pbRGBA && sm_uiRGBABytes >= bytes)
-        return true;
-    auto* grown = static_cast<uint8_t*>(std::realloc(sm_pbRGBA, bytes));
-    if (!grown)
-        return false;
-    sm_pbRGBA = grown;
-    sm_uiRGBABytes = bytes;
-    return true;
-}
-
-void IExposure::ReleaseDisplayBuffer()
-{
-    std::lock_guard<std::recursive_mutex> lock(DisplayLock());
-    std::free(sm_pbRGBA);
-    sm_pbRGBA = nullptr;
-    sm_uiRGBABytes = 0;
-}
+std::recursive_mutex& IExposure::DisplayLock() { return DisplayBuffer::Lock(); }
+bool IExposure::EnsureDisplayBuffer(size_t bytes) { return DisplayBuffer::Ensure(bytes); }
+void IExposure::ReleaseDisplayBuffer() { DisplayBuffer::Release(); }
 
 bool IExposure::GetScaledSize(int& w, int& h, unsigned int W, unsigned int H)
 {
-    if (w <= 0) {
-        const bool requested = h > 0;
-        w = int(W);
-        h = int(H);
-        return requested;
-    }
-    // An empty image has nothing to fit into (and would divide by zero below).
-    if (w > int(W) || h <= 0 || h > int(H) || W == 0 || H == 0) {
-        w = int(W);
-        h = int(H);
-        return true;
-    }
-    if (float(w) / float(h) >= float(W) / float(H))
-        w = int(float(W) * (float(h) / float(H)));
-    else
-        h = int(float(H) * (float(w) / float(W)));
-    return true;
+    return DisplayBuffer::ScaledSize(w, h, W, H);
 }
 
 const unsigned short* IExposure::OptionBuffer(unsigned int& width, unsigned int& height) const
@@ -199,13 +133,7 @@ void IExposure::CalcPreviewSize(unsigned int width, unsigned int height, float m
 QImage IExposure::CreateImage(const unsigned short* buffer, unsigned int width, unsigned int height,
                               unsigned int tw, unsigned int th)
 {
-    std::lock_guard<std::recursive_mutex> lock(DisplayLock());
-    LimitTarget(tw, th);
-    if (!buffer || tw == 0 || th == 0 || !EnsureDisplayBuffer(size_t(tw) * th * 4))
-        return QImage();
-    PreviewRender::PreviewColor(buffer, reinterpret_cast<uint32_t*>(sm_pbRGBA), HdrGammaOn(), float(tw), float(th),
-                                float(tw), float(width), float(height), 0.0f, 0.0f, float(width), float(height));
-    return DisplayImage(tw, th);
+    return DisplayBuffer::Picture(buffer, width, height, tw, th);
 }
 
 QPixmap IExposure::CreatePixmap(const unsigned short* buffer, unsigned int width, unsigned int height,
@@ -242,21 +170,7 @@ QImage IExposure::CreateHistogramImage(const unsigned short* buffer, unsigned in
                                        unsigned int tw, unsigned int th, bool luminance, bool red, bool green,
                                        bool blue, bool cumulative)
 {
-    std::lock_guard<std::recursive_mutex> lock(DisplayLock());
-    tw = std::min(tw, width);
-    th = std::min(th, height);
-    LimitTarget(tw, th);
-    sm_pbBackgroundColor[0] = sm_pbBackgroundColor[1] = sm_pbBackgroundColor[2] = 46;
-    if (tw == 0 || th == 0 || !EnsureDisplayBuffer(size_t(tw) * th * 4))
-        return QImage();
-    MP_UI_SetTime();
-    PreviewRender::CalcHistogram(buffer, reinterpret_cast<uint32_t*>(sm_pbRGBA), int(tw), int(width), int(height),
-                                 int(tw), int(th), luminance, red, green, blue, cumulative, 1);
-    if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
-        std::fflush(stdout);
-    }
-    return DisplayImage(tw, th);
+    return DisplayBuffer::Histogram(buffer, width, height, tw, th, luminance, red, green, blue, cumulative);
 }
 
 QPixmap IExposure::CreateHistogram(const unsigned short* buffer, unsigned int width, unsigned int height,

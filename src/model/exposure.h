@@ -77,9 +77,10 @@ public:
     unsigned short* m_pusPreviewBuffer = nullptr;
 
     static unsigned int m_uiInstances;
-    static uint8_t* sm_pbRGBA;            // 0xAARRGGBB words, stride = target width
-    static size_t sm_uiRGBABytes;         // its capacity
-    static uint8_t sm_pbBackgroundColor[3];
+    // The display buffer's state (pipeline/displaybuffer.h) under the class's names.
+    static uint8_t*& sm_pbRGBA;              // 0xAARRGGBB words, stride = target width
+    static size_t& sm_uiRGBABytes;           // its capacity
+    static uint8_t (&sm_pbBackgroundColor)[3];
 
 private:
     // The buffer and size the preview-buffer option selects.

@@ -1,37 +1,21 @@
-// What loading and the document model say to the progress and message window.
-//
-// Messages and progress go through the pipeline's progress service
-// (Services::IProgress). Opening a progress category and setting the window's
-// title are window operations that service does not carry; the progress window
-// registers them here as IProgressWindow. Without a registered window (tests,
-// batch tools) these calls do nothing. Every function may be called from worker
-// threads; the window takes care of reaching the GUI thread.
+// The loading messages and the progress window under the document model's
+// names: the model reports through the same functions as the image loader.
 #pragma once
-#include <QString>
+#include "pipeline/loadingservices.h"
 
 namespace Model {
 
-class IProgressWindow {
-public:
-    virtual ~IProgressWindow() = default;
-    // Adds a progress category to the open window (unless exclusive use was asked before).
-    virtual void OpenCategory(unsigned category, bool exclusive) = 0;
-    // Sets the title of the open window.
-    virtual void SetTitle(const QString& title) = 0;
-};
+using ImageLoading::IProgressWindow;
+using ImageLoading::ProgressWindow;
+using ImageLoading::SetProgressWindow;
 
-void SetProgressWindow(IProgressWindow* window);
-IProgressWindow* ProgressWindow();
+using ImageLoading::MSG_ERROR;
+using ImageLoading::MSG_INFO;
+using ImageLoading::MSG_WARNING;
 
-// Message types.
-constexpr unsigned MSG_INFO = 0;
-constexpr unsigned MSG_WARNING = 1;
-constexpr unsigned MSG_ERROR = 2;
-
-void OpenCategory(unsigned category);
-void SetProgressTitle(const QString& title);
-void AddMessage(unsigned category, const QString& text, unsigned type);
-void AddMessage(unsigned category, const QString& text, unsigned type, float progress);
-void AddProgress(unsigned category, float progress);
+using ImageLoading::AddMessage;
+using ImageLoading::AddProgress;
+using ImageLoading::OpenCategory;
+using ImageLoading::SetProgressTitle;
 
 } // namespace Model

@@ -1,70 +1,16 @@
-// The image-preparation and RAW development options that loading applies to
-// every photo: denoise, hot pixels, dark areas, white balance, colour space,
-// alignment switches, scaling and the EXIF orientation.
-//
-// A plain record, so the loading code needs no widget: the image-preparation
-// window fills it from its controls (and from "rawdev.ini"); until it exists the
-// defaults of that window's default button apply. The record is read on the GUI
-// thread during conversion and by loader threads for the orientation flag only.
+// The image-preparation and RAW development options under the document model's
+// names: the loader reads the same record for its orientation switch.
 #pragma once
-#include <QString>
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace Model {
 
-// One entry of the colour-space list as the window shows it, with the row of
-// the engine's matrix tables (ColorSpacesRGBXYZ / ColorSpacesXYZRGB) it means.
-struct SColorspaceEntry {
-    const char* label;  // source text of the list item
-    int tableRow;       // 0..15
-};
-constexpr int COLORSPACE_ENTRIES = 16;
-// The list in the window's order. The window and the pre-pass both use this
-// table, so an index chosen in the list always selects the matching matrix.
-extern const SColorspaceEntry g_ColorspaceEntries[COLORSPACE_ENTRIES];
-// The matrix row of list entry `index`; 0 (sRGB) for an index outside the list.
-int ColorspaceTableRow(int index);
-
-// White-balance temperature that stands for "automatic" (measure the picture).
-constexpr float WHITEBALANCE_AUTOMATIC = -1.0f;
-
-struct SRawDevelopmentOptions {
-    // Denoise group.
-    bool denoiseGroup = false;
-    bool denoiseDark = true;          // denoise dark images more strongly
-    bool denoiseHotPixel = false;
-    float denoiseStrength = 0.25f;    // slider "Schärfe" as 0..1 (centre of its 1..100 % range)
-    int denoiseQuality = 0;           // 0 normal, 1 high, 2 ultra
-    // Exposure-optimisation group.
-    bool optimizeGroup = false;
-    bool optimizeDarkGrey = false;
-    // White-balance group; Kelvin, or WHITEBALANCE_AUTOMATIC.
-    bool whiteBalanceGroup = false;
-    float whiteBalanceTemperature = WHITEBALANCE_AUTOMATIC;
-    // Colour-space group; index into g_ColorspaceEntries.
-    bool colorspaceGroup = false;
-    int colorspaceIndex = 1;
-    // Alignment group and the corrections that rebuild previews after aligning.
-    bool alignmentGroup = false;
-    bool alignmentDisplacement = false;
-    bool alignmentDetail = false;
-    bool alignmentMicroDetails = false;
-    // Scaling of loaded bitmaps: percent of the image area (10..400) and method
-    // index ("1st order BSpline", "bilinear", "cubic bspline", "cubic", "O-Spline", "sinc filter").
-    double scalePercent = 100.0;
-    int scaleMethod = 4;
-    // Turn loaded images upright by their EXIF orientation.
-    bool exifOrientation = true;
-    // De-ghosting group: compare exposures on per-pixel local percentiles ("use local MTB").
-    bool deghostLocalMTB = false;
-
-    // True when the alignment will rebuild the previews after aligning.
-    bool AlignmentRebuildsPreview() const
-    {
-        return alignmentGroup && (alignmentDisplacement || alignmentDetail || alignmentMicroDetails);
-    }
-};
-
-// The process-wide record (defaults until the window writes it).
-SRawDevelopmentOptions& RawDevelopmentOptions();
+using ImageLoading::COLORSPACE_ENTRIES;
+using ImageLoading::ColorspaceTableRow;
+using ImageLoading::g_ColorspaceEntries;
+using ImageLoading::RawDevelopmentOptions;
+using ImageLoading::SColorspaceEntry;
+using ImageLoading::SRawDevelopmentOptions;
+using ImageLoading::WHITEBALANCE_AUTOMATIC;
 
 } // namespace Model

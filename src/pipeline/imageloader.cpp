@@ -20,15 +20,22 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
-#include "model/cexposure.h"
-#include "model/loadingservices.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/loadingservices.h"
+#include "pipeline/rawdevelopmentoptions.h"
+#include "pipeline/rgb16conversion.h"
 #include "pipeline/tiffsafety.h"
 
 namespace ImageLoading {
 
 namespace {
 std::mutex g_rawPreviewLock;
+}
+
+QString ExtractFileName(const QString& path)
+{
+    const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+    const QString afterSlash = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return afterBackslash.size() < afterSlash.size() ? afterBackslash : afterSlash;
 }
 
 int ExifOrientation(FIBITMAP* bitmap)
@@ -61,7 +68,7 @@ void MarkUpright(FIBITMAP* bitmap)
 
 FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
 {
-    if (!bitmap || !Model::RawDevelopmentOptions().exifOrientation)
+    if (!bitmap || !RawDevelopmentOptions().exifOrientation)
         return bitmap;
     double angle = 0.0;
     switch (ExifOrientation(bitmap)) {
@@ -90,7 +97,7 @@ float RawPreviewLuminance(const QByteArray& path)
         auto* buffer = static_cast<unsigned short*>(std::malloc(size_t(w) * h * 6));
         if (buffer) {
             std::lock_guard<std::mutex> lock(g_rawPreviewLock);
-            if (CExposure::own_FreeImage_ConvertToRGB16(preview, buffer, false))
+            if (ConvertToRGB16(preview, buffer, false))
                 luminance = MP_UI_GetAverageLuminance(buffer, float(w), float(h));
             std::free(buffer);
         }
@@ -209,9 +216,9 @@ void CLoadThread::run()
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-        Model::AddMessage(1, CExposure::ExtractFileName(m_strPath) + QStringLiteral(": ") +
+        ImageLoading::AddMessage(1, ImageLoading::ExtractFileName(m_strPath) + QStringLiteral(": ") +
                                  QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                          Model::MSG_ERROR);
+                          ImageLoading::MSG_ERROR);
         m_eStatus = ELoadStatus::NotAnImage;
         return;
     }
@@ -258,7 +265,7 @@ void CImageLoader::UpdateProgressBar()
     for (CLoadThread* t : m_vecThreads)
         if (!t || t->isFinished())
             ++done;
-    Model::AddProgress(1, float(done) / float(m_vecThreads.size()));
+    ImageLoading::AddProgress(1, float(done) / float(m_vecThreads.size()));
 }
 
 void CImageLoader::DestroyThreads()
@@ -280,9 +287,9 @@ void CImageLoader::Collect(CLoadThread* thread)
 
 void CImageLoader::Load()
 {
-    Model::OpenCategory(1);
-    Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), Model::MSG_INFO);
-    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    ImageLoading::OpenCategory(1);
+    ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), ImageLoading::MSG_INFO);
+    ImageLoading::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
     m_vecBatchSizes.clear();
     for (;;) {
         if (AllFinished()) {
@@ -298,8 +305,8 @@ void CImageLoader::Load()
                 continue;
             const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
                                             : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
-            Model::AddMessage(1, text + QStringLiteral(": ") + CExposure::ExtractFileName(t->m_strPath),
-                              Model::MSG_INFO);
+            ImageLoading::AddMessage(1, text + QStringLiteral(": ") + ImageLoading::ExtractFileName(t->m_strPath),
+                              ImageLoading::MSG_INFO);
             t->start(QThread::InheritPriority);
             ++count;
             if (m_iMaxRunning > 0 && count >= m_iMaxRunning)
@@ -318,17 +325,17 @@ void CImageLoader::Load()
 void CImageLoader::LoadNext()
 {
     MP_UI_SetTime();
-    Model::OpenCategory(1);
-    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    ImageLoading::OpenCategory(1);
+    ImageLoading::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
     for (int i = 0; i < m_vecThreads.size(); ++i) {
         CLoadThread* t = m_vecThreads[i];
         if (!t || t->isRunning() || t->isFinished())
             continue;
         if (i == 0)
-            Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), Model::MSG_INFO);
-        Model::AddMessage(1, QCoreApplication::translate("CImageLoader", "Lade Bild") + QStringLiteral(": ") +
-                                 CExposure::ExtractFileName(t->m_strPath),
-                          Model::MSG_INFO);
+            ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), ImageLoading::MSG_INFO);
+        ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Lade Bild") + QStringLiteral(": ") +
+                                 ImageLoading::ExtractFileName(t->m_strPath),
+                          ImageLoading::MSG_INFO);
         t->start(QThread::InheritPriority);
         t->wait();
         Collect(t);

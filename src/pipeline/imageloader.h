@@ -88,6 +88,9 @@ FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* stat
 // later step turns it again.
 FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
 
+// The file-name part of a path (after the last "/" or "\").
+QString ExtractFileName(const QString& path);
+
 // The EXIF orientation of a bitmap (1..8), 1 when it has none.
 int ExifOrientation(FIBITMAP* bitmap);
 // Writes orientation 1 into the bitmap's EXIF when it carries a tag.

@@ -16,7 +16,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
-#include "model/exposure.h"
+#include "pipeline/displaybuffer.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/previewrender.h"
 #include "pipeline/services.h"
@@ -51,7 +51,7 @@ bool CPostProcessing::InitBuffer(const unsigned short* src, const QSize& srcSize
     if (!src || srcSize.width() <= 0 || srcSize.height() <= 0)
         return false;
     int w = target.width(), h = target.height();
-    IExposure::GetScaledSize(w, h, unsigned(srcSize.width()), unsigned(srcSize.height()));
+    DisplayBuffer::ScaledSize(w, h, unsigned(srcSize.width()), unsigned(srcSize.height()));
     w = std::max(w, 1);
     h = std::max(h, 1);
 
@@ -109,15 +109,13 @@ QImage CPostProcessing::CreateImage(bool border, bool preview)
     const QSize size = preview ? s_PreviewSize : s_Size;
     if (!buffer || size.width() <= 0 || size.height() <= 0)
         return QImage();
-    std::lock_guard<std::recursive_mutex> display(IExposure::DisplayLock());
-    QImage image = IExposure::CreateImage(buffer, unsigned(size.width()), unsigned(size.height()),
+    std::lock_guard<std::recursive_mutex> display(DisplayBuffer::Lock());
+    QImage image = DisplayBuffer::Picture(buffer, unsigned(size.width()), unsigned(size.height()),
                                           unsigned(size.width()), unsigned(size.height()));
-    uint8_t* bg = IExposure::sm_pbBackgroundColor;
     if (border && !image.isNull()) {
-        MP_UI_GetBorderColorFromBuffer(image.width(), image.height(),
-                                       reinterpret_cast<const unsigned int*>(IExposure::sm_pbRGBA), &bg[0], &bg[1],
-                                       &bg[2]);
+        DisplayBuffer::BackgroundFromBorder(unsigned(image.width()), unsigned(image.height()));
     } else if (!border) {
+        uint8_t* bg = DisplayBuffer::g_State.background;
         bg[0] = bg[1] = bg[2] = 46;
     }
     return image;
@@ -134,9 +132,9 @@ QImage CPostProcessing::CreateHistogramImage(int width, int height, bool lum, bo
     std::lock_guard<std::recursive_mutex> lock(BufferLock());
     if (!s_pusBuffer)
         return QImage();
-    return IExposure::CreateHistogramImage(s_pusBuffer, unsigned(s_Size.width()), unsigned(s_Size.height()),
-                                           unsigned(std::max(width, 0)), unsigned(std::max(height, 0)), lum, red,
-                                           green, blue, cumulative);
+    return DisplayBuffer::Histogram(s_pusBuffer, unsigned(s_Size.width()), unsigned(s_Size.height()),
+                                    unsigned(std::max(width, 0)), unsigned(std::max(height, 0)), lum, red, green,
+                                    blue, cumulative);
 }
 
 QPixmap CPostProcessing::CreateHistogram(int width, int height, bool lum, bool red, bool green, bool blue,

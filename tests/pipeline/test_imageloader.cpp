@@ -10,8 +10,8 @@
 
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         ASSERT_TRUE(dir.valid());
     }
     // A PNG whose width tells the files apart.
@@ -139,7 +139,7 @@ class Orientation : public ImageLoaderTest, public ::testing::WithParamInterface
 
 TEST_P(Orientation, JpegIsTurnedExactlyOnce)
 {
-    Model::RawDevelopmentOptions().exifOrientation = GetParam();
+    ImageLoading::RawDevelopmentOptions().exifOrientation = GetParam();
     FIBITMAP* b = fixtures::MakeBitmap8(40, 20, [](unsigned x, unsigned, float c[3]) {
         c[0] = x < 20 ? 1.0f : 0.0f;
         c[1] = 0.0f;
@@ -182,7 +182,7 @@ TEST_F(ImageLoaderTest, OrientationServiceTurnsOtherFormatsOnlyWithTheOption)
     } cases[] = {{1, 6, 4, 0, 0}, {3, 6, 4, 5, 3}, {6, 4, 6, 3, 0}, {8, 4, 6, 0, 5}};
     for (const Case& c : cases) {
         for (bool option : {true, false}) {
-            Model::RawDevelopmentOptions().exifOrientation = option;
+            ImageLoading::RawDevelopmentOptions().exifOrientation = option;
             FIBITMAP* b = fixtures::MakeBitmap8(6, 4, [](unsigned x, unsigned y, float rgb[3]) {
                 rgb[0] = (x == 0 && y == 0) ? 1.0f : 0.0f;
                 rgb[1] = rgb[2] = 0.0f;

@@ -11,8 +11,8 @@
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MP_UI_SetPreviewSize(0.1f);
         ASSERT_TRUE(dir.valid());
     }

@@ -9,8 +9,8 @@
 
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(RawLoading, RealCameraFileMeasuresItsPreview)
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "no RAW sample (run scripts/fetch-testdata.sh)";
     fixtures::InitEngine();
-    Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+    ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
     fixtures::RecordingProgress progress;
     CImageLoader loader;
     loader.Enqueue(path, true);
@@ -91,7 +91,7 @@ TEST(RawLoading, PortraitRawIsTurnedExactlyOnce)
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "no RAW sample (run scripts/fetch-testdata.sh)";
     fixtures::InitEngine();
-    Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+    ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
     fixtures::TempFolder dir;
     std::vector<uint8_t> bytes = fixtures::ReadBytes(path);
     ASSERT_TRUE(PatchOrientation(bytes, 6));

@@ -1,7 +1,7 @@
 // The process-wide image-preparation options and the colour-space list.
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
-namespace Model {
+namespace ImageLoading {
 
 // Window order; the table rows follow the engine's matrix tables (rows 0-15,
 // adapted to D50).
@@ -27,4 +27,4 @@ SRawDevelopmentOptions& RawDevelopmentOptions()
     return options;
 }
 
-} // namespace Model
+} // namespace ImageLoading

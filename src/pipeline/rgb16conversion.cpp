@@ -22,7 +22,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_convert.h"
-#include "model/cexposure.h"
+#include "pipeline/rgb16conversion.h"
 #include "pipeline/services.h"
 
 namespace {
@@ -172,7 +172,9 @@ void ResetLuminanceWeights()
 
 } // namespace
 
-bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool multithreaded)
+namespace ImageLoading {
+
+bool ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool multithreaded)
 {
     if (!bitmap || !destination || !FreeImage_HasPixels(bitmap))
         return false;
@@ -284,3 +286,5 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
     ResetLuminanceWeights();
     return done;
 }
+
+} // namespace ImageLoading

@@ -1,11 +1,11 @@
 // Forwarding of loading messages to the registered progress services.
-#include "model/loadingservices.h"
+#include "pipeline/loadingservices.h"
 
 #include <atomic>
 
 #include "pipeline/services.h"
 
-namespace Model {
+namespace ImageLoading {
 namespace {
 std::atomic<IProgressWindow*> g_window{nullptr};
 }
@@ -43,4 +43,4 @@ void AddProgress(unsigned category, float fraction)
         progress->AddProgress(category, fraction);
 }
 
-} // namespace Model
+} // namespace ImageLoading
