@@ -26,6 +26,9 @@
 #include <QWaitCondition>
 
 struct FIBITMAP;
+namespace Processing {
+class CProcessingController;
+}
 namespace Documents {
 class CDocumentController;
 }
@@ -199,6 +202,8 @@ public:
     // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
     void ShowFilterPluginModeInformation(int reason);
     // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
+    // The logic of the processing slots and getters below (processingcontroller*.cpp).
+    Processing::CProcessingController& ProcessingController() const;
     CExposureSeries* CurrentSeries() const;
     // The preset being edited: the window's, else the post-processing dock's.
     CPostProcessing* CurrentPreset() const;

@@ -22,7 +22,6 @@
 #include "pipeline/operators.h"
 
 struct MP_Params;
-class CExposureSeries;
 
 class CPostProcessing {
 public:
@@ -65,14 +64,33 @@ public:
     void SetFilmTyp(int filmType) { m_iFilmType = filmType; }
     void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int i0, int i1,
                           int i2, int i3);
-    void SetAccordingExposureSeries(CExposureSeries* series) { m_pAccordingExposureSeries = series; }
+    // What a run takes from the document whose image it processes; the caller
+    // fills it before the run, the preset never reads the document itself.
+    struct SRunContext {
+        const unsigned short* depthMap = nullptr;  // three 16-bit samples per pixel, or null
+        int depthMapWidth = 0;
+        int depthMapHeight = 0;
+    };
+    void SetRunContext(const SRunContext& context) { m_RunContext = context; }
+    const SRunContext& RunContext() const { return m_RunContext; }
     // Takes the film type, its intensity and grain from the post-processing dock.
     void SetProcessData();
 
     // ---- The run ---------------------------------------------------------------------
+    // What a run did, for the caller to show: the run itself formats no text and
+    // touches no window.
+    struct SRunResult {
+        bool ran = false;            // false: skipped (no or stale buffer, or a run already in progress)
+        bool full = false;           // a run on the working buffer, not on the preview working buffer
+        bool noiseMeasured = false;  // the remaining noise of a full run was measured ...
+        float resultNoise = 0.0f;    // ... as this estimate (0 = clean)
+        double milliseconds = 0.0;   // duration of the run
+        bool cancelled = false;      // a cancel request was pending at the end of a full run
+    };
     // Applies the preset to the working buffer (preview false) or the preview working
-    // buffer; fullWidth x fullHeight is the document's full image size.
-    void Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    // buffer; fullWidth x fullHeight is the document's full image size. A full run
+    // clears the changed flag.
+    SRunResult Process(unsigned fullWidth, unsigned fullHeight, bool preview);
     // The film-type pass over a buffer, in place.
     void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size);
 
@@ -120,7 +138,7 @@ public:
     int32_t m_iFilmType = 0;         // index in the dock's film-type table; 0 = none
     float m_fFilmTypeIntensity = 0.0f;
     float m_fFilmTypeGrain = 0.0f;
-    CExposureSeries* m_pAccordingExposureSeries = nullptr; // not owned
+    SRunContext m_RunContext;
     QString m_sTranslatedSearchTag;
     QString m_sSearchTag;
 
@@ -131,12 +149,24 @@ public:
     static QSize s_PreviewSize;
 
 private:
-    // Operators whose kernels run as several passes (tone mapping, luminance denoise).
     struct PassContext;
+    // The steps of a run, in order.
+    void BeginRun(PassContext& ctx);
+    void CopyUnprocessed(PassContext& ctx);
+    void SetLuminanceWeights(PassContext& ctx);
+    void RunChain(PassContext& ctx);
+    void MeasureResultNoise(PassContext& ctx, SRunResult& result);
+    void ConvertForDisplay(PassContext& ctx);
+    void EndRun(PassContext& ctx, SRunResult& result);
+    // One operator of the chain with its optional passes before and after.
+    void ProcessOperator(int index, const SOperator& op, PassContext& ctx);
+    void RunPreSmoothing(int index, const SOperator& op, bool mainNeeded, PassContext& ctx);
+    void RunBlackWhitePoint(int index, const SOperator& op, bool mainNeeded, PassContext& ctx);
+    void SetDepthMapFields(MP_Params& params) const;
+    // Operators whose kernels run as several passes (tone mapping, luminance denoise).
     void ProcessToneMapping(const char* kernel, PassContext& ctx);
     void ProcessDeNoiseLumHD(const char* kernel, PassContext& ctx);
     void ProcessDeNoiseLumUHD(PassContext& ctx);
     void ProcessDeNoiseLumIterHD(const char* kernel, PassContext& ctx);
-    void ProcessOperator(int index, const SOperator& op, PassContext& ctx);
     void ReadSettingsFile();
 };

@@ -25,6 +25,10 @@ struct CPostProcessing::PassContext {
     float s0 = 0.0f;                        // progress start and range of the main pass
     float share = 0.0f;
     int iterations = 0;                     // extra sharpen/denoise rounds after tone mapping
+    int output = 0;                         // the engine's console-output flag
+    bool talk = false;                      // a full run prints its marker lines
+    int savedPanorama = 0;                  // the engine's panorama mode before the run
+    double t0 = 0.0;                        // start time of the run
 
     PassContext() : P(std::make_unique<MP_Params>()), V(std::make_unique<MP_Params>())
     {
@@ -46,6 +50,8 @@ struct CPostProcessing::PassContext {
             full ? 5 : -1, full ? start : 0.0f, full ? range : 0.0f, upload, download);
     }
 
+    // Bytes of the working buffer.
+    size_t Bytes() const { return size_t(w) * h * 6; }
     // Copies row `from` of the value copy into row `to` of the block.
     void RowFromValues(int to, int from) { std::memcpy(P->p[to], V->p[from], sizeof(P->p[to])); }
     void ClearRows() { std::memset(P->p, 0, sizeof(P->p)); }

@@ -8,135 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
-#include "pipeline_fakes.h"
+#include "pipeline/process_fixture.h"
 
-using namespace pipelinetest;
+using namespace processtest;
 
 namespace {
-
-const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
-const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
-const char* const kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
-const char* const kTM = "MP_calcPixelTMmeanlog";
-
-SParameter P(int kind, std::initializer_list<float> values)
-{
-    SParameter p;
-    p.eType = kind;
-    int i = 0;
-    for (float v : values)
-        p.pfValues[i++] = v;
-    return p;
-}
-
-SParameter Geo(float firstSlotType = 0.0f)
-{
-    SParameter g;
-    g.eType = eGEO;
-    g.pfValues[0] = firstSlotType;
-    return g;
-}
-
-SOperator Operator(const char* kernel, std::initializer_list<SParameter> params)
-{
-    SOperator op;
-    op.sKernel = kernel;
-    op.sName = QString(kernel).mid(12);
-    op.uiID = SOperator::IdOf(op.sKernel);
-    for (const SParameter& p : params)
-        op.aParameters.append(p);
-    return op;
-}
-
-SOperator LumHD(float strength = 0.3f, float quality = 0.223f, float opacity = 80.0f)
-{
-    return Operator(kLumHD, {P(eSLIDER, {strength}), P(eSLIDER, {quality}),
-                             P(eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}), P(eCOMBO, {3, opacity}),
-                             Geo(1.0f)});
-}
-
-SOperator BasicTools(float contrast) // 0.5: neutral
-{
-    return Operator("MP_calcPixelBasicTools", {P(eSLIDER, {0.5f}), P(eSLIDER, {contrast}), P(eSLIDER, {0.5f}),
-                                               P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {0, 100}), Geo()});
-}
-
-SOperator ToneMapping()
-{
-    return Operator(kTM, {P(eSLIDER, {0.4f}), P(eSLIDER, {0.6f}), P(eSLIDER, {0.5f}), P(eSLIDER, {0.2f}),
-                          P(eSLIDER, {0.7f}), P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {0, 100}), Geo(1.0f)});
-}
-
-class FakeAnalysis : public Services::IImageAnalysis {
-public:
-    float noise = 0.2f;
-    std::vector<int> converted;
-    int rectangles = 0;
-    void SetLuminanceRGBFromBuffer(const unsigned short*, int, int) override {}
-    float GetOptimizeDeNoiseValue(int, int, const unsigned short*, int) override { return noise; }
-    void ShowDeNoiseRectangles(int, int, unsigned short*) override { ++rectangles; }
-    void ChannelConvert(int mode, unsigned short*, int, int) override { converted.push_back(mode); }
-    void ChannelConvertDifference(unsigned short* rgb, const unsigned short*, int w, int h, float) override
-    {
-        converted.push_back(6);
-        std::fill(rgb, rgb + size_t(w) * h * 3, 32767);
-    }
-};
-
-class Process : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        EnsureEngine();
-        MP_UI_SetFilmTypeAfterPPMode(1);
-        MP_UI_SetTonemappingMultipleMode(0);
-        MP_UI_SetTM3dIterations(0);
-        MP_UI_SetShowNoiseAreaMode(0);
-        Services::SetImageAnalysis(&analysis);
-        Fill(300, 260, 20000);
-    }
-    void TearDown() override { CPostProcessing::DeleteBuffer(); }
-    void Fill(int w, int h, uint16_t value)
-    {
-        std::vector<uint16_t> src(size_t(w) * h * 3, value);
-        ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), false));
-        ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), true));
-    }
-    ServiceScope services;
-    FakeAnalysis analysis;
-    CPostProcessing pp;
-};
-
+class Process : public processtest::ProcessFixture {};
 } // namespace
-
-TEST_F(Process, EmptyChainStillReportsAndMeasures)
-{
-    KernelRecorder rec;
-    services.options.preview = false;
-    services.dock.sourceNoise = 0.5f;
-    pp.m_bUpdateNeeded = true;
-    pp.Process(600, 520, false);
-    EXPECT_TRUE(rec.runs.empty());
-    ASSERT_FALSE(services.progress.entries.empty());
-    EXPECT_FLOAT_EQ(services.progress.entries.back().progress, 1.0f);
-    EXPECT_FLOAT_EQ(services.dock.resultNoise, 0.2f);
-    EXPECT_EQ(services.dock.resultLabel, QString("13.3%")); // 0.2 x 100 x 0.666, then "%"
-    EXPECT_FLOAT_EQ(services.dock.iconValue, 0.2f);
-    EXPECT_FALSE(pp.m_bUpdateNeeded);
-    EXPECT_EQ(MP_UI_GetIsCalculatingMode(), 0);
-    EXPECT_EQ(MP_UI_GetPOIAllowMode(), 0);
-    // The film-type pass still runs, and so does a chain of inactive operators.
-    services.dock.filmTable = {FakeDock::NeutralRecord(), FakeDock::NeutralRecord()};
-    services.dock.filmType = 1;
-    services.dock.grain = 0.2f;
-    SOperator off = BasicTools(0.9f);
-    off.bActive = false;
-    pp.m_vecOperators = {off};
-    pp.Process(600, 520, false);
-    EXPECT_EQ(rec.Names(), std::vector<std::string>{"MP_calcPixelAddGrain"});
-}
 
 TEST_F(Process, RealKernelsOnASmallImage)
 {
@@ -160,20 +39,6 @@ TEST_F(Process, RealKernelsOnASmallImage)
     pp.Process(w, h, false);
     EXPECT_EQ(forward.runs.size(), 2u);
     EXPECT_NE(std::memcmp(CPostProcessing::GetBuffer(), src.data(), src.size() * 2), 0);
-}
-
-TEST_F(Process, ResultNoiseIsBoundedBySourceAndShownAsDashesInPreviewMode)
-{
-    services.options.preview = false;
-    services.dock.sourceNoise = 0.1f;
-    analysis.noise = 3.0f;
-    pp.Process(300, 260, false);
-    EXPECT_FLOAT_EQ(services.dock.resultNoise, 0.1f);
-    EXPECT_EQ(services.dock.resultLabel, QString(" 6.7%"));
-    services.options.preview = true;
-    pp.Process(300, 260, false);
-    EXPECT_EQ(services.dock.resultLabel, QString("---"));
-    EXPECT_EQ(services.dock.iconCleared, 1);
 }
 
 TEST_F(Process, NeutralAndInactiveOperatorsRunNothing)
@@ -498,63 +363,7 @@ TEST_F(Process, ToneMappingSingleAndMultiplePasses)
     EXPECT_FLOAT_EQ(rec.runs[5].start, 23.0f * unit);
 }
 
-// ---- Around the chain: main window, preview, cancel ---------------------------------
-
-namespace {
-
-class FakeMainWindow : public Services::IMainWindow {
-public:
-    int fits = 0, saveEnabled = 0, counter = 0, titles = 0;
-    std::vector<uint16_t> master;
-    int masterW = 0, masterH = 0;
-    std::vector<std::pair<QString, int>> statistics;
-    void FitToScreenOnFirstCalculation() override { ++fits; }
-    void EnableSaveProjectAction() override { ++saveEnabled; }
-    int IncrementChangeCounter() override { return ++counter; }
-    void UpdateWindowTitle() override { ++titles; }
-    unsigned short* GetActualMasterBuffer(int* w, int* h) override
-    {
-        *w = masterW;
-        *h = masterH;
-        return master.empty() ? nullptr : master.data();
-    }
-    bool HasStatistic() const override { return true; }
-    void HandleStatisticValue(const QString& name, int value) override { statistics.push_back({name, value}); }
-};
-
-class FakeTimeline : public Services::ITimeline {
-public:
-    int unselected = 0;
-    void SetAllUnselected() override { ++unselected; }
-};
-
-class FakePreview : public Services::IImagePreview {
-public:
-    std::vector<std::string> calls;
-    void SetRefreshButtonEnabled(bool e) override { calls.push_back(e ? "enable" : "disable"); }
-    void SetNextRefreshButtonEnabledIgnore(bool i) override { calls.push_back(i ? "ignore" : "heed"); }
-};
-
-} // namespace
-
-TEST_F(Process, FullRunTellsTheMainWindow)
-{
-    FakeMainWindow mw;
-    FakeTimeline timeline;
-    Services::SetMainWindow(&mw);
-    Services::SetTimeline(&timeline);
-    for (int i = 0; i < 3; ++i)
-        pp.Process(300, 260, false);
-    pp.Process(300, 260, true); // a preview run leaves the window alone
-    EXPECT_EQ(mw.fits, 3);
-    EXPECT_EQ(mw.saveEnabled, 3);
-    EXPECT_EQ(mw.counter, 3);
-    EXPECT_EQ(mw.titles, 3);
-    EXPECT_EQ(timeline.unselected, 1); // only once the counter is above 2
-    ASSERT_EQ(mw.statistics.size(), 4u);
-    EXPECT_EQ(mw.statistics[0].first, QString("m_iHighestPPCalcTime"));
-    EXPECT_GE(mw.statistics[0].second, 0);
-}
+// ---- Around the chain: the master image, nested runs, the depth map ----------------
 
 TEST_F(Process, DifferenceModeComparesWithTheMaster)
 {
@@ -572,20 +381,6 @@ TEST_F(Process, DifferenceModeComparesWithTheMaster)
     mw.master.clear();
     pp.Process(600, 520, false);
     EXPECT_TRUE(analysis.converted.empty());
-}
-
-TEST_F(Process, CancelDuringARunKeepsTheRefreshButtonEnabled)
-{
-    FakePreview preview;
-    Services::SetImagePreview(&preview);
-    KernelRecorder rec;
-    rec.onRun = [](const KernelRun&) { MP_UI_SetIsCalculatingCancelRequest(1); };
-    pp.m_vecOperators = {BasicTools(0.7f), BasicTools(0.8f)};
-    pp.Process(300, 260, false);
-    EXPECT_EQ(rec.runs.size(), 1u); // the second operator is not dispatched
-    EXPECT_EQ(preview.calls, (std::vector<std::string>{"enable", "ignore"}));
-    EXPECT_EQ(MP_UI_GetIsCalculatingCancelRequest(), 0);
-    EXPECT_EQ(MP_UI_GetIsCalculatingMode(), 0);
 }
 
 TEST_F(Process, RunDoesNotChangeThePreset)
@@ -624,18 +419,16 @@ TEST_F(Process, DepthMapComesFromTheDocument)
     pp.m_vecOperators = {BasicTools(0.7f)};
     pp.Process(300, 260, false);
     {
-        CExposureSeries series;
-        pp.SetAccordingExposureSeries(&series);
-        pp.Process(300, 260, false); // a series without a map: still the black pixel
-        series.m_iDepthMapWidth = 4;
-        series.m_iDepthMapHeight = 2;
-        series.m_pusDepthMap = static_cast<unsigned short*>(std::calloc(4 * 2 * 3, sizeof(unsigned short)));
+        std::vector<unsigned short> map(size_t(4) * 2 * 3, 0);
+        pp.SetRunContext({}); // a document without a map: still the black pixel
+        pp.Process(300, 260, false);
+        pp.SetRunContext({map.data(), 4, 2});
         pp.Process(300, 260, false);
         ASSERT_EQ(rec.runs.size(), 3u);
         EXPECT_EQ(rec.runs[2].params->depthmapwidth, 4);
         EXPECT_EQ(rec.runs[2].params->depthmapheight, 2);
-        EXPECT_EQ(rec.runs[2].params->depthmap, reinterpret_cast<uint8_t*>(series.m_pusDepthMap));
-        pp.SetAccordingExposureSeries(nullptr);
+        EXPECT_EQ(rec.runs[2].params->depthmap, reinterpret_cast<const uint8_t*>(map.data()));
+        pp.SetRunContext({});
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(rec.runs[size_t(i)].params->depthmapwidth, 1);
