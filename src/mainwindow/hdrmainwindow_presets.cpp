@@ -11,7 +11,10 @@ using Processing::CProcessingController;
 void HDRMainWindow::OpenPresetProgress() { CProcessingController::OpenPresetProgress(); }
 void HDRMainWindow::ShowPresetResult(bool preview) { ProcessingController().ShowPresetResult(preview); }
 void HDRMainWindow::RedrawRadar() { ProcessingController().RedrawRadar(); }
-void HDRMainWindow::EnablePresetTileButtons(HDRPresetGroupBox* tile) { CProcessingController::EnablePresetTileButtons(tile); }
+void HDRMainWindow::EnablePresetTileButtons(HDRPresetGroupBox* tile)
+{
+    CProcessingController::EnablePresetTileButtons(tile);
+}
 
 void HDRMainWindow::RunPresetThumbnail(CPostProcessing* preset, HDRPresetGroupBox* tile, unsigned short* buffer,
                                        int width, int height)

@@ -52,10 +52,22 @@ unsigned short* HDRMainWindow::WorkingBuffer(int* width, int* height) const
 {
     return ProcessingController().WorkingBuffer(width, height);
 }
-unsigned short* HDRMainWindow::GetActualHDRBuffer(int* w, int* h) { return ProcessingController().GetActualHDRBuffer(w, h); }
-unsigned short* HDRMainWindow::GetActualMasterBuffer(int* w, int* h) { return ProcessingController().GetActualMasterBuffer(w, h); }
-unsigned short* HDRMainWindow::GetActualPPBuffer(int* w, int* h) { return ProcessingController().GetActualPPBuffer(w, h); }
-unsigned short* HDRMainWindow::GetActualResultBuffer(int* w, int* h) { return ProcessingController().GetActualResultBuffer(w, h); }
+unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualHDRBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualMasterBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualPPBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualResultBuffer(width, height);
+}
 QPixmap HDRMainWindow::GetSourceImage() { return ProcessingController().GetSourceImage(); }
 QPixmap HDRMainWindow::GetResultImage() { return ProcessingController().GetResultImage(); }
 void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const

@@ -217,8 +217,8 @@ void CLoadThread::run()
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
         ImageLoading::AddMessage(1, ImageLoading::ExtractFileName(m_strPath) + QStringLiteral(": ") +
-                                 QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                          ImageLoading::MSG_ERROR);
+                                        QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                                 ImageLoading::MSG_ERROR);
         m_eStatus = ELoadStatus::NotAnImage;
         return;
     }
@@ -306,7 +306,7 @@ void CImageLoader::Load()
             const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
                                             : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
             ImageLoading::AddMessage(1, text + QStringLiteral(": ") + ImageLoading::ExtractFileName(t->m_strPath),
-                              ImageLoading::MSG_INFO);
+                                     ImageLoading::MSG_INFO);
             t->start(QThread::InheritPriority);
             ++count;
             if (m_iMaxRunning > 0 && count >= m_iMaxRunning)
@@ -332,10 +332,11 @@ void CImageLoader::LoadNext()
         if (!t || t->isRunning() || t->isFinished())
             continue;
         if (i == 0)
-            ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), ImageLoading::MSG_INFO);
+            ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"),
+                                     ImageLoading::MSG_INFO);
         ImageLoading::AddMessage(1, QCoreApplication::translate("CImageLoader", "Lade Bild") + QStringLiteral(": ") +
-                                 ImageLoading::ExtractFileName(t->m_strPath),
-                          ImageLoading::MSG_INFO);
+                                        ImageLoading::ExtractFileName(t->m_strPath),
+                                 ImageLoading::MSG_INFO);
         t->start(QThread::InheritPriority);
         t->wait();
         Collect(t);
