@@ -620,6 +620,12 @@ private:
     void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
                         const char* slot);
+    // The parts of createActions, in its order.
+    void CreateFileActions();
+    void CreateExternalEditorMenu();
+    void CreateMenuBarActions();
+    void CreateToolBarActions();
+    void CreateUnplacedActions();
     void StartDownload(FileDownloader*& downloader, const QString& url, const char* slot, bool logIt);
 
     double m_dStepStart = 0.0;
