@@ -61,31 +61,23 @@ void CMergeController::UpdateHDRForced(bool updateDisplay)
     }
 }
 
-void CMergeController::OperatorUpdated()
-{
-    CExposureSeries* s = m_Host.Series();
-    if (!s)
-        return;
-    s->RememberState();
-    PrepareExposureSeries();
-    // A weight map stays on screen; a colour exposure gives way to the merge.
-    if (s->HasStateChanged(false) && MergeInRealTime(false))
-        UpdateExposureDisplay(!m_Host.ShowExposureColour(), true, true);
-    m_Host.SwitchLayout(IMergeHost::eHDROperator);
-}
+void CMergeController::OperatorUpdated() { ApplyOperator(false); }
 
-void CMergeController::OperatorUpdatedForced()
+void CMergeController::OperatorUpdatedForced() { ApplyOperator(true); }
+
+void CMergeController::ApplyOperator(bool forced)
 {
     CExposureSeries* s = m_Host.Series();
     if (!s)
         return;
     s->RememberState();
     PrepareExposureSeries();
-    // What changed may lie outside the remembered state (painted weights): without
-    // the snapshot the refresh button's merge computes for certain.
-    if (!m_Host.RealTime())
+    // What a forced change changed may lie outside the remembered state (painted
+    // weights): without the snapshot the refresh button's merge computes for certain.
+    if (forced && !m_Host.RealTime())
         s->HasStateChanged(true);
-    if (MergeInRealTime(true))
+    // A weight map stays on screen; a colour exposure gives way to the merge.
+    if ((forced || s->HasStateChanged(false)) && MergeInRealTime(forced))
         UpdateExposureDisplay(!m_Host.ShowExposureColour(), true, true);
     m_Host.SwitchLayout(IMergeHost::eHDROperator);
 }

@@ -137,6 +137,8 @@ private:
     // In real-time mode merges and says whether it computed; otherwise lights the
     // refresh button (the picture is out of date) and says false.
     bool MergeInRealTime(bool force);
+    // Copies the operator's settings and merges when they changed (always when forced).
+    void ApplyOperator(bool forced);
     // The display after a forced merge of a preview button: the merge view or the preset.
     void RedisplayAfterButton(bool mergeView, bool refreshOnly);
     // Shows one exposure's colour image or weight map, or the merge on a second click.
