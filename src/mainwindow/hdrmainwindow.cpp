@@ -51,9 +51,45 @@ void HDRMainWindow::LogStep(const char* name)
     m_dStepStart = MP_UI_GetActualTime();
 }
 
+namespace {
+template <class T> T* Named(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+} // namespace
+
 HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : QMainWindow(nullptr)
 {
-    // 1-3: members, the kernel dispatcher's device text, the global pointer.
+    SetUpGlobals(operatingSystem);
+    CreateFolders();
+    ReadFamilyLinksAndAddons();
+    CreateServices();
+    ApplyInterfaceStyle();
+    CreateCommands();
+    CreateExposureDocks();
+    CreateViewerDocks();
+    CreatePresetDocks();
+    CreateStartScreen();
+    CreateInfoDocks();
+    CreateToolWindows();
+    CreateProcessingWindows();
+    CreateImagePreview();
+    CreateKeyboardShortcuts();
+    RestoreLayout();
+    std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
+    m_dConstructionEnd = MP_UI_GetActualTime();
+
+    OfferRecoveryProject(startPath);
+    StartDownload(m_pVersionDownloader, "version.ini", SLOT(getDownloadedVersionText()), true);
+    StartDownload(m_pStatDownloader, "usage.txt", SLOT(getDownloadedStatText()), true);
+    // Qt 6 reads every C string as UTF-8 already; there is no codec to set.
+    // Tool tips, combo-box wheels and Escape in full screen pass this filter.
+    qApp->installEventFilter(this);
+}
+
+void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
+{
     m_strOperatingSystem = operatingSystem;
     m_strOpenCLDevice = QString();   // the dispatcher never sets an OpenCL device up
     OpenCLManager::getInstance();
@@ -66,13 +102,18 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     Kit::SetMainWindowHost(this);
     Services::SetMainWindow(this);
     InitResources();
+}
 
-    // 4: folders.
+void HDRMainWindow::CreateFolders()
+{
     m_strUserFolder = QDir::homePath() + "/" + Platform::kProductName + Platform::kEditionWord + "/";
     m_strHomeFolder = QDir::homePath();
     QDir().mkpath(m_strUserFolder);
+}
 
-    // 5-7: siblings, link settings, add-ons.
+// The installed sibling programs, the link settings and the add-ons.
+void HDRMainWindow::ReadFamilyLinksAndAddons()
+{
     LoadAllLumetraSeriesIniInformation();
     LogStep("LoadAllLumetraSeriesIniInformation");
     LoadAllLinkIniInformation();
@@ -82,8 +123,11 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     AddonCleanupFiles();
     AddonLoadAllInformation();
     LogStep("AddonLoadAllInformation");
+}
 
-    // 8-10: cursors, the pixmap signal, the usage counters.
+// Cursors, the pixmap service of worker threads and the usage counters.
+void HDRMainWindow::CreateServices()
+{
     HDRCursor::Init();
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
@@ -92,8 +136,10 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
     m_pHDRStatistic->HandleValue("m_iProgramStarted", 1);
     LogStep("Create m_pHDRStatistic");
+}
 
-    // 11: interface style and icon theme.
+void HDRMainWindow::ApplyInterfaceStyle()
+{
     m_iStyleCode = StyleCodeFromFolderSettings();
     m_iStyleColor = StyleColorFromFolderSettings();
     m_bStyleBorder = StyleBorderFromFolderSettings();
@@ -103,77 +149,87 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
     QIcon::setThemeName("silk");
     LogStep("setStyleSheetFromCSS");
+}
 
-    // 12-13: options dialog, actions, menus, tool bars.
-    m_pOptionsWindow = new HDROptionsWindow(this);
-    m_pOptionsWindow->setObjectName("options_window");
+// The options dialog (the actions read its editor names), the actions, menus and tool bars.
+void HDRMainWindow::CreateCommands()
+{
+    m_pOptionsWindow = Named(new HDROptionsWindow(this), "options_window");
     LogStep("createOptionsWindow");
     createActions();
     createMenus();
     createToolBar();
     LogStep("createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
+}
 
-    // 14-19: the side docks, in the order they register as project participants.
-    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
-    m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
-    m_pExposureSeriesDock->hide();
-    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    {
-        HDRExposureDockWidget* d = m_pExposureSeriesDock;
-        connect(d, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
-        connect(d, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
-        connect(d, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
-        connect(d, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
-        connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
-        connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
-        connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
-    }
+// The side docks register as project participants in the order they are made:
+// exposure series, HDR operator, post-processing, presets.
+void HDRMainWindow::CreateExposureDocks()
+{
+    HDRExposureDockWidget* d = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
+    m_pExposureSeriesDock = Named(d, "m_pExposureSeriesDock");
+    d->hide();
+    connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(d, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(d, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(d, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(d, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
     LogStep("createExposureDock");
 
-    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
-    m_pHDROperatorDock->setObjectName("m_pHDROperatorDock");
+    m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
+                               "m_pHDROperatorDock");
     m_pHDROperatorDock->hide();
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
     connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
             &HDRMainWindow::operatorUpdatedForced);
     LogStep("createHDROperatorDock");
+}
 
-    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
-    m_pExifDock->setObjectName("m_pExifDock");
+void HDRMainWindow::CreateViewerDocks()
+{
+    m_pExifDock = Named(new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags()), "m_pExifDock");
     m_pExifDock->hide();
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     LogStep("createExifDock");
 
-    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
-    m_pHistogramDock->setObjectName("m_pHistogramDock");
+    m_pHistogramDock = Named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags()),
+                             "m_pHistogramDock");
     m_pHistogramDock->hide();
     connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     LogStep("createHistogramDock");
+}
 
-    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
-    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
+void HDRMainWindow::CreatePresetDocks()
+{
+    m_pPostProcessingDockWidget = Named(
+        new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags()), "m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->hide();
     m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
     m_pPostProcessingDockWidget->CollapsiblesFromSettings();
     LogStep("createPostProcessingDock");
 
-    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
-    m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
+    m_pPresetsDockWidget = Named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags()),
+                                 "m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     LogStep("createPresetDock");
 
-    // 20: the post-processing dock runs the preset inside its own signal.
+    // The post-processing dock runs the preset inside its own signal.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+}
 
-    // 21: the start screen.
+void HDRMainWindow::CreateStartScreen()
+{
     m_strStartText = tr("Noctaro Start");
     m_strStartText.replace("startup.png", "noctarostartup.png", Qt::CaseInsensitive);
     m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
@@ -181,99 +237,93 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     StartDownload(m_pWelcomeDownloader,
                   QString("welcome_%1.html").arg(COptions::getInstance()->Locale()), SLOT(getDownloadedWelcomeText()),
                   false);
-    m_pWelcomeWindow = new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this);
-    m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
+    m_pWelcomeWindow = Named(new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this),
+                             "m_pWelcomeWindow");
     setDefaultWelcomeTextWithBackground();
     LogStep("createStartScreen");
+}
 
-    // 22-23: the two information docks.
-    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
-    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+// The information dock and the start screen's own one, whose title bar is an empty widget.
+void HDRMainWindow::CreateInfoDocks()
+{
+    m_pInfoDockWidget = Named(new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags()),
+                              "m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     g_pInfoDockWidget = m_pInfoDockWidget;
     Kit::SetViewHost(this);
     LogStep("createInfoDock");
 
-    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
-    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart = Named(new HDRInfoDockWidget(QString(), this, Qt::WindowFlags()),
+                                   "m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->show();
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
     m_pInfoDockWidgetStart->EnableFixedSize(false);
     LogStep("createInfoDockStart");
+}
 
-    // 24-27: the tool windows.
+// The development, information and painting windows, the compare and timeline docks.
+void HDRMainWindow::CreateToolWindows()
+{
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     LogStep("createRAWDevelopmentWindow");
-    m_pAboutWindow = new HDRAboutWindow(this);
-    m_pAboutWindow->setObjectName("about_window");
+    m_pAboutWindow = Named(new HDRAboutWindow(this), "about_window");
     LogStep("createAboutWindow");
-    m_pShortcutWindow = new HDRShortcutWindow(this);
-    m_pShortcutWindow->setObjectName("shortcut_window");
+    m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
     LogStep("createShortcutWindow");
-    m_pRawformatWindow = new HDRRawformatWindow(this);
-    m_pRawformatWindow->setObjectName("Rawformat window");
+    m_pRawformatWindow = Named(new HDRRawformatWindow(this), "Rawformat window");
     LogStep("createRawformatWindow");
-    m_pGradientWindow = new HDRGradientWindow(this);
-    m_pGradientWindow->setObjectName("gradient_window");
+    m_pGradientWindow = Named(new HDRGradientWindow(this), "gradient_window");
     LogStep("createGradientWindow");
-    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
-    m_pStyleSelectWindow->setObjectName("styleseelect_window");
+    m_pStyleSelectWindow = Named(new HDRStyleSelectWindow(this), "styleseelect_window");
     LogStep("createStyleSelectWindow");
-    m_pPanoramaView = new HDRPanoramaView(this);
-    m_pPanoramaView->setObjectName("panorama_window");
+    m_pPanoramaView = Named(new HDRPanoramaView(this), "panorama_window");
     LogStep("createPanoramaWindow");
-    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
-    m_pAlgorithmBrowser->setObjectName("HDRalgorithmbrowser");
+    m_pAlgorithmBrowser = Named(new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
     LogStep("createAlgorithmBrowserWindow");
-    m_pGeometryPainter = new CGeometryPainter(this);
-    m_pGeometryPainter->setObjectName("geometry_painter_window");
+    m_pGeometryPainter = Named(new CGeometryPainter(this), "geometry_painter_window");
     LogStep("createGeometyPainterWindow");
-    m_pStencilPainter = new CStencilPainter(this);
-    m_pStencilPainter->setObjectName("stencil_painter_window");
+    m_pStencilPainter = Named(new CStencilPainter(this), "stencil_painter_window");
     LogStep("createStencilPainterWindow");
-    m_pSequencePlayer = new CSequencePlayer(this);
-    m_pSequencePlayer->setObjectName("sequence_player_window");
+    m_pSequencePlayer = Named(new CSequencePlayer(this), "sequence_player_window");
     LogStep("createSequencePlayerWindow");
-    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
-    m_pCompareDock->setObjectName("compare_window");
+    m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     LogStep("createCompareDock");
-    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags());
-    m_pTimelineDock->setObjectName("timeline_window");
+    m_pTimelineDock = Named(new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags()),
+                            "timeline_window");
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     LogStep("createTimelineDock");
-    m_pRawModule = new CRawModule(this);
-    m_pRawModule->setObjectName("raw_adjust_window");
+    m_pRawModule = Named(new CRawModule(this), "raw_adjust_window");
     LogStep("createRAWModule");
-    // The super-resolution compare window has no log line of its own.
-    m_pSRCompareWindow = new CSRCompareWindow(this);
-    m_pSRCompareWindow->setObjectName("super_resolution_compare_window");
-    m_pTextureSelector = new CTextureSelector(this);
-    m_pTextureSelector->setObjectName("texture_selector_window");
-    LogStep("createTextureSelector");
-    m_pStatisticWindow = new HDRStatisticWindow(this);
-    m_pStatisticWindow->setObjectName("statistic_window");
-    LogStep("createStatisticWindow");
-    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
-    m_pBenchmarkWindow->setObjectName("benchmark_window");
-    LogStep("createBenchmarkWindow");
-    m_pCropWindow = new CCropWindow(this, CCropWindow::eResultImage);
-    m_pCropWindow->setObjectName("crop_window");
-    m_pCropWindowES = new CCropWindow(this, CCropWindow::eExposureSeries);
-    m_pCropWindowES->setObjectName("crop_window_es");
-    LogStep("createCropWindow");
-    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
-    m_pBatchWindow->setObjectName("batch_window");
-    LogStep("createBatchWindow");
-    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
-    m_pPresetCombineWindow->setObjectName("preset_combine_window");
-    LogStep("createPresetCombineWindow");
+}
 
-    // 28: the central preview, which fills the image tool bar.
+// The windows that process or compare images, batches and presets.
+void HDRMainWindow::CreateProcessingWindows()
+{
+    // The super-resolution compare window has no log line of its own.
+    m_pSRCompareWindow = Named(new CSRCompareWindow(this), "super_resolution_compare_window");
+    m_pTextureSelector = Named(new CTextureSelector(this), "texture_selector_window");
+    LogStep("createTextureSelector");
+    m_pStatisticWindow = Named(new HDRStatisticWindow(this), "statistic_window");
+    LogStep("createStatisticWindow");
+    m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
+    LogStep("createBenchmarkWindow");
+    m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eResultImage), "crop_window");
+    m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eExposureSeries), "crop_window_es");
+    LogStep("createCropWindow");
+    m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    LogStep("createBatchWindow");
+    m_pPresetCombineWindow = Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    LogStep("createPresetCombineWindow");
+}
+
+// The central preview, which fills the image tool bar.
+void HDRMainWindow::CreateImagePreview()
+{
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
@@ -289,40 +339,32 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     connect(m_pImagePreview, &HDRImagePreview::drawQuit, this, &HDRMainWindow::weightDrawQuit);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     LogStep("createImagePreview");
+}
 
-    // 29-30: shortcuts, and the magnifier-lock key in the radar's tool tip.
+// The window's shortcuts, and the magnifier-lock key in the radar's tool tip.
+void HDRMainWindow::CreateKeyboardShortcuts()
+{
     createShortcuts();
     LogStep("createShortCuts");
     if (m_pPostProcessingDockWidget != nullptr && m_pMagnifierLockShortcut != nullptr
         && m_pPostProcessingDockWidget->metaObject()->indexOfMethod("UpdateRadarTooltip(QString)") >= 0)
         QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarTooltip",
                                   Q_ARG(QString, m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText)));
+}
 
-    // 31-32: filters, title, layout.
+// File filters, title, the default layout overlaid by window.ini, every dock hidden.
+void HDRMainWindow::RestoreLayout()
+{
     BuildFileFilters();
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // The default layout counted a reset; a start is none.
     HandleStatisticValue("m_iWindowsResetted", -1);
     persistentWindowState(false);
     hideAllSubWindows();
     m_pInfoDockWidget->UpdateText(m_strDefaultInfoText);
     m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
-
-    // 33: the whole construction.
-    std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
-    m_dConstructionEnd = MP_UI_GetActualTime();
-
-    // 34: the recovery project, then the start path.
-    OfferRecoveryProject(startPath);
-
-    // 35: the version file and the usage text.
-    StartDownload(m_pVersionDownloader, "version.ini", SLOT(getDownloadedVersionText()), true);
-    StartDownload(m_pStatDownloader, "usage.txt", SLOT(getDownloadedStatText()), true);
-
-    // 36: Qt 6 reads every C string as UTF-8 already; nothing to set.
-    // 37: tool tips, combo-box wheels and Escape in full screen pass this filter.
-    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()

@@ -5,7 +5,9 @@
 // the start screen, and reads the per-user window settings.
 //
 // The class is split over files by concern:
-//   hdrmainwindow.cpp           construction order, destruction, close, title, recovery
+//   hdrmainwindow.cpp           the constructor's builders in their order, destruction,
+//                               close, title, recovery
+//   hdrmainwindow_merge.cpp     merge and exposure slots (logic in mergecontroller*)
 //   hdrmainwindow_actions.cpp   the actions and the two widgets beside them
 //   hdrmainwindow_menus.cpp     menus, tool bars and the window's shortcuts
 //   hdrmainwindow_docks.cpp     dock modes, sub-windows, full screen, event filter
@@ -31,6 +33,9 @@ class CProcessingController;
 }
 namespace Documents {
 class CDocumentController;
+}
+namespace Merge {
+class CMergeController;
 }
 class CCompareDockWidget;
 class CCropWindow;
@@ -233,25 +238,17 @@ public:
     // Shows a pixmap of a shared preset buffer and redraws the histogram dock from it.
     void ShowPresetResult(bool preview);
     void RedrawRadar();
-    // ---- Merge (hdrmainwindow_merge.cpp) ----------------------------------------
-    // Creates the series when there is none (after the RAW development window when
-    // asked for) and hands it the HDR operator's kernel and values; false when that
-    // window was not confirmed (the series exists anyway).
+    // ---- Merge (hdrmainwindow_merge.cpp; the logic is in mergecontroller*) ----------
+    Merge::CMergeController& MergeController();
     bool prepareExposureSeries();
-    // Forces a merge; with updateDisplay shows it and switches to exposure editing.
     void UpdateHDRForced(bool updateDisplay);
-    // Shows the merged image and drops the exposure selection and highlights.
     void showResultImage();
-    // Shows the merged image or the selected exposure, lists the series and sets the
-    // document actions (or clears everything when nothing is loaded).
     void updateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly);
     void editExposureLatitude();
     void editWeightMaps(bool bToolBarPaintVisible);
-    // Merge helpers: the merge view is shown while the exposure dock is visible.
+    // The merge view is shown while the exposure dock is visible.
     bool MergeViewActive() const;
     static bool RealTimeOn();
-    // Merges the series under a one-category progress scope; whether it computed.
-    bool MergeUnderProgress(bool force);
     // A null pixmap leaves the preview as it was.
     void ShowPixmapInPreview(const QPixmap& pixmap);
     // The histogram dock's picture for the merged image or one exposure.
@@ -544,7 +541,7 @@ public slots:
     void DeGhostErase(bool update);
     void DeGhostFull(bool update);
     void weightSliderUpdated();
-    // The exposure dock's edits (hdrmainwindow_exposures.cpp); each ends in exposure editing.
+    // The exposure dock's edits (hdrmainwindow_merge.cpp); each ends in exposure editing.
     void activateExposure(CExposure* pExposure, bool bActive);
     void syntheticExposure(CExposure* pExposure);
     void deleteExposure(CExposure* pExposure);
@@ -603,6 +600,23 @@ protected:
 private:
     // One timed construction step: "<ms> ms - <name>" on standard output.
     void LogStep(const char* name);
+    // The constructor's builders, in the order it calls them.
+    void SetUpGlobals(const QString& operatingSystem);
+    void CreateFolders();
+    void ReadFamilyLinksAndAddons();
+    void CreateServices();
+    void ApplyInterfaceStyle();
+    void CreateCommands();
+    void CreateExposureDocks();
+    void CreateViewerDocks();
+    void CreatePresetDocks();
+    void CreateStartScreen();
+    void CreateInfoDocks();
+    void CreateToolWindows();
+    void CreateProcessingWindows();
+    void CreateImagePreview();
+    void CreateKeyboardShortcuts();
+    void RestoreLayout();
     void BuildFileFilters();
     void OfferRecoveryProject(QString& startPath);
     // The base colour and corner flag the current style renders with.
@@ -611,6 +625,12 @@ private:
     void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
                         const char* slot);
+    // The parts of createActions, in its order.
+    void CreateFileActions();
+    void CreateExternalEditorMenu();
+    void CreateMenuBarActions();
+    void CreateToolBarActions();
+    void CreateUnplacedActions();
     void StartDownload(FileDownloader*& downloader, const QString& url, const char* slot, bool logIt);
 
     double m_dStepStart = 0.0;

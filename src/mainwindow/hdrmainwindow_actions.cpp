@@ -33,6 +33,15 @@ QAction* HDRMainWindow::MakeAction(const char* icon, const QString& text, bool c
 
 void HDRMainWindow::createActions()
 {
+    CreateFileActions();
+    CreateMenuBarActions();
+    CreateToolBarActions();
+    CreateUnplacedActions();
+}
+
+// The logo button, then the entries of "Datei" and "Projekte...".
+void HDRMainWindow::CreateFileActions()
+{
     logoButton = new QPushButton(QIcon::fromTheme("Velmora", QIcon()), QString(), this);
     logoButton->setFixedSize(68, 38);
     logoButton->setIconSize(QSize(32, 32));
@@ -48,32 +57,39 @@ void HDRMainWindow::createActions()
                                     SLOT(saveResultImage()));
     sendResultImageToAct = MakeAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false, false, false,
                                       SLOT(sendResultImageTo()));
-    {
-        // The external-editor menu: entries, connections, sheet, and only then attached.
-        sendResultImageToMenu = new QMenu();
-        const QString* names = m_pOptionsWindow->m_strEditorNames;
-        sendResultImageToNo1Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[0], this);
-        sendResultImageToNo2Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[1], this);
-        sendResultImageToNo3Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[2], this);
-        sendResultImageToNo4Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[3], this);
-        sendResultImageToMenu->addAction(sendResultImageToNo1Act);
-        sendResultImageToMenu->addAction(sendResultImageToNo2Act);
-        sendResultImageToMenu->addAction(sendResultImageToNo3Act);
-        sendResultImageToMenu->addAction(sendResultImageToNo4Act);
-        connect(sendResultImageToNo1Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo1);
-        connect(sendResultImageToNo2Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo2);
-        connect(sendResultImageToNo3Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo3);
-        connect(sendResultImageToNo4Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo4);
-        SetStylesheetSendResultImageToMenu();
-        sendResultImageToAct->setMenu(sendResultImageToMenu);
-    }
+    CreateExternalEditorMenu();
     openProjectAct = MakeAction("openProject", tr("Projekt öffnen..."), false, false, true,
                                 SLOT(openProjectFromAction()));
     saveProjectAct = MakeAction("saveProject", tr("Projekt speichern"), false, false, false, SLOT(saveProject()));
     saveProjectAsAct = MakeAction("saveProjectAs", tr("Projekt speichern unter..."), false, false, false,
                                   SLOT(saveProjectAs()));
     exitAct = MakeAction("ProgramQuit", tr("Beenden"), false, false, true, SLOT(exit()));
+}
 
+// The external-editor menu: entries, connections, sheet, and only then attached.
+void HDRMainWindow::CreateExternalEditorMenu()
+{
+    sendResultImageToMenu = new QMenu();
+    const QString* names = m_pOptionsWindow->m_strEditorNames;
+    sendResultImageToNo1Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[0], this);
+    sendResultImageToNo2Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[1], this);
+    sendResultImageToNo3Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[2], this);
+    sendResultImageToNo4Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[3], this);
+    sendResultImageToMenu->addAction(sendResultImageToNo1Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo2Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo3Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo4Act);
+    connect(sendResultImageToNo1Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo1);
+    connect(sendResultImageToNo2Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo2);
+    connect(sendResultImageToNo3Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo3);
+    connect(sendResultImageToNo4Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo4);
+    SetStylesheetSendResultImageToMenu();
+    sendResultImageToAct->setMenu(sendResultImageToMenu);
+}
+
+// The entries of "Bearbeiten", "Ansicht", "Styles...", "Extras" and "Information".
+void HDRMainWindow::CreateMenuBarActions()
+{
     // "Bearbeiten".
     postProcessingAct = MakeAction("postProcessing", tr("Tonemapping/Post-Processing"), true, false, false,
                                    SLOT(postProcessing()));
@@ -113,8 +129,11 @@ void HDRMainWindow::createActions()
                                     SLOT(rawformat()));
     helpAct = MakeAction("Help", tr("Hilfe"), false, false, true, SLOT(help()));
     aboutAct = MakeAction("About", tr("Über Noctaro..."), false, false, true, SLOT(about()));
+}
 
-    // The main tool bar only.
+// What only the main tool bar shows, with the sibling-program combo box.
+void HDRMainWindow::CreateToolBarActions()
+{
     exampleProject1Act = MakeAction("Example1", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
     exampleProject2Act = MakeAction("Example2", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
     sendResultImageToLumetraAct = MakeAction(
@@ -136,8 +155,11 @@ void HDRMainWindow::createActions()
                 &HDRMainWindow::SelectedLumetraComboBoxChanged);
     }
     showHistogramAct = MakeAction("histogramm", tr("Histogramm"), true, false, false, SLOT(showHistogramClicked()));
+}
 
-    // Created and kept, placed nowhere.
+// Created and kept for their state, placed nowhere.
+void HDRMainWindow::CreateUnplacedActions()
+{
     exampleProject3Act = MakeAction("Example3", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
     printResultImageAct = MakeAction("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false, false, false,
                                      SLOT(printResultImage()));

@@ -24,6 +24,14 @@
 #include <QToolBar>
 #include <iostream>
 
+namespace {
+// In the merge view the histograms show the selected exposure, else the merged image.
+IExposure* HistogramSubject(CExposure* selected)
+{
+    return selected != nullptr ? static_cast<IExposure*>(selected) : static_cast<IExposure*>(g_pExposureSeries);
+}
+} // namespace
+
 void HDRMainWindow::updateDockWidgets(EDockWidget mode)
 {
     if (m_pExposureSeriesDock == nullptr || m_pHDROperatorDock == nullptr || m_pPresetsDockWidget == nullptr
@@ -173,9 +181,7 @@ void HDRMainWindow::updateHistogram()
         return;
     const QSize area = m_pHistogramDock->m_pPicture->size();
     if (m_pExposureSeriesDock->isVisible()) {
-        IExposure* subject = m_pSelectedExposure != nullptr ? static_cast<IExposure*>(m_pSelectedExposure)
-                                                            : static_cast<IExposure*>(g_pExposureSeries);
-        updateHistogramDisplay(subject, false, area.width(), area.height(), true);
+        updateHistogramDisplay(HistogramSubject(m_pSelectedExposure), false, area.width(), area.height(), true);
     } else {
         if (m_pCurrentPostProcessing == nullptr)
             return;
@@ -190,9 +196,7 @@ void HDRMainWindow::showHistogram()
     if (g_pExposureSeries == nullptr)
         return;
     if (m_pExposureSeriesDock->isVisible()) {
-        IExposure* subject = m_pSelectedExposure != nullptr ? static_cast<IExposure*>(m_pSelectedExposure)
-                                                            : static_cast<IExposure*>(g_pExposureSeries);
-        updateHistogramDisplay(subject, false, -1, -1, false);
+        updateHistogramDisplay(HistogramSubject(m_pSelectedExposure), false, -1, -1, false);
     } else {
         if (m_pCurrentPostProcessing == nullptr)
             return;

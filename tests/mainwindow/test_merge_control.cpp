@@ -1,15 +1,19 @@
-// The main window's merge and exposure control on a real two-photo series made
-// from PNG files at run time: thumbnail clicks that toggle between an exposure
-// and the merged image, exposure edits that merge only when something changed
-// (and never leave a progress window behind), an operator change with an
-// exposure on screen, deleting, activating and converting exposures, and the
-// RAW development window that may run before a new series is made.
+// The merge and exposure control with the real main window as its host, on a
+// real two-photo series made from PNG files at run time: thumbnail clicks that
+// toggle between an exposure and the merged image, exposure edits that merge
+// only when something changed (and never leave a progress window behind), an
+// operator change with an exposure on screen, deleting, activating and
+// converting exposures, and the RAW development window that may run before a
+// new series is made. The docks' and the preview's signals are sent as the
+// user's clicks send them; the rest calls the controller the window owns.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/merge_series_fixture.h"
 #include "mainwindow/test_writer_fixture.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/mergecontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/rawdevelopmentoptions.h"
@@ -24,23 +28,6 @@
 using namespace writertest;
 
 namespace {
-
-// An 8-bit PNG checkerboard with the given dark and light values (0..255).
-void WriteChecker(const QString& path, int w, int h, int dark, int light, int cell)
-{
-    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, y);
-        for (int x = 0; x < w; ++x) {
-            const BYTE v = BYTE(((x / cell + y / cell) % 2) ? light : dark);
-            line[x * 3 + 0] = v;
-            line[x * 3 + 1] = BYTE(v * 3 / 4);
-            line[x * 3 + 2] = BYTE(std::min(255, v + 20));
-        }
-    }
-    ASSERT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0));
-    FreeImage_Unload(b);
-}
 
 QImage Shown(HDRMainWindow& w) { return w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage(); }
 
@@ -83,11 +70,8 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
         window_ = Make();
-        const QString a = dir_.path() + "/contrast.png", b = dir_.path() + "/soft.png";
-        WriteChecker(a, 300, 260, 60, 190, 10);
-        WriteChecker(b, 300, 260, 100, 150, 10);
         window_->m_pExposureSeries = new CExposureSeries();
-        QVector<CExposureSeries::SExposure> files{{a, nullptr, -1.0f}, {b, nullptr, -1.0f}};
+        QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         series().AddSeries(files);
         ASSERT_EQ(series().m_vecExposures.size(), 2);
         ASSERT_NE(series().m_pMaster, nullptr);
@@ -111,6 +95,7 @@ protected:
         MainWindowTest::TearDown();
     }
     CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    Merge::CMergeController& control() { return window_->MergeController(); }
     HDRExposureDockWidget& dock() { return *window_->m_pExposureSeriesDock; }
     QImage MergedImage() { return series().CreatePixmap(-1, -1).toImage(); }
     // Exposure editing (or the operator layout): exposure docks shown, presets hidden.
@@ -232,13 +217,13 @@ TEST_F(MergeControlTest, ExposureValueNaNRules)
     // photo is taken as unchanged instead of being re-exposed from a NaN.
     other_->m_fExposureValue = std::numeric_limits<float>::quiet_NaN();
     MarkMerge();
-    window_->synExposureValueChanged(other_, 0.5f);
+    control().SynExposureValueChanged(other_, 0.5f);
     EXPECT_EQ(other_->m_fExposureValue, 0.5f);
     EXPECT_TRUE(Merged());
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), other_->m_pusBuffer));
     // A NaN as the new value is never applied to the pixels.
     MarkMerge();
-    window_->synExposureValueChanged(other_, std::numeric_limits<float>::quiet_NaN());
+    control().SynExposureValueChanged(other_, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(other_->m_fExposureValue, 0.5f);
     EXPECT_FALSE(Merged());
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), other_->m_pusBuffer));
@@ -252,13 +237,13 @@ TEST_F(MergeControlTest, ChangingTheMasterExposureRecomputesSyntheticsAndMerges)
     ASSERT_TRUE(synthetic->m_bSynthetic);
     const float lumBefore = synthetic->m_fAvgLuminance;
     MarkMerge();
-    window_->synExposureValueChanged(master_, 0.3f);
+    control().SynExposureValueChanged(master_, 0.3f);
     EXPECT_EQ(master_->m_fExposureValue, 0.3f);
     EXPECT_TRUE(Merged());
     EXPECT_LT(synthetic->m_fAvgLuminance, lumBefore) << "made again from the darker master";
     // A synthetic exposure is computed anew from the master at its new value.
     MarkMerge();
-    window_->synExposureValueChanged(synthetic, 0.9f);
+    control().SynExposureValueChanged(synthetic, 0.9f);
     EXPECT_EQ(synthetic->m_fExposureValue, 0.9f);
     EXPECT_GT(synthetic->m_fAvgLuminance, master_->m_fAvgLuminance);
     EXPECT_TRUE(Merged());
@@ -273,7 +258,7 @@ TEST_F(MergeControlTest, ExposureValueChangeWithoutMergeClosesItsProgressWindow)
     MarkMerge();
     {
         ProgressWindowWatch watch;
-        window_->synExposureValueChanged(detached.get(), 0.7f);
+        control().SynExposureValueChanged(detached.get(), 0.7f);
         EXPECT_EQ(detached->m_fExposureValue, 0.7f);
         EXPECT_FALSE(Merged());
         EXPECT_EQ(watch.shown, 1);
@@ -284,7 +269,7 @@ TEST_F(MergeControlTest, ExposureValueChangeWithoutMergeClosesItsProgressWindow)
 
     // The next computation opens its own window as usual.
     ProgressWindowWatch watch;
-    window_->synExposureValueChanged(master_, 0.6f);
+    control().SynExposureValueChanged(master_, 0.6f);
     EXPECT_TRUE(Merged());
     EXPECT_EQ(watch.shown, 1);
     ProgressWindowWatch::Settle();
@@ -327,7 +312,7 @@ TEST_F(MergeControlTest, GlobalWeightResetsTheWeightPresetUnlessAutomatic)
         EXPECT_TRUE(Merged());
     }
     MarkMerge();
-    window_->globalWeightChanged(other_, 0.8f);
+    control().GlobalWeightChanged(other_, 0.8f);
     EXPECT_FALSE(Merged()) << "an unchanged weight merges nothing";
 }
 
@@ -341,7 +326,7 @@ TEST_F(MergeControlTest, DeGhostingClearsPaintedWeightsAndMergesOnRequest)
     for (const bool update : {false, true}) {
         paint();
         MarkMerge();
-        window_->DeGhostErase(update);
+        control().DeGhostErase(update);
         EXPECT_EQ(painted(), 0) << update;
         EXPECT_EQ(Merged(), update);
     }
@@ -350,7 +335,7 @@ TEST_F(MergeControlTest, DeGhostingClearsPaintedWeightsAndMergesOnRequest)
     const float sharpness = g_pRAWDevelopment->m_pDeGhostSlider->GetValueF();
     paint();
     MarkMerge();
-    window_->DeGhostFull(false);
+    control().DeGhostFull(false);
     EXPECT_EQ(painted(), 0);
     EXPECT_FALSE(Merged());
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
@@ -358,7 +343,7 @@ TEST_F(MergeControlTest, DeGhostingClearsPaintedWeightsAndMergesOnRequest)
     series().ClearManualWeightmaps();
     series().CalcDeGhostWeights(sharpness);
     EXPECT_TRUE(std::equal(viaWindow.begin(), viaWindow.end(), map));
-    window_->DeGhostFull(true);
+    control().DeGhostFull(true);
     EXPECT_TRUE(Merged());
 }
 
@@ -366,7 +351,7 @@ TEST_F(MergeControlTest, ForcedChangeWithoutRealTimeIsMergedByTheRefreshButton)
 {
     window_->realTimeModeToggled(false);
     MarkMerge();
-    window_->DeGhostHDROnly();
+    control().DeGhostHDROnly();
     EXPECT_FALSE(Merged());
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     window_->refreshClicked();
@@ -418,7 +403,7 @@ TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActi
     dock().ClickThumbnail(other_, true);
     delete window_->m_pExposureSeries;
     window_->m_pExposureSeries = nullptr;
-    window_->updateExposureDisplay(true, true, false);
+    control().UpdateExposureDisplay(true, true, false);
     for (QAction* a : {window_->saveResultImageAct, window_->sendResultImageToLumetraAct, window_->printResultImageAct,
                        window_->sendResultImageToAct, window_->postProcessingAct, window_->showExifAct,
                        window_->showHistogramAct, window_->showHistogramMenuAct, window_->showFullscreenAct})
@@ -428,10 +413,10 @@ TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActi
     EXPECT_TRUE(window_->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
     EXPECT_EQ(window_->showHistogramAct->icon().name(), QIcon::fromTheme("histogramm").name());
     // The slots that need a series do nothing without one.
-    window_->operatorUpdated();
-    window_->geometryClicked();
-    window_->showHeatmapClicked();
-    window_->DeGhostFull(true);
+    control().OperatorUpdated();
+    control().GeometryChanged();
+    control().ShowHeatmap();
+    control().DeGhostFull(true);
     EXPECT_EQ(window_->m_pExposureSeries, nullptr);
 }
 
@@ -443,7 +428,7 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
     window_->m_pPresetsDockWidget->m_Timer.stop();
     window_->m_pImagePreview->SetRefreshButtonEnabled(true);
     MarkMerge();
-    window_->geometryClicked();
+    emit window_->m_pImagePreview->geometryClicked();
     EXPECT_TRUE(Merged()) << "a forced merge";
     EXPECT_FALSE(preset.m_bRefreshPending) << "the request is cleared after the run";
     int w = 0, h = 0;
@@ -456,11 +441,11 @@ TEST_F(MergeControlTest, HeatmapMergesAgainAndLimitsOnlyRedrawKeepingTheSelectio
 {
     dock().ClickThumbnail(other_, true);
     MarkMerge();
-    window_->showLimitsClicked();
+    emit window_->m_pImagePreview->showLimitsClicked();
     EXPECT_FALSE(Merged());
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_FALSE(dock().m_bLastRefreshOnly);
-    window_->showHeatmapClicked();
+    emit window_->m_pImagePreview->showHeatmapClicked();
     EXPECT_TRUE(Merged()) << "the remembered state is forgotten first";
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_EQ(Shown(*window_), other_->CreatePixmapFromWeightmap(-1, -1).toImage());
@@ -473,12 +458,12 @@ TEST_F(MergeControlTest, UpdateHDRForcedMergesAndShowsOnlyWhenAsked)
     dock().ClickThumbnail(other_, false);
     window_->updateDockWidgets(HDRMainWindow::ePresets);
     MarkMerge();
-    window_->UpdateHDRForced(false);
+    control().UpdateHDRForced(false);
     EXPECT_TRUE(Merged()) << "forced although nothing changed";
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_FALSE(InExposureLayout());
     MarkMerge();
-    window_->UpdateHDRForced(true);
+    control().UpdateHDRForced(true);
     EXPECT_TRUE(Merged());
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
@@ -493,7 +478,7 @@ TEST_F(MergeControlTest, EditExposureLatitudeLeavesThePostProcessingView)
     dock().ClickThumbnail(other_, false);
     window_->updateDockWidgets(HDRMainWindow::ePresets);
     MP_UI_SetDisplayGammaHDRMode(0);
-    window_->editExposureLatitude();
+    control().EditExposureLatitude();
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
     EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr);
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
@@ -538,6 +523,7 @@ protected:
         });
         timer->start();
     }
+    Merge::CMergeController& control() { return window_->MergeController(); }
     std::unique_ptr<HDRMainWindow> window_;
 };
 
@@ -567,7 +553,7 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         bool ran = false;
         if (c.expectDialog)
             AnswerRawWindow(c.confirm, &ran);
-        EXPECT_EQ(window_->prepareExposureSeries(), c.expectResult) << c.name;
+        EXPECT_EQ(control().PrepareExposureSeries(), c.expectResult) << c.name;
         EXPECT_EQ(ran, c.expectDialog) << c.name;
         ASSERT_NE(window_->m_pExposureSeries, nullptr) << c.name;
         EXPECT_EQ(g_pExposureSeries, window_->m_pExposureSeries) << c.name;
@@ -580,7 +566,7 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
     MP_UI_SetRawDevOnLoadMode(1);
     g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
     CExposureSeries* kept = window_->m_pExposureSeries;
-    EXPECT_TRUE(window_->prepareExposureSeries());
+    EXPECT_TRUE(control().PrepareExposureSeries());
     EXPECT_EQ(window_->m_pExposureSeries, kept);
     EXPECT_EQ(kept->m_fParameters[0][5], 0.25f);
 }
