@@ -13,6 +13,23 @@ constexpr MP_RowsDecl kDecls[] = {
 #undef MP_ROWS_END
 };
 
+// Hosts that share code read the shared rows by one kernel's names; the
+// others must lay those rows out alike.
+constexpr bool sameRows(int32_t a, int32_t b) { return a == b; }
+static_assert(sameRows(DeNoiseLumHDRows::Sharpness, DeNoiseLumIterHDRows::Sharpness) &&
+                  sameRows(DeNoiseLumHDRows::Quality, DeNoiseLumIterHDRows::Quality) &&
+                  sameRows(DeNoiseLumHDRows::Sharpness, DeNoiseLumUHDRows::Sharpness) &&
+                  sameRows(DeNoiseLumHDRows::Quality, DeNoiseLumUHDRows::Quality) &&
+                  sameRows(DeNoiseLumHDRows::Sharpness, MaskDeNoiseLumHDRows::Sharpness) &&
+                  sameRows(DeNoiseLumHDRows::Quality, MaskDeNoiseLumHDRows::Quality),
+              "the luminance denoise stage reads strength and quality from the same rows");
+static_assert(sameRows(LocalContrastRows::Radius, MaskLocalContrastRows::Radius) &&
+                  sameRows(LocalContrastRows::Strength, MaskLocalContrastRows::Strength),
+              "local contrast and its masked form share radius and strength");
+static_assert(sameRows(CombinedPrePassRows::ToXYZ, ColorSpaceConversionRows::ToXYZ) &&
+                  sameRows(CombinedPrePassRows::FromXYZ, ColorSpaceConversionRows::FromXYZ),
+              "the pre-pass and the conversion share their matrices");
+
 } // namespace
 
 int32_t MP_rowsDeclCount() { return int32_t(sizeof(kDecls) / sizeof(kDecls[0])); }

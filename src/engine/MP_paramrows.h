@@ -7,6 +7,7 @@
 // A control's value is element 0 of its row; splines, colours, combos and
 // geometry sets use further elements of the row (MP_row(...)[k]).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/MP_Params.h"
@@ -32,6 +33,9 @@ inline float& MP_value(MP_Params* params, int32_t row) { return params->p[row][0
 inline float MP_value(const MP_Params* params, int32_t row) { return params->p[row][0]; }
 inline float& MP_value(MP_Params& params, int32_t row) { return params.p[row][0]; }
 inline float MP_value(const MP_Params& params, int32_t row) { return params.p[row][0]; }
+
+// Bytes of one row (for copying or clearing a whole row).
+constexpr size_t MP_ROW_BYTES = sizeof(float) * MP_MAX_PARAMETERSETS;
 
 // One row of a declaration.
 struct MP_RowDecl {
