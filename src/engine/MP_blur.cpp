@@ -17,6 +17,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_blurpass.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 using namespace MP_blurpass;
 
@@ -157,13 +158,14 @@ int32_t truncParam(float v)
     return (v > -2147483520.f && v < 2147483520.f) ? int32_t(v) : 0;
 }
 
-// Radii r / n of every pass from p[0][0] / p[1][0], computed in float.
+// Radii r / n of every pass from the radius and passes rows, computed in float.
 std::vector<int32_t> paramRadii(const MP_Params* params, int32_t& passes)
 {
-    passes = truncParam(params->p[1][0]);
+    passes = truncParam(MP_value(params, BlurRecordRows::Passes));
     if (passes < 1)
         return {};
-    const int32_t r = truncParam(params->p[0][0] / params->p[1][0]);
+    const int32_t r =
+        truncParam(MP_value(params, BlurRecordRows::Radius) / MP_value(params, BlurRecordRows::Passes));
     return r > 0 ? std::vector<int32_t>(size_t(passes), r) : std::vector<int32_t>{};
 }
 
@@ -287,12 +289,12 @@ int MP_BlurUnsignedShortBufferNoClip(int width, int height, const uint16_t* sour
 {
     if (params == nullptr)
         return MP_ZEROPOINTER;
-    const int32_t passes = truncParam(params->p[1][0]);
+    const int32_t passes = truncParam(MP_value(params, BlurRecordRows::Passes));
     if (passes < 1)
         return MP_BLUR_INVALID;
     return runST<Grey16, true>(
-        MP_blurPassRadii(MP_BlurSchedule::SpreadNoClip, truncParam(params->p[0][0]), passes), width, height, source,
-        dest);
+        MP_blurPassRadii(MP_BlurSchedule::SpreadNoClip, truncParam(MP_value(params, BlurRecordRows::Radius)), passes),
+        width, height, source, dest);
 }
 
 int MP_BlurSignedShortBufferNoClip(int width, int height, const int16_t* source, int16_t* dest, int, int,

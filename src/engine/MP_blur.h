@@ -25,6 +25,11 @@ struct MP_Params;
 
 constexpr int MP_BLUR_INVALID = -99;
 
+// Rows of the parameter record the record-driven members read (element 0 each).
+namespace BlurRecordRows {
+enum : int32_t { Radius, Passes, Count };
+}
+
 // ---- Multi-threaded members (task pool), radius and passes from the arguments ----------
 // Arguments: total radius, passes, width, height, source, destination, input bytes
 // per pixel and bytes per pixel (neither is needed: the scratch image is sized by
@@ -47,11 +52,11 @@ int MP_MT_BlurSignedShortBufferKernelSize(int radius, int passes, int width, int
 // Single float; results below 0 are stored as 0.
 int MP_BlurFloatBufferKernelSize(int radius, int passes, int width, int height, const float* source, float* dest,
                                  int inputBytesPerPixel, int bytesPerPixel);
-// Radius p[0][0] and passes p[1][0] from the parameter record.
+// Radius and passes from rows BlurRecordRows::Radius and ::Passes of the parameter record.
 // Grey 16, wrapped: passes of (r + 1) / passes until r is spent.
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, const uint16_t* source, uint16_t* dest,
                                      int inputBytesPerPixel, int bytesPerPixel, const MP_Params* params);
-// Signed 16, wrapped / clamped: every pass uses trunc(p[0][0] / p[1][0]).
+// Signed 16, wrapped / clamped: every pass uses trunc(radius / passes).
 int MP_BlurSignedShortBufferNoClip(int width, int height, const int16_t* source, int16_t* dest,
                                    int inputBytesPerPixel, int bytesPerPixel, const MP_Params* params);
 int MP_BlurSignedShortBuffer(int width, int height, const int16_t* source, int16_t* dest, int inputBytesPerPixel,

@@ -19,6 +19,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 const float ColorSpacesRGBXYZ[MP_COLORSPACE_COUNT][9] = {
     //  0 sRGB: R (0.64, 0.33) G (0.3, 0.6) B (0.15, 0.06), white D65, Bradford to D50
@@ -154,8 +155,8 @@ void MP_Task_calcPixelColorSpaceConversion(TaskFuncParams t)
     // Products with 64-bit intermediates: matrices far from the loader's cannot overflow.
     int64_t a[9], b[9];
     for (int i = 0; i < 9; ++i) {
-        a[i] = int32_t(1024.f * p.p[3][i]);
-        b[i] = int32_t(1024.f * p.p[4][i]);
+        a[i] = int32_t(1024.f * MP_row(p, ColorSpaceConversionRows::ToXYZ)[i]);
+        b[i] = int32_t(1024.f * MP_row(p, ColorSpaceConversionRows::FromXYZ)[i]);
     }
     const auto* src = static_cast<const uint16_t*>(v.source);
     auto* dst = static_cast<uint16_t*>(v.dest);
@@ -199,8 +200,8 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams t)
     const float fr = O - v.wr, fg = O - v.wg, fb = O - v.wb;
     const int32_t lr = int32_t(p.lumr * 16383.f), lg = int32_t(p.lumg * 16383.f), lb = int32_t(p.lumb * 16383.f);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    const float* M1 = p.p[3];
-    const float* M2 = p.p[4];
+    const float* M1 = MP_row(p, CombinedPrePassRows::ToXYZ);
+    const float* M2 = MP_row(p, CombinedPrePassRows::FromXYZ);
     const int32_t w = v.sizex, h = v.sizey, rad = v.radius;
     const auto* src = static_cast<const uint16_t*>(v.source);
     auto* dst = static_cast<uint16_t*>(v.dest);
@@ -277,11 +278,11 @@ int32_t MP_calcPixelCombinedPrePass(int32_t sizex, int32_t sizey, float* source,
     v.sizex = sizex;
     v.sizey = sizey;
     v.radius = 1;
-    v.smoothing = params->p[0][0];
-    v.damping = params->p[1][0];
-    v.wr = params->p[2][0];
-    v.wg = params->p[2][1];
-    v.wb = params->p[2][2];
+    v.smoothing = MP_value(params, CombinedPrePassRows::Smoothing);
+    v.damping = MP_value(params, CombinedPrePassRows::Damping);
+    v.wr = MP_value(params, CombinedPrePassRows::White);
+    v.wg = MP_row(params, CombinedPrePassRows::White)[1];
+    v.wb = MP_row(params, CombinedPrePassRows::White)[2];
     v.source = source;
     v.dest = scratch;
     v.scratch = scratch;

@@ -2,12 +2,13 @@
 // through the dispatcher:
 //
 //   * MP_calcPixelColorSpaceConversion: one RGB working space to another through
-//     an RGB->XYZ matrix (p[3][0..8]) and an XYZ->RGB matrix (p[4][0..8]), in
-//     10-bit fixed point;
+//     an RGB->XYZ matrix (row ToXYZ, nine values) and an XYZ->RGB matrix (row
+//     FromXYZ), in 10-bit fixed point;
 //   * MP_calcPixelCombinedPrePass: in one float pass per pixel, a light
-//     smoothing of flat areas (strength p[0][0], off when negative), a damping of
-//     colour in dark areas (weight p[1][0]), a white correction (p[2][0..2]) and
-//     the same matrix pair.
+//     smoothing of flat areas (row Smoothing, off when negative), a damping of
+//     colour in dark areas (row Damping), a white correction (row White, three
+//     values) and the same matrix pair.
+// The rows are named in MP_paramrows.def.
 //
 // The matrix tables hold RGB->XYZ matrices of published working spaces and
 // their inverses: rows 0-15 adapted to D50, rows 16-23 at their own whites.

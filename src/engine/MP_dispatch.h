@@ -35,6 +35,23 @@ int32_t MP_UI_executeKernel(const char* name, uint32_t width, uint32_t height, f
                             MP_Params* params, int32_t category, float progressStart,
                             float progressDelta);
 
+// What preparing a run found out about the kernel: its radius as the registry
+// gives it (a value below 1 counted as 1) and its extent in pixels after the
+// calculation quality (at least 1), the radius of the neighbourhood table.
+struct MP_KernelExtent {
+    int32_t kernelSize;
+    int32_t extent;
+};
+
+// Completes the parts of params that depend on the kernel and the image rather
+// than on the operator's controls: the geometry count (the 1-based number of the
+// last used slot of the kernel's geometry row, NaN counting as used), the
+// gradation-spline coefficients of its spline row, the panorama and tone-mapping
+// edge settings, the image size with y_offset 0, the kernel-size multiplier (the
+// calculation quality), the animation count, both loop-step multipliers and the
+// superquadric neighbourhood table for the extent. Reads no calculation mode.
+MP_KernelExtent MP_UI_prepareKernelParams(const char* name, uint32_t width, uint32_t height, MP_Params* params);
+
 // Number of table entries (271) and the full name of entry i ("MP_calcPixel...").
 int MP_kernelCount();
 const char* MP_kernelName(int index);

@@ -11,6 +11,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ int32_t MP_calcPixelReExposePicture(int32_t sizex, int32_t sizey, float* source,
     if (table == nullptr)
         return MP_OUTOFMEMORY;
     CurveValues v = curveValues(sizex, sizey, source, dest, table);
-    v.invOld = 1.f / MP_pow((1.f - params->p[0][0]) + 0.5f, 1.3f);
-    v.eNew = MP_pow((1.f - params->p[1][0]) + 0.5f, 1.3f);
+    v.invOld = 1.f / MP_pow((1.f - MP_value(params, ReExposePictureRows::Current)) + 0.5f, 1.3f);
+    v.eNew = MP_pow((1.f - MP_value(params, ReExposePictureRows::Target)) + 0.5f, 1.3f);
     MP_runTablePass(MP_TaskPre1_calcPixelReExposePicture, params, &v);
     MP_runRowPass(MP_Task_calcPixelReExposePicture, params, &v, sizey, true);
     std::free(table);
@@ -177,7 +178,7 @@ int32_t MP_calcPixelSyntheticExposePicture(int32_t sizex, int32_t sizey, float* 
 {
     if (!validRun(sizex, sizey, source, dest, params))
         return skippedRun(source, dest, params);
-    const float value = params->p[0][0];
+    const float value = MP_value(params, SyntheticExposePictureRows::Exposure);
     const bool brighten = value > 0.5f;
     CurveValues v = curveValues(sizex, sizey, source, dest, nullptr);
     v.t = brighten ? (value - 0.5f) * 2.f : (0.5f - value) * 2.f;

@@ -4,9 +4,10 @@
 //
 //   * MP_calcPixelbwpoint: stretches the luminance range [lummin, lummax] to the
 //     full 16-bit range, the same linear map on every channel;
-//   * MP_calcPixelReExposePicture: power curve from the old exposure value
-//     p[0][0] to the new one p[1][0] (0.5 neutral, larger is brighter);
-//   * MP_calcPixelSyntheticExposePicture: imitates a longer (p[0][0] > 0.5) or
+//   * MP_calcPixelReExposePicture: power curve from the exposure value the image
+//     has (row Current) to the one it is to get (row Target; 0.5 neutral, larger
+//     is brighter);
+//   * MP_calcPixelSyntheticExposePicture: imitates a longer (row Exposure > 0.5) or
 //     shorter exposure by scaling each pixel with a power of its luminance and
 //     adding a constant.
 #pragma once

@@ -95,18 +95,7 @@ void drawColorCircle()
 int drawMandelbrot()
 {
     MP_Params record;
-    std::memset(&record, 0, sizeof record);
-    record.p[0][0] = 0.0241f; // iterations
-    record.p[1][0] = 0.0f;    // zoom
-    record.p[2][0] = 0.25f;   // colour offset
-    record.p[3][0] = 0.5f;    // position
-    record.p[3][1] = 0.5f;
-    record.p[4][2] = 0.5f;    // tint
-    record.p[4][3] = 0.7f;
-    record.p[4][4] = 0.7f;
-    record.p[5][0] = 0.0f;    // layer mode 0 at 100 %
-    record.p[5][1] = 100.0f;
-    // Row 6, the geometry row, stays 0: no selective areas.
+    MP_mandelbrotDefaultParams(&record); // the geometry row stays 0: no selective areas
     auto* picture = reinterpret_cast<float*>(MP_pic_mandelbrot);
     return MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, picture, picture, 6, 6, &record);
 }

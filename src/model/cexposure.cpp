@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "model/exposureprepare.h"
@@ -199,8 +200,8 @@ void CExposure::ReExpose(float exposureValue)
 {
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
-    params.p[0][0] = m_fExposureValue;
-    params.p[1][0] = exposureValue;
+    MP_value(params, ReExposePictureRows::Current) = m_fExposureValue;
+    MP_value(params, ReExposePictureRows::Target) = exposureValue;
     if (m_pusPreviewBuffer)
         RunInPlace("MP_calcPixelReExposePicture", m_pusPreviewBuffer, m_uiPreviewWidth, m_uiPreviewHeight, &params);
     if (m_pusBuffer)

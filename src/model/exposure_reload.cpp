@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_stats.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -185,8 +186,8 @@ bool Synthetic(CExposure& e, const CExposure* source, float exposureValue, bool 
     MP_Params p;
     std::memset(&p, 0, sizeof(p));
     MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = e.m_fExposureValue;
+    MP_value(p, ReExposePictureRows::Current) = 0.5f;
+    MP_value(p, ReExposePictureRows::Target) = e.m_fExposureValue;
     Run("MP_calcPixelReExposePicture", src, dst, w, h, p);
     e.m_fAvgLuminance = MP_UI_GetAverageLuminance(dst, float(w), float(h));
     return true;

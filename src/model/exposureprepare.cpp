@@ -15,6 +15,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_colorspaces.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_stats.h"
 #include "model/loadingservices.h"
 #include "pipeline/openclmanager.h"
@@ -113,15 +114,15 @@ SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsig
         strength = Clamp01(strength);
         if (show)
             std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", double(sigma), double(strength));
-        hq.p[0][0] = strength;
-        hq.p[1][0] = quality == 2 ? 0.445f : 0.112f;
-        SetMaskingSpline(hq.p[2]);
-        hq.p[3][0] = 0.0f;
-        hq.p[3][1] = 100.0f;
+        MP_value(hq, DeNoiseLumHDRows::Sharpness) = strength;
+        MP_value(hq, DeNoiseLumHDRows::Quality) = quality == 2 ? 0.445f : 0.112f;
+        SetMaskingSpline(MP_row(hq, DeNoiseLumHDRows::Mask));
+        MP_row(hq, DeNoiseLumHDRows::Layer)[0] = 0.0f;
+        MP_row(hq, DeNoiseLumHDRows::Layer)[1] = 100.0f;
         Run("MP_calcPixelDeNoiseLumHD", buffer, width, height, &hq);
         plan.highQualityDenoise = true;
         plan.highQualityStrength = strength;
-        plan.highQualityQuality = hq.p[1][0];
+        plan.highQualityQuality = MP_value(hq, DeNoiseLumHDRows::Quality);
     }
 
     // 2. The main block.
@@ -131,11 +132,11 @@ SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsig
     // 3. Hot pixels.
     if (o.denoiseGroup && o.denoiseHotPixel) {
         Announce(fileName, "Hotpixel werden entfernt");
-        params.p[0][0] = 1.0f;
-        SetMaskingSpline(params.p[1]);
-        params.p[2][0] = 0.0f;
-        params.p[2][1] = 100.0f;
-        std::memset(params.p[3], 0, sizeof(params.p[3]));
+        MP_value(params, DeNoiseMedianRows::Sharpness) = 1.0f;
+        SetMaskingSpline(MP_row(params, DeNoiseMedianRows::Mask));
+        MP_row(params, DeNoiseMedianRows::Layer)[0] = 0.0f;
+        MP_row(params, DeNoiseMedianRows::Layer)[1] = 100.0f;
+        std::memset(MP_row(params, DeNoiseMedianRows::Geometry), 0, MP_ROW_BYTES);
         const int panorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
         Run("MP_calcPixelDeNoiseMedian", buffer, width, height, &params);
@@ -146,53 +147,55 @@ SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsig
     }
 
     // 4. Dark areas.
-    params.p[1][0] = 0.0f;
+    MP_value(params, CombinedPrePassRows::Damping) = 0.0f;
     if (o.optimizeGroup && o.optimizeDarkGrey) {
         Announce(fileName, "dunkle Bereiche werden optimiert");
-        params.p[1][0] = 1.0f;
+        MP_value(params, CombinedPrePassRows::Damping) = 1.0f;
         plan.mask |= PREPASS_DARK;
     }
 
     // 5. White balance.
-    params.p[2][0] = params.p[2][1] = params.p[2][2] = 1.0f;
+    float* white = MP_row(params, CombinedPrePassRows::White);
+    white[0] = white[1] = white[2] = 1.0f;
     if (o.whiteBalanceGroup) {
         Announce(fileName, "Weißabgleich wird berechnet");
         const double start = MP_UI_GetActualTime();
         plan.whiteBalanceKelvin = WhiteBalanceMeasureTemperature(o.whiteBalanceTemperature);
-        MP_UI_GetWhiteValue(buffer, &params.p[2][0], &params.p[2][1], &params.p[2][2], plan.whiteBalanceKelvin,
+        MP_UI_GetWhiteValue(buffer, &white[0], &white[1], &white[2], plan.whiteBalanceKelvin,
                             float(width), float(height));
         std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_CalcTimeDifference(start),
-                    double(params.p[2][0]), double(params.p[2][1]), double(params.p[2][2]));
+                    double(white[0]), double(white[1]), double(white[2]));
         plan.mask |= PREPASS_WHITEBALANCE;
     }
 
     // 6. Normal denoise inside the combined pass.
-    params.p[0][0] = -1.0f;
+    MP_value(params, CombinedPrePassRows::Smoothing) = -1.0f;
     if (o.denoiseGroup && quality == 0) {
         Announce(fileName, "Entrauschen wird berechnet");
         plan.mask |= PREPASS_DENOISE;
-        params.p[0][0] = std::sqrt(s);
+        MP_value(params, CombinedPrePassRows::Smoothing) = std::sqrt(s);
         if (o.denoiseDark) {
             const double start = MP_UI_GetActualTime();
             const float L = MP_UI_GetAverageLuminance(buffer, float(width), float(height));
-            const float sp = params.p[0][0];
-            params.p[0][0] = sp + (1.0f - L) * (1.0f - sp);
+            const float sp = MP_value(params, CombinedPrePassRows::Smoothing);
+            MP_value(params, CombinedPrePassRows::Smoothing) = sp + (1.0f - L) * (1.0f - sp);
             std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_UI_CalcTimeDifference(start),
-                        double(L), double(params.p[0][0]));
+                        double(L), double(MP_value(params, CombinedPrePassRows::Smoothing)));
         }
     }
 
     // 7. Colour space: the list entry's matrix row into sRGB.
     plan.colorspaceRow = o.colorspaceGroup ? ColorspaceTableRow(o.colorspaceIndex) : 0;
-    std::memcpy(params.p[3], ColorSpacesRGBXYZ[plan.colorspaceRow], 9 * sizeof(float));
-    std::memcpy(params.p[4], ColorSpacesXYZRGB[0], 9 * sizeof(float));
+    std::memcpy(MP_row(params, CombinedPrePassRows::ToXYZ), ColorSpacesRGBXYZ[plan.colorspaceRow],
+                9 * sizeof(float));
+    std::memcpy(MP_row(params, CombinedPrePassRows::FromXYZ), ColorSpacesXYZRGB[0], 9 * sizeof(float));
     if (plan.colorspaceRow != 0)
         plan.mask |= PREPASS_COLORSPACE;
 
-    plan.denoiseStrength = params.p[0][0];
-    plan.dark = params.p[1][0];
+    plan.denoiseStrength = MP_value(params, CombinedPrePassRows::Smoothing);
+    plan.dark = MP_value(params, CombinedPrePassRows::Damping);
     for (int c = 0; c < 3; ++c)
-        plan.white[c] = params.p[2][c];
+        plan.white[c] = white[c];
 
     // 8. Run.
     if (plan.mask == PREPASS_COLORSPACE) {

@@ -25,8 +25,8 @@ struct SPrePassPlan {
     float highQualityQuality = 0.0f;
     bool hotPixels = false;            // "MP_calcPixelDeNoiseMedian"
     int mask = 0;                      // 8 alone: colour space only; other non-zero: combined pass
-    float denoiseStrength = -1.0f;     // p[0][0] of the combined pass
-    float dark = 0.0f;                 // p[1][0]
+    float denoiseStrength = -1.0f;     // row Smoothing of the combined pass
+    float dark = 0.0f;                 // row Damping
     float white[3] = {1.0f, 1.0f, 1.0f};
     int colorspaceRow = 0;
     float whiteBalanceKelvin = 0.0f;   // temperature handed to the white measurement (-1 = measure)

@@ -9,6 +9,7 @@
 
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_preview.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
@@ -158,8 +159,8 @@ void RecalcPreviewSeries(CExposureSeries& s)
     CAlignmentScheduler pool(threads);
     for (CExposure* e : s.m_vecExposures) {
         if (e->m_bSynthetic && master && e->m_uiWidth == s.m_uiWidth && e->m_uiHeight == s.m_uiHeight) {
-            p.p[0][0] = 0.5f;
-            p.p[1][0] = e->m_fExposureValue;
+            MP_value(p, ReExposePictureRows::Current) = 0.5f;
+            MP_value(p, ReExposePictureRows::Target) = e->m_fExposureValue;
             OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", s.m_uiWidth, s.m_uiHeight,
                                                         reinterpret_cast<float*>(master),
                                                         reinterpret_cast<float*>(e->m_pusBuffer), 6, 6, &p, -1, 0.0f,

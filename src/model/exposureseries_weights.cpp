@@ -20,6 +20,7 @@
 
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_stats.h"
 #include "engine/analysis/MP_deghost.h"
 #include "engine/analysis/MP_mtb.h"
@@ -248,8 +249,8 @@ static void BlurDeGhostMaps(const std::vector<short*>& maps, unsigned w, unsigne
         std::printf("Using up to %d threads at 32BIT\n", hint);
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
-    params.p[0][0] = CExposureSeries::DeGhostBlurRadius(sharpness, w, h);
-    params.p[1][0] = 2.0f;
+    MP_value(params, BlurRecordRows::Radius) = CExposureSeries::DeGhostBlurRadius(sharpness, w, h);
+    MP_value(params, BlurRecordRows::Passes) = 2.0f;
     CAlignmentScheduler pool(hint);
     for (short* map : maps) {
         CAlignmentThread* job = pool.Enqueue(eBLUR_MAP);

@@ -10,6 +10,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
+#include "engine/MP_paramrows.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
@@ -65,12 +66,12 @@ float CalcColorNoiseValue(const unsigned short* rgb, unsigned int width, unsigne
     MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
     p.previewscalingfactor = 1.0f;
     p.kernel_exponent = MP_UI_GetKernelExponent();
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 1.0f;
+    MP_value(p, DeNoiseColorRows::Radius) = 0.5f;
+    MP_value(p, DeNoiseColorRows::Intensity) = 1.0f;
     static const float flat[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
-    std::memcpy(p.p[2], flat, sizeof(flat));
-    p.p[3][0] = 0.0f;
-    p.p[3][1] = 100.0f;
+    std::memcpy(MP_row(p, DeNoiseColorRows::Mask), flat, sizeof(flat));
+    MP_row(p, DeNoiseColorRows::Layer)[0] = 0.0f;
+    MP_row(p, DeNoiseColorRows::Layer)[1] = 100.0f;
     // A kernel that is not run leaves the copy unchanged: no colour noise then.
     std::memcpy(denoised, rgb, pixels * 6);
     OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseColor", width, height,

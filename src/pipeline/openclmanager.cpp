@@ -1,9 +1,9 @@
 // The kernel dispatcher: completes a kernel's parameter record and runs it.
 //
 // See openclmanager.h for the contract. The steps follow the dispatch order:
-// cancel and neutral checks, geometry count, spline, image and engine values,
-// mode choice, multipliers and the neighbourhood table, then the run itself and
-// its timing line. The device path is not part of this edition: a mode of 2 or 3
+// cancel and neutral checks, the record completed by the engine in one call
+// (geometry count, spline, image and engine values, multipliers, neighbourhood
+// table), mode choice, then the run itself and its timing line. The device path is not part of this edition: a mode of 2 or 3
 // is only ever chosen when OpenCL allocation limits are set, and then the run
 // falls back to the CPU exactly as a failed device run would.
 #include "pipeline/openclmanager.h"
@@ -16,7 +16,6 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
-#include "engine/MP_spline.h"
 
 OpenCLManager* OpenCLManager::m_pInstance = nullptr;
 
@@ -188,42 +187,12 @@ int OpenCLManager::executeKernel(const char* kernel, unsigned width, unsigned he
     if (MP_UI_isKernelExecutionNeeded(n, params) == 0)
         return 0;
 
-    params->geometry_needed = 0;
-    const int g = MP_UI_getKernelGeometryIndex(n);
-    if (g >= 0 && g < MP_MAX_PARAMETER) {
-        for (int s = 1; s <= MP_MAX_GEOMETRYSETS; ++s)
-            if (params->p[g][8 * (s - 1)] != 0.0f) // NaN counts as used
-                params->geometry_needed = s;
-    }
-    const int r = MP_UI_getKernelSplineIndex(n);
-    if (r >= 0 && r < MP_MAX_PARAMETER) {
-        const float* k = params->p[r];
-        MP_cubicSplineCoefficients(params, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                                   k[11]);
-    }
-    params->panoramamode = MP_UI_GetPanoramaMode();
-    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExponent();
-    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectExponentSlider();
-    params->width = static_cast<int32_t>(width);
-    params->height = static_cast<int32_t>(height);
-    params->y_offset = 0;
-
-    int ks = MP_UI_getKernelSize(n, params);
-    if (ks < 1)
-        ks = 1;
-    const uint32_t stripeBytes = (bppIn + bppOut) * width * uint32_t(2 * ks + 500);
+    // Geometry count, spline, image and engine values, multipliers and the
+    // neighbourhood table; none of them depends on the calculation mode.
+    const MP_KernelExtent k = MP_UI_prepareKernelParams(n, width, height, params);
+    const int e = k.extent;
+    const uint32_t stripeBytes = (bppIn + bppOut) * width * uint32_t(2 * k.kernelSize + 500);
     ChooseMode(n, width, height, stripeBytes);
-
-    params->unit_kernel_multiplier = getKernelMultiplier(n);
-    params->anim_count = MP_UI_GetAnimCount();
-    const float loopMultiplier = MP_UI_getSpecificKernelMultiplier(n) * MP_UI_GetKernelSampleRate() * 17.5f;
-    params->gpu_loopstep_mulitplier = loopMultiplier;
-    params->cpu_loopstep_mulitplier = loopMultiplier;
-
-    int e = static_cast<int>(float(ks) * params->unit_kernel_multiplier);
-    if (e < 1)
-        e = 1;
-    setKernelSuperquadricTable(e, params);
 
     const KernelRun run{n, width, height, source, destination, bppIn, bppOut, params,
                         category, start, range, upload, download};

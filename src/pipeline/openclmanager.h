@@ -1,10 +1,10 @@
 // The single road from application code to the engine's kernels.
 //
-// OpenCLManager::executeKernel decides whether a kernel has to run at all,
-// completes the parts of MP_Params that depend on the kernel and the image (the
-// geometry count, the gradation spline, the image size, engine settings, the
-// loop-step multipliers, the superquadric neighbourhood table), chooses where it
-// runs and times the run. This edition forces the CPU, so every run ends in the
+// OpenCLManager::executeKernel decides whether a kernel has to run at all, has
+// the engine complete the parts of MP_Params that depend on the kernel and the
+// image in one call (MP_UI_prepareKernelParams: the geometry count, the gradation
+// spline, the image size, engine settings, the loop-step multipliers, the
+// superquadric neighbourhood table), chooses where it runs and times the run. This edition forces the CPU, so every run ends in the
 // engine's MP_UI_executeKernel; the device path is not built and always falls
 // back to the CPU.
 //

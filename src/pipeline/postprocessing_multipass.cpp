@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/postprocessing_pass.h"
@@ -78,12 +79,12 @@ void CPostProcessing::ProcessDeNoiseLumHD(const char* kernel, PassContext& ctx)
 {
     MP_Params& P = *ctx.P;
     const SavedBlock saved(P);
-    P.p[3][0] = 0.0f;
-    P.p[3][1] = 100.0f;
+    MP_row(P, DeNoiseLumHDRows::Layer)[0] = 0.0f;
+    MP_row(P, DeNoiseLumHDRows::Layer)[1] = 100.0f;
     ctx.Run(kernel, ctx.s0, 0.75f * ctx.share, ctx.U, false);
     saved.RestoreInto(P);
-    P.p[0][0] = 0.33333f * P.p[0][0];
-    P.p[1][0] = 0.5f * P.p[1][0];
+    MP_value(P, DeNoiseLumHDRows::Sharpness) = 0.33333f * MP_value(P, DeNoiseLumHDRows::Sharpness);
+    MP_value(P, DeNoiseLumHDRows::Quality) = 0.5f * MP_value(P, DeNoiseLumHDRows::Quality);
     ctx.Run(kernel, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, false, ctx.D);
 }
 
@@ -92,12 +93,12 @@ void CPostProcessing::ProcessDeNoiseLumUHD(PassContext& ctx)
     MP_Params& P = *ctx.P;
     const bool X = MP_UI_checkKernelForcesCPU(kLumUHD) != MP_UI_checkKernelForcesCPU(kLumHD);
     const SavedBlock saved(P);
-    P.p[3][0] = 0.0f;
-    P.p[3][1] = 100.0f;
+    MP_row(P, DeNoiseLumUHDRows::Layer)[0] = 0.0f;
+    MP_row(P, DeNoiseLumUHDRows::Layer)[1] = 100.0f;
     ctx.Run(kLumUHD, ctx.s0, 0.75f * ctx.share, ctx.U, X);
     saved.RestoreInto(P);
-    P.p[0][0] = 0.33333f * P.p[0][0];
-    P.p[1][0] = 0.75f * P.p[1][0] + 0.25f;
+    MP_value(P, DeNoiseLumUHDRows::Sharpness) = 0.33333f * MP_value(P, DeNoiseLumUHDRows::Sharpness);
+    MP_value(P, DeNoiseLumUHDRows::Quality) = 0.75f * MP_value(P, DeNoiseLumUHDRows::Quality) + 0.25f;
     ctx.Run(kLumHD, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, X, ctx.D);
 }
 
@@ -105,9 +106,9 @@ void CPostProcessing::ProcessDeNoiseLumIterHD(const char* kernel, PassContext& c
 {
     MP_Params& P = *ctx.P;
     const SavedBlock saved(P);
-    const float strength = saved.copy->p[0][0];
-    const float quality = saved.copy->p[1][0];
-    const float nf = 199.0f * saved.copy->p[2][0] + 1.0f;
+    const float strength = MP_value(saved.copy.get(), DeNoiseLumIterHDRows::Sharpness);
+    const float quality = MP_value(saved.copy.get(), DeNoiseLumIterHDRows::Quality);
+    const float nf = 199.0f * MP_value(saved.copy.get(), DeNoiseLumIterHDRows::Iterations) + 1.0f;
     // The slider gives 1 .. 200; a damaged value must not make the loop endless.
     const int N = std::isfinite(nf) ? int(std::fmin(std::fmax(nf, -1.0f), 200.0f)) : 1;
     int c = 1;
@@ -118,11 +119,11 @@ void CPostProcessing::ProcessDeNoiseLumIterHD(const char* kernel, PassContext& c
     }
     for (int i = 1; i <= c; ++i) {
         saved.RestoreInto(P);
-        P.p[0][0] = strength * powf(0.9659f, float(i - 1));
-        P.p[1][0] = quality * powf(0.5f, float(i - 1));
+        MP_value(P, DeNoiseLumIterHDRows::Sharpness) = strength * powf(0.9659f, float(i - 1));
+        MP_value(P, DeNoiseLumIterHDRows::Quality) = quality * powf(0.5f, float(i - 1));
         if (i < c) {
-            P.p[4][0] = 0.0f;
-            P.p[4][1] = 100.0f;
+            MP_row(P, DeNoiseLumIterHDRows::Layer)[0] = 0.0f;
+            MP_row(P, DeNoiseLumIterHDRows::Layer)[1] = 100.0f;
         }
         const float start = ctx.s0 + float(i) * ctx.share / float(c + 1);
         ctx.Run(kernel, start, ctx.share / float(c + 1), i == 1 ? ctx.U : false, i == c ? ctx.D : false);

@@ -11,6 +11,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ void MP_UI_BrushSmooth(int width, int height, int16_t* map, float x, float y, fl
     }
     MP_Params p;
     std::memset(&p, 0, sizeof p);
-    p.p[0][0] = 35.f;
-    p.p[1][0] = 1.f;
+    MP_value(p, BlurRecordRows::Radius) = 35.f;
+    MP_value(p, BlurRecordRows::Passes) = 1.f;
     MP_BlurSignedShortBuffer(int(side), int(side), copy, copy, 0, 2, &p);
     walk(s, width, map, [&](int16_t& v, int64_t dx, int64_t dy) {
         const float H = smoothShare(s, dx, dy);

@@ -30,6 +30,7 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_denoise1.h"
 
 namespace {
@@ -272,7 +273,9 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t sizex, int32_t sizey, float* source,
 {
     if (sizex <= 0 || sizey <= 0)
         return MP_SUCCESS;
-    const float k = params->p[0][0], z = params->p[1][0], d = params->p[2][0];
+    const float k = MP_value(params, RemoveArtifactsRows::Correction);
+    const float z = MP_value(params, RemoveArtifactsRows::Spread);
+    const float d = MP_value(params, RemoveArtifactsRows::Dither);
     const size_t npix = size_t(sizex) * size_t(sizey);
     auto* work = static_cast<uint16_t*>(std::malloc(npix * 3 * sizeof(uint16_t)));
     auto* flat = static_cast<uint16_t*>(std::malloc(npix * sizeof(uint16_t)));

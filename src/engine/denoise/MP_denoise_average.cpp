@@ -24,6 +24,7 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_denoise1.h"
 
@@ -32,11 +33,11 @@ namespace {
 constexpr float kInv = 1.52590219e-05f; // 1/65535
 
 // Rows of the averaging denoise.
-constexpr int kAvgSplineRow = 1;
-constexpr int kAvgLayerRow = 2;
-constexpr int kAvgGeometryRow = 3;
+constexpr int kAvgSplineRow = DeNoiseAverageRows::Mask;
+constexpr int kAvgLayerRow = DeNoiseAverageRows::Layer;
+constexpr int kAvgGeometryRow = DeNoiseAverageRows::Geometry;
 // Rows of the pipeline pass.
-constexpr int kSubGeometryRow = 2;
+constexpr int kSubGeometryRow = SubDeNoiseAverageRows::Geometry;
 
 struct AverageValues : MP_HostValues {
     const uint16_t* src = nullptr;
@@ -234,7 +235,7 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t sizex, int32_t sizey, float* source, 
         return MP_OUTOFMEMORY;
 
     AverageValues v;
-    v.exponent = params->p[0][0];
+    v.exponent = MP_value(params, DeNoiseAverageRows::Sharpness);
     MP_runTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, params, &v);
     MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, params, &v);
 
@@ -265,8 +266,8 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t sizex, int32_t sizey, float* sourc
 
     AverageValues v;
     setRunValues(v, sizex, sizey, source, scratch, params);
-    v.gs = params->p[0][0];
-    v.f = params->p[1][0];
+    v.gs = MP_value(params, SubDeNoiseAverageRows::Strength);
+    v.f = MP_value(params, SubDeNoiseAverageRows::MeanWeight);
     const MP_TaskFunc worker =
         params->geometry_needed != 0 ? MP_Task_calcPixelSubDeNoiseAverage : MP_Task_calcPixelSubDeNoiseAverageReduced;
     const bool cancelled = MP_runRowBands(worker, params, &v, sizey, /*progressEvery=*/8);

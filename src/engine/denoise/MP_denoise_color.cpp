@@ -6,6 +6,7 @@
 // across edges. The window is sampled every 4th row and column; the main pass
 // cuts each band of rows into column strips.
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
@@ -26,8 +27,8 @@ template <class F, class I> struct ColorSums : rw::SumsBase<F, I, 4> {
 };
 
 struct DeNoiseColor : rw::LumPictureL0 {
-    static constexpr int kGeometryRow = 4;
-    static constexpr int kLayerRow = 3;
+    static constexpr int kGeometryRow = DeNoiseColorRows::Geometry;
+    static constexpr int kLayerRow = DeNoiseColorRows::Layer;
     static constexpr rw::Step kStep = rw::Step::Four;
     static constexpr rw::Layout kLayout{true, false, true, 4};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Spatial, rw::Pass::Curves};
@@ -36,12 +37,13 @@ struct DeNoiseColor : rw::LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(((50.f * p.p[0][0]) / 3.f) * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return rw::truncRadius(((50.f * MP_value(p, DeNoiseColorRows::Radius)) / 3.f) * p.previewscalingfactor *
+                               p.unit_kernel_multiplier);
     }
-    static void setup(rw::Values& v, const MP_Params& p) { v.s = p.p[1][0]; }
+    static void setup(rw::Values& v, const MP_Params& p) { v.s = MP_value(p, DeNoiseColorRows::Intensity); }
     static void tables(const rw::Values& v, int first, int end)
     {
-        rw::maskCurve(*v.params, 2, first, end);
+        rw::maskCurve(*v.params, DeNoiseColorRows::Mask, first, end);
         for (int i = first; i < end; ++i)
             rw::setTwoSided(MP_temp4_table, i, 1.f / (float(i) * kNorm + 0.001f));
     }

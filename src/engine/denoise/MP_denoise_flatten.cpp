@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
@@ -62,8 +63,8 @@ float boundedRatio(const Scalar& s, float ratio)
 }
 
 struct Flatten : rw::LumPictureL0 {
-    static constexpr int kGeometryRow = 4;
-    static constexpr int kLayerRow = 3;
+    static constexpr int kGeometryRow = DeNoiseFlattenRows::Geometry;
+    static constexpr int kLayerRow = DeNoiseFlattenRows::Layer;
     static constexpr rw::Step kStep = rw::Step::Loop;
     static constexpr rw::Layout kLayout{false, false, false, 1};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Curves, rw::Pass::None};
@@ -85,12 +86,16 @@ struct Flatten : rw::LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(50.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return rw::truncRadius(50.f * MP_value(p, DeNoiseFlattenRows::Radius) * p.previewscalingfactor *
+                               p.unit_kernel_multiplier);
     }
-    static void setup(rw::Values& v, const MP_Params& p) { v.e = 1.49f * p.p[1][0] + 0.01f; }
+    static void setup(rw::Values& v, const MP_Params& p)
+    {
+        v.e = 1.49f * MP_value(p, DeNoiseFlattenRows::Intensity) + 0.01f;
+    }
     static void tables(const rw::Values& v, int first, int end)
     {
-        rw::maskCurve(*v.params, 2, first, end);
+        rw::maskCurve(*v.params, DeNoiseFlattenRows::Mask, first, end);
         for (int i = first; i < end; ++i)
             MP_temp_table[i] = std::pow(float(i) * kNorm, v.e);
     }

@@ -17,14 +17,15 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_denoise1.h"
 
 namespace {
 
-constexpr int kSplineRow = 3;
-constexpr int kLayerRow = 4;
-constexpr int kGeometryRow = 5;
+constexpr int kSplineRow = DeNoiseGapfillRows::Mask;
+constexpr int kLayerRow = DeNoiseGapfillRows::Layer;
+constexpr int kGeometryRow = DeNoiseGapfillRows::Geometry;
 constexpr float kInv = 1.52590219e-05f; // 1/65535
 
 struct GapfillValues : MP_HostValues {
@@ -189,8 +190,9 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t sizex, int32_t sizey, float* source, 
     GapfillValues v;
     MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseGapfill, params, &v);
 
-    const float T0 = params->p[0][0], S0 = params->p[2][0];
-    const int n = int(9.f * params->p[1][0] + 0.1f) + 1;
+    const float T0 = MP_value(params, DeNoiseGapfillRows::Threshold);
+    const float S0 = MP_value(params, DeNoiseGapfillRows::Smoothing);
+    const int n = int(9.f * MP_value(params, DeNoiseGapfillRows::Iterations) + 0.1f) + 1;
     v.sizex = sizex;
     v.sizey = sizey;
     v.kernelsize = 1;

@@ -10,14 +10,15 @@
 #include <memory>
 
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
 
-constexpr int kGeometryRow = 5;
-constexpr int kLayerRow = 4;
-constexpr int kSplineRow = 3;
+constexpr int kGeometryRow = DeNoiseIterativeRows::Geometry;
+constexpr int kLayerRow = DeNoiseIterativeRows::Layer;
+constexpr int kSplineRow = DeNoiseIterativeRows::Mask;
 
 struct IterValues : rw::SpreadValues {
     const uint16_t* work = nullptr; // image A, for the final blend
@@ -72,7 +73,7 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t width, int32_t height, float* sourc
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    const float softness = params->p[2][0];
+    const float softness = MP_value(params, DeNoiseIterativeRows::Sharpness);
     std::unique_ptr<uint16_t, decltype(&std::free)> work(static_cast<uint16_t*>(std::malloc(pixels * 14)),
                                                          &std::free);
     if (!work)
@@ -86,11 +87,12 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t width, int32_t height, float* sourc
     // layer combo and no geometry, over the first half of the progress range.
     _progressdelta *= 0.5f;
     auto copy = std::make_unique<MP_Params>(*params);
-    copy->p[1][0] = softness;
-    std::memcpy(copy->p[2], params->p[3], sizeof(copy->p[2]));
-    copy->p[3][0] = 0.f;
-    copy->p[3][1] = 100.f;
-    std::memset(copy->p[4], 0, sizeof(copy->p[4]));
+    MP_value(copy.get(), DeNoiseVarianceRows::Sharpness) = softness;
+    std::memcpy(MP_row(copy.get(), DeNoiseVarianceRows::Mask), MP_row(params, DeNoiseIterativeRows::Mask),
+                MP_ROW_BYTES);
+    MP_row(copy.get(), DeNoiseVarianceRows::Layer)[0] = 0.f;
+    MP_row(copy.get(), DeNoiseVarianceRows::Layer)[1] = 100.f;
+    std::memset(MP_row(copy.get(), DeNoiseVarianceRows::Geometry), 0, MP_ROW_BYTES);
     // A failed stage would leave A undefined: fail the run, destination untouched.
     if (MP_calcPixelDeNoiseVariance(width, height, source, reinterpret_cast<float*>(A), srcPixelSize,
                                     dstPixelSize, copy.get()) != 0)
@@ -104,7 +106,7 @@ int32_t MP_calcPixelDeNoiseIterative(int32_t width, int32_t height, float* sourc
     bool cancelled = MP_runTablePass(&curveTask, params, &v);
 
     // Stage 2: N min/max passes A -> B with falling strength.
-    const int N = rw::iterativePassCount(params->p[1][0]);
+    const int N = rw::iterativePassCount(MP_value(params, DeNoiseIterativeRows::Iterations));
     const float S = 0.99f * softness;
     for (int i = 0; i < N; ++i) {
         v.source = A;

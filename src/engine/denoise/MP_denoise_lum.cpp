@@ -29,6 +29,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_patch.h"
 #include "engine/denoise/MP_patch_isa.h"
@@ -446,9 +447,9 @@ void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams t) { worker<2, false>
 bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
                            MP_Params* params, const MP_DeNoiseLumSetup& setup)
 {
-    const float p0 = params->p[0][0];
+    const float p0 = MP_value(params, DeNoiseLumHDRows::Sharpness);
     const float ps = params->previewscalingfactor;
-    const float quality = params->p[1][0];
+    const float quality = MP_value(params, DeNoiseLumHDRows::Quality);
     const MP_LayerCombo combo = MP_readLayerCombo(params, setup.layerRow);
 
     Values v;

@@ -19,6 +19,7 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_denoise1.h"
 #include "engine/denoise/MP_patch_lum.h"
 
@@ -248,8 +249,8 @@ void blurMask(uint16_t* mask, int32_t width, int32_t height, float b)
     if (MP_UI_GetPanoramaMode() != 0) {
         MP_Params blur;
         std::memset(&blur, 0, sizeof blur);
-        blur.p[0][0] = b;
-        blur.p[1][0] = float(passes);
+        MP_value(blur, BlurRecordRows::Radius) = b;
+        MP_value(blur, BlurRecordRows::Passes) = float(passes);
         MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, &blur);
     } else {
         MP_MT_BlurUnsignedShortBufferKernelSize(int(b), passes, width, height, mask, mask, 2, 2);
@@ -325,17 +326,18 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
     mv.image = src;
     mv.lumpic = lumpic;
     mv.mask = mask;
-    const float la = params->p[4][0] - 0.5f;
+    const float la = MP_value(params, MaskDeNoiseLumHDRows::LuminanceAdd) - 0.5f;
     mv.lumadd = (la > 0.f ? 1.f : (la < 0.f ? -1.f : 0.f)) * ((2.f * la) * (2.f * la));
-    mv.details = params->p[2][0];
+    mv.details = MP_value(params, MaskDeNoiseLumHDRows::Details);
     mv.sign = 1.f;
     mv.params = params;
     cancelled |= MP_runRowPass(MP_TaskPreLumPic_calcPixelMask, params, &mv, H);
     cancelled |= MP_runRowPass(MP_TaskPreDetf323x3_calcPixelMask, params, &mv, H);
     cancelled |= MP_dn1::stretchMask(mv, params);
-    MP_dn1::blurMask(mask, W, H, 50.f * params->p[3][0] * params->previewscalingfactor);
+    MP_dn1::blurMask(mask, W, H,
+                     50.f * MP_value(params, MaskDeNoiseLumHDRows::MaskSmoothing) * params->previewscalingfactor);
     cancelled |= MP_dn1::stretchMask(mv, params);
-    if (int(params->p[5][0] + 0.4f) != 0)
+    if (int(MP_value(params, MaskDeNoiseLumHDRows::MaskInvert) + 0.4f) != 0)
         cancelled |= MP_runRowPass(MP_TaskPreDetInvert_calcPixelMask, params, &mv, H);
 
     // A cancelled pass leaves the denoised image or the mask partly unwritten:
@@ -348,9 +350,9 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
         bv.dest = dest;
         bv.denoised = denoised;
         bv.mask = mask;
-        bv.gain = int(256.f * (0.75f * params->p[0][0] + 1.f));
+        bv.gain = int(256.f * (0.75f * MP_value(params, MaskDeNoiseLumHDRows::Sharpness) + 1.f));
         cancelled |= MP_runRowBands(MP_TaskBlend_calcPixelMaskDeNoiseLumHD, params, &bv, H, 0);
-        mv.show = int(16384.f * params->p[6][0]);
+        mv.show = int(16384.f * MP_value(params, MaskDeNoiseLumHDRows::MaskShow));
         if (mv.show > 2 && !cancelled) {
             mv.dest = dest;
             mv.curve = MP_temp2_table;

@@ -17,14 +17,15 @@
 #include "engine/MP_dispatch.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_denoise1.h"
 
 namespace {
 
-constexpr int kSplineRow = 1;
-constexpr int kLayerRow = 2;
-constexpr int kGeometryRow = 3;
+constexpr int kSplineRow = DeNoiseMedianRows::Mask;
+constexpr int kLayerRow = DeNoiseMedianRows::Layer;
+constexpr int kGeometryRow = DeNoiseMedianRows::Geometry;
 
 struct MedianValues : MP_HostValues {
     const uint16_t* src = nullptr;
@@ -163,7 +164,7 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t sizex, int32_t sizey, float* source, f
     v.sizex = sizex;
     v.sizey = sizey;
     v.kernelsize = 1;
-    v.strength = params->p[0][0];
+    v.strength = MP_value(params, DeNoiseMedianRows::Sharpness);
     v.src = reinterpret_cast<const uint16_t*>(source);
     v.result = result;
     v.params = params;

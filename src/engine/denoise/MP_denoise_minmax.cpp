@@ -10,14 +10,15 @@
 #include <cmath>
 
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
 
-constexpr int kGeometryRow = 3;
-constexpr int kLayerRow = 2;
-constexpr int kSplineRow = 1;
+constexpr int kGeometryRow = DeNoiseMinMaxRows::Geometry;
+constexpr int kLayerRow = DeNoiseMinMaxRows::Layer;
+constexpr int kSplineRow = DeNoiseMinMaxRows::Mask;
 
 struct MinMaxValues : rw::SpreadValues {
     const MP_Params* params = nullptr;
@@ -80,7 +81,7 @@ int32_t MP_calcPixelDeNoiseMinMax(int32_t width, int32_t height, float* source, 
     v.source = source;
     v.dest = dest;
     v.scratch = lum;
-    v.q = std::pow(params->p[0][0], 0.25f) * 0.99f;
+    v.q = std::pow(MP_value(params, DeNoiseMinMaxRows::Sharpness), 0.25f) * 0.99f;
     v.params = params;
 
     const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);

@@ -23,6 +23,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_patch.h"
 #include "engine/denoise/MP_patch_isa.h"
@@ -276,9 +277,9 @@ int32_t MP_calcPixelDeNoiseHD(int32_t W, int32_t H, float* source, float* dest, 
 {
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    const float p0 = params->p[0][0];
+    const float p0 = MP_value(params, DeNoiseHDRows::Sharpness);
     const float ps = params->previewscalingfactor;
-    const float quality = params->p[1][0];
+    const float quality = MP_value(params, DeNoiseHDRows::Quality);
     const MP_LayerCombo combo = MP_readLayerCombo(params, kLayerRow);
 
     float* work = static_cast<float*>(MP_UpdateBuffer(size_t(W) * 3 * size_t(H) * 4));

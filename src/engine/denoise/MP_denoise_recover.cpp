@@ -7,6 +7,7 @@
 // luminance; flat areas stay as the denoisers left them. Step 4 over a window of
 // radius up to 50.
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
@@ -24,8 +25,8 @@ template <class F, class I> struct RecoverSums : rw::SumsBase<F, I, 2> {
 };
 
 struct Recover {
-    static constexpr int kGeometryRow = 4;
-    static constexpr int kLayerRow = 3;
+    static constexpr int kGeometryRow = DeNoiseRecoverRows::Geometry;
+    static constexpr int kLayerRow = DeNoiseRecoverRows::Layer;
     static constexpr rw::Step kStep = rw::Step::Four;
     static constexpr rw::Layout kLayout{true, true, false, 1};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Spatial, rw::Pass::Luminance, rw::Pass::Curves};
@@ -34,10 +35,14 @@ struct Recover {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(50.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return rw::truncRadius(50.f * MP_value(p, DeNoiseRecoverRows::Radius) * p.previewscalingfactor *
+                               p.unit_kernel_multiplier);
     }
-    static void setup(rw::Values& v, const MP_Params& p) { v.s = p.p[1][0]; }
-    static void tables(const rw::Values& v, int first, int end) { rw::maskCurve(*v.params, 2, first, end); }
+    static void setup(rw::Values& v, const MP_Params& p) { v.s = MP_value(p, DeNoiseRecoverRows::Intensity); }
+    static void tables(const rw::Values& v, int first, int end)
+    {
+        rw::maskCurve(*v.params, DeNoiseRecoverRows::Mask, first, end);
+    }
 
     static float luminance(const rw::Values& v, const float* c) { return (v.lumr * c[0] + v.lumg * c[1]) + v.lumb * c[2]; }
 

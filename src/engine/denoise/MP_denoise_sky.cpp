@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
@@ -35,8 +36,8 @@ template <bool Split> int matchIndex(float m)
 }
 
 struct SkySmooth : rw::LumPictureL0 {
-    static constexpr int kGeometryRow = 4;
-    static constexpr int kLayerRow = 3;
+    static constexpr int kGeometryRow = SkySmoothRows::Geometry;
+    static constexpr int kLayerRow = SkySmoothRows::Layer;
     static constexpr rw::Step kStep = rw::Step::Loop;
     static constexpr rw::Layout kLayout{};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Spatial, rw::Pass::Curves, rw::Pass::Luminance};
@@ -45,12 +46,14 @@ struct SkySmooth : rw::LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(500.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return rw::truncRadius(500.f * MP_value(p, SkySmoothRows::Radius) * p.previewscalingfactor *
+                               p.unit_kernel_multiplier);
     }
     static void setup(rw::Values& v, const MP_Params& p)
     {
-        v.e = 2.f * (0.999f * p.p[1][0] + 0.001f);
-        v.dir = MP_normalize(float3{p.p[2][2] + 0.001f, p.p[2][3] + 0.001f, p.p[2][4] + 0.001f});
+        v.e = 2.f * (0.999f * MP_value(p, SkySmoothRows::Sharpness) + 0.001f);
+        const float* sky = MP_row(p, SkySmoothRows::SkyColour); // r, g, b in elements 2 to 4
+        v.dir = MP_normalize(float3{sky[2] + 0.001f, sky[3] + 0.001f, sky[4] + 0.001f});
     }
     static void tables(const rw::Values& v, int first, int end)
     {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/MP_dispatch.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace {
@@ -30,20 +31,24 @@ template <class F, class I> struct VarianceSums : rw::SumsBase<F, I, 5> {
 };
 
 struct Variance : rw::LumPictureL0 {
-    static constexpr int kGeometryRow = 4;
-    static constexpr int kLayerRow = 3;
+    static constexpr int kGeometryRow = DeNoiseVarianceRows::Geometry;
+    static constexpr int kLayerRow = DeNoiseVarianceRows::Layer;
     static constexpr rw::Step kStep = rw::Step::One;
     static constexpr rw::Layout kLayout{};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Spatial, rw::Pass::Curves};
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(50.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return rw::truncRadius(50.f * MP_value(p, DeNoiseVarianceRows::Radius) * p.previewscalingfactor *
+                               p.unit_kernel_multiplier);
     }
-    static void setup(rw::Values& v, const MP_Params& p) { v.e = p.p[1][0] * 0.999f + 0.001f; }
+    static void setup(rw::Values& v, const MP_Params& p)
+    {
+        v.e = MP_value(p, DeNoiseVarianceRows::Sharpness) * 0.999f + 0.001f;
+    }
     static void tables(const rw::Values& v, int first, int end)
     {
-        rw::maskCurve(*v.params, 2, first, end);
+        rw::maskCurve(*v.params, DeNoiseVarianceRows::Mask, first, end);
         for (int i = first; i < end; ++i) {
             const float x = float(i) * kNorm;
             rw::setTwoSided(MP_temp_table, i, std::pow(x, v.e));

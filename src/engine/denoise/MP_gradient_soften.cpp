@@ -20,15 +20,16 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_denoise1.h"
 #include "engine/sharpen/MP_localcontrast.h"
 
 namespace {
 
-constexpr int kCurveRow = 4;
-constexpr int kLayerRow = 5;
-constexpr int kGeometryRow = 6;
+constexpr int kCurveRow = GradientSoftenRows::Mask;
+constexpr int kLayerRow = GradientSoftenRows::Layer;
+constexpr int kGeometryRow = GradientSoftenRows::Geometry;
 constexpr int kTapCentre = 50; // the taps sit at localexp[50 + j] and [1001 + 50 + j]
 constexpr float kInv = MP_SAMPLE_SCALE;
 
@@ -178,7 +179,9 @@ int32_t MP_calcPixelGradientSoften(int32_t W, int32_t H, float* source, float* d
 {
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    const float r = params->p[0][0], c = params->p[1][0], S = params->p[2][0];
+    const float r = MP_value(params, GradientSoftenRows::Radius);
+    const float c = MP_value(params, GradientSoftenRows::Contours);
+    const float S = MP_value(params, GradientSoftenRows::Strength);
     const float ps = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
     // The taps occupy 50 entries on either side of their centre.
     const int K = std::min(kTapCentre, std::max(1, int(50.f * r * ps * ukm)));
@@ -241,13 +244,13 @@ int32_t MP_calcPixelGradientSoften(int32_t W, int32_t H, float* source, float* d
 
     // The softened copy: local contrast at radius 0.1, strength 0 (its lowest),
     // this operator's curve, neutral layer, no geometry.
-    params->p[0][0] = 0.1f;
+    MP_value(params, LocalContrastRows::Radius) = 0.1f;
     MP_setKernelSuperquadricTable(int(50.f * ps * ukm), params);
-    params->p[1][0] = 0.f;
-    std::copy(curve, curve + 12, params->p[2]);
-    params->p[3][0] = 0.f;
-    params->p[3][1] = 100.f;
-    std::memset(params->p[4], 0, sizeof params->p[4]);
+    MP_value(params, LocalContrastRows::Strength) = 0.f;
+    std::copy(curve, curve + 12, MP_row(params, LocalContrastRows::Mask));
+    MP_row(params, LocalContrastRows::Layer)[0] = 0.f;
+    MP_row(params, LocalContrastRows::Layer)[1] = 100.f;
+    std::memset(MP_row(params, LocalContrastRows::Geometry), 0, MP_ROW_BYTES);
     const int32_t lc = MP_calcPixelLocalContrast(W, H, source, reinterpret_cast<float*>(soft), srcPixelSize,
                                                  dstPixelSize, params);
     *params = saved;

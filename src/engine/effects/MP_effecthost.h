@@ -15,9 +15,9 @@
 //                           MP_Params* p)
 //   {
 //       FooOp::Values v;                       // the operator's own fields
-//       v.strength = p->p[0][0];               // (a missing texture: return MP_OUTOFMEMORY here)
+//       v.strength = MP_value(p, FooRows::Strength); // (a missing texture: return MP_OUTOFMEMORY here)
 //       return MP_runEffectHost<FooOp>(w, h, src, dst, outBytes, p, v,
-//                                      {/*combo*/ 1, /*geometry*/ 2, /*progressEvery*/ 4, /*copyBack*/ true,
+//                                      {FooRows::Layer, FooRows::Geometry, /*progressEvery*/ 4, /*copyBack*/ true,
 //                                       MP_Task_calcPixelFoo, MP_Task_calcPixelFooReduced});
 //   }
 #pragma once

@@ -11,12 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/MP_paramrows.h"
 #include "engine/effects/MP_effecthost.h"
 
 namespace {
-
-constexpr int32_t kComboRow = 5;
-constexpr int32_t kGeometryRow = 6;
 
 struct MandelbrotValues : MP_HostValues {
     int32_t maxiter = 0;
@@ -112,15 +110,17 @@ int32_t MP_calcPixelMandelbrot(int32_t width, int32_t height, float* source, flo
                                uint32_t dstPixelSize, MP_Params* params)
 {
     MandelbrotValues v;
-    v.maxiter = int32_t(params->p[0][0] * 9984.f + 16.f);
-    v.zoom = (params->p[1][0] * 9900.f + 100.f) / 100.f;
-    v.coloroffset = params->p[2][0] * 2.f;
-    v.lightx = params->p[3][0] * 3.3f - 2.3f;
-    v.lighty = params->p[3][1] * 2.6f - 1.3f;
+    using namespace MandelbrotRows;
+    const float* position = MP_row(params, Position);
+    v.maxiter = int32_t(MP_value(params, Iterations) * 9984.f + 16.f);
+    v.zoom = (MP_value(params, Zoom) * 9900.f + 100.f) / 100.f;
+    v.coloroffset = MP_value(params, ColourOffset) * 2.f;
+    v.lightx = position[0] * 3.3f - 2.3f;
+    v.lighty = position[1] * 2.6f - 1.3f;
     for (int c = 0; c < 3; ++c)
-        v.tint[c] = params->p[4][2 + c] + 0.001f;
+        v.tint[c] = MP_row(params, Tint)[2 + c] + 0.001f;
     return MP_runEffectHost<MandelbrotOp>(width, height, source, dest, dstPixelSize, params, v,
-                                          MP_EffectHostSetup{kComboRow, kGeometryRow, 1, false,
+                                          MP_EffectHostSetup{Layer, Geometry, 1, false,
                                                              MP_Task_calcPixelMandelbrot,
                                                              MP_Task_calcPixelMandelbrotReduced});
 }
@@ -128,14 +128,15 @@ int32_t MP_calcPixelMandelbrot(int32_t width, int32_t height, float* source, flo
 void MP_mandelbrotDefaultParams(MP_Params* params)
 {
     std::memset(params, 0, sizeof(MP_Params));
-    params->p[0][0] = 0.0241f;
-    params->p[1][0] = 0.f;
-    params->p[2][0] = 0.25f;
-    params->p[3][0] = 0.5f;
-    params->p[3][1] = 0.5f;
-    params->p[4][2] = 0.5f;
-    params->p[4][3] = 0.7f;
-    params->p[4][4] = 0.7f;
-    params->p[5][0] = 0.f;
-    params->p[5][1] = 100.f;
+    using namespace MandelbrotRows;
+    MP_value(params, Iterations) = 0.0241f;
+    MP_value(params, Zoom) = 0.f;
+    MP_value(params, ColourOffset) = 0.25f;
+    MP_row(params, Position)[0] = 0.5f;
+    MP_row(params, Position)[1] = 0.5f;
+    MP_row(params, Tint)[2] = 0.5f;
+    MP_row(params, Tint)[3] = 0.7f;
+    MP_row(params, Tint)[4] = 0.7f;
+    MP_row(params, Layer)[0] = 0.f; // layer mode 0 at 100 %
+    MP_row(params, Layer)[1] = 100.f;
 }

@@ -19,6 +19,6 @@ void MP_Task_calcPixelMandelbrot(TaskFuncParams t);
 void MP_Task_calcPixelMandelbrotReduced(TaskFuncParams t);
 
 // Fills a record with the catalogue defaults MP_UI_Init renders its picture with:
-// p[0][0] = 0.0241, p[1][0] = 0, p[2][0] = 0.25, position (0.5, 0.5), tint
+// iterations 0.0241, zoom 0, colour offset 0.25, position (0.5, 0.5), tint
 // (0.5, 0.7, 0.7), layer mode 0 at 100 %, every other field 0.
 void MP_mandelbrotDefaultParams(MP_Params* params);

@@ -23,6 +23,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/MP_weightmap.h"
 #include "engine/denoise/MP_denoise1.h"
@@ -188,10 +189,11 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
     // Strength: 0.25 is neutral; above it the gain grows with a power.
-    float sigma = params->p[1][0] - 0.25f;
+    float sigma = MP_value(params, LocalContrastRows::Strength) - 0.25f;
     if (sigma > 0.f)
         sigma = 1.5f * powf(sigma / 0.75f, 0.75f);
-    const int r0 = int(500.f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int r0 = int(500.f * MP_value(params, LocalContrastRows::Radius) * params->previewscalingfactor *
+                       params->unit_kernel_multiplier);
     const int step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
     // The spatial table covers offsets up to 500.
     const int r = std::min(MP_radiusToStep(r0, step), MP_MAX_KERNEL_HEIGHT);
@@ -208,13 +210,13 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     // layer, no geometry, over a tenth of the progress range.
     MP_Params priv = *params;
     for (int k = 0; k < 6; ++k) {
-        priv.p[1][2 * k] = 0.2f * float(k);
-        priv.p[1][2 * k + 1] = 1.f;
+        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k] = 0.2f * float(k);
+        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k + 1] = 1.f;
     }
-    priv.p[0][0] = 0.5f;
-    priv.p[2][0] = 0.f;
-    priv.p[2][1] = 100.f;
-    std::memset(priv.p[3], 0, sizeof priv.p[3]);
+    MP_value(priv, DeNoiseMinMaxRows::Sharpness) = 0.5f;
+    MP_row(priv, DeNoiseMinMaxRows::Layer)[0] = 0.f;
+    MP_row(priv, DeNoiseMinMaxRows::Layer)[1] = 100.f;
+    std::memset(MP_row(priv, DeNoiseMinMaxRows::Geometry), 0, MP_ROW_BYTES);
     const float delta = _progressdelta;
     _progressdelta = delta / 10.f;
     const int32_t pre = MP_calcPixelDeNoiseMinMax(W, H, source, reinterpret_cast<float*>(smooth), spix, dpix, &priv);
@@ -235,7 +237,8 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     if (!var.masked && (MP_UI_GetAdaptiveLumPerPixelMode() & 0xF00) != 0) {
         colmap = static_cast<uint16_t*>(std::malloc(npix * 6));
         if (colmap)
-            MP_calcTMcalcColmap(smooth, colmap, W, H, int(spix), int(dpix), params->p[0][0]);
+            MP_calcTMcalcColmap(smooth, colmap, W, H, int(spix), int(dpix),
+                                MP_value(params, LocalContrastRows::Radius));
     }
 
     LCValues v;
@@ -257,9 +260,9 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     v.colmap = nullptr;
     MP_reportProgress(0.2f);
 
-    v.details = var.masked ? params->p[2][0] : 0.8f;
+    v.details = var.masked ? MP_value(params, MaskLocalContrastRows::Details) : 0.8f;
     if (var.masked) {
-        const float la = params->p[4][0] - 0.5f;
+        const float la = MP_value(params, MaskLocalContrastRows::LuminanceAdd) - 0.5f;
         v.lumadd = (la > 0.f ? 1.f : (la < 0.f ? -1.f : 0.f)) * ((2.f * la) * (2.f * la));
     }
     v.sign = v.gain < 0.f ? -1.f : 1.f;
@@ -268,11 +271,12 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
                                      MP_TaskPreDetNorm_calcPixelLocalContrast);
     MP_reportProgress(0.4f);
     const float ps = params->previewscalingfactor;
-    MP_dn1::blurMask(mask, W, H, var.masked ? params->p[3][0] * 50.f * ps : 20.f * ps);
+    MP_dn1::blurMask(mask, W, H,
+                     var.masked ? MP_value(params, MaskLocalContrastRows::MaskSmoothing) * 50.f * ps : 20.f * ps);
     MP_reportProgress(0.45f);
     cancelled |= MP_dn1::stretchMask(v, params, MP_TaskPreDetMinMax_calcPixelLocalContrast,
                                      MP_TaskPreDetNorm_calcPixelLocalContrast);
-    if (var.masked && int(0.4f + params->p[5][0]) != 0)
+    if (var.masked && int(0.4f + MP_value(params, MaskLocalContrastRows::MaskInvert)) != 0)
         cancelled |= MP_runRowPass(MP_TaskPreDetInvert_calcPixelMask, params, &v, H);
 
     cancelled |= MP_fillLocalexp(r, MP_weightNorm(r), params);
@@ -309,7 +313,7 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
                                               : MP_Task_calcPixelMaskLocalContrastReduced_split)
                                       : (full ? MP_Task_calcPixelLocalContrast : MP_Task_calcPixelLocalContrastReduced_split);
         cancelled |= MP_runRowBands(task, params, &v, H);
-        v.show = var.masked ? int(16384.f * params->p[6][0]) : 0;
+        v.show = var.masked ? int(16384.f * MP_value(params, MaskLocalContrastRows::MaskShow)) : 0;
         if (v.show > 2 && !cancelled) {
             v.curve = MP_temp2_table;
             MP_runRowPass(MP_TaskPreDetShow_calcPixelMask, params, &v, H);
