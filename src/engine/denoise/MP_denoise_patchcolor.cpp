@@ -323,24 +323,11 @@ int32_t MP_calcPixelDeNoiseHD(int32_t W, int32_t H, float* source, float* dest, 
 
     // Bands of 16 rows per task; progress after every fourth band (every band
     // above quality 4), and always after the last one.
-    const int32_t bands = std::max(1, int32_t(float(H) / (16.f * float(T))));
-    TaskFuncParams t = tpl;
-    int32_t start = 0;
-    for (int32_t b = 0; b < bands; ++b) {
-        for (int32_t k = 1; k <= T; ++k) {
-            const int32_t end = MP_bandTaskEnd(b, bands, k, T, H);
-            if (end > start) {
-                t.yfrom = start;
-                t.yto = end;
-                t.extra0 = k - 1;
-                C_AddTask(task, t);
-                start = end;
-            }
-        }
-        C_WaitTasks();
-        if (q > 4 || b % 4 == 0 || b == bands - 1)
-            MP_reportProgress(float(start) / float(H));
-    }
+    MP_BandPolicy bands;
+    bands.rowsPerTask = 16;
+    bands.progress.every = q > 4 ? 1 : 4;
+    bands.progress.afterLast = true;
+    MP_runRowBands(task, tpl, H, bands);
     std::free(v.tileMem);
     return MP_SUCCESS;
 }
