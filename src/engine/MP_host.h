@@ -11,8 +11,12 @@
 //     of every wave ends exactly at the end of its range (the float formula can
 //     end one row short, and that row would never be computed);
 //   * wave runners (MP_runTablePass, MP_runRowPass, MP_runOffsetPass,
-//     MP_runRowBands, ...): queue with C_AddTask, wait with C_WaitTasks, report
-//     progress with C_AddMessage through the progress globals;
+//     MP_runIndexedPass, MP_runRowBands, ...): queue with C_AddTask, wait with
+//     C_WaitTasks, report progress with C_AddMessage through the progress
+//     globals; the engine queues tasks nowhere else. Where a host's wave differs
+//     (fewer tasks for its per-task slots, another band height, another progress
+//     cadence or a stage of a longer run) it says so with a policy
+//     (MP_RowPassPolicy, MP_BandPolicy, MP_ProgressPolicy);
 //   * worker choice (MP_readLayerCombo, MP_needsFullWorker) and the full worker's
 //     per-pixel order (MP_fullWorkerPixel): geometry mask, effect, layer blend,
 //     geometry blend, 16-bit write-back;
