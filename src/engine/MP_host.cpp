@@ -71,13 +71,29 @@ int32_t MP_columnStripEnd(int32_t k, int32_t tasks, int32_t sizex)
 
 namespace {
 
-// Queues one task and notes whether the cancel request may have dropped it.
-inline void queue(MP_TaskFunc task, const TaskFuncParams& t, bool& cancelled)
-{
-    C_AddTask(task, t);
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
-        cancelled = true;
-}
+// The tasks of a runner: queued one by one, then waited for; notes whether the
+// cancel request may have dropped any of them.
+class Wave {
+public:
+    explicit Wave(MP_TaskFunc task) : m_task(task) {}
+    void add(const TaskFuncParams& t)
+    {
+        C_AddTask(m_task, t);
+        if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+            m_cancelled = true;
+    }
+    // Waits for every task added so far; true once any may have been dropped.
+    bool wait()
+    {
+        C_WaitTasks();
+        return m_cancelled;
+    }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    MP_TaskFunc m_task;
+    bool m_cancelled = false;
+};
 
 inline void report(const MP_ProgressPolicy& p, int32_t boundary, int32_t extent)
 {
@@ -105,7 +121,7 @@ bool runBandWaves(MP_TaskFunc task, TaskFuncParams t, int32_t bands, int32_t ext
                   int32_t TaskFuncParams::*from, int32_t TaskFuncParams::*to, const MP_ProgressPolicy& progress)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     int32_t start = 0;
     for (int32_t l = 0; l < bands; ++l) {
         int32_t end = start;
@@ -115,37 +131,36 @@ bool runBandWaves(MP_TaskFunc task, TaskFuncParams t, int32_t bands, int32_t ext
                 t.*from = start;
                 t.*to = end;
                 t.extra0 = k - 1;
-                queue(task, t, cancelled);
+                wave.add(t);
                 start = end;
             }
         }
-        C_WaitTasks();
+        wave.wait();
         waveDone(progress, l, bands, end, extent);
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 } // namespace
 
 bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, const MP_RowPassPolicy& policy)
 {
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     MP_forEachSplit(rows, policy.tasks > 0 ? policy.tasks : MP_taskCount(), policy.queueEmpty,
                     [&](int32_t index, int32_t begin, int32_t end) {
                         t.yfrom = begin;
                         t.yto = end;
                         t.extra0 = index;
-                        queue(task, t, cancelled);
+                        wave.add(t);
                     });
-    C_WaitTasks();
-    return cancelled;
+    return wave.wait();
 }
 
 bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     int32_t last = -r - 1; // the last offset already given to a task
     for (int32_t k = 1; k <= T; ++k) {
@@ -153,26 +168,24 @@ bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
         if (end > last) {
             t.yfrom = last + 1;
             t.yto = end;
-            queue(task, t, cancelled);
+            wave.add(t);
             last = end;
         }
     }
-    C_WaitTasks();
-    return cancelled;
+    return wave.wait();
 }
 
 bool MP_runIndexedPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t count)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     t.extra1 = T;
     for (int32_t k = 0; k < T && k < count; ++k) {
         t.extra0 = k;
-        queue(task, t, cancelled);
+        wave.add(t);
     }
-    C_WaitTasks();
-    return cancelled;
+    return wave.wait();
 }
 
 bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, const MP_BandPolicy& policy)
@@ -193,7 +206,7 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
 {
     const int32_t T = MP_taskCount();
     const int32_t B = MP_bandCount(sizey, T);
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     int32_t start = 0;
     for (int32_t l = 0; l < B; ++l) {
@@ -208,15 +221,15 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
                     t.xfrom = x0;
                     t.xto = x1;
                     t.extra0 = k;
-                    queue(task, t, cancelled);
+                    wave.add(t);
                 }
             }
             start = end;
         }
-        C_WaitTasks();
+        wave.wait();
         waveDone(everyNth(progressEvery), l, B, end, sizey);
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
@@ -235,7 +248,7 @@ bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, i
     const int32_t T = MP_taskCount();
     if (bands < 1)
         bands = 1;
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     t.yfrom = 0;
     t.yto = sizey;
@@ -252,20 +265,20 @@ bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, i
                 t.xfrom = x0 + j;
                 t.xto = x1;
                 t.extra0 = j;
-                queue(task, t, cancelled);
+                wave.add(t);
             }
         }
-        C_WaitTasks();
+        wave.wait();
         waveDone(everyNth(progressEvery), b, bands, b + 1, bands);
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 bool MP_runClaimedRowChunks(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, int32_t chunk,
                             std::atomic<int>* nextRow, const MP_ProgressPolicy& progress)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     for (int32_t y0 = 0; y0 < rows;) {
         const int32_t y1 = std::min(rows, y0 == 0 ? 1 : y0 + chunk);
@@ -273,13 +286,13 @@ bool MP_runClaimedRowChunks(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t
         t.yfrom = y0;
         t.yto = y1;
         for (int32_t i = 0; i < T && i < y1 - y0; ++i)
-            queue(task, t, cancelled);
-        C_WaitTasks();
+            wave.add(t);
+        wave.wait();
         if ((y1 - 1) % chunk == 0)
             report(progress, y1 - 1, rows);
         y0 = y1;
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 // ---- Radius, loop step, neighbourhood shape ---------------------------------------------
