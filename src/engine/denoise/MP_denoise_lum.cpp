@@ -294,10 +294,12 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
             for (int x = 0; x < tw; ++x) {
                 const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);
                 const size_t i = size_t(y) * size_t(qs) + size_t(x);
-                cmp.pixel<Full>(ix, iy, [&] { return LumFamily::Sums{sink.sw[i], sink.sr[i], sink.sg[i], sink.sb[i]}; });
+                cmp.pixel<Full>(ix, iy,
+                                [&] { return LumFamily::Sums{sink.sw[i], sink.sr[i], sink.sg[i], sink.sb[i]}; });
             }
     }
-    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1, [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
+    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1,
+                                [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
 }
 
 // A main-pass worker: the tiles of its band that belong to this task.

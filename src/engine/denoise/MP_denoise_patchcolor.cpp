@@ -58,7 +58,10 @@ struct ColorFamily {
         float N[3];
         float A[3];
     };
-    static float luminance(const float* c0, const MP_Params& p) { return p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2]; }
+    static float luminance(const float* c0, const MP_Params& p)
+    {
+        return p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2];
+    }
     static void mix(const float* c0, float blend, float rest, const Sums& s, float* out)
     {
         for (int c = 0; c < 3; ++c)
@@ -190,7 +193,8 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
                 });
             }
     }
-    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1, [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
+    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1,
+                                [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
 }
 
 template <bool Full> void rows(TaskFuncParams t)
