@@ -94,7 +94,6 @@ int runMT(const std::vector<int32_t>& radii, int width, int height, const typena
     Buffers b;
     if (!allocate<L>(b, width, height))
         return MP_OUTOFMEMORY;
-    const int32_t T = MP_taskCount();
     BlurValues v;
     v.sizex = width;
     v.sizey = height;
@@ -110,12 +109,7 @@ int runMT(const std::vector<int32_t>& radii, int width, int height, const typena
             break;
         v.source = b.scratch;
         v.dest = dest;
-        t.extra1 = T;
-        for (int32_t k = 0; k < T; ++k) {
-            t.extra0 = k;
-            C_AddTask(vert, t);
-        }
-        C_WaitTasks();
+        MP_runIndexedPass(vert, t);
         in = dest;
     }
     return MP_SUCCESS;

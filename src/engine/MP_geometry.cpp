@@ -172,7 +172,6 @@ int32_t MP_calcPrepareGeometry(int32_t sizex, int32_t sizey, int32_t g, MP_Param
         params->geometry_addam = params->geometry_subam = params->geometry_needed = 0;
         return MP_SUCCESS;
     }
-    const int32_t T = MP_taskCount();
     params->geometry_addam = 0;
     params->geometry_subam = 0;
     int32_t active = 0;
@@ -208,14 +207,7 @@ int32_t MP_calcPrepareGeometry(int32_t sizex, int32_t sizey, int32_t g, MP_Param
             par[0] = s[3];
             par[1] = s[4];
             par[2] = s[5];
-            TaskFuncParams t = tpl;
-            int32_t start = 0;
-            for (int32_t j = 1; j <= T; ++j) {
-                t.yfrom = start;
-                t.yto = start = MP_splitEnd(j, T, MP_GEOMETRY_FALLOFF_SIZE);
-                C_AddTask(MP_TaskPre_calcPrepareGeometry, t);
-            }
-            C_WaitTasks();
+            MP_runTablePass(MP_TaskPre_calcPrepareGeometry, tpl, MP_GEOMETRY_FALLOFF_SIZE);
             // A dropped task (cancel request) leaves the table unfinished: build it again next time.
             if (MP_UI_GetIsCalculatingCancelRequest() != 0)
                 par[0] = -1.f;

@@ -6,6 +6,7 @@
 // row ranges; only the last task of a wave is pinned to the end of its range.
 #include "engine/MP_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/MP_calc.h"
@@ -29,9 +30,9 @@ int32_t MP_splitEnd(int32_t k, int32_t tasks, int32_t n)
     return e < n ? e : n;
 }
 
-int32_t MP_bandCount(int32_t sizey, int32_t tasks)
+int32_t MP_bandCount(int32_t sizey, int32_t tasks, int32_t rowsPerTask)
 {
-    const int32_t b = int32_t(float(sizey) / (64.f * float(tasks)));
+    const int32_t b = int32_t(float(sizey) / (float(rowsPerTask) * float(tasks)));
     return b > 0 ? b : 1;
 }
 
@@ -70,28 +71,57 @@ int32_t MP_columnStripEnd(int32_t k, int32_t tasks, int32_t sizex)
 
 namespace {
 
-// Queues one task and notes whether the cancel request may have dropped it.
-inline void queue(MP_TaskFunc task, const TaskFuncParams& t, bool& cancelled)
+// The tasks of a runner: queued one by one, then waited for; notes whether the
+// cancel request may have dropped any of them.
+class Wave {
+public:
+    explicit Wave(MP_TaskFunc task) : m_task(task) {}
+    void add(const TaskFuncParams& t)
+    {
+        C_AddTask(m_task, t);
+        if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+            m_cancelled = true;
+    }
+    // Waits for every task added so far; true once any may have been dropped.
+    bool wait()
+    {
+        C_WaitTasks();
+        return m_cancelled;
+    }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    MP_TaskFunc m_task;
+    bool m_cancelled = false;
+};
+
+inline void report(const MP_ProgressPolicy& p, int32_t boundary, int32_t extent)
 {
-    C_AddTask(task, t);
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
-        cancelled = true;
+    MP_reportProgress(p.offset + p.scale * float(boundary) / float(extent));
 }
 
-// Progress after band l's wait: done = last boundary / extent, every progressEvery bands.
-inline void bandDone(int32_t l, int32_t progressEvery, int32_t end, int32_t extent)
+// Progress after wave l of `waves` by the policy.
+inline void waveDone(const MP_ProgressPolicy& p, int32_t l, int32_t waves, int32_t boundary, int32_t extent)
 {
-    if (progressEvery > 0 && l % progressEvery == 0 && extent > 0)
-        MP_reportProgress(float(end) / float(extent));
+    const bool due = (p.every > 0 && l % p.every == 0) || (p.afterLast && l == waves - 1);
+    if (due && extent > 0)
+        report(p, boundary, extent);
+}
+
+MP_ProgressPolicy everyNth(int32_t progressEvery)
+{
+    MP_ProgressPolicy p;
+    p.every = progressEvery;
+    return p;
 }
 
 // Band waves along one axis of extent `extent`: task k of band l ends at
 // MP_bandTaskEnd(l, bands, k, T, extent); its range goes into the words from/to.
 bool runBandWaves(MP_TaskFunc task, TaskFuncParams t, int32_t bands, int32_t extent,
-                  int32_t TaskFuncParams::*from, int32_t TaskFuncParams::*to, int32_t progressEvery)
+                  int32_t TaskFuncParams::*from, int32_t TaskFuncParams::*to, const MP_ProgressPolicy& progress)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     int32_t start = 0;
     for (int32_t l = 0; l < bands; ++l) {
         int32_t end = start;
@@ -100,59 +130,37 @@ bool runBandWaves(MP_TaskFunc task, TaskFuncParams t, int32_t bands, int32_t ext
             if (end > start) {
                 t.*from = start;
                 t.*to = end;
-                queue(task, t, cancelled);
+                t.extra0 = k - 1;
+                wave.add(t);
                 start = end;
             }
         }
-        C_WaitTasks();
-        bandDone(l, progressEvery, end, extent);
+        wave.wait();
+        waveDone(progress, l, bands, end, extent);
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 } // namespace
 
-bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries)
+bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, const MP_RowPassPolicy& policy)
 {
-    const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
-    int32_t start = 0;
-    for (int32_t k = 1; k <= T; ++k) {
-        const int32_t end = MP_splitEnd(k, T, entries);
-        t.yfrom = start;
-        t.yto = end;
-        queue(task, t, cancelled);
-        start = end;
-    }
-    C_WaitTasks();
-    return cancelled;
-}
-
-bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, bool queueEmpty)
-{
-    const int32_t T = MP_taskCount();
-    bool cancelled = false;
-    TaskFuncParams t = tpl;
-    int32_t start = 0;
-    for (int32_t k = 1; k <= T; ++k) {
-        const int32_t end = MP_splitEnd(k, T, rows);
-        if (end > start || queueEmpty) {
-            t.yfrom = start;
-            t.yto = end > start ? end : start;
-            queue(task, t, cancelled);
-        }
-        if (end > start)
-            start = end;
-    }
-    C_WaitTasks();
-    return cancelled;
+    MP_forEachSplit(rows, policy.tasks > 0 ? policy.tasks : MP_taskCount(), policy.queueEmpty,
+                    [&](int32_t index, int32_t begin, int32_t end) {
+                        t.yfrom = begin;
+                        t.yto = end;
+                        t.extra0 = index;
+                        wave.add(t);
+                    });
+    return wave.wait();
 }
 
 bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
 {
     const int32_t T = MP_taskCount();
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     int32_t last = -r - 1; // the last offset already given to a task
     for (int32_t k = 1; k <= T; ++k) {
@@ -160,18 +168,37 @@ bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
         if (end > last) {
             t.yfrom = last + 1;
             t.yto = end;
-            queue(task, t, cancelled);
+            wave.add(t);
             last = end;
         }
     }
-    C_WaitTasks();
-    return cancelled;
+    return wave.wait();
+}
+
+bool MP_runIndexedPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t count)
+{
+    const int32_t T = MP_taskCount();
+    Wave wave(task);
+    TaskFuncParams t = tpl;
+    t.extra1 = T;
+    for (int32_t k = 0; k < T && k < count; ++k) {
+        t.extra0 = k;
+        wave.add(t);
+    }
+    return wave.wait();
+}
+
+bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, const MP_BandPolicy& policy)
+{
+    return runBandWaves(task, tpl, MP_bandCount(sizey, MP_taskCount(), policy.rowsPerTask), sizey,
+                        &TaskFuncParams::yfrom, &TaskFuncParams::yto, policy.progress);
 }
 
 bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, int32_t progressEvery)
 {
-    return runBandWaves(task, tpl, MP_bandCount(sizey, MP_taskCount()), sizey, &TaskFuncParams::yfrom,
-                        &TaskFuncParams::yto, progressEvery);
+    MP_BandPolicy policy;
+    policy.progress.every = progressEvery;
+    return MP_runRowBands(task, tpl, sizey, policy);
 }
 
 bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
@@ -179,7 +206,7 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
 {
     const int32_t T = MP_taskCount();
     const int32_t B = MP_bandCount(sizey, T);
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     int32_t start = 0;
     for (int32_t l = 0; l < B; ++l) {
@@ -193,15 +220,16 @@ bool MP_runRowBandsColumnStrips(MP_TaskFunc task, const TaskFuncParams& tpl, int
                 if (x1 > x0) {
                     t.xfrom = x0;
                     t.xto = x1;
-                    queue(task, t, cancelled);
+                    t.extra0 = k;
+                    wave.add(t);
                 }
             }
             start = end;
         }
-        C_WaitTasks();
-        bandDone(l, progressEvery, end, sizey);
+        wave.wait();
+        waveDone(everyNth(progressEvery), l, B, end, sizey);
     }
-    return cancelled;
+    return wave.cancelled();
 }
 
 bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
@@ -211,7 +239,7 @@ bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t
     t.yfrom = 0;
     t.yto = sizey;
     return runBandWaves(task, t, MP_bandCount(sizey, MP_taskCount()), sizex, &TaskFuncParams::xfrom,
-                        &TaskFuncParams::xto, progressEvery);
+                        &TaskFuncParams::xto, everyNth(progressEvery));
 }
 
 bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
@@ -220,7 +248,7 @@ bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, i
     const int32_t T = MP_taskCount();
     if (bands < 1)
         bands = 1;
-    bool cancelled = false;
+    Wave wave(task);
     TaskFuncParams t = tpl;
     t.yfrom = 0;
     t.yto = sizey;
@@ -237,14 +265,34 @@ bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, i
                 t.xfrom = x0 + j;
                 t.xto = x1;
                 t.extra0 = j;
-                queue(task, t, cancelled);
+                wave.add(t);
             }
         }
-        C_WaitTasks();
-        if (progressEvery > 0 && b % progressEvery == 0)
-            MP_reportProgress(float(b + 1) / float(bands));
+        wave.wait();
+        waveDone(everyNth(progressEvery), b, bands, b + 1, bands);
     }
-    return cancelled;
+    return wave.cancelled();
+}
+
+bool MP_runClaimedRowChunks(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, int32_t chunk,
+                            std::atomic<int>* nextRow, const MP_ProgressPolicy& progress)
+{
+    const int32_t T = MP_taskCount();
+    Wave wave(task);
+    TaskFuncParams t = tpl;
+    for (int32_t y0 = 0; y0 < rows;) {
+        const int32_t y1 = std::min(rows, y0 == 0 ? 1 : y0 + chunk);
+        nextRow->store(y0);
+        t.yfrom = y0;
+        t.yto = y1;
+        for (int32_t i = 0; i < T && i < y1 - y0; ++i)
+            wave.add(t);
+        wave.wait();
+        if ((y1 - 1) % chunk == 0)
+            report(progress, y1 - 1, rows);
+        y0 = y1;
+    }
+    return wave.cancelled();
 }
 
 // ---- Radius, loop step, neighbourhood shape ---------------------------------------------

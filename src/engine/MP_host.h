@@ -11,8 +11,12 @@
 //     of every wave ends exactly at the end of its range (the float formula can
 //     end one row short, and that row would never be computed);
 //   * wave runners (MP_runTablePass, MP_runRowPass, MP_runOffsetPass,
-//     MP_runRowBands, ...): queue with C_AddTask, wait with C_WaitTasks, report
-//     progress with C_AddMessage through the progress globals;
+//     MP_runIndexedPass, MP_runRowBands, ...): queue with C_AddTask, wait with
+//     C_WaitTasks, report progress with C_AddMessage through the progress
+//     globals; the engine queues tasks nowhere else. Where a host's wave differs
+//     (fewer tasks for its per-task slots, another band height, another progress
+//     cadence or a stage of a longer run) it says so with a policy
+//     (MP_RowPassPolicy, MP_BandPolicy, MP_ProgressPolicy);
 //   * worker choice (MP_readLayerCombo, MP_needsFullWorker) and the full worker's
 //     per-pixel order (MP_fullWorkerPixel): geometry mask, effect, layer blend,
 //     geometry blend, 16-bit write-back;
@@ -27,6 +31,7 @@
 // MP_HostValues, usually on its stack) and hands its address to the tasks through
 // TaskFuncParams::values, so nested kernel runs never clobber each other.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -72,8 +77,8 @@ int32_t MP_taskCount();
 // End of task k (1..tasks) of one wave over [0, n): min(n, trunc(k x n / tasks));
 // task `tasks` ends at n.
 int32_t MP_splitEnd(int32_t k, int32_t tasks, int32_t n);
-// Row bands of a main pass: max(1, trunc(sizey / (64 x tasks))).
-int32_t MP_bandCount(int32_t sizey, int32_t tasks);
+// Row bands of a main pass: max(1, trunc(sizey / (rowsPerTask x tasks))).
+int32_t MP_bandCount(int32_t sizey, int32_t tasks, int32_t rowsPerTask = 64);
 // End of task k (1..tasks) of band l (0..bands-1):
 // min(sizey, trunc(k x sizey / (tasks x bands) + (l / bands) x sizey));
 // the last task of the last band ends at sizey.
@@ -86,10 +91,49 @@ int32_t MP_offsetSplitEnd(int32_t k, int32_t tasks, int32_t r);
 int32_t MP_columnStripBegin(int32_t k, int32_t tasks, int32_t sizex);
 int32_t MP_columnStripEnd(int32_t k, int32_t tasks, int32_t sizex);
 
+// ---- Wave policies --------------------------------------------------------------------
+// When a wave of bands or chunks reports and what it reports: after wave l when
+// every > 0 and l % every == 0, and after the last wave too when afterLast;
+// the report is MP_reportProgress(offset + scale x boundary / extent), boundary
+// and extent being those of the runner (rows, columns or bands done).
+struct MP_ProgressPolicy {
+    int32_t every = 1;      // 1: every wave; 4 or 8: the sparser cadences; 0: none
+    bool afterLast = false; // also after the last wave, whatever every says
+    float offset = 0.f;     // a stage of a longer run: its start and share
+    float scale = 1.f;
+};
+// One wave over a range: how many tasks, and whether empty ranges are queued.
+struct MP_RowPassPolicy {
+    int32_t tasks = 0;       // 0: MP_taskCount(); a host with per-task slots may cap it
+    bool queueEmpty = false; // queue a task even when its range is empty
+};
+// The main pass's bands: bands = max(1, trunc(sizey / (rowsPerTask x tasks))).
+struct MP_BandPolicy {
+    int32_t rowsPerTask = 64;
+    MP_ProgressPolicy progress;
+};
+
+// The pieces of one wave over [0, n) cut into `tasks`: f(index, begin, end) for
+// piece k = 1..tasks (index k - 1, end MP_splitEnd(k, tasks, n)) when it is not
+// empty, and for an empty one too (begin == end) when withEmpty.
+template <class F> void MP_forEachSplit(int32_t n, int32_t tasks, bool withEmpty, F&& f)
+{
+    int32_t start = 0;
+    for (int32_t k = 1; k <= tasks; ++k) {
+        const int32_t end = MP_splitEnd(k, tasks, n);
+        if (end > start || withEmpty)
+            f(k - 1, start, end > start ? end : start);
+        if (end > start)
+            start = end;
+    }
+}
+
 // ---- Wave runners ------------------------------------------------------------------
 // Each queues its tasks with copies of tpl (the runner sets the range words), waits
 // with C_WaitTasks and returns true when a calculation cancel request was pending
 // (tasks may have been dropped; the host still finishes its steps and returns 0).
+// Row and band tasks get their index within the wave in extra0 (a slot of per-task
+// memory or partial results).
 
 // A template holding the run's parameter record and values record.
 inline TaskFuncParams MP_taskTemplate(MP_Params* params, TaskValues* values)
@@ -100,15 +144,27 @@ inline TaskFuncParams MP_taskTemplate(MP_Params* params, TaskValues* values)
     return t;
 }
 
+// Row pass: rows [0, rows) in one wave of MP_forEachSplit pieces in yfrom/yto.
+bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, const MP_RowPassPolicy& policy);
+inline bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, bool queueEmpty = false)
+{
+    return MP_runRowPass(task, tpl, rows, MP_RowPassPolicy{0, queueEmpty});
+}
 // Table pass: entries [0, entries) in yfrom/yto; every task is queued, even an empty one.
-bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries = 65536);
-// Row pass: rows [0, rows) in one wave; empty ranges skipped unless queueEmpty.
-bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, bool queueEmpty = false);
+inline bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries = 65536)
+{
+    return MP_runRowPass(task, tpl, entries, true);
+}
 // Kernel-offset pass over -r..r: yfrom..yto both inclusive; empty ranges skipped.
 bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r);
-// Main pass in row bands: after band l's wait a progress message
-// (done = last boundary / sizey) when progressEvery > 0 and l % progressEvery == 0.
-// progressEvery 1: every band; 4 or 8: the sparser cadences; 0: no message.
+// Indexed pass: tasks k = 0..min(tasks, count) - 1, each with extra0 = k and
+// extra1 = tasks, the range words as in tpl; task k takes items k, k + tasks, ...
+// (or the k-th of tasks slices) of whatever it works on.
+bool MP_runIndexedPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t count = INT32_MAX);
+// Main pass in row bands: after band l's wait a progress message by the policy
+// (boundary = the band's last row, extent = sizey).
+bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, const MP_BandPolicy& policy);
+// The same with 64 rows per task and a report every progressEvery bands.
 bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, int32_t progressEvery = 1);
 // Row bands cut into column strips: each task gets the band's rows in yfrom/yto
 // and its strip in xfrom/xto (strips without columns are not queued).
@@ -127,6 +183,14 @@ bool MP_runColumnStripBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t
 // every band (also an empty one) when progressEvery > 0 and b % progressEvery == 0.
 bool MP_runInterleavedColumnBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizex, int32_t sizey,
                                   int32_t bands, int32_t progressEvery = 1);
+// Row chunks worked by a team of tasks that claim rows as they come: chunks
+// [0, 1), [1, 1 + chunk), [1 + chunk, 1 + 2 chunk), ... (the last ends at rows);
+// before a chunk *nextRow is set to its first row, then min(tasks, its rows) tasks
+// are queued, each with the chunk in yfrom/yto, and take rows from *nextRow.
+// Progress after each chunk whose last row is a multiple of chunk (boundary = that
+// row, extent = rows; the policy's offset and scale apply, its cadence does not).
+bool MP_runClaimedRowChunks(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, int32_t chunk,
+                            std::atomic<int>* nextRow, const MP_ProgressPolicy& progress);
 
 inline bool MP_runTablePass(MP_TaskFunc task, MP_Params* params, TaskValues* values, int32_t entries = 65536)
 {

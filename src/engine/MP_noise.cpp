@@ -119,26 +119,6 @@ template <int N> inline int32_t MaskResponse(const uint16_t* rgb, int32_t width,
     }
 }
 
-// One wave of `tasks` row bands over [0, rows): band k ends at MP_splitEnd; the
-// task index goes to extra0 (its partial-sum slot). Empty bands are not queued.
-void RunBands(MP_TaskFunc task, NoiseValues* values, int32_t rows, int32_t tasks)
-{
-    TaskFuncParams t;
-    t.values = values;
-    int32_t start = 0;
-    for (int32_t k = 1; k <= tasks; ++k) {
-        const int32_t end = MP_splitEnd(k, tasks, rows);
-        if (end > start) {
-            t.yfrom = start;
-            t.yto = end;
-            t.extra0 = k - 1;
-            C_AddTask(task, t);
-            start = end;
-        }
-    }
-    C_WaitTasks();
-}
-
 float SumSlots(const float* slots, int n)
 {
     float s = 0.f;
@@ -189,15 +169,7 @@ void MeasureGrid(int width, int height, const uint16_t* rgb, int step)
     v.sizey = height;
     v.step = step;
     v.image = rgb;
-    const int tasks = MP_taskCount();
-    TaskFuncParams t;
-    t.values = &v;
-    t.extra1 = tasks;
-    for (int k = 0; k < tasks && k < NoiseGridam; ++k) {
-        t.extra0 = k;
-        C_AddTask(MeasureGridCells, t);
-    }
-    C_WaitTasks();
+    MP_runIndexedPass(MeasureGridCells, MP_taskTemplate(nullptr, &v), NoiseGridam);
 }
 
 // The image scaled to a third (trunc(0.333 x size)); null when it cannot be had.
@@ -292,7 +264,7 @@ void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb)
             v.image = rgb;
             v.grid = &g;
             v.cells = stats;
-            RunBands(MP_task_FindBestDeNoiseRectangles, &v, g.rows, MP_taskCount());
+            MP_runRowPass(MP_task_FindBestDeNoiseRectangles, MP_taskTemplate(nullptr, &v), g.rows);
         }
         for (int row = 0; stats && row < g.rows; ++row) {
             for (int col = 0; col < g.cols; ++col) {
@@ -446,7 +418,7 @@ float SumOverBands(MP_TaskFunc task, int width, int height, const uint16_t* rgb,
     v.step = step;
     v.image = rgb;
     v.slots = slots;
-    RunBands(task, &v, height, tasks);
+    MP_runRowPass(task, MP_taskTemplate(nullptr, &v), height, MP_RowPassPolicy{tasks});
     return SumSlots(slots, tasks);
 }
 } // namespace
@@ -620,11 +592,11 @@ void MP_UI_ShowDeNoiseRectangles(int width, int height, uint16_t* rgb)
         v.target = rgb;
         v.mask = mask;
         v.reach = std::max(width, height) / 2000 + 1;
-        RunBands(MP_task1_ShowDeNoiseRectangles, &v, height, MP_taskCount());
+        MP_runRowPass(MP_task1_ShowDeNoiseRectangles, MP_taskTemplate(nullptr, &v), height);
         v.flags = static_cast<uint8_t*>(std::malloc(pixels));
         if (v.flags) {
-            RunBands(FlagBorderRows, &v, height, MP_taskCount());
-            RunBands(MP_task2_ShowDeNoiseRectangles, &v, height, MP_taskCount());
+            MP_runRowPass(FlagBorderRows, MP_taskTemplate(nullptr, &v), height);
+            MP_runRowPass(MP_task2_ShowDeNoiseRectangles, MP_taskTemplate(nullptr, &v), height);
             std::free(v.flags);
         }
         std::free(mask);

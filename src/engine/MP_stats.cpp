@@ -138,19 +138,7 @@ float MP_MT_GetAverageLuminanceFull(const uint16_t* rgb, float width, float heig
     v.source = const_cast<uint16_t*>(rgb);
     v.w = currentWeights();
     v.partials = partials;
-    TaskFuncParams t = MP_taskTemplate(nullptr, &v);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= T; ++k) {
-        const int32_t end = MP_splitEnd(k, T, h);
-        if (end <= start)
-            continue;
-        t.yfrom = start;
-        t.yto = end;
-        t.extra0 = k - 1;
-        C_AddTask(MP_task_GetAverageLuminanceFull, t);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_runRowPass(MP_task_GetAverageLuminanceFull, MP_taskTemplate(nullptr, &v), h, MP_RowPassPolicy{T});
     float total = 0.f;
     for (int32_t k = 0; k < T; ++k)
         total += partials[k];

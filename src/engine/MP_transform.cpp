@@ -82,31 +82,23 @@ void runWhole(MP_TaskFunc task, uint8_t* buffer, int width, int height, size_t p
         return;
     const int32_t T = MP_taskCount();
     std::vector<uint8_t> done(size_t(T), 0);
-    std::vector<TaskFuncParams> queued;
-    queued.reserve(size_t(T));
     FlipValues v;
     v.sizex = width;
     v.sizey = height;
     v.buffer = buffer;
     v.pixelBytes = pixelBytes;
     v.done = done.data();
-    TaskFuncParams t = MP_taskTemplate(nullptr, &v);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= T; ++k) {
-        const int32_t end = MP_splitEnd(k, T, rows);
-        if (end <= start)
-            continue;
-        t.yfrom = start;
-        t.yto = end;
-        t.extra0 = k - 1;
-        queued.push_back(t);
-        C_AddTask(task, t);
-        start = end;
-    }
-    C_WaitTasks();
-    for (const TaskFuncParams& q : queued)
-        if (done[size_t(q.extra0)] == 0)
-            task(q);
+    const TaskFuncParams t = MP_taskTemplate(nullptr, &v);
+    MP_runRowPass(task, t, rows, MP_RowPassPolicy{T});
+    MP_forEachSplit(rows, T, false, [&](int32_t index, int32_t begin, int32_t end) {
+        if (done[size_t(index)] != 0)
+            return;
+        TaskFuncParams q = t;
+        q.yfrom = begin;
+        q.yto = end;
+        q.extra0 = index;
+        task(q);
+    });
 }
 
 // ---- Rotation -----------------------------------------------------------------------------------

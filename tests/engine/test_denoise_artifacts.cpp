@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blend.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

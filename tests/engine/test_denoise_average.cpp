@@ -4,11 +4,11 @@
 // threads and cancel.
 #include <algorithm>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blend.h"
 #include "engine/MP_spline.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

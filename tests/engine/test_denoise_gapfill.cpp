@@ -2,11 +2,11 @@
 // threshold cases, final blend, panorama, buffers, threads and cancel.
 #include <algorithm>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blend.h"
 #include "engine/MP_spline.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blend.h"
 #include "engine/MP_host.h"
 #include "engine/MP_tables.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

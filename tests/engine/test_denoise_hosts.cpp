@@ -3,10 +3,10 @@
 // result, on one and on eight tasks, and leaves its source alone. A second table,
 // made from the list of hosts itself, runs every host that exists with one buffer
 // and with two (the destination full of garbage): the outputs must be the same.
-#include "denoise1_fixture.h"
 #include "engine/MP_host.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denoise1_fixture.h"
-#include "denoise1_reference.h"
+#include "detailmask_reference.h"
 #include "engine/MP_blur.h"
 #include "engine/MP_spline.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

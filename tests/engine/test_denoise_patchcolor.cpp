@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blend.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_patch.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

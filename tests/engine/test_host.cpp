@@ -60,6 +60,28 @@ void recordStrip(TaskFuncParams t)
             (*v.hits)[size_t(y) * size_t(v.sizex) + size_t(x)]++;
 }
 
+// Records (extra0, extra1) of every task and counts its index.
+void recordIndex(TaskFuncParams t)
+{
+    const RecordValues& v = *static_cast<const RecordValues*>(t.values);
+    {
+        std::lock_guard<std::mutex> g(*v.lock);
+        v.ranges->emplace_back(t.extra0, t.extra1);
+    }
+    (*v.hits)[size_t(t.extra0)]++;
+}
+
+// A team task: claims rows of its chunk from the counter in extptr0.
+void claimRows(TaskFuncParams t)
+{
+    const RecordValues& v = *static_cast<const RecordValues*>(t.values);
+    auto* next = static_cast<std::atomic<int>*>(t.extptr0);
+    for (int y = next->fetch_add(1); y < t.yto; y = next->fetch_add(1)) {
+        EXPECT_GE(y, t.yfrom);
+        (*v.hits)[size_t(y)]++;
+    }
+}
+
 std::vector<float> g_messages;
 std::vector<int> g_categories;
 void captureMessage(int category, float value)
@@ -299,6 +321,85 @@ TEST_F(HostTest, CancelRequestRunsNoTaskButStillWalksTheBandsAndReports)
     EXPECT_EQ(hits[0], 0);
     ASSERT_EQ(g_messages.size(), size_t(MP_bandCount(sizey, 2)));
     EXPECT_EQ(g_messages.back(), 0.75f);
+}
+
+TEST_F(HostTest, RowPassPolicyCapsTheTasksAndEveryTaskGetsItsIndex)
+{
+    MP_UI_SetIdealThreadCount(8);
+    const int rows = 10;
+    auto hits = run(8, 0, [&](RecordValues& v) {
+        EXPECT_FALSE(MP_runRowPass(recordIndex, MP_taskTemplate(nullptr, &v), rows, MP_RowPassPolicy{3}));
+    });
+    EXPECT_TRUE(allOnce(hits, 3));
+    EXPECT_EQ(hits[3], 0);
+    EXPECT_EQ(m_ranges.size(), 3u);
+    // The indices of a row pass are those of the split's pieces, empty ones left out.
+    hits = run(8, 0, [&](RecordValues& v) { MP_runRowPass(recordIndex, MP_taskTemplate(nullptr, &v), 3); });
+    std::vector<int> expected(8, 0);
+    MP_forEachSplit(3, 8, false, [&](int32_t index, int32_t, int32_t) { expected[size_t(index)] = 1; });
+    EXPECT_EQ(hits, expected);
+}
+
+TEST_F(HostTest, IndexedPassQueuesOneTaskPerIndexUpToTheCount)
+{
+    struct Case {
+        int threads, count;
+        size_t tasks;
+    };
+    for (const Case c : {Case{5, 3, 3}, Case{5, INT32_MAX, 5}, Case{1, 7, 1}, Case{4, 0, 0}}) {
+        MP_UI_SetIdealThreadCount(c.threads);
+        const auto hits = run(c.threads, 0, [&](RecordValues& v) {
+            MP_runIndexedPass(recordIndex, MP_taskTemplate(nullptr, &v), c.count);
+        });
+        ASSERT_EQ(m_ranges.size(), c.tasks) << "threads=" << c.threads << " count=" << c.count;
+        EXPECT_TRUE(allOnce(hits, int(c.tasks)));
+        for (auto [index, tasks] : m_ranges)
+            EXPECT_EQ(tasks, c.threads);
+    }
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(HostTest, BandPolicySetsTheBandHeightAndReportsAfterTheLastBand)
+{
+    MP_UI_SetIdealThreadCount(1);
+    const int sizey = 16 * 6; // six bands of 16 rows
+    MP_BandPolicy policy;
+    policy.rowsPerTask = 16;
+    policy.progress.every = 4;
+    policy.progress.afterLast = true;
+    const auto hits = run(sizey, 0, [&](RecordValues& v) {
+        MP_runRowBands(recordRows, MP_taskTemplate(nullptr, &v), sizey, policy);
+    });
+    EXPECT_TRUE(allOnce(hits, sizey));
+    EXPECT_EQ(m_ranges.size(), 6u);
+    ASSERT_EQ(g_messages.size(), 3u); // bands 0, 4 and the last
+    EXPECT_EQ(g_messages[0], 0.25f + 0.5f * (16.f / float(sizey)));
+    EXPECT_EQ(g_messages[1], 0.25f + 0.5f * (80.f / float(sizey)));
+    EXPECT_EQ(g_messages[2], 0.75f);
+}
+
+TEST_F(HostTest, ClaimedRowChunksGiveEveryRowOnceAndReportAfterEveryFullChunk)
+{
+    for (int T : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(T);
+        g_messages.clear();
+        const int rows = 2500;
+        MP_ProgressPolicy stage;
+        stage.offset = 0.7f;
+        stage.scale = 0.3f;
+        std::atomic<int> next{0};
+        const auto hits = run(rows, 0, [&](RecordValues& v) {
+            TaskFuncParams t = MP_taskTemplate(nullptr, &v);
+            t.extptr0 = &next;
+            EXPECT_FALSE(MP_runClaimedRowChunks(claimRows, t, rows, 1024, &next, stage));
+        });
+        EXPECT_TRUE(allOnce(hits, rows)) << "T=" << T;
+        // Chunks [0, 1), [1, 1025), [1025, 2049), [2049, 2500): the last is not full.
+        ASSERT_EQ(g_messages.size(), 3u);
+        const int ends[3] = {0, 1024, 2048};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(g_messages[size_t(i)], 0.25f + 0.5f * (0.7f + 0.3f * float(ends[i]) / float(rows)));
+    }
 }
 
 // ---- Worker choice and the full worker's pixel ----------------------------------------------

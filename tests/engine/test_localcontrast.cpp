@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "denoise1_fixture.h"
-#include "denoise1_reference.h"
+#include "detailmask_reference.h"
 #include "engine/MP_blend.h"
 #include "engine/MP_host.h"
 #include "engine/MP_spline.h"
 #include "engine/MP_tables.h"
 #include "engine/MP_weightmap.h"
+#include "neighbourhood_fixture.h"
 
-using namespace dn1test;
+using namespace nbhtest;
 
 namespace {
 

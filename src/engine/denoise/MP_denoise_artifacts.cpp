@@ -31,7 +31,7 @@
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
-#include "engine/denoise/MP_denoise1.h"
+#include "engine/denoise/MP_neighbourhood3x3.h"
 
 namespace {
 
@@ -332,23 +332,11 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t sizex, int32_t sizey, float* source,
         v.nextRow = &nextRow;
         for (int y = 0; y < sizey; ++y)
             new (&progress[y]) std::atomic<int>(0);
-        // Chunks end after the rows 0, 1024, 2048, ..., where progress is due.
-        for (int y0 = 0; y0 < sizey;) {
-            const int y1 = std::min(sizey, y0 == 0 ? 1 : y0 + 1024);
-            nextRow.store(y0);
-            TaskFuncParams t;
-            t.yfrom = y0;
-            t.yto = y1;
-            t.params = params;
-            t.values = &v;
-            const int tasks = std::min(MP_taskCount(), y1 - y0);
-            for (int i = 0; i < tasks; ++i)
-                C_AddTask(phase2Rows, t);
-            C_WaitTasks();
-            if ((y1 - 1) % 1024 == 0)
-                MP_reportProgress(0.7f + 0.3f * float(y1 - 1) / float(sizey));
-            y0 = y1;
-        }
+        // Chunks of 1024 rows after row 0; phase 2 reports over the last 30 %.
+        MP_ProgressPolicy phase2;
+        phase2.offset = 0.7f;
+        phase2.scale = 0.3f;
+        MP_runClaimedRowChunks(phase2Rows, MP_taskTemplate(params, &v), sizey, 1024, &nextRow, phase2);
     }
     release();
     return MP_SUCCESS;

@@ -26,7 +26,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
-#include "engine/denoise/MP_denoise1.h"
+#include "engine/denoise/MP_neighbourhood3x3.h"
 
 namespace {
 

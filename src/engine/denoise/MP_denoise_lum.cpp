@@ -32,6 +32,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_patch.h"
+#include "engine/denoise/MP_patch_compose.h"
 #include "engine/denoise/MP_patch_isa.h"
 #include "engine/denoise/MP_patch_lum.h"
 
@@ -41,62 +42,30 @@ namespace {
 
 using Values = MP_DeNoiseLumValues;
 
-// What every pixel of a worker needs for composing its output.
-struct Composer {
-    const Values& v;
-    const MP_Params* params;
-    const float* work;
-    uint16_t* dest;
-
-    // Geometry opacity of the full worker (1 for the reduced one).
-    template <bool Full> float opacity(int x, int y) const
+// The luminance family's output: the working image holds R, G, B and the
+// luminance lumr R0 + lumg G0 + lumb B0 (computed alike); the filtered colour is
+// the w-weighted mean of the candidates' colours.
+struct LumFamily {
+    static constexpr int stride = 4;
+    struct Sums {
+        float sw, sr, sg, sb;
+    };
+    static float luminance(const float* c0, const MP_Params&) { return c0[3]; }
+    static void mix(const float* c0, float blend, float rest, const Sums& s, float* out)
     {
-        if (!Full || params->geometry_needed == 0)
-            return 1.f;
-        return MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, v.geometryrow, params);
-    }
-
-    // Writes the base pixel converted through the working image.
-    void writeBase(int x, int y) const
-    {
-        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
-        const float* c0 = work + i * 4;
-        uint16_t* d = dest + i * 3;
-        d[0] = toSample(c0[0]);
-        d[1] = toSample(c0[1]);
-        d[2] = toSample(c0[2]);
-    }
-
-    // Blend curve, then (full) layer blend and geometry blend; 16-bit write-back.
-    template <bool Full>
-    void compose(int x, int y, float op, float sw, float sr, float sg, float sb) const
-    {
-        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
-        const float* c0 = work + i * 4;
-        const float r0 = c0[0], g0 = c0[1], b0 = c0[2];
-        // The working image's luminance is lumr R0 + lumg G0 + lumb B0, computed alike.
-        const float blend = MP_temp2_table[lumIndex(c0[3])];
-        const float rest = 1.f - blend;
-        const float k = blend / sw;
-        float out[3] = {r0 * rest + sr * k, g0 * rest + sg * k, b0 * rest + sb * k};
-        if constexpr (Full) {
-            const float base[3] = {r0, g0, b0};
-            MP_calcLayerMethodOpacity(v.layertype, base, out, v.layeropa, out);
-            if (op < 1.f)
-                MP_calcGeometryMethodBlend(base, out, op, out);
-        }
-        uint16_t* d = dest + i * 3;
-        d[0] = toSample(out[0]);
-        d[1] = toSample(out[1]);
-        d[2] = toSample(out[2]);
+        const float k = blend / s.sw;
+        out[0] = c0[0] * rest + s.sr * k;
+        out[1] = c0[1] * rest + s.sg * k;
+        out[2] = c0[2] * rest + s.sb * k;
     }
 };
+using Composer = MP_PatchComposer<LumFamily>;
 
 // The tile road's sink: per tile pixel the sums of w and of w x colour of the
 // candidate pixel itself, in planes of the tile's stride qs. With ComposeRows (the reduced worker) it also composes
 // each finished strip of rows into the destination, in loops the compiler
 // vectorises inside each instruction-set instance; the arithmetic is that of
-// Composer::compose, operation for operation.
+// MP_PatchComposer::compose with LumFamily, operation for operation.
 template <bool ComposeRows, bool Transposed> struct LumSink {
     float* sw;
     float* sr;
@@ -189,23 +158,20 @@ template <bool ComposeRows, bool Transposed> struct LumSink {
 template <bool Full>
 void generalPixel(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, int x, int y)
 {
-    const float op = cmp.opacity<Full>(x, y);
-    if (!(op > 0.f)) {
-        cmp.writeBase(x, y);
-        return;
-    }
-    float sw = 0.f, sr = 0.f, sg = 0.f, sb = 0.f;
-    static const int kLum[1] = {3};
-    const float* work = cmp.work;
-    const int W = s.W;
-    MP_patchGeneralPixel<1>(s, pw, x, y, work, 4, kLum, MP_temp_table, [&](int cx, int cy, const float* w) {
-        const float* c = work + (size_t(cy) * size_t(W) + size_t(cx)) * 4;
-        sw += w[0];
-        sr += w[0] * c[0];
-        sg += w[0] * c[1];
-        sb += w[0] * c[2];
+    cmp.pixel<Full>(x, y, [&] {
+        LumFamily::Sums sum{0.f, 0.f, 0.f, 0.f};
+        static const int kLum[1] = {3};
+        const float* work = cmp.work;
+        const int W = s.W;
+        MP_patchGeneralPixel<1>(s, pw, x, y, work, 4, kLum, MP_temp_table, [&](int cx, int cy, const float* w) {
+            const float* c = work + (size_t(cy) * size_t(W) + size_t(cx)) * 4;
+            sum.sw += w[0];
+            sum.sr += w[0] * c[0];
+            sum.sg += w[0] * c[1];
+            sum.sb += w[0] * c[2];
+        });
+        return sum;
     });
-    cmp.compose<Full>(x, y, op, sw, sr, sg, sb);
 }
 
 // Per-task memory of the tile road (from the pool thread's scratch): four
@@ -328,21 +294,13 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         for (int y = 0; y < th && Full; ++y)
             for (int x = 0; x < tw; ++x) {
                 const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);
-                const float op = cmp.opacity<Full>(ix, iy);
-                if (!(op > 0.f)) {
-                    cmp.writeBase(ix, iy);
-                    continue;
-                }
                 const size_t i = size_t(y) * size_t(qs) + size_t(x);
-                cmp.compose<Full>(ix, iy, op, sink.sw[i], sink.sr[i], sink.sg[i], sink.sb[i]);
+                cmp.pixel<Full>(ix, iy,
+                                [&] { return LumFamily::Sums{sink.sw[i], sink.sr[i], sink.sg[i], sink.sb[i]}; });
             }
     }
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (road && x >= tile.fx0 && x < tile.fx1 && y >= tile.fy0 && y < tile.fy1)
-                continue;
-            generalPixel<Full>(cmp, s, pw, x, y);
-        }
+    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1,
+                                [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
 }
 
 // A main-pass worker: the tiles of its band that belong to this task.
@@ -409,12 +367,7 @@ float MP_deNoiseLumStrength(float p0, float ps)
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams t)
 {
     const Values& v = *static_cast<const Values*>(t.values);
-    for (int32_t i = t.yfrom; i < t.yto; ++i) {
-        const float fi = float(i);
-        const float d = (fi * (fi * MP_SAMPLE_SCALE)) * MP_SAMPLE_SCALE;
-        MP_temp_table[i] = std::exp(-d * v.invh2);
-    }
-    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, v.splineRow);
+    MP_patchFillTables(t.yfrom, t.yto, v.invh2, t.params, v.splineRow);
 }
 
 void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t)

@@ -20,7 +20,7 @@
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
-#include "engine/denoise/MP_denoise1.h"
+#include "engine/denoise/MP_neighbourhood3x3.h"
 #include "engine/denoise/MP_patch_lum.h"
 
 namespace {
@@ -214,21 +214,7 @@ bool stretchMask(MP_DetailMaskValues& v, MP_Params* params, MP_TaskFunc minmaxTa
     v.mins = mins;
     v.maxs = maxs;
     const int nmm = std::min(MP_taskCount(), 32);
-    bool cancelled = false;
-    TaskFuncParams t = MP_taskTemplate(params, &v);
-    int start = 0;
-    for (int i = 0; i < nmm; ++i) {
-        const int end = MP_splitEnd(i + 1, nmm, v.sizey);
-        if (end > start) {
-            t.yfrom = start;
-            t.yto = end;
-            t.extra0 = i;
-            C_AddTask(minmaxTask, t);
-            cancelled |= MP_dn1::cancelPending();
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    bool cancelled = MP_runRowPass(minmaxTask, MP_taskTemplate(params, &v), v.sizey, MP_RowPassPolicy{nmm});
     int lo = 65535, hi = 0;
     for (int i = 0; i < nmm; ++i) {
         lo = std::min(lo, int(mins[i]));

@@ -26,6 +26,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/denoise/MP_patch.h"
+#include "engine/denoise/MP_patch_compose.h"
 #include "engine/denoise/MP_patch_isa.h"
 
 using namespace MP_patch;
@@ -49,45 +50,26 @@ struct ColorValues : MP_HostValues {
 
 inline int32_t clampedRadius(int32_t r, int32_t limit) { return clampInt(clampInt(r, 0, kMaxRadius), 0, limit); }
 
-// Composes one output pixel from its per-channel sums.
-struct Composer {
-    const ColorValues& v;
-    const MP_Params* params;
-    const float* work;
-    uint16_t* dest;
-
-    template <bool Full> float opacity(int x, int y) const
+// The colour family's output: the working image holds R, G, B; each channel is
+// filtered on its own (its weights N and weighted sums A), and the blend curve
+// reads the luminance of the base pixel.
+struct ColorFamily {
+    static constexpr int stride = 3;
+    struct Sums {
+        float N[3];
+        float A[3];
+    };
+    static float luminance(const float* c0, const MP_Params& p)
     {
-        if (!Full || params->geometry_needed == 0)
-            return 1.f;
-        return MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, v.geometryrow, params);
+        return p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2];
     }
-
-    void writeBase(int x, int y) const
+    static void mix(const float* c0, float blend, float rest, const Sums& s, float* out)
     {
-        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
         for (int c = 0; c < 3; ++c)
-            dest[i * 3 + c] = toSample(work[i * 3 + c]);
-    }
-
-    template <bool Full> void compose(int x, int y, float op, const float* N, const float* A) const
-    {
-        const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
-        const float* c0 = work + i * 3;
-        const float blend = MP_temp2_table[lumIndex(params->lumr * c0[0] + params->lumg * c0[1] + params->lumb * c0[2])];
-        const float rest = 1.f - blend;
-        float out[3];
-        for (int c = 0; c < 3; ++c)
-            out[c] = (A[c] / N[c]) * blend + c0[c] * rest;
-        if constexpr (Full) {
-            MP_calcLayerMethodOpacity(v.layertype, c0, out, v.layeropa, out);
-            if (op < 1.f)
-                MP_calcGeometryMethodBlend(c0, out, op, out);
-        }
-        for (int c = 0; c < 3; ++c)
-            dest[i * 3 + c] = toSample(out[c]);
+            out[c] = (s.A[c] / s.N[c]) * blend + c0[c] * rest;
     }
 };
+using Composer = MP_PatchComposer<ColorFamily>;
 
 // Tile-road sink: per tile pixel and channel the sums of w and of w x channel.
 struct ColorSink {
@@ -116,23 +98,20 @@ struct ColorSink {
 template <bool Full>
 void generalPixel(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, int x, int y)
 {
-    const float op = cmp.opacity<Full>(x, y);
-    if (!(op > 0.f)) {
-        cmp.writeBase(x, y);
-        return;
-    }
-    float N[3] = {0.f, 0.f, 0.f}, A[3] = {0.f, 0.f, 0.f};
-    static const int kQ[3] = {0, 1, 2};
-    const float* work = cmp.work;
-    const int W = s.W;
-    MP_patchGeneralPixel<3>(s, pw, x, y, work, 3, kQ, MP_temp_table, [&](int cx, int cy, const float* w) {
-        const float* c = work + (size_t(cy) * size_t(W) + size_t(cx)) * 3;
-        for (int q = 0; q < 3; ++q) {
-            N[q] += w[q];
-            A[q] += w[q] * c[q];
-        }
+    cmp.pixel<Full>(x, y, [&] {
+        ColorFamily::Sums sum{{0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}};
+        static const int kQ[3] = {0, 1, 2};
+        const float* work = cmp.work;
+        const int W = s.W;
+        MP_patchGeneralPixel<3>(s, pw, x, y, work, 3, kQ, MP_temp_table, [&](int cx, int cy, const float* w) {
+            const float* c = work + (size_t(cy) * size_t(W) + size_t(cx)) * 3;
+            for (int q = 0; q < 3; ++q) {
+                sum.N[q] += w[q];
+                sum.A[q] += w[q] * c[q];
+            }
+        });
+        return sum;
     });
-    cmp.compose<Full>(x, y, op, N, A);
 }
 
 // Layout of one task's tile memory: three channel planes with margin, the tile
@@ -208,24 +187,15 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         MP_patchTileRun<3>(isa, a, sink);
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x) {
-                const int ix = tile.fx0 + x, iy = tile.fy0 + y;
-                const float op = cmp.opacity<Full>(ix, iy);
-                if (!(op > 0.f)) {
-                    cmp.writeBase(ix, iy);
-                    continue;
-                }
                 const size_t i = size_t(y) * size_t(tw) + size_t(x);
-                const float N[3] = {sink.N[0][i], sink.N[1][i], sink.N[2][i]};
-                const float A[3] = {sink.A[0][i], sink.A[1][i], sink.A[2][i]};
-                cmp.compose<Full>(ix, iy, op, N, A);
+                cmp.pixel<Full>(tile.fx0 + x, tile.fy0 + y, [&] {
+                    return ColorFamily::Sums{{sink.N[0][i], sink.N[1][i], sink.N[2][i]},
+                                             {sink.A[0][i], sink.A[1][i], sink.A[2][i]}};
+                });
             }
     }
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (road && x >= tile.fx0 && x < tile.fx1 && y >= tile.fy0 && y < tile.fy1)
-                continue;
-            generalPixel<Full>(cmp, s, pw, x, y);
-        }
+    MP_patchForEachGeneralPixel(tile, road, x0, x1, y0, y1,
+                                [&](int x, int y) { generalPixel<Full>(cmp, s, pw, x, y); });
 }
 
 template <bool Full> void rows(TaskFuncParams t)
@@ -251,12 +221,7 @@ template <bool Full> void rows(TaskFuncParams t)
 void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams t)
 {
     const ColorValues& v = *static_cast<const ColorValues*>(t.values);
-    for (int32_t i = t.yfrom; i < t.yto; ++i) {
-        const float fi = float(i);
-        const float d = (fi * (fi * MP_SAMPLE_SCALE)) * MP_SAMPLE_SCALE;
-        MP_temp_table[i] = std::exp(-d * v.invh2);
-    }
-    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, kSplineRow);
+    MP_patchFillTables(t.yfrom, t.yto, v.invh2, t.params, kSplineRow);
 }
 
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams t)
@@ -324,24 +289,11 @@ int32_t MP_calcPixelDeNoiseHD(int32_t W, int32_t H, float* source, float* dest, 
 
     // Bands of 16 rows per task; progress after every fourth band (every band
     // above quality 4), and always after the last one.
-    const int32_t bands = std::max(1, int32_t(float(H) / (16.f * float(T))));
-    TaskFuncParams t = tpl;
-    int32_t start = 0;
-    for (int32_t b = 0; b < bands; ++b) {
-        for (int32_t k = 1; k <= T; ++k) {
-            const int32_t end = MP_bandTaskEnd(b, bands, k, T, H);
-            if (end > start) {
-                t.yfrom = start;
-                t.yto = end;
-                t.extra0 = k - 1;
-                C_AddTask(task, t);
-                start = end;
-            }
-        }
-        C_WaitTasks();
-        if (q > 4 || b % 4 == 0 || b == bands - 1)
-            MP_reportProgress(float(start) / float(H));
-    }
+    MP_BandPolicy bands;
+    bands.rowsPerTask = 16;
+    bands.progress.every = q > 4 ? 1 : 4;
+    bands.progress.afterLast = true;
+    MP_runRowBands(task, tpl, H, bands);
     std::free(v.tileMem);
     return MP_SUCCESS;
 }

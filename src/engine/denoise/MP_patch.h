@@ -56,7 +56,10 @@
 //      instruction-set instance of the tile loop and vectorised there;
 //   4. every pixel of the tile outside the rectangle takes MP_patchGeneralPixel
 //      with a sink  void operator()(int cx, int cy, const float* w);
-//   5. compose the output from the sums (blend curve, layer blend, geometry).
+//   5. compose the output from the sums with MP_PatchComposer over the kernel's
+//      family (MP_patch_compose.h): blend curve, layer blend, geometry; the
+//      table pass fills the similarity weights and the blend curve with
+//      MP_patchFillTables.
 // Per pixel, offsets arrive in window order (dy ascending, then dx ascending)
 // on both roads.
 #pragma once

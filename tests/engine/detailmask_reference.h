@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "denoise1_fixture.h"
 #include "engine/MP_blur.h"
+#include "neighbourhood_fixture.h"
 
-namespace dn1test {
+namespace nbhtest {
 
 inline std::vector<int> refLuminance(const Image& img, const MP_Params& p)
 {
@@ -100,4 +100,4 @@ inline std::vector<uint16_t> refDetailMask(const std::vector<int>& Y, int W, int
     return M;
 }
 
-} // namespace dn1test
+} // namespace nbhtest

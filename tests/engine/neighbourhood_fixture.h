@@ -15,7 +15,7 @@
 #include "engine/MP_messages.h"
 #include "engine_fixture.h"
 
-namespace dn1test {
+namespace nbhtest {
 
 using enginetest::flatImage;
 using enginetest::Image;
@@ -136,4 +136,4 @@ protected:
     MP_Params params;
 };
 
-} // namespace dn1test
+} // namespace nbhtest
