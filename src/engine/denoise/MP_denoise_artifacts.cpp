@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr int kLayerRow = 3;
-constexpr int kGeometryRow = 4;
+constexpr int kLayerRow = RemoveArtifactsRows::Layer;
+constexpr int kGeometryRow = RemoveArtifactsRows::Geometry;
 constexpr float kInv = 1.52590219e-05f; // 1/65535
 constexpr float kLumScale = 5.085832e-6f; // 0.3333 / 65535
 
@@ -45,7 +45,7 @@ struct ArtifactValues : MP_HostValues {
     uint16_t* work = nullptr;        // working image, 3 x 16 bit per pixel
     uint16_t* flat = nullptr;        // flatness map
     const float* lum = nullptr;       // luminance (R + G + B) x 0.3333 / 65535 of the input
-    const MP_dn1::TaskSlots* slots = nullptr; // per-task row memory of phase 1
+    const MP_nbh::TaskSlots* slots = nullptr; // per-task row memory of phase 1
     float oneMinusK = 0.f;
     int levels = 1; // n
     MP_Params* params = nullptr;
@@ -280,7 +280,7 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t sizex, int32_t sizey, float* source,
     auto* work = static_cast<uint16_t*>(std::malloc(npix * 3 * sizeof(uint16_t)));
     auto* flat = static_cast<uint16_t*>(std::malloc(npix * sizeof(uint16_t)));
     auto* lum = static_cast<float*>(std::malloc(npix * sizeof(float)));
-    MP_dn1::TaskSlots slots;
+    MP_nbh::TaskSlots slots;
     auto* progress = static_cast<std::atomic<int>*>(std::malloc(size_t(sizey) * sizeof(std::atomic<int>)));
     auto release = [&] {
         std::free(work);

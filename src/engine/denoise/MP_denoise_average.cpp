@@ -42,7 +42,7 @@ constexpr int kSubGeometryRow = SubDeNoiseAverageRows::Geometry;
 struct AverageValues : MP_HostValues {
     const uint16_t* src = nullptr;
     uint16_t* out = nullptr;
-    MP_dn1::FixedLum lum; // 16383-based weights
+    MP_nbh::FixedLum lum; // 16383-based weights
     float exponent = 0.f; // x0 (table pass)
     float f = 0.f;        // pipeline pass: mean weight
     float gs = 0.f;       // pipeline pass: overall strength
@@ -56,8 +56,8 @@ template <bool Full> void averageRows(const AverageValues& v, int y0, int y1)
     const size_t stride = size_t(3) * size_t(w);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     for (int y = y0; y < y1; ++y) {
-        const uint16_t* rows[3] = {v.src + stride * size_t(MP_dn1::clampRow(y - 1, h)), v.src + stride * size_t(y),
-                                   v.src + stride * size_t(MP_dn1::clampRow(y + 1, h))};
+        const uint16_t* rows[3] = {v.src + stride * size_t(MP_nbh::clampRow(y - 1, h)), v.src + stride * size_t(y),
+                                   v.src + stride * size_t(MP_nbh::clampRow(y + 1, h))};
         uint16_t* o = v.out + stride * size_t(y);
         for (int x = 0; x < w; ++x) {
             const uint16_t* C = rows[1] + 3 * x;
@@ -71,7 +71,7 @@ template <bool Full> void averageRows(const AverageValues& v, int y0, int y1)
                 continue;
             }
             const int l0 = v.lum(C);
-            const int cols[3] = {3 * MP_dn1::leftColumn(x, w, panorama), 3 * x, 3 * MP_dn1::rightColumn(x, w, panorama)};
+            const int cols[3] = {3 * MP_nbh::leftColumn(x, w, panorama), 3 * x, 3 * MP_nbh::rightColumn(x, w, panorama)};
             float tsum = 0.f;
             int S[3] = {0, 0, 0};
             for (int r = 0; r < 3; ++r)
@@ -119,9 +119,9 @@ template <bool Geometry> void subAverageRows(const AverageValues& v, int y0, int
                 if (r >= 0 && r < h)
                     rowIdx[nRows++] = r;
         } else {
-            rowIdx[0] = MP_dn1::clampRow(y - 1, h);
+            rowIdx[0] = MP_nbh::clampRow(y - 1, h);
             rowIdx[1] = y;
-            rowIdx[2] = MP_dn1::clampRow(y + 1, h);
+            rowIdx[2] = MP_nbh::clampRow(y + 1, h);
             nRows = 3;
         }
         const uint16_t* centre = v.src + stride * size_t(y);
@@ -129,9 +129,9 @@ template <bool Geometry> void subAverageRows(const AverageValues& v, int y0, int
         for (int x = 0; x < w; ++x) {
             int colIdx[3], nCols = 0;
             if (panorama) {
-                colIdx[0] = MP_dn1::leftColumn(x, w, true);
+                colIdx[0] = MP_nbh::leftColumn(x, w, true);
                 colIdx[1] = x;
-                colIdx[2] = MP_dn1::rightColumn(x, w, true);
+                colIdx[2] = MP_nbh::rightColumn(x, w, true);
                 nCols = 3;
             } else {
                 if (x > 0)
@@ -217,7 +217,7 @@ void setRunValues(AverageValues& v, int32_t sizex, int32_t sizey, const float* s
     v.src = reinterpret_cast<const uint16_t*>(source);
     v.out = scratch;
     v.params = params;
-    v.lum = MP_dn1::FixedLum(params->lumr, params->lumg, params->lumb, 16383.f);
+    v.lum = MP_nbh::FixedLum(params->lumr, params->lumg, params->lumb, 16383.f);
 }
 
 } // namespace

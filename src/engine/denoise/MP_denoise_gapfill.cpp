@@ -34,9 +34,9 @@ struct GapfillValues : MP_HostValues {
     const uint16_t* last = nullptr; // the last pass's output (final blend)
     float threshold = 0.f;          // T_j
     float soften = 0.f;             // S_j
-    MP_dn1::FixedLum lum;
+    MP_nbh::FixedLum lum;
     uint16_t* lumpic = nullptr;     // fixed-point luminance of the pass's input
-    const MP_dn1::TaskSlots* slots = nullptr; // per-task row medians and sums
+    const MP_nbh::TaskSlots* slots = nullptr; // per-task row medians and sums
     MP_Params* params = nullptr;
 };
 
@@ -51,7 +51,7 @@ void sumRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, int32_t*
     const int edges[2] = {0, width - 1};
     for (int e = 0; e < (width > 1 ? 2 : 1); ++e) {
         const int x = edges[e];
-        const int l = 3 * MP_dn1::leftColumn(x, width, panorama), m = 3 * x, r = 3 * MP_dn1::rightColumn(x, width, panorama);
+        const int l = 3 * MP_nbh::leftColumn(x, width, panorama), m = 3 * x, r = 3 * MP_nbh::rightColumn(x, width, panorama);
         for (int c = 0; c < 3; ++c)
             out[m + c] = int(r0[l + c]) + int(r0[m + c]) + int(r0[r + c]) + int(r1[l + c]) + int(r1[m + c]) +
                          int(r1[r + c]) + int(r2[l + c]) + int(r2[m + c]) + int(r2[r + c]);
@@ -75,13 +75,13 @@ void passRows(const GapfillValues& v, int y0, int y1, bool panorama, bool withGe
     const float sumScale = (S * kInv) * (1.f / 9.f);
     const float medScale = 1.f - S;
     for (int y = y0; y < y1; ++y) {
-        const uint16_t* rows[3] = {v.in + stride * size_t(MP_dn1::clampRow(y - 1, h)), v.in + stride * size_t(y),
-                                   v.in + stride * size_t(MP_dn1::clampRow(y + 1, h))};
-        const uint16_t* lumRows[3] = {v.lumpic + size_t(MP_dn1::clampRow(y - 1, h)) * size_t(w),
+        const uint16_t* rows[3] = {v.in + stride * size_t(MP_nbh::clampRow(y - 1, h)), v.in + stride * size_t(y),
+                                   v.in + stride * size_t(MP_nbh::clampRow(y + 1, h))};
+        const uint16_t* lumRows[3] = {v.lumpic + size_t(MP_nbh::clampRow(y - 1, h)) * size_t(w),
                                       v.lumpic + size_t(y) * size_t(w),
-                                      v.lumpic + size_t(MP_dn1::clampRow(y + 1, h)) * size_t(w)};
+                                      v.lumpic + size_t(MP_nbh::clampRow(y + 1, h)) * size_t(w)};
         uint16_t* o = v.out + stride * size_t(y);
-        MP_dn1::medianRow(rows[0], rows[1], rows[2], med, w, panorama);
+        MP_nbh::medianRow(rows[0], rows[1], rows[2], med, w, panorama);
         sumRow(rows[0], rows[1], rows[2], sums, w, panorama);
         for (int x = 0; x < w; ++x) {
             const uint16_t* P = rows[1] + 3 * x;
@@ -91,7 +91,7 @@ void passRows(const GapfillValues& v, int y0, int y1, bool panorama, bool withGe
                 active = MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, p) > 0.f;
             if (active) {
                 const int Lc = int(65535.f * (p->lumr * q[0] + p->lumg * q[1] + p->lumb * q[2]));
-                const int cols[3] = {MP_dn1::leftColumn(x, w, panorama), x, MP_dn1::rightColumn(x, w, panorama)};
+                const int cols[3] = {MP_nbh::leftColumn(x, w, panorama), x, MP_nbh::rightColumn(x, w, panorama)};
                 int dev = 0;
                 for (int r = 0; r < 3; ++r)
                     for (int c = 0; c < 3; ++c)
@@ -180,7 +180,7 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t sizex, int32_t sizey, float* source, 
     auto* bufA = static_cast<uint16_t*>(MP_UpdateBuffer(bytes));
     auto* bufB = static_cast<uint16_t*>(std::malloc(bytes));
     auto* lumpic = static_cast<uint16_t*>(std::malloc(size_t(sizex) * size_t(sizey) * 2));
-    MP_dn1::TaskSlots slots;
+    MP_nbh::TaskSlots slots;
     if (!bufA || !bufB || !lumpic || !slots.allocate(MP_taskCount(), size_t(5) * size_t(sizex)) ||
         MP_calcPrepareGeometry(sizex, sizey, kGeometryRow, params) != 0) {
         std::free(bufB);
@@ -197,7 +197,7 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t sizex, int32_t sizey, float* source, 
     v.sizey = sizey;
     v.kernelsize = 1;
     v.params = params;
-    v.lum = MP_dn1::FixedLum(params->lumr, params->lumg, params->lumb, 16384.f);
+    v.lum = MP_nbh::FixedLum(params->lumr, params->lumg, params->lumb, 16384.f);
     const bool geometry = params->geometry_needed != 0;
 
     bool cancelled = false;

@@ -451,17 +451,20 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
 int32_t MP_calcPixelDeNoiseLumHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                  uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{2, 3, 4, MP_LumQuality::HD, 1});
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumHDRows::Mask, DeNoiseLumHDRows::Layer, DeNoiseLumHDRows::Geometry,
+                                                                              MP_LumQuality::HD, 1});
 }
 
 int32_t MP_calcPixelDeNoiseLumIterHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                      uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{3, 4, 5, MP_LumQuality::HDIter, 5});
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumIterHDRows::Mask, DeNoiseLumIterHDRows::Layer,
+                                                                              DeNoiseLumIterHDRows::Geometry, MP_LumQuality::HDIter, 5});
 }
 
 int32_t MP_calcPixelDeNoiseLumUHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                   uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{2, 3, 4, MP_LumQuality::UHD, 5});
+    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumUHDRows::Mask, DeNoiseLumUHDRows::Layer, DeNoiseLumUHDRows::Geometry,
+                                                                              MP_LumQuality::UHD, 5});
 }

@@ -35,7 +35,7 @@ const MP_DetailMaskValues& values(const TaskFuncParams& t) { return *static_cast
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 {
     const auto& v = values(t);
-    const MP_dn1::FixedLum lum(t.params->lumr, t.params->lumg, t.params->lumb, 16384.f);
+    const MP_nbh::FixedLum lum(t.params->lumr, t.params->lumg, t.params->lumb, 16384.f);
     for (int y = t.yfrom; y < t.yto; ++y) {
         const uint16_t* s = v.image + size_t(y) * size_t(v.sizex) * 3;
         uint16_t* o = v.lumpic + size_t(y) * size_t(v.sizex);
@@ -202,7 +202,7 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t)
         }
 }
 
-namespace MP_dn1 {
+namespace MP_nbh {
 
 bool stretchMask(MP_DetailMaskValues& v, MP_Params* params, MP_TaskFunc minmaxTask, MP_TaskFunc normTask)
 {
@@ -243,15 +243,15 @@ void blurMask(uint16_t* mask, int32_t width, int32_t height, float b)
     }
 }
 
-} // namespace MP_dn1
+} // namespace MP_nbh
 
 // ---- Mask denoise ---------------------------------------------------------------
 
 namespace {
 
-constexpr int kMaskSplineRow = 7;
-constexpr int kMaskLayerRow = 8;
-constexpr int kMaskGeometryRow = 9;
+constexpr int kMaskSplineRow = MaskDeNoiseLumHDRows::Mask;
+constexpr int kMaskLayerRow = MaskDeNoiseLumHDRows::Layer;
+constexpr int kMaskGeometryRow = MaskDeNoiseLumHDRows::Geometry;
 
 struct MaskBlendValues : MP_HostValues {
     const uint16_t* denoised = nullptr;
@@ -319,10 +319,10 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
     mv.params = params;
     cancelled |= MP_runRowPass(MP_TaskPreLumPic_calcPixelMask, params, &mv, H);
     cancelled |= MP_runRowPass(MP_TaskPreDetf323x3_calcPixelMask, params, &mv, H);
-    cancelled |= MP_dn1::stretchMask(mv, params);
-    MP_dn1::blurMask(mask, W, H,
+    cancelled |= MP_nbh::stretchMask(mv, params);
+    MP_nbh::blurMask(mask, W, H,
                      50.f * MP_value(params, MaskDeNoiseLumHDRows::MaskSmoothing) * params->previewscalingfactor);
-    cancelled |= MP_dn1::stretchMask(mv, params);
+    cancelled |= MP_nbh::stretchMask(mv, params);
     if (int(MP_value(params, MaskDeNoiseLumHDRows::MaskInvert) + 0.4f) != 0)
         cancelled |= MP_runRowPass(MP_TaskPreDetInvert_calcPixelMask, params, &mv, H);
 

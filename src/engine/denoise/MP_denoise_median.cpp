@@ -39,17 +39,17 @@ struct MedianValues : MP_HostValues {
 // Exact channel medians of row y into out (3 x width samples). The edge columns
 // take their outer neighbour from the same column, or wrapped in panorama mode.
 __attribute__((target_clones("avx2", "default")))
-void MP_dn1::medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* out, int width, bool panorama)
+void MP_nbh::medianRow(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* out, int width, bool panorama)
 {
     const int n = 3 * width;
     for (int i = 3; i < n - 3; ++i)
-        out[i] = MP_dn1::median9(r0[i - 3], r0[i], r0[i + 3], r1[i - 3], r1[i], r1[i + 3], r2[i - 3], r2[i], r2[i + 3]);
+        out[i] = MP_nbh::median9(r0[i - 3], r0[i], r0[i + 3], r1[i - 3], r1[i], r1[i + 3], r2[i - 3], r2[i], r2[i + 3]);
     const int edges[2] = {0, width - 1};
     for (int e = 0; e < (width > 1 ? 2 : 1); ++e) {
         const int x = edges[e];
-        const int l = 3 * MP_dn1::leftColumn(x, width, panorama), m = 3 * x, r = 3 * MP_dn1::rightColumn(x, width, panorama);
+        const int l = 3 * MP_nbh::leftColumn(x, width, panorama), m = 3 * x, r = 3 * MP_nbh::rightColumn(x, width, panorama);
         for (int c = 0; c < 3; ++c)
-            out[m + c] = MP_dn1::median9(r0[l + c], r0[m + c], r0[r + c], r1[l + c], r1[m + c], r1[r + c], r2[l + c],
+            out[m + c] = MP_nbh::median9(r0[l + c], r0[m + c], r0[r + c], r1[l + c], r1[m + c], r1[r + c], r2[l + c],
                                          r2[m + c], r2[r + c]);
     }
 }
@@ -60,8 +60,8 @@ void rowMedians(const MedianValues& v, int y, bool panorama)
 {
     const int w = v.sizex, h = v.sizey;
     const size_t stride = size_t(3) * size_t(w);
-    MP_dn1::medianRow(v.src + stride * size_t(MP_dn1::clampRow(y - 1, h)), v.src + stride * size_t(y),
-                      v.src + stride * size_t(MP_dn1::clampRow(y + 1, h)), v.result + stride * size_t(y), w,
+    MP_nbh::medianRow(v.src + stride * size_t(MP_nbh::clampRow(y - 1, h)), v.src + stride * size_t(y),
+                      v.src + stride * size_t(MP_nbh::clampRow(y + 1, h)), v.result + stride * size_t(y), w,
                       panorama);
 }
 

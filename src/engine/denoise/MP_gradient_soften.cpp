@@ -41,7 +41,7 @@ struct GradientValues : MP_HostValues {
     float* lumpic = nullptr;      // float luminance picture
     uint16_t* mask = nullptr;     // inverted-gradient mask
     const uint16_t* soft = nullptr; // softened image
-    const MP_dn1::TaskSlots* slots = nullptr; // per-task row sums of the mask pass
+    const MP_nbh::TaskSlots* slots = nullptr; // per-task row sums of the mask pass
 };
 
 const GradientValues& gv(const TaskFuncParams& t) { return *static_cast<const GradientValues*>(t.values); }
@@ -227,7 +227,7 @@ int32_t MP_calcPixelGradientSoften(int32_t W, int32_t H, float* source, float* d
     }
 
     {
-        MP_dn1::TaskSlots slots;
+        MP_nbh::TaskSlots slots;
         if (!slots.allocate(MP_taskCount(), size_t(5) * size_t(W))) {
             *params = saved;
             release();
@@ -254,7 +254,7 @@ int32_t MP_calcPixelGradientSoften(int32_t W, int32_t H, float* source, float* d
     const int32_t lc = MP_calcPixelLocalContrast(W, H, source, reinterpret_cast<float*>(soft), srcPixelSize,
                                                  dstPixelSize, params);
     *params = saved;
-    cancelled |= MP_dn1::cancelPending();
+    cancelled |= MP_nbh::cancelPending();
     // Without a complete softened copy there is nothing to blend: a failure is
     // reported, a cancelled run leaves the image as it was.
     if (lc != MP_SUCCESS) {

@@ -17,7 +17,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_tasks.h"
 
-namespace MP_dn1 {
+namespace MP_nbh {
 
 // Row index clamped into the image.
 inline int clampRow(int y, int height) { return y < 0 ? 0 : (y >= height ? height - 1 : y); }
@@ -116,7 +116,7 @@ private:
 // may drop) tasks, so a work buffer may hold rows that no task computed.
 inline bool cancelPending() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
-} // namespace MP_dn1
+} // namespace MP_nbh
 
 // ---- Detail mask ---------------------------------------------------------------
 // The detail-mask passes of the mask denoise, shared with the local-contrast
@@ -145,7 +145,7 @@ void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t);
 void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t);
 void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t);
 
-namespace MP_dn1 {
+namespace MP_nbh {
 // Minimum-and-maximum pass (at most 32 tasks, task i writing slot i) and stretch
 // pass. minmaxTask/normTask name the operator's own tasks. Returns the cancel flag.
 bool stretchMask(MP_DetailMaskValues& v, MP_Params* params, MP_TaskFunc minmaxTask = MP_TaskPreDetMinMax_calcPixelMask,
@@ -154,4 +154,4 @@ bool stretchMask(MP_DetailMaskValues& v, MP_Params* params, MP_TaskFunc minmaxTa
 // at 1, two above; the wrap-around blur in panorama mode). A failed blur leaves
 // the mask unsmoothed.
 void blurMask(uint16_t* mask, int32_t width, int32_t height, float b);
-} // namespace MP_dn1
+} // namespace MP_nbh

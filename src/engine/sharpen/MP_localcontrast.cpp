@@ -40,7 +40,7 @@ struct LCValues : MP_DetailMaskValues {
     int32_t splineRow = 2; // masking curve
     bool panorama = false;
     const MP_WrapTable* wrap = nullptr;
-    const MP_dn1::TaskSlots* slots = nullptr; // per-task row sums
+    const MP_nbh::TaskSlots* slots = nullptr; // per-task row sums
     const uint16_t* colmap = nullptr;          // per-pixel luminance weights (adaptive mode)
 };
 
@@ -229,7 +229,7 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
         std::free(smooth);
         return MP_OUTOFMEMORY;
     }
-    bool cancelled = MP_dn1::cancelPending();
+    bool cancelled = MP_nbh::cancelPending();
     // Adaptive luminance: per-pixel weights from the pre-smoothed copy. The map
     // is only written when the mode names a power; without one, or without
     // memory for it, the engine's weights serve.
@@ -267,14 +267,14 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     }
     v.sign = v.gain < 0.f ? -1.f : 1.f;
     cancelled |= MP_runRowPass(MP_TaskPreDetf323x3_calcPixelLocalContrast, params, &v, H);
-    cancelled |= MP_dn1::stretchMask(v, params, MP_TaskPreDetMinMax_calcPixelLocalContrast,
+    cancelled |= MP_nbh::stretchMask(v, params, MP_TaskPreDetMinMax_calcPixelLocalContrast,
                                      MP_TaskPreDetNorm_calcPixelLocalContrast);
     MP_reportProgress(0.4f);
     const float ps = params->previewscalingfactor;
-    MP_dn1::blurMask(mask, W, H,
+    MP_nbh::blurMask(mask, W, H,
                      var.masked ? MP_value(params, MaskLocalContrastRows::MaskSmoothing) * 50.f * ps : 20.f * ps);
     MP_reportProgress(0.45f);
-    cancelled |= MP_dn1::stretchMask(v, params, MP_TaskPreDetMinMax_calcPixelLocalContrast,
+    cancelled |= MP_nbh::stretchMask(v, params, MP_TaskPreDetMinMax_calcPixelLocalContrast,
                                      MP_TaskPreDetNorm_calcPixelLocalContrast);
     if (var.masked && int(0.4f + MP_value(params, MaskLocalContrastRows::MaskInvert)) != 0)
         cancelled |= MP_runRowPass(MP_TaskPreDetInvert_calcPixelMask, params, &v, H);
@@ -291,7 +291,7 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     _progressdelta = 0.5f * _progressdelta;
 
     MP_WrapTable wrap(W);
-    MP_dn1::TaskSlots slots;
+    MP_nbh::TaskSlots slots;
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     if ((v.panorama && !wrap.ok()) || !slots.allocate(MP_taskCount(), size_t(3) * size_t(W))) {
         std::free(lumpic);
