@@ -238,8 +238,19 @@ private:
     // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
     void RebuildOperatorActive();
     void ShowParameterStackByRows();
-    void LoadEntryIntoPage(int row, int page);
-    void ResetEntryAndPage(int row, int page);
+    // A row of the chosen-operator list with what a chain edit needs of it.
+    struct SChainRow {
+        int row = -1;               // -1: no preset bound, no item, or the item is not in the list
+        SOperator* entry = nullptr; // the row's chain entry; null when the chain has none there
+        int page = -1;              // the page of the row's operator; -1 when the catalogue lacks it
+    };
+    SChainRow ChainRowOf(const QListWidgetItem* item) const;
+    // The chain entry of a row; null without a bound preset or when the chain has no entry there.
+    SOperator* EntryAt(int row) const;
+    // The catalogue index (and page) of a list item's operator; -1 when the catalogue lacks it.
+    int CatalogueIndexOf(const QListWidgetItem* item) const;
+    void LoadEntryIntoPage(SOperator& entry, int page);
+    void ResetEntryAndPage(SOperator& entry, int page);
     SOperator NewEntryHeader(int catalogueIndex) const;
     bool Confirm(const char* title, const QString& text);
     // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).

@@ -64,7 +64,7 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
         item->setData(Qt::DecorationRole, QIcon::fromTheme(icon, QIcon()));
     }
     QString description;
-    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const int k = CatalogueIndexOf(item);
     if (k >= 0) {
         const QByteArray key = ("tooltip " + m_vecOperators[k].sKernel).toUtf8();
         description = QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData());

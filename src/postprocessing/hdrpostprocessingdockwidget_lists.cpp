@@ -138,7 +138,7 @@ void HDRPostProcessingDockWidget::updateFilterList()
     const QString text = m_pSearchLineEdit->text();
     for (int row = 0; row < m_pPostProcessList->count(); ++row) {
         QListWidgetItem* item = m_pPostProcessList->item(row);
-        const int index = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+        const int index = CatalogueIndexOf(item);
         const SOperator* op = index >= 0 ? &m_vecOperators[index] : nullptr;
         const QString name = op ? op->sName : item->text();
         if (!name.contains(text, Qt::CaseInsensitive)) {
@@ -201,5 +201,5 @@ QListWidgetItem* HDRPostProcessingDockWidget::FindOperatorListItem(unsigned int 
 int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) const
 {
     const QListWidgetItem* item = m_pChoosenFilterList->item(int(row));
-    return item ? FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) : -1;
+    return item ? CatalogueIndexOf(item) : -1;
 }

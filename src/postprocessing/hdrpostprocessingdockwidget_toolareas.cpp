@@ -96,7 +96,7 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!item || !list)
         return;
-    const int index = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const int index = CatalogueIndexOf(item);
     if (index < 0)
         return;
     const QByteArray key = ("tooltip " + m_vecOperators[index].sKernel).toUtf8();
