@@ -184,8 +184,8 @@ public:
     HDRCollapsible* RadarSection() const { return m_pRadarSection; }
     HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
     HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
-    QGroupBox* ChoosenFilterGroup() const { return m_pChoosenFilterGroupBox; }
-    _QListWidget* ChoosenFilterList() const { return m_pChoosenFilterList; }
+    QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
+    _QListWidget* ChosenFilterList() const { return m_pChosenFilterList; }
     QPushButton* StackButton(int i) const { return m_apStackButtons[i]; }
     QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
     QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
@@ -288,8 +288,8 @@ private:
     HDRPostProcessListWidget* m_pPostProcessList = nullptr;
 
     // Chosen-operator group.
-    QGroupBox* m_pChoosenFilterGroupBox = nullptr;
-    _QListWidget* m_pChoosenFilterList = nullptr;
+    QGroupBox* m_pChosenFilterGroupBox = nullptr;
+    _QListWidget* m_pChosenFilterList = nullptr;
     int m_iMaxListRows = 0;
     QPushButton* m_apStackButtons[4] = {};
     QCheckBox* m_pPanoramaCheckBox = nullptr;

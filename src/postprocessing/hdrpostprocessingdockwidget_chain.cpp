@@ -128,14 +128,14 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool k
 void HDRPostProcessingDockWidget::RebuildOperatorActive()
 {
     m_abOperatorActive.resize(0);
-    for (int r = 0; r < m_pChoosenFilterList->count(); ++r)
-        m_abOperatorActive.append(m_pChoosenFilterList->item(r)->checkState() == Qt::Checked);
+    for (int r = 0; r < m_pChosenFilterList->count(); ++r)
+        m_abOperatorActive.append(m_pChosenFilterList->item(r)->checkState() == Qt::Checked);
 }
 
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pExpertModeButton->isChecked())
-        m_pParameterStack->setVisible(m_pChoosenFilterList->count() > 0);
+        m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
 }
 
 SOperator* HDRPostProcessingDockWidget::EntryAt(int row) const
@@ -150,7 +150,7 @@ HDRPostProcessingDockWidget::SChainRow HDRPostProcessingDockWidget::ChainRowOf(c
     SChainRow at;
     if (!m_pCurrentPostProcessing || !item)
         return at;
-    at.row = m_pChoosenFilterList->row(item);
+    at.row = m_pChosenFilterList->row(item);
     if (at.row < 0)
         return at;
     at.entry = EntryAt(at.row);
@@ -197,7 +197,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     }
 
     // The list's report of an emptied list (current row -1) is ignored by selectOperator.
-    m_pChoosenFilterList->clear();
+    m_pChosenFilterList->clear();
     if (preset) {
         QVector<SOperator>& chain = preset->m_vecOperators;
         for (int i = 0; i < chain.size(); ++i) {
@@ -212,13 +212,13 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
             }
             addOperator(catalogueItem, i == chain.size() - 1);
         }
-        for (int j = 0; j < m_pChoosenFilterList->count() && j < chain.size(); ++j) {
-            QListWidgetItem* row = m_pChoosenFilterList->item(j);
+        for (int j = 0; j < m_pChosenFilterList->count() && j < chain.size(); ++j) {
+            QListWidgetItem* row = m_pChosenFilterList->item(j);
             chain[j].sName = row->text();
             if (!chain[j].bActive) {
-                const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+                const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
                 row->setCheckState(Qt::Unchecked);
-                m_pChoosenFilterList->blockSignals(wasBlocked);
+                m_pChosenFilterList->blockSignals(wasBlocked);
             }
         }
     }
@@ -244,9 +244,9 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item,
         return nullptr;
     auto* row = new QListWidgetItem(*item);
     row->setCheckState(Qt::Checked);
-    m_pChoosenFilterList->insertItem(m_pChoosenFilterList->count(), row);
+    m_pChosenFilterList->insertItem(m_pChosenFilterList->count(), row);
     if (bSelect) {
-        selectOperator(m_pChoosenFilterList->count() - 1);
+        selectOperator(m_pChosenFilterList->count() - 1);
         ShowParameterStackByRows();
     }
     updateAllLayerIcons();
@@ -353,15 +353,15 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     const bool wasChecked = item->checkState() == Qt::Checked;
     // The list's own report of a new current row would come while row and entry disagree:
     // take the row silently, erase the entry, then select what the list made current.
-    QListWidgetItem* currentBefore = m_pChoosenFilterList->currentItem();
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    delete m_pChoosenFilterList->takeItem(r);
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    QListWidgetItem* currentBefore = m_pChosenFilterList->currentItem();
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    delete m_pChosenFilterList->takeItem(r);
+    m_pChosenFilterList->blockSignals(wasBlocked);
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     if (r < chain.size())
         chain.remove(r);
-    if (currentBefore == item && m_pChoosenFilterList->currentRow() >= 0)
-        selectOperator(m_pChoosenFilterList->currentRow());
+    if (currentBefore == item && m_pChosenFilterList->currentRow() >= 0)
+        selectOperator(m_pChosenFilterList->currentRow());
     ShowParameterStackByRows();
     if (wasChecked)
         UpdatePostProcessing(true, false);
@@ -385,14 +385,14 @@ void HDRPostProcessingDockWidget::clearOperatorList()
         return;
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     // Rows go silently: an emptied list has nothing left to select.
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    for (int r = m_pChoosenFilterList->count() - 1; r >= 0; --r) {
-        delete m_pChoosenFilterList->takeItem(r);
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    for (int r = m_pChosenFilterList->count() - 1; r >= 0; --r) {
+        delete m_pChosenFilterList->takeItem(r);
         if (r < chain.size())
             chain.remove(r);
         ShowParameterStackByRows();
     }
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    m_pChosenFilterList->blockSignals(wasBlocked);
     // Entries beyond the rows (a chain that had lost step with the list) go as well.
     chain.clear();
     UpdatePostProcessing(true, false);
@@ -410,12 +410,12 @@ void HDRPostProcessingDockWidget::operatorOrderChanged()
     const QVector<SOperator> old = chain;
     const QVarLengthArray<int, 256>& from = _QListWidget::OldIndexList;
     chain.clear();
-    for (int i = 0; i < m_pChoosenFilterList->count() && i < from.size(); ++i) {
+    for (int i = 0; i < m_pChosenFilterList->count() && i < from.size(); ++i) {
         if (from[i] >= 0 && from[i] < old.size())
             chain.append(old[from[i]]);
     }
     RebuildOperatorActive();
-    const QListWidgetItem* current = m_pChoosenFilterList->currentItem();
+    const QListWidgetItem* current = m_pChosenFilterList->currentItem();
     if (current && current->checkState() == Qt::Checked)
         UpdatePostProcessing(true, false);
 }
@@ -463,7 +463,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     // The list reports -1 when it has been emptied.
     if (row < 0)
         return;
-    const int rows = m_pChoosenFilterList->count();
+    const int rows = m_pChosenFilterList->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pParameterStack->count())
@@ -471,9 +471,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         if (m_pExpertModeButton->isChecked())
             m_pParameterStack->show();
         {
-            const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-            m_pChoosenFilterList->setCurrentRow(row);
-            m_pChoosenFilterList->blockSignals(wasBlocked);
+            const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+            m_pChosenFilterList->setCurrentRow(row);
+            m_pChosenFilterList->blockSignals(wasBlocked);
         }
         if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
             LoadEntryIntoPage(*entry, k);

@@ -77,10 +77,10 @@ void HDRPostProcessingDockWidget::updateAllLayerIcons()
 {
     if (!m_pCurrentPostProcessing)
         return;
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    for (int i = 0; i < m_pChoosenFilterList->count(); ++i) {
-        if (QListWidgetItem* row = m_pChoosenFilterList->item(i))
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    for (int i = 0; i < m_pChosenFilterList->count(); ++i) {
+        if (QListWidgetItem* row = m_pChosenFilterList->item(i))
             setOperatorLayerIcon(row, m_pCurrentPostProcessing->GetLayerIconIndex(i));
     }
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    m_pChosenFilterList->blockSignals(wasBlocked);
 }
