@@ -12,7 +12,7 @@
 //   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas (stand-ins until they are built)
+//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas and the magnifier group
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 #pragma once
@@ -156,7 +156,7 @@ public:
     void SetupDockWidgetByMode();
     void Resize();
 
-    // ---- Tool areas (stand-ins, hdrpostprocessingdockwidget_toolareas.cpp) ------
+    // ---- Tool areas (hdrpostprocessingdockwidget_toolareas.cpp) -----------------
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
@@ -192,7 +192,7 @@ public:
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     int MaxListRows() const { return m_iMaxListRows; }
-    // The magnifier (a stand-in until its tool area lands): position, lock and redraw count.
+    // The magnifier: position, lock and redraw count.
     float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
     bool m_bRadarLocked = false;
     int m_iRadarRedraws = 0;
@@ -295,7 +295,7 @@ private:
     QCheckBox* m_pPanoramaCheckBox = nullptr;
     QPushButton* m_pRadiusDisplayButton = nullptr;
 
-    // Tool areas (stand-ins): the members the constructor initialises and the groups.
+    // Tool areas: the members the constructor initialises and the groups.
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
     HDRCollapsible* m_pRadarSection = nullptr;

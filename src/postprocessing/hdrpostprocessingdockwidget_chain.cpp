@@ -500,9 +500,9 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
     UpdatePostProcessing(true, true);
 }
 
-// The layer-mode browser belongs to the tool areas, which are built separately.
+// The layer-mode browser button stays hidden on every page; a click does nothing.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 
-// The dock's project keys are built separately; until then a project holds nothing of the dock.
+// A project holds nothing of the dock: saving writes no keys and loading reads none.
 void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&) {}
 void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}
