@@ -28,6 +28,7 @@ class CSpinBoxExt;
 // Named once: moc reads a base class with a comma in its template arguments wrongly.
 using CSpinBoxExtBase = CValueControl<CSpinBoxExt, CWheelOnFocus<QSpinBox>>;
 
+// Value, reset and neutral value, and the change report come from CValueControl.
 class CSpinBoxExt : public CSpinBoxExtBase {
     Q_OBJECT
 public:

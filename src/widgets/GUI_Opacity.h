@@ -43,6 +43,7 @@ class COpacitySlider;
 // Named once: moc reads a base class with a comma in its template arguments wrongly.
 using COpacitySliderBase = COpacityBase<CValueControl<COpacitySlider, CWheelOnFocus<QSlider>>>;
 
+// Value, reset and neutral value, and the change report come from CValueControl.
 class COpacitySlider : public COpacitySliderBase {
     Q_OBJECT
 public:
