@@ -337,14 +337,19 @@ void HDRPositionPicker::ColorToPos(int r, int g, int b, float& x, float& y) cons
     MP_UI_RGBtoPos(&x, &y, r / 255.f, g / 255.f, b / 255.f);
 }
 
+void HDRPositionPicker::StoreColor(int r, int g, int b, float* into) const
+{
+    ColorToPos(r, g, b, into[0], into[1]);
+    into[2] = r / 255.f;
+    into[3] = g / 255.f;
+    into[4] = b / 255.f;
+}
+
 void HDRPositionPicker::SetColor(int r, int g, int b)
 {
     if (m_eMode != eModeColor)
         return;
-    ColorToPos(r, g, b, m_pfValues[0], m_pfValues[1]);
-    m_pfValues[2] = r / 255.f;
-    m_pfValues[3] = g / 255.f;
-    m_pfValues[4] = b / 255.f;
+    StoreColor(r, g, b, m_pfValues);
     const int channels[3] = {r, g, b};
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(m_ppSpinBoxes[i]);
@@ -409,10 +414,7 @@ void HDRPositionPicker::SetDefaultValue(int r, int g, int b)
 {
     if (m_eMode != eModeColor)
         return;
-    ColorToPos(r, g, b, m_pfDefaultValues[0], m_pfDefaultValues[1]);
-    m_pfDefaultValues[2] = r / 255.f;
-    m_pfDefaultValues[3] = g / 255.f;
-    m_pfDefaultValues[4] = b / 255.f;
+    StoreColor(r, g, b, m_pfDefaultValues);
 }
 
 void HDRPositionPicker::SetDefaultValue(float r, float g, float b)

@@ -151,6 +151,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // A colour as the picker keeps it: its place in the colour field, then r, g and b as 0..1.
+    void StoreColor(int r, int g, int b, float* into) const;
     void SetMode(EMode mode);
     void BuildSplineControls(QWidget* comboParent);
     void BuildSplineButtons(class QVBoxLayout* mainLayout);

@@ -12,7 +12,7 @@
 //   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas (stand-ins until they are built)
+//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas and the magnifier group
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 #pragma once
@@ -156,7 +156,7 @@ public:
     void SetupDockWidgetByMode();
     void Resize();
 
-    // ---- Tool areas (stand-ins, hdrpostprocessingdockwidget_toolareas.cpp) ------
+    // ---- Tool areas (hdrpostprocessingdockwidget_toolareas.cpp) -----------------
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
@@ -184,15 +184,15 @@ public:
     HDRCollapsible* RadarSection() const { return m_pRadarSection; }
     HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
     HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
-    QGroupBox* ChoosenFilterGroup() const { return m_pChoosenFilterGroupBox; }
-    _QListWidget* ChoosenFilterList() const { return m_pChoosenFilterList; }
+    QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
+    _QListWidget* ChosenFilterList() const { return m_pChosenFilterList; }
     QPushButton* StackButton(int i) const { return m_apStackButtons[i]; }
     QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
     QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     int MaxListRows() const { return m_iMaxListRows; }
-    // The magnifier (a stand-in until its tool area lands): position, lock and redraw count.
+    // The magnifier: position, lock and redraw count.
     float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
     bool m_bRadarLocked = false;
     int m_iRadarRedraws = 0;
@@ -238,8 +238,19 @@ private:
     // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
     void RebuildOperatorActive();
     void ShowParameterStackByRows();
-    void LoadEntryIntoPage(int row, int page);
-    void ResetEntryAndPage(int row, int page);
+    // A row of the chosen-operator list with what a chain edit needs of it.
+    struct SChainRow {
+        int row = -1;               // -1: no preset bound, no item, or the item is not in the list
+        SOperator* entry = nullptr; // the row's chain entry; null when the chain has none there
+        int page = -1;              // the page of the row's operator; -1 when the catalogue lacks it
+    };
+    SChainRow ChainRowOf(const QListWidgetItem* item) const;
+    // The chain entry of a row; null without a bound preset or when the chain has no entry there.
+    SOperator* EntryAt(int row) const;
+    // The catalogue index (and page) of a list item's operator; -1 when the catalogue lacks it.
+    int CatalogueIndexOf(const QListWidgetItem* item) const;
+    void LoadEntryIntoPage(SOperator& entry, int page);
+    void ResetEntryAndPage(SOperator& entry, int page);
     SOperator NewEntryHeader(int catalogueIndex) const;
     bool Confirm(const char* title, const QString& text);
     // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).
@@ -277,14 +288,14 @@ private:
     HDRPostProcessListWidget* m_pPostProcessList = nullptr;
 
     // Chosen-operator group.
-    QGroupBox* m_pChoosenFilterGroupBox = nullptr;
-    _QListWidget* m_pChoosenFilterList = nullptr;
+    QGroupBox* m_pChosenFilterGroupBox = nullptr;
+    _QListWidget* m_pChosenFilterList = nullptr;
     int m_iMaxListRows = 0;
     QPushButton* m_apStackButtons[4] = {};
     QCheckBox* m_pPanoramaCheckBox = nullptr;
     QPushButton* m_pRadiusDisplayButton = nullptr;
 
-    // Tool areas (stand-ins): the members the constructor initialises and the groups.
+    // Tool areas: the members the constructor initialises and the groups.
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
     HDRCollapsible* m_pRadarSection = nullptr;

@@ -122,3 +122,8 @@ int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned int id) const
     }
     return -1;
 }
+
+int HDRPostProcessingDockWidget::CatalogueIndexOf(const QListWidgetItem* item) const
+{
+    return FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+}

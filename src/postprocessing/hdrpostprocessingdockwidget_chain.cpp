@@ -82,16 +82,30 @@ int ComboIndexOfMode(const GUI::CComboBox* combo, float stored)
     return combo->count() - 1;
 }
 
-// Walks an entry's parameters with one running index per kind and calls
-// visit(parameter, index within its kind); parameters of unknown kinds are passed over.
-template <typename Visit>
-void ForEachParameter(QVector<SParameter>& params, Visit visit)
+// Walks an entry's parameters with one running index per kind and hands each one
+// that has a widget on the page to its kind's visitor: slider(values, slider),
+// blendMode(values, combo, opacity box) or picker(values, picker, kind). The
+// j-th parameter of a kind meets the j-th widget of that kind; parameters of
+// unknown kinds and those beyond the page's widgets are passed over.
+template <typename OnSlider, typename OnBlendMode, typename OnPicker>
+void ForEachParameterWidget(QVector<SParameter>& params, const Set& set, OnSlider slider, OnBlendMode blendMode,
+                            OnPicker picker)
 {
     int running[7] = {};
     for (SParameter& par : params) {
         if (par.eType < 0 || par.eType > eGEO)
             continue;
-        visit(par, running[par.eType]++);
+        const int j = running[par.eType]++;
+        if (par.eType == eSLIDER) {
+            if (j < set.apSliders.size())
+                slider(par.pfValues, set.apSliders[j]);
+        } else if (par.eType == eCOMBO) {
+            if (j < set.apComboBoxes.size() && j < set.apOpacitySpinBoxes.size())
+                blendMode(par.pfValues, set.apComboBoxes[j], set.apOpacitySpinBoxes[j]);
+        } else if (const auto* pickers = PickersOfKind(set, par.eType)) {
+            if (j < pickers->size())
+                picker(par.pfValues, (*pickers)[j], par.eType);
+        }
     }
 }
 } // namespace
@@ -114,14 +128,35 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool k
 void HDRPostProcessingDockWidget::RebuildOperatorActive()
 {
     m_abOperatorActive.resize(0);
-    for (int r = 0; r < m_pChoosenFilterList->count(); ++r)
-        m_abOperatorActive.append(m_pChoosenFilterList->item(r)->checkState() == Qt::Checked);
+    for (int r = 0; r < m_pChosenFilterList->count(); ++r)
+        m_abOperatorActive.append(m_pChosenFilterList->item(r)->checkState() == Qt::Checked);
 }
 
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pExpertModeButton->isChecked())
-        m_pParameterStack->setVisible(m_pChoosenFilterList->count() > 0);
+        m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+}
+
+SOperator* HDRPostProcessingDockWidget::EntryAt(int row) const
+{
+    if (!m_pCurrentPostProcessing || row < 0 || row >= m_pCurrentPostProcessing->m_vecOperators.size())
+        return nullptr;
+    return &m_pCurrentPostProcessing->m_vecOperators[row];
+}
+
+HDRPostProcessingDockWidget::SChainRow HDRPostProcessingDockWidget::ChainRowOf(const QListWidgetItem* item) const
+{
+    SChainRow at;
+    if (!m_pCurrentPostProcessing || !item)
+        return at;
+    at.row = m_pChosenFilterList->row(item);
+    if (at.row < 0)
+        return at;
+    at.entry = EntryAt(at.row);
+    const int k = CatalogueIndexOf(item);
+    at.page = k < m_aParameterSets.size() ? k : -1;
+    return at;
 }
 
 bool HDRPostProcessingDockWidget::Confirm(const char* title, const QString& text)
@@ -162,7 +197,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     }
 
     // The list's report of an emptied list (current row -1) is ignored by selectOperator.
-    m_pChoosenFilterList->clear();
+    m_pChosenFilterList->clear();
     if (preset) {
         QVector<SOperator>& chain = preset->m_vecOperators;
         for (int i = 0; i < chain.size(); ++i) {
@@ -177,13 +212,13 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
             }
             addOperator(catalogueItem, i == chain.size() - 1);
         }
-        for (int j = 0; j < m_pChoosenFilterList->count() && j < chain.size(); ++j) {
-            QListWidgetItem* row = m_pChoosenFilterList->item(j);
+        for (int j = 0; j < m_pChosenFilterList->count() && j < chain.size(); ++j) {
+            QListWidgetItem* row = m_pChosenFilterList->item(j);
             chain[j].sName = row->text();
             if (!chain[j].bActive) {
-                const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
+                const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
                 row->setCheckState(Qt::Unchecked);
-                m_pChoosenFilterList->blockSignals(wasBlocked);
+                m_pChosenFilterList->blockSignals(wasBlocked);
             }
         }
     }
@@ -209,9 +244,9 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item,
         return nullptr;
     auto* row = new QListWidgetItem(*item);
     row->setCheckState(Qt::Checked);
-    m_pChoosenFilterList->insertItem(m_pChoosenFilterList->count(), row);
+    m_pChosenFilterList->insertItem(m_pChosenFilterList->count(), row);
     if (bSelect) {
-        selectOperator(m_pChoosenFilterList->count() - 1);
+        selectOperator(m_pChosenFilterList->count() - 1);
         ShowParameterStackByRows();
     }
     updateAllLayerIcons();
@@ -222,7 +257,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
 {
     if (!m_pCurrentPostProcessing || !item)
         return;
-    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const int k = CatalogueIndexOf(item);
     if (k < 0 || k >= m_aParameterSets.size())
         return;
     SOperator entry = NewEntryHeader(k);
@@ -255,38 +290,27 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
 
 void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
 {
-    if (!m_pCurrentPostProcessing || !item)
+    const SChainRow at = ChainRowOf(item);
+    if (!at.entry)
         return;
-    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
-    const int r = m_pChoosenFilterList->row(item);
-    if (r < 0 || r >= chain.size())
-        return;
-    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
-    SOperator entry = k >= 0 ? NewEntryHeader(k) : chain[r];
+    SOperator entry = at.page >= 0 ? NewEntryHeader(at.page) : *at.entry;
     entry.bActive = true;
-    entry.aParameters = chain[r].aParameters;
-    chain.append(entry);
+    entry.aParameters = at.entry->aParameters;
+    m_pCurrentPostProcessing->m_vecOperators.append(entry);
     addOperator(item, true);
     UpdatePostProcessing(true, false);
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::ResetEntryAndPage(int row, int page)
+void HDRPostProcessingDockWidget::ResetEntryAndPage(SOperator& entry, int page)
 {
-    SOperator& entry = m_pCurrentPostProcessing->m_vecOperators[row];
-    const SParameterSet& set = m_aParameterSets[page];
-    ForEachParameter(entry.aParameters, [&set](SParameter& par, int j) {
-        float* v = par.pfValues;
-        if (par.eType == eSLIDER) {
-            if (j >= set.apSliders.size())
-                return;
-            v[0] = set.apSliders[j]->GetCenterValueF();
-            set.apSliders[j]->SetResetToValueF(v[0]);
-        } else if (par.eType == eCOMBO) {
-            if (j >= set.apComboBoxes.size() || j >= set.apOpacitySpinBoxes.size())
-                return;
-            GUI::CComboBox* combo = set.apComboBoxes[j];
-            QDoubleSpinBox* opacity = set.apOpacitySpinBoxes[j];
+    ForEachParameterWidget(
+        entry.aParameters, m_aParameterSets[page],
+        [](float* v, HDRSlider* slider) {
+            v[0] = slider->GetCenterValueF();
+            slider->SetResetToValueF(v[0]);
+        },
+        [](float* v, GUI::CComboBox* combo, QDoubleSpinBox* opacity) {
             {
                 const QSignalBlocker blockCombo(combo);
                 const QSignalBlocker blockOpacity(opacity);
@@ -295,25 +319,19 @@ void HDRPostProcessingDockWidget::ResetEntryAndPage(int row, int page)
             }
             v[0] = float(combo->currentData(Qt::UserRole).toInt());
             v[1] = float(opacity->value());
-        } else if (const auto* pickers = PickersOfKind(set, par.eType)) {
-            if (j >= pickers->size())
-                return;
-            HDRPositionPicker* picker = (*pickers)[j];
+        },
+        [](float* v, HDRPositionPicker* picker, int kind) {
             picker->GetDefaultValues(v);
-            ShowPoints(picker, par.eType, v);
-        }
-    });
+            ShowPoints(picker, kind, v);
+        });
 }
 
 void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
 {
-    if (!m_pCurrentPostProcessing || !item)
+    const SChainRow at = ChainRowOf(item);
+    if (!at.entry || at.page < 0)
         return;
-    const int r = m_pChoosenFilterList->row(item);
-    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
-    if (r < 0 || r >= m_pCurrentPostProcessing->m_vecOperators.size() || k < 0 || k >= m_aParameterSets.size())
-        return;
-    ResetEntryAndPage(r, k);
+    ResetEntryAndPage(*at.entry, at.page);
     if (item->checkState() == Qt::Checked)
         UpdatePostProcessing(true, false);
     updateAllLayerIcons();
@@ -324,9 +342,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
 
 void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
 {
-    if (!m_pCurrentPostProcessing || !item)
-        return;
-    const int r = m_pChoosenFilterList->row(item);
+    const int r = ChainRowOf(item).row;
     if (r < 0)
         return;
     const QString question = tr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text());
@@ -337,15 +353,15 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     const bool wasChecked = item->checkState() == Qt::Checked;
     // The list's own report of a new current row would come while row and entry disagree:
     // take the row silently, erase the entry, then select what the list made current.
-    QListWidgetItem* currentBefore = m_pChoosenFilterList->currentItem();
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    delete m_pChoosenFilterList->takeItem(r);
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    QListWidgetItem* currentBefore = m_pChosenFilterList->currentItem();
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    delete m_pChosenFilterList->takeItem(r);
+    m_pChosenFilterList->blockSignals(wasBlocked);
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     if (r < chain.size())
         chain.remove(r);
-    if (currentBefore == item && m_pChoosenFilterList->currentRow() >= 0)
-        selectOperator(m_pChoosenFilterList->currentRow());
+    if (currentBefore == item && m_pChosenFilterList->currentRow() >= 0)
+        selectOperator(m_pChosenFilterList->currentRow());
     ShowParameterStackByRows();
     if (wasChecked)
         UpdatePostProcessing(true, false);
@@ -369,14 +385,14 @@ void HDRPostProcessingDockWidget::clearOperatorList()
         return;
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     // Rows go silently: an emptied list has nothing left to select.
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    for (int r = m_pChoosenFilterList->count() - 1; r >= 0; --r) {
-        delete m_pChoosenFilterList->takeItem(r);
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    for (int r = m_pChosenFilterList->count() - 1; r >= 0; --r) {
+        delete m_pChosenFilterList->takeItem(r);
         if (r < chain.size())
             chain.remove(r);
         ShowParameterStackByRows();
     }
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    m_pChosenFilterList->blockSignals(wasBlocked);
     // Entries beyond the rows (a chain that had lost step with the list) go as well.
     chain.clear();
     UpdatePostProcessing(true, false);
@@ -394,27 +410,25 @@ void HDRPostProcessingDockWidget::operatorOrderChanged()
     const QVector<SOperator> old = chain;
     const QVarLengthArray<int, 256>& from = _QListWidget::OldIndexList;
     chain.clear();
-    for (int i = 0; i < m_pChoosenFilterList->count() && i < from.size(); ++i) {
+    for (int i = 0; i < m_pChosenFilterList->count() && i < from.size(); ++i) {
         if (from[i] >= 0 && from[i] < old.size())
             chain.append(old[from[i]]);
     }
     RebuildOperatorActive();
-    const QListWidgetItem* current = m_pChoosenFilterList->currentItem();
+    const QListWidgetItem* current = m_pChosenFilterList->currentItem();
     if (current && current->checkState() == Qt::Checked)
         UpdatePostProcessing(true, false);
 }
 
 void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
 {
-    if (!m_pCurrentPostProcessing || !item)
+    const SChainRow at = ChainRowOf(item);
+    if (!at.entry)
         return;
-    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
-    const int r = m_pChoosenFilterList->row(item);
-    if (r < 0 || r >= chain.size())
-        return;
+    const int r = at.row;
     const bool active = item->checkState() == Qt::Checked;
-    const bool before = r < m_abOperatorActive.size() ? m_abOperatorActive[r] : chain[r].bActive;
-    chain[r].bActive = active;
+    const bool before = r < m_abOperatorActive.size() ? m_abOperatorActive[r] : at.entry->bActive;
+    at.entry->bActive = active;
     if (before != active)
         UpdatePostProcessing(true, false);
     if (r < m_abOperatorActive.size())
@@ -424,20 +438,12 @@ void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::LoadEntryIntoPage(int row, int page)
+void HDRPostProcessingDockWidget::LoadEntryIntoPage(SOperator& entry, int page)
 {
-    SOperator& entry = m_pCurrentPostProcessing->m_vecOperators[row];
-    const SParameterSet& set = m_aParameterSets[page];
-    ForEachParameter(entry.aParameters, [&set](SParameter& par, int j) {
-        const float* v = par.pfValues;
-        if (par.eType == eSLIDER) {
-            if (j < set.apSliders.size())
-                set.apSliders[j]->SetResetToValueF(v[0]);
-        } else if (par.eType == eCOMBO) {
-            if (j >= set.apComboBoxes.size() || j >= set.apOpacitySpinBoxes.size())
-                return;
-            GUI::CComboBox* combo = set.apComboBoxes[j];
-            QDoubleSpinBox* opacity = set.apOpacitySpinBoxes[j];
+    ForEachParameterWidget(
+        entry.aParameters, m_aParameterSets[page],
+        [](const float* v, HDRSlider* slider) { slider->SetResetToValueF(v[0]); },
+        [](const float* v, GUI::CComboBox* combo, QDoubleSpinBox* opacity) {
             {
                 const QSignalBlocker block(combo);
                 combo->setCurrentIndex(ComboIndexOfMode(combo, v[0]));
@@ -448,11 +454,8 @@ void HDRPostProcessingDockWidget::LoadEntryIntoPage(int row, int page)
                 opacity->setValue(double(v[1]));
             }
             opacity->update();
-        } else if (const auto* pickers = PickersOfKind(set, par.eType)) {
-            if (j < pickers->size())
-                ShowPoints((*pickers)[j], par.eType, v);
-        }
-    });
+        },
+        [](const float* v, HDRPositionPicker* picker, int kind) { ShowPoints(picker, kind, v); });
 }
 
 void HDRPostProcessingDockWidget::selectOperator(int row)
@@ -460,7 +463,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     // The list reports -1 when it has been emptied.
     if (row < 0)
         return;
-    const int rows = m_pChoosenFilterList->count();
+    const int rows = m_pChosenFilterList->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pParameterStack->count())
@@ -468,13 +471,12 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         if (m_pExpertModeButton->isChecked())
             m_pParameterStack->show();
         {
-            const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-            m_pChoosenFilterList->setCurrentRow(row);
-            m_pChoosenFilterList->blockSignals(wasBlocked);
+            const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+            m_pChosenFilterList->setCurrentRow(row);
+            m_pChosenFilterList->blockSignals(wasBlocked);
         }
-        if (m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->m_vecOperators.size() && k >= 0 &&
-            k < m_aParameterSets.size())
-            LoadEntryIntoPage(row, k);
+        if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
+            LoadEntryIntoPage(*entry, k);
     }
     if (rows == 0 && m_pExpertModeButton->isChecked())
         m_pParameterStack->hide();
@@ -498,9 +500,9 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
     UpdatePostProcessing(true, true);
 }
 
-// The layer-mode browser belongs to the tool areas, which are built separately.
+// The layer-mode browser button stays hidden on every page; a click does nothing.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 
-// The dock's project keys are built separately; until then a project holds nothing of the dock.
+// A project holds nothing of the dock: saving writes no keys and loading reads none.
 void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&) {}
 void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}

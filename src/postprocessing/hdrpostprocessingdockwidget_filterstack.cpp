@@ -35,13 +35,13 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
 {
     const auto tip = [](const char* key) { return OperatorCatalogue::ToolTip(tr(key)); };
 
-    m_pChoosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);
-    m_pChoosenFilterGroupBox->setMaximumWidth(285);
-    auto* groupLayout = new QVBoxLayout(m_pChoosenFilterGroupBox);
+    m_pChosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);
+    m_pChosenFilterGroupBox->setMaximumWidth(285);
+    auto* groupLayout = new QVBoxLayout(m_pChosenFilterGroupBox);
     groupLayout->setContentsMargins(11, 5, 11, 11);
     groupLayout->setSpacing(3);
-    m_pChoosenFilterGroupBox->setToolTip(tip("tooltip gewählte Filter groupBox"));
-    m_pContentLayout->addWidget(m_pChoosenFilterGroupBox);
+    m_pChosenFilterGroupBox->setToolTip(tip("tooltip gewählte Filter groupBox"));
+    m_pContentLayout->addWidget(m_pChosenFilterGroupBox);
 
     // Not placed in the group: the buttons only carry clicks from the list's menu.
     auto* stackRow = new QHBoxLayout();
@@ -66,16 +66,16 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     // The layout belongs to no widget; the buttons stay the dock's children.
     delete stackRow;
 
-    m_pChoosenFilterList = new _QListWidget(this);
-    groupLayout->addWidget(m_pChoosenFilterList);
-    m_pChoosenFilterList->setDragEnabled(true);
-    m_pChoosenFilterList->setDragDropMode(QAbstractItemView::InternalMove);
+    m_pChosenFilterList = new _QListWidget(this);
+    groupLayout->addWidget(m_pChosenFilterList);
+    m_pChosenFilterList->setDragEnabled(true);
+    m_pChosenFilterList->setDragDropMode(QAbstractItemView::InternalMove);
     m_iMaxListRows = 200;
-    m_pChoosenFilterList->setFixedHeight(4182);
-    m_pChoosenFilterList->setFixedWidth(256);
-    m_pChoosenFilterList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pChoosenFilterList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pChoosenFilterList->setMouseTracking(true);
+    m_pChosenFilterList->setFixedHeight(4182);
+    m_pChosenFilterList->setFixedWidth(256);
+    m_pChosenFilterList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pChosenFilterList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pChosenFilterList->setMouseTracking(true);
 
     connect(m_pTonemappingList, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
     connect(m_pTonemappingList, &HDRTonemappingListWidget::contextItemAdd, this,
@@ -98,7 +98,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     }
 
     const auto direct = Qt::DirectConnection;
-    _QListWidget* list = m_pChoosenFilterList;
+    _QListWidget* list = m_pChosenFilterList;
     connect(list, &_QListWidget::itemContextRemoveAllClicked, this, &HDRPostProcessingDockWidget::removeAllOperators,
             direct);
     connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator, direct);
@@ -115,7 +115,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     for (QPushButton* b : m_apStackButtons)
         b->hide();
 
-    QListWidget* lists[3] = {m_pTonemappingList, m_pPostProcessList, m_pChoosenFilterList};
+    QListWidget* lists[3] = {m_pTonemappingList, m_pPostProcessList, m_pChosenFilterList};
     for (QListWidget* l : lists)
         ConnectToMainWindow(l, SIGNAL(itemClicked(QListWidgetItem*)), mainWindow);
     for (QListWidget* l : lists) {
@@ -125,12 +125,12 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
 
     auto* bottom = new QHBoxLayout();
     groupLayout->addLayout(bottom);
-    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChoosenFilterGroupBox);
+    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChosenFilterGroupBox);
     m_pPanoramaCheckBox->setToolTip(tip("tooltip 360 Grad Panorama mode"));
     bottom->addWidget(m_pPanoramaCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
     m_pPanoramaCheckBox->hide();
-    m_pRadiusDisplayButton = new QPushButton(m_pChoosenFilterGroupBox);
+    m_pRadiusDisplayButton = new QPushButton(m_pChosenFilterGroupBox);
     m_pRadiusDisplayButton->setIcon(QIcon::fromTheme("RadiusDisplay"));
     m_pRadiusDisplayButton->setToolTip(tip("Tooltip Radiusanzeige ein/aus"));
     m_pRadiusDisplayButton->setCheckable(true);
@@ -152,7 +152,7 @@ void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
     if (!m_pCurrentPostProcessing)
         return;
     QObject* from = sender();
-    _QListWidget* list = m_pChoosenFilterList;
+    _QListWidget* list = m_pChosenFilterList;
     const int n = list->count();
     const bool wasBlocked = list->blockSignals(true);
     const auto setRow = [list](int row, bool on) {

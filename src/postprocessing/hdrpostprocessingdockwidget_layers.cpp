@@ -64,7 +64,7 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
         item->setData(Qt::DecorationRole, QIcon::fromTheme(icon, QIcon()));
     }
     QString description;
-    const int k = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const int k = CatalogueIndexOf(item);
     if (k >= 0) {
         const QByteArray key = ("tooltip " + m_vecOperators[k].sKernel).toUtf8();
         description = QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData());
@@ -77,10 +77,10 @@ void HDRPostProcessingDockWidget::updateAllLayerIcons()
 {
     if (!m_pCurrentPostProcessing)
         return;
-    const bool wasBlocked = m_pChoosenFilterList->blockSignals(true);
-    for (int i = 0; i < m_pChoosenFilterList->count(); ++i) {
-        if (QListWidgetItem* row = m_pChoosenFilterList->item(i))
+    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+    for (int i = 0; i < m_pChosenFilterList->count(); ++i) {
+        if (QListWidgetItem* row = m_pChosenFilterList->item(i))
             setOperatorLayerIcon(row, m_pCurrentPostProcessing->GetLayerIconIndex(i));
     }
-    m_pChoosenFilterList->blockSignals(wasBlocked);
+    m_pChosenFilterList->blockSignals(wasBlocked);
 }

@@ -138,7 +138,7 @@ void HDRPostProcessingDockWidget::updateFilterList()
     const QString text = m_pSearchLineEdit->text();
     for (int row = 0; row < m_pPostProcessList->count(); ++row) {
         QListWidgetItem* item = m_pPostProcessList->item(row);
-        const int index = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+        const int index = CatalogueIndexOf(item);
         const SOperator* op = index >= 0 ? &m_vecOperators[index] : nullptr;
         const QString name = op ? op->sName : item->text();
         if (!name.contains(text, Qt::CaseInsensitive)) {
@@ -184,12 +184,12 @@ void HDRPostProcessingDockWidget::updateListHeader()
     m_pPostProcessSection->SetHeader(tr("Post-Processing Filter") +
                                      QString(" (%1/%2)").arg(shown).arg(m_pPostProcessList->count()));
     int checked = 0;
-    const int rows = m_pChoosenFilterList->count();
+    const int rows = m_pChosenFilterList->count();
     for (int i = 0; i < rows; ++i)
-        checked += m_pChoosenFilterList->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    m_pChoosenFilterGroupBox->setTitle(tr("gewählte Filter") + QString(" (%1/%2)").arg(checked).arg(rows));
+        checked += m_pChosenFilterList->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    m_pChosenFilterGroupBox->setTitle(tr("gewählte Filter") + QString(" (%1/%2)").arg(checked).arg(rows));
     const int counted = std::clamp(rows + 1, 1, m_iMaxListRows);
-    m_pChoosenFilterList->setFixedHeight(static_cast<int>(static_cast<float>(counted) * 20.9f) + 2);
+    m_pChosenFilterList->setFixedHeight(static_cast<int>(static_cast<float>(counted) * 20.9f) + 2);
 }
 
 QListWidgetItem* HDRPostProcessingDockWidget::FindOperatorListItem(unsigned int id) const
@@ -200,6 +200,6 @@ QListWidgetItem* HDRPostProcessingDockWidget::FindOperatorListItem(unsigned int 
 
 int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) const
 {
-    const QListWidgetItem* item = m_pChoosenFilterList->item(int(row));
-    return item ? FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) : -1;
+    const QListWidgetItem* item = m_pChosenFilterList->item(int(row));
+    return item ? CatalogueIndexOf(item) : -1;
 }

@@ -38,8 +38,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
             if (QGroupBox* group = ToolAreaGroup(QString::fromUtf8(row.toolArea)))
                 group->setVisible(expert ? row.expert : row.finish);
         }
-        m_pChoosenFilterGroupBox->setVisible(expert);
-        m_pParameterStack->setVisible(expert && m_pChoosenFilterList->count() > 0);
+        m_pChosenFilterGroupBox->setVisible(expert);
+        m_pParameterStack->setVisible(expert && m_pChosenFilterList->count() > 0);
     };
     if (m_pExpertModeButton->isChecked())
         apply(true);

@@ -61,7 +61,7 @@ bool AnyDiffers(const float* a, const float* b, int n)
 
 int HDRPostProcessingDockWidget::CurrentPage(int* row) const
 {
-    const int r = m_pChoosenFilterList->currentRow();
+    const int r = m_pChosenFilterList->currentRow();
     if (row)
         *row = r;
     if (r < 0)
@@ -82,12 +82,12 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
 
 void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from)
 {
-    if (m_pChoosenFilterList->count() == 0 || !m_pCurrentPostProcessing || !from)
+    if (m_pChosenFilterList->count() == 0 || !m_pCurrentPostProcessing || !from)
         return;
     int r = -1;
     const int k = CurrentPage(&r);
-    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
-    if (k < 0 || r >= chain.size())
+    SOperator* entry = EntryAt(r);
+    if (k < 0 || !entry)
         return;
     const SParameterSet& set = m_aParameterSets[k];
 
@@ -131,11 +131,11 @@ void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from)
     }
     if (kind < 0)
         return;
-    const int i = ParameterOfKind(chain[r], kind, j);
+    const int i = ParameterOfKind(*entry, kind, j);
     if (i < 0)
         return;
 
-    float* stored = chain[r].aParameters[i].pfValues;
+    float* stored = entry->aParameters[i].pfValues;
     bool changed = false;
     bool layer = false;
     if (kind == eSLIDER) {
@@ -157,7 +157,7 @@ void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from)
     }
     if (layer)
         updateAllLayerIcons();
-    const bool checked = m_pChoosenFilterList->item(r)->checkState() == Qt::Checked;
+    const bool checked = m_pChosenFilterList->item(r)->checkState() == Qt::Checked;
     if (changed && checked)
         m_pCurrentPostProcessing->m_bUpdateNeeded = true;
     if (checked)
@@ -233,9 +233,8 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         const bool remembered = host.IsPreviewBufferMode();
         if (!remembered)
             host.TogglePreviewModeButton();
-        const bool bound = m_pCurrentPostProcessing && r < m_pCurrentPostProcessing->m_vecOperators.size();
-        const QString caption =
-            bound ? m_pCurrentPostProcessing->m_vecOperators[r].sName : m_pChoosenFilterList->item(r)->text();
+        const SOperator* entry = EntryAt(r);
+        const QString caption = entry ? entry->sName : m_pChosenFilterList->item(r)->text();
         if (host.ShowGeometryPainter(picker, caption)) {
             if (host.IsPreviewBufferMode() != remembered)
                 host.TogglePreviewModeButton();
@@ -342,12 +341,11 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
                 continue;
             }
             const double start = MP_UI_GetActualTime();
-            if (m_pCurrentPostProcessing && r >= 0 && r < m_pCurrentPostProcessing->m_vecOperators.size()) {
-                SOperator& entry = m_pCurrentPostProcessing->m_vecOperators[r];
-                const int i = ParameterOfKind(entry, eSLIDER, sliderIndex);
+            if (SOperator* entry = EntryAt(r)) {
+                const int i = ParameterOfKind(*entry, eSLIDER, sliderIndex);
                 if (i >= 0)
-                    entry.aParameters[i].pfValues[0] = slider->GetValueF();
-                if (m_pChoosenFilterList->item(r)->checkState() == Qt::Checked) {
+                    entry->aParameters[i].pfValues[0] = slider->GetValueF();
+                if (m_pChosenFilterList->item(r)->checkState() == Qt::Checked) {
                     m_pCurrentPostProcessing->m_bUpdateNeeded = true;
                     m_pCurrentPostProcessing->m_bKeepPresetTile = true;
                     emit updateCurrentPostProcessing();

@@ -1,10 +1,9 @@
-// STAND-IN for the dock's tool areas (denoise, grey conversion, film types, light
-// mood, structure and optimizer assistants, stencil and web-animation areas) and
-// for the magnifier group, which are built separately. What is here is what the
-// dock's construction and its modes rely on: the two mode buttons in the title
-// area, one titled group box per tool area in the content layout (the groups the
-// modes show and hide), and the collapsible magnifier group "Lupe". Replace each
-// function by the real area when it lands.
+// The dock's tool areas (denoise, grey conversion, film types, light mood,
+// structure and optimizer assistants, stencil and web-animation areas) and the
+// magnifier group in the form the dock's construction and its modes rely on: the
+// two mode buttons in the title area, one titled, empty group box per tool area
+// in the content layout (the groups the modes show and hide), and the
+// collapsible magnifier group "Lupe". Each area is built by its own function.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "postprocessing/operatorlistwidgets.h"
@@ -96,7 +95,7 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!item || !list)
         return;
-    const int index = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const int index = CatalogueIndexOf(item);
     if (index < 0)
         return;
     const QByteArray key = ("tooltip " + m_vecOperators[index].sKernel).toUtf8();

@@ -1,7 +1,6 @@
 // Spin boxes, line edit, combo box, section frame and hide capsules of the kit.
 #include "widgets/GUI_Controls.h"
 
-#include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Slider.h"
 #include "widgets/kithost.h"
 
@@ -12,15 +11,11 @@
 namespace GUI {
 
 CSpinBoxExt::CSpinBoxExt(QWidget* parent, int min, int max)
-    : CWheelOnFocus<QSpinBox>(parent),
-      m_resetValue(Helper::MathMean(min, max)),
-      m_neutralValue(m_resetValue),
-      m_lastReportedValue(m_resetValue),
+    : CSpinBoxExtBase(parent),
       m_baseStyleSheet("QSpinBox::up-button { width: 0px; height: 0px; } "
                        "QSpinBox::down-button { width: 0px; height: 0px; }")
 {
-    setRange(min, max);
-    setValue(m_resetValue);
+    StartOnMean(min, max);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setContextMenuPolicy(Qt::NoContextMenu);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -28,35 +23,6 @@ CSpinBoxExt::CSpinBoxExt(QWidget* parent, int min, int max)
     setKeyboardTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSpinBox::valueChanged, this, &CSpinBoxExt::ValueChanged);
-}
-
-void CSpinBoxExt::SetValue(int v, bool silent)
-{
-    v = Helper::MathClamp(v, minimum(), maximum());
-    const bool wasBlocked = blockSignals(true);
-    setValue(v);
-    blockSignals(wasBlocked);
-    EmitSigValueChanged(silent);
-    if (isVisible())
-        UpdateStyleSheet();
-}
-
-void CSpinBoxExt::Reset(bool silent)
-{
-    if (value() != m_resetValue)
-        SetValue(m_resetValue, silent);
-}
-
-void CSpinBoxExt::SetResetValue(int v) { m_resetValue = Helper::MathClamp(v, minimum(), maximum()); }
-void CSpinBoxExt::SetNeutralValue(int v) { m_neutralValue = Helper::MathClamp(v, minimum(), maximum()); }
-
-void CSpinBoxExt::EmitSigValueChanged(bool silent)
-{
-    if (value() == m_lastReportedValue)
-        return;
-    if (!silent)
-        emit SigValueChanged();
-    m_lastReportedValue = value();
 }
 
 QString CSpinBoxExt::GetModifiedStyle() const
@@ -68,7 +34,7 @@ QString CSpinBoxExt::GetModifiedStyle() const
 void CSpinBoxExt::UpdateStyleSheet()
 {
     QString wanted = m_baseStyleSheet;
-    if (m_neutralEnabled && value() != m_neutralValue)
+    if (IsOffNeutral())
         wanted += GetModifiedStyle();
     if (wanted != styleSheet())
         setStyleSheet(wanted);

@@ -17,28 +17,24 @@
 #include <QWheelEvent>
 #include <iostream>
 
+#include "widgets/GUI_ValueControl.h"
 #include "widgets/GUI_WheelFocus.h"
 
 namespace GUI {
 
 class CSlider;
 
-class CSpinBoxExt : public CWheelOnFocus<QSpinBox> {
+class CSpinBoxExt;
+// Named once: moc reads a base class with a comma in its template arguments wrongly.
+using CSpinBoxExtBase = CValueControl<CSpinBoxExt, CWheelOnFocus<QSpinBox>>;
+
+// Value, reset and neutral value, and the change report come from CValueControl.
+class CSpinBoxExt : public CSpinBoxExtBase {
     Q_OBJECT
 public:
     CSpinBoxExt(QWidget* parent, int min, int max);
 
-    int GetValue() const { return value(); }
-    void SetValue(int v, bool silent);
-    void Reset(bool silent);
-    void SetResetValue(int v);
-    void SetNeutralValue(int v);
-    bool HasResetValue() const { return value() == m_resetValue; }
-    bool HasNeutralValue() const { return m_neutralEnabled && value() == m_neutralValue; }
-    void SetNeutralValueEnabled(bool enabled) { m_neutralEnabled = enabled; }
-    void SetModifiedColor(const QColor& c) { m_modifiedColor = c; }
     void SetStyleSheet(const QString& sheet) { m_baseStyleSheet = sheet; }
-    void EmitSigValueChanged(bool silent);
     QString GetModifiedStyle() const;
     void UpdateStyleSheet();
 
@@ -52,11 +48,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    int m_resetValue;
-    int m_neutralValue;
-    int m_lastReportedValue;
-    bool m_neutralEnabled = false;
-    QColor m_modifiedColor = Qt::red;
     QString m_baseStyleSheet;
 };
 

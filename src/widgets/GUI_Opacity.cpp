@@ -24,12 +24,10 @@ const char* kCheckBoxModified =
     "QCheckBox::indicator:unchecked { background: COLOR_TAG; }";
 } // namespace
 
-COpacitySlider::COpacitySlider(int min, int max, QWidget* parent) : COpacityBase<CWheelOnFocus<QSlider>>(Qt::Horizontal, parent)
+COpacitySlider::COpacitySlider(int min, int max, QWidget* parent)
+    : COpacitySliderBase(Qt::Horizontal, parent)
 {
-    setRange(min, max);
-    const int mean = Helper::MathMean(min, max);
-    setValue(mean);
-    m_resetValue = m_neutralValue = m_lastReportedValue = mean;
+    StartOnMean(min, max);
     setSingleStep(1);
     setPageStep(0);
     setAttribute(Qt::WA_Hover);
@@ -40,22 +38,8 @@ COpacitySlider::COpacitySlider(int min, int max, QWidget* parent) : COpacityBase
     connect(this, &QSlider::sliderReleased, this, &COpacitySlider::SliderReleased);
 }
 
-void COpacitySlider::SetValue(int v, bool silent)
-{
-    v = Helper::MathClamp(v, minimum(), maximum());
-    const bool wasBlocked = blockSignals(true);
-    setValue(v);
-    blockSignals(wasBlocked);
-    EmitSigValueChanged(silent);
-    if (isVisible())
-        RefreshStyleSheet();
-}
-
-void COpacitySlider::SetResetValue(int v) { m_resetValue = Helper::MathClamp(v, minimum(), maximum()); }
-void COpacitySlider::SetNeutralValue(int v) { m_neutralValue = Helper::MathClamp(v, minimum(), maximum()); }
 void COpacitySlider::SetInputDelay(int ms) { m_inputDelay->setInterval(Helper::MathClamp(ms, 0, 1000)); }
 int COpacitySlider::GetInputDelay() const { return m_inputDelay->interval(); }
-bool COpacitySlider::HasNeutralValue() const { return m_neutralValueEnabled && value() == m_neutralValue; }
 
 void COpacitySlider::SetStyleSheet(const QString& stops)
 {
@@ -63,13 +47,13 @@ void COpacitySlider::SetStyleSheet(const QString& stops)
         ? QString()
         : "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, " + stops + "); }";
     if (isVisible())
-        RefreshStyleSheet();
+        UpdateStyleSheet();
 }
 
 QString COpacitySlider::WantedStyleSheet() const
 {
     QString wanted = m_baseStyleSheet;
-    if (m_neutralValueEnabled && value() != m_neutralValue) {
+    if (IsOffNeutral()) {
         QString modified = kSliderModified;
         modified.replace("COLOR_TAG0", m_modifiedColor.name());
         modified.replace("COLOR_TAG1", m_modifiedColor.lighter(130).name());
@@ -78,20 +62,11 @@ QString COpacitySlider::WantedStyleSheet() const
     return wanted;
 }
 
-void COpacitySlider::RefreshStyleSheet()
+void COpacitySlider::UpdateStyleSheet()
 {
     const QString wanted = WantedStyleSheet();
     if (wanted != styleSheet())
         setStyleSheet(wanted);
-}
-
-void COpacitySlider::EmitSigValueChanged(bool silent)
-{
-    if (value() == m_lastReportedValue)
-        return;
-    if (!silent)
-        emit SigValueChanged();
-    m_lastReportedValue = value();
 }
 
 void COpacitySlider::EmitSigSliderReleased(bool silent)
@@ -102,13 +77,13 @@ void COpacitySlider::EmitSigSliderReleased(bool silent)
 
 void COpacitySlider::ValueChanged()
 {
-    RefreshStyleSheet();
+    UpdateStyleSheet();
     EmitSigValueChanged(false);
 }
 
 void COpacitySlider::SliderReleased()
 {
-    RefreshStyleSheet();
+    UpdateStyleSheet();
     EmitSigSliderReleased(false);
 }
 
@@ -228,7 +203,7 @@ void COpacitySlider::paintEvent(QPaintEvent*)
 
 void COpacitySlider::showEvent(QShowEvent* e)
 {
-    RefreshStyleSheet();
+    UpdateStyleSheet();
     QSlider::showEvent(e);
 }
 

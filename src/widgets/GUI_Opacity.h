@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 
+#include "widgets/GUI_ValueControl.h"
 #include "widgets/GUI_WheelFocus.h"
 
 class QTimer;
@@ -38,26 +39,22 @@ protected:
     float m_opacity = 1.0f;
 };
 
-class COpacitySlider : public COpacityBase<CWheelOnFocus<QSlider>> {
+class COpacitySlider;
+// Named once: moc reads a base class with a comma in its template arguments wrongly.
+using COpacitySliderBase = COpacityBase<CValueControl<COpacitySlider, CWheelOnFocus<QSlider>>>;
+
+// Value, reset and neutral value, and the change report come from CValueControl.
+class COpacitySlider : public COpacitySliderBase {
     Q_OBJECT
 public:
     COpacitySlider(int min, int max, QWidget* parent = nullptr);
 
-    void SetValue(int value, bool silent);
-    int GetValue() const { return value(); }
-    void SetResetValue(int v);
-    int GetResetValue() const { return m_resetValue; }
-    void SetNeutralValue(int v);
-    int GetNeutralValue() const { return m_neutralValue; }
-    void SetNeutralValueEnabled(bool enabled) { m_neutralValueEnabled = enabled; }
     void SetQuantisationEnabled(bool enabled) { m_quantisationEnabled = enabled; }
-    void SetModifiedColor(const QColor& c) { m_modifiedColor = c; }
     void SetInputDelay(int ms);
     int GetInputDelay() const;
-    bool HasNeutralValue() const;
     // Stores the groove gradient built from the stop list; refreshes when visible.
     void SetStyleSheet(const QString& stops);
-    void EmitSigValueChanged(bool silent);
+    void UpdateStyleSheet();
     void EmitSigSliderReleased(bool silent);
     bool IsOnHandle(const QPoint& pos) const;
     void UpdateActiveSubconstrols(const QPoint& pos);
@@ -85,17 +82,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void RefreshStyleSheet();
-
     bool m_quantisationEnabled = false;
     bool m_doubleClickLatch = false;
-    bool m_neutralValueEnabled = false;
-    int m_resetValue = 0;
-    int m_neutralValue = 0;
-    int m_lastReportedValue = 0;
     QTimer* m_inputDelay = nullptr;
     QStyle::SubControl m_activeSubControl = QStyle::SC_None;
-    QColor m_modifiedColor = Qt::red;
     QString m_baseStyleSheet;
 };
 

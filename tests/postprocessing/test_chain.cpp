@@ -172,7 +172,7 @@ TEST_F(ChainTest, BindingShowsTheChainAndTakesTheToolAreaSettings)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(other.m_vecOperators[i].sName, list()->item(i)->text());
     EXPECT_EQ(list()->item(0)->text(), fx().CatalogueItem("MP_calcPixelHSL")->text());
-    EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (2/3)"));
+    EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (2/3)"));
     // Row 0's page shows entry 0's values.
     EXPECT_EQ(dock()->ParameterStack()->currentIndex(), fx().Index("MP_calcPixelHSL"));
     EXPECT_NEAR(fx().Page("MP_calcPixelHSL").apSliders[0]->GetValueF(), 0.125f, 0.01f);
@@ -259,7 +259,7 @@ TEST_F(ChainTest, CopyAppendsAnActiveCopyWithTheCatalogueHeader)
                                  sizeof(copy.aParameters[i].pfValues)));
     }
     EXPECT_EQ(list()->currentRow(), 3);
-    EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (3/4)"));
+    EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (3/4)"));
     fx().ExpectInStep("copy");
 }
 
@@ -317,7 +317,7 @@ TEST_F(ChainTest, RemovingAsksWhenConfirmationsAreOn)
     dock()->removeAllOperators();
     EXPECT_EQ(list()->count(), 0);
     EXPECT_TRUE(dock()->ParameterStack()->isHidden());
-    EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (0/0)"));
+    EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     fx().ExpectInStep("emptied");
 }
 
@@ -364,7 +364,7 @@ TEST_F(ChainTest, TogglingTwiceRecomputesTwice)
                               [](QMenu*) { list()->Action(_QListWidget::eDeactivate)->trigger(); });
     EXPECT_FALSE(fx().Chain()[0].bActive);
     EXPECT_EQ(fx().spy->count(), 3);
-    EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (1/3)"));
+    EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (1/3)"));
 }
 
 TEST_F(ChainTest, DoubleClickOnTheCatalogueAddsOnce)
@@ -409,8 +409,8 @@ TEST_F(ChainTest, BulkCommands)
             list()->item(c.selected)->setSelected(true);
         dock()->StackButton(c.button)->click();
         EXPECT_EQ(checks(), c.rows);
-        EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(c.title));
-        EXPECT_EQ(dock()->ChoosenFilterGroup()->title(), "gewählte Filter" + QString(c.title));
+        EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(c.title));
+        EXPECT_EQ(dock()->ChosenFilterGroup()->title(), "gewählte Filter" + QString(c.title));
         EXPECT_EQ(fx().spy->count(), 1);
         EXPECT_TRUE(fx().preset.m_bUpdateNeeded);
         fx().ExpectInStep("bulk");
@@ -427,7 +427,7 @@ TEST_F(ChainTest, BulkCommands)
         fx().ClearMarks();
         dock()->StackButton(b)->click();
         EXPECT_EQ(fx().spy->count(), 1) << b;
-        EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (0/0)"));
+        EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     }
 }
 

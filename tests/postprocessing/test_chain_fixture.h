@@ -153,7 +153,7 @@ public:
         dock = new HDRPostProcessingDockWidget("Expertenmodus", &window);
         testing::internal::GetCapturedStdout();
         dock->ExpertModeButton()->click();
-        list = dock->ChoosenFilterList();
+        list = dock->ChosenFilterList();
         spy = std::make_unique<QSignalSpy>(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     }
     ~DockFixture()

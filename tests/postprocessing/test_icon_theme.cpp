@@ -112,10 +112,10 @@ TEST(IconTheme, DockShowsItsIcons)
     shown.push_back({"radius display", dock.RadiusDisplayButton()->icon()});
     for (int a = 0; a < _QListWidget::eActionCount; ++a)
         shown.push_back({QString("chosen list action %1").arg(a),
-                         dock.ChoosenFilterList()->Action(_QListWidget::EAction(a))->icon()});
+                         dock.ChosenFilterList()->Action(_QListWidget::EAction(a))->icon()});
     fx.Bind("MP_calcPixelHSL");
-    ASSERT_EQ(dock.ChoosenFilterList()->count(), 1);
-    shown.push_back({"chosen row layer state", dock.ChoosenFilterList()->item(0)->icon()});
+    ASSERT_EQ(dock.ChosenFilterList()->count(), 1);
+    shown.push_back({"chosen row layer state", dock.ChosenFilterList()->item(0)->icon()});
     for (const auto& [what, icon] : shown)
         EXPECT_FALSE(icon.isNull()) << what.toStdString();
 

@@ -299,7 +299,7 @@ TEST_F(ListsTest, ChosenListHeightFollowsItsRows)
     }
     list->clear();
     dock()->updateListHeader();
-    EXPECT_TRUE(dock()->ChoosenFilterGroup()->title().endsWith(" (0/0)"));
+    EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
 }
 
 // ---- The chosen-operator list on its own -------------------------------------------------------

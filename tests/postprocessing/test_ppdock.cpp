@@ -168,15 +168,15 @@ TEST_F(PPDockTest, ListsAndChosenGroupAfterConstruction)
     EXPECT_EQ(s_dock->TonemappingList()->height(), 18 * 9 - 3);
     EXPECT_EQ(s_dock->PostProcessList()->count(), 30);
     EXPECT_FALSE(s_dock->PostProcessSection()->IsOpened());
-    EXPECT_TRUE(s_dock->ChoosenFilterGroup()->title().endsWith(" (0/0)"));
-    EXPECT_EQ(s_dock->ChoosenFilterList()->height(), 22);
+    EXPECT_TRUE(s_dock->ChosenFilterGroup()->title().endsWith(" (0/0)"));
+    EXPECT_EQ(s_dock->ChosenFilterList()->height(), 22);
     EXPECT_EQ(s_dock->MaxListRows(), 200);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(s_dock->StackButton(i)->isHidden());
     EXPECT_TRUE(s_dock->PanoramaCheckBox()->isHidden());
     EXPECT_TRUE(s_dock->RadiusDisplayButton()->isHidden());
     EXPECT_TRUE(s_dock->RadiusDisplayButton()->isCheckable());
-    EXPECT_EQ(s_dock->ChoosenFilterList()->dragDropMode(), QAbstractItemView::InternalMove);
+    EXPECT_EQ(s_dock->ChosenFilterList()->dragDropMode(), QAbstractItemView::InternalMove);
     // Within a category the list is sorted by display name.
     QListWidget* list = s_dock->PostProcessList();
     for (int i = 1; i < 11; ++i)
@@ -234,7 +234,7 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
     EXPECT_TRUE(s_dock->PostProcessSection()->isHidden());
-    EXPECT_TRUE(s_dock->ChoosenFilterGroup()->isHidden());
+    EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
     EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
     EXPECT_TRUE(s_dock->TonemappingSection()->isHidden());
 
@@ -243,7 +243,7 @@ TEST_F(PPDockTest, FinishAndExpertModes)
         EXPECT_TRUE(s_dock->ExpertModeButton()->isChecked()) << click;
         EXPECT_FALSE(s_dock->FinishModeButton()->isChecked());
         EXPECT_FALSE(s_dock->PostProcessSection()->isHidden());
-        EXPECT_FALSE(s_dock->ChoosenFilterGroup()->isHidden());
+        EXPECT_FALSE(s_dock->ChosenFilterGroup()->isHidden());
         EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
         EXPECT_TRUE(toolArea("Rauschverhalten")->isHidden());
         EXPECT_TRUE(s_dock->TonemappingSection()->isHidden());
@@ -251,7 +251,7 @@ TEST_F(PPDockTest, FinishAndExpertModes)
             EXPECT_TRUE(toolArea(t)->isHidden()) << t;
     }
     // With a chain entry the page stack shows in expert mode.
-    s_dock->ChoosenFilterList()->addItem("row");
+    s_dock->ChosenFilterList()->addItem("row");
     s_dock->SetupDockWidgetByMode();
     EXPECT_FALSE(s_dock->ParameterStack()->isHidden());
 
@@ -259,14 +259,14 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     EXPECT_TRUE(s_dock->FinishModeButton()->isChecked());
     EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
     EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
-    EXPECT_TRUE(s_dock->ChoosenFilterGroup()->isHidden());
+    EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
 
     s_dock->ExpertModeButton()->setChecked(true);
     s_dock->finishModeButtonClicked();
     EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
     EXPECT_TRUE(s_dock->FinishModeButton()->isChecked());
-    delete s_dock->ChoosenFilterList()->takeItem(0);
+    delete s_dock->ChosenFilterList()->takeItem(0);
 }
 
 TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
@@ -315,7 +315,7 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
 TEST_F(PPDockTest, GrabWithOnePageOpen)
 {
     QTest::mouseClick(s_dock->ExpertModeButton(), Qt::LeftButton);
-    s_dock->ChoosenFilterList()->addItem(s_dock->Operators()[0].sName);
+    s_dock->ChosenFilterList()->addItem(s_dock->Operators()[0].sName);
     s_dock->SetupDockWidgetByMode();
     s_dock->ParameterStack()->setCurrentIndex(0);
     s_dock->Resize();
@@ -336,7 +336,7 @@ TEST_F(PPDockTest, GrabWithOnePageOpen)
     colourPage->adjustSize();
     ASSERT_TRUE(colourPage->grab().save(dir + "/postprocessing_page_colorsmooth.png"));
     s_dock->hide();
-    delete s_dock->ChoosenFilterList()->takeItem(0);
+    delete s_dock->ChosenFilterList()->takeItem(0);
     s_dock->finishModeButtonClicked();
 }
 
