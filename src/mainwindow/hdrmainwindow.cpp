@@ -288,6 +288,7 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
     connect(m_pImagePreview, &HDRImagePreview::drawQuit, this, &HDRMainWindow::weightDrawQuit);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    ConnectImagePreview();
     LogStep("createImagePreview");
 
     // 29-30: shortcuts, and the magnifier-lock key in the radar's tool tip.

@@ -602,6 +602,9 @@ private:
     void OfferRecoveryProject(QString& startPath);
     // The base colour and corner flag the current style renders with.
     void CurrentStyleColour(int& r, int& g, int& b, bool& rounded) const;
+    // The preview's mode, geometry, swap and radar signals to the window and the post-processing dock,
+    // and the colour-picking state its magnifier follows.
+    void ConnectImagePreview();
     void PausePreviews();
     void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,

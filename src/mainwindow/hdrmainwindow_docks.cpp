@@ -11,7 +11,10 @@
 #include "mainwindow/standins.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "views/previewlabel.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QAction>
@@ -412,4 +415,26 @@ void HDRMainWindow::HandleStatisticValue(const QString& name, int value)
 {
     if (m_pHDRStatistic != nullptr)
         m_pHDRStatistic->HandleValue(name, value);
+}
+
+void HDRMainWindow::ConnectImagePreview()
+{
+    HDRImagePreview* preview = m_pImagePreview;
+    connect(preview, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
+    connect(preview, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);
+    connect(preview, &HDRImagePreview::refreshRequested, this, &HDRMainWindow::refreshClicked);
+    connect(preview, &HDRImagePreview::mirrorRequested, this, &HDRMainWindow::Mirror);
+    connect(preview, &HDRImagePreview::flipRequested, this, &HDRMainWindow::Flip);
+    connect(preview, &HDRImagePreview::rotateLeftRequested, this, &HDRMainWindow::RotateLeft);
+    connect(preview, &HDRImagePreview::rotateRightRequested, this, &HDRMainWindow::RotateRight);
+    connect(preview, &HDRImagePreview::swapImageRequested, this, [this, preview](bool source) {
+        const QPixmap pixmap = source ? GetSourceImage() : GetResultImage();
+        if (!pixmap.isNull())
+            preview->SetPixmap(pixmap);
+    });
+    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget,
+            &HDRPostProcessingDockWidget::UpdateRadarLabel);
+    _QPreviewLabel::s_pColourPicking = [] {
+        return HDRPositionPicker::s_ePickingMode == HDRPositionPicker::eModeColor;
+    };
 }
