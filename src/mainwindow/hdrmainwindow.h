@@ -11,8 +11,8 @@
 //   hdrmainwindow_docks.cpp     dock modes, sub-windows, full screen, event filter
 //   hdrmainwindow_theming.cpp   STYLE_* placeholders, application sheet, style menu
 //   hdrmainwindow_settings.cpp  window.ini, stylecode.ini, path and link settings
-//   hdrmainwindow_pending.cpp   document, output and web slots the window must offer
-//                               before their own subsystems land (least behaviour)
+//   pending/                    the docks and tool windows of later subsystems, one file
+//                               pair each, and the window's slots that belong to them
 #pragma once
 
 #include "pipeline/services.h"

@@ -8,7 +8,7 @@
 #include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpositionpicker.h"
@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -355,6 +356,10 @@ void HDRMainWindow::ResumePreviews()
     if (postProcessingAct->isChecked())
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
+
+void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
+
+void HDRMainWindow::about() { m_pAboutWindow->exec(); }
 
 void HDRMainWindow::rawformat() { m_pRawformatWindow->exec(); }
 

@@ -10,9 +10,12 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "app/hdrprogresswindow.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "views/hdrimagepreview.h"
+
+#include <QCheckBox>
 
 #include <cmath>
 

@@ -12,13 +12,15 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/hdrslider.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QIcon>
 
 bool HDRMainWindow::MergeViewActive() const { return m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible(); }

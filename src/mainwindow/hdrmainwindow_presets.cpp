@@ -14,13 +14,15 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/project.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 
 void HDRMainWindow::OpenPresetProgress()
 {

@@ -15,11 +15,12 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 
