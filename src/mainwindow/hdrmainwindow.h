@@ -11,8 +11,8 @@
 //   hdrmainwindow_docks.cpp     dock modes, sub-windows, full screen, event filter
 //   hdrmainwindow_theming.cpp   STYLE_* placeholders, application sheet, style menu
 //   hdrmainwindow_settings.cpp  window.ini, stylecode.ini, path and link settings
-//   pending/                    the docks and tool windows of later subsystems, one file
-//                               pair each, and the window's slots that belong to them
+//   pending/                    the simple docks and tool windows the window owns, one
+//                               file pair each, and the window's slots that belong to them
 #pragma once
 
 #include "pipeline/services.h"
@@ -143,7 +143,7 @@ public:
     QString pathfromFolderSettings(QString key);
     void LoadAllLinkIniInformation();
 
-    // ---- Documents and output, least behaviour until they land (hdrmainwindow_pending.cpp)
+    // ---- Documents, output and start-up (the undo and add-on slots in pending/)
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
@@ -510,8 +510,8 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks; their behaviour lands with the documents,
-    // output, processing and web subsystems (hdrmainwindow_pending.cpp).
+    // Reached from actions and docks: documents, output, processing and web (the slots
+    // that leave everything as it is are in pending/).
     bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
