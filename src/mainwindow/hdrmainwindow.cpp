@@ -12,11 +12,12 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/FileDownloader.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcursor.h"
@@ -338,6 +339,7 @@ void HDRMainWindow::CreateImagePreview()
     connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
     connect(m_pImagePreview, &HDRImagePreview::drawQuit, this, &HDRMainWindow::weightDrawQuit);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    ConnectImagePreview();
     LogStep("createImagePreview");
 }
 

@@ -13,8 +13,8 @@
 //   hdrmainwindow_docks.cpp     dock modes, sub-windows, full screen, event filter
 //   hdrmainwindow_theming.cpp   STYLE_* placeholders, application sheet, style menu
 //   hdrmainwindow_settings.cpp  window.ini, stylecode.ini, path and link settings
-//   hdrmainwindow_pending.cpp   document, output and web slots the window must offer
-//                               before their own subsystems land (least behaviour)
+//   pending/                    the simple docks and tool windows the window owns, one
+//                               file pair each, and the window's slots that belong to them
 #pragma once
 
 #include "pipeline/services.h"
@@ -151,7 +151,7 @@ public:
     QString pathfromFolderSettings(QString key);
     void LoadAllLinkIniInformation();
 
-    // ---- Documents and output, least behaviour until they land (hdrmainwindow_pending.cpp)
+    // ---- Documents, output and start-up (the undo and add-on slots in pending/)
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
@@ -512,8 +512,8 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks; their behaviour lands with the documents,
-    // output, processing and web subsystems (hdrmainwindow_pending.cpp).
+    // Reached from actions and docks: documents, output, processing and web (the slots
+    // that leave everything as it is are in pending/).
     bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
@@ -621,6 +621,9 @@ private:
     void OfferRecoveryProject(QString& startPath);
     // The base colour and corner flag the current style renders with.
     void CurrentStyleColour(int& r, int& g, int& b, bool& rounded) const;
+    // The preview's mode, geometry, swap and radar signals to the window and the post-processing dock,
+    // and the colour-picking state its magnifier follows.
+    void ConnectImagePreview();
     void PausePreviews();
     void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,

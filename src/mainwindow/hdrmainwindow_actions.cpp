@@ -4,7 +4,7 @@
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/hdrmainwindow.h"
 
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QAction>

@@ -8,14 +8,18 @@
 #include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "views/previewlabel.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -357,6 +361,10 @@ void HDRMainWindow::ResumePreviews()
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
+void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
+
+void HDRMainWindow::about() { m_pAboutWindow->exec(); }
+
 void HDRMainWindow::rawformat() { m_pRawformatWindow->exec(); }
 
 void HDRMainWindow::shortcut() { m_pShortcutWindow->exec(); }
@@ -416,4 +424,26 @@ void HDRMainWindow::HandleStatisticValue(const QString& name, int value)
 {
     if (m_pHDRStatistic != nullptr)
         m_pHDRStatistic->HandleValue(name, value);
+}
+
+void HDRMainWindow::ConnectImagePreview()
+{
+    HDRImagePreview* preview = m_pImagePreview;
+    connect(preview, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
+    connect(preview, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);
+    connect(preview, &HDRImagePreview::refreshRequested, this, &HDRMainWindow::refreshClicked);
+    connect(preview, &HDRImagePreview::mirrorRequested, this, &HDRMainWindow::Mirror);
+    connect(preview, &HDRImagePreview::flipRequested, this, &HDRMainWindow::Flip);
+    connect(preview, &HDRImagePreview::rotateLeftRequested, this, &HDRMainWindow::RotateLeft);
+    connect(preview, &HDRImagePreview::rotateRightRequested, this, &HDRMainWindow::RotateRight);
+    connect(preview, &HDRImagePreview::swapImageRequested, this, [this, preview](bool source) {
+        const QPixmap pixmap = source ? GetSourceImage() : GetResultImage();
+        if (!pixmap.isNull())
+            preview->SetPixmap(pixmap);
+    });
+    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget,
+            &HDRPostProcessingDockWidget::UpdateRadarLabel);
+    _QPreviewLabel::s_pColourPicking = [] {
+        return HDRPositionPicker::s_ePickingMode == HDRPositionPicker::eModeColor;
+    };
 }

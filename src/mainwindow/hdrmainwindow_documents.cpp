@@ -141,3 +141,5 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool override)
     return Documents::CopyDir(source, destination, override);
 }
 bool HDRMainWindow::removeDir(QString path) { return Documents::RemoveDir(path); }
+
+void HDRMainWindow::EnableSaveProjectAction() { saveProjectAct->setEnabled(true); }

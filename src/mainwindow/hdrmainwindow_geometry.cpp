@@ -8,8 +8,9 @@
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"
 
 #include <FreeImage.h>

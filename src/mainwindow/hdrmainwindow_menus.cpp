@@ -4,8 +4,9 @@
 
 #include "app/ShortcutHelper.h"
 #include "app/platform.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QAction>

@@ -6,7 +6,8 @@
 
 #include "app/options.h"
 #include "mainwindow/mainwindowmergehost.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
+#include "views/hdrimagepreview.h"
 
 namespace {
 // Owns the controller and its host for the window's lifetime.

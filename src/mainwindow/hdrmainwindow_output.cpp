@@ -10,11 +10,12 @@
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/metadatacopy.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
 

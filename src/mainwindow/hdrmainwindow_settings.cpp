@@ -2,13 +2,17 @@
 // lastfilefilter.ini, lastsaveformat.ini), the read-only link settings file, and
 // the default window layout built at every start and on "Fenster zurücksetzen".
 // Every operation opens its file anew; a missing file or key gives a default.
+// The version files of the family's installed programs give the send-to list.
 #include "mainwindow/hdrmainwindow.h"
 
-#include "mainwindow/standins.h"
+#include "app/platform.h"
+#include "mainwindow/pending/pending.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -232,4 +236,25 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     }
     m_strHomepageURL = tr(kHomepageKey);
     m_strUpdatepageURL = tr(kUpdatepageKey);
+}
+
+void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
+{
+    // Every installed edition of the family leaves a version file in the family folder.
+    m_lstLumetraNames.clear();
+    m_lstLumetraPaths.clear();
+    m_lstLumetraIdentifiers.clear();
+    const QDir family(Platform::FamilyFolder());
+    const QString own = QFileInfo(Platform::FamilyVersionFile()).fileName();
+    for (const QString& file : family.entryList({"*.ini"}, QDir::Files, QDir::Name)) {
+        if (file == own)
+            continue;
+        QSettings ini(family.filePath(file), QSettings::IniFormat);
+        const QString name = ini.value("Display_Name").toString();
+        if (name.isEmpty())
+            continue;
+        m_lstLumetraNames << name;
+        m_lstLumetraPaths << ini.value("Path").toString();
+        m_lstLumetraIdentifiers << ini.value("Application").toString();
+    }
 }

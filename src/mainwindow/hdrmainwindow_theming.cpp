@@ -2,13 +2,16 @@
 // font sizes by STYLE_* placeholders; the main window resolves them for the
 // current interface style (a base colour, a corner flag and a font-size step).
 // Shades are the base colour times fixed factors, one column of factors for
-// light bases (brightness above 127) and one for dark ones.
+// light bases (brightness above 127) and one for dark ones. The start page takes
+// the view background and the style's text colour.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 #include <QFile>
@@ -311,4 +314,16 @@ void HDRMainWindow::styleSheetActClicked()
     m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
     if (m_pImagePreview != nullptr && g_pExposureSeries != nullptr)
         m_pImagePreview->OnSwapImage(false);
+}
+
+void HDRMainWindow::setDefaultWelcomeTextWithBackground()
+{
+    // The start page takes the engine's view background and the style's text colour.
+    const int bg = MP_UI_GetBackgroundColor();
+    const QString colour = QString::number(bg & 0xFFFFFF, 16).rightJustified(6, '0');
+    m_strDefaultInfoText = ReplaceStyleSheetCodes(
+        QString("<html><body style=\"background-color:#%1; color:#STYLE_TEXTCOLOR;\">"
+                "<h2>%2</h2><p>%3</p></body></html>")
+            .arg(colour, ProgramTexts::Name() + " " + ProgramTexts::Edition(), m_strStartText),
+        0x7FFFFFFF);
 }

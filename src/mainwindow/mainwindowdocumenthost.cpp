@@ -6,12 +6,13 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
 #include "model/rawdevelopmentoptions.h"
 #include "model/resultnames.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 #include <QCoreApplication>

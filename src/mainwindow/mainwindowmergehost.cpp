@@ -4,10 +4,12 @@
 
 #include "mainwindow/hdrmainwindow.h"
 #include "mainwindow/mainwindowdocumenthost.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/hdrslider.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QIcon>
 
 namespace Merge {

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindowprocessinghost.h"
 
 #include "mainwindow/hdrmainwindow.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 

@@ -15,9 +15,10 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/project.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
+#include "views/hdrimagepreview.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

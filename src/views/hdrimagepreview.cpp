@@ -8,7 +8,6 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
-#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/previewlabel.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"
@@ -165,17 +164,12 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pRotateLeftButton = ToolButton(this, "RotateLeft", tr("90 Grad nach links drehen COLOR SILVER"));
     m_pRotateRightButton = ToolButton(this, "RotateRight", tr("90 Grad nach rechts drehen COLOR SILVER"));
 
-    // The main window's handlers run first, then the preview's own.
-    QObject* owner = parent;
-    auto connectOwner = [owner](QObject* sender, const char* signal, const char* slot) {
-        if (owner && owner->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
-            connect(sender, signal, owner, slot);
-    };
-    connectOwner(m_pPreviewModeButton, SIGNAL(toggled(bool)), SLOT(previewModeToggled(bool)));
+    // The window's handlers (connected to the forwarding signals) run first, then the preview's own.
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeSwitched);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
-    connectOwner(m_pRealTimeButton, SIGNAL(toggled(bool)), SLOT(realTimeModeToggled(bool)));
+    connect(m_pRealTimeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeSwitched);
     connect(m_pRealTimeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
-    connectOwner(m_pRefreshButton, SIGNAL(clicked()), SLOT(refreshClicked()));
+    connect(m_pRefreshButton, &QPushButton::clicked, this, &HDRImagePreview::refreshRequested);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
@@ -363,8 +357,8 @@ void HDRImagePreview::wheelZoom(qint32 delta, QPoint pos)
     resizeLabel(true);
     SPreviewDocument doc;
     if (s_pDocumentInfo && s_pDocumentInfo(&doc) && doc.iWorkingWidth > 0 && doc.iWorkingHeight > 0)
-        UpdateRadar((float(pos.x()) + 0.5f) / float(doc.iWorkingWidth),
-                    (float(pos.y()) + 0.5f) / float(doc.iWorkingHeight));
+        emit radarPositionChanged((float(pos.x()) + 0.5f) / float(doc.iWorkingWidth),
+                                  (float(pos.y()) + 0.5f) / float(doc.iWorkingHeight));
 }
 
 void HDRImagePreview::doubleClick()
@@ -443,16 +437,7 @@ void HDRImagePreview::SetIsHistogram(bool on)
     m_bIsHistogram = on;
 }
 
-void HDRImagePreview::OnSwapImage(bool source)
-{
-    QPixmap pixmap;
-    QObject* owner = parentWidget();
-    const char* method = source ? "GetSourceImage" : "GetResultImage";
-    if (owner && owner->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0 &&
-        QMetaObject::invokeMethod(owner, method, Qt::DirectConnection, Q_RETURN_ARG(QPixmap, pixmap)) &&
-        !pixmap.isNull())
-        SetPixmap(pixmap);
-}
+void HDRImagePreview::OnSwapImage(bool source) { emit swapImageRequested(source); }
 
 // ---- Status bar ------------------------------------------------------------------
 
@@ -486,7 +471,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
             .arg(qRed(rgb))
             .arg(qGreen(rgb))
             .arg(qBlue(rgb)));
-    UpdateRadar(fx, fy);
+    emit radarPositionChanged(fx, fy);
 }
 
 void HDRImagePreview::clearStatusBar()
@@ -495,13 +480,6 @@ void HDRImagePreview::clearStatusBar()
                       m_pBlueLabel})
         l->setText(QString());
     m_pColorSwatch->setStyleSheet(QString());
-}
-
-void HDRImagePreview::UpdateRadar(float fx, float fy)
-{
-    QObject* dock = g_pHDRPostProcessingDockWidget;
-    if (dock && dock->metaObject()->indexOfMethod("UpdateRadarLabel(float,float)") >= 0)
-        QMetaObject::invokeMethod(dock, "UpdateRadarLabel", Qt::DirectConnection, Q_ARG(float, fx), Q_ARG(float, fy));
 }
 
 // ---- Frame, buttons ----------------------------------------------------------------
@@ -585,15 +563,7 @@ void HDRImagePreview::additionalButtonToggled(bool checked)
         m_pAdditionalSpacerAction->setVisible(!checked);
 }
 
-bool HDRImagePreview::CallOwner(const char* method)
-{
-    QObject* owner = parentWidget();
-    if (!owner || owner->metaObject()->indexOfMethod(QByteArray(method) + "()") < 0)
-        return false;
-    return QMetaObject::invokeMethod(owner, method, Qt::DirectConnection);
-}
-
-void HDRImagePreview::updateMirror() { CallOwner("Mirror"); }
-void HDRImagePreview::updateFlip() { CallOwner("Flip"); }
-void HDRImagePreview::updateRotateLeft() { CallOwner("RotateLeft"); }
-void HDRImagePreview::updateRotateRight() { CallOwner("RotateRight"); }
+void HDRImagePreview::updateMirror() { emit mirrorRequested(); }
+void HDRImagePreview::updateFlip() { emit flipRequested(); }
+void HDRImagePreview::updateRotateLeft() { emit rotateLeftRequested(); }
+void HDRImagePreview::updateRotateRight() { emit rotateRightRequested(); }

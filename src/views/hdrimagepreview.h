@@ -2,7 +2,8 @@
 // and the picture label, fills the preview tool bar with the mode, refresh,
 // zoom and geometry controls, shows a status bar under the picture (size,
 // camera, cursor position, colour) and keeps the zoom as an integer percentage.
-// Every picture shown in the centre goes through SetPixmap.
+// Every picture shown in the centre goes through SetPixmap. The preview knows
+// neither the window nor the docks: what they must hear leaves it as signals.
 #pragma once
 
 #include <QPixmap>
@@ -152,13 +153,24 @@ signals:
     void brushOpacitySliderUpdated();
     void brushSliderUpdated();
     void drawQuit();
+    // The mode buttons, before the preview's own handling.
+    void previewModeSwitched(bool bEnabled);
+    void realTimeModeSwitched(bool bEnabled);
+    void refreshRequested();
+    // The geometry buttons.
+    void mirrorRequested();
+    void flipRequested();
+    void rotateLeftRequested();
+    void rotateRightRequested();
+    // The right mouse button: show the source (true) or the result; the receiver
+    // hands the picture back through SetPixmap.
+    void swapImageRequested(bool bSource);
+    // The picture fraction (0..1) under the cursor, for the magnifier of the dock.
+    void radarPositionChanged(float x, float y);
 
 private:
     void SetZoom(int z);
     void SetButtonIconsByState();
-    // Calls a slot of the main window by name when it has one.
-    bool CallOwner(const char* method);
-    void UpdateRadar(float fx, float fy);
 };
 
 extern HDRImagePreview* g_pHDRImagePreview;

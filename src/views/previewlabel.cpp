@@ -2,9 +2,8 @@
 #include "views/previewlabel.h"
 
 #include "engine/MP_calc.h"
-#include "mainwindow/hdrpixmapcreator.h"
 #include "model/exposure.h"
-#include "postprocessing/hdrpositionpicker.h"
+#include "pipeline/services.h"
 #include "widgets/hdrcursor.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <new>
 
 _QPreviewLabel* g_pPreviewImage = nullptr;
+bool (*_QPreviewLabel::s_pColourPicking)() = nullptr;
 
 // ---- Scroll area -----------------------------------------------------------------
 
@@ -169,7 +169,7 @@ QPoint _QPreviewLabel::PicturePixel(QPointF pos) const
 
 bool _QPreviewLabel::PickingColour() const
 {
-    return QApplication::overrideCursor() && HDRPositionPicker::s_ePickingMode == HDRPositionPicker::eModeColor;
+    return QApplication::overrideCursor() && s_pColourPicking && s_pColourPicking();
 }
 
 void _QPreviewLabel::mousePressEvent(QMouseEvent* e) { QLabel::mousePressEvent(e); }
@@ -204,8 +204,7 @@ void _QPreviewLabel::UpdateMagnifier(QPoint pixel, QPoint globalPos)
                     values[y * 7 + x] = block.pixel(x, y);
             PixelGrid(values.get(), grid.get());
             QImage picture(reinterpret_cast<const uchar*>(grid.get()), 105, 105, 420, QImage::Format_ARGB32);
-            HDRPixmapCreator creator(&picture);
-            m_pMagnifier->setPixmap(creator.m_Pixmap);
+            m_pMagnifier->setPixmap(Services::MakePixmap(picture));
         }
     }
     m_pMagnifier->move(globalPos + QPoint(10, 10));

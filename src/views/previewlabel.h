@@ -50,6 +50,10 @@ public:
     bool m_bMouseInside = false;
     bool m_bOverviewShown = false;
 
+    // Whether a position picker is picking a colour (the magnifier then follows the
+    // cursor); null means never. The main window installs the picker's answer.
+    static bool (*s_pColourPicking)();
+
     // ---- Pure rules, public for the tests ------------------------------------
     // The remaining-time text for a progress 0..1 after `elapsedMs`.
     static QString RemainingTimeText(float progress, float elapsedMs);

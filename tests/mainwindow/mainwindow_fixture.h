@@ -5,12 +5,14 @@
 #include "app/apptest_home.h"
 #include "app/hdrstatistic.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "mainwindow/standins.h"
+#include "mainwindow/pending/pending.h"
+#include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>

@@ -3,7 +3,10 @@
 #include "mainwindow_fixture.h"
 
 #include "model/exposureseries.h"
+#include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "views/previewlabel.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -268,4 +271,24 @@ TEST_F(MainWindowTest, FitToScreenOnlyOnTheFirstCalculation)
     w->m_pExposureSeries = new CExposureSeries();
     EXPECT_TRUE(w->newProject());
     EXPECT_TRUE(w->m_bFirstCalculation);
+}
+
+TEST_F(MainWindowTest, ThePreviewsRadarPositionAndColourPickingReachTheDock)
+{
+    auto w = Make();
+    HDRPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
+    const int redraws = dock->m_iRadarRedraws;
+    emit w->m_pImagePreview->radarPositionChanged(0.25f, 0.75f);
+    EXPECT_EQ(dock->m_iRadarRedraws, redraws + 1);
+    EXPECT_FLOAT_EQ(dock->m_fRadarX, 0.25f);
+    EXPECT_FLOAT_EQ(dock->m_fRadarY, 0.75f);
+
+    ASSERT_NE(_QPreviewLabel::s_pColourPicking, nullptr);
+    const HDRPositionPicker::EMode old = HDRPositionPicker::s_ePickingMode;
+    for (const HDRPositionPicker::EMode mode : {HDRPositionPicker::eModeNone, HDRPositionPicker::eModePosition,
+                                                HDRPositionPicker::eModeColor}) {
+        HDRPositionPicker::s_ePickingMode = mode;
+        EXPECT_EQ(_QPreviewLabel::s_pColourPicking(), mode == HDRPositionPicker::eModeColor) << mode;
+    }
+    HDRPositionPicker::s_ePickingMode = old;
 }

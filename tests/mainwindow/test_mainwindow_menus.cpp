@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     // The registry is gone; the tool windows and the list window used it.
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_GT(w->m_pShortcutWindow->m_iShortcutCount, 0);
-    for (HDRStandInShortcutDialog* tool : std::initializer_list<HDRStandInShortcutDialog*>{
+    for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
              w->m_pGeometryPainter, w->m_pRawModule, w->m_pAlgorithmBrowser, w->m_pCropWindow, w->m_pCropWindowES})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
 }

@@ -1,11 +1,11 @@
 // The central preview as a widget: tool-bar controls, zoom and fit on a real
 // picture, double click, the view kept across same-size pictures, the status
-// bar from a document, and the label's mouse signals.
+// bar from a document, the label's mouse signals and magnifier, and the signals
+// through which the window hears the buttons, the swap and the radar position.
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 
 #include "engine/MP_calc.h"
-#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrslider.h"
 
 #include <QApplication>
@@ -43,9 +43,6 @@ class PreviewWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Earlier tests may have destroyed a main window whose post-processing dock
-        // left its global pointer behind; this preview runs without a dock.
-        g_pHDRPostProcessingDockWidget = nullptr;
         old_ = HDRImagePreview::s_pDocumentInfo;
         HDRImagePreview::s_pDocumentInfo = &FakeDocument;
         g_HasDoc = false;
@@ -235,4 +232,109 @@ TEST_F(PreviewWidgetTest, ProgressTextsAndOverviewPaint)
     QTest::mouseRelease(area->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     preview_->m_pPreviewLabel->grab();
     EXPECT_FALSE(preview_->m_pPreviewLabel->m_bOverviewShown);
+}
+
+TEST_F(PreviewWidgetTest, ButtonsReachTheWindowThroughSignalsBeforeThePreviewActs)
+{
+    using Trigger = void (*)(HDRImagePreview*);
+    struct SCase {
+        const char* name;
+        void (HDRImagePreview::*signal)();
+        Trigger trigger;
+    };
+    const SCase cases[] = {
+        {"mirror", &HDRImagePreview::mirrorRequested, [](HDRImagePreview* p) { p->m_pMirrorButton->click(); }},
+        {"flip", &HDRImagePreview::flipRequested, [](HDRImagePreview* p) { p->m_pFlipButton->click(); }},
+        {"rotate left", &HDRImagePreview::rotateLeftRequested,
+         [](HDRImagePreview* p) { p->m_pRotateLeftButton->click(); }},
+        {"rotate right", &HDRImagePreview::rotateRightRequested,
+         [](HDRImagePreview* p) { p->m_pRotateRightButton->click(); }},
+        {"refresh", &HDRImagePreview::refreshRequested, [](HDRImagePreview* p) {
+             p->m_pRefreshButton->setEnabled(true);
+             p->m_pRefreshButton->click();
+         }},
+    };
+    preview_->m_pAdditionalButton->setChecked(true); // shows the geometry buttons
+    for (const SCase& c : cases) {
+        QSignalSpy spy(preview_, c.signal);
+        c.trigger(preview_);
+        EXPECT_EQ(spy.count(), 1) << c.name;
+    }
+
+    // The mode buttons: the receiver sees the new state while the preview has not
+    // yet reacted (its own handler lights the refresh button off afterwards).
+    preview_->m_pRealTimeButton->setChecked(true);
+    preview_->m_pRefreshButton->setEnabled(true);
+    bool refreshSeen = false;
+    QObject receiver;
+    QObject::connect(preview_, &HDRImagePreview::realTimeModeSwitched, &receiver, [&](bool on) {
+        EXPECT_FALSE(on);
+        refreshSeen = preview_->m_pRefreshButton->isEnabled();
+    });
+    preview_->m_pRealTimeButton->setChecked(false);
+    EXPECT_TRUE(refreshSeen) << "the window's handler runs first";
+    EXPECT_FALSE(preview_->m_pRefreshButton->isEnabled());
+
+    QSignalSpy mode(preview_, &HDRImagePreview::previewModeSwitched);
+    preview_->m_pPreviewModeButton->toggle();
+    ASSERT_EQ(mode.count(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toBool(), preview_->m_pPreviewModeButton->isChecked());
+}
+
+TEST_F(PreviewWidgetTest, RightButtonAsksForSourceThenResult)
+{
+    QSignalSpy swaps(preview_, &HDRImagePreview::swapImageRequested);
+    QWidget* viewport = preview_->m_pScrollArea->viewport();
+    QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_EQ(swaps.count(), 2);
+    EXPECT_TRUE(swaps.at(0).at(0).toBool()) << "pressed: the source";
+    EXPECT_FALSE(swaps.at(1).at(0).toBool()) << "released: the result";
+}
+
+TEST_F(PreviewWidgetTest, StatusBarReportsTheRadarPositionOfADocument)
+{
+    QSignalSpy radar(preview_, &HDRImagePreview::radarPositionChanged);
+    preview_->updateStatusBar(QPoint(100, 20), qRgb(1, 2, 3));
+    EXPECT_EQ(radar.count(), 0) << "no document: no position";
+
+    g_HasDoc = true;
+    g_Doc = SPreviewDocument();
+    g_Doc.iFullWidth = 6000;
+    g_Doc.iFullHeight = 4000;
+    g_Doc.iWorkingWidth = 1500;
+    g_Doc.iWorkingHeight = 1000;
+    preview_->updateStatusBar(QPoint(100, 20), qRgb(1, 2, 3));
+    ASSERT_EQ(radar.count(), 1);
+    EXPECT_FLOAT_EQ(radar.at(0).at(0).toFloat(), 100.5f / 1500.f);
+    EXPECT_FLOAT_EQ(radar.at(0).at(1).toFloat(), 20.5f / 1000.f);
+}
+
+TEST_F(PreviewWidgetTest, MagnifierFollowsTheCursorOnlyWhileAColourIsPicked)
+{
+    preview_->SetPixmap(Picture(400, 300));
+    preview_->actualSizeClicked();
+    _QPreviewLabel* label = preview_->m_pPreviewLabel;
+    bool (*old)() = _QPreviewLabel::s_pColourPicking;
+    static bool picking = false;
+    _QPreviewLabel::s_pColourPicking = [] { return picking; };
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    struct SCase {
+        bool picking;
+        bool shown;
+        QPoint at;
+    };
+    for (const SCase& c : {SCase{false, false, QPoint(40, 50)}, SCase{true, true, QPoint(50, 60)}}) {
+        picking = c.picking;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(label, &enter);
+        QTest::mouseMove(label, c.at);
+        EXPECT_EQ(label->m_pMagnifier->isVisible(), c.shown) << c.picking;
+    }
+    // The 7 x 7 pixels around (50, 60) as 15 x 15 cells.
+    const QImage grid = label->m_pMagnifier->pixmap().toImage();
+    ASSERT_EQ(grid.size(), QSize(105, 105));
+    EXPECT_EQ(grid.pixel(52, 52) & 0xFFFFFF, qRgb(50, 60, 77) & 0xFFFFFF);
+    QApplication::restoreOverrideCursor();
+    _QPreviewLabel::s_pColourPicking = old;
 }

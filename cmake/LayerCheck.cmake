@@ -1,0 +1,129 @@
+# Checks that every #include "..." below a source tree points down the layers.
+# Usage: cmake -DSRC_DIR=<tree> -P LayerCheck.cmake
+#
+# The table is the whole rule. Each row names a room (one folder, or one file
+# family by its path prefix), the layer it sits in, the paths below SRC_DIR that
+# belong to it, and what its files may include besides their own room: room
+# names, or layer names standing for every room of that layer. A file belongs to
+# the room whose path matches it longest. Rooms of one layer do not include each
+# other unless their row names the other room.
+#
+#   layer    | room           | paths               | may include
+set(LAYER_TABLE
+  "engine   | engine         | engine/             | "
+  "widgets  | widgets        | widgets/            | "
+  "pipeline | pipeline       | pipeline/           | engine"
+  "model    | model          | model/ app/project. | engine pipeline"
+  "app      | app            | app/                | engine widgets pipeline model"
+  "docks    | postprocessing | postprocessing/     | engine widgets pipeline model app"
+  "docks    | views          | views/              | engine widgets pipeline model app"
+  "docks    | tools          | tools/              | engine widgets pipeline model app"
+  "docks    | raw            | raw/                | engine widgets pipeline model app"
+  "docks    | options        | options/            | engine widgets pipeline model app"
+  "docks    | batch          | batch/              | engine widgets pipeline model app"
+  "docks    | addons         | addons/             | engine widgets pipeline model app"
+  "shell    | mainwindow     | mainwindow/         | engine widgets pipeline model app docks"
+  "top      | main           | app/main.cpp        | engine widgets pipeline model app docks shell"
+)
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SRC_DIR OR NOT IS_DIRECTORY "${SRC_DIR}")
+  message(FATAL_ERROR "LayerCheck: SRC_DIR must name the source tree (got '${SRC_DIR}')")
+endif()
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
+
+# ---- Read the table ------------------------------------------------------------
+set(ROOMS "")
+set(LAYERS "")
+foreach(row IN LISTS LAYER_TABLE)
+  string(REPLACE "|" ";" cells "${row}")
+  list(LENGTH cells n)
+  if(NOT n EQUAL 4)
+    message(FATAL_ERROR "LayerCheck: table row '${row}' needs four cells")
+  endif()
+  list(GET cells 0 layer)
+  list(GET cells 1 room)
+  list(GET cells 2 paths)
+  list(GET cells 3 allowed)
+  foreach(v layer room paths allowed)
+    string(STRIP "${${v}}" ${v})
+    string(REGEX REPLACE "[ \t]+" ";" ${v} "${${v}}")
+  endforeach()
+  list(APPEND ROOMS ${room})
+  list(APPEND LAYERS ${layer})
+  list(REMOVE_DUPLICATES LAYERS)
+  list(APPEND LAYER_${layer} ${room})
+  set(PATHS_${room} ${paths})
+  set(NAMES_${room} ${allowed})
+endforeach()
+
+# Layer names become their rooms; every room may include itself.
+foreach(room IN LISTS ROOMS)
+  set(ALLOWED_${room} ${room})
+  foreach(name IN LISTS NAMES_${room})
+    if(DEFINED LAYER_${name})
+      list(APPEND ALLOWED_${room} ${LAYER_${name}})
+    elseif(name IN_LIST ROOMS)
+      list(APPEND ALLOWED_${room} ${name})
+    else()
+      message(FATAL_ERROR "LayerCheck: room ${room} may include '${name}', which is no room or layer")
+    endif()
+  endforeach()
+endforeach()
+
+# The room of a path below SRC_DIR: the longest matching path of the table.
+function(room_of rel out)
+  set(best "")
+  set(bestLength 0)
+  foreach(room IN LISTS ROOMS)
+    foreach(prefix IN LISTS PATHS_${room})
+      string(LENGTH "${prefix}" length)
+      string(SUBSTRING "${rel}" 0 ${length} head)
+      if(head STREQUAL prefix AND length GREATER bestLength)
+        set(best ${room})
+        set(bestLength ${length})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# ---- Check every file ----------------------------------------------------------
+file(GLOB_RECURSE files RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.h" "${SRC_DIR}/*.hpp" "${SRC_DIR}/*.cpp"
+     "${SRC_DIR}/*.c" "${SRC_DIR}/*.inl" "${SRC_DIR}/*.def")
+list(SORT files)
+set(problems 0)
+foreach(rel IN LISTS files)
+  room_of("${rel}" room)
+  if(room STREQUAL "")
+    message("${rel}: belongs to no room of the layer table")
+    math(EXPR problems "${problems} + 1")
+    continue()
+  endif()
+  get_filename_component(dir "${rel}" DIRECTORY)
+  file(STRINGS "${SRC_DIR}/${rel}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" inc "${line}")
+    # Includes name paths below the tree; a bare name is a neighbour in the same folder.
+    # Anything else (generated files, system headers) is outside the rule.
+    if(EXISTS "${SRC_DIR}/${inc}")
+      set(target "${inc}")
+    elseif(EXISTS "${SRC_DIR}/${dir}/${inc}")
+      file(RELATIVE_PATH target "${SRC_DIR}" "${SRC_DIR}/${dir}/${inc}")
+    else()
+      continue()
+    endif()
+    room_of("${target}" targetRoom)
+    if(NOT targetRoom IN_LIST ALLOWED_${room})
+      message("${rel}: ${room} must not include ${target} (${targetRoom})")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files count)
+if(problems GREATER 0)
+  message(FATAL_ERROR "LayerCheck: ${problems} include(s) against the layer table in ${count} files below ${SRC_DIR}")
+endif()
+message("LayerCheck: ${count} files below ${SRC_DIR} include only what the layer table allows")

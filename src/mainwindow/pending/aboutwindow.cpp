@@ -1,0 +1,3 @@
+#include "mainwindow/pending/aboutwindow.h"
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRToolDialog(tr("Über Noctaro..."), parent) {}

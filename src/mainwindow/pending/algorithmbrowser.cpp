@@ -1,0 +1,3 @@
+#include "mainwindow/pending/algorithmbrowser.h"
+
+HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}

@@ -1,0 +1,6 @@
+#include "mainwindow/pending/batchwindow.h"
+
+HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*)
+    : HDRToolDialog(QString(), parent)
+{
+}

@@ -1,0 +1,3 @@
+#include "mainwindow/pending/geometrypainter.h"
+
+CGeometryPainter::CGeometryPainter(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}

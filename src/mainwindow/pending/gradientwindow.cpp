@@ -1,0 +1,3 @@
+#include "mainwindow/pending/gradientwindow.h"
+
+HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRToolDialog(QString(), parent) {}

@@ -1,0 +1,3 @@
+#include "mainwindow/pending/panoramaview.h"
+
+HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRToolDialog(tr("Panorama Viewer"), parent) {}

@@ -1,0 +1,36 @@
+// The docks and tool windows the main window owns, one file pair each, with the
+// members, signals and slots the window uses and the behaviour its own logic
+// relies on (visibility, check states, sizes, the information dock's text, the
+// presets dock's tiles and thumbnail timer). The window's files include them
+// all through this header.
+#pragma once
+
+#include "mainwindow/pending/aboutwindow.h"
+#include "mainwindow/pending/algorithmbrowser.h"
+#include "mainwindow/pending/batchwindow.h"
+#include "mainwindow/pending/benchmarkwindow.h"
+#include "mainwindow/pending/comparedock.h"
+#include "mainwindow/pending/cropwindow.h"
+#include "mainwindow/pending/exifdock.h"
+#include "mainwindow/pending/exposuredock.h"
+#include "mainwindow/pending/geometrypainter.h"
+#include "mainwindow/pending/gradientwindow.h"
+#include "mainwindow/pending/histogramdock.h"
+#include "mainwindow/pending/infodock.h"
+#include "mainwindow/pending/operatordock.h"
+#include "mainwindow/pending/optionswindow.h"
+#include "mainwindow/pending/panoramaview.h"
+#include "mainwindow/pending/presetcombinewindow.h"
+#include "mainwindow/pending/presetsdock.h"
+#include "mainwindow/pending/rawdevelopmentwindow.h"
+#include "mainwindow/pending/rawformatwindow.h"
+#include "mainwindow/pending/rawmodule.h"
+#include "mainwindow/pending/sequenceplayer.h"
+#include "mainwindow/pending/shortcutwindow.h"
+#include "mainwindow/pending/srcomparewindow.h"
+#include "mainwindow/pending/statisticwindow.h"
+#include "mainwindow/pending/stencilpainter.h"
+#include "mainwindow/pending/styleselectwindow.h"
+#include "mainwindow/pending/textureselector.h"
+#include "mainwindow/pending/timelinedock.h"
+#include "mainwindow/pending/welcomewindow.h"

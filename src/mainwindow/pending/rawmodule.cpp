@@ -1,0 +1,3 @@
+#include "mainwindow/pending/rawmodule.h"
+
+CRawModule::CRawModule(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}

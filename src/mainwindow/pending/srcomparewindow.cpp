@@ -1,0 +1,3 @@
+#include "mainwindow/pending/srcomparewindow.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent) : HDRToolDialog(QString(), parent) {}

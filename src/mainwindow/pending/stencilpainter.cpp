@@ -1,0 +1,3 @@
+#include "mainwindow/pending/stencilpainter.h"
+
+CStencilPainter::CStencilPainter(QWidget* parent) : HDRToolDialog(QString(), parent) {}

@@ -1,0 +1,3 @@
+#include "mainwindow/pending/textureselector.h"
+
+CTextureSelector::CTextureSelector(QWidget* parent) : HDRToolDialog(QString(), parent) {}
