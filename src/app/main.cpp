@@ -4,8 +4,8 @@
 // returns, after everything else has been taken down.
 #include "app/startup.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/documentcommandline.h"
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/documents/documentcommandline.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 #include "widgets/hdrapplication.h"
 
 int main(int argc, char** argv)

@@ -4,7 +4,7 @@
 
 #include "app/apptest_home.h"
 #include "app/hdrstatistic.h"
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/pending/pending.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"

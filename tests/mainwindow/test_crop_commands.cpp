@@ -7,7 +7,7 @@
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/mainwindowdocumenthost.h"
+#include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"

@@ -6,7 +6,7 @@
 
 #include "app/apptest_home.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/documentcontroller.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
 

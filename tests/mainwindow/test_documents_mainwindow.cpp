@@ -5,7 +5,7 @@
 #include "mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
-#include "mainwindow/documentcontroller.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"

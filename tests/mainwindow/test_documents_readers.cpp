@@ -1,7 +1,7 @@
 // The image readers and the parallel buffer files, on files written at run time.
 #include "test_documents_fixture.h"
 
-#include "mainwindow/documentreaders.h"
+#include "mainwindow/documents/documentreaders.h"
 
 #include <vector>
 

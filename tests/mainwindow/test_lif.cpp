@@ -2,7 +2,7 @@
 // texts, then the interpreter and drops driving real loads.
 #include "test_documents_fixture.h"
 
-#include "mainwindow/handoverfile.h"
+#include "mainwindow/documents/handoverfile.h"
 
 using namespace DocTest;
 using Documents::CDocumentController;
@@ -274,7 +274,7 @@ TEST_F(ReceivedMessages, Drops)
 
 // ---- Command line ----------------------------------------------------------------------------
 
-#include "mainwindow/documentcommandline.h"
+#include "mainwindow/documents/documentcommandline.h"
 #include "widgets/hdrapplicationevents.h"
 #include "widgets/kithost.h"
 

@@ -13,7 +13,7 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/mergecontroller.h"
+#include "mainwindow/shell/mergecontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/rawdevelopmentoptions.h"

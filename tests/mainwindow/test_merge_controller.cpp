@@ -8,7 +8,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/mergecontroller.h"
+#include "mainwindow/shell/mergecontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 

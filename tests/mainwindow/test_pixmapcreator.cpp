@@ -1,7 +1,7 @@
 // HDRPixmapCreator: immediate conversion on the GUI thread, and concurrent
 // requests from several worker threads that each get their own picture back,
 // served both by the event loop and by a GUI thread that waits for the workers.
-#include "mainwindow/hdrpixmapcreator.h"
+#include "mainwindow/shell/hdrpixmapcreator.h"
 
 #include "pipeline/services.h"
 

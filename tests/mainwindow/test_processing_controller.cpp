@@ -4,7 +4,7 @@
 // getters hand out, and the guard around every entry point. Runs go through the
 // kernel-call recorder on a hand-made series; the road through the real window
 // is in test_processing_control.cpp.
-#include "mainwindow/processingcontroller.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include "app/options.h"
 #include "app/project.h"

@@ -4,7 +4,7 @@
 // timeline, the preview's refresh button and the usage statistics. The windows
 // are the fakes of the run's tests; the run itself goes through the kernel-call
 // recorder. Also the run context a preset takes from the document.
-#include "mainwindow/processingcontroller.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/process_fixture.h"
 

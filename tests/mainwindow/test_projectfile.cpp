@@ -3,7 +3,7 @@
 // corpus of broken projects that must neither crash nor cost the open document.
 #include "test_documents_fixture.h"
 
-#include "mainwindow/projectfile.h"
+#include "mainwindow/documents/projectfile.h"
 #include "model/seriesops.h"
 
 #include <QSettings>

@@ -1,7 +1,7 @@
 // The result writer: its format table (every row, other letter cases, unknown
 // extensions), the save flags, crop geometry, the atomic write, the
 // scratch-buffer rule for foreign threads, and metadata read back by exiftool.
-#include "mainwindow/resultwriter.h"
+#include "mainwindow/output/resultwriter.h"
 #include "mainwindow/test_writer_fixture.h"
 
 #include "engine/MP_calc.h"

@@ -2,7 +2,7 @@
 // class, top or bottom, nothing for an unknown class), the text mask sampled back
 // from a reduced caption image, the shadow and background around the text, and
 // a caption burnt into a real written file.
-#include "mainwindow/resultwriter.h"
+#include "mainwindow/output/resultwriter.h"
 #include "mainwindow/pending/pending.h"
 #include "mainwindow/test_writer_fixture.h"
 #include "tools/cropcaption.h"

@@ -1,5 +1,5 @@
 // The float-bitmap writer and the two simple JPEG writers.
-#include "mainwindow/resultwriter.h"
+#include "mainwindow/output/resultwriter.h"
 #include "mainwindow/test_writer_fixture.h"
 
 #include <QDir>

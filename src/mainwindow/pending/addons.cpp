@@ -1,6 +1,6 @@
 // The main window's add-on commands: loading, cleaning up, importing, removing
 // and describing add-ons leave the program as it is.
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 
 void HDRMainWindow::AddonCleanupFiles() {}
 void HDRMainWindow::AddonLoadAllInformation() {}

@@ -1,7 +1,7 @@
 // The main window's exchange commands: printing the result, handing it to a
 // sibling program of the family or to one of the four external editors, and
 // choosing a sibling program leave the result and the choice as they are.
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 
 void HDRMainWindow::LoadSelectedLumetraVersionFromIni() {}
 void HDRMainWindow::SelectedLumetraComboBoxChanged(int) {}

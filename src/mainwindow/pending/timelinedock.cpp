@@ -1,6 +1,6 @@
 #include "mainwindow/pending/timelinedock.h"
 
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>

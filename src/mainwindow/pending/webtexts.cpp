@@ -1,7 +1,7 @@
 // The main window's web texts: the three start-up downloads (welcome text,
 // version and usage texts) start, and their arrival leaves the window as it is;
 // the home page, update page, help and logo commands do nothing.
-#include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/shell/hdrmainwindow.h"
 
 #include "widgets/FileDownloader.h"
 

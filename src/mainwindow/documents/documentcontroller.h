@@ -1,0 +1,114 @@
+// The document operations of the main window: loading images and series,
+// interpreting received messages and drops, the document file dialogs, and the
+// project commands with the project writer and reader. The controller keeps
+// the hand-over state; everything else it reads and writes through the host
+// (the main window's state and view steps) and asks the user through the
+// prompter, so it runs headless in tests.
+//
+// Split by concern: documentcontroller_loading.cpp (images, series, dialogs),
+// documentcontroller_messages.cpp (received messages, drops, hand-over files),
+// documentcontroller_projects.cpp (new, open, save, examples, writer, reader).
+#pragma once
+
+#include "mainwindow/documents/documenthost.h"
+#include "mainwindow/documents/handoverfile.h"
+#include "model/exposureseries.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+class HDRProgressThread;
+
+namespace Documents {
+
+using VecSExp = QVector<CExposureSeries::SExposure>;
+
+// Recorded from a hand-over document, emptied by the new-project step.
+struct SHandOverState {
+    QString pluginType;
+    QString sourcePath;
+    QString exportImage;
+    QString importPath;
+    QString exportPath;
+};
+
+class CDocumentController {
+    Q_DECLARE_TR_FUNCTIONS(QMainWindow)
+public:
+    CDocumentController(IDocumentHost& host, IDocumentPrompter& prompter);
+
+    // The 30-entry filter of the image open dialogs.
+    static QString ImageFilter();
+    static QString ProjectFilter();
+    // The 45 image extensions of received messages, in test order.
+    static const QStringList& MessageExtensions();
+    // Splits a message holding `extension` several times into paths (case-insensitive).
+    static QStringList SplitMessage(const QString& message, const QString& extension);
+
+    // ---- Loading (documentcontroller_loading.cpp) ----------------------------------
+    void LoadImage(const QString& path = QString(), bool forceNewProject = true);
+    void LoadImageFromAction(const QString& path = QString(), bool forceNewProject = true);
+    void LoadExposureLatitude(QStringList paths = QStringList(), bool forceNewProject = true);
+    void LoadExposureLatitudeFromAction(const QStringList& paths = QStringList(), bool forceNewProject = true);
+    void LoadExposureLatitudeVecSExp(VecSExp files, bool forceNewProject = true);
+    // The checked, readable paths among `paths` (in order), the rest reported.
+    QStringList CheckImageFiles(const QStringList& paths);
+    // The image browser and the two batch commands (the batch window as browser).
+    void ExposureSeriesBrowse();
+    void BatchProcessing(bool hdr32);
+
+    // ---- Document file dialogs --------------------------------------------------------
+    // Rule A (image dialogs) and rule B (curve dialogs) start folders.
+    QString ImageStartFolder(EStandardFolder folder);
+    QString CurveStartFolder();
+    QString ImageFileDialog();
+    QStringList ImageFilesDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+
+    // ---- Received messages (documentcontroller_messages.cpp) --------------------------
+    void InterpretReceivedMessage(QString message, bool atStart);
+    // A drop of local paths (an empty list is ignored).
+    void Drop(const QStringList& paths);
+    const SHandOverState& HandOver() const { return m_HandOver; }
+    bool FilterPluginMode() const { return m_HandOver.pluginType == QLatin1String("FILTER"); }
+
+    // ---- Project commands (documentcontroller_projects.cpp) ----------------------------
+    bool NewProject();
+    bool NewProjectFromAction();
+    void OpenProject(const QString& path = QString());
+    void OpenProjectFromAction(const QString& path = QString());
+    // Example 1..3.
+    void ExampleProject(int number);
+    QString ExamplePath(int number) const;
+    void SaveProject();
+    void SaveProjectAs();
+    // 1 yes (and saved), 0 no, -1 cancel (also when the save did not happen).
+    int AskToSaveProject(bool withCancel = true);
+    bool SaveProjectFromFilePath(const QString& path);
+    void SaveProjectUndo();
+    // Writer and reader; the writer returns whether the project was written.
+    bool SaveProjectFile();
+    void OpenProjectFile();
+    // The last error of a project write or open (empty after a clean run), also
+    // logged to the progress window.
+    const QString& LastError() const { return m_strLastError; }
+
+private:
+    std::unique_ptr<HDRProgressThread> Progress(unsigned categories, unsigned delayMs);
+    void StoreDialogFolder(EStandardFolder folder, const QString& chosen);
+    QString ProjectStartFolder();
+    void HandOverDocument(QString& message, bool atStart);
+    void ReportProjectError(const QString& text);
+
+    IDocumentHost& m_Host;
+    IDocumentPrompter& m_Prompter;
+    SHandOverState m_HandOver;
+    QString m_strLastError;
+};
+
+} // namespace Documents

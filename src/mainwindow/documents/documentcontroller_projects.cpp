@@ -1,0 +1,340 @@
+// Project commands and the project writer and reader.
+//
+// The writer never leaves a broken project behind: the data folder is made
+// first, the INI file is written under a temporary name and renamed over the
+// old one only when it was written completely, and failed writes and copies are
+// reported. Opening checks the chosen project before the open document is
+// closed, and the save question counts "Ja" as answered only when the save
+// really happened.
+#include "mainwindow/documents/documentcontroller.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/project.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/documents/projectfile.h"
+#include "model/resultnames.h"
+#include "model/seriesops.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <cstdio>
+#include <iostream>
+
+namespace Documents {
+
+namespace {
+QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+const char* const kBoxStyle = "QPushButton{min-width:50px; min-height: 20px}";
+constexpr unsigned kSaveCategory = 9;
+constexpr unsigned kLoadCategory = 10;
+constexpr unsigned kUndoCategory = 16;
+} // namespace
+
+void CDocumentController::ReportProjectError(const QString& text)
+{
+    m_strLastError = text;
+    HDRProgressThread::AddMessage(kSaveCategory, text, 2);
+}
+
+QString CDocumentController::ProjectStartFolder()
+{
+    const QString option = m_Host.OptionsPath(eFolderProjects);
+    return option.isEmpty() ? m_Host.PathFromFolderSettings("lastDialogPath") : option;
+}
+
+// ---- New project and the save question ----------------------------------------------------
+
+bool CDocumentController::NewProjectFromAction()
+{
+    if (FilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
+        return false;
+    }
+    return NewProject();
+}
+
+bool CDocumentController::NewProject()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_Host.CloseToolWindows();
+    CExposureSeries* series = m_Host.Series();
+    if (!series)
+        return true;
+    m_Host.BeforeAskToSave();
+    if (MP_UI_GetAskForSaveProjectMode() != 0 && m_Host.SaveEnabled() && AskToSaveProject(true) == -1)
+        return false;
+    m_Host.ResetViewsBeforeDelete();
+    m_Host.SetExampleProject(false);
+    m_HandOver = SHandOverState();
+    m_Host.SetImportApplication("none", QString());
+    m_Host.SetSeries(nullptr);
+    delete series;
+    m_Host.ResetViewsAfterDelete();
+    m_Host.SetSaveEnabled(false);
+    m_Host.SetSaveAsEnabled(false);
+    m_Host.SetProjectPath(QString());
+    m_Host.SetUndoLevel(-1);
+    m_Host.UpdateWindowTitle();
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::cout << "newProject() - " << clock.elapsed() << " ms" << std::endl;
+    return true;
+}
+
+int CDocumentController::AskToSaveProject(bool)
+{
+    if (m_Host.ExampleProject())
+        return 0;
+    const int answer = m_Prompter.AskToSave(tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"));
+    if (answer != 1)
+        return answer < 0 ? -1 : 0;
+    SaveProject();
+    // A cancelled save dialog or a failed write leaves the changes unsaved: keep the document.
+    return m_Host.SaveEnabled() ? -1 : 1;
+}
+
+// ---- Save --------------------------------------------------------------------------------
+
+void CDocumentController::SaveProject()
+{
+    if (m_Host.ProjectPath().isEmpty()) {
+        SaveProjectAs();
+        return;
+    }
+    if (m_Host.ExampleProject()) {
+        m_Prompter.Inform(IDocumentPrompter::eInformation, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), tr("Ok"),
+                          "QPushButton {min-width:60px; min-height: 25px}");
+        return;
+    }
+    SaveProjectFile();
+}
+
+void CDocumentController::SaveProjectAs()
+{
+    CExposureSeries* series = m_Host.Series();
+    if (!series)
+        return;
+    const QString start = ProjectStartFolder();
+    QString name = Model::MergedFilename(series->m_vecExposures, 30, Model::ImportApplication());
+    if (name.isEmpty())
+        name = tr("MyProject");
+    QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), start + "/" + name, ProjectFilter());
+    if (path.isEmpty())
+        return;
+    if (m_Host.OptionsPath(eFolderProjects).isEmpty())
+        m_Host.PathToFolderSettings(path, "lastDialogPath", true);
+    if (!path.endsWith(QLatin1String(PROJECT_EXTENSION)))
+        path += PROJECT_EXTENSION;
+    m_Host.SetProjectPath(path);
+    m_Host.Statistic("m_iProjectsSaved", 1);
+    SaveProjectFile();
+}
+
+bool CDocumentController::SaveProjectFromFilePath(const QString& path)
+{
+    if (!m_Host.SaveAsEnabled())
+        return false;
+    m_Host.SetProjectPath(path);
+    SaveProject();
+    return true;
+}
+
+void CDocumentController::SaveProjectUndo()
+{
+    if (!m_Host.ProjectPath().isEmpty())
+        SaveProjectFile();
+    else
+        SaveProjectAs();
+}
+
+bool CDocumentController::SaveProjectFile()
+{
+    const QString path = m_Host.ProjectPath();
+    CExposureSeries* series = m_Host.Series();
+    if (path.isEmpty() || !series)
+        return false;
+    m_strLastError.clear();
+    SeriesOps::SetProjectSaveMode(8);
+    auto progress = Progress(1, 0);
+    HDRProgressThread::OpenCategory(kSaveCategory);
+    HDRProgressThread::SetTitle(TrTitle("Projekt speichern"));
+    HDRProgressThread::AddMessage(kSaveCategory, 0.001f);
+
+    const SProjectNames names = DeriveProjectNames(path);
+    // The data folder first: a project file must never point at a folder that is not there.
+    if (!QFileInfo(names.dataFolder).isDir() && !QDir(names.folder).mkdir(names.baseName + DATA_EXTENSION)) {
+        ReportProjectError(tr("Dateifehler:") + " " + names.folder + " " + tr("konnte nicht erstellt werden"));
+        return false;
+    }
+    const QString temporary = path + ".saving";
+    QFile::remove(temporary);
+    {
+        QSettings settings(temporary, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue("Version", PROJECT_VERSION);
+        settings.setValue("PostProcessing", m_Host.PostProcessingView());
+        settings.setValue("SaveMode", 8);
+        settings.setValue("IsActualProjectUndo", m_Host.UndoSaveFlag());
+        IProject::Save(settings, names.dataFolder);
+        settings.sync();
+        if (settings.status() != QSettings::NoError || !QFileInfo(temporary).isFile()) {
+            QFile::remove(temporary);
+            ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"));
+            return false;
+        }
+    }
+    if (MP_UI_GetSaveTimeLineMode() != 0) {
+        const int level = m_Host.UndoLevel();
+        const int failed = TransferUndoFolders(m_Host.PerUserFolder(), names.dataFolder, level, kSaveCategory, 0.75f,
+                                               0.25f);
+        if (failed > 0)
+            ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
+                               tr("Undo-Stufen konnten nicht kopiert werden"));
+        RemoveStaleUndoFolders(names.dataFolder, level);
+        QSettings timeline(names.dataFolder + "/timeline.ini", QSettings::IniFormat);
+        timeline.setValue("undolevel", level);
+        timeline.sync();
+        if (timeline.status() != QSettings::NoError)
+            ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + "/timeline.ini " +
+                               tr("konnte nicht erstellt werden"));
+    }
+    // rename() replaces the old file in one step, so readers see the old or the new project.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"));
+        return false;
+    }
+    HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
+    progress.reset();
+    m_Host.SetSaveEnabled(false);
+    m_Host.UpdateWindowTitle();
+    return m_strLastError.isEmpty();
+}
+
+// ---- Open --------------------------------------------------------------------------------
+
+void CDocumentController::OpenProjectFromAction(const QString& path)
+{
+    if (FilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
+        return;
+    }
+    OpenProject(path);
+}
+
+void CDocumentController::OpenProject(const QString& givenPath)
+{
+    QString path = givenPath;
+    if (path.isEmpty()) {
+        path = m_Prompter.OpenFileName(tr("Projekt laden"), ProjectStartFolder(), ProjectFilter(), nullptr);
+        if (!path.isEmpty() && m_Host.OptionsPath(eFolderProjects).isEmpty())
+            m_Host.PathToFolderSettings(path, "lastDialogPath", true);
+        m_Host.Statistic("m_iProjectsLoaded", 1);
+        if (path.isEmpty())
+            return; // cancelled: the open document stays
+    }
+    QString reason;
+    switch (CheckProject(path, &reason)) {
+    case EProjectCheck::Incomplete:
+        m_strLastError = tr("Projektdateien unvollständig.") + " " + reason;
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          QString());
+        return;
+    case EProjectCheck::Incompatible:
+        m_strLastError = tr("Projektdateien sind nicht kompatibel.");
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          tr("Ok"), kBoxStyle);
+        return;
+    case EProjectCheck::Ok:
+        break;
+    }
+    if (m_Host.Series() && !NewProject())
+        return;
+    m_Host.SetProjectPath(path);
+    OpenProjectFile();
+}
+
+QString CDocumentController::ExamplePath(int number) const
+{
+    return m_Host.ApplicationFolder() + "/../examples/noctaro/" + QString::number(number) + PROJECT_EXTENSION;
+}
+
+void CDocumentController::ExampleProject(int number)
+{
+    if (FilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
+        return;
+    }
+    const QString path = ExamplePath(number);
+    OpenProject(path);
+    if (m_Host.Series() && m_Host.ProjectPath() == path)
+        m_Host.SetExampleProject(true);
+}
+
+void CDocumentController::OpenProjectFile()
+{
+    const QString path = m_Host.ProjectPath();
+    const SProjectNames names = DeriveProjectNames(path);
+    if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          QString());
+        m_Host.SetProjectPath(QString());
+        m_Host.UpdateWindowTitle();
+        return;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    const int mode = settings.value("SaveMode", 3).toInt();
+    SeriesOps::SetProjectSaveMode(mode);
+    std::cout << "Loading with Mode: " << mode << std::endl;
+    if (settings.value("Version", 0).toInt() > PROJECT_VERSION) {
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          tr("Ok"), kBoxStyle);
+        m_Host.SetProjectPath(QString());
+        return;
+    }
+    const bool postProcessing = settings.value("PostProcessing", false).toBool();
+    auto* series = new CExposureSeries();
+    m_Host.SetSeries(series);
+    {
+        auto progress = Progress(1, 0);
+        HDRProgressThread::OpenCategory(kLoadCategory);
+        HDRProgressThread::SetTitle(TrTitle("Projekt laden"));
+        HDRProgressThread::AddMessage(kLoadCategory, 0.001f);
+        IProject::Load(settings, names.dataFolder);
+    }
+    m_Host.CopyOperatorInto(*series);
+    if (series->m_vecExposures.isEmpty()) {
+        m_strLastError = tr("Projektdateien unvollständig.");
+        NewProject();
+        return;
+    }
+    {
+        auto progress = Progress(1, 0);
+        series->HasStateChanged(true);
+        series->HDR(false, false);
+    }
+    m_Host.PostLoad(true, postProcessing, false);
+    m_Host.SetSaveEnabled(false);
+    if (QFileInfo(names.dataFolder + "/timeline.ini").isFile()) {
+        const int level = ReadBoundedUndoLevel(names.dataFolder);
+        m_Host.SetUndoLevel(level);
+        if (level >= 0) {
+            {
+                auto progress = Progress(1, 0);
+                HDRProgressThread::OpenCategory(kUndoCategory);
+                HDRProgressThread::SetTitle(tr("Undo recovery"));
+                HDRProgressThread::AddMessage(kUndoCategory, 0.0f);
+                TransferUndoFolders(names.dataFolder, m_Host.PerUserFolder(), level, kUndoCategory, 0.0f, 0.8f);
+                HDRProgressThread::AddMessage(kUndoCategory, 1.0f);
+            }
+            m_Host.RestoreTimeline(names.dataFolder, level);
+        }
+    }
+    m_Host.UpdateWindowTitle();
+}
+
+} // namespace Documents

@@ -1,0 +1,133 @@
+// The real prompter (message boxes and Qt file dialogs) and the plain host.
+#include "mainwindow/documents/documenthost.h"
+
+#include "app/hdrprogresswindow.h"
+#include "model/exposureseries.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace Documents {
+
+namespace {
+QMessageBox::Icon BoxIcon(IDocumentPrompter::EIcon icon)
+{
+    switch (icon) {
+    case IDocumentPrompter::eWarning: return QMessageBox::Warning;
+    case IDocumentPrompter::eQuestion: return QMessageBox::Question;
+    default: return QMessageBox::Information;
+    }
+}
+
+const char* const kAskStyle =
+    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+    "min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
+    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+    "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
+    "#STYLE_MAINCOLOR+3; }";
+} // namespace
+
+CWidgetPrompter::CWidgetPrompter(QWidget* parent, std::function<QString(const QString&)> styleFilter)
+    : m_pParent(parent), m_StyleFilter(std::move(styleFilter))
+{
+}
+
+void CWidgetPrompter::Inform(EIcon icon, const QString& title, const QString& text, const QString& button,
+                             const QString& styleSheet)
+{
+    // No button text: the single standard "Abbrechen" (Cancel) button.
+    HDRMessageBox box(m_pParent, BoxIcon(icon), title, text, QString(),
+                      button.isEmpty() ? QMessageBox::tr("Abbrechen") : button);
+    if (!styleSheet.isEmpty())
+        box.setStyleSheet(styleSheet);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+int CWidgetPrompter::AskToSave(const QString& text, const QString& informativeText)
+{
+    QMessageBox box;
+    QPushButton* yes = box.addButton(QMessageBox::tr("Ja"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(QMessageBox::tr("Nein"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::tr("Abbrechen"), QMessageBox::ActionRole);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStyleSheet(m_StyleFilter ? m_StyleFilter(kAskStyle) : QString(kAskStyle));
+    box.exec();
+    if (box.clickedButton() == yes)
+        return 1;
+    if (box.clickedButton() == cancel)
+        return -1;
+    Q_UNUSED(no);
+    return 0;
+}
+
+QString CWidgetPrompter::OpenFileName(const QString& title, const QString& folder, const QString& filter,
+                                      QString* selectedFilter)
+{
+    return QFileDialog::getOpenFileName(m_pParent, title, folder, filter, selectedFilter);
+}
+
+QStringList CWidgetPrompter::OpenFileNames(const QString& title, const QString& folder, const QString& filter,
+                                           QString* selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(m_pParent, title, folder, filter, selectedFilter);
+}
+
+QString CWidgetPrompter::SaveFileName(const QString& title, const QString& proposed, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_pParent, title, proposed, filter);
+}
+
+// ---- Plain host ------------------------------------------------------------------------------
+
+QString CDocumentHostBase::PathFromFolderSettings(const QString& key)
+{
+    const QString file = m_strUserFolder + "lastsaveformat.ini";
+    if (!QFileInfo::exists(file))
+        return QString();
+    return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+void CDocumentHostBase::PathToFolderSettings(const QString& given, const QString& key, bool folderOnly)
+{
+    QString path = given;
+    path.replace('\\', '/');
+    if (folderOnly && path.lastIndexOf('/') >= 0)
+        path = path.left(path.lastIndexOf('/'));
+    QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+}
+
+QString CDocumentHostBase::FileFilterFromSettings()
+{
+    return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
+}
+
+void CDocumentHostBase::FileFilterToSettings(const QString& filter)
+{
+    QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+}
+
+QString CDocumentHostBase::PicturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+bool CDocumentHostBase::PrepareExposureSeries()
+{
+    if (!m_pSeries)
+        m_pSeries = new CExposureSeries();
+    return true;
+}
+
+bool CDocumentHostBase::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }
+
+} // namespace Documents

@@ -1,0 +1,145 @@
+// The main window's document operations: loading images and series, received
+// messages and drops, the image readers, the document file dialogs and the
+// project commands. Each forwards to the documents controller (or to the
+// readers), which hold the logic; this file only connects the window to them.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/documents/documentreaders.h"
+#include "mainwindow/documents/mainwindowdocumenthost.h"
+#include "mainwindow/documents/projectfile.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <iostream>
+
+namespace {
+// Owns the controller, its host and its prompter for the window's lifetime.
+class CDocumentsOwner : public QObject {
+public:
+    explicit CDocumentsOwner(HDRMainWindow* window)
+        : QObject(window), host(*window),
+          prompter(window, [window](const QString& sheet) { return window->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF); }),
+          controller(host, prompter)
+    {
+        setObjectName("documents");
+    }
+    Documents::CMainWindowDocumentHost host;
+    Documents::CWidgetPrompter prompter;
+    Documents::CDocumentController controller;
+};
+} // namespace
+
+Documents::CDocumentController& HDRMainWindow::DocumentController()
+{
+    auto* owner = findChild<CDocumentsOwner*>("documents", Qt::FindDirectChildrenOnly);
+    if (!owner)
+        owner = new CDocumentsOwner(this);
+    return owner->controller;
+}
+
+// ---- Loading ----------------------------------------------------------------------------
+void HDRMainWindow::loadImage(QString path, bool force) { DocumentController().LoadImage(path, force); }
+void HDRMainWindow::loadImageFromAction() { DocumentController().LoadImageFromAction(); }
+void HDRMainWindow::loadExposureLatitude(QStringList paths, bool force) { DocumentController().LoadExposureLatitude(paths, force); }
+void HDRMainWindow::loadExposureLatitudeFromAction() { DocumentController().LoadExposureLatitudeFromAction(); }
+void HDRMainWindow::exposureSeriesBrowse() { DocumentController().ExposureSeriesBrowse(); }
+void HDRMainWindow::postLoad(bool fromProject, bool inPostProcessing, bool autoDenoise)
+{
+    Documents::CMainWindowDocumentHost(*this).PostLoad(fromProject, inPostProcessing, autoDenoise);
+}
+
+// ---- Received messages --------------------------------------------------------------------
+void HDRMainWindow::InterpretReceivedMessage(QString path, bool flag) { DocumentController().InterpretReceivedMessage(path, flag); }
+
+void HDRMainWindow::receiveMessage(QString message)
+{
+    std::cout << "Message received: " << message.toStdString() << std::endl;
+    InterpretReceivedMessage(message, false);
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    if (DocumentController().FilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths << url.toLocalFile();
+    DocumentController().Drop(paths);
+}
+
+// ---- Image readers ------------------------------------------------------------------------
+FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
+{
+    return Documents::LoadImageToFiBitmap(path, luminance);
+}
+FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+{
+    return Documents::RotateFreeImageByExifOrientation(bitmap);
+}
+int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth,
+                                          int* fileHeight)
+{
+    return Documents::LoadImageToRGB48Buffer(path, width, height, buffer, fileWidth, fileHeight);
+}
+int HDRMainWindow::LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer)
+{
+    return Documents::LoadImageToGrey16Buffer(path, width, height, buffer);
+}
+void HDRMainWindow::GetImageResolution(QString path, int* width, int* height)
+{
+    Documents::GetImageResolution(path, width, height);
+}
+int HDRMainWindow::MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                                     int* bytesPerPixel)
+{
+    return Documents::MT_SaveDataBuffer(count, names, buffers, widths, heights, bytesPerPixel);
+}
+int HDRMainWindow::MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                                     int* bytesPerPixel)
+{
+    return Documents::MT_LoadDataBuffer(count, names, buffers, widths, heights, bytesPerPixel);
+}
+
+// ---- Document file dialogs ----------------------------------------------------------------
+QString HDRMainWindow::ImageFileDialog() { return DocumentController().ImageFileDialog(); }
+QStringList HDRMainWindow::ImageFilesDialog() { return DocumentController().ImageFilesDialog(); }
+QStringList HDRMainWindow::ImageFilesDialogSRTrainImages() { return DocumentController().ImageFilesDialogSRTrainImages(); }
+QString HDRMainWindow::SplineSaveFileDialog() { return DocumentController().SplineSaveFileDialog(); }
+QString HDRMainWindow::SplineLoadFileDialog() { return DocumentController().SplineLoadFileDialog(); }
+
+// ---- Project commands ----------------------------------------------------------------------
+bool HDRMainWindow::newProject() { return DocumentController().NewProject(); }
+bool HDRMainWindow::newProjectFromAction() { return DocumentController().NewProjectFromAction(); }
+void HDRMainWindow::openProject(QString path) { DocumentController().OpenProject(path); }
+void HDRMainWindow::openProjectFromAction() { DocumentController().OpenProjectFromAction(); }
+void HDRMainWindow::exampleProject()
+{
+    const QObject* action = sender();
+    const int number = action == exampleProject2Act ? 2 : action == exampleProject3Act ? 3 : 1;
+    DocumentController().ExampleProject(number);
+}
+void HDRMainWindow::saveProject() { DocumentController().SaveProject(); }
+void HDRMainWindow::saveProjectAs() { DocumentController().SaveProjectAs(); }
+signed char HDRMainWindow::askToSaveProject(bool withCancel)
+{
+    return static_cast<signed char>(DocumentController().AskToSaveProject(withCancel));
+}
+bool HDRMainWindow::SaveProjectFromFilePath(QString path) { return DocumentController().SaveProjectFromFilePath(path); }
+void HDRMainWindow::saveProjectUndo() { DocumentController().SaveProjectUndo(); }
+void HDRMainWindow::saveProjectFile() { DocumentController().SaveProjectFile(); }
+void HDRMainWindow::openProjectFile() { DocumentController().OpenProjectFile(); }
+bool HDRMainWindow::copyDir(QString source, QString destination, bool override)
+{
+    return Documents::CopyDir(source, destination, override);
+}
+bool HDRMainWindow::removeDir(QString path) { return Documents::RemoveDir(path); }
+
+void HDRMainWindow::EnableSaveProjectAction() { saveProjectAct->setEnabled(true); }

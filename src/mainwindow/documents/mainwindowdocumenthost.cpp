@@ -1,0 +1,254 @@
+// The main window's side of the document operations. Windows and docks whose
+// own subsystems are not built yet are reached only through what they offer
+// today; each step is skipped when its window does not exist.
+#include "mainwindow/documents/mainwindowdocumenthost.h"
+
+#include "app/hdrprogresswindow.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/pending/pending.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "model/exposureseries.h"
+#include "model/noisemeasure.h"
+#include "model/rawdevelopmentoptions.h"
+#include "model/resultnames.h"
+#include "views/hdrimagepreview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+
+namespace Documents {
+
+namespace {
+void CloseIfVisible(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+        dialog->reject();
+}
+void ShowDock(QWidget* dock, bool on)
+{
+    if (dock)
+        dock->setVisible(on);
+}
+} // namespace
+
+CExposureSeries* CMainWindowDocumentHost::Series() const { return w.m_pExposureSeries; }
+void CMainWindowDocumentHost::SetSeries(CExposureSeries* series) { w.m_pExposureSeries = series; }
+QString CMainWindowDocumentHost::ProjectPath() const { return w.m_strProjectPath; }
+void CMainWindowDocumentHost::SetProjectPath(const QString& path) { w.m_strProjectPath = path; }
+bool CMainWindowDocumentHost::ExampleProject() const { return w.m_bExampleProject; }
+void CMainWindowDocumentHost::SetExampleProject(bool on) { w.m_bExampleProject = on; }
+bool CMainWindowDocumentHost::SaveEnabled() const { return w.saveProjectAct && w.saveProjectAct->isEnabled(); }
+void CMainWindowDocumentHost::SetSaveEnabled(bool on)
+{
+    if (w.saveProjectAct)
+        w.saveProjectAct->setEnabled(on);
+}
+bool CMainWindowDocumentHost::SaveAsEnabled() const { return w.saveProjectAsAct && w.saveProjectAsAct->isEnabled(); }
+void CMainWindowDocumentHost::SetSaveAsEnabled(bool on)
+{
+    if (w.saveProjectAsAct)
+        w.saveProjectAsAct->setEnabled(on);
+}
+int CMainWindowDocumentHost::UndoLevel() const { return w.m_iUndoLevel; }
+void CMainWindowDocumentHost::SetUndoLevel(int level) { w.m_iUndoLevel = level; }
+bool CMainWindowDocumentHost::UndoSaveFlag() const { return w.m_bCurrentProjectIsUndo; }
+bool CMainWindowDocumentHost::PostProcessingView() const
+{
+    return !w.m_pExposureSeriesDock || w.m_pExposureSeriesDock->isHidden();
+}
+QString CMainWindowDocumentHost::PerUserFolder() const { return w.m_strUserFolder; }
+QString CMainWindowDocumentHost::ApplicationFolder() const { return QCoreApplication::applicationDirPath(); }
+QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }
+void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
+{
+    w.pathToFolderSettings(path, key, folderOnly);
+}
+QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.fileFilterFromSettings(); }
+void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.fileFilterToSettings(filter); }
+// The options dialog offers no standard folders yet: none is set.
+QString CMainWindowDocumentHost::OptionsPath(EStandardFolder) { return QString(); }
+bool CMainWindowDocumentHost::ImportPreparationOption() { return false; }
+QString CMainWindowDocumentHost::PicturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+void CMainWindowDocumentHost::Statistic(const QString& key, int amount)
+{
+    if (w.HasStatistic())
+        w.HandleStatisticValue(key, amount);
+}
+
+void CMainWindowDocumentHost::CloseToolWindows()
+{
+    for (QWidget* window : {static_cast<QWidget*>(w.m_pAboutWindow), static_cast<QWidget*>(w.m_pShortcutWindow),
+                            static_cast<QWidget*>(w.m_pRawformatWindow), static_cast<QWidget*>(w.m_pGradientWindow),
+                            static_cast<QWidget*>(w.m_pBenchmarkWindow), static_cast<QWidget*>(w.m_pOptionsWindow),
+                            static_cast<QWidget*>(w.m_pAlgorithmBrowser), static_cast<QWidget*>(w.m_pRawModule),
+                            static_cast<QWidget*>(w.m_pSequencePlayer), static_cast<QWidget*>(w.m_pCropWindow),
+                            static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter),
+                            static_cast<QWidget*>(w.m_pGeometryPainter)})
+        CloseIfVisible(window);
+    if (w.showFullscreenAct && w.showFullscreenAct->isChecked())
+        w.showFullscreenAct->trigger();
+}
+
+void CMainWindowDocumentHost::BeforeAskToSave()
+{
+    MP_UI_SetDisplayGammaHDRMode(0);
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}
+
+void CMainWindowDocumentHost::ResetViewsBeforeDelete()
+{
+    if (w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget)
+        w.m_pPresetsDockWidget->StopAllPreviews();
+    w.m_bFirstCalculation = true;
+    w.ClearAllSelectedExposureDockStates();
+}
+
+void CMainWindowDocumentHost::ResetViewsAfterDelete()
+{
+    w.m_pCurrentPostProcessing = nullptr;
+    w.m_pSelectedExposure = nullptr;
+    w.hideAllSubWindows();
+    MP_ClearBuffer();
+    if (w.frameColorAct)
+        w.frameColorAct->setEnabled(false);
+    if (w.m_pPresetsDockWidget) {
+        w.m_pPresetsDockWidget->resetCalculatedStates();
+        w.m_pPresetsDockWidget->resetLabelHighlights();
+    }
+    if (w.m_pExposureSeriesDock)
+        w.m_pExposureSeriesDock->ResetPresetToIndex(1);
+    for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
+        if (crop)
+            crop->Reset();
+    w.SetTimelineVisibleByEntryAmount();
+    w.m_iChangeCounter = 0;
+    for (QAction* a : {w.setUndoAct, w.getUndoAct, w.timelineWindowAct, w.showInfoAct})
+        if (a)
+            a->setEnabled(false);
+    w.setupToolBar(false);
+    w.updateDockWidgets(HDRMainWindow::eNone);
+    if (w.m_pInfoDockWidget) {
+        w.m_pInfoDockWidget->EnableFixedSize(false);
+        w.m_pInfoDockWidget->hide();
+        w.m_pInfoDockWidget->UpdateText(w.m_strDefaultInfoText);
+    }
+    if (w.m_pInfoDockWidgetStart) {
+        w.m_pInfoDockWidgetStart->UpdateText(w.m_strDefaultInfoText);
+        w.m_pInfoDockWidgetStart->show();
+    }
+}
+
+bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposureSeries(); }
+
+int CMainWindowDocumentHost::LoadProgressCategories()
+{
+    const Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0);
+}
+
+int CMainWindowDocumentHost::ImageTypeIndex() { return 0; }
+
+void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProcessing, bool)
+{
+    const bool hdrView = fromProject && !projectInPostProcessing;
+    MP_UI_SetDisplayGammaHDRMode(0);
+    ShowDock(w.m_pExposureSeriesDock, hdrView);
+    ShowDock(w.m_pHDROperatorDock, hdrView);
+    ShowDock(w.m_pExifDock, w.showExifAct && w.showExifAct->isChecked());
+    ShowDock(w.m_pHistogramDock, w.showHistogramAct && w.showHistogramAct->isChecked());
+    ShowDock(w.m_pPresetsDockWidget, !hdrView);
+    ShowDock(w.m_pPostProcessingDockWidget, !hdrView);
+    w.m_pCurrentPostProcessing = nullptr;
+    ShowDock(w.m_pImagePreview, true);
+    if (w.toolBarImage)
+        w.toolBarImage->show();
+    if (w.m_pImagePreview) {
+        w.m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+        if (w.m_pExposureSeries && w.m_pExposureSeries->HasStateChanged(true))
+            w.m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+    if (w.m_pInfoDockWidget) {
+        w.m_pInfoDockWidget->EnableFixedSize(true);
+        w.m_pInfoDockWidget->setVisible(w.showInfoAct && w.showInfoAct->isChecked());
+    }
+    if (w.showInfoAct)
+        w.showInfoAct->setEnabled(true);
+    ShowDock(w.m_pInfoDockWidgetStart, false);
+    for (QAction* a : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
+        if (a)
+            a->setEnabled(true);
+    w.setupToolBar(true);
+    if (w.m_pExposureSeries)
+        Model::SetDenoiseSourceValue(*w.m_pExposureSeries);
+    if (hdrView)
+        w.updateDockWidgets(HDRMainWindow::eExposureEditing);
+    else
+        w.postProcessing();
+    ShowDock(w.m_pCompareDock, w.compareWindowAct && w.compareWindowAct->isChecked());
+    ShowDock(w.m_pTimelineDock, w.timelineWindowAct && w.timelineWindowAct->isChecked());
+    w.updateWindowTitle();
+}
+
+void CMainWindowDocumentHost::CopyOperatorInto(CExposureSeries& series)
+{
+    if (!w.m_pHDROperatorDock)
+        return;
+    series.m_strKernelName = w.m_pHDROperatorDock->GetKernelName();
+    w.m_pHDROperatorDock->GetParameterValues(&series.m_fParameters[0][0]);
+}
+
+void CMainWindowDocumentHost::RestoreTimeline(const QString&, int undoLevel)
+{
+    const bool previews = w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
+    if (previews)
+        w.m_pPresetsDockWidget->StopAllPreviews();
+    if (undoLevel >= 0 && w.timelineWindowAct && !w.timelineWindowAct->isChecked())
+        w.timelineWindowAct->trigger();
+    if (previews)
+        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+}
+
+void CMainWindowDocumentHost::PushToFront() { w.pushToFront(); }
+void CMainWindowDocumentHost::MarkWelcomeShown() { w.m_iWelcomeDone = 1; }
+void CMainWindowDocumentHost::UpdateWindowTitle() { w.updateWindowTitle(); }
+
+void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { w.ShowFilterPluginModeInformation(code); }
+
+void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString& pluginType)
+{
+    // The window title leaves the document out while the filter plug-in mode holds.
+    w.SetImportApplication(pluginType == QLatin1String("FILTER") ? pluginType : application);
+    Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
+}
+
+void CMainWindowDocumentHost::BrowseFolderLater(const QString&)
+{
+    HDRMainWindow* window = &w;
+    QTimer::singleShot(10, window, [window] { window->exposureSeriesBrowse(); });
+}
+
+void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths, QStringList& chosenPaths)
+{
+    // The batch window hands back no series or paths yet; it is only shown.
+    seriesPaths.clear();
+    chosenPaths.clear();
+    if (w.m_pBatchWindow)
+        w.m_pBatchWindow->exec();
+}
+
+bool CMainWindowDocumentHost::RawDevelopment()
+{
+    return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+}
+
+bool CMainWindowDocumentHost::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }
+
+} // namespace Documents

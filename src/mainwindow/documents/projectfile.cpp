@@ -1,0 +1,174 @@
+// Project frame helpers. The check reads only the INI keys and file sizes, so a
+// broken project is refused before the open document is closed.
+#include "mainwindow/documents/projectfile.h"
+
+#include "app/hdrprogresswindow.h"
+#include "engine/MP_calc.h"
+#include "model/seriesops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <cmath>
+#include <iostream>
+
+namespace Documents {
+
+SProjectNames DeriveProjectNames(const QString& projectPath)
+{
+    SProjectNames n;
+    const int slash = projectPath.lastIndexOf('/');
+    n.folder = slash >= 0 ? projectPath.left(slash) : QString();
+    n.fileName = slash >= 0 ? projectPath.mid(slash + 1) : projectPath;
+    const int dot = n.fileName.lastIndexOf('.');
+    n.baseName = dot >= 0 ? n.fileName.left(dot) : n.fileName;
+    n.dataFolder = n.folder + "/" + n.baseName + DATA_EXTENSION;
+    return n;
+}
+
+QString UndoFolder(const QString& parent, int index)
+{
+    QString p = parent;
+    if (!p.endsWith('/'))
+        p += '/';
+    return p + QString::asprintf("temp%d", index);
+}
+
+namespace {
+bool ReadUint(QSettings& s, const QString& key, unsigned long long& out)
+{
+    bool ok = false;
+    out = s.value(key).toULongLong(&ok);
+    return s.contains(key) && ok;
+}
+
+bool FileHas(const QString& path, qint64 bytes, bool exact)
+{
+    const QFileInfo info(path);
+    return info.isFile() && (exact ? info.size() == bytes : info.size() > 0);
+}
+} // namespace
+
+EProjectCheck CheckProject(const QString& path, QString* reason)
+{
+    auto fail = [reason](EProjectCheck r, const QString& why) {
+        if (reason)
+            *reason = why;
+        return r;
+    };
+    const SProjectNames names = DeriveProjectNames(path);
+    if (!QFileInfo(path).isFile())
+        return fail(EProjectCheck::Incomplete, path);
+    if (!QFileInfo(names.dataFolder).isDir())
+        return fail(EProjectCheck::Incomplete, names.dataFolder);
+    QSettings s(path, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        return fail(EProjectCheck::Incomplete, path);
+    if (s.value("Version", 0).toInt() > PROJECT_VERSION)
+        return fail(EProjectCheck::Incompatible, path);
+    // The same limits the series applies when it reads, checked before anything is closed.
+    unsigned long long n = 0, w = 0, h = 0, wp = 0, hp = 0;
+    if (!ReadUint(s, "ExposureSeries/Size", n) || !ReadUint(s, "ExposureSeries/Width", w) ||
+        !ReadUint(s, "ExposureSeries/Height", h) || !ReadUint(s, "ExposureSeries/WidthPrev", wp) ||
+        !ReadUint(s, "ExposureSeries/HeightPrev", hp) || n < 1 || n > 3 || w < 1 || h < 1 ||
+        w * h > SeriesOps::MAX_PROJECT_PIXELS || wp < 1 || hp < 1 || wp > w || hp > h)
+        return fail(EProjectCheck::Incomplete, "ExposureSeries");
+    int real = 0;
+    // Compressed files have no fixed length; the reader checks them after decompressing.
+    const bool exact = MP_UI_GetBufferCompressionMode() == 0;
+    for (int i = 0; i < int(n); ++i) {
+        const QString group = QString::asprintf("Exposure%04i/", i);
+        const bool synthetic = s.value(group + "Synthetic").toBool();
+        real += synthetic ? 0 : 1;
+        for (const char* key : {"GlobalWeight", "ExposureValue", "AvgLuminance"}) {
+            bool ok = true;
+            const QVariant v = s.value(group + key);
+            if (v.isValid() && (!std::isfinite(v.toFloat(&ok)) || !ok))
+                return fail(EProjectCheck::Incomplete, group + key);
+        }
+        const QString image = SeriesOps::ImageFilePath(names.dataFolder, i);
+        const QString weights = SeriesOps::WeightFilePath(names.dataFolder, i);
+        if (!synthetic && !FileHas(image, qint64(w * h * 6), exact))
+            return fail(EProjectCheck::Incomplete, image);
+        if (!FileHas(weights, qint64(w * h * 2), exact))
+            return fail(EProjectCheck::Incomplete, weights);
+    }
+    if (real == 0) // synthetic exposures are computed from a real one
+        return fail(EProjectCheck::Incomplete, "Exposure0000/Synthetic");
+    return EProjectCheck::Ok;
+}
+
+bool CopyDir(const QString& source, const QString& destination, bool override)
+{
+    const QDir src(source);
+    if (!src.exists())
+        return false;
+    QDir().mkpath(destination);
+    bool ok = true;
+    for (const QString& sub : src.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        QDir().mkpath(destination + "/" + sub);
+        ok = CopyDir(source + "/" + sub, destination + "/" + sub, override) && ok;
+    }
+    for (const QFileInfo& file : src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        const QString target = destination + "/" + src.relativeFilePath(file.filePath());
+        if (QFileInfo::exists(target) && override)
+            QFile::remove(target);
+        ok = QFile::copy(file.filePath(), target) && ok;
+    }
+    return ok;
+}
+
+bool RemoveDir(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return true;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo& e : entries) {
+        const bool ok = e.isDir() && !e.isSymLink() ? RemoveDir(e.absoluteFilePath()) : QFile::remove(e.absoluteFilePath());
+        if (!ok)
+            return false;
+    }
+    return dir.rmdir(dir.absolutePath());
+}
+
+int TransferUndoFolders(const QString& fromParent, const QString& toParent, int level, int category, float start,
+                        float range)
+{
+    int failed = 0;
+    for (int i = 0; i <= level; ++i) {
+        const QString source = UndoFolder(fromParent, i);
+        const QString destination = UndoFolder(toParent, i);
+        std::cout << "copyDir: " << source.toStdString() << " -> " << destination.toStdString() << std::endl;
+        RemoveDir(destination);
+        if (!CopyDir(source, destination, true))
+            ++failed;
+        HDRProgressThread::AddMessage(quint32(category), start + range * float(i + 1) / float(level + 1));
+    }
+    return failed;
+}
+
+void RemoveStaleUndoFolders(const QString& dataFolder, int level)
+{
+    for (int i = level + 1; i <= MAX_UNDO_INDEX; ++i) {
+        const QString folder = UndoFolder(dataFolder, i);
+        if (!QFileInfo(folder).isDir())
+            break;
+        std::cout << "removeDir: " << folder.toStdString() << std::endl;
+        RemoveDir(folder);
+    }
+}
+
+int ReadBoundedUndoLevel(const QString& dataFolder)
+{
+    const int stored = QSettings(dataFolder + "/timeline.ini", QSettings::IniFormat).value("undolevel", 0).toInt();
+    int level = -1;
+    while (level < stored && level < MAX_UNDO_INDEX && QFileInfo(UndoFolder(dataFolder, level + 1)).isDir())
+        ++level;
+    return level;
+}
+
+} // namespace Documents

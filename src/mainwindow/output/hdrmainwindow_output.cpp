@@ -1,0 +1,226 @@
+// HDRMainWindow, output part: the save-result command and the window's doors to
+// the result writer. The window takes the snapshot of the save settings and the
+// resolution the writer needs (the batch thread builds its own), asks for the
+// file, remembers format and folder in lastsaveformat.ini, offers a full-size
+// recompute in preview mode and hands the buffer to ResultWriter.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/hdrstatistic.h"
+#include "app/options.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/output/metadatacopy.h"
+#include "mainwindow/pending/pending.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/hdrdialogs.h"
+#include "widgets/hdrslider.h"
+
+#include <FreeImage.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+// The remembered-format table: index, extension, preselected filter.
+struct SSavedFormat {
+    const char* ext;
+    const char* filter;
+};
+const SSavedFormat kSavedFormats[] = {
+    {".tif", "TIF 8-Bit (*.tif)"},          {".jpg", "Jpeg 8-Bit (*.jpg)"},
+    {".tiff", "TIFF 16-Bit (*.tiff)"},      {".hdr", "Radiance RGBE (*.hdr)"},
+    {".exr", "Open EXR (*.exr)"},           {".tif32", "TIFF 32-Bit (*.tif32 *.tif)"},
+    {".pfm", "Portable Floatmap 32-Bit (*.pfm)"}, {".png", "PNG 16-Bit (*.png)"},
+    {".jp2", "Jpeg 16-Bit (*.jp2)"},        {".ppm", "PPM 16-Bit (*.ppm)"},
+};
+
+} // namespace
+
+namespace SaveFormats {
+
+int IndexOf(const QString& path)
+{
+    // Longest extensions first, so ".tiff" is not read as ".tif".
+    int best = -1, bestLength = 0;
+    for (int i = 0; i < int(std::size(kSavedFormats)); ++i) {
+        const int n = int(qstrlen(kSavedFormats[i].ext));
+        if (n > bestLength && path.endsWith(QLatin1String(kSavedFormats[i].ext), Qt::CaseInsensitive)) {
+            best = i;
+            bestLength = n;
+        }
+    }
+    return best;
+}
+
+QString FilterOf(int index)
+{
+    return index >= 0 && index < int(std::size(kSavedFormats)) ? QString::fromLatin1(kSavedFormats[index].filter)
+                                                               : QString();
+}
+
+QString CompletePath(const QString& path, const QString& selectedFilter)
+{
+    if (path.isEmpty() || ResultWriter::FindFormat(path))
+        return path;
+    // The first "*.ext" of the chosen filter; none: the name stays and the writer says so.
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(selectedFilter);
+    return m.hasMatch() ? path + m.captured(1) : path;
+}
+
+} // namespace SaveFormats
+
+// ---- Doors to the writer -----------------------------------------------------------
+
+ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
+{
+    ResultWriter::SSaveSettings s;
+    const QSettings ini(m_strUserFolder + QStringLiteral("options.ini"), QSettings::IniFormat);
+    s.iTiffCompression = ini.value(QStringLiteral("fileformat/m_pFFtifCompressionComboBox"), s.iTiffCompression).toInt();
+    s.iPngCompression = ini.value(QStringLiteral("fileformat/m_pFFpngCompressionComboBox"), s.iPngCompression).toInt();
+    s.bPngInterlace = ini.value(QStringLiteral("fileformat/m_pFFpngInterlaceCheckBox"), s.bPngInterlace).toBool();
+    s.fJpegQuality = ini.value(QStringLiteral("fileformat/m_pFFjpgQualitySlider"), s.fJpegQuality).toFloat();
+    s.bJpegOptimize = ini.value(QStringLiteral("fileformat/m_pFFjpgOptimizeCheckBox"), s.bJpegOptimize).toBool();
+    s.bJpegProgressive =
+        ini.value(QStringLiteral("fileformat/m_pFFjpgProgressiveCheckBox"), s.bJpegProgressive).toBool();
+    return s;
+}
+
+int HDRMainWindow::ResultDpi() const
+{
+    const CExposureSeries* series = CurrentSeries();
+    return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
+}
+
+ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool isHDR,
+                                                   int width, int height, const QString& masterPath,
+                                                   ResultWriter::SCropData* cropData)
+{
+    ResultWriter::SContext context;
+    context.settings = SaveSettingsSnapshot();
+    context.iDpi = ResultDpi();
+    context.bPreviewGeneration = MP_UI_GetShowPreviewGenerationMode() != 0;
+    (void)isHDR; // a fresh float fusion of the series lands with the series analysis
+    return ResultWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, cropData, context);
+}
+
+void HDRMainWindow::add_tags(FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return;
+    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", MetadataCopy::ProgramName().toUtf8().constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", MetadataCopy::ProgramVersion().toUtf8().constData());
+}
+
+// ---- The save command ----------------------------------------------------------------
+
+void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+void HDRMainWindow::saveResultImage(QString path) { saveResultImage(path, false); }
+
+void HDRMainWindow::saveResultImage(QString path, bool sendTo)
+{
+    const bool postView = postProcessingAct && postProcessingAct->isChecked();
+    const bool presets = postView && m_pPresetsDockWidget;
+    if (presets)
+        m_pPresetsDockWidget->StopAllPreviews();
+    auto finish = [&] {
+        if (presets)
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+    };
+    CExposureSeries* series = CurrentSeries();
+    if (!series || !series->m_pMaster) {
+        finish();
+        return;
+    }
+
+    const QString iniPath = m_strUserFolder + QStringLiteral("lastsaveformat.ini");
+    const unsigned remembered =
+        QFileInfo::exists(iniPath) ? QSettings(iniPath, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt() : 1u;
+
+    // No crop and no caption unless the crop window is accepted.
+    SCropResult crop;
+    if (path.isEmpty()) {
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && m_pCropWindow) {
+            crop = m_pCropWindow->Show();
+            if (crop.bCancelled) {
+                finish();
+                return;
+            }
+        }
+        QString selected = SaveFormats::FilterOf(int(remembered));
+        const QString start = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        QString name = series->GetMergedFilename(30, true);
+        if (name.isEmpty())
+            name = tr("MyImage");
+        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), start + QStringLiteral("/") + name,
+                                            m_strSaveImageFilter, &selected);
+        if (path.isEmpty()) {
+            finish();
+            return;
+        }
+        // A name without a known extension takes the chosen filter's: a save never writes nothing silently.
+        path = SaveFormats::CompletePath(path, selected);
+        if (!sendTo)
+            pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+    }
+
+    if (!sendTo) {
+        const int index = SaveFormats::IndexOf(path);
+        if (index >= 0)
+            QSettings(iniPath, QSettings::IniFormat).setValue("lastSavedFormat", index);
+    }
+
+    COptions* options = COptions::getInstancePtr();
+    bool toggled = false;
+    if (options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f && m_pImagePreview) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.SetYesIsStandardButton();
+        box.exec();
+        if (box.YesClicked()) {
+            m_pImagePreview->m_pPreviewModeButton->toggle();
+            toggled = true;
+        }
+    }
+    if (presets)
+        m_pPresetsDockWidget->StopAllPreviews();
+
+    const bool preview = options && options->m_bPreviewBuffer;
+    int width = int(preview ? series->m_uiPreviewWidth : series->m_uiWidth);
+    int height = int(preview ? series->m_uiPreviewHeight : series->m_uiHeight);
+    unsigned short* buffer = preview ? series->m_pusPreviewBuffer : series->m_pusBuffer;
+    bool isHDR = true;
+    if (!m_pExposureSeriesDock || !m_pExposureSeriesDock->isVisible()) {
+        // The post-processing result is used only when it has the document's size.
+        buffer = CPostProcessing::GetBufferSize() == QSize(width, height) ? CPostProcessing::GetBuffer() : nullptr;
+        isHDR = false;
+    }
+    if (m_pHDRStatistic)
+        HandleStatisticValue(QStringLiteral("m_iImagesSaved"), 1);
+
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(4, false);
+        HDRProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        // Crop data only for a selection or a caption: otherwise the image is written whole.
+        SCropData* cropData = crop.CropData.bCropUsed || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
+        m_LastSaveStatus = SaveImageFile(path, buffer, 100, isHDR, width, height, series->m_pMaster->m_strFilePath,
+                                         cropData);
+        progress.Quit();
+    }
+    if (toggled)
+        m_pImagePreview->m_pPreviewModeButton->toggle();
+    finish();
+}

@@ -1,0 +1,157 @@
+// Exiv2 copy of the master's EXIF, ICC profile, resolution and program tags
+// into a freshly written result file (see metadatacopy.h for why).
+#include "mainwindow/output/metadatacopy.h"
+
+#include "app/options.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <mutex>
+#include <set>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace MetadataCopy {
+namespace {
+
+void InitExiv2()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::XmpParser::initialize();
+        // Exiv2 warns on stderr about every odd tag of a camera file; the copy
+        // reports its own failures.
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
+    });
+}
+
+// Tags that describe the master's own image data or point to structures that
+// the result does not have: copying them would corrupt the target.
+const std::set<std::string>& SkippedKeys()
+{
+    static const std::set<std::string> keys = {
+        "Exif.Image.NewSubfileType", "Exif.Image.SubfileType", "Exif.Image.ImageWidth", "Exif.Image.ImageLength",
+        "Exif.Image.BitsPerSample", "Exif.Image.Compression", "Exif.Image.PhotometricInterpretation",
+        "Exif.Image.StripOffsets", "Exif.Image.SamplesPerPixel", "Exif.Image.RowsPerStrip",
+        "Exif.Image.StripByteCounts", "Exif.Image.PlanarConfiguration", "Exif.Image.XResolution",
+        "Exif.Image.YResolution", "Exif.Image.ResolutionUnit", "Exif.Image.TileWidth", "Exif.Image.TileLength",
+        "Exif.Image.TileOffsets", "Exif.Image.TileByteCounts", "Exif.Image.SubIFDs", "Exif.Image.ExifTag",
+        "Exif.Image.GPSTag", "Exif.Image.JPEGInterchangeFormat", "Exif.Image.JPEGInterchangeFormatLength",
+        "Exif.Image.JPEGTables", "Exif.Image.Orientation", "Exif.Image.Predictor", "Exif.Image.SampleFormat",
+        "Exif.Image.ExtraSamples", "Exif.Image.InterColorProfile", "Exif.Image.IPTCNAA", "Exif.Image.XMLPacket",
+        "Exif.Image.ImageResources", "Exif.Image.YCbCrCoefficients", "Exif.Image.YCbCrSubSampling",
+        "Exif.Image.YCbCrPositioning", "Exif.Image.ReferenceBlackWhite", "Exif.Image.PrintImageMatching",
+        "Exif.Image.DNGPrivateData", "Exif.Image.StripRowCounts", "Exif.Photo.MakerNote",
+        "Exif.Photo.InteroperabilityTag", "Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension",
+        "Exif.Photo.CompressedBitsPerPixel",
+    };
+    return keys;
+}
+
+bool IsCopied(const Exiv2::Exifdatum& d)
+{
+    const std::string group = d.groupName();
+    if (group != "Image" && group != "Photo" && group != "GPSInfo")
+        return false;
+    if (SkippedKeys().count(d.key()))
+        return false;
+    // Tags Exiv2 does not know (shown as 0x....) may be private pointers.
+    return d.tagName().rfind("0x", 0) != 0;
+}
+
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+} // namespace
+
+QString ProgramName() { return ProgramTexts::Name(); }
+
+QString ProgramVersion()
+{
+    return QStringLiteral("%1 %2")
+        .arg(QCoreApplication::translate(ProgramTexts::kContext, ProgramTexts::kVersionText), ProgramTexts::Edition());
+}
+
+bool CanRead(const QString& path)
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    InitExiv2();
+    try {
+        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+        if (!image.get())
+            return false;
+        image->readMetadata();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+SResult Copy(const QString& masterPath, const QString& target, int dpi, int width, int height)
+{
+    SResult result;
+    InitExiv2();
+    Exiv2::Image::AutoPtr master;
+    try {
+        if (!masterPath.isEmpty() && QFile::exists(masterPath)) {
+            master = Exiv2::ImageFactory::open(std::string(QFile::encodeName(masterPath).constData()));
+            if (master.get()) {
+                master->readMetadata();
+                result.bMasterRead = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        result.strError = QString::fromLocal8Bit(e.what());
+    }
+    if (!result.bMasterRead)
+        return result;
+
+    try {
+        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(target).constData()));
+        if (!image.get())
+            return result;
+        image->readMetadata();
+        const bool isTiff = image->imageType() == Exiv2::ImageType::tiff;
+
+        Exiv2::ExifData& exif = image->exifData();
+        for (const Exiv2::Exifdatum& d : master->exifData()) {
+            if (!IsCopied(d))
+                continue;
+            exif[d.key()] = d.value();
+        }
+        if (dpi > 0) {
+            exif["Exif.Image.XResolution"] = Exiv2::URational(dpi, 1);
+            exif["Exif.Image.YResolution"] = Exiv2::URational(dpi, 1);
+            exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+        }
+        // The pixel dimensions belong to the EXIF sub-IFD; a TIFF keeps its own.
+        if (!isTiff && width > 0 && height > 0) {
+            exif["Exif.Photo.PixelXDimension"] = uint32_t(width);
+            exif["Exif.Photo.PixelYDimension"] = uint32_t(height);
+        }
+
+        Exiv2::IptcData& iptc = image->iptcData();
+        iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b%G");
+        iptc["Iptc.Application2.Program"] = Utf8(ProgramName());
+        iptc["Iptc.Application2.ProgramVersion"] = Utf8(ProgramVersion());
+        image->xmpData()["Xmp.xmp.CreatorTool"] = Utf8(ProgramName() + QLatin1Char(' ') + ProgramVersion());
+
+        if (master->iccProfileDefined()) {
+            Exiv2::DataBuf icc(master->iccProfile()->pData_, master->iccProfile()->size_);
+            image->setIccProfile(icc, true);
+        }
+        image->writeMetadata();
+        result.bWritten = true;
+    } catch (const std::exception& e) {
+        result.strError = QString::fromLocal8Bit(e.what());
+    }
+    return result;
+}
+
+} // namespace MetadataCopy

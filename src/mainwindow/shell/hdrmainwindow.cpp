@@ -1,0 +1,517 @@
+// The main window's construction in its fixed, logged order, its destruction,
+// the close handling, the recovery question and the window title.
+//
+// Every construction step writes "<ms> ms - <step>" to standard output (start-up
+// sends it into startup.log); the last line " ms - MainWindow Init" gives the
+// time since the constructor began.
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/hdrpixmapcreator.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/hdrstatistic.h"
+#include "app/options.h"
+#include "app/platform.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/pending/pending.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/openclmanager.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/FileDownloader.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrcursor.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMetaObject>
+#include <QShortcut>
+#include <QToolBar>
+#include <iostream>
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+namespace {
+const char* const kProjectExtension = ".noctaro";
+const char* const kProjectDataExtension = ".noctarodata";
+} // namespace
+
+// The resources of a static library must be registered by hand (outside any namespace).
+static void InitResources() { Q_INIT_RESOURCE(mainwindow); }
+
+void HDRMainWindow::LogStep(const char* name)
+{
+    std::cout << int(MP_UI_CalcTimeDifference(m_dStepStart)) << " ms - " << name << std::endl;
+    m_dStepStart = MP_UI_GetActualTime();
+}
+
+namespace {
+template <class T> T* Named(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+} // namespace
+
+HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : QMainWindow(nullptr)
+{
+    SetUpGlobals(operatingSystem);
+    CreateFolders();
+    ReadFamilyLinksAndAddons();
+    CreateServices();
+    ApplyInterfaceStyle();
+    CreateCommands();
+    CreateExposureDocks();
+    CreateViewerDocks();
+    CreatePresetDocks();
+    CreateStartScreen();
+    CreateInfoDocks();
+    CreateToolWindows();
+    CreateProcessingWindows();
+    CreateImagePreview();
+    CreateKeyboardShortcuts();
+    RestoreLayout();
+    std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
+    m_dConstructionEnd = MP_UI_GetActualTime();
+
+    OfferRecoveryProject(startPath);
+    StartDownload(m_pVersionDownloader, "version.ini", SLOT(getDownloadedVersionText()), true);
+    StartDownload(m_pStatDownloader, "usage.txt", SLOT(getDownloadedStatText()), true);
+    // Qt 6 reads every C string as UTF-8 already; there is no codec to set.
+    // Tool tips, combo-box wheels and Escape in full screen pass this filter.
+    qApp->installEventFilter(this);
+}
+
+void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
+{
+    m_strOperatingSystem = operatingSystem;
+    m_strOpenCLDevice = QString();   // the dispatcher never sets an OpenCL device up
+    OpenCLManager::getInstance();
+    m_bFirstCalculation = true;
+    m_bExampleProject = false;
+    m_dConstructionStart = MP_UI_GetActualTime();
+    m_dStepStart = m_dConstructionStart;
+    m_bTexturesLoaded = false;
+    g_pHDRMainWindow = this;
+    Kit::SetMainWindowHost(this);
+    Services::SetMainWindow(this);
+    InitResources();
+}
+
+void HDRMainWindow::CreateFolders()
+{
+    m_strUserFolder = QDir::homePath() + "/" + Platform::kProductName + Platform::kEditionWord + "/";
+    m_strHomeFolder = QDir::homePath();
+    QDir().mkpath(m_strUserFolder);
+}
+
+// The installed sibling programs, the link settings and the add-ons.
+void HDRMainWindow::ReadFamilyLinksAndAddons()
+{
+    LoadAllLumetraSeriesIniInformation();
+    LogStep("LoadAllLumetraSeriesIniInformation");
+    LoadAllLinkIniInformation();
+    LogStep("LoadAllLinkIniInformation");
+    m_lstAddonNames.clear();
+    m_lstAddonRemoveNames.clear();
+    AddonCleanupFiles();
+    AddonLoadAllInformation();
+    LogStep("AddonLoadAllInformation");
+}
+
+// Cursors, the pixmap service of worker threads and the usage counters.
+void HDRMainWindow::CreateServices()
+{
+    HDRCursor::Init();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
+    // Pixmaps asked for from worker threads are made on this thread (HDRPixmapCreator).
+    HDRPixmapCreator::InstallService();
+    m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
+    m_pHDRStatistic->HandleValue("m_iProgramStarted", 1);
+    LogStep("Create m_pHDRStatistic");
+}
+
+void HDRMainWindow::ApplyInterfaceStyle()
+{
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+    setStyleSheetFromCSS();
+    if (!QIcon::themeSearchPaths().contains(":/icons"))
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
+    QIcon::setThemeName("silk");
+    LogStep("setStyleSheetFromCSS");
+}
+
+// The options dialog (the actions read its editor names), the actions, menus and tool bars.
+void HDRMainWindow::CreateCommands()
+{
+    m_pOptionsWindow = Named(new HDROptionsWindow(this), "options_window");
+    LogStep("createOptionsWindow");
+    createActions();
+    createMenus();
+    createToolBar();
+    LogStep("createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The side docks register as project participants in the order they are made:
+// exposure series, HDR operator, post-processing, presets.
+void HDRMainWindow::CreateExposureDocks()
+{
+    HDRExposureDockWidget* d = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
+    m_pExposureSeriesDock = Named(d, "m_pExposureSeriesDock");
+    d->hide();
+    connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(d, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(d, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(d, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(d, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    LogStep("createExposureDock");
+
+    m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
+                               "m_pHDROperatorDock");
+    m_pHDROperatorDock->hide();
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
+            &HDRMainWindow::operatorUpdatedForced);
+    LogStep("createHDROperatorDock");
+}
+
+void HDRMainWindow::CreateViewerDocks()
+{
+    m_pExifDock = Named(new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags()), "m_pExifDock");
+    m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    LogStep("createExifDock");
+
+    m_pHistogramDock = Named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags()),
+                             "m_pHistogramDock");
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    LogStep("createHistogramDock");
+}
+
+void HDRMainWindow::CreatePresetDocks()
+{
+    m_pPostProcessingDockWidget = Named(
+        new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags()), "m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
+    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    LogStep("createPostProcessingDock");
+
+    m_pPresetsDockWidget = Named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags()),
+                                 "m_pPresetsDockWidget");
+    m_pPresetsDockWidget->hide();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    LogStep("createPresetDock");
+
+    // The post-processing dock runs the preset inside its own signal.
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+}
+
+void HDRMainWindow::CreateStartScreen()
+{
+    m_strStartText = tr("Noctaro Start");
+    m_strStartText.replace("startup.png", "noctarostartup.png", Qt::CaseInsensitive);
+    m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
+    m_strStartText.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
+    StartDownload(m_pWelcomeDownloader,
+                  QString("welcome_%1.html").arg(COptions::getInstance()->Locale()), SLOT(getDownloadedWelcomeText()),
+                  false);
+    m_pWelcomeWindow = Named(new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this),
+                             "m_pWelcomeWindow");
+    setDefaultWelcomeTextWithBackground();
+    LogStep("createStartScreen");
+}
+
+// The information dock and the start screen's own one, whose title bar is an empty widget.
+void HDRMainWindow::CreateInfoDocks()
+{
+    m_pInfoDockWidget = Named(new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags()),
+                              "m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    Kit::SetViewHost(this);
+    LogStep("createInfoDock");
+
+    m_pInfoDockWidgetStart = Named(new HDRInfoDockWidget(QString(), this, Qt::WindowFlags()),
+                                   "m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->show();
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    LogStep("createInfoDockStart");
+}
+
+// The development, information and painting windows, the compare and timeline docks.
+void HDRMainWindow::CreateToolWindows()
+{
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    LogStep("createRAWDevelopmentWindow");
+    m_pAboutWindow = Named(new HDRAboutWindow(this), "about_window");
+    LogStep("createAboutWindow");
+    m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
+    LogStep("createShortcutWindow");
+    m_pRawformatWindow = Named(new HDRRawformatWindow(this), "Rawformat window");
+    LogStep("createRawformatWindow");
+    m_pGradientWindow = Named(new HDRGradientWindow(this), "gradient_window");
+    LogStep("createGradientWindow");
+    m_pStyleSelectWindow = Named(new HDRStyleSelectWindow(this), "styleseelect_window");
+    LogStep("createStyleSelectWindow");
+    m_pPanoramaView = Named(new HDRPanoramaView(this), "panorama_window");
+    LogStep("createPanoramaWindow");
+    m_pAlgorithmBrowser = Named(new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
+    LogStep("createAlgorithmBrowserWindow");
+    m_pGeometryPainter = Named(new CGeometryPainter(this), "geometry_painter_window");
+    LogStep("createGeometyPainterWindow");
+    m_pStencilPainter = Named(new CStencilPainter(this), "stencil_painter_window");
+    LogStep("createStencilPainterWindow");
+    m_pSequencePlayer = Named(new CSequencePlayer(this), "sequence_player_window");
+    LogStep("createSequencePlayerWindow");
+    m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    LogStep("createCompareDock");
+    m_pTimelineDock = Named(new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags()),
+                            "timeline_window");
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    LogStep("createTimelineDock");
+    m_pRawModule = Named(new CRawModule(this), "raw_adjust_window");
+    LogStep("createRAWModule");
+}
+
+// The windows that process or compare images, batches and presets.
+void HDRMainWindow::CreateProcessingWindows()
+{
+    // The super-resolution compare window has no log line of its own.
+    m_pSRCompareWindow = Named(new CSRCompareWindow(this), "super_resolution_compare_window");
+    m_pTextureSelector = Named(new CTextureSelector(this), "texture_selector_window");
+    LogStep("createTextureSelector");
+    m_pStatisticWindow = Named(new HDRStatisticWindow(this), "statistic_window");
+    LogStep("createStatisticWindow");
+    m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
+    LogStep("createBenchmarkWindow");
+    m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eResultImage), "crop_window");
+    m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eExposureSeries), "crop_window_es");
+    LogStep("createCropWindow");
+    m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    LogStep("createBatchWindow");
+    m_pPresetCombineWindow = Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    LogStep("createPresetCombineWindow");
+}
+
+// The central preview, which fills the image tool bar.
+void HDRMainWindow::CreateImagePreview()
+{
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    toolBarImage->hide();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pImagePreview, &HDRImagePreview::drawQuit, this, &HDRMainWindow::weightDrawQuit);
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    ConnectImagePreview();
+    LogStep("createImagePreview");
+}
+
+// The window's shortcuts, and the magnifier-lock key in the radar's tool tip.
+void HDRMainWindow::CreateKeyboardShortcuts()
+{
+    createShortcuts();
+    LogStep("createShortCuts");
+    if (m_pPostProcessingDockWidget != nullptr && m_pMagnifierLockShortcut != nullptr
+        && m_pPostProcessingDockWidget->metaObject()->indexOfMethod("UpdateRadarTooltip(QString)") >= 0)
+        QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarTooltip",
+                                  Q_ARG(QString, m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText)));
+}
+
+// File filters, title, the default layout overlaid by window.ini, every dock hidden.
+void HDRMainWindow::RestoreLayout()
+{
+    BuildFileFilters();
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    // The default layout counted a reset; a start is none.
+    HandleStatisticValue("m_iWindowsResetted", -1);
+    persistentWindowState(false);
+    hideAllSubWindows();
+    m_pInfoDockWidget->UpdateText(m_strDefaultInfoText);
+    m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    qApp->removeEventFilter(this);
+    // Children hide (docks report it) after this part of the window is gone: no
+    // signal of theirs may reach its slots any more.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    if (m_pExposureSeries != nullptr) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+    }
+    // The external-editor menu never has a Qt parent, the combo box only while the
+    // tool bar shows it.
+    delete sendResultImageToMenu;
+    if (sendToComboBox != nullptr && sendToComboBox->parent() == nullptr)
+        delete sendToComboBox;
+    // The global pointers must not outlive the window: a later window (or a late
+    // caller during shutdown) would otherwise reach a deleted object.
+    if (Kit::MainWindowHost() == this)
+        Kit::SetMainWindowHost(nullptr);
+    if (Kit::ViewHost() == this)
+        Kit::SetViewHost(nullptr);
+    if (Services::MainWindow() == this)
+        Services::SetMainWindow(nullptr);
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    if (g_pInfoDockWidget == m_pInfoDockWidget)
+        g_pInfoDockWidget = nullptr;
+}
+
+void HDRMainWindow::BuildFileFilters()
+{
+    m_strOpenImageFilter = tr("Alle Dateien") + " (*.*)"
+                           ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
+                           ";;TIFF (*.tif *.tiff *.tif32)"
+                           ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
+                           ";;BMP (*.bmp)"
+                           ";;PNG (*.png)"
+                           ";;PSD (*.psd)"
+                           ";;PCX (*.pcx)"
+                           ";;TARGA (*.tga)"
+                           ";;Open EXR (*.exr)"
+                           ";;Radiance RGBE (*.hdr)"
+                           ";;Portable Floatmap (*.pfm)"
+                           ";;Digital Negative (*.dng)"
+                           ";;Canon RAW (*.cr2 *.crw)"
+                           ";;Fuji RAW (*.raf)"
+                           ";;Hasselblad RAW (*.fff *.3fr)"
+                           ";;Leica RAW (*.rwl)"
+                           ";;Kodak RAW (*.kdc *.dcr)"
+                           ";;Mamiya Leaf RAW (*.iiq)"
+                           ";;Minolta RAW (*.mrw)"
+                           ";;Nikon RAW (*.nef *.nrw *.nrf)"
+                           ";;Olympus RAW (*.orf)"
+                           ";;Panasonic RAW (*.rw2 *.raw *.rwl)"
+                           ";;Pentax RAW (*.pef)"
+                           ";;Sigma RAW (*.x3f)"
+                           ";;Samsung RAW (*.srw)"
+                           ";;Sony RAW (*.sr2 *.srf *.arw)"
+                           ";;Photo CD (*.pcd)"
+                           ";;Portable Pixmap (*.ppm)"
+                           ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_strSaveImageFilter = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
+                           ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)";
+    m_strSaveHDRFilter = "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
+                         ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_strProjectFilter = tr("Noctaro Projektdatei") + "(*" + kProjectExtension + ")";
+    m_strProjectSaveFilter = m_strProjectFilter;
+}
+
+void HDRMainWindow::OfferRecoveryProject(QString& startPath)
+{
+    const QString recovery = m_strUserFolder + "Recover" + kProjectExtension;
+    bool asked = false;
+    bool yes = false;
+    if (startPath.isEmpty() && QFileInfo::exists(recovery)) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.SetYesIsStandardButton();
+        box.exec();
+        asked = true;
+        yes = box.YesClicked();
+        if (yes)
+            startPath = recovery;
+    }
+    InterpretReceivedMessage(startPath, true);
+    if (asked && QFileInfo::exists(recovery)) {
+        QFile::remove(recovery);
+        removeDir(m_strUserFolder + "Recover" + kProjectDataExtension);
+        if (yes) {
+            // The recovered document has no project file of its own.
+            m_strProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+    }
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    QString document;
+    if (m_strImportApplication == QLatin1String("FILTER")) {
+        document.clear();
+    } else if (!m_strProjectPath.isEmpty()) {
+        document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + m_strProjectPath
+                                                                             : " - " + m_strProjectPath;
+    } else if (g_pExposureSeries != nullptr) {
+        if (g_pExposureSeries->m_pMaster != nullptr)
+            document = " - " + g_pExposureSeries->m_pMaster->m_strFilePath;
+        const int n = g_pExposureSeries->m_vecExposures.size();
+        if (n > 1)
+            document += QString(" (+%1)").arg(n - 1);
+    }
+    QString title = QString("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(ProgramTexts::Name(), ProgramTexts::Edition(), "(" + tr("64-Bit") + ")", QString(),
+                             QString(ProgramTexts::kVersionText), QString(), m_strCaptionText, document);
+    for (int i = 0; i < 5; ++i)
+        title.replace("  ", " ");
+    setWindowTitle(title);
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    if (postProcessingAct->isChecked())
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_pPostProcessingDockWidget->CollapsiblesToSettings();
+    // Leave full screen before the layout is saved; the action may be disabled
+    // (no image shown), where triggering it would do nothing.
+    if (showFullscreenAct->isChecked())
+        SetFullscreenTo(false);
+    clearUndo();
+    HDRProgressThread::ForcedQuit();
+    event->accept();
+    persistentWindowState(true);
+    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
+
+void HDRMainWindow::exit() { close(); }

@@ -1,0 +1,642 @@
+// HDRMainWindow: the program's one main window and the hub of the application
+// side. Its constructor builds, in a fixed and timed order (each step logged to
+// standard output, which start-up sends into startup.log), every dock and tool
+// window, the actions, menus, tool bars and shortcuts, the central preview and
+// the start screen, and reads the per-user window settings.
+//
+// The window's code lives under src/mainwindow/ by concern:
+//   shell/      this class: the constructor's builders in their order, destruction,
+//               close and title (hdrmainwindow.cpp); actions, menus, tool bars and
+//               shortcuts; docks, sub-windows and full screen; theming; window.ini and
+//               the other per-user settings; the processing and merge slots, whose
+//               logic is in processingcontroller* and mergecontroller*
+//   documents/  opening images, series, hand-over and project files (documentcontroller*)
+//   output/     the result writer, metadata copy and the save commands
+//   pending/    the simple docks and tool windows the window owns, one file pair each,
+//               and the window's slots that belong to them
+#pragma once
+
+#include "mainwindow/output/resultwriter.h"
+#include "pipeline/services.h"
+#include "widgets/kithost.h"
+
+#include <QMainWindow>
+#include <QMutex>
+#include <QRect>
+#include <QStringList>
+#include <QWaitCondition>
+
+struct FIBITMAP;
+namespace Processing {
+class CProcessingController;
+}
+namespace Documents {
+class CDocumentController;
+}
+namespace Merge {
+class CMergeController;
+}
+class CCompareDockWidget;
+class CCropWindow;
+class CExposure;
+class CExposureSeries;
+class CGeometryPainter;
+class CPostProcessing;
+class CRawModule;
+class CSequencePlayer;
+class CShortcutHelper;
+class CSRCompareWindow;
+class CStencilPainter;
+class CTextureSelector;
+class FileDownloader;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
+class HDRShortcutWindow;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
+class HDRWelcomeWindow;
+class IExposure;
+class QAction;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+namespace GUI {
+class CComboBox;
+}
+
+class HDRMainWindow : public QMainWindow,
+                      public Kit::IMainWindowHost,
+                      public Kit::IViewHost,
+                      public Services::IMainWindow {
+    Q_OBJECT
+public:
+    // The dock layout mode.
+    enum EDockWidget { eNone = 0, eExposureEditing = 1, eHDROperator = 2, ePresets = 3, ePostProcessing = 4 };
+
+    // The integer is not used; startPath may be empty.
+    HDRMainWindow(int unused, QString startPath, QString operatingSystem);
+    ~HDRMainWindow() override;
+
+    // ---- Title and lifecycle (hdrmainwindow.cpp) ------------------------------
+    void updateWindowTitle();
+    // The per-user folder: home + "/Noctaro standard/".
+    const QString& UserFolder() const { return m_strUserFolder; }
+
+    // ---- Actions, menus, tool bars (hdrmainwindow_actions/_menus.cpp) ---------
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void setupToolBar(bool imageLayout);
+    void createShortcuts();
+    void setShortcut(QAction* action, const QString& name);
+
+    // ---- Docks and full screen (hdrmainwindow_docks.cpp) ----------------------
+    void updateDockWidgets(EDockWidget mode);
+    void hideAllSubWindows();
+    void SetShowInfoActChecked(bool checked) override;
+    void updateHistogramDisplay(IExposure* exposure, bool postProcessing, int width, int height, bool toDock);
+    void SetTimelineVisibleByEntryAmount();
+    void GetTimeLineImageSize(int* width, int* height);
+    void UpdateCompareWindow();
+    void SetFullscreenTo(bool on);
+    bool IsFullscreen() const;
+    void FitToScreenOnFirstCalculation() override;
+    void CenterImageOnFirstCalculation();
+    void pushToFront();
+    void ClearAllSelectedExposureDockStates();
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    // ---- Theming (hdrmainwindow_theming.cpp) ------------------------------------
+    QString RGBToHexString(int r, int g, int b, float factor) const;
+    QString ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool rounded, int mask);
+    QString ReplaceStyleSheetCodes(QString text, int mask) override;
+    void setStyleSheetFromCSS();
+    void SetStylesheetSendResultImageToMenu();
+    void SetButtonStyleRed(QPushButton* button);
+    void SetButtonStyleGreen(QPushButton* button);
+    void setStyleCodeMenuActTextIcon();
+
+    // ---- Per-user settings (hdrmainwindow_settings.cpp) -----------------------
+    void persistentWindowState(bool save);
+    void restoreDefaultWindowState();
+    void StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize);
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    void fileFilterToSettings(QString filter);
+    QString fileFilterFromSettings();
+    void pathToFolderSettings(QString path, QString key, bool folder);
+    QString pathfromFolderSettings(QString key);
+    void LoadAllLinkIniInformation();
+
+    // ---- Documents, output and start-up (the undo and add-on slots in pending/)
+    void InterpretReceivedMessage(QString path, bool flag) override;
+    bool newProject();
+    void postLoad(bool, bool, bool);
+    void clearUndo();
+    bool removeDir(QString path);
+    void LoadAllLumetraSeriesIniInformation();
+    void LoadSelectedLumetraVersionFromIni();
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
+    void setDefaultWelcomeTextWithBackground();
+    void SetImportApplication(const QString& type) { m_strImportApplication = type; }
+
+    // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
+    Documents::CDocumentController& DocumentController();
+    signed char askToSaveProject(bool withCancel);
+    void saveProjectUndo();
+    void saveProjectFile();
+    void openProjectFile();
+    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+    int LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth = nullptr,
+                               int* fileHeight = nullptr);
+    int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
+    void GetImageResolution(QString path, int* width, int* height);
+    QString ImageFileDialog();
+    QStringList ImageFilesDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+
+    // ---- Output (hdrmainwindow_output.cpp) -------------------------------------
+    // Writes an RGB48 result through ResultWriter with this window's save settings and resolution.
+    ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool isHDR, int width,
+                                        int height, const QString& masterPath, ResultWriter::SCropData* cropData);
+    ResultWriter::SSaveSettings SaveSettingsSnapshot() const;
+    // The master exposure's destination resolution, else 300 dpi.
+    int ResultDpi() const;
+    static void add_tags(FIBITMAP* bitmap);
+    // Crop rectangle of crop data on the current series (0 done, -9 enlarged to 250 px, -2 no data),
+    // and the same arithmetic on a W x H image.
+    qint32 CalcCropRectCoordsFromCropData(ResultWriter::SCropData* cropData, qint32* x1, qint32* x2, qint32* y1,
+                                          qint32* y2);
+    static qint32 CalcCropRect(const ResultWriter::SCropData* cropData, int width, int height, qint32* x1, qint32* x2,
+                               qint32* y1, qint32* y2);
+    // One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
+    static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
+    void RunGeometryCommand(int kind);
+    // Crops the current series to the crop data's rectangle (warning first when it grew to the minimum).
+    void CropExposureSeriesFromCropData(SCropData* cropData);
+    // The filter plug-in mode: a filter hand-over must go back at its size and as its only document.
+    bool IsFilterPluginMode() const { return m_strImportApplication == QLatin1String("FILTER"); }
+    // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
+    void ShowFilterPluginModeInformation(int reason);
+    // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
+    // The logic of the processing slots and getters below (processingcontroller*.cpp).
+    Processing::CProcessingController& ProcessingController() const;
+    CExposureSeries* CurrentSeries() const;
+    // The preset being edited: the window's, else the post-processing dock's.
+    CPostProcessing* CurrentPreset() const;
+    // The merged image at the working resolution (preview or full size).
+    unsigned short* WorkingBuffer(int* width, int* height) const;
+    // The merged image at preview (true) or full size, whatever the preview flag says.
+    unsigned short* SeriesBuffer(bool preview, int* width, int* height) const;
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    // The post-processing result, only while it has the working size.
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    Q_INVOKABLE QPixmap GetSourceImage();
+    Q_INVOKABLE QPixmap GetResultImage();
+    // No delay before a progress window of the main window shows.
+    unsigned getProgressThreadDelay() const { return 0; }
+    // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
+    void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
+    // Recomputes the current preset as a refresh does (the recompute request set for the call).
+    void RecomputeCurrentPreset();
+    // Opens category 5 of the current progress scope with the preset message and title.
+    static void OpenPresetProgress();
+    // The thumbnail pass of a preset: the image B (W x H) scaled into the tile's label.
+    void RunPresetThumbnail(CPostProcessing* preset, HDRPresetGroupBox* tile, unsigned short* buffer, int width,
+                            int height);
+    // Lets the user reset (and save) the selected tile after an edit of its preset.
+    void EnablePresetTileButtons(HDRPresetGroupBox* tile);
+    // Shows a pixmap of a shared preset buffer and redraws the histogram dock from it.
+    void ShowPresetResult(bool preview);
+    void RedrawRadar();
+    // ---- Merge (hdrmainwindow_merge.cpp; the logic is in mergecontroller*) ----------
+    Merge::CMergeController& MergeController();
+    bool prepareExposureSeries();
+    void UpdateHDRForced(bool updateDisplay);
+    void showResultImage();
+    void updateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly);
+    void editExposureLatitude();
+    void editWeightMaps(bool bToolBarPaintVisible);
+    // The merge view is shown while the exposure dock is visible.
+    bool MergeViewActive() const;
+    static bool RealTimeOn();
+    // A null pixmap leaves the preview as it was.
+    void ShowPixmapInPreview(const QPixmap& pixmap);
+    // The histogram dock's picture for the merged image or one exposure.
+    void RedrawHistogramFor(IExposure* image);
+    // After a merge in the post-processing view: the preset and all thumbnails again.
+    void ContinueInPostProcessingView();
+    // What the last save command's write returned.
+    ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
+
+    // ---- Kit::IMainWindowHost and Services::IMainWindow ------------------------
+    int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel) override;
+    bool SaveProjectFromFilePath(QString path) override;
+    QString PerUserFolder() const override { return m_strUserFolder; }
+    bool IsShowInfoActChecked() const override;
+    QRect WindowGeometry() const override { return geometry(); }
+    void EnableSaveProjectAction() override;
+    int IncrementChangeCounter() override { return ++m_iChangeCounter; }
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    unsigned short* GetActualMasterBuffer(int* width, int* height) override;
+    bool HasStatistic() const override { return m_pHDRStatistic != nullptr; }
+    void HandleStatisticValue(const QString& name, int value) override;
+
+    // ---- Kit::IViewHost: the information dock (the radius label is the preview's)
+    void SetRadiusText(const QString& text) override { m_strRadiusText = text; }
+    QString InfoDockHtml() const override;
+    void SetInfoDockVisible(bool visible) override;
+    void UpdateInfoText(const QString& text) override;
+    QString m_strRadiusText;
+
+    // ---- Members ---------------------------------------------------------------
+    // Owned windows, in creation order.
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    CCropWindow* m_pCropWindowES = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // Document.
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bShowExposureColour = false;
+    HDRStatistic* m_pHDRStatistic = nullptr;
+
+    QString m_strUserFolder;
+    QString m_strHomeFolder;
+    QString m_strProjectPath;
+    QString m_strOperatingSystem;
+    QString m_strOpenCLDevice;
+    QString m_strOpenImageFilter;
+    QString m_strSaveImageFilter;
+    QString m_strSaveHDRFilter;
+    QString m_strProjectFilter;
+    QString m_strProjectSaveFilter;
+    QString m_strStartText;
+    QString m_strDefaultInfoText;
+    QString m_strImportApplication;
+
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+
+    // Interface style.
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x3F3F3F;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+
+    // Link settings.
+    QString m_strCaptionText;
+    QString m_strHomepageURL;
+    QString m_strUpdatepageURL;
+
+    // Installed sibling programs: display names, paths and identifiers in parallel.
+    QStringList m_lstLumetraNames;
+    QStringList m_lstLumetraPaths;
+    QStringList m_lstLumetraIdentifiers;
+
+    // Full-screen memory.
+    QRect m_NormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_abFullscreenVisible[9] = {};
+
+    bool m_bFirstCalculation = true;
+
+    // Document state.
+    int m_iUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iChangeCounter = 0;
+    bool m_bCurrentProjectIsUndo = false;
+    int m_iProjectSaveMode = 8;
+    bool m_bExampleProject = false;
+    bool m_bTexturesLoaded = false;
+    int m_iWelcomeDone = 0;
+
+    // Add-on slots.
+    QStringList m_lstAddonNames;
+    QStringList m_lstAddonRemoveNames;
+
+    // Pixmap requests of worker threads.
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapWait;
+    bool m_bPixmapRequest = false;
+
+    double m_dConstructionStart = 0.0;
+    double m_dConstructionEnd = 0.0;
+
+    // Actions (hdrmainwindow_actions.cpp).
+    QPushButton* logoButton = nullptr;
+    GUI::CComboBox* sendToComboBox = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* batchBrowserAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* sendResultImageToNo1Act = nullptr;
+    QAction* sendResultImageToNo2Act = nullptr;
+    QAction* sendResultImageToNo3Act = nullptr;
+    QAction* sendResultImageToNo4Act = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* styleSheet5Act = nullptr;
+    QAction* styleSheet6Act = nullptr;
+    QAction* styleSheet7Act = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* shortcutWindowAct = nullptr;
+    QAction* rawformatWindowAct = nullptr;
+    QAction* helpAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* exampleProject1Act = nullptr;
+    QAction* exampleProject2Act = nullptr;
+    QAction* exampleProject3Act = nullptr;
+    QAction* sendResultImageToLumetraAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* updatePageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* fontSize1Act = nullptr;
+    QAction* fontSize2Act = nullptr;
+    QAction* fontSize3Act = nullptr;
+    QAction* addonImportAct = nullptr;
+    QAction* addonRemoveAct = nullptr;
+    QAction* addonInfoAct = nullptr;
+
+    // Menus and tool bars (hdrmainwindow_menus.cpp).
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+    CShortcutHelper* m_pShortcutHelper = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void exit();
+    void CreatePixmapThreadSafeSlot() {}
+
+    // Docks, sub-windows and full screen.
+    void dockVisibilityChanged(bool visible);
+    void showInfoClicked();
+    void showInfoClickedExternal(bool checked);
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void updateHistogram();
+    void showHistogram();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void showFullscreenClicked();
+    void frameColorClicked(bool checked);
+    void rawformat();
+    void shortcut();
+    void statistic();
+    void benchmark();
+    void panoramaView();
+    void sequencePlayer();
+    void properties();
+    void historyShow();
+
+    // Theming and settings.
+    void styleSheetActClicked();
+    void resetWindowState();
+
+    // Slots without behaviour in this edition.
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void weightDrawQuit() {}
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
+
+    // Reached from actions and docks: documents, output, processing and web (the slots
+    // that leave everything as it is are in pending/).
+    bool newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction();
+    void loadImage(QString path = QString(), bool forceNewProject = true);
+    void loadExposureLatitude(QStringList paths = QStringList(), bool forceNewProject = true);
+    void loadExposureLatitudeFromAction();
+    void openProject(QString path = QString());
+    void receiveMessage(QString message);
+    FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
+    bool copyDir(QString source, QString destination, bool override);
+    void exposureSeriesBrowse();
+    void setUndo();
+    void getUndo();
+    void rawDevelopment();
+    void saveResultImage();
+    void saveResultImage(QString FilePath);
+    void saveResultImage(QString FilePath, bool bSendTo);
+    // The HDR operator dock's changes and de-ghosting (hdrmainwindow_merge.cpp).
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void DeGhostHDROnly();
+    void DeGhostErase(bool update);
+    void DeGhostFull(bool update);
+    void weightSliderUpdated();
+    // The exposure dock's edits (hdrmainwindow_merge.cpp); each ends in exposure editing.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    // Processing switches (hdrmainwindow_processing.cpp), called by the preview's buttons.
+    void refreshClicked();
+    void realTimeModeToggled(bool bEnabled);
+    void previewModeToggled(bool bEnabled);
+    // Preset tiles (the presets dock's signals) and dock highlighting (hdrmainwindow_presets.cpp).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void highlightPostProcessingDockWidget();
+    void highlightPresetsDockWidget();
+    // Geometry commands (hdrmainwindow_geometry.cpp), called by the preview's buttons.
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    // Runs the series crop window and crops the series to its selection.
+    void OnImageCrop();
+    void printResultImage();
+    void sendResultImageToLumetra();
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void SelectedLumetraComboBoxChanged(int index);
+    void postProcessing();
+    void updateCurrentPostProcessing();
+    void presetCombineClicked();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void homepage();
+    void updatePage();
+    void help();
+    void about();
+    void logoClicked();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One timed construction step: "<ms> ms - <name>" on standard output.
+    void LogStep(const char* name);
+    // The constructor's builders, in the order it calls them.
+    void SetUpGlobals(const QString& operatingSystem);
+    void CreateFolders();
+    void ReadFamilyLinksAndAddons();
+    void CreateServices();
+    void ApplyInterfaceStyle();
+    void CreateCommands();
+    void CreateExposureDocks();
+    void CreateViewerDocks();
+    void CreatePresetDocks();
+    void CreateStartScreen();
+    void CreateInfoDocks();
+    void CreateToolWindows();
+    void CreateProcessingWindows();
+    void CreateImagePreview();
+    void CreateKeyboardShortcuts();
+    void RestoreLayout();
+    void BuildFileFilters();
+    void OfferRecoveryProject(QString& startPath);
+    // The base colour and corner flag the current style renders with.
+    void CurrentStyleColour(int& r, int& g, int& b, bool& rounded) const;
+    // The preview's mode, geometry, swap and radar signals to the window and the post-processing dock,
+    // and the colour-picking state its magnifier follows.
+    void ConnectImagePreview();
+    void PausePreviews();
+    void ResumePreviews();
+    QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
+                        const char* slot);
+    // The parts of createActions, in its order.
+    void CreateFileActions();
+    void CreateExternalEditorMenu();
+    void CreateMenuBarActions();
+    void CreateToolBarActions();
+    void CreateUnplacedActions();
+    void StartDownload(FileDownloader*& downloader, const QString& url, const char* slot, bool logIt);
+
+    double m_dStepStart = 0.0;
+};
+
+extern HDRMainWindow* g_pHDRMainWindow;
+extern HDRInfoDockWidget* g_pInfoDockWidget;

@@ -1,0 +1,182 @@
+// The main window's commands: one QAction each (plus the maker-logo button and
+// the sibling-program combo box), created once while the window is built. The
+// menus, tool bars and shortcuts only place and bind them; several actions are
+// also state holders other parts switch (enabled, checked).
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "mainwindow/pending/pending.h"
+#include "widgets/GUI_Controls.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+// The program-wide rich-text form of tool tips.
+QString RichTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+} // namespace
+
+QAction* HDRMainWindow::MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
+                                   const char* slot)
+{
+    auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), text, this);
+    // Checkable before checked, checked before enabled, the connection last.
+    action->setCheckable(checkable);
+    if (checkable)
+        action->setChecked(checked);
+    action->setEnabled(enabled);
+    if (slot != nullptr)
+        connect(action, SIGNAL(triggered()), this, slot);
+    return action;
+}
+
+void HDRMainWindow::createActions()
+{
+    CreateFileActions();
+    CreateMenuBarActions();
+    CreateToolBarActions();
+    CreateUnplacedActions();
+}
+
+// The logo button, then the entries of "Datei" and "Projekte...".
+void HDRMainWindow::CreateFileActions()
+{
+    logoButton = new QPushButton(QIcon::fromTheme("Velmora", QIcon()), QString(), this);
+    logoButton->setFixedSize(68, 38);
+    logoButton->setIconSize(QSize(32, 32));
+    connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::logoClicked);
+
+    // "Datei" and "Projekte...".
+    newProjectAct = MakeAction("newProject", tr("Startseite"), false, false, true, SLOT(newProjectFromAction()));
+    loadImageAct = MakeAction("loadImage", tr("noctaro Einzelbild laden..."), false, false, true,
+                              SLOT(loadImageFromAction()));
+    batchBrowserAct = MakeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true,
+                                 SLOT(exposureSeriesBrowse()));
+    saveResultImageAct = MakeAction("saveResultImage", tr("Ergebnisbild speichern..."), false, false, false,
+                                    SLOT(saveResultImage()));
+    sendResultImageToAct = MakeAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false, false, false,
+                                      SLOT(sendResultImageTo()));
+    CreateExternalEditorMenu();
+    openProjectAct = MakeAction("openProject", tr("Projekt öffnen..."), false, false, true,
+                                SLOT(openProjectFromAction()));
+    saveProjectAct = MakeAction("saveProject", tr("Projekt speichern"), false, false, false, SLOT(saveProject()));
+    saveProjectAsAct = MakeAction("saveProjectAs", tr("Projekt speichern unter..."), false, false, false,
+                                  SLOT(saveProjectAs()));
+    exitAct = MakeAction("ProgramQuit", tr("Beenden"), false, false, true, SLOT(exit()));
+}
+
+// The external-editor menu: entries, connections, sheet, and only then attached.
+void HDRMainWindow::CreateExternalEditorMenu()
+{
+    sendResultImageToMenu = new QMenu();
+    const QString* names = m_pOptionsWindow->m_strEditorNames;
+    sendResultImageToNo1Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[0], this);
+    sendResultImageToNo2Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[1], this);
+    sendResultImageToNo3Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[2], this);
+    sendResultImageToNo4Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[3], this);
+    sendResultImageToMenu->addAction(sendResultImageToNo1Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo2Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo3Act);
+    sendResultImageToMenu->addAction(sendResultImageToNo4Act);
+    connect(sendResultImageToNo1Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo1);
+    connect(sendResultImageToNo2Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo2);
+    connect(sendResultImageToNo3Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo3);
+    connect(sendResultImageToNo4Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo4);
+    SetStylesheetSendResultImageToMenu();
+    sendResultImageToAct->setMenu(sendResultImageToMenu);
+}
+
+// The entries of "Bearbeiten", "Ansicht", "Styles...", "Extras" and "Information".
+void HDRMainWindow::CreateMenuBarActions()
+{
+    // "Bearbeiten".
+    postProcessingAct = MakeAction("postProcessing", tr("Tonemapping/Post-Processing"), true, false, false,
+                                   SLOT(postProcessing()));
+
+    // "Ansicht" and "Styles...".
+    showExifAct = MakeAction("showExifInfo", tr("Exif"), true, false, false, SLOT(showExifClicked()));
+    showHistogramMenuAct = MakeAction("histogramm", tr("Histogramm"), true, false, false,
+                                      SLOT(showHistogramClicked()));
+    showFullscreenAct = MakeAction("HideInterface", tr("Interface ein/ausblenden"), true, false, false,
+                                   SLOT(showFullscreenClicked()));
+    styleSheetFreeAct = MakeAction("StyleSheetFree", tr("StyleSheet free"), true, false, true,
+                                   SLOT(styleSheetActClicked()));
+    styleSheet1Act = MakeAction("StyleSheet1", tr("StyleSheet 1"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet2Act = MakeAction("StyleSheet2", tr("StyleSheet 2"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet3Act = MakeAction("StyleSheet3", tr("StyleSheet 3"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet4Act = MakeAction("StyleSheet4", tr("StyleSheet 4"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet5Act = MakeAction("StyleSheet5", tr("StyleSheet 5"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet6Act = MakeAction("StyleSheet6", tr("StyleSheet 6"), true, false, true, SLOT(styleSheetActClicked()));
+    styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, SLOT(styleSheetActClicked()));
+    frameColorAct = MakeAction("FrameColor", QString(), true, true, false, nullptr);
+    connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
+    restoreDefaultWindowStateAct = MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true,
+                                              SLOT(resetWindowState()));
+
+    // "Extras".
+    rawDevelopmentAct = MakeAction("rawdevelopment", tr("RAW-Entwicklung noctaro..."), false, false, true,
+                                   SLOT(rawDevelopment()));
+    benchmarkAct = MakeAction("Benchmark", tr("Benchmark"), false, false, true, SLOT(benchmark()));
+    propertiesAct = MakeAction("properties", tr("Einstellungen..."), false, false, true, SLOT(properties()));
+    setUndoAct = MakeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, SLOT(setUndo()));
+    timelineWindowAct = MakeAction("Timeline", tr("Timeline"), true, false, false, SLOT(OnTimelineWindowAct()));
+
+    // "Information".
+    homepageAct = MakeAction("Web", tr("Noctaro Homepage"), false, false, true, SLOT(homepage()));
+    shortcutWindowAct = MakeAction("ShortCutWindow", tr("Shortcut Window..."), false, false, true, SLOT(shortcut()));
+    rawformatWindowAct = MakeAction("RawFormatWindow", tr("Rawformat Window..."), false, false, true,
+                                    SLOT(rawformat()));
+    helpAct = MakeAction("Help", tr("Hilfe"), false, false, true, SLOT(help()));
+    aboutAct = MakeAction("About", tr("Über Noctaro..."), false, false, true, SLOT(about()));
+}
+
+// What only the main tool bar shows, with the sibling-program combo box.
+void HDRMainWindow::CreateToolBarActions()
+{
+    exampleProject1Act = MakeAction("Example1", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
+    exampleProject2Act = MakeAction("Example2", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
+    sendResultImageToLumetraAct = MakeAction(
+        "sendResultImageToLumetra",
+        RichTip(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.")), false,
+        false, false, SLOT(sendResultImageToLumetra()));
+    {
+        sendToComboBox = new GUI::CComboBox(nullptr);
+        for (const QString& name : m_lstLumetraNames)
+            sendToComboBox->addItem(QIcon(), name);
+        sendToComboBox->setToolTip(
+            RichTip(tr("Wählen Sie eine Anwendung der 'Lumetra'-Produktfamilie für die Übertragung.")));
+        sendToComboBox->adjustSize();
+        sendToComboBox->setFixedWidth(sendToComboBox->width());
+        sendToComboBox->setMaxVisibleItems(30);
+        LoadSelectedLumetraVersionFromIni();
+        // Connected last: neither filling nor restoring the choice reports a change.
+        connect(sendToComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &HDRMainWindow::SelectedLumetraComboBoxChanged);
+    }
+    showHistogramAct = MakeAction("histogramm", tr("Histogramm"), true, false, false, SLOT(showHistogramClicked()));
+}
+
+// Created and kept for their state, placed nowhere.
+void HDRMainWindow::CreateUnplacedActions()
+{
+    exampleProject3Act = MakeAction("Example3", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
+    printResultImageAct = MakeAction("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false, false, false,
+                                     SLOT(printResultImage()));
+    getUndoAct = MakeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, SLOT(getUndo()));
+    sequencePlayerAct = MakeAction("SequencePlayer", tr("Bildsequenz Player"), false, false, false,
+                                   SLOT(sequencePlayer()));
+    panoramaViewAct = MakeAction("panorama", tr("Panorama Viewer"), false, false, true, SLOT(panoramaView()));
+    compareWindowAct = MakeAction("CompareWindow", tr("Compare Window"), true, false, true,
+                                  SLOT(OnCompareWindowAct()));
+    updatePageAct = MakeAction("Web", tr("Noctaro updatePage"), false, false, true, SLOT(updatePage()));
+    statisticAct = MakeAction("Statistic", tr("Statistik"), false, false, true, SLOT(statistic()));
+    showInfoAct = MakeAction("help", tr("Informationsfenster"), true, false, false, SLOT(showInfoClicked()));
+    fontSize1Act = MakeAction("FontSize1", tr("Fontsize 1"), true, false, true, SLOT(styleSheetActClicked()));
+    fontSize2Act = MakeAction("FontSize2", tr("Fontsize 2"), true, false, true, SLOT(styleSheetActClicked()));
+    fontSize3Act = MakeAction("FontSize3", tr("Fontsize 3"), true, false, true, SLOT(styleSheetActClicked()));
+    addonImportAct = MakeAction("AddonImport", tr("Addon importieren"), false, false, true,
+                                SLOT(importAddonClicked()));
+    addonRemoveAct = MakeAction("AddonRemove", tr("Addon entfernen"), false, false, true, SLOT(removeAddonClicked()));
+    addonInfoAct = MakeAction("AddonInfo", tr("Addon Informationen"), false, false, true, SLOT(infoAddonClicked()));
+}

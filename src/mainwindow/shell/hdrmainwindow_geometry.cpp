@@ -1,0 +1,259 @@
+// HDRMainWindow, geometry part: turning, flipping, mirroring and cropping the
+// loaded document's exposures (then everything is recomputed), the crop-rectangle
+// arithmetic with its 250-pixel minimum, the refusals of the filter plug-in mode
+// (a filter hand-over must go back at the size it came in), and two FreeImage
+// helpers of the writers.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/hdrstatistic.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/pending/pending.h"
+#include "model/exposureseries.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/hdrdialogs.h"
+
+#include <FreeImage.h>
+#include <QAction>
+#include <QMessageBox>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+constexpr int kMinimumCrop = 250;
+
+// Widens [lo, hi) by one pixel a side until it holds `minimum` pixels or the whole size.
+void Grow(int& lo, int& hi, int size)
+{
+    while (hi - lo < kMinimumCrop && (lo > 0 || hi < size)) {
+        lo = std::max(lo - 1, 0);
+        hi = std::min(hi + 1, size);
+    }
+}
+
+} // namespace
+
+qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, int H, qint32* px1, qint32* px2,
+                                   qint32* py1, qint32* py2)
+{
+    auto store = [&](int x1, int x2, int y1, int y2) {
+        if (px1) *px1 = x1;
+        if (px2) *px2 = x2;
+        if (py1) *py1 = y1;
+        if (py2) *py2 = y2;
+    };
+    if (!crop || W < 1 || H < 1) {
+        store(0, kMinimumCrop, 0, kMinimumCrop);
+        return -2;
+    }
+    const Helper::SRangedRectRel& sel = crop->SelectionRel;
+    int x1 = int(sel.Left() * float(W)), x2 = int(sel.Right() * float(W));
+    int y1 = int(sel.Top() * float(H)), y2 = int(sel.Bottom() * float(H));
+    std::cout << "Crop_f: " << sel.Left() << "," << sel.Right() << " - " << sel.Top() << "," << sel.Bottom()
+              << std::endl;
+    std::cout << "Crop_i: " << x1 << "," << y1 << " - " << x2 << "," << y2 << std::endl;
+    const float a = crop->fAspect;
+    if (a > 0.f) {
+        const float dx = float(x2 - x1), dy = float(y2 - y1);
+        const float cx = 0.5f * float(x2 + x1), cy = 0.5f * float(y2 + y1);
+        if (MP_UI_GetShowExecuteKernelOutput())
+            std::cout << "Initial Ratio: " << dx / dy << std::endl;
+        if (std::fabs(a - 1.f) < 0.001f) {
+            if (dx > dy) {
+                x1 = int(dy * -0.5f + cx);
+                x2 = int(0.5f * dy + cx);
+            } else if (dy > dx) {
+                y1 = int(dx * -0.5f + cy);
+                y2 = int(dx * 0.5f + cy);
+            }
+        } else {
+            // Float division: an empty or upside-down selection still gives a defined fit.
+            const float r = dx / dy;
+            if (r > a) {
+                x1 = int(dy * -0.5f * a + cx);
+                x2 = int(a * (0.5f * dy) + cx);
+            } else if (r < a) {
+                y1 = int(dx * -0.5f / a + cy);
+                y2 = int(dx * 0.5f / a + cy);
+            }
+        }
+        ResultWriter::ShiftIntoRange(x1, x2, W);
+        ResultWriter::ShiftIntoRange(y1, y2, H);
+        std::cout << "Corrected: " << x1 << "," << y1 << " - " << x2 << "," << y2 << " - s(" << W << "," << H << ")"
+                  << std::endl;
+        if (MP_UI_GetShowExecuteKernelOutput())
+            std::cout << "Final Ratio: " << float(x2 - x1) / float(y2 - y1) << std::endl;
+    }
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, W);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, H);
+    qint32 result = 0;
+    if (x2 - x1 <= kMinimumCrop - 1 || y2 - y1 <= kMinimumCrop - 1) {
+        // A series smaller than the minimum ends at its own size.
+        Grow(x1, x2, W);
+        Grow(y1, y2, H);
+        result = -9;
+    }
+    store(x1, x2, y1, y2);
+    return result;
+}
+
+qint32 HDRMainWindow::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
+                                                     qint32* y1, qint32* y2)
+{
+    const CExposureSeries* s = CurrentSeries();
+    return CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2, y1, y2);
+}
+
+// ---- Filter plug-in refusals -------------------------------------------------------
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int reason)
+{
+    static const char* const texts[] = {
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                   "schließen Sie den Stand-Alone-Modus."),
+        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
+                   "werden.")};
+    if (reason < 0 || reason >= int(std::size(texts)))
+        return;
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr(texts[reason]), QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+// ---- Crop ------------------------------------------------------------------------
+
+void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* cropData)
+{
+    CExposureSeries* series = CurrentSeries();
+    if (!cropData || !series)
+        return;
+    qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const qint32 result = CalcCropRectCoordsFromCropData(cropData, &x1, &x2, &y1, &y2);
+    if (result == -9) {
+        // The German text has no place for the size; a translation may have one.
+        QString text = tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(kMinimumCrop);
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+    }
+    if (result == -2)
+        return;
+    if (series->Resize(x1, y1, x2, y2, true) != 0)
+        return;
+    series->UpdateSynthetics();
+    if (m_pImagePreview)
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
+void HDRMainWindow::OnImageCrop()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(0);
+        return;
+    }
+    HandleStatisticValue(QStringLiteral("m_iOriginalImageCropOpened"), 1);
+    const bool presets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (presets)
+        m_pPresetsDockWidget->StopAllPreviews();
+    SCropResult crop;
+    if (m_pCropWindowES)
+        crop = m_pCropWindowES->Show();
+    if (crop.bCancelled) {
+        if (presets)
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(24, false);
+        HDRProgressThread::SetTitle(tr("Bilddaten werden zugeschnitten"));
+        HDRProgressThread::AddMessage(24, 0.0f);
+        HDRProgressThread::AddMessage(24, 0.01f);
+        CropExposureSeriesFromCropData(&crop.CropData);
+        HDRProgressThread::AddMessage(24, 0.5f);
+        HDRProgressThread::AddMessage(24, 1.0f);
+        progress.Quit();
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+{
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const DWORD length = DWORD(qstrlen(value) + 1);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, FreeImage_GetTagKey(tag), tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { ResultWriter::SetDpi(bitmap, dpi); }
+
+// ---- Turn, flip, mirror ------------------------------------------------------------
+
+void HDRMainWindow::RunGeometryCommand(int kind)
+{
+    struct SCommand {
+        bool refusedAsFilter;
+        unsigned category;
+        const char* title;
+        const char* counter;
+    };
+    static const SCommand commands[] = {
+        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked"},
+        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked"},
+        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked"},
+        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked"},
+    };
+    const SCommand& c = commands[kind];
+    if (c.refusedAsFilter && IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(0);
+        return;
+    }
+    CExposureSeries* series = CurrentSeries();
+    if (!series)
+        return;
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(c.category, false);
+        HDRProgressThread::SetTitle(tr(c.title));
+        HDRProgressThread::AddMessage(c.category, 0.01f);
+        if (m_pHDRStatistic)
+            HandleStatisticValue(QLatin1String(c.counter), 1);
+        if (!series->m_vecExposures.isEmpty()) {
+            switch (kind) {
+            case 0: series->RotateRight(); break;
+            case 1: series->RotateLeft(); break;
+            case 2: series->Flip(); break;
+            default: series->Mirror(); break;
+            }
+        }
+        HDRProgressThread::AddMessage(c.category, 0.5f);
+        HDRProgressThread::AddMessage(c.category, 1.0f);
+        progress.Quit();
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::RotateRight() { RunGeometryCommand(0); }
+void HDRMainWindow::RotateLeft() { RunGeometryCommand(1); }
+void HDRMainWindow::Flip() { RunGeometryCommand(2); }
+void HDRMainWindow::Mirror() { RunGeometryCommand(3); }

@@ -1,0 +1,88 @@
+// HDRMainWindow, processing part: re-running the current preset after an edit,
+// the refresh, real-time and preview-resolution switches, the switch to the
+// post-processing view, and the getters that hand the current image buffers and
+// pictures to other parts of the program. Each forwards to the processing
+// controller (processingcontroller*.cpp), which holds the logic; this file only
+// connects the window to it. Preset tiles are in hdrmainwindow_presets.cpp.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "mainwindow/shell/mainwindowprocessinghost.h"
+#include "mainwindow/shell/processingcontroller.h"
+#include "model/exposureseries.h"
+
+#include <QAction>
+
+namespace {
+// Owns the controller and its host for the window's lifetime.
+class CProcessingOwner : public QObject {
+public:
+    explicit CProcessingOwner(HDRMainWindow* window) : QObject(window), host(*window), controller(host)
+    {
+        setObjectName("processing");
+    }
+    Processing::CMainWindowProcessingHost host;
+    Processing::CProcessingController controller;
+};
+} // namespace
+
+Processing::CProcessingController& HDRMainWindow::ProcessingController() const
+{
+    auto* owner = findChild<CProcessingOwner*>("processing", Qt::FindDirectChildrenOnly);
+    if (!owner)
+        owner = new CProcessingOwner(const_cast<HDRMainWindow*>(this));
+    return owner->controller;
+}
+
+CExposureSeries* HDRMainWindow::CurrentSeries() const
+{
+    return m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+}
+
+CPostProcessing* HDRMainWindow::CurrentPreset() const
+{
+    return ProcessingController().CurrentPreset();
+}
+
+// ---- Buffers and pictures -------------------------------------------------------------
+unsigned short* HDRMainWindow::SeriesBuffer(bool preview, int* width, int* height) const
+{
+    return ProcessingController().SeriesBuffer(preview, width, height);
+}
+unsigned short* HDRMainWindow::WorkingBuffer(int* width, int* height) const
+{
+    return ProcessingController().WorkingBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualHDRBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualMasterBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualPPBuffer(width, height);
+}
+unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
+{
+    return ProcessingController().GetActualResultBuffer(width, height);
+}
+QPixmap HDRMainWindow::GetSourceImage() { return ProcessingController().GetSourceImage(); }
+QPixmap HDRMainWindow::GetResultImage() { return ProcessingController().GetResultImage(); }
+void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const
+{
+    Processing::CProcessingController::CreatePixmap(pixmap, buffer, width, height);
+}
+
+// ---- Re-running and the preview's switches -----------------------------------------------
+void HDRMainWindow::updateCurrentPostProcessing() { ProcessingController().UpdateCurrentPostProcessing(); }
+void HDRMainWindow::RecomputeCurrentPreset() { ProcessingController().RecomputeCurrentPreset(); }
+void HDRMainWindow::refreshClicked() { ProcessingController().RefreshClicked(); }
+void HDRMainWindow::realTimeModeToggled(bool bEnabled) { ProcessingController().RealTimeModeToggled(bEnabled); }
+void HDRMainWindow::previewModeToggled(bool bEnabled) { ProcessingController().PreviewModeToggled(bEnabled); }
+
+void HDRMainWindow::postProcessing()
+{
+    ProcessingController().PostProcessing(postProcessingAct && sender() == postProcessingAct);
+}

@@ -1,0 +1,260 @@
+// The main window's per-user settings files (window.ini, stylecode.ini,
+// lastfilefilter.ini, lastsaveformat.ini), the read-only link settings file, and
+// the default window layout built at every start and on "Fenster zurücksetzen".
+// Every operation opens its file anew; a missing file or key gives a default.
+// The version files of the family's installed programs give the send-to list.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "app/platform.h"
+#include "mainwindow/pending/pending.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "views/hdrimagepreview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <iostream>
+
+namespace {
+// The interface translation carries the two page addresses under these keys.
+const char* const kHomepageKey = "CODE_HOMEPAGE_ADDRESS";
+const char* const kUpdatepageKey = "CODE_UPDATEPAGE_ADDRESS";
+} // namespace
+
+void HDRMainWindow::persistentWindowState(bool save)
+{
+    QSettings ini(m_strUserFolder + "window.ini", QSettings::IniFormat);
+    if (save) {
+        ini.setValue("window/geometry", saveGeometry());
+        ini.setValue("window/state", saveState(0));
+        ini.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+        ini.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+        ini.setValue("infoact/checked", showInfoAct->isChecked());
+        ini.setValue("infodock/width", m_pInfoDockWidget->width());
+        ini.setValue("infodock/height", m_pInfoDockWidget->height());
+        ini.setValue("exifact/checked", showExifAct->isChecked());
+        ini.setValue("histogramact/checked", showHistogramAct->isChecked());
+        ini.setValue("framecoloract/checked", frameColorAct->isChecked());
+        ini.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
+        ini.setValue("comparewindowact/checked", compareWindowAct->isChecked());
+        ini.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+        return;
+    }
+    if (ini.contains("window/geometry"))
+        restoreGeometry(ini.value("window/geometry").toByteArray());
+    if (ini.contains("window/state"))
+        restoreState(ini.value("window/state").toByteArray(), 0);
+    if (ini.contains("presetsdock/width") && ini.contains("presetsdock/height"))
+        m_pPresetsDockWidget->resize(ini.value("presetsdock/width").toUInt(), ini.value("presetsdock/height").toUInt());
+    if (ini.contains("infoact/checked"))
+        showInfoAct->setChecked(ini.value("infoact/checked").toBool());
+    if (ini.contains("infodock/width") && ini.contains("infodock/height"))
+        m_pInfoDockWidget->resize(ini.value("infodock/width").toUInt(), ini.value("infodock/height").toUInt());
+    if (ini.contains("exifact/checked"))
+        showExifAct->setChecked(ini.value("exifact/checked").toBool());
+    if (ini.contains("histogramact/checked")) {
+        const bool on = ini.value("histogramact/checked").toBool();
+        showHistogramAct->setChecked(on);
+        showHistogramMenuAct->setChecked(on);
+    }
+    if (ini.contains("framecoloract/checked") && ini.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+        frameColorAct->toggle();
+    if (ini.contains("imagepreview/additional/checked"))
+        m_pImagePreview->m_pAdditionalButton->setChecked(ini.value("imagepreview/additional/checked").toBool());
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (ini.contains("comparewindowact/checked"))
+        compareWindowAct->setChecked(ini.value("comparewindowact/checked").toBool());
+    if (ini.contains("timelinewindowact/checked"))
+        timelineWindowAct->setChecked(ini.value("timelinewindowact/checked").toBool());
+    SetTimelineVisibleByEntryAmount();
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    HandleStatisticValue("m_iWindowsResetted", 1);
+
+    toolBar->show();
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
+
+    QDockWidget* left[] = {m_pHDROperatorDock, m_pExposureSeriesDock, m_pPresetsDockWidget};
+    for (QDockWidget* d : left) {
+        d->setFloating(false);
+        addDockWidget(Qt::LeftDockWidgetArea, d);
+    }
+    m_pPostProcessingDockWidget->setFloating(false);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    if (frameColorAct->isChecked())
+        frameColorAct->toggle();
+    m_pImagePreview->m_pAdditionalButton->setChecked(false);
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect full = screen->geometry();
+    resize(int(float(full.width()) * 0.8f), int(float(full.height()) * 0.8f));
+    const QRect avail = screen->availableGeometry();
+    const QPoint centre((avail.left() + avail.right()) / 2, (avail.top() + avail.bottom()) / 2);
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(frame.topLeft());
+
+    const int x = pos().x(), y = pos().y(), w = width();
+    m_pExifDock->move(x + w - 40 - m_pExifDock->width(), y + 120);
+    m_pHistogramDock->move(x + w - 40 - m_pHistogramDock->width(), y + 170 + m_pExifDock->height());
+
+    m_pCompareDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pCompareDock->move(x + 40, y + 120);
+    m_pCompareDock->SetDefaultSizing(true);
+
+    m_pTimelineDock->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    m_pTimelineDock->move(x + 40, y + 120);
+    m_pTimelineDock->SetDefaultSizing(true);
+
+    tabifyDockWidget(m_pInfoDockWidget, m_pTimelineDock);
+}
+
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    m_pWelcomeWindow->Reset();
+}
+
+void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize)
+{
+    QSettings ini(m_strUserFolder + "stylecode.ini", QSettings::IniFormat);
+    ini.setValue("stylecode", code);
+    ini.setValue("stylecolor", colour);
+    ini.setValue("styleborder", rounded);
+    ini.setValue("stylefontsize", fontSize);
+    m_iStyleCode = code;
+    m_iStyleColor = colour;
+    m_bStyleBorder = rounded;
+    m_iStyleFontSize = fontSize;
+}
+
+int HDRMainWindow::StyleCodeFromFolderSettings()
+{
+    const QString file = m_strUserFolder + "stylecode.ini";
+    const int code = QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("stylecode").toInt() : 2;
+    std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
+    return code;
+}
+
+int HDRMainWindow::StyleColorFromFolderSettings()
+{
+    const QString file = m_strUserFolder + "stylecode.ini";
+    const int colour =
+        QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("stylecolor").toInt() : 0x3F3F3F;
+    std::cout << "StyleColorFromFolderSettings: " << QString::number(colour, 16).toStdString() << std::endl;
+    return colour;
+}
+
+bool HDRMainWindow::StyleBorderFromFolderSettings()
+{
+    const QString file = m_strUserFolder + "stylecode.ini";
+    const bool border =
+        QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("styleborder").toBool() : false;
+    std::cout << "StyleBorderFromFolderSettings: " << (border ? 1 : 0) << std::endl;
+    return border;
+}
+
+int HDRMainWindow::StyleFontSizeFromFolderSettings()
+{
+    // The step in effect after a start is always the middle one.
+    return 1;
+}
+
+void HDRMainWindow::fileFilterToSettings(QString filter)
+{
+    QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+}
+
+QString HDRMainWindow::fileFilterFromSettings()
+{
+    return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
+}
+
+void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool folder)
+{
+    path.replace('\\', '/');
+    if (folder) {
+        const int slash = path.lastIndexOf('/');
+        if (slash >= 0)
+            path = path.left(slash);
+    }
+    QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+}
+
+QString HDRMainWindow::pathfromFolderSettings(QString key)
+{
+    const QString file = m_strUserFolder + "lastsaveformat.ini";
+    if (!QFileInfo::exists(file))
+        return QString();
+    return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+void HDRMainWindow::LoadAllLinkIniInformation()
+{
+    m_strCaptionText.clear();
+    QString folder = QCoreApplication::applicationDirPath();
+    folder = folder.left(folder.lastIndexOf('/'));
+    const QString file = folder + "/settings/" + "link_noctaro.ini";
+    if (QFileInfo::exists(file)) {
+        const QString caption = QSettings(file, QSettings::IniFormat).value("captiontext").toString();
+        if (!caption.isEmpty())
+            m_strCaptionText = " - " + caption;
+    }
+    m_strHomepageURL = tr(kHomepageKey);
+    m_strUpdatepageURL = tr(kUpdatepageKey);
+}
+
+void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
+{
+    // Every installed edition of the family leaves a version file in the family folder.
+    m_lstLumetraNames.clear();
+    m_lstLumetraPaths.clear();
+    m_lstLumetraIdentifiers.clear();
+    const QDir family(Platform::FamilyFolder());
+    const QString own = QFileInfo(Platform::FamilyVersionFile()).fileName();
+    for (const QString& file : family.entryList({"*.ini"}, QDir::Files, QDir::Name)) {
+        if (file == own)
+            continue;
+        QSettings ini(family.filePath(file), QSettings::IniFormat);
+        const QString name = ini.value("Display_Name").toString();
+        if (name.isEmpty())
+            continue;
+        m_lstLumetraNames << name;
+        m_lstLumetraPaths << ini.value("Path").toString();
+        m_lstLumetraIdentifiers << ini.value("Application").toString();
+    }
+}

@@ -1,0 +1,153 @@
+// The main window's side of the merge and exposure control. Each view step is
+// skipped when its dock, window or action does not exist.
+#include "mainwindow/shell/mainwindowmergehost.h"
+
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/mainwindowdocumenthost.h"
+#include "mainwindow/pending/pending.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/hdrslider.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QIcon>
+
+namespace Merge {
+
+CExposureSeries* CMainWindowMergeHost::Series() const { return w.m_pExposureSeries; }
+void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { w.m_pExposureSeries = series; }
+CExposure* CMainWindowMergeHost::SelectedExposure() const { return w.m_pSelectedExposure; }
+void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { w.m_pSelectedExposure = exposure; }
+bool CMainWindowMergeHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
+void CMainWindowMergeHost::SetShowExposureColour(bool colour) { w.m_bShowExposureColour = colour; }
+void CMainWindowMergeHost::ForgetCurrentPreset() { w.m_pCurrentPostProcessing = nullptr; }
+bool CMainWindowMergeHost::RealTime() const { return HDRMainWindow::RealTimeOn(); }
+unsigned CMainWindowMergeHost::ProgressDelay() const { return w.getProgressThreadDelay(); }
+bool CMainWindowMergeHost::MergeViewActive() const { return w.MergeViewActive(); }
+bool CMainWindowMergeHost::FullscreenOn() const { return w.showFullscreenAct && w.showFullscreenAct->isChecked(); }
+
+bool CMainWindowMergeHost::RawDevelopmentAlwaysShown() const
+{
+    return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked();
+}
+
+bool CMainWindowMergeHost::RunRawDevelopment()
+{
+    w.rawDevelopment();
+    return w.m_pRAWDevelopmentWindow->m_bConfirmed;
+}
+
+void CMainWindowMergeHost::TakeDeGhostValuesFromRawDevelopment()
+{
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}
+
+// Loading copies the operator the same way.
+void CMainWindowMergeHost::CopyOperatorInto(CExposureSeries& series)
+{
+    Documents::CMainWindowDocumentHost(w).CopyOperatorInto(series);
+}
+
+float CMainWindowMergeHost::DeGhostSharpness() const
+{
+    return g_pRAWDevelopment ? g_pRAWDevelopment->m_pDeGhostSlider->GetValueF() : 0.5f;
+}
+
+// The reload and merge, the alignment when it moves pixels, the optimisation and
+// the de-ghosting, as the RAW development window has them switched on.
+quint32 CMainWindowMergeHost::ReturnToPhotoCategories() const
+{
+    const HDRRAWDevelopmentWindow* raw = g_pRAWDevelopment;
+    if (!raw)
+        return 2;
+    const bool aligns = raw->m_pAlignmentGroupBox->isChecked()
+                        && (raw->m_pAlignmentDisplacementCheckBox->isChecked()
+                            || raw->m_pAlignmentDetailCheckBox->isChecked()
+                            || raw->m_pAlignmentMicroDetailsCheckBox->isChecked());
+    quint32 count = aligns ? 3 : 2;
+    if (raw->m_pOptimizeGroupBox->isChecked())
+        ++count;
+    if (raw->m_pDeGhostGroupBox->isChecked())
+        ++count;
+    return count;
+}
+
+void CMainWindowMergeHost::ShowPixmap(const QPixmap& pixmap) { w.ShowPixmapInPreview(pixmap); }
+
+void CMainWindowMergeHost::ClearPreview()
+{
+    if (w.m_pImagePreview)
+        w.m_pImagePreview->Clear();
+}
+
+void CMainWindowMergeHost::RedrawHistogramFor(IExposure* image) { w.RedrawHistogramFor(image); }
+void CMainWindowMergeHost::UpdateHistograms() { w.updateHistogram(); }
+
+void CMainWindowMergeHost::ShowExif(CExposure* exposure)
+{
+    if (w.m_pExifDock)
+        w.m_pExifDock->UpdateExif(exposure);
+}
+
+void CMainWindowMergeHost::SetRefreshEnabled(bool on)
+{
+    if (w.m_pImagePreview)
+        w.m_pImagePreview->SetRefreshButtonEnabled(on);
+}
+
+void CMainWindowMergeHost::SwitchLayout(ELayout layout)
+{
+    w.updateDockWidgets(layout == eHDROperator ? HDRMainWindow::eHDROperator : HDRMainWindow::eExposureEditing);
+}
+
+void CMainWindowMergeHost::ShowSeriesInDock(CExposureSeries* series, bool refreshOnly)
+{
+    if (w.m_pExposureSeriesDock)
+        w.m_pExposureSeriesDock->UpdateDisplay(series, refreshOnly);
+}
+
+void CMainWindowMergeHost::ResetExposureHighlights()
+{
+    if (w.m_pExposureSeriesDock)
+        w.m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void CMainWindowMergeHost::ResetPresetHighlights()
+{
+    if (w.m_pPresetsDockWidget && w.m_pPresetsDockWidget->isVisible())
+        w.m_pPresetsDockWidget->resetLabelHighlights();
+}
+
+void CMainWindowMergeHost::ResetWeightPreset()
+{
+    if (w.m_pExposureSeriesDock)
+        w.m_pExposureSeriesDock->ResetPresetToIndex(0);
+}
+
+void CMainWindowMergeHost::SetDocumentActionsEnabled(bool loaded)
+{
+    for (QAction* a : {w.saveResultImageAct, w.sendResultImageToLumetraAct, w.printResultImageAct,
+                       w.sendResultImageToAct, w.postProcessingAct, w.showExifAct, w.showHistogramAct,
+                       w.showHistogramMenuAct, w.showFullscreenAct})
+        if (a)
+            a->setEnabled(loaded);
+}
+
+void CMainWindowMergeHost::ResetHistogramIcon()
+{
+    if (w.showHistogramAct)
+        w.showHistogramAct->setIcon(QIcon::fromTheme("histogramm"));
+}
+
+void CMainWindowMergeHost::ResetCropWindows()
+{
+    for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
+        if (crop)
+            crop->Reset();
+}
+
+void CMainWindowMergeHost::ContinueInPostProcessingView() { w.ContinueInPostProcessingView(); }
+void CMainWindowMergeHost::UpdateCompareWindow() { w.UpdateCompareWindow(); }
+
+} // namespace Merge

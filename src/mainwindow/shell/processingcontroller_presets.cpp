@@ -1,0 +1,214 @@
+// Processing control, preset part: choosing a preset tile in the presets dock,
+// the thumbnail and main-view runs of a preset, the preset progress, the
+// highlighting of the two post-processing docks, and what the user sees of a
+// run's result.
+//
+// A preset run has two passes. The thumbnail pass scales the image into the
+// shared preview buffer at the size of the tile's picture label and runs the
+// preset there; the main pass fills the shared main buffer at the working size,
+// runs the preset and shows the result. The recompute request of a preset
+// (m_bRefreshPending) makes a run do both, even for the preset already shown.
+// Every entry point holds the thumbnail-timer guard, so the presets dock computes
+// no thumbnail of its own while a run is in progress.
+#include "mainwindow/shell/processingcontroller.h"
+
+#include "app/hdrprogresswindow.h"
+#include "app/options.h"
+#include "app/project.h"
+#include "mainwindow/pending/pending.h"
+#include "model/exposureseries.h"
+#include "pipeline/services.h"
+#include "views/hdrimagepreview.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <algorithm>
+
+namespace Processing {
+
+namespace {
+
+// The remaining noise of a full run in the denoise area: dashes in preview mode,
+// else the measurement bounded by the source's noise, as a percentage and an icon.
+void ShowResultNoise(float measured)
+{
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    if (!dock)
+        return;
+    if (Services::Options()->IsPreviewBuffer()) {
+        dock->SetResultNoiseLabel(QStringLiteral("---"));
+        dock->ClearDeNoiseIcon(false);
+        return;
+    }
+    const float r = std::min(measured, dock->SourceNoiseValue());
+    dock->SetResultNoiseValue(r);
+    const float shown = std::clamp(r * 100.0f * 0.666f, 0.0f, 99.9f);
+    dock->SetResultNoiseLabel(QString::asprintf("%4.1f", double(shown)) + QLatin1Char('%'));
+    dock->SetDeNoiseIconByValue(false, r);
+}
+
+} // namespace
+
+// ---- One run of a preset and what the user sees of it ----------------------------------
+
+CPostProcessing::SRunContext CProcessingController::RunContextOf(const CExposureSeries* series)
+{
+    CPostProcessing::SRunContext context;
+    if (series) {
+        context.depthMap = series->m_pusDepthMap;
+        context.depthMapWidth = series->m_iDepthMapWidth;
+        context.depthMapHeight = series->m_iDepthMapHeight;
+    }
+    return context;
+}
+
+void CProcessingController::RunPreset(CPostProcessing& preset, const CExposureSeries& series,
+                                      const unsigned short* buffer, int width, int height, const QSize& target,
+                                      bool preview)
+{
+    preset.SetRunContext(RunContextOf(&series));
+    if (CPostProcessing::InitBuffer(buffer, QSize(width, height), target, preview))
+        ApplyRunResult(preset.Process(series.m_uiWidth, series.m_uiHeight, preview));
+}
+
+void CProcessingController::ApplyRunResult(const CPostProcessing::SRunResult& result)
+{
+    if (!result.ran)
+        return;
+    Services::IMainWindow* window = Services::MainWindow();
+    if (result.full && window) {
+        // A full run is an edit of the document.
+        window->FitToScreenOnFirstCalculation();
+        window->EnableSaveProjectAction();
+        if (window->IncrementChangeCounter() > 2) {
+            if (Services::ITimeline* timeline = Services::Timeline())
+                timeline->SetAllUnselected();
+        }
+        window->UpdateWindowTitle();
+    }
+    if (result.noiseMeasured)
+        ShowResultNoise(result.resultNoise);
+    if (window && window->HasStatistic())
+        window->HandleStatisticValue(QStringLiteral("m_iHighestPPCalcTime"), int(result.milliseconds));
+    if (result.cancelled) {
+        // The picture is not the edit's: the refresh button stays lit for another try.
+        if (Services::IImagePreview* preview = Services::ImagePreview()) {
+            preview->SetRefreshButtonEnabled(true);
+            preview->SetNextRefreshButtonEnabledIgnore(true);
+        }
+    }
+}
+
+// ---- Preset tiles ------------------------------------------------------------------------
+
+void CProcessingController::OpenPresetProgress()
+{
+    HDRProgressThread::OpenCategory(5, false);
+    HDRProgressThread::AddMessage(5, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Entrauschen"));
+}
+
+void CProcessingController::ShowPresetResult(bool preview)
+{
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    if (!pixmap.isNull())
+        m_Host.ShowPixmap(pixmap);
+    m_Host.RedrawResultHistogram();
+}
+
+void CProcessingController::EnablePresetTileButtons(HDRPresetGroupBox* tile)
+{
+    tile->ResetButton()->setEnabled(true);
+    if (QPushButton* save = tile->SaveButton())
+        save->setEnabled(true);
+}
+
+void CProcessingController::RunPresetThumbnail(CPostProcessing* preset, HDRPresetGroupBox* tile,
+                                               unsigned short* buffer, int width, int height)
+{
+    CExposureSeries* series = CurrentSeries();
+    if (!preset || !tile || !series || !buffer || width <= 0 || height <= 0)
+        return;
+    RunPreset(*preset, *series, buffer, width, height, tile->Label()->size(), true);
+    tile->UpdateLabelPixmap();
+}
+
+void CProcessingController::UpdatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile)
+{
+    HDRPresetTimerStopHelper guard;
+    m_Host.ShowLayout(IProcessingHost::eLayoutPresets);
+    m_Host.SetRefreshEnabled(false);
+    if (!preset)
+        return;
+    HDRProgressThread progress(1, m_Host.ProgressDelay());
+    OpenPresetProgress();
+    // Choosing a preset always computes it, real-time mode or not.
+    const COptions* options = COptions::getInstancePtr();
+    if (options && !options->m_bRealTime)
+        preset->m_bRefreshPending = true;
+    UpdatePostProcessing(preset, tile, false);
+    progress.Quit();
+}
+
+void CProcessingController::UpdatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview)
+{
+    HDRPresetTimerStopHelper guard;
+    CExposureSeries* series = CurrentSeries();
+    if (preset) {
+        int w = 0, h = 0;
+        unsigned short* buffer = WorkingBuffer(&w, &h);
+        if (preview || preset->m_bRefreshPending) {
+            if (preview)
+                buffer = SeriesBuffer(true, &w, &h);
+            RunPresetThumbnail(preset, tile, buffer, w, h);
+        }
+        // Without an image there is nothing to show: the preset does not become the current one,
+        // so the first run on a document computes it.
+        if ((!preview || preset->m_bRefreshPending) && series && buffer) {
+            m_Host.SetDockPreset(preset);
+            if (preset != m_Host.CurrentPreset() || preset->m_bRefreshPending) {
+                RunPreset(*preset, *series, buffer, w, h, QSize(w, h), preview);
+                ShowPresetResult(preview);
+            }
+            m_Host.ResetCalculatedStates();
+            if (tile)
+                tile->m_bCalculated = true;
+            m_Host.SetCurrentPreset(preset);
+        }
+        m_Host.UpdateCompareWindow();
+        m_Host.RedrawRadar();
+        if (!preview && m_Host.PreviewShowsHistogram()) {
+            const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
+            if (!pixmap.isNull())
+                m_Host.ShowPixmap(pixmap);
+        }
+        preset->m_bRefreshPending = false;
+    }
+    m_Host.ResetExposureLabelHighlights();
+}
+
+// ---- Dock highlighting and the combine window ---------------------------------------------
+
+void CProcessingController::HighlightPostProcessingDockWidget()
+{
+    if (IProject::s_bLoading)
+        return;
+    if (m_Host.PostProcessingDockVisible())
+        m_Host.ShowLayout(IProcessingHost::eLayoutPostProcessing);
+}
+
+void CProcessingController::HighlightPresetsDockWidget()
+{
+    if (IProject::s_bLoading)
+        return;
+    if (m_Host.PostProcessingActionChecked())
+        m_Host.ShowLayout(IProcessingHost::eLayoutPresets);
+}
+
+void CProcessingController::PresetCombineClicked()
+{
+    HDRPresetTimerStopHelper guard;
+    m_Host.RunPresetCombineWindow();
+}
+
+} // namespace Processing
