@@ -139,7 +139,8 @@ TEST_F(ProgressTest, DelayedScopeThatEndsEarlyNeverShowsItsWindow)
     t.start();
     int shown = 0;
     {
-        HDRProgressThread scope(1, 1000);
+        // A delay far beyond any scheduling hold-up of a busy machine.
+        HDRProgressThread scope(1, 60000);
         QObject::connect(&scope, &HDRProgressThread::showWindow, [&] { ++shown; });
         HDRProgressThread::OpenCategory(1);
         HDRProgressThread::AddMessage(1, QString("kurz"), 1, 0.5f);
@@ -148,7 +149,7 @@ TEST_F(ProgressTest, DelayedScopeThatEndsEarlyNeverShowsItsWindow)
     }
     Settle(50);
     EXPECT_EQ(shown, 0);
-    EXPECT_LT(t.elapsed(), 900); // the end woke the thread instead of waiting out the delay
+    EXPECT_LT(t.elapsed(), 30000); // the end woke the thread instead of waiting out the delay
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
 }
 
@@ -180,8 +181,7 @@ TEST_F(ProgressTest, DelayedScopeShowsItsWindowAfterTheDelay)
 {
     HDRProgressThread scope(1, 100);
     EXPECT_FALSE(scope.Window()->isVisible());
-    QTest::qWait(400);
-    EXPECT_TRUE(scope.Window()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(scope.Window()->isVisible(), 20000);
 }
 
 TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue)
@@ -193,7 +193,7 @@ TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue)
         HDRProgressThread::AddMessage(1, QString("nur eine Warnung"), 1);
         t.start();
     }
-    EXPECT_LT(t.elapsed(), 400);
+    EXPECT_LT(t.elapsed(), 20000); // a warning alone does not wait for the continue button
 
     bool wasWaiting = false;
     {

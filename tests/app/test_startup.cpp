@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -60,11 +62,18 @@ protected:
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        // A local timer: it cannot end a later test's event loop.
+        // A local timer: it cannot end a later test's event loop. It is armed at the
+        // "exec" step, so it can only fire inside the running loop: a quit() from a
+        // processEvents() before exec() would be dropped and exec() would never end.
         QTimer quit;
         quit.setSingleShot(true);
         QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        quit.start(quitMs);
+        o.trace = [trace = o.trace, &quit, quitMs](const char* step) {
+            if (trace)
+                trace(step);
+            if (std::strcmp(step, "exec") == 0)
+                quit.start(quitMs);
+        };
         return Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
     }
     QString cwd_;
@@ -91,11 +100,16 @@ TEST_F(StartupTest, NormalStartRunsEveryStepInOrderAndShutsDown)
         receivedPath = path;
         receivedOs = os;
         created = new QMainWindow();
-        // Look after the show delay, then end the loop.
-        QTimer::singleShot(300, created, [&] {
-            shownBeforeQuit = created->isVisible();
-            QCoreApplication::quit();
+        // Ends the loop once the window is shown. It repeats, because a quit() from a
+        // processEvents() before exec() is dropped.
+        auto* poll = new QTimer(created);
+        QObject::connect(poll, &QTimer::timeout, created, [&] {
+            if (created->isVisible()) {
+                shownBeforeQuit = true;
+                QCoreApplication::quit();
+            }
         });
+        poll->start(10);
         return created;
     };
     EXPECT_EQ(RunRoad({"noctaro"}, o, 20000), 0);

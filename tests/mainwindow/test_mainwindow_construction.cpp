@@ -72,10 +72,16 @@ TEST_F(MainWindowTest, StartUpWritesTheConstructionLinesIntoStartupLog)
     bool shown = false;
     o.createMainWindow = [&shown](int unused, const QString& path, const QString& os) -> QWidget* {
         auto* w = new HDRMainWindow(unused, path, os);
-        QTimer::singleShot(300, w, [w, &shown] {
-            shown = w->isVisible();
-            QCoreApplication::quit();
+        // Repeats until the loop has ended: a quit() from a processEvents() before
+        // exec() is dropped.
+        auto* poll = new QTimer(w);
+        QObject::connect(poll, &QTimer::timeout, w, [w, &shown] {
+            if (w->isVisible()) {
+                shown = true;
+                QCoreApplication::quit();
+            }
         });
+        poll->start(10);
         return w;
     };
     std::string arg0 = "noctaro";
