@@ -3,7 +3,7 @@
 // files, and series geometry are implemented as SeriesOps functions (each
 // concern in its own file); the members here hand over to them. The preparation
 // steps after loading are here too: alignment, latitude optimisation and
-// de-ghosting are not available in this build, so they reduce to rebuilding the
+// de-ghosting are not available in this edition, so they reduce to rebuilding the
 // previews that conversion left for the alignment to rebuild.
 #include "engine/MP_calc.h"
 #include "model/alignmentthreads.h"
