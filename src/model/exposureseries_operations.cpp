@@ -8,8 +8,8 @@
 #include "engine/MP_calc.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
-#include "model/rawdevelopmentoptions.h"
 #include "model/seriesops.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/services.h"
 
 bool CExposure::Reload() { return SeriesOps::Reload(*this); }
@@ -50,7 +50,7 @@ void CExposureSeries::RecalcPreviewSeries() { SeriesOps::RecalcPreviewSeries(*th
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool)
 {
-    if (!Model::RawDevelopmentOptions().AlignmentRebuildsPreview())
+    if (!ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview())
         return;
     CAlignmentScheduler pool;
     for (CExposure* e : m_vecExposures)

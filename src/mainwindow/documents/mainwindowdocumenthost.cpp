@@ -7,10 +7,10 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/pending/pending.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
-#include "model/rawdevelopmentoptions.h"
 #include "model/resultnames.h"
 #include "views/hdrimagepreview.h"
 
@@ -150,7 +150,7 @@ bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposure
 
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
-    const Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    const ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
     return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0);
 }
 
