@@ -1,6 +1,6 @@
 // The CPU kernel dispatcher. The table is built at compile time from the kernel
 // list (MP_kernels.def, the dispatch order) and the list of hosts that exist
-// (MP_hosts.def): an entry whose kernel has no host yet keeps a null host and
+// (MP_hosts.def): an entry whose kernel has no host keeps a null host and
 // runs nothing.
 #include "engine/MP_dispatch.h"
 

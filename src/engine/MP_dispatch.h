@@ -55,5 +55,5 @@ MP_KernelExtent MP_UI_prepareKernelParams(const char* name, uint32_t width, uint
 // Number of table entries (271) and the full name of entry i ("MP_calcPixel...").
 int MP_kernelCount();
 const char* MP_kernelName(int index);
-// The host of entry i, or null when that kernel has no host yet.
+// The host of entry i, or null when that kernel has no host.
 MP_KernelHostFunc MP_kernelHost(int index);

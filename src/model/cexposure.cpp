@@ -15,10 +15,10 @@
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "model/exposureprepare.h"
-#include "model/loadingservices.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/rgb16conversion.h"
 
 namespace {
@@ -112,9 +112,10 @@ void CExposure::SetFilePath(const QString& path)
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        Model::AddMessage(1, ExtractFileName(path) + QStringLiteral(": ") +
-                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                          Model::MSG_ERROR);
+        ImageLoading::AddMessage(1,
+                                 ExtractFileName(path) + QStringLiteral(": ") +
+                                     QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                 ImageLoading::MSG_ERROR);
         return false;
     }
     SetFilePath(path);
@@ -177,15 +178,17 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminanceEstimate)
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
     if (!converted) {
-        Model::AddMessage(1, m_strFileName + QStringLiteral(": ") +
-                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                          Model::MSG_ERROR);
+        ImageLoading::AddMessage(1,
+                                 m_strFileName + QStringLiteral(": ") +
+                                     QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                 ImageLoading::MSG_ERROR);
         return false;
     }
 
     ReExposeRAWPrv(luminanceEstimate);
-    Model::RunPreparationPrePass(m_pusBuffer, m_uiWidth, m_uiHeight, m_strFileName, Model::RawDevelopmentOptions());
-    if (Model::RawDevelopmentOptions().AlignmentRebuildsPreview())
+    Model::RunPreparationPrePass(m_pusBuffer, m_uiWidth, m_uiHeight, m_strFileName,
+                                 ImageLoading::RawDevelopmentOptions());
+    if (ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview())
         return true;
 
     start = MP_UI_GetActualTime();

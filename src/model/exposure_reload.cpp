@@ -13,9 +13,9 @@
 #include "engine/MP_stats.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
-#include "model/loadingservices.h"
 #include "model/seriesops.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -115,8 +115,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("IExposure", t
 
 bool Reload(CExposure& e)
 {
-    Model::OpenCategory(1);
-    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    ImageLoading::OpenCategory(1);
+    ImageLoading::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     FIBITMAP* bitmap = nullptr;
     float estimate = -1.0f;
     {
@@ -133,16 +133,16 @@ bool Reload(CExposure& e)
     bitmap = CExposureSeries::RescaleFreeImage(bitmap, -1.0f, -1, -1);
     e.m_bExifLoaded = false;
     if (!bitmap) {
-        Model::AddMessage(1,
-                          e.m_strFileName + QStringLiteral(": ") + Tr("Die Bilddatei konnte nicht neu geladen werden"),
-                          Model::MSG_ERROR);
+        ImageLoading::AddMessage(
+            1, e.m_strFileName + QStringLiteral(": ") + Tr("Die Bilddatei konnte nicht neu geladen werden"),
+            ImageLoading::MSG_ERROR);
         return false;
     }
     if (FreeImage_GetWidth(bitmap) != e.m_uiWidth || FreeImage_GetHeight(bitmap) != e.m_uiHeight) {
-        Model::AddMessage(1,
-                          e.m_strFileName + QStringLiteral(": ") +
-                              Tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
-                          Model::MSG_ERROR);
+        ImageLoading::AddMessage(1,
+                                 e.m_strFileName + QStringLiteral(": ") +
+                                     Tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                                 ImageLoading::MSG_ERROR);
         FreeImage_Unload(bitmap);
         return false;
     }

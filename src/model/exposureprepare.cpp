@@ -17,7 +17,7 @@
 #include "engine/MP_colorspaces.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_stats.h"
-#include "model/loadingservices.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -43,7 +43,8 @@ float EstimateNoise(unsigned width, unsigned height, const unsigned short* rgb)
 
 void Announce(const QString& fileName, const char* text)
 {
-    AddMessage(2, fileName + QStringLiteral(": ") + QCoreApplication::translate("IExposure", text), MSG_INFO);
+    ImageLoading::AddMessage(2, fileName + QStringLiteral(": ") + QCoreApplication::translate("IExposure", text),
+                             ImageLoading::MSG_INFO);
 }
 
 void Run(const char* kernel, unsigned short* buffer, unsigned width, unsigned height, MP_Params* params)
@@ -89,7 +90,7 @@ float WhiteBalanceMeasureTemperature(float kelvin)
 }
 
 SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsigned height, const QString& fileName,
-                                   const SRawDevelopmentOptions& o)
+                                   const ImageLoading::SRawDevelopmentOptions& o)
 {
     SPrePassPlan plan;
     if (!buffer || width == 0 || height == 0)
@@ -185,7 +186,7 @@ SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsig
     }
 
     // 7. Colour space: the list entry's matrix row into sRGB.
-    plan.colorspaceRow = o.colorspaceGroup ? ColorspaceTableRow(o.colorspaceIndex) : 0;
+    plan.colorspaceRow = o.colorspaceGroup ? ImageLoading::ColorspaceTableRow(o.colorspaceIndex) : 0;
     std::memcpy(MP_row(params, CombinedPrePassRows::ToXYZ), ColorSpacesRGBXYZ[plan.colorspaceRow],
                 9 * sizeof(float));
     std::memcpy(MP_row(params, CombinedPrePassRows::FromXYZ), ColorSpacesXYZRGB[0], 9 * sizeof(float));

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 struct MP_Params;
 
@@ -46,7 +46,7 @@ void SetNoiseEstimator(NoiseEstimator estimator);
 // Runs the pre-pass on a full-size buffer in place and returns what it did.
 // Progress lines go to category 2 as "<fileName>: <step>".
 SPrePassPlan RunPreparationPrePass(unsigned short* buffer, unsigned width, unsigned height, const QString& fileName,
-                                   const SRawDevelopmentOptions& options);
+                                   const ImageLoading::SRawDevelopmentOptions& options);
 
 // A fresh parameter block: cleared, loop step 1, scaling 1, the engine's
 // kernel exponent and luminance weights.

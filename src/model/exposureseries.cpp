@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
-#include "model/loadingservices.h"
 #include "model/seriesestimates.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/services.h"
 
 CExposureSeries* g_pExposureSeries = nullptr;
@@ -25,7 +25,8 @@ QString Tr(const char* context, const char* text) { return QCoreApplication::tra
 
 void NotEnoughMemory()
 {
-    Model::AddMessage(2, Tr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), Model::MSG_ERROR);
+    ImageLoading::AddMessage(2, Tr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                             ImageLoading::MSG_ERROR);
 }
 
 bool PreviewBuffers() { return Services::Options()->IsPreviewBuffer(); }
@@ -116,8 +117,8 @@ CExposureSeries::~CExposureSeries()
 
 void CExposureSeries::AddSeries(QVector<SExposure>& files)
 {
-    Model::OpenCategory(1);
-    Model::SetProgressTitle(Tr("ProgressWindowTitle", "Ladevorgang"));
+    ImageLoading::OpenCategory(1);
+    ImageLoading::SetProgressTitle(Tr("ProgressWindowTitle", "Ladevorgang"));
     if (!CreateDummyBuffer()) {
         NotEnoughMemory();
         ClearDummyBuffer();
@@ -130,8 +131,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
             loader.Enqueue(file.path, true);
     loader.Load();
 
-    Model::OpenCategory(2);
-    Model::SetProgressTitle(Tr("ProgressWindowTitle", "Bildvorbereitung"));
+    ImageLoading::OpenCategory(2);
+    ImageLoading::SetProgressTitle(Tr("ProgressWindowTitle", "Bildvorbereitung"));
     int k = 0;
     int W = -1, H = -1;
     bool full = false;
@@ -140,9 +141,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         SExposure& file = files[n];
         if (file.path.isEmpty())
             continue;
-        Model::AddMessage(2, CExposure::ExtractFileName(file.path) + QStringLiteral(": ") +
-                                 Tr("CExposureSeries", "Bild wird vorbereitet"),
-                          Model::MSG_INFO, float(n + 1) / float(files.size()));
+        ImageLoading::AddMessage(2,
+                                 CExposure::ExtractFileName(file.path) + QStringLiteral(": ") +
+                                     Tr("CExposureSeries", "Bild wird vorbereitet"),
+                                 ImageLoading::MSG_INFO, float(n + 1) / float(files.size()));
         FIBITMAP* bitmap = k < loader.m_vecBitmaps.size() ? loader.m_vecBitmaps[k] : nullptr;
         if (k < loader.m_vecBitmaps.size())
             loader.m_vecBitmaps[k] = nullptr; // handed on
@@ -175,8 +177,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         full = Add(file);
         file.bitmap = nullptr; // Add took it over
         if (full) {
-            Model::AddMessage(2, Tr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-                              Model::MSG_WARNING);
+            ImageLoading::AddMessage(2, Tr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                                     ImageLoading::MSG_WARNING);
             break;
         }
     }
@@ -191,7 +193,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         }
     }
     if ((full && leftOver) || loader.HasNext())
-        Model::AddMessage(2, Tr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), Model::MSG_ERROR);
+        ImageLoading::AddMessage(2, Tr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
+                                 ImageLoading::MSG_ERROR);
 
     UpdateMaster();
     if (m_vecExposures.size() > before) {
@@ -216,8 +219,8 @@ bool CExposureSeries::Add(const SExposure& file)
         return m_vecExposures.size() >= MAX_EXPOSURES;
     };
     if (m_vecExposures.size() >= MAX_EXPOSURES) {
-        Model::AddMessage(0, Tr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-                          Model::MSG_WARNING);
+        ImageLoading::AddMessage(0, Tr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                                 ImageLoading::MSG_WARNING);
         if (bitmap)
             FreeImage_Unload(bitmap);
         return true;
@@ -233,16 +236,19 @@ bool CExposureSeries::Add(const SExposure& file)
             std::printf("Size Match (Series - New Image): %u,%u - %u,%u\n", m_uiWidth, m_uiHeight, e->m_uiWidth,
                         e->m_uiHeight);
         if (e->m_uiWidth != m_uiWidth || e->m_uiHeight != m_uiHeight) {
-            Model::AddMessage(1, e->m_strFileName + QStringLiteral(": ") +
-                                     Tr("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-                              Model::MSG_ERROR);
+            ImageLoading::AddMessage(
+                1,
+                e->m_strFileName + QStringLiteral(": ") +
+                    Tr("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
+                ImageLoading::MSG_ERROR);
             return reject(e);
         }
     } else {
         if (e->m_uiWidth < MIN_FIRST_SIZE || e->m_uiHeight < MIN_FIRST_SIZE) {
-            Model::AddMessage(1, e->m_strFileName + QStringLiteral(": ") +
-                                     Tr("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                              Model::MSG_ERROR);
+            ImageLoading::AddMessage(1,
+                                     e->m_strFileName + QStringLiteral(": ") +
+                                         Tr("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                                     ImageLoading::MSG_ERROR);
             return reject(e);
         }
         m_uiWidth = e->m_uiWidth;

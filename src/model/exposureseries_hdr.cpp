@@ -14,8 +14,8 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_curvetables.h"
 #include "model/exposureseries.h"
-#include "model/loadingservices.h"
 #include "model/seriesops.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -81,7 +81,7 @@ void OutOfMemory()
 bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
 {
     if (last)
-        Model::AddMessage(kCategory, Tr("Berechne HDR-Bild"), Model::MSG_INFO, 0.0f);
+        ImageLoading::AddMessage(kCategory, Tr("Berechne HDR-Bild"), ImageLoading::MSG_INFO, 0.0f);
     const double now = MP_UI_GetActualTime();
     if (Diagnostics()) {
         std::printf("_____________________________________________________________\n");
@@ -125,7 +125,7 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
         std::printf("Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h, double(w) * h / 1000000.0,
                     double(scaling));
     if (last)
-        Model::AddMessage(kCategory, Tr("Erzeuge Gewichtungsmaps"), Model::MSG_INFO, 0.01f);
+        ImageLoading::AddMessage(kCategory, Tr("Erzeuge Gewichtungsmaps"), ImageLoading::MSG_INFO, 0.01f);
 
     MP_UI_SetTime();
     MP_ClearBuffer();
@@ -145,8 +145,8 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
         std::printf("%s\n", line);
     }
     if (last)
-        Model::AddMessage(kCategory, Tr("HDR-Berechnung abgeschlossen") + QString::fromUtf8(line), Model::MSG_INFO,
-                          1.0f);
+        ImageLoading::AddMessage(kCategory, Tr("HDR-Berechnung abgeschlossen") + QString::fromUtf8(line),
+                                 ImageLoading::MSG_INFO, 1.0f);
     return true;
 }
 
@@ -174,8 +174,8 @@ bool HDR(CExposureSeries& s, bool force)
         main->UpdateWindowTitle();
     }
     const double t0 = MP_UI_GetActualTime();
-    Model::OpenCategory(kCategory);
-    Model::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+    ImageLoading::OpenCategory(kCategory);
+    ImageLoading::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
     if (Services::IMainWindow* main = Services::MainWindow())
         main->FitToScreenOnFirstCalculation();
     MP_Pre_calcPixelMWtable(g_deghostIntensity.load());

@@ -3,13 +3,13 @@
 // files, and series geometry are implemented as SeriesOps functions (each
 // concern in its own file); the members here hand over to them. The preparation
 // steps after loading are here too: alignment, latitude optimisation and
-// de-ghosting are not available in this build, so they reduce to rebuilding the
+// de-ghosting are not available in this edition, so they reduce to rebuilding the
 // previews that conversion left for the alignment to rebuild.
 #include "engine/MP_calc.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
-#include "model/rawdevelopmentoptions.h"
 #include "model/seriesops.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/services.h"
 
 bool CExposure::Reload() { return SeriesOps::Reload(*this); }
@@ -50,7 +50,7 @@ void CExposureSeries::RecalcPreviewSeries() { SeriesOps::RecalcPreviewSeries(*th
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool)
 {
-    if (!Model::RawDevelopmentOptions().AlignmentRebuildsPreview())
+    if (!ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview())
         return;
     CAlignmentScheduler pool;
     for (CExposure* e : m_vecExposures)

@@ -31,8 +31,8 @@
 #include "engine/MP_compress.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
-#include "model/loadingservices.h"
 #include "model/seriesops.h"
+#include "pipeline/loadingservices.h"
 
 namespace SeriesOps {
 namespace {
@@ -289,8 +289,9 @@ bool FailLoad(CExposureSeries& series, const QString& reason)
 {
     ClearSeries(series);
     if (!reason.isEmpty())
-        Model::AddMessage(kLoadCategory, Tr("Dateifehler:") + QLatin1Char(' ') + reason, Model::MSG_ERROR);
-    Model::AddMessage(kLoadCategory, Tr("Projekt could not be loaded"), Model::MSG_ERROR);
+        ImageLoading::AddMessage(kLoadCategory, Tr("Dateifehler:") + QLatin1Char(' ') + reason,
+                                 ImageLoading::MSG_ERROR);
+    ImageLoading::AddMessage(kLoadCategory, Tr("Projekt could not be loaded"), ImageLoading::MSG_ERROR);
     return false;
 }
 
@@ -349,7 +350,7 @@ bool LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path, QStri
 
 bool SaveProject(const CExposureSeries& series, QSettings& settings, const QString& dataFolder)
 {
-    Model::AddMessage(kSaveCategory, Tr("Speichere Projektdatei."), Model::MSG_INFO);
+    ImageLoading::AddMessage(kSaveCategory, Tr("Speichere Projektdatei."), ImageLoading::MSG_INFO);
     const int n = int(std::min<qsizetype>(series.m_vecExposures.size(), CExposureSeries::MAX_EXPOSURES));
     settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(n));
     settings.setValue(QStringLiteral("ExposureSeries/Width"), series.m_uiWidth);
@@ -386,20 +387,20 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
         job->m_strPath2 = WeightFilePath(dataFolder, i);
         job->m_iMode = mode;
         jobs.append(job);
-        Model::AddMessage(kSaveCategory,
-                          Tr("Belichtungsreihenbild wird komprimiert") +
-                              QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
-                          Model::MSG_INFO, 0.75f * float(i + 1) / float(n));
+        ImageLoading::AddMessage(kSaveCategory,
+                                 Tr("Belichtungsreihenbild wird komprimiert") +
+                                     QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                                 ImageLoading::MSG_INFO, 0.75f * float(i + 1) / float(n));
     }
-    Model::AddMessage(kSaveCategory, Tr("Bitte Geduld"), Model::MSG_WARNING);
+    ImageLoading::AddMessage(kSaveCategory, Tr("Bitte Geduld"), ImageLoading::MSG_WARNING);
     pool.Process();
 
     bool failed = false;
     for (CAlignmentThread* job : jobs)
         if (job->m_iResult != 0) {
-            Model::AddMessage(kSaveCategory,
-                              Tr("Dateifehler:") + QLatin1Char(' ') + Tr("Eine Datei konnte nicht geschrieben werden"),
-                              Model::MSG_ERROR);
+            ImageLoading::AddMessage(
+                kSaveCategory, Tr("Dateifehler:") + QLatin1Char(' ') + Tr("Eine Datei konnte nicht geschrieben werden"),
+                ImageLoading::MSG_ERROR);
             failed = true;
         }
     // Commit: the new files replace the old ones only now; files of slots that no
@@ -420,26 +421,26 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
                 continue;
             }
             if (std::rename(QFile::encodeName(TempPath(path)).constData(), QFile::encodeName(path).constData()) != 0) {
-                Model::AddMessage(kSaveCategory,
-                                  Tr("Dateifehler:") + QLatin1Char(' ') +
-                                      Tr("Eine Datei konnte nicht geschrieben werden"),
-                                  Model::MSG_ERROR);
+                ImageLoading::AddMessage(kSaveCategory,
+                                         Tr("Dateifehler:") + QLatin1Char(' ') +
+                                             Tr("Eine Datei konnte nicht geschrieben werden"),
+                                         ImageLoading::MSG_ERROR);
                 QFile::remove(TempPath(path));
                 failed = true;
             }
         }
     }
     if (!failed)
-        Model::AddMessage(kSaveCategory, Tr("Projekt gespeichert"), Model::MSG_INFO);
+        ImageLoading::AddMessage(kSaveCategory, Tr("Projekt gespeichert"), ImageLoading::MSG_INFO);
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(t0));
     return !failed;
 }
 
 bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& dataFolder)
 {
-    Model::AddMessage(kLoadCategory, Tr("Lade Projektdatei."), Model::MSG_INFO);
+    ImageLoading::AddMessage(kLoadCategory, Tr("Lade Projektdatei."), ImageLoading::MSG_INFO);
     if (!series.m_vecExposures.isEmpty()) { // never mix a project into an open document
-        Model::AddMessage(kLoadCategory, Tr("Projekt could not be loaded"), Model::MSG_ERROR);
+        ImageLoading::AddMessage(kLoadCategory, Tr("Projekt could not be loaded"), ImageLoading::MSG_ERROR);
         return false;
     }
     KeyReader keys{settings, {}};
@@ -507,19 +508,19 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
             job->m_strPath = ImageFilePath(dataFolder, int(i));
             job->m_strPath2 = WeightFilePath(dataFolder, int(i));
             job->m_iMode = ProjectSaveMode();
-            Model::AddMessage(kLoadCategory,
-                              Tr("Belichtungsreihenbild wird dekomprimiert") +
-                                  QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
-                              Model::MSG_INFO, 0.8f * float(i + 1) / float(n));
+            ImageLoading::AddMessage(kLoadCategory,
+                                     Tr("Belichtungsreihenbild wird dekomprimiert") +
+                                         QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                                     ImageLoading::MSG_INFO, 0.8f * float(i + 1) / float(n));
         }
-        Model::AddMessage(kLoadCategory, Tr("Bitte Geduld"), Model::MSG_WARNING);
+        ImageLoading::AddMessage(kLoadCategory, Tr("Bitte Geduld"), ImageLoading::MSG_WARNING);
         pool.Process();
         for (CAlignmentThread* job : pool.m_vecThreads)
             if (job->m_iResult != 0)
                 return FailLoad(series, job->m_strFile.isEmpty() ? QStringLiteral("pixel file unreadable")
                                                                   : job->m_strFile);
     }
-    Model::AddMessage(kLoadCategory, Tr("Erzeuge Previewbilder"), Model::MSG_INFO, 0.8f);
+    ImageLoading::AddMessage(kLoadCategory, Tr("Erzeuge Previewbilder"), ImageLoading::MSG_INFO, 0.8f);
     std::printf("%11.4f ms time for Load\n", MP_UI_CalcTimeDifference(t0));
     const double t1 = MP_UI_GetActualTime();
     threads = MP_UI_getPossibleThreadsFromMemorySize(w, h, 1);
@@ -530,9 +531,9 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
             pool.Enqueue(eREBUILD_PREVIEW_LOADED)->m_pExposure = e;
         pool.Process();
     }
-    Model::AddMessage(kLoadCategory, Tr("Erzeuge synthetische Bilder"), Model::MSG_INFO, 0.92f);
+    ImageLoading::AddMessage(kLoadCategory, Tr("Erzeuge synthetische Bilder"), ImageLoading::MSG_INFO, 0.92f);
     UpdateSynthetics(series);
-    Model::AddMessage(kLoadCategory, Tr("Projekt geladen"), Model::MSG_INFO, 1.0f);
+    ImageLoading::AddMessage(kLoadCategory, Tr("Projekt geladen"), ImageLoading::MSG_INFO, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_UI_CalcTimeDifference(t1));
     return true;
 }

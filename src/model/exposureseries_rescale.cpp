@@ -8,11 +8,11 @@
 
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height)
 {
-    const Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    const ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
     static const FREE_IMAGE_FILTER filters[6] = {FILTER_BOX,     FILTER_BILINEAR,   FILTER_BSPLINE,
                                                  FILTER_BICUBIC, FILTER_CATMULLROM, FILTER_LANCZOS3};
     const FREE_IMAGE_FILTER filter = o.scaleMethod >= 0 && o.scaleMethod < 6 ? filters[o.scaleMethod] : FILTER_BILINEAR;

@@ -26,8 +26,8 @@
 #include "engine/analysis/MP_mtb.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
-#include "model/loadingservices.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/loadingservices.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -264,9 +264,10 @@ static void BlurDeGhostMaps(const std::vector<short*>& maps, unsigned w, unsigne
 
 void CExposureSeries::CalcDeGhostWeights(float sharpness)
 {
-    Model::OpenCategory(kDeGhostCategory);
-    Model::SetProgressTitle(Tr("ProgressWindowTitle", "Geisterbildkorrektur"));
-    Model::AddMessage(kDeGhostCategory, Tr("CExposureSeries", "Ermittle Geisterbilder"), Model::MSG_INFO, 0.0f);
+    ImageLoading::OpenCategory(kDeGhostCategory);
+    ImageLoading::SetProgressTitle(Tr("ProgressWindowTitle", "Geisterbildkorrektur"));
+    ImageLoading::AddMessage(kDeGhostCategory, Tr("CExposureSeries", "Ermittle Geisterbilder"), ImageLoading::MSG_INFO,
+                             0.0f);
 
     MP_ClearBuffer();
     const unsigned fw = m_uiWidth, fh = m_uiHeight, pw = m_uiPreviewWidth, ph = m_uiPreviewHeight;
@@ -275,14 +276,14 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
         std::printf("Automatic De-Ghosting\n");
     }
     CreateLuminanceRGBFromMaster();
-    MP_UI_SetDeGhostLocalMode(Model::RawDevelopmentOptions().deghostLocalMTB ? 1 : 0);
+    MP_UI_SetDeGhostLocalMode(ImageLoading::RawDevelopmentOptions().deghostLocalMTB ? 1 : 0);
     MP_UI_SetDeGhostLocalMethod(0);
 
     Bitmap reference(nullptr, &std::free);
     if (ValidSize(pw, ph))
         reference = AllocBitmap(size_t(pw) * ph);
     if (!reference || m_vecExposures.isEmpty()) {
-        Model::AddProgress(kDeGhostCategory, 1.0f);
+        ImageLoading::AddProgress(kDeGhostCategory, 1.0f);
         return;
     }
 
@@ -297,7 +298,7 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
         std::printf("Best Exposure is %d: 0\n", best);
     const unsigned short* bestPreview = PreviewOf(*this, m_vecExposures[best]);
     if (!bestPreview) {
-        Model::AddProgress(kDeGhostCategory, 1.0f);
+        ImageLoading::AddProgress(kDeGhostCategory, 1.0f);
         return;
     }
     float lower = 0.0f, upper = 0.0f;
@@ -307,7 +308,7 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
         MP_convertToDeGhostMTB(bestPreview, reference.get(), int(pw), int(ph), &lower, &upper);
     if (Diagnostics())
         std::printf("%11.4f ms Reference MTB\n", MP_UI_GetTimeDifference());
-    Model::AddProgress(kDeGhostCategory, 0.2f);
+    ImageLoading::AddProgress(kDeGhostCategory, 0.2f);
 
     // Detection: one job per exposure that is neither synthetic nor the reference.
     RegisterDeGhostJob();
@@ -344,7 +345,8 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
     if (Diagnostics())
         std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_UI_GetTimeDifference());
 
-    Model::AddMessage(kDeGhostCategory, Tr("CExposureSeries", "Glätte Geisterbildbereiche"), Model::MSG_INFO, 0.7f);
+    ImageLoading::AddMessage(kDeGhostCategory, Tr("CExposureSeries", "Glätte Geisterbildbereiche"),
+                             ImageLoading::MSG_INFO, 0.7f);
 
     std::vector<short*> full, preview;
     for (int i = 0; i < m_vecExposures.size(); ++i) {
@@ -366,5 +368,5 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
     if (Diagnostics())
         std::printf("%11.4f ms CalcDeGhostBlur()-Preview\n", MP_UI_GetTimeDifference());
 
-    Model::AddProgress(kDeGhostCategory, 1.0f);
+    ImageLoading::AddProgress(kDeGhostCategory, 1.0f);
 }

@@ -204,7 +204,7 @@ int OpenCLManager::executeKernel(const char* kernel, unsigned width, unsigned he
         result = executeKernelFull(n, width, height, source, destination, bppIn, bppOut, params, category, start,
                                    range, upload, download);
     } else {
-        // The device stripe path is not built: the run goes to the CPU.
+        // This edition has no device stripe path: the run goes to the CPU.
         result = RunOnCPU(name, run);
     }
 

@@ -4,9 +4,8 @@
 // the engine complete the parts of MP_Params that depend on the kernel and the
 // image in one call (MP_UI_prepareKernelParams: the geometry count, the gradation
 // spline, the image size, engine settings, the loop-step multipliers, the
-// superquadric neighbourhood table), chooses where it runs and times the run. This edition forces the CPU, so every run ends in the
-// engine's MP_UI_executeKernel; the device path is not built and always falls
-// back to the CPU.
+// superquadric neighbourhood table), chooses where it runs and times the run. This edition forces the CPU: every
+// run goes to the engine's MP_UI_executeKernel.
 //
 // Dispatches may come from several threads (GUI, loader, batch, RAW adjust):
 // each call keeps its own copy of the kernel name, and whole dispatches are
@@ -89,7 +88,7 @@ private:
     int RunOnCPU(const std::string& name, const KernelRun& run);
 
     int m_iErrorCode = 0;
-    // OpenCL objects of the device path: not built in this edition.
+    // OpenCL objects of the device path: this edition creates none, they stay null.
     void* m_pCPUContext = nullptr;
     void* m_pCPUQueue = nullptr;
     void* m_pCPUProgram = nullptr;

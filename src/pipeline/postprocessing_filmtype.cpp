@@ -48,31 +48,9 @@ private:
     MP_Params* m_p;
 };
 
-} // namespace
-
-void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool, unsigned short* buffer,
-                                      QSize size)
+// The colour steps: hue exposure, colour palette, colour mix and vignette.
+void RunColourSteps(FilmPass& pass, const float* r, float s, float d)
 {
-    if (m_iFilmType < 1 || !buffer || size.width() <= 0 || size.height() <= 0)
-        return;
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
-    float r[Services::FILMTYPE_VALUES] = {};
-    if (!dock || !dock->FilmTypeRecord(m_iFilmType, r))
-        return;
-
-    auto params = std::make_unique<MP_Params>();
-    std::memset(params.get(), 0, sizeof(MP_Params));
-    params->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(int(fullWidth), int(fullHeight),
-                                                                               size.width(), size.height());
-    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
-    params->kernel_exponent = MP_UI_GetKernelExponent();
-    params->loopstep = MP_UI_GetLoopstep();
-    FilmPass pass(buffer, size, params.get());
-
-    const float s = m_fFilmTypeIntensity;
-    const float g = m_fFilmTypeGrain;
-    const float d = 0.5f * (1.0f - s);
-
     const float h = s * r[16];
     if (h > 0.005f) {
         MP_Params& p = pass.Begin(6);
@@ -117,7 +95,12 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
         pass.Run("MP_calcPixelVignette");
     }
+}
 
+// The tone and texture steps: gradation, brightness and contrast, sharpness or
+// smoothing, colour intensity and temperature, grain, aura, black and white point.
+void RunToneSteps(FilmPass& pass, const float* r, float s, float d, float g)
+{
     const float E = s * r[0];
     if (std::fabs(E) >= 0.001f) {
         MP_Params& p = pass.Begin(1);
@@ -184,4 +167,33 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         p.p[1][0] = r[24];
         pass.Run("MP_calcPixelmanualbwpoint");
     }
+}
+
+} // namespace
+
+void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool, unsigned short* buffer,
+                                      QSize size)
+{
+    if (m_iFilmType < 1 || !buffer || size.width() <= 0 || size.height() <= 0)
+        return;
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    float r[Services::FILMTYPE_VALUES] = {};
+    if (!dock || !dock->FilmTypeRecord(m_iFilmType, r))
+        return;
+
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    params->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(int(fullWidth), int(fullHeight),
+                                                                               size.width(), size.height());
+    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->loopstep = MP_UI_GetLoopstep();
+    FilmPass pass(buffer, size, params.get());
+
+    const float s = m_fFilmTypeIntensity;
+    const float g = m_fFilmTypeGrain;
+    const float d = 0.5f * (1.0f - s);
+
+    RunColourSteps(pass, r, s, d);
+    RunToneSteps(pass, r, s, d, g);
 }

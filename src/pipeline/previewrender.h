@@ -5,8 +5,8 @@
 // rectangle into a buffer of another size (copy, bilinear or box average, also
 // on the engine task pool), the nearest-sample picture for display with an
 // optional display gamma, and the histogram picture. They are kept here, in one
-// place: the first three are the engine's preview renderer, the histogram is
-// drawn here until the engine has its own.
+// place: the first three are the engine's preview renderer; the histogram is
+// drawn here.
 #pragma once
 #include <cstdint>
 

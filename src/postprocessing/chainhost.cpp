@@ -1,4 +1,4 @@
-// Defaults of the chain editor's host, including the stand-ins of the
+// Defaults of the chain editor's host, including the default forms of the
 // geometry-mask editor and the texture selector (see chainhost.h).
 #include "postprocessing/chainhost.h"
 

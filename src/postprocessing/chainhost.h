@@ -4,10 +4,10 @@
 // preset takes over, the image preview's preview-mode button and caption, and
 // two modal tool windows, the geometry-mask editor and the texture selector.
 //
-// Every operation has a default that stands in for the missing window (the
-// defaults for the two tool windows are the STAND-INS of those editors, here and
-// nowhere else). The main window, or a test, registers an object that overrides
-// what it provides; it stays owned by whoever registered it.
+// Every operation has a default used when no window provides it (the defaults
+// for the two tool windows are the only forms of those editors, here and nowhere
+// else). The main window, or a test, registers an object that overrides what it
+// provides; it stays owned by whoever registered it.
 #pragma once
 
 #include <QString>
@@ -42,12 +42,12 @@ public:
     // The image preview's caption line. Default: nothing shows it.
     virtual void SetPreviewDisplayText(const QString& text);
 
-    // STAND-IN of the geometry-mask editor: edits the picker's 32 shapes modally;
+    // The geometry-mask editor: edits the picker's 32 shapes modally;
     // false for a null picker or when the editor was closed from program code.
     // Default: the editor is not available, the shapes stay as they are (as if
     // the user cancelled), and the result is true.
     virtual bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption);
-    // STAND-IN of the texture selector: the chosen slider value, or the slider's
+    // The texture selector: the chosen slider value, or the slider's
     // current value when nothing is chosen. Default: nothing is chosen.
     virtual int ShowTextureSelector(const HDRSlider* slider);
 };

@@ -2,8 +2,8 @@
 //
 // The renderer draws what the engine's position box draws for each picker mode
 // (grid and marks, line, triangle, curve over a grey image with its gradient bar,
-// colour circle with the current colour in the corners) with QPainter, so the
-// pickers show something sensible until the engine's renderer is installed.
+// colour circle with the current colour in the corners) with QPainter;
+// SetPositionBoxRenderer can install another renderer in its place.
 #include "postprocessing/dockhost.h"
 
 #include "engine/MP_display.h"

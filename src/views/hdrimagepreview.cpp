@@ -130,6 +130,21 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     g_pHDRImagePreview = this;
+
+    BuildControls();
+    ConnectControls();
+    PlaceControls(toolBar);
+    m_pAdditionalButton->setChecked(false);
+    SetButtonIconsByState();
+
+    layout->setContentsMargins(0, 0, 0, 0);
+    BuildImageArea(layout);
+    BuildStatusRow(layout);
+}
+
+// The mode, zoom and geometry controls, set from the options.
+void HDRImagePreview::BuildControls()
+{
     const COptions* options = COptions::getInstancePtr();
     const bool previewFlag = options ? options->m_bPreviewBuffer : Services::Options()->IsPreviewBuffer();
     const bool realTime = options ? options->m_bRealTime : Services::Options()->IsRealTime();
@@ -163,7 +178,10 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pFlipButton = ToolButton(this, "Flip", tr("vertikal spiegeln COLOR SILVER"));
     m_pRotateLeftButton = ToolButton(this, "RotateLeft", tr("90 Grad nach links drehen COLOR SILVER"));
     m_pRotateRightButton = ToolButton(this, "RotateRight", tr("90 Grad nach rechts drehen COLOR SILVER"));
+}
 
+void HDRImagePreview::ConnectControls()
+{
     // The window's handlers (connected to the forwarding signals) run first, then the preview's own.
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeSwitched);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
@@ -178,7 +196,12 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
     connect(m_pRotateLeftButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateLeft);
     connect(m_pRotateRightButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateRight);
+}
 
+// On the window's tool bar, the geometry buttons shown with the additional
+// button; without a tool bar (tests, tools) the controls stay hidden.
+void HDRImagePreview::PlaceControls(QToolBar* toolBar)
+{
     if (toolBar) {
         toolBar->addWidget(Gap(toolBar));
         m_pPreviewModeAction = toolBar->addWidget(m_pPreviewModeButton);
@@ -204,10 +227,11 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
                                                           m_pFlipButton, m_pRotateLeftButton, m_pRotateRightButton})
             w->hide();
     }
-    m_pAdditionalButton->setChecked(false);
-    SetButtonIconsByState();
+}
 
-    layout->setContentsMargins(0, 0, 0, 0);
+// The scroll area holding the preview label.
+void HDRImagePreview::BuildImageArea(QVBoxLayout* layout)
+{
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
@@ -227,7 +251,12 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pPreviewLabel->setScaledContents(true);
     g_pPreviewImage = m_pPreviewLabel;
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
+}
 
+// The status row below the picture: size and camera on the left, the cursor's
+// position and colour on the right.
+void HDRImagePreview::BuildStatusRow(QVBoxLayout* layout)
+{
     auto* status = new QWidget(this);
     auto* statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(0, 0, 0, 0);

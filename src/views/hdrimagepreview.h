@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QToolBar;
+class QVBoxLayout;
 class _QPreviewLabel;
 class _QScrollArea;
 
@@ -169,6 +170,13 @@ signals:
     void radarPositionChanged(float x, float y);
 
 private:
+    // Construction steps, in this order.
+    void BuildControls();
+    void ConnectControls();
+    void PlaceControls(QToolBar* toolBar);
+    void BuildImageArea(QVBoxLayout* layout);
+    void BuildStatusRow(QVBoxLayout* layout);
+
     void SetZoom(int z);
     void SetButtonIconsByState();
 };

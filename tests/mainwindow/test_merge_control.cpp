@@ -16,8 +16,8 @@
 #include "mainwindow/shell/mergecontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
-#include "model/rawdevelopmentoptions.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/hdrslider.h"
@@ -66,7 +66,7 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         EnsureEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
         window_ = Make();
@@ -91,7 +91,7 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = true;
         COptions::getInstance()->m_bRealTime = true;
         MP_UI_SetRawDevOnLoadMode(1);
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MainWindowTest::TearDown();
     }
     CExposureSeries& series() { return *window_->m_pExposureSeries; }
@@ -389,7 +389,7 @@ TEST_F(MergeControlTest, SyntheticExposureTurnsAPhotoIntoASyntheticOneAndBack)
     // Back to the photo (with the alignment options of the RAW development window on).
     g_pRAWDevelopment->m_pAlignmentGroupBox->setChecked(true);
     g_pRAWDevelopment->m_pAlignmentDisplacementCheckBox->setChecked(true);
-    EXPECT_TRUE(Model::RawDevelopmentOptions().AlignmentRebuildsPreview());
+    EXPECT_TRUE(ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview());
     emit dock().syntheticExposure(other_);
     EXPECT_FALSE(other_->m_bSynthetic);
     EXPECT_EQ(other_->m_strFileName, file);

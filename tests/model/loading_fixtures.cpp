@@ -27,16 +27,16 @@ void InitEngine()
     MP_UI_SetHDRGammaValue(2.2f);
 }
 
-RecordingProgress::RecordingProgress() : previous(Services::Progress()), previousWindow(Model::ProgressWindow())
+RecordingProgress::RecordingProgress() : previous(Services::Progress()), previousWindow(ImageLoading::ProgressWindow())
 {
     Services::SetProgress(this);
-    Model::SetProgressWindow(this);
+    ImageLoading::SetProgressWindow(this);
 }
 
 RecordingProgress::~RecordingProgress()
 {
     Services::SetProgress(previous);
-    Model::SetProgressWindow(previousWindow);
+    ImageLoading::SetProgressWindow(previousWindow);
 }
 
 void RecordingProgress::AddMessage(unsigned category, const QString& text, unsigned type)

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <mutex>
 
-#include "model/loadingservices.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/services.h"
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,7 @@ void InitEngine();
 
 // Records every message, progress category and title while it lives (it
 // installs itself as the progress services and restores the previous ones).
-class RecordingProgress : public Services::IProgress, public Model::IProgressWindow {
+class RecordingProgress : public Services::IProgress, public ImageLoading::IProgressWindow {
 public:
     struct Message {
         unsigned category;
@@ -53,7 +53,7 @@ private:
     QStringList titles;
     QVector<QPair<unsigned, float>> progress;
     Services::IProgress* previous;
-    Model::IProgressWindow* previousWindow;
+    ImageLoading::IProgressWindow* previousWindow;
 };
 
 // A temporary folder for one test.

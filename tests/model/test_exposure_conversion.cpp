@@ -11,7 +11,7 @@
 #include "engine/MP_stats.h"
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 using fixtures::At;
 
@@ -250,7 +250,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
     }
     fixtures::RecordingProgress progress;
 };
@@ -337,8 +337,8 @@ TEST_F(ExposureLoad, ABitmapWithoutPixelsIsRefusedWithAMessage)
 
 TEST_F(ExposureLoad, AlignmentLeavesThePreviewToBeRebuilt)
 {
-    Model::RawDevelopmentOptions().alignmentGroup = true;
-    Model::RawDevelopmentOptions().alignmentDisplacement = true;
+    ImageLoading::RawDevelopmentOptions().alignmentGroup = true;
+    ImageLoading::RawDevelopmentOptions().alignmentDisplacement = true;
     MP_UI_SetPreviewSize(0.1f);
     FIBITMAP* b = fixtures::MakeBitmap8(400, 300, [](unsigned, unsigned, float c[3]) { c[0] = c[1] = c[2] = 1.0f; });
     CExposure e;
@@ -346,7 +346,7 @@ TEST_F(ExposureLoad, AlignmentLeavesThePreviewToBeRebuilt)
     ASSERT_TRUE(e.Prepare(b, -1.0f));
     EXPECT_EQ(e.m_pusPreviewBuffer[0], 0);
     EXPECT_EQ(e.m_pusBuffer[0], 65280);
-    Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+    ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/MP_calc.h"
 #include "model/exposurebatch.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 using fixtures::At;
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MP_UI_SetPreviewSize(0.1f);
     }
     // A 400 x 300 photo whose pixel (x, y) is identifiable; manual maps numbered.

@@ -49,7 +49,7 @@ protected:
         OpenCLManager::SetKernelRunner(previous);
         Model::SetNoiseEstimator({});
     }
-    Model::SPrePassPlan Prepare(const Model::SRawDevelopmentOptions& o)
+    Model::SPrePassPlan Prepare(const ImageLoading::SRawDevelopmentOptions& o)
     {
         return Model::RunPreparationPrePass(image.data(), W, H, QStringLiteral("p.jpg"), o);
     }
@@ -70,7 +70,7 @@ protected:
 TEST_F(PrePass, NothingChosenRunsNothing)
 {
     const std::vector<unsigned short> before = image;
-    const Model::SPrePassPlan plan = Prepare(Model::SRawDevelopmentOptions());
+    const Model::SPrePassPlan plan = Prepare(ImageLoading::SRawDevelopmentOptions());
     EXPECT_EQ(plan.mask, 0);
     EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(image == before);
@@ -84,12 +84,12 @@ TEST_F(PrePass, ColourSpaceAloneRunsOnlyTheConversionWithTheListedMatrix)
     } cases[] = {{1, 1}, {5, 15}, {6, 8}, {9, 5}, {15, 14}};
     for (const Case& c : cases) {
         runs.clear();
-        Model::SRawDevelopmentOptions o;
+        ImageLoading::SRawDevelopmentOptions o;
         o.colorspaceGroup = true;
         o.colorspaceIndex = c.listIndex;
         const Model::SPrePassPlan plan = Prepare(o);
         EXPECT_EQ(plan.mask, Model::PREPASS_COLORSPACE);
-        EXPECT_EQ(plan.colorspaceRow, c.row) << Model::g_ColorspaceEntries[c.listIndex].label;
+        EXPECT_EQ(plan.colorspaceRow, c.row) << ImageLoading::g_ColorspaceEntries[c.listIndex].label;
         ASSERT_EQ(Names(), std::vector<std::string>{"MP_calcPixelColorSpaceConversion"});
         EXPECT_EQ(0, std::memcmp(runs[0].params.p[3], ColorSpacesRGBXYZ[c.row], 9 * sizeof(float)));
         EXPECT_EQ(0, std::memcmp(runs[0].params.p[4], ColorSpacesXYZRGB[0], 9 * sizeof(float)));
@@ -100,22 +100,22 @@ TEST_F(PrePass, ListEntriesNameTheirMatrixRow)
 {
     // Every working space appears once, and entry 0 is sRGB (row 0, no conversion).
     bool seen[16] = {};
-    for (int i = 0; i < Model::COLORSPACE_ENTRIES; ++i) {
-        const int row = Model::ColorspaceTableRow(i);
+    for (int i = 0; i < ImageLoading::COLORSPACE_ENTRIES; ++i) {
+        const int row = ImageLoading::ColorspaceTableRow(i);
         ASSERT_GE(row, 0);
         ASSERT_LT(row, 16);
         EXPECT_FALSE(seen[row]);
         seen[row] = true;
     }
-    EXPECT_EQ(Model::ColorspaceTableRow(0), 0);
-    EXPECT_EQ(Model::ColorspaceTableRow(16), 0);
-    EXPECT_EQ(Model::ColorspaceTableRow(-1), 0);
+    EXPECT_EQ(ImageLoading::ColorspaceTableRow(0), 0);
+    EXPECT_EQ(ImageLoading::ColorspaceTableRow(16), 0);
+    EXPECT_EQ(ImageLoading::ColorspaceTableRow(-1), 0);
     EXPECT_NEAR(ColorSpacesRGBXYZ[0][0], 0.436075f, 1e-5f);
 }
 
 TEST_F(PrePass, NormalDenoiseRunsInTheCombinedPass)
 {
-    Model::SRawDevelopmentOptions o;
+    ImageLoading::SRawDevelopmentOptions o;
     o.denoiseGroup = true;
     o.denoiseQuality = 0;
     o.denoiseStrength = 0.36f;
@@ -138,7 +138,7 @@ TEST_F(PrePass, NormalDenoiseRunsInTheCombinedPass)
 TEST_F(PrePass, HighQualityDenoiseRunsLumHDAndHotPixelsFollow)
 {
     Model::SetNoiseEstimator([](unsigned, unsigned, const unsigned short*) { return 0.4f; });
-    Model::SRawDevelopmentOptions o;
+    ImageLoading::SRawDevelopmentOptions o;
     o.denoiseGroup = true;
     o.denoiseQuality = 2;
     o.denoiseStrength = 0.5f;
@@ -165,13 +165,13 @@ TEST_F(PrePass, WhiteBalanceTemperatureIsMirroredAndAutomaticMeasures)
     } cases[] = {{6485.0f, 6485.0f, 1.0f}, {2000.0f, 14674.0f, 2.0f}, {10000.0f, 4560.0f, 2.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(Model::WhiteBalanceMeasureTemperature(c.kelvin), c.expected, c.tolerance) << c.kelvin;
-    EXPECT_LT(Model::WhiteBalanceMeasureTemperature(Model::WHITEBALANCE_AUTOMATIC), 0.0f);
+    EXPECT_LT(Model::WhiteBalanceMeasureTemperature(ImageLoading::WHITEBALANCE_AUTOMATIC), 0.0f);
 
     float r = 0, g = 0, b = 0;
     MP_UI_GetWhiteValue(image.data(), &r, &g, &b, -1.0f, W, H);
-    Model::SRawDevelopmentOptions o;
+    ImageLoading::SRawDevelopmentOptions o;
     o.whiteBalanceGroup = true;
-    o.whiteBalanceTemperature = Model::WHITEBALANCE_AUTOMATIC;
+    o.whiteBalanceTemperature = ImageLoading::WHITEBALANCE_AUTOMATIC;
     const Model::SPrePassPlan plan = Prepare(o);
     EXPECT_EQ(plan.mask, Model::PREPASS_WHITEBALANCE);
     ASSERT_EQ(Names(), std::vector<std::string>{"MP_calcPixelCombinedPrePass"});
@@ -183,7 +183,7 @@ TEST_F(PrePass, WhiteBalanceTemperatureIsMirroredAndAutomaticMeasures)
 
 TEST_F(PrePass, DarkAreasAndAllStepsShareOneCombinedRun)
 {
-    Model::SRawDevelopmentOptions o;
+    ImageLoading::SRawDevelopmentOptions o;
     o.optimizeGroup = true;
     o.optimizeDarkGrey = true;
     o.whiteBalanceGroup = true;

@@ -10,7 +10,7 @@
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MP_UI_SetPreviewSize(0.1f);
     }
     QString File(const QString& name, unsigned w, unsigned h, const fixtures::Pattern& p)
@@ -107,10 +107,10 @@ TEST_F(Series, LaterImagesAreFittedOrRejected)
 
 TEST_F(Series, RescaleRules)
 {
-    Model::RawDevelopmentOptions().scalePercent = 100.0;
+    ImageLoading::RawDevelopmentOptions().scalePercent = 100.0;
     FIBITMAP* b = fixtures::MakeBitmap8(400, 300, Flat(0.5f));
     EXPECT_EQ(CExposureSeries::RescaleFreeImage(b, -1.0f, -1, -1), b);
-    Model::RawDevelopmentOptions().scalePercent = 25.0; // f = 0.5: 200 x 150, raised to keep 250 on the short side
+    ImageLoading::RawDevelopmentOptions().scalePercent = 25.0; // f = 0.5: 200 x 150, raised to keep 250 on the short side
     FIBITMAP* scaled = CExposureSeries::RescaleFreeImage(b, -1.0f, -1, -1);
     ASSERT_NE(scaled, b);
     EXPECT_EQ(FreeImage_GetHeight(scaled), 250u);

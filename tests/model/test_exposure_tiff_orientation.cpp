@@ -12,7 +12,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "support/exiftiffbuilder.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MP_UI_SetPreviewSize(0.1f);
         ASSERT_TRUE(dir.valid());
     }

@@ -131,8 +131,8 @@ TEST_F(SeriesProject, RawFilesHoldTheBuffersExactly)
         EXPECT_EQ(std::memcmp(weight.data(), s.m_vecExposures[i]->m_psMWeightmap, weight.size()), 0);
     }
     EXPECT_FALSE(QFile::exists(Image(2)));
-    EXPECT_EQ(progress_.Count(9, Model::MSG_INFO, "Projekt gespeichert"), 1);
-    EXPECT_EQ(progress_.CountType(Model::MSG_ERROR), 0);
+    EXPECT_EQ(progress_.Count(9, ImageLoading::MSG_INFO, "Projekt gespeichert"), 1);
+    EXPECT_EQ(progress_.CountType(ImageLoading::MSG_ERROR), 0);
 
     QSettings ini(Ini(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("ExposureSeries/Size").toUInt(), 2u);
@@ -265,8 +265,8 @@ TEST_F(SeriesProject, UnwritableFolderIsReportedPerExposure)
     Fill(s, 16, 12, 2);
     folder_ = dir_.path("does-not-exist");
     EXPECT_FALSE(Save(s));
-    EXPECT_EQ(progress_.Count(9, Model::MSG_ERROR, "Eine Datei konnte nicht geschrieben werden"), 2);
-    EXPECT_EQ(progress_.Count(9, Model::MSG_INFO, "Projekt gespeichert"), 0);
+    EXPECT_EQ(progress_.Count(9, ImageLoading::MSG_ERROR, "Eine Datei konnte nicht geschrieben werden"), 2);
+    EXPECT_EQ(progress_.Count(9, ImageLoading::MSG_INFO, "Projekt gespeichert"), 0);
 }
 
 // Writes fail after a few kilobytes (as on a full disk): the save is reported as
@@ -298,7 +298,7 @@ TEST_F(SeriesProject, FailingSaveKeepsThePreviousProject)
         EXPECT_FALSE(saved);
         EXPECT_EQ(Snapshot(), previous) << "compression " << compression;
     }
-    EXPECT_GE(progress_.Count(9, Model::MSG_ERROR, "Eine Datei konnte nicht geschrieben werden"), 2);
+    EXPECT_GE(progress_.Count(9, ImageLoading::MSG_ERROR, "Eine Datei konnte nicht geschrieben werden"), 2);
 }
 
 TEST_F(SeriesProject, BufferFilesNeverWritePastTheirLength)
@@ -480,14 +480,14 @@ TEST_F(SeriesProject, MalformedProjectsLoadToAnEmptySeries)
             QSettings ini(Ini(), QSettings::IniFormat);
             c.spoil(ini, folder_);
         }
-        const int errorsBefore = progress_.Count(10, Model::MSG_ERROR, "Projekt could not be loaded");
-        const int reasonsBefore = progress_.Count(10, Model::MSG_ERROR, c.reason);
+        const int errorsBefore = progress_.Count(10, ImageLoading::MSG_ERROR, "Projekt could not be loaded");
+        const int reasonsBefore = progress_.Count(10, ImageLoading::MSG_ERROR, c.reason);
         CExposureSeries s;
         EXPECT_FALSE(Load(s));
         EXPECT_TRUE(s.m_vecExposures.isEmpty());
         EXPECT_EQ(s.m_pMaster, nullptr);
-        EXPECT_EQ(progress_.Count(10, Model::MSG_ERROR, "Projekt could not be loaded"), errorsBefore + 1);
-        EXPECT_EQ(progress_.Count(10, Model::MSG_ERROR, c.reason), reasonsBefore + 1);
+        EXPECT_EQ(progress_.Count(10, ImageLoading::MSG_ERROR, "Projekt could not be loaded"), errorsBefore + 1);
+        EXPECT_EQ(progress_.Count(10, ImageLoading::MSG_ERROR, c.reason), reasonsBefore + 1);
     }
     // The unspoilt project loads (the corpus fails for its faults, not by accident).
     MP_UI_SetBufferCompressionMode(1);

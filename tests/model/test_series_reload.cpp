@@ -13,8 +13,8 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
 #include "model/seriesops.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
     }
     QString Png(const QString& name, unsigned w, unsigned h, float level)
     {
@@ -108,12 +108,12 @@ TEST_F(SeriesReload, ReloadFailuresKeepTheOldPixels)
     auto e = Photo(300, 260, 4321, path);
     EXPECT_FALSE(SeriesOps::Reload(*e));
     EXPECT_EQ(e->m_pusBuffer[0], 4321);
-    EXPECT_EQ(progress.Count(1, Model::MSG_ERROR, "nicht die passene Auflösung"), 1);
+    EXPECT_EQ(progress.Count(1, ImageLoading::MSG_ERROR, "nicht die passene Auflösung"), 1);
 
     auto gone = Photo(300, 260, 1234, dir.path("missing.png"));
     EXPECT_FALSE(SeriesOps::Reload(*gone));
     EXPECT_EQ(gone->m_pusBuffer[0], 1234);
-    EXPECT_EQ(progress.Count(1, Model::MSG_ERROR, "konnte nicht neu geladen werden"), 1);
+    EXPECT_EQ(progress.Count(1, ImageLoading::MSG_ERROR, "konnte nicht neu geladen werden"), 1);
     EXPECT_FALSE(gone->m_bExifLoaded);
 }
 

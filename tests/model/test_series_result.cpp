@@ -124,9 +124,9 @@ TEST_F(SeriesResult, PreviewModeSharpensOnePass)
         << "the preview result is the master (then sharpened by the recorded run)";
     ASSERT_EQ(runs.size(), 1u);
     ExpectSharpen(runs[0], s);
-    EXPECT_EQ(progress.Count(3, Model::MSG_INFO, "Berechne HDR-Bild"), 1);
-    EXPECT_EQ(progress.Count(3, Model::MSG_INFO, "Erzeuge Gewichtungsmaps"), 1);
-    EXPECT_EQ(progress.Count(3, Model::MSG_INFO, "HDR-Berechnung abgeschlossen"), 1);
+    EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "Berechne HDR-Bild"), 1);
+    EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "Erzeuge Gewichtungsmaps"), 1);
+    EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "HDR-Berechnung abgeschlossen"), 1);
     EXPECT_TRUE(progress.Titles().contains("Bildvorbereitung"));
 }
 
@@ -144,8 +144,8 @@ TEST_F(SeriesResult, FullSizeModeCopiesTheMasterExactly)
     ASSERT_EQ(runs.size(), 1u); // only the preview pass sharpens
     ExpectSharpen(runs[0], s);
     // Two passes, the messages only in the last.
-    EXPECT_EQ(progress.Count(3, Model::MSG_INFO, "Berechne HDR-Bild"), 1);
-    EXPECT_EQ(progress.Count(3, Model::MSG_INFO, "HDR-Berechnung abgeschlossen"), 1);
+    EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "Berechne HDR-Bild"), 1);
+    EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "HDR-Berechnung abgeschlossen"), 1);
 }
 
 TEST_F(SeriesResult, SourceSelection)

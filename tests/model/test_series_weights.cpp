@@ -20,7 +20,7 @@
 #include "engine/analysis/MP_mtb.h"
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         fixtures::InitEngine();
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MP_UI_SetPreviewSize(0.1f);
         MP_UI_GetLuminanzConvRGB(&lum_[0], &lum_[1], &lum_[2]);
         // With these weights the sampled mean luminance of a grey v is v / 65536.
@@ -50,7 +50,7 @@ protected:
     {
         MP_UI_SetLuminanzConvRGB(lum_[0], lum_[1], lum_[2]);
         MP_UI_SetDeGhostLocalMode(localMode_);
-        Model::RawDevelopmentOptions() = Model::SRawDevelopmentOptions();
+        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
     }
     QString File(const QString& name, const fixtures::Pattern& p)
     {
@@ -293,8 +293,8 @@ TEST_F(SeriesWeights, DeGhostingPaintsOnlyTheMovedExposure)
 
     // Progress category 8 from "Ermittle Geisterbilder" to the end.
     EXPECT_TRUE(progress.Titles().contains(QStringLiteral("Geisterbildkorrektur")));
-    EXPECT_EQ(progress.Count(8, Model::MSG_INFO, QStringLiteral("Ermittle Geisterbilder")), 1);
-    EXPECT_EQ(progress.Count(8, Model::MSG_INFO, QStringLiteral("Glätte Geisterbildbereiche")), 1);
+    EXPECT_EQ(progress.Count(8, ImageLoading::MSG_INFO, QStringLiteral("Ermittle Geisterbilder")), 1);
+    EXPECT_EQ(progress.Count(8, ImageLoading::MSG_INFO, QStringLiteral("Glätte Geisterbildbereiche")), 1);
     EXPECT_EQ(progress.Progress(8), (QVector<float>{0.0f, 0.2f, 0.7f, 1.0f}));
 }
 
@@ -304,7 +304,7 @@ TEST_F(SeriesWeights, LocalMTBSwitchComesFromThePreparationOptions)
     auto e = Load(s, {"moved.png", "master.png"}, {0.55f, 0.15f});
     s.SetMaster(e[1]);
     s.ClearManualWeightmaps();
-    Model::RawDevelopmentOptions().deghostLocalMTB = true;
+    ImageLoading::RawDevelopmentOptions().deghostLocalMTB = true;
     s.CalcDeGhostWeights(0.5f);
     EXPECT_EQ(MP_UI_GetDeGhostLocalMode(), 1);
     EXPECT_EQ(MP_UI_GetDeGhostLocalMethod(), 0);

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "model/rawdevelopmentoptions.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/tiffexifrepair.h"
 #include "pipeline/tiffsafety.h"
 #include "support/exiftiffbuilder.h"
@@ -390,10 +390,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = Model::RawDevelopmentOptions().exifOrientation;
-        Model::RawDevelopmentOptions().exifOrientation = true;
+        saved = ImageLoading::RawDevelopmentOptions().exifOrientation;
+        ImageLoading::RawDevelopmentOptions().exifOrientation = true;
     }
-    void TearDown() override { Model::RawDevelopmentOptions().exifOrientation = saved; }
+    void TearDown() override { ImageLoading::RawDevelopmentOptions().exifOrientation = saved; }
     QTemporaryDir dir;
     bool saved = true;
 };
@@ -467,7 +467,7 @@ TEST_F(TiffOrientationRoad, TurnedOnceLikeTheSameJpeg)
 // still says how to show it.
 TEST_F(TiffOrientationRoad, OptionOffLeavesTheTiffAsStored)
 {
-    Model::RawDevelopmentOptions().exifOrientation = false;
+    ImageLoading::RawDevelopmentOptions().exifOrientation = false;
     ExifTiffBuilder b(false, false);
     b.SetPicture(12, 8, BlockPicture(12, 8, 4));
     AddPlacement(&b, kCamera);

@@ -6,8 +6,8 @@
 // manual weight maps wherever too many pixels disagree; the merge then gives
 // those areas little weight.
 //
-// Two band tasks for the merge's balancing step live here too; they have no
-// driver yet and take their inputs from the values records below.
+// Two band tasks for the merge's balancing step live here too; no driver runs
+// them, and they take their inputs from the values records below.
 #pragma once
 #include <cstdint>
 

@@ -183,6 +183,28 @@ struct Variant {
     int splineRow, layerRow, geometryRow;
 };
 
+// Pre-smoothing by the min-max denoise at half strength, flat mask, neutral
+// layer, no geometry, over a tenth of the progress range.
+int32_t preSmooth(int32_t W, int32_t H, float* source, uint16_t* smooth, uint32_t spix, uint32_t dpix,
+                  const MP_Params& params)
+{
+    MP_Params priv = params;
+    for (int k = 0; k < 6; ++k) {
+        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k] = 0.2f * float(k);
+        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k + 1] = 1.f;
+    }
+    MP_value(priv, DeNoiseMinMaxRows::Sharpness) = 0.5f;
+    MP_row(priv, DeNoiseMinMaxRows::Layer)[0] = 0.f;
+    MP_row(priv, DeNoiseMinMaxRows::Layer)[1] = 100.f;
+    std::memset(MP_row(priv, DeNoiseMinMaxRows::Geometry), 0, MP_ROW_BYTES);
+    const float delta = _progressdelta;
+    _progressdelta = delta / 10.f;
+    const int32_t pre = MP_calcPixelDeNoiseMinMax(W, H, source, reinterpret_cast<float*>(smooth), spix, dpix, &priv);
+    _progressdelta = delta;
+    MP_ClearBuffer();
+    return pre;
+}
+
 int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* dest, uint32_t spix, uint32_t dpix,
                 MP_Params* params)
 {
@@ -206,22 +228,7 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
         std::free(smooth);
         return MP_OUTOFMEMORY;
     }
-    // Pre-smoothing by the min-max denoise at half strength, flat mask, neutral
-    // layer, no geometry, over a tenth of the progress range.
-    MP_Params priv = *params;
-    for (int k = 0; k < 6; ++k) {
-        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k] = 0.2f * float(k);
-        MP_row(priv, DeNoiseMinMaxRows::Mask)[2 * k + 1] = 1.f;
-    }
-    MP_value(priv, DeNoiseMinMaxRows::Sharpness) = 0.5f;
-    MP_row(priv, DeNoiseMinMaxRows::Layer)[0] = 0.f;
-    MP_row(priv, DeNoiseMinMaxRows::Layer)[1] = 100.f;
-    std::memset(MP_row(priv, DeNoiseMinMaxRows::Geometry), 0, MP_ROW_BYTES);
-    const float delta = _progressdelta;
-    _progressdelta = delta / 10.f;
-    const int32_t pre = MP_calcPixelDeNoiseMinMax(W, H, source, reinterpret_cast<float*>(smooth), spix, dpix, &priv);
-    _progressdelta = delta;
-    MP_ClearBuffer();
+    const int32_t pre = preSmooth(W, H, source, smooth, spix, dpix, *params);
     auto* lumpic = pre == MP_SUCCESS ? static_cast<uint16_t*>(std::malloc(npix * 2)) : nullptr;
     if (!lumpic) {
         // The pre-smoothed copy was not written (or no luminance map): nothing to build on.

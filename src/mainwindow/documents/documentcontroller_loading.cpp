@@ -9,8 +9,8 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentreaders.h"
-#include "model/loadingservices.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/loadingservices.h"
 
 #include <FreeImage.h>
 
@@ -200,9 +200,10 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths)
         if (DecodesAsImage(paths[i]))
             accepted << paths[i];
         else
-            Model::AddMessage(1, QFileInfo(paths[i]).fileName() + ": " +
-                                     QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                              Model::MSG_ERROR);
+            ImageLoading::AddMessage(1,
+                                     QFileInfo(paths[i]).fileName() + ": " +
+                                         QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                                     ImageLoading::MSG_ERROR);
     }
     return accepted;
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/documents/documentreaders.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "mainwindow/documents/projectfile.h"
+#include "mainwindow/shell/controllerowner.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -15,29 +16,12 @@
 #include <QUrl>
 #include <iostream>
 
-namespace {
-// Owns the controller, its host and its prompter for the window's lifetime.
-class CDocumentsOwner : public QObject {
-public:
-    explicit CDocumentsOwner(HDRMainWindow* window)
-        : QObject(window), host(*window),
-          prompter(window, [window](const QString& sheet) { return window->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF); }),
-          controller(host, prompter)
-    {
-        setObjectName("documents");
-    }
-    Documents::CMainWindowDocumentHost host;
-    Documents::CWidgetPrompter prompter;
-    Documents::CDocumentController controller;
-};
-} // namespace
-
 Documents::CDocumentController& HDRMainWindow::DocumentController()
 {
-    auto* owner = findChild<CDocumentsOwner*>("documents", Qt::FindDirectChildrenOnly);
-    if (!owner)
-        owner = new CDocumentsOwner(this);
-    return owner->controller;
+    using Owner = Shell::TControllerOwner<Documents::CMainWindowDocumentHost, Documents::CDocumentController,
+                                          Documents::CWidgetPrompter>;
+    return Owner::Of(this, "documents", this,
+                     [this](const QString& sheet) { return ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF); });
 }
 
 // ---- Loading ----------------------------------------------------------------------------

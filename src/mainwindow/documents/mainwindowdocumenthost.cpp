@@ -1,16 +1,16 @@
-// The main window's side of the document operations. Windows and docks whose
-// own subsystems are not built yet are reached only through what they offer
-// today; each step is skipped when its window does not exist.
+// The main window's side of the document operations. Windows and docks are
+// reached only through what they offer; each step is skipped when its window
+// does not exist.
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/pending/pending.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
-#include "model/rawdevelopmentoptions.h"
 #include "model/resultnames.h"
 #include "views/hdrimagepreview.h"
 
@@ -69,7 +69,7 @@ void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QS
 }
 QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.fileFilterFromSettings(); }
 void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.fileFilterToSettings(filter); }
-// The options dialog offers no standard folders yet: none is set.
+// The options dialog offers no standard folders: none is set.
 QString CMainWindowDocumentHost::OptionsPath(EStandardFolder) { return QString(); }
 bool CMainWindowDocumentHost::ImportPreparationOption() { return false; }
 QString CMainWindowDocumentHost::PicturesFolder()
@@ -150,7 +150,7 @@ bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposure
 
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
-    const Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    const ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
     return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0);
 }
 
@@ -237,7 +237,7 @@ void CMainWindowDocumentHost::BrowseFolderLater(const QString&)
 
 void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths, QStringList& chosenPaths)
 {
-    // The batch window hands back no series or paths yet; it is only shown.
+    // The batch window hands back no series or paths; it is only shown.
     seriesPaths.clear();
     chosenPaths.clear();
     if (w.m_pBatchWindow)

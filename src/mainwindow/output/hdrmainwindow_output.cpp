@@ -109,7 +109,7 @@ ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned
     context.settings = SaveSettingsSnapshot();
     context.iDpi = ResultDpi();
     context.bPreviewGeneration = MP_UI_GetShowPreviewGenerationMode() != 0;
-    (void)isHDR; // a fresh float fusion of the series lands with the series analysis
+    (void)isHDR; // the buffer given is saved as it is; no float fusion of the series is made
     return ResultWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, cropData, context);
 }
 

@@ -29,6 +29,72 @@ void PrintStep(double& t0, const char* step)
     t0 = MP_UI_GetActualTime();
 }
 
+// Paints the caption white on black and marks its pixels white in the cw x ch
+// mask. The caption image never exceeds 16383 pixels a side; larger crops
+// sample it back.
+void PaintCaptionMask(const SCropData& crop, int cw, int ch, std::vector<unsigned short>& mask)
+{
+    int f = 1, sw = cw, sh = ch;
+    while (sw > 16383 || sh > 16383) {
+        sw /= 2;
+        sh /= 2;
+        f *= 2;
+    }
+    sw = std::max(sw, 1);
+    sh = std::max(sh, 1);
+    std::cout << "QImage scaling Faktor: " << f << " - " << sw << "," << sh << std::endl;
+    QImage text(sw, sh, QImage::Format_RGB32);
+    if (!text.isNull()) {
+        text.fill(0xFF000000u);
+        {
+            QPainter painter(&text);
+            if (crop.drawText)
+                crop.drawText(painter, text.size(), crop);
+            else
+                CropCaption::Draw(painter, crop);
+        }
+        // The ratios first, then the products, truncated: the sampling of the reduced image.
+        const float rx = float(sw) / float(cw), ry = float(sh) / float(ch);
+        for (int i = 0; i < ch; ++i) {
+            const int ty = f > 1 ? int(float(i) * ry) : i;
+            const auto* line = reinterpret_cast<const QRgb*>(text.constScanLine(std::min(ty, sh - 1)));
+            for (int j = 0; j < cw; ++j) {
+                const int tx = f > 1 ? int(float(j) * rx) : j;
+                if ((line[std::min(tx, sw - 1)] & 0x00FFFFFFu) != 0) {
+                    unsigned short* m = &mask[(size_t(i) * cw + j) * 3];
+                    m[0] = m[1] = m[2] = 65535;
+                }
+            }
+        }
+    }
+}
+
+// Darkens the box around the caption's pixels (minX..maxX, minY..maxY) in the
+// W-wide image, clipped to the crop. Four nested passes: the centre is darkened
+// four times.
+void DarkenCaptionBox(std::vector<unsigned short>& image, int W, int minX, int maxX, int minY, int maxY, int x0,
+                      int x1, int y0, int y1)
+{
+    int pad = int(MP_pow(float(maxY - minY) / 6.f, 0.8f)) + 1;
+    if (pad <= 1)
+        pad = 2;
+    int L = minX - pad, R = maxX + pad, T = minY - pad, B = maxY + pad;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int Lc = std::max(L, x0), Rc = R < x1 ? R : x1 - 1;
+        const int Tc = std::max(T, y0), Bc = B < y1 ? B : y1 - 1;
+        for (int y = Tc; y < Bc; ++y)
+            for (int x = Lc; x < Rc; ++x) {
+                unsigned short* p = &image[(size_t(y) * W + x) * 3];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)((unsigned(p[c]) * 240u) >> 8);
+            }
+        L = Lc - 1;
+        R = Rc + 1;
+        T = Tc - 1;
+        B = Bc + 1;
+    }
+}
+
 } // namespace
 
 bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& crop, std::vector<unsigned short>& out,
@@ -53,40 +119,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
     double t0 = MP_UI_GetActualTime();
     const bool caption = !crop.strText.isEmpty();
     if (caption) {
-        // The caption image never exceeds 16383 pixels a side; larger crops sample it back.
-        int f = 1, sw = cw, sh = ch;
-        while (sw > 16383 || sh > 16383) {
-            sw /= 2;
-            sh /= 2;
-            f *= 2;
-        }
-        sw = std::max(sw, 1);
-        sh = std::max(sh, 1);
-        std::cout << "QImage scaling Faktor: " << f << " - " << sw << "," << sh << std::endl;
-        QImage text(sw, sh, QImage::Format_RGB32);
-        if (!text.isNull()) {
-            text.fill(0xFF000000u);
-            {
-                QPainter painter(&text);
-                if (crop.drawText)
-                    crop.drawText(painter, text.size(), crop);
-                else
-                    CropCaption::Draw(painter, crop);
-            }
-            // The ratios first, then the products, truncated: the sampling of the reduced image.
-            const float rx = float(sw) / float(cw), ry = float(sh) / float(ch);
-            for (int i = 0; i < ch; ++i) {
-                const int ty = f > 1 ? int(float(i) * ry) : i;
-                const auto* line = reinterpret_cast<const QRgb*>(text.constScanLine(std::min(ty, sh - 1)));
-                for (int j = 0; j < cw; ++j) {
-                    const int tx = f > 1 ? int(float(j) * rx) : j;
-                    if ((line[std::min(tx, sw - 1)] & 0x00FFFFFFu) != 0) {
-                        unsigned short* m = &out[(size_t(i) * cw + j) * 3];
-                        m[0] = m[1] = m[2] = 65535;
-                    }
-                }
-            }
-        }
+        PaintCaptionMask(crop, cw, ch, out);
         std::cout << "CropData.strText=" << crop.strText.toLocal8Bit().constData() << std::endl;
         PrintStep(t0, "Paint subtitle to QImage");
     }
@@ -113,25 +146,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
         // Without a text pixel the box is inverted and its pad would be a power of a
         // negative number: there is no box to darken.
         if (crop.bCaptionBackground && minX <= maxX && minY <= maxY) {
-            int pad = int(MP_pow(float(maxY - minY) / 6.f, 0.8f)) + 1;
-            if (pad <= 1)
-                pad = 2;
-            int L = minX - pad, R = maxX + pad, T = minY - pad, B = maxY + pad;
-            // Four nested passes: the centre is darkened four times.
-            for (int pass = 0; pass < 4; ++pass) {
-                const int Lc = std::max(L, x0), Rc = R < x1 ? R : x1 - 1;
-                const int Tc = std::max(T, y0), Bc = B < y1 ? B : y1 - 1;
-                for (int y = Tc; y < Bc; ++y)
-                    for (int x = Lc; x < Rc; ++x) {
-                        unsigned short* p = &copy[(size_t(y) * W + x) * 3];
-                        for (int c = 0; c < 3; ++c)
-                            p[c] = (unsigned short)((unsigned(p[c]) * 240u) >> 8);
-                    }
-                L = Lc - 1;
-                R = Rc + 1;
-                T = Tc - 1;
-                B = Bc + 1;
-            }
+            DarkenCaptionBox(copy, W, minX, maxX, minY, maxY, x0, x1, y0, y1);
             PrintStep(t0, "Paint Text Background");
         }
     }

@@ -1,6 +1,6 @@
 #include "mainwindow/pending/rawdevelopmentwindow.h"
 
-#include "model/rawdevelopmentoptions.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "widgets/hdrslider.h"
 
 #include <QCheckBox>
@@ -14,7 +14,7 @@ HDRRAWDevelopmentWindow* g_pRAWDevelopment = nullptr;
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
     : HDRToolDialog(tr("RAW-Entwicklung noctaro..."), parent)
 {
-    const Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    const ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
     auto* layout = new QVBoxLayout(this);
     auto group = [this, layout](const QString& title, bool on) {
         auto* box = new QGroupBox(title, this);
@@ -76,7 +76,7 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent* e)
 
 void HDRRAWDevelopmentWindow::StoreOptions()
 {
-    Model::SRawDevelopmentOptions& o = Model::RawDevelopmentOptions();
+    ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
     o.alignmentGroup = m_pAlignmentGroupBox->isChecked();
     o.alignmentDisplacement = m_pAlignmentDisplacementCheckBox->isChecked();
     o.alignmentDetail = m_pAlignmentDetailCheckBox->isChecked();

@@ -5,29 +5,14 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/options.h"
+#include "mainwindow/shell/controllerowner.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/pending/pending.h"
 #include "views/hdrimagepreview.h"
 
-namespace {
-// Owns the controller and its host for the window's lifetime.
-class CMergeOwner : public QObject {
-public:
-    explicit CMergeOwner(HDRMainWindow* window) : QObject(window), host(*window), controller(host)
-    {
-        setObjectName("merge");
-    }
-    Merge::CMainWindowMergeHost host;
-    Merge::CMergeController controller;
-};
-} // namespace
-
 Merge::CMergeController& HDRMainWindow::MergeController()
 {
-    auto* owner = findChild<CMergeOwner*>("merge", Qt::FindDirectChildrenOnly);
-    if (!owner)
-        owner = new CMergeOwner(this);
-    return owner->controller;
+    return Shell::TControllerOwner<Merge::CMainWindowMergeHost, Merge::CMergeController>::Of(this, "merge");
 }
 
 // ---- Views the merge and the processing share -----------------------------------

@@ -6,31 +6,17 @@
 // connects the window to it. Preset tiles are in hdrmainwindow_presets.cpp.
 #include "mainwindow/shell/hdrmainwindow.h"
 
+#include "mainwindow/shell/controllerowner.h"
 #include "mainwindow/shell/mainwindowprocessinghost.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 
 #include <QAction>
 
-namespace {
-// Owns the controller and its host for the window's lifetime.
-class CProcessingOwner : public QObject {
-public:
-    explicit CProcessingOwner(HDRMainWindow* window) : QObject(window), host(*window), controller(host)
-    {
-        setObjectName("processing");
-    }
-    Processing::CMainWindowProcessingHost host;
-    Processing::CProcessingController controller;
-};
-} // namespace
-
 Processing::CProcessingController& HDRMainWindow::ProcessingController() const
 {
-    auto* owner = findChild<CProcessingOwner*>("processing", Qt::FindDirectChildrenOnly);
-    if (!owner)
-        owner = new CProcessingOwner(const_cast<HDRMainWindow*>(this));
-    return owner->controller;
+    using Owner = Shell::TControllerOwner<Processing::CMainWindowProcessingHost, Processing::CProcessingController>;
+    return Owner::Of(const_cast<HDRMainWindow*>(this), "processing");
 }
 
 CExposureSeries* HDRMainWindow::CurrentSeries() const
