@@ -14,6 +14,16 @@
 
 namespace nbhtest {
 
+// The detail mask's controls in the rows both kernels read them from (2 to 6).
+inline void setDetailMaskRows(MP_Params& p, float details, float smooth, float lumadd, float invert, float show)
+{
+    p.p[2][0] = details;
+    p.p[3][0] = smooth;
+    p.p[4][0] = lumadd;
+    p.p[5][0] = invert;
+    p.p[6][0] = show;
+}
+
 inline std::vector<int> refLuminance(const Image& img, const MP_Params& p)
 {
     const int wr = int(16384.f * p.lumr), wg = int(16384.f * p.lumg), wb = int(16384.f * p.lumb);

@@ -11,6 +11,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "support/kernel_params.h"
 
 namespace enginetest {
 
@@ -66,47 +67,11 @@ inline Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
     return img;
 }
 
-// A cleared record with the engine settings every kernel run expects (loop step 1,
-// full preview scale, kernel exponent 4, the default loop-step multiplier); the
-// caller adds luminance weights and controls.
-inline void clearParams(MP_Params& p)
-{
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.f;
-    p.kernel_exponent = 4.f;
-    p.cpu_loopstep_mulitplier = 11.375f;
-    p.unit_kernel_multiplier = 1.f;
-}
-
-// Six knots of a spline row at x = 0, 0.2, ..., 1 with heights ys.
-inline void setCurveKnots(MP_Params& p, int row, const float (&ys)[6])
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = ys[k];
-    }
-}
-
-// Six knots of a spline row, all at height y.
-inline void setFlatCurve(MP_Params& p, int row, float y) { setCurveKnots(p, row, {y, y, y, y, y, y}); }
-
-// A selective-area set k of geometry row g: type 1 additive or 2 subtractive,
-// centred at (cx, cy), half extents (hx, hy), hard edge, nearly rectangular.
-inline void setGeometrySet(MP_Params& p, int g, int k, int type, float cx, float cy, float hx, float hy,
-                           float strength = 1.f)
-{
-    float* s = &p.p[g][8 * k];
-    s[0] = float(type);
-    s[1] = hx;
-    s[2] = hy;
-    s[3] = 1.f;
-    s[4] = 1.f;
-    s[5] = strength;
-    s[6] = cx;
-    s[7] = cy;
-    p.geometry_needed = std::max(p.geometry_needed, k + 1);
-}
+// The record builders live with the test support; the engine tests name them here.
+using testsupport::clearParams;
+using testsupport::setCurveKnots;
+using testsupport::setFlatCurve;
+using testsupport::setGeometrySet;
 
 // trunc(65535 x (v x 1/65535)): the full worker's float view of a sample, as a
 // pixel of mask 0 comes out.

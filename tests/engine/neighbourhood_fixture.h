@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,28 @@ protected:
         ((what << label << " "), ...);
         EXPECT_EQ(run(name, w, h, src), one) << name << " " << what;
         return one;
+    }
+
+    // With every pixel masked out by a selective area in geometry row `g`, the run
+    // gives its source through the float view.
+    void expectMaskedOutGivesSource(const std::string& name, int g, int w, int h, float noise = 0.02f)
+    {
+        maskEverything(params, g);
+        const Image src = makeImage(w, h, 5, noise);
+        EXPECT_EQ(run(name, w, h, src), roundTrip(src));
+    }
+
+    // For each opacity of the layer combo in row `layerRow`: the run in place gives
+    // what a run into a separate destination gives, and with `threads` one task
+    // gives what eight give.
+    void expectInPlaceAgrees(const std::string& name, int layerRow, int w, int h, const Image& src,
+                             std::initializer_list<float> opacities, bool threads)
+    {
+        for (float opacity : opacities) {
+            setLayer(params, layerRow, 0.f, opacity);
+            const Image separate = threads ? expectThreadsAgree(name, w, h, src, opacity) : run(name, w, h, src);
+            EXPECT_EQ(runInPlace(name, w, h, src), separate) << opacity;
+        }
     }
 
     // A run with a pending cancel request: the destination keeps what it held (a

@@ -171,20 +171,13 @@ TEST_F(AverageTest, EqualLuminanceNeighboursGiveTheFullMean)
 
 TEST_F(AverageTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 3);
-    const Image src = makeImage(21, 13, 5);
-    EXPECT_EQ(run(kAvg, 21, 13, src), roundTrip(src));
+    expectMaskedOutGivesSource(kAvg, 3, 21, 13);
 }
 
 TEST_F(AverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
 {
     const int w = 53, h = 600;
-    const Image src = makeImage(w, h, 8, 0.03f);
-    for (float opacity : {100.f, 70.f}) {
-        setLayer(params, 2, 0.f, opacity);
-        const Image one = expectThreadsAgree(kAvg, w, h, src, opacity);
-        EXPECT_EQ(runInPlace(kAvg, w, h, src), one) << opacity;
-    }
+    expectInPlaceAgrees(kAvg, 2, w, h, makeImage(w, h, 8, 0.03f), {100.f, 70.f}, true);
 }
 
 TEST_F(AverageTest, CancelledRunLeavesDestinationUntouched)

@@ -151,18 +151,12 @@ TEST_F(GapfillTest, MaskCurveZeroNeverReplaces)
 
 TEST_F(GapfillTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 5);
-    const Image src = makeImage(21, 13, 5, 0.02f);
-    EXPECT_EQ(run(kName, 21, 13, src), roundTrip(src));
+    expectMaskedOutGivesSource(kName, 5, 21, 13);
 }
 
 TEST_F(GapfillTest, InPlaceEqualsSeparateBuffers)
 {
-    const Image src = makeImage(30, 25, 8, 0.03f);
-    for (float opacity : {100.f, 70.f}) {
-        setLayer(params, 4, 0.f, opacity);
-        EXPECT_EQ(runInPlace(kName, 30, 25, src), run(kName, 30, 25, src)) << opacity;
-    }
+    expectInPlaceAgrees(kName, 4, 30, 25, makeImage(30, 25, 8, 0.03f), {100.f, 70.f}, false);
 }
 
 TEST_F(GapfillTest, OneAndEightThreadsAgree)

@@ -172,20 +172,13 @@ TEST_F(GradientSoftenTest, RadiusIsCapped)
 
 TEST_F(GradientSoftenTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 6);
-    const Image src = makeImage(50, 30, 5, 0.04f);
-    EXPECT_EQ(run(kName, 50, 30, src), roundTrip(src));
+    expectMaskedOutGivesSource(kName, 6, 50, 30, 0.04f);
 }
 
 TEST_F(GradientSoftenTest, InPlaceAndThreadsAgree)
 {
     const int W = 120, H = 500;
-    const Image src = makeImage(W, H, 8, 0.03f);
-    for (float opacity : {100.f, 80.f}) {
-        setLayer(params, 5, 0.f, opacity);
-        const Image one = expectThreadsAgree(kName, W, H, src, opacity);
-        EXPECT_EQ(runInPlace(kName, W, H, src), one) << opacity;
-    }
+    expectInPlaceAgrees(kName, 5, W, H, makeImage(W, H, 8, 0.03f), {100.f, 80.f}, true);
 }
 
 TEST_F(GradientSoftenTest, CancelledRunLeavesDestinationUntouched)

@@ -13,6 +13,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine_fixture.h"
+#include "support/engine_start.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_spline.h"
@@ -59,16 +60,6 @@ MP_Params makeParams(const Op& op, float strength, float quality, float curve = 
     p.p[op.layerRow][0] = 0.f;
     p.p[op.layerRow][1] = 100.f;
     return p;
-}
-
-void initEngine()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_Init("/tmp/textures/", 4);
-        MP_UI_SetShowExecuteKernelOutput(0);
-        done = true;
-    }
 }
 
 Image run(const Op& op, const Image& src, int w, int h, MP_Params p, int threads = 4, int* result = nullptr)
@@ -193,7 +184,7 @@ protected:
     enginetest::KeepRunSettings m_keep;
     void SetUp() override
     {
-        initEngine();
+        testsupport::StartEngineOnce(4, "/tmp/textures/");
         MP_patch::MP_patchLimitIsa(MP_patch::MP_PATCH_ISA_AVX512);
     }
     void TearDown() override

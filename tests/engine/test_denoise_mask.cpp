@@ -88,11 +88,7 @@ TEST_P(MaskDenoiseCaseTest, MatchesCompositeReference)
 {
     const Case c = GetParam();
     params.p[0][0] = c.strength;
-    params.p[2][0] = c.details;
-    params.p[3][0] = c.smooth;
-    params.p[4][0] = c.lumadd;
-    params.p[5][0] = c.invert;
-    params.p[6][0] = c.show;
+    setDetailMaskRows(params, c.details, c.smooth, c.lumadd, c.invert, c.show);
     MP_UI_SetPanoramaMode(c.pano ? 1 : 0);
     const int W = 70, H = 45;
     const Image src = makeImage(W, H, 61, 0.03f);

@@ -151,18 +151,12 @@ TEST_F(MedianTest, PanoramaWrapsTheEdgeColumns)
 
 TEST_F(MedianTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 3);
-    const Image src = makeImage(21, 13, 5);
-    EXPECT_EQ(run(kName, 21, 13, src), roundTrip(src));
+    expectMaskedOutGivesSource(kName, 3, 21, 13);
 }
 
 TEST_F(MedianTest, InPlaceEqualsSeparateBuffers)
 {
-    const Image src = makeImage(40, 30, 8, 0.05f);
-    for (float opacity : {100.f, 70.f}) {
-        setLayer(params, 2, 0.f, opacity);
-        EXPECT_EQ(runInPlace(kName, 40, 30, src), run(kName, 40, 30, src)) << opacity;
-    }
+    expectInPlaceAgrees(kName, 2, 40, 30, makeImage(40, 30, 8, 0.05f), {100.f, 70.f}, false);
 }
 
 TEST_F(MedianTest, OneAndEightThreadsAgree)

@@ -154,9 +154,7 @@ TEST_F(PatchColorTest, OnePixelImageAndCurveZero)
 
 TEST_F(PatchColorTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 4);
-    const Image src = makeImage(140, 30, 5, 0.03f);
-    EXPECT_EQ(run(kName, 140, 30, src), roundTrip(src));
+    expectMaskedOutGivesSource(kName, 4, 140, 30, 0.03f);
 }
 
 TEST_F(PatchColorTest, InPlaceThreadsAndInstructionSetsAgree)

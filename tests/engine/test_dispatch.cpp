@@ -13,6 +13,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
+#include "support/engine_start.h"
 
 namespace {
 
@@ -30,42 +31,11 @@ Image noiseImage(int w, int h, uint32_t seed)
 
 // A record completed the way the kernel dispatch completes it (row widths for
 // the registry radius, loop-step multipliers, neutral layer combo rows).
-MP_Params recordFor(const char* name)
-{
-    MP_Params p;
-    enginetest::clearParams(p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.cpu_loopstep_mulitplier = MP_UI_getSpecificKernelMultiplier(name) * 0.65f * 17.5f;
-    p.gpu_loopstep_mulitplier = p.cpu_loopstep_mulitplier;
-    for (int r = 0; r < MP_MAX_PARAMETER; ++r) {
-        p.p[r][0] = 0.3f;
-        p.p[r][1] = 100.f;
-    }
-    const int s = MP_UI_getKernelSplineIndex(name);
-    if (s >= 0)
-        for (int k = 0; k < 6; ++k) {
-            p.p[s][2 * k] = 0.2f * float(k);
-            p.p[s][2 * k + 1] = 0.5f;
-        }
-    const int g = MP_UI_getKernelGeometryIndex(name);
-    if (g >= 0)
-        for (int k = 0; k < MP_MAX_GEOMETRYSETS; ++k)
-            p.p[g][8 * k] = 0.f;
-    const int r = MP_UI_getKernelSize(name, &p);
-    MP_setKernelSuperquadricTable(r < 1 ? 1 : r, &p);
-    p.width = 0;
-    return p;
-}
+MP_Params recordFor(const char* name) { return testsupport::DispatchRecord(name, 0.3f, 0.5f); }
 
 class Dispatch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        MP_UI_Init("/tmp/textures/", 4);
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
+    static void SetUpTestSuite() { testsupport::StartEngine(4, "/tmp/textures/"); }
     int exec(const char* name, Image& src, Image& dst, int w, int h, MP_Params* p, int category = -1,
              float start = 0.f, float delta = 1.f)
     {
@@ -190,12 +160,8 @@ TEST_F(Dispatch, NullBufferReturnsZeroPointerAndSetsProgressGlobals)
 TEST_F(Dispatch, EveryHostRunsByNameInAndOutOfPlace)
 {
     const int w = 23, h = 17;
-    int hosts = 0;
-    for (int i = 0; i < MP_kernelCount(); ++i) {
-        if (!MP_kernelHost(i))
-            continue;
-        ++hosts;
-        const char* name = MP_kernelName(i);
+    const std::vector<const char*> hosts = testsupport::KernelsWithHost();
+    for (const char* name : hosts) {
         SCOPED_TRACE(name);
         for (int threads : {1, 4}) {
             MP_UI_SetIdealThreadCount(threads);
@@ -217,7 +183,7 @@ TEST_F(Dispatch, EveryHostRunsByNameInAndOutOfPlace)
         }
     }
     MP_UI_SetIdealThreadCount(4);
-    EXPECT_GE(hosts, 3);
+    EXPECT_GE(hosts.size(), 3u);
 }
 
 } // namespace

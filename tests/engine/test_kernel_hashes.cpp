@@ -23,6 +23,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
+#include "support/engine_start.h"
 
 namespace {
 
@@ -39,34 +40,6 @@ Image rampImage(int w, int h, uint32_t seed)
         img[i] = uint16_t((x * 40000 / size_t(w) + y * 9000 / size_t(h) + c * 3000 + size_t(u(rng)) / 8) % 65536);
     }
     return img;
-}
-
-// The record the dispatch would complete for `name`, with every control at
-// `value` and a second value 100 (counts, radii), curves at height `curve`.
-MP_Params recordFor(const char* name, float value, float curve)
-{
-    MP_Params p;
-    enginetest::clearParams(p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.cpu_loopstep_mulitplier = MP_UI_getSpecificKernelMultiplier(name) * 0.65f * 17.5f;
-    p.gpu_loopstep_mulitplier = p.cpu_loopstep_mulitplier;
-    for (int r = 0; r < MP_MAX_PARAMETER; ++r) {
-        p.p[r][0] = value;
-        p.p[r][1] = 100.f;
-    }
-    const int s = MP_UI_getKernelSplineIndex(name);
-    if (s >= 0)
-        enginetest::setFlatCurve(p, s, curve);
-    const int g = MP_UI_getKernelGeometryIndex(name);
-    if (g >= 0)
-        for (int k = 0; k < MP_MAX_GEOMETRYSETS; ++k)
-            p.p[g][8 * k] = 0.f;
-    const int r = MP_UI_getKernelSize(name, &p);
-    MP_setKernelSuperquadricTable(r < 1 ? 1 : r, &p);
-    p.width = 0;
-    return p;
 }
 
 uint64_t fnv1a(const Image& img)
@@ -91,7 +64,7 @@ uint64_t runHash(const char* name, const Shape& s, int threads)
     MP_UI_SetIdealThreadCount(threads);
     const Image src = rampImage(s.w, s.h, 11);
     Image in = src, out = src;
-    MP_Params p = recordFor(name, s.value, s.curve);
+    MP_Params p = testsupport::DispatchRecord(name, s.value, s.curve);
     const int r = MP_UI_executeKernel(name, uint32_t(s.w), uint32_t(s.h), reinterpret_cast<float*>(in.data()),
                                       reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
     return r == 0 ? fnv1a(out) : 0;
@@ -108,11 +81,7 @@ const std::map<std::string, std::vector<uint64_t>>& golden()
 
 class KernelHashes : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        MP_UI_Init("/tmp/textures/", 4);
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
+    static void SetUpTestSuite() { testsupport::StartEngine(4, "/tmp/textures/"); }
     enginetest::KeepRunSettings keep;
 };
 
@@ -121,12 +90,8 @@ protected:
 TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
 {
     const bool print = std::getenv("NOCTARO_PRINT_KERNEL_HASHES") != nullptr;
-    int hosts = 0;
-    for (int i = 0; i < MP_kernelCount(); ++i) {
-        if (!MP_kernelHost(i))
-            continue;
-        ++hosts;
-        const char* name = MP_kernelName(i);
+    const std::vector<const char*> hosts = testsupport::KernelsWithHost();
+    for (const char* name : hosts) {
         const std::string word = std::string(name).substr(std::strlen("MP_calcPixel"));
         SCOPED_TRACE(name);
         std::vector<uint64_t> hashes;
@@ -146,5 +111,5 @@ TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
         ASSERT_NE(it, golden().end()) << "no recorded hash: record the table anew (see the top of this file)";
         EXPECT_EQ(hashes, it->second);
     }
-    EXPECT_EQ(size_t(hosts), golden().size()) << "a recorded kernel has no host any more";
+    EXPECT_EQ(hosts.size(), golden().size()) << "a recorded kernel has no host any more";
 }

@@ -197,13 +197,8 @@ TEST_P(LocalContrastCaseTest, MatchesReference)
     params.p[1][0] = c.strength;
     const Variant& var = c.masked ? kMask : kLC;
     setLayer(params, var.layer, c.mode, c.opacity);
-    if (c.masked) {
-        params.p[2][0] = c.details;
-        params.p[3][0] = c.smooth;
-        params.p[4][0] = c.lumadd;
-        params.p[5][0] = c.invert;
-        params.p[6][0] = c.show;
-    }
+    if (c.masked)
+        setDetailMaskRows(params, c.details, c.smooth, c.lumadd, c.invert, c.show);
     MP_UI_SetPanoramaMode(c.pano ? 1 : 0);
     const int W = 90, H = 60;
     const Image src = makeImage(W, H, 71, 0.04f);
@@ -263,9 +258,7 @@ TEST_F(LocalContrastTest, ResultDoesNotDependOnAnEarlierKernel)
 
 TEST_F(LocalContrastTest, GeometryOpacityZeroGivesSourceThroughFloatView)
 {
-    maskEverything(params, 4);
-    const Image src = makeImage(50, 30, 5, 0.04f);
-    EXPECT_EQ(run(kLC.name, 50, 30, src), roundTrip(src));
+    expectMaskedOutGivesSource(kLC.name, 4, 50, 30, 0.04f);
 }
 
 TEST_F(LocalContrastTest, InPlaceAndThreadsAgree)

@@ -18,6 +18,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
+#include "support/engine_start.h"
 
 namespace rwtest {
 
@@ -94,12 +95,7 @@ inline void setCurve(MP_Params& p, int row, float y) { enginetest::setFlatCurve(
 // The engine once per process, with the given thread count.
 inline void initEngine(int threads = 4)
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_Init("/tmp/textures/", threads);
-        MP_UI_SetShowExecuteKernelOutput(0);
-        done = true;
-    }
+    testsupport::StartEngineOnce(threads, "/tmp/textures/");
     MP_UI_SetIdealThreadCount(threads);
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetIsCalculatingCancelRequest(0);

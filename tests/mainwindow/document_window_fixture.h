@@ -18,7 +18,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        writertest::EnsureEngine();
+        testsupport::StartEngineOnce();
         COptions::getInstance()->m_bPreviewBuffer = false;
         window_ = Make();
     }

@@ -9,6 +9,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
+#include "support/engine_start.h"
 
 #include <FreeImage.h>
 
@@ -131,13 +132,9 @@ private:
 
 inline void InitEngineOnce()
 {
-    static bool started = false;
-    if (!started) {
-        FreeImage_Initialise(FALSE);
-        MP_UI_Init("", 4);
-        started = true;
-    }
-    MP_UI_SetShowExecuteKernelOutput(0);
+    static const bool freeImage = (FreeImage_Initialise(FALSE), true);
+    (void)freeImage;
+    testsupport::StartEngineOnce();
     MP_UI_SetUseMultithreadingMode(1);
     MP_UI_SetBufferCompressionMode(0);
 }

@@ -107,8 +107,7 @@ protected:
     {
         FreshHome::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
-        MP_UI_SetShowExecuteKernelOutput(0);
+        testsupport::StartEngineOnce();
     }
     void TearDown() override
     {

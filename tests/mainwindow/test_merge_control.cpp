@@ -65,7 +65,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
@@ -495,7 +495,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         window_ = Make();
         MP_UI_SetRawDevOnLoadMode(1);
     }

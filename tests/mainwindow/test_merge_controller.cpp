@@ -107,7 +107,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        writertest::EnsureEngine();
+        testsupport::StartEngineOnce();
         host_.series = new CExposureSeries();
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         series().AddSeries(files);

@@ -77,7 +77,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         window_ = Make();
         const QString path = dir_.path() + QStringLiteral("/g.png");
         const std::vector<unsigned short> img = Gradient(320, 260);

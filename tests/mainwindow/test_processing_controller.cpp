@@ -101,7 +101,7 @@ protected:
 
     void SetUp() override
     {
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
         series_.m_uiWidth = series_.m_uiPreviewWidth = kW;

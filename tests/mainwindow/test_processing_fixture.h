@@ -46,7 +46,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        writertest::EnsureEngine();
+        testsupport::StartEngineOnce();
         scaling_ = MP_UI_GetPreviewScalingFactor();
         // The document model reads the preview flag through the options service, as at start-up.
         RegisterOptionsService();

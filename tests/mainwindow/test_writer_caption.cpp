@@ -147,7 +147,7 @@ class WriterCaptionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         ASSERT_TRUE(dir_.isValid());
     }
     QString Path(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }

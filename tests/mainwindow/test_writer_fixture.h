@@ -6,6 +6,7 @@
 #include "engine/MP_calc.h"
 #include "pipeline/services.h"
 #include "pipeline/tiffsafety.h"
+#include "support/engine_start.h"
 
 #include <FreeImage.h>
 #include <QColorSpace>
@@ -27,14 +28,6 @@
 #pragma GCC diagnostic pop
 
 namespace writertest {
-
-// The engine, initialised once per test program with diagnostic output off.
-inline void EnsureEngine()
-{
-    static const bool done = (MP_UI_Init("", 4), true);
-    (void)done;
-    MP_UI_SetShowExecuteKernelOutput(0);
-}
 
 // A deterministic gradient with distinct channels and full 16-bit detail.
 inline std::vector<unsigned short> Gradient(int w, int h)

@@ -9,18 +9,15 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
+#include "support/engine_start.h"
 
 namespace fixtures {
 
 void InitEngine()
 {
-    static bool started = false;
-    if (!started) {
-        FreeImage_Initialise(FALSE);
-        MP_UI_Init("", 4);
-        started = true;
-    }
-    MP_UI_SetShowExecuteKernelOutput(0);
+    static const bool freeImage = (FreeImage_Initialise(FALSE), true);
+    (void)freeImage;
+    testsupport::StartEngineOnce();
     MP_UI_SetPreviewSize(1.0f);
     MP_UI_SetUseMultithreadingMode(1);
     MP_UI_SetPanoramaMode(0);

@@ -7,17 +7,9 @@
 #include "engine/MP_calc.h"
 #include "model/exposure.h"
 #include "pipeline/services.h"
+#include "support/engine_start.h"
 
 namespace {
-
-void Init()
-{
-    static bool done = false;
-    if (!done)
-        MP_UI_Init("", 4);
-    done = true;
-    MP_UI_SetShowExecuteKernelOutput(0);
-}
 
 class Options : public Services::IOptions {
 public:
@@ -82,7 +74,7 @@ TEST(ExposureSizes, ScaledSizeTable)
 
 TEST(ExposureSizes, PreviewSizeRule)
 {
-    Init();
+    testsupport::StartEngineOnce();
     struct {
         unsigned w, h;
         float mp;
@@ -109,7 +101,7 @@ TEST(ExposureSizes, PreviewSizeRule)
 
 TEST(ExposureBuffers, CreateClearAndDisplayBufferLifetime)
 {
-    Init();
+    testsupport::StartEngineOnce();
     // Other suites may keep a document alive; the display buffer is only freed with the last one.
     const unsigned base = IExposure::m_uiInstances;
     if (base == 0)
@@ -142,7 +134,7 @@ TEST(ExposureBuffers, CreateClearAndDisplayBufferLifetime)
 
 TEST(ExposureBuffers, OutOfMemoryIsReportedOnce)
 {
-    Init();
+    testsupport::StartEngineOnce();
     Progress progress;
     Services::SetProgress(&progress);
     {
@@ -159,7 +151,7 @@ TEST(ExposureBuffers, OutOfMemoryIsReportedOnce)
 
 TEST(ExposurePictures, DisplayBufferGrowsForLargerPictures)
 {
-    Init();
+    testsupport::StartEngineOnce();
     Exposure small(4, 4, 4, 4);
     ASSERT_TRUE(small.CreateBuffer());
     std::vector<uint16_t> big(size_t(300) * 200 * 3, 0x8000);
@@ -171,7 +163,7 @@ TEST(ExposurePictures, DisplayBufferGrowsForLargerPictures)
 
 TEST(ExposurePictures, SmallRequestsRenderThePreviewBuffer)
 {
-    Init();
+    testsupport::StartEngineOnce();
     Options options;
     options.preview = false; // full-size buffers selected
     Services::SetOptions(&options);
@@ -195,7 +187,7 @@ TEST(ExposurePictures, SmallRequestsRenderThePreviewBuffer)
 
 TEST(ExposurePictures, HistogramSizeAndBackground)
 {
-    Init();
+    testsupport::StartEngineOnce();
     Exposure e(400, 300, 100, 75);
     ASSERT_TRUE(e.CreateBuffer());
     e.Paint(30000, 30000);

@@ -10,6 +10,7 @@
 #include "model/exposureseries.h"
 #include "model/loading_fixtures.h"
 #include "model/seriesops.h"
+#include "support/series_fill.h"
 
 namespace {
 
@@ -26,31 +27,11 @@ protected:
     // Exposures whose sample (x, y, c) encodes its position; the series gets result buffers.
     static void Fill(CExposureSeries& s, unsigned w, unsigned h, int count)
     {
-        unsigned pw = 0, ph = 0;
-        IExposure::CalcPreviewSize(w, h, MP_UI_GetPreviewSize(), pw, ph);
-        s.m_uiWidth = w;
-        s.m_uiHeight = h;
-        s.m_uiPreviewWidth = pw;
-        s.m_uiPreviewHeight = ph;
+        const auto position = [](int i, unsigned x, unsigned y, unsigned c) {
+            return uint16_t(c == 0 ? x * 40 : c == 1 ? y * 40 : 1000 * (i + 1));
+        };
+        ASSERT_TRUE(testsupport::FillSeries(s, w, h, count, {.sample = position}));
         ASSERT_TRUE(s.IExposure::CreateBuffer());
-        for (int i = 0; i < count; ++i) {
-            auto* e = new CExposure();
-            e->m_uiWidth = w;
-            e->m_uiHeight = h;
-            e->m_uiPreviewWidth = pw;
-            e->m_uiPreviewHeight = ph;
-            ASSERT_TRUE(e->CreateBuffer());
-            for (unsigned y = 0; y < h; ++y)
-                for (unsigned x = 0; x < w; ++x) {
-                    unsigned short* p = e->m_pusBuffer + (size_t(y) * w + x) * 3;
-                    p[0] = uint16_t(x * 40);
-                    p[1] = uint16_t(y * 40);
-                    p[2] = uint16_t(1000 * (i + 1));
-                }
-            s.m_vecExposures.append(e);
-        }
-        s.m_vecExposures.first()->m_bMaster = true;
-        s.m_pMaster = s.m_vecExposures.first();
     }
     float previewLimit_ = 1.0f;
 };

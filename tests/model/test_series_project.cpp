@@ -22,6 +22,7 @@
 #include "app/project.h"
 #include "model/loading_fixtures.h"
 #include "model/seriesops.h"
+#include "support/series_fill.h"
 
 namespace {
 
@@ -50,36 +51,20 @@ protected:
     // signed weight-map pattern; the first is the master.
     static void Fill(CExposureSeries& s, unsigned w, unsigned h, int count, bool lastSynthetic = false)
     {
-        unsigned pw = 0, ph = 0;
-        IExposure::CalcPreviewSize(w, h, MP_UI_GetPreviewSize(), pw, ph);
-        s.m_uiWidth = w;
-        s.m_uiHeight = h;
-        s.m_uiPreviewWidth = pw;
-        s.m_uiPreviewHeight = ph;
-        for (int i = 0; i < count; ++i) {
-            auto* e = new CExposure();
-            e->m_uiWidth = w;
-            e->m_uiHeight = h;
-            e->m_uiPreviewWidth = pw;
-            e->m_uiPreviewHeight = ph;
-            EXPECT_TRUE(e->CreateBuffer());
-            for (unsigned y = 0; y < h; ++y)
-                for (unsigned x = 0; x < w; ++x)
-                    for (unsigned c = 0; c < 3; ++c)
-                        e->m_pusBuffer[(size_t(y) * w + x) * 3 + c] =
-                            uint16_t(4000 + 9000 * i + 97 * x + 53 * y + 1000 * c + ((x * 7 + y * 13) % 5));
+        const auto smooth = [](int i, unsigned x, unsigned y, unsigned c) {
+            return uint16_t(4000 + 9000 * i + 97 * x + 53 * y + 1000 * c + ((x * 7 + y * 13) % 5));
+        };
+        const auto details = [w, h, count, lastSynthetic](CExposure& e, int i) {
             for (size_t k = 0; k < size_t(w) * h; ++k)
-                e->m_psMWeightmap[k] = short(int(k % 2001) - 1000 - i);
-            e->m_strFileName = QStringLiteral("IMG_%1.CR2").arg(100 + i);
-            e->m_strFilePath = QStringLiteral("/photos/") + e->m_strFileName;
-            e->m_fGlobalWeight = 0.25f + 0.1f * float(i);
-            e->m_fExposureValue = 0.5f;
-            e->m_fAvgLuminance = 0.3f + 0.2f * float(i);
-            e->m_bSynthetic = lastSynthetic && i == count - 1;
-            s.m_vecExposures.append(e);
-        }
-        s.m_vecExposures.first()->m_bMaster = true;
-        s.m_pMaster = s.m_vecExposures.first();
+                e.m_psMWeightmap[k] = short(int(k % 2001) - 1000 - i);
+            e.m_strFileName = QStringLiteral("IMG_%1.CR2").arg(100 + i);
+            e.m_strFilePath = QStringLiteral("/photos/") + e.m_strFileName;
+            e.m_fGlobalWeight = 0.25f + 0.1f * float(i);
+            e.m_fExposureValue = 0.5f;
+            e.m_fAvgLuminance = 0.3f + 0.2f * float(i);
+            e.m_bSynthetic = lastSynthetic && i == count - 1;
+        };
+        EXPECT_TRUE(testsupport::FillSeries(s, w, h, count, {.sample = smooth, .finish = details}));
     }
 
     QString Ini() const { return dir_.path("project.noctaro"); }

@@ -14,6 +14,7 @@
 #include "model/seriesops.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
+#include "support/series_fill.h"
 
 namespace {
 
@@ -59,31 +60,12 @@ protected:
     // Exposures with textured content (so sharpening shows) of distinct brightness.
     static void Fill(CExposureSeries& s, unsigned w, unsigned h, const std::vector<float>& luminances)
     {
-        unsigned pw = 0, ph = 0;
-        IExposure::CalcPreviewSize(w, h, MP_UI_GetPreviewSize(), pw, ph);
-        s.m_uiWidth = w;
-        s.m_uiHeight = h;
-        s.m_uiPreviewWidth = pw;
-        s.m_uiPreviewHeight = ph;
-        for (size_t i = 0; i < luminances.size(); ++i) {
-            auto* e = new CExposure();
-            e->m_uiWidth = w;
-            e->m_uiHeight = h;
-            e->m_uiPreviewWidth = pw;
-            e->m_uiPreviewHeight = ph;
-            ASSERT_TRUE(e->CreateBuffer());
-            auto fill = [&](unsigned short* b, unsigned bw, unsigned bh) {
-                for (unsigned y = 0; y < bh; ++y)
-                    for (unsigned x = 0; x < bw; ++x)
-                        for (unsigned c = 0; c < 3; ++c)
-                            b[(size_t(y) * bw + x) * 3 + c] =
-                                uint16_t(2000 * (i + 1) + ((x / 3 + y / 3) % 2 ? 9000 : 0) + 100 * c);
-            };
-            fill(e->m_pusBuffer, w, h);
-            fill(e->m_pusPreviewBuffer, pw, ph);
-            e->m_fAvgLuminance = luminances[i];
-            s.m_vecExposures.append(e);
-        }
+        const auto textured = [](int i, unsigned x, unsigned y, unsigned c) {
+            return uint16_t(2000 * (i + 1) + ((x / 3 + y / 3) % 2 ? 9000 : 0) + 100 * c);
+        };
+        const auto brightness = [&luminances](CExposure& e, int i) { e.m_fAvgLuminance = luminances[size_t(i)]; };
+        ASSERT_TRUE(testsupport::FillSeries(s, w, h, int(luminances.size()),
+                                            {.sample = textured, .preview = true, .master = false, .finish = brightness}));
     }
     static bool SameAs(const unsigned short* a, const unsigned short* b, unsigned w, unsigned h)
     {

@@ -16,9 +16,22 @@
 
 #include "engine/MP_calc.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/operators.h"
 #include "pipeline/services.h"
+#include "support/engine_start.h"
 
 namespace pipelinetest {
+
+// An operator's parameter of `kind` (eSLIDER, eSPLINE, ...) with the given leading values.
+inline SParameter Param(int kind, std::initializer_list<float> values)
+{
+    SParameter p;
+    p.eType = kind;
+    int i = 0;
+    for (float v : values)
+        p.pfValues[i++] = v;
+    return p;
+}
 
 struct RecordedRun {
     std::string name;
@@ -81,17 +94,6 @@ private:
     bool m_forward;
     OpenCLManager::KernelRunner m_previous;
 };
-
-// Engine set up once for the whole test program, with quiet diagnostics.
-inline void EnsureEngine()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_Init("", 4);
-        done = true;
-    }
-    MP_UI_SetShowExecuteKernelOutput(0);
-}
 
 class FakeDock : public Services::IPostProcessingDock {
 public:

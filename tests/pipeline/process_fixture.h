@@ -19,16 +19,6 @@ inline const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
 inline const char* const kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
 inline const char* const kTM = "MP_calcPixelTMmeanlog";
 
-inline SParameter P(int kind, std::initializer_list<float> values)
-{
-    SParameter p;
-    p.eType = kind;
-    int i = 0;
-    for (float v : values)
-        p.pfValues[i++] = v;
-    return p;
-}
-
 inline SParameter Geo(float firstSlotType = 0.0f)
 {
     SParameter g;
@@ -50,21 +40,23 @@ inline SOperator Operator(const char* kernel, std::initializer_list<SParameter> 
 
 inline SOperator LumHD(float strength = 0.3f, float quality = 0.223f, float opacity = 80.0f)
 {
-    return Operator(kLumHD, {P(eSLIDER, {strength}), P(eSLIDER, {quality}),
-                             P(eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}), P(eCOMBO, {3, opacity}),
-                             Geo(1.0f)});
+    return Operator(kLumHD, {Param(eSLIDER, {strength}), Param(eSLIDER, {quality}),
+                             Param(eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}),
+                             Param(eCOMBO, {3, opacity}), Geo(1.0f)});
 }
 
 inline SOperator BasicTools(float contrast) // 0.5: neutral
 {
-    return Operator("MP_calcPixelBasicTools", {P(eSLIDER, {0.5f}), P(eSLIDER, {contrast}), P(eSLIDER, {0.5f}),
-                                               P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {0, 100}), Geo()});
+    return Operator("MP_calcPixelBasicTools",
+                    {Param(eSLIDER, {0.5f}), Param(eSLIDER, {contrast}), Param(eSLIDER, {0.5f}),
+                     Param(eSPLINE, {0, 1, 1, 1}), Param(eCOMBO, {0, 100}), Geo()});
 }
 
 inline SOperator ToneMapping()
 {
-    return Operator(kTM, {P(eSLIDER, {0.4f}), P(eSLIDER, {0.6f}), P(eSLIDER, {0.5f}), P(eSLIDER, {0.2f}),
-                          P(eSLIDER, {0.7f}), P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {0, 100}), Geo(1.0f)});
+    return Operator(kTM, {Param(eSLIDER, {0.4f}), Param(eSLIDER, {0.6f}), Param(eSLIDER, {0.5f}),
+                          Param(eSLIDER, {0.2f}), Param(eSLIDER, {0.7f}), Param(eSPLINE, {0, 1, 1, 1}),
+                          Param(eCOMBO, {0, 100}), Geo(1.0f)});
 }
 
 class FakeAnalysis : public Services::IImageAnalysis {
@@ -120,7 +112,7 @@ class ProcessFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         MP_UI_SetFilmTypeAfterPPMode(1);
         MP_UI_SetTonemappingMultipleMode(0);
         MP_UI_SetTM3dIterations(0);

@@ -22,7 +22,7 @@ class Dispatcher : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         std::memset(&params, 0, sizeof(params));
         params.kernel_exponent = MP_UI_GetKernelExponent();
     }

@@ -23,7 +23,7 @@ using namespace pipelinetest;
 
 TEST(DispatcherRecord, PreparedRecordsMatchTheirGoldenHashes)
 {
-    EnsureEngine();
+    testsupport::StartEngineOnce();
     const bool print = std::getenv("NOCTARO_PRINT_RECORD_HASHES") != nullptr;
     for (const recordcases::Case& c : recordcases::Cases()) {
         KernelRecorder rec;

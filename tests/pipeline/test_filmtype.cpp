@@ -15,7 +15,7 @@ class FilmType : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureEngine();
+        testsupport::StartEngineOnce();
         image.assign(size_t(32) * 16 * 3, 30000);
     }
     // Runs the pass with film type 1 = `record` at the given intensity and grain.

@@ -15,7 +15,7 @@ namespace {
 
 class Buffers : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureEngine(); }
+    void SetUp() override { testsupport::StartEngineOnce(); }
     void TearDown() override { CPostProcessing::DeleteBuffer(); }
 };
 

@@ -13,16 +13,6 @@ using namespace pipelinetest;
 
 namespace {
 
-SParameter Param(int kind, std::initializer_list<float> values)
-{
-    SParameter p;
-    p.eType = kind;
-    int i = 0;
-    for (float v : values)
-        p.pfValues[i++] = v;
-    return p;
-}
-
 SOperator Op(const QString& kernel, std::initializer_list<SParameter> params)
 {
     SOperator op;

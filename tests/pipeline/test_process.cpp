@@ -234,8 +234,9 @@ TEST_F(Process, BlendBackKernelReadsTheUnprocessedImage)
             seen.assign(static_cast<uint16_t*>(r.source), static_cast<uint16_t*>(r.source) + n);
     };
     pp.m_vecOperators = {BasicTools(0.7f),
-                         Operator("MP_calcPixelDeNoiseRecover", {P(eSLIDER, {0.5f}), P(eSLIDER, {0.5f}),
-                                                                 P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {0, 100}), Geo()})};
+                         Operator("MP_calcPixelDeNoiseRecover",
+                                  {Param(eSLIDER, {0.5f}), Param(eSLIDER, {0.5f}), Param(eSPLINE, {0, 1, 1, 1}),
+                                   Param(eCOMBO, {0, 100}), Geo()})};
     pp.Process(300, 260, false);
     ASSERT_EQ(rec.runs.size(), 2u);
     EXPECT_FALSE(rec.runs[1].inPlace);
@@ -308,8 +309,9 @@ TEST_F(Process, LumIterHDPassCounts)
     } cases[] = {{0.0f, 0.5f, 1}, {1.0f, 0.5f, 180}, {1.0f, 0.0005f, 1}, {0.01f, 0.5f, 2}};
     for (const auto& c : cases) {
         KernelRecorder rec;
-        SOperator op = Operator(kLumIterHD, {P(eSLIDER, {c.strength}), P(eSLIDER, {0.4f}), P(eSLIDER, {c.iterations}),
-                                             P(eSPLINE, {0, 1, 1, 1}), P(eCOMBO, {2, 60}), Geo(1.0f)});
+        SOperator op = Operator(kLumIterHD, {Param(eSLIDER, {c.strength}), Param(eSLIDER, {0.4f}),
+                                             Param(eSLIDER, {c.iterations}), Param(eSPLINE, {0, 1, 1, 1}),
+                                             Param(eCOMBO, {2, 60}), Geo(1.0f)});
         pp.m_vecOperators = {op};
         pp.Process(300, 260, false);
         ASSERT_EQ(rec.runs.size(), c.passes) << c.iterations << " " << c.strength;

@@ -129,14 +129,23 @@ std::map<std::string, Held> AllTags(FIBITMAP* b)
 
 std::string MainKey(const char* key) { return std::to_string(int(FIMD_EXIF_MAIN)) + "/" + key; }
 
+const Placement kCamera = {6, 240, 1, 240, 1, 2};
+
 class TiffOrientationTags : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     ExifTiffBuilder Builder() const { return ExifTiffBuilder(GetParam().bigEndian, GetParam().bigTiff); }
+    // The camera's file written to the folder: its bytes, and FreeImage's reading
+    // of its tags (null when that fails).
+    FIBITMAP* CameraFile(std::vector<uint8_t>* bytes)
+    {
+        ExifTiffBuilder b = Builder();
+        AddPlacement(&b, kCamera);
+        *bytes = b.Build();
+        return LoadTiffHeader(WriteFile(dir, "camera.tif", *bytes));
+    }
     QTemporaryDir dir;
 };
-
-const Placement kCamera = {6, 240, 1, 240, 1, 2};
 
 // Canary: FreeImage alone. Should an update read them, this says so.
 TEST_P(TiffOrientationTags, FreeImageAloneLeavesThemOut)
@@ -209,11 +218,8 @@ TEST_P(TiffOrientationTags, ReadAsFromAJpegWithTheSameExif)
 // its value; a second repair changes nothing.
 TEST_P(TiffOrientationTags, OnlyMissingOnesAreAddedAndNothingElse)
 {
-    ExifTiffBuilder b = Builder();
-    AddPlacement(&b, kCamera);
-    const std::vector<uint8_t> bytes = b.Build();
-    const QString path = WriteFile(dir, "camera.tif", bytes);
-    FIBITMAP* raw = LoadTiffHeader(path);
+    std::vector<uint8_t> bytes;
+    FIBITMAP* raw = CameraFile(&bytes);
     ASSERT_NE(raw, nullptr);
     const std::map<std::string, Held> before = AllTags(raw);
 
@@ -357,11 +363,8 @@ TEST_P(TiffOrientationTags, DamagedResolutionChangesNothing)
 // written) or changes nothing; none is read past its end.
 TEST_P(TiffOrientationTags, CutOffFilesAreAllOrNothing)
 {
-    ExifTiffBuilder b = Builder();
-    AddPlacement(&b, kCamera);
-    const std::vector<uint8_t> bytes = b.Build();
-    const QString path = WriteFile(dir, "camera.tif", bytes);
-    FIBITMAP* raw = LoadTiffHeader(path);
+    std::vector<uint8_t> bytes;
+    FIBITMAP* raw = CameraFile(&bytes);
     ASSERT_NE(raw, nullptr);
     const size_t held = AllTags(raw).size();
     const QByteArray whole = Bytes(bytes);
