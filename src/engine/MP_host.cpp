@@ -157,6 +157,17 @@ bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, co
     return wave.wait();
 }
 
+float MP_runSlotSumPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, float* slots, int32_t maxSlots)
+{
+    const int32_t tasks = std::min(MP_taskCount(), maxSlots);
+    std::fill(slots, slots + maxSlots, 0.f);
+    MP_runRowPass(task, tpl, rows, MP_RowPassPolicy{tasks});
+    float sum = 0.f;
+    for (int32_t k = 0; k < tasks; ++k)
+        sum += slots[k];
+    return sum;
+}
+
 bool MP_runOffsetPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r)
 {
     const int32_t T = MP_taskCount();

@@ -150,6 +150,10 @@ inline bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r
 {
     return MP_runRowPass(task, tpl, rows, MP_RowPassPolicy{0, queueEmpty});
 }
+// Row pass of min(MP_taskCount(), maxSlots) tasks in which task k leaves one float
+// partial sum in slots[k] (cleared first; an empty band's slot stays 0). Returns the
+// slots added in task order, so the total never depends on which task ends first.
+float MP_runSlotSumPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, float* slots, int32_t maxSlots);
 // Table pass: entries [0, entries) in yfrom/yto; every task is queued, even an empty one.
 inline bool MP_runTablePass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t entries = 65536)
 {

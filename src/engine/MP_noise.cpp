@@ -119,14 +119,6 @@ template <int N> inline int32_t MaskResponse(const uint16_t* rgb, int32_t width,
     }
 }
 
-float SumSlots(const float* slots, int n)
-{
-    float s = 0.f;
-    for (int i = 0; i < n; ++i)
-        s += slots[i];
-    return s;
-}
-
 // Band-weighted mean of the cells' measures: sum(e^(scale (7 - k)) v) / sum(e^(scale (7 - k))).
 float WeightedGridMean(float scale)
 {
@@ -410,16 +402,14 @@ template <int N> void WholeImageBand(TaskFuncParams t)
 // Runs a whole-image band task that leaves one sum per task in its slot; the total.
 float SumOverBands(MP_TaskFunc task, int width, int height, const uint16_t* rgb, int step)
 {
-    const int tasks = std::min(MP_taskCount(), kMaxSlots);
-    float slots[kMaxSlots] = {};
+    float slots[kMaxSlots];
     NoiseValues v;
     v.sizex = width;
     v.sizey = height;
     v.step = step;
     v.image = rgb;
     v.slots = slots;
-    MP_runRowPass(task, MP_taskTemplate(nullptr, &v), height, MP_RowPassPolicy{tasks});
-    return SumSlots(slots, tasks);
+    return MP_runSlotSumPass(task, MP_taskTemplate(nullptr, &v), height, slots, kMaxSlots);
 }
 } // namespace
 

@@ -139,6 +139,14 @@ public:
     // Replaces the image by its per-channel difference to `other`, centred on 32767.
     virtual void ChannelConvertDifference(unsigned short* rgb48, const unsigned short* other, int width, int height,
                                           float strength) = 0;
+    // Whole-image estimates: the luminance-noise measure at pixel step `step`, edge
+    // energy at sample spacing `spacing`, mean brightness 0..1, mean colourfulness and
+    // fine structure (0.01 when the image is too small to measure).
+    virtual float CalcOptimizeDeNoiseValue(int width, int height, const unsigned short* rgb48, int step) = 0;
+    virtual float CalcOptimizeSharpenValue(int width, int height, int spacing, const unsigned short* rgb48) = 0;
+    virtual float CalcOptimizeGammaValue(int width, int height, const unsigned short* rgb48) = 0;
+    virtual float CalcOptimizeColorValue(int width, int height, const unsigned short* rgb48) = 0;
+    virtual float CalcOptimizeContrastValue(int width, int height, const unsigned short* rgb48) = 0;
 };
 
 // Makes a QPixmap of an image on the GUI thread (HDRPixmapCreator in the GUI).

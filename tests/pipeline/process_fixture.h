@@ -73,6 +73,11 @@ public:
         converted.push_back(6);
         std::fill(rgb, rgb + size_t(w) * h * 3, 32767);
     }
+    float CalcOptimizeDeNoiseValue(int, int, const unsigned short*, int) override { return noise; }
+    float CalcOptimizeSharpenValue(int, int, int, const unsigned short*) override { return 0.0f; }
+    float CalcOptimizeGammaValue(int, int, const unsigned short*) override { return 0.5f; }
+    float CalcOptimizeColorValue(int, int, const unsigned short*) override { return 0.0f; }
+    float CalcOptimizeContrastValue(int, int, const unsigned short*) override { return 0.01f; }
 };
 
 class FakeMainWindow : public Services::IMainWindow {
