@@ -22,6 +22,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
+#include "model/alignmentroutines.h"
 #include "model/imageanalysis.h"
 #include "pipeline/openclmanager.h"
 #include "widgets/globalstate.h"
@@ -124,6 +125,7 @@ void ConnectEngineAndServices()
     HDRProgressThread::RegisterProgressService();
     HDRProgressThread::InstallEngineHook();
     Services::SetImageAnalysis(Model::ImageAnalysisService());
+    RegisterAlignmentRoutines();
 }
 
 bool OpenStartPage(const QString& link)

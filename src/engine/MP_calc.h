@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/MP_Params.h"
+#include "engine/MP_alignquality.h"
 #include "engine/MP_tasks.h"
 #include "engine/MP_math.h"
 #include "engine/MP_tables.h"
@@ -136,36 +137,6 @@ void MP_UI_SetBrushTypeMode(int mode);
 int MP_UI_GetBrushTypeMode();
 void MP_UI_SetPainterPanoramaMode(int mode);
 int MP_UI_GetPainterPanoramaMode();
-
-// Alignment search tuning, set as a whole by MP_UI_SetAlignQualityValues and
-// read by the alignment searches.
-extern int MP_align_mulitpass_maxpasses;
-extern float MP_align_multipass_minimumimprove;
-extern int MP_align_skip_on_no_change;
-extern float MP_align_scroll_radius;
-extern int MP_align_scroll_equallinesx_stop;
-extern int MP_align_scroll_equallinesy_stop;
-extern int MP_align_scroll_abtastrate;
-extern int MP_align_detail_equallines_stop;
-extern float MP_align_zoom_percent;
-extern int MP_align_zoom_steps;
-extern int MP_align_zoom_centersteps;
-extern int MP_align_zoom_abtastrate;
-extern int MP_align_zoom_abtastrateC;
-extern float MP_align_rotate_maxangle;
-extern int MP_align_rotate_anglesteps;
-extern int MP_align_rotate_centersteps;
-extern int MP_align_rotate_abtastrate;
-extern int MP_align_rotate_abtastrateC;
-extern float MP_def_pic_min_equality;
-extern float MP_align_minimum_improvement;
-extern float MP_def_pic_percentil_for_equal;
-extern int MP_align_use_self_congruence;
-extern int MP_align_pass_reduce;
-extern int MP_align_zoom_predict_direction;
-// Applies the tuning of quality 0..3 (larger values count as 1); returns the
-// quality applied.
-int MP_UI_SetAlignQualityValues(unsigned quality);
 
 // ---- Application modes and flags ------------------------------------------
 void MP_UI_SetIsCalculatingMode(int mode);

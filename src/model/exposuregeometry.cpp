@@ -12,6 +12,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
+#include "engine/analysis/MP_align.h"
 #include "model/cexposure.h"
 #include "pipeline/services.h"
 
@@ -58,25 +59,11 @@ void TurnExposure(CExposure& e, Turn turn)
     }
 }
 
-// Box-average shrink of a signed 16-bit map (each destination pixel the mean of
-// the source pixels it covers; nearest pixel when enlarging).
-void ShrinkSignedMap(const short* src, unsigned sw, unsigned sh, short* dst, unsigned dw, unsigned dh)
+// The preview manual weight map: box averages of the whole full-size map.
+void ShrinkWeightmap(const short* full, unsigned w, unsigned h, short* preview, unsigned pw, unsigned ph)
 {
-    if (!src || !dst || sw == 0 || sh == 0 || dw == 0 || dh == 0)
-        return;
-    for (unsigned y = 0; y < dh; ++y) {
-        const unsigned y0 = unsigned(uint64_t(y) * sh / dh);
-        const unsigned y1 = std::max(y0 + 1, unsigned(uint64_t(y + 1) * sh / dh));
-        for (unsigned x = 0; x < dw; ++x) {
-            const unsigned x0 = unsigned(uint64_t(x) * sw / dw);
-            const unsigned x1 = std::max(x0 + 1, unsigned(uint64_t(x + 1) * sw / dw));
-            int64_t sum = 0;
-            for (unsigned yy = y0; yy < y1; ++yy)
-                for (unsigned xx = x0; xx < x1; ++xx)
-                    sum += src[size_t(yy) * sw + xx];
-            dst[size_t(y) * dw + x] = short(sum / int64_t(size_t(y1 - y0) * (x1 - x0)));
-        }
-    }
+    MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(full, preview, float(pw), float(ph), float(pw), float(w),
+                                                     float(h), 0.f, 0.f, float(w), float(h));
 }
 
 template <typename T>
@@ -132,14 +119,14 @@ bool CExposure::Resize(int x1, int y1, int x2, int y2, bool rescalePreview)
         if (m_pusBuffer && m_pusPreviewBuffer)
             BuildPreviewFromFull();
         if (m_psMWeightmap && m_psMWeightmapPreview)
-            ShrinkSignedMap(m_psMWeightmap, nw, nh, m_psMWeightmapPreview, pw, ph);
+            ShrinkWeightmap(m_psMWeightmap, nw, nh, m_psMWeightmapPreview, pw, ph);
     }
     return ok;
 }
 
 void CExposure::RebuildPreviewWeightmap()
 {
-    ShrinkSignedMap(m_psMWeightmap, m_uiWidth, m_uiHeight, m_psMWeightmapPreview, m_uiPreviewWidth, m_uiPreviewHeight);
+    ShrinkWeightmap(m_psMWeightmap, m_uiWidth, m_uiHeight, m_psMWeightmapPreview, m_uiPreviewWidth, m_uiPreviewHeight);
 }
 
 void CExposure::RebuildPreview()

@@ -1,0 +1,10 @@
+// The routines of the job pool that reach the series-analysis engine: each maps
+// the job's fields onto one engine function, as the job table lists them.
+#pragma once
+
+struct SAlignmentRoutines;
+
+// Sets the entries of the shift, rotation and zoom searches.
+void FillAlignmentRoutines(SAlignmentRoutines& routines);
+// Puts the entries above into the job pool's routine table.
+void RegisterAlignmentRoutines();
