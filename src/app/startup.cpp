@@ -22,6 +22,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
+#include "model/alignmentroutines_mesh.h"
 #include "pipeline/openclmanager.h"
 #include "widgets/globalstate.h"
 #include "widgets/kitengine.h"
@@ -122,6 +123,7 @@ void ConnectEngineAndServices()
     RegisterOptionsService();
     HDRProgressThread::RegisterProgressService();
     HDRProgressThread::InstallEngineHook();
+    InstallMeshAlignmentRoutines();
 }
 
 bool OpenStartPage(const QString& link)
