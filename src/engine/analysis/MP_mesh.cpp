@@ -277,16 +277,20 @@ int movedPoints(const Mesh& mesh)
 
 // ---- Warp ----------------------------------------------------------------------------------
 
-// One end of a triangle edge: output x and source position.
+// One end of a triangle edge: output x and the displacement of its source.
+// Displacements rather than source positions are interpolated: the same linear
+// map, but a cell that moved by whole pixels maps every output pixel onto a
+// whole source pixel, where large absolute positions would lose the exact value
+// to rounding.
 struct EdgeEnd {
-    float out, sx, sy;
+    float out, dx, dy;
 };
 struct Edge {
     EdgeEnd top, bottom;
     EdgeEnd at(float t) const
     {
-        return {top.out + (bottom.out - top.out) * t, top.sx + (bottom.sx - top.sx) * t,
-                top.sy + (bottom.sy - top.sy) * t};
+        return {top.out + (bottom.out - top.out) * t, top.dx + (bottom.dx - top.dx) * t,
+                top.dy + (bottom.dy - top.dy) * t};
     }
 };
 
@@ -303,10 +307,12 @@ struct Warp {
         if (x1 < x0)
             return;
         const float width = r.out - l.out;
-        const float stepX = width > 0.f ? (r.sx - l.sx) / width : 0.f;
-        const float stepY = width > 0.f ? (r.sy - l.sy) / width : 0.f;
-        const float sx = l.sx + (float(x0) - l.out) * stepX;
-        const float sy = l.sy + (float(x0) - l.out) * stepY;
+        const float stepDx = width > 0.f ? (r.dx - l.dx) / width : 0.f;
+        const float stepDy = width > 0.f ? (r.dy - l.dy) / width : 0.f;
+        const float dx = l.dx + (float(x0) - l.out) * stepDx;
+        const float dy = l.dy + (float(x0) - l.out) * stepDy;
+        const float sx = float(x0) + dx, sy = float(y) + dy;
+        const float stepX = 1.f + stepDx, stepY = stepDy;
         uint16_t* row = out + size_t(y) * size_t(w) * 3;
         if (nearest) {
             // 14-bit fixed point steps; an output pixel whose source lies outside keeps its value.
@@ -323,7 +329,8 @@ struct Warp {
             return;
         for (int x = x0; x <= x1; ++x) {
             const float k = float(x - x0);
-            MP_tex2D16intAlignToUShort(w, h, source, row + size_t(x) * 3, sx + k * stepX, sy + k * stepY);
+            MP_tex2D16intAlignToUShort(w, h, source, row + size_t(x) * 3, float(x) + dx + k * stepDx,
+                                       sy + k * stepY);
         }
     }
 
@@ -344,7 +351,7 @@ struct Warp {
 void warpMesh(const Mesh& mesh, const Warp& warp)
 {
     const int n = mesh.n;
-    auto end = [&](size_t k) { return EdgeEnd{mesh.gx[k], mesh.fx[k], mesh.fy[k]}; };
+    auto end = [&](size_t k) { return EdgeEnd{mesh.gx[k], mesh.fx[k] - mesh.gx[k], mesh.fy[k] - mesh.gy[k]}; };
     auto still = [&](size_t k) { return mesh.fx[k] == mesh.gx[k] && mesh.fy[k] == mesh.gy[k]; };
     for (int j = 0; j + 1 < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
