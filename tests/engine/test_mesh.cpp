@@ -4,6 +4,7 @@
 // caller's scratch gives the same result as the search's own buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -85,6 +86,36 @@ INSTANTIATE_TEST_SUITE_P(Searches, MeshQuadrant,
                                            QuadrantCase{"MicroNearest", true, 0},
                                            QuadrantCase{"MicroFiltered", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeshTest, GridSizeFollowsTheCellSize)
+{
+    struct Case {
+        int w, h, cell, grid;
+    };
+    // n = trunc(sqrt(w h / cell^2 + 1)) with an integer quotient, held to 2..101.
+    const Case cases[] = {{1000, 750, 64, 13}, {512, 512, 10, 51}, {1200, 1200, 10, 101}, {300, 200, 0, 101}};
+    // A cheap blocky pattern, the exposure shifted by one column: informative
+    // and not congruent, so the search reaches its grid.
+    auto pattern = [](int w, int h, int shift) {
+        Image img(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                std::fill_n(&img[(size_t(y) * w + x) * 3], 3, uint16_t((((x + shift) / 3) * 37 + (y / 3) * 91) % 97 * 600));
+        return img;
+    };
+    for (const Case& c : cases) {
+        const Image master = pattern(c.w, c.h, 0);
+        Image image = pattern(c.w, c.h, 1);
+        std::vector<uint8_t> reference(size_t(c.w) * c.h), scratch(reference.size());
+        MP_convertToMTB(master.data(), reference.data(), c.w, c.h, nullptr, nullptr, nullptr);
+        MP_smoothMTB(2, c.w, c.h, reference.data(), scratch.data());
+        float before = 0, after = 0;
+        MP_MeshSearchCounts counts;
+        MP_buildAlignmentDetailCounted(nullptr, master.data(), image.data(), c.w, c.h, 0, 0.f, 0.f, 0.9f, c.cell,
+                                       &before, &after, reference.data(), &counts);
+        EXPECT_EQ(counts.gridSize, c.grid) << c.w << " x " << c.h << " cell " << c.cell;
+    }
+}
 
 TEST_F(MeshTest, ScratchOfTheCallerGivesTheSameResult)
 {
