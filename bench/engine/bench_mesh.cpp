@@ -45,8 +45,8 @@ void Mesh_Detail_cell64(benchmark::State& state)
         counts = MP_MeshSearchCounts{};
         state.ResumeTiming();
         result = MP_buildAlignmentDetailCounted(scratch.data(), p.master.data(), image.data(), w, h,
-                                                int(state.range(0)), float(state.range(1)), 1.f, 0.9f, 64, &before, &after,
-                                                p.reference.data(), &counts);
+                                                int(state.range(0)), float(state.range(1)), 1.f, 0.9f, 64, &before,
+                                                &after, p.reference.data(), &counts);
         benchmark::DoNotOptimize(image.data());
     }
     state.counters["grid"] = counts.gridSize;

@@ -100,7 +100,8 @@ TEST_F(MeshTest, GridSizeFollowsTheCellSize)
         Image img(size_t(w) * h * 3);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                std::fill_n(&img[(size_t(y) * w + x) * 3], 3, uint16_t((((x + shift) / 3) * 37 + (y / 3) * 91) % 97 * 600));
+                std::fill_n(&img[(size_t(y) * w + x) * 3], 3,
+                            uint16_t((((x + shift) / 3) * 37 + (y / 3) * 91) % 97 * 600));
         return img;
     };
     for (const Case& c : cases) {

@@ -49,7 +49,10 @@ MP_Params curve(float b)
     return p;
 }
 
-float luminance(const Image& img, int w, int h) { return MP_UI_GetAverageLuminanceFull(img.data(), float(w), float(h)); }
+float luminance(const Image& img, int w, int h)
+{
+    return MP_UI_GetAverageLuminanceFull(img.data(), float(w), float(h));
+}
 
 struct Trials {
     float best = 0.f;
@@ -199,8 +202,10 @@ TEST_F(ReExposeTest, NullImagesAndEmptySizesChangeNothing)
         uint16_t* preview;
     };
     const Case cases[] = {
-        {"full", 16, 8, 8, 4, nullptr, preview.data()},   {"preview", 16, 8, 8, 4, full.data(), nullptr},
-        {"width", 0, 8, 8, 4, full.data(), preview.data()}, {"preview height", 16, 8, 8, -3, full.data(), preview.data()},
+        {"full", 16, 8, 8, 4, nullptr, preview.data()},
+        {"preview", 16, 8, 8, 4, full.data(), nullptr},
+        {"width", 0, 8, 8, 4, full.data(), preview.data()},
+        {"preview height", 16, 8, 8, -3, full.data(), preview.data()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MP_UI_OptimizeSingleExpose(c.w, c.h, c.pw, c.ph, c.full, c.full, 0.5f, 0.2f, c.preview), -2)

@@ -254,7 +254,8 @@ void smoothMesh(Mesh& mesh)
     }
     auto weighted = [&](const std::vector<float>& d, int i, int j) {
         const float centre = d[mesh.at(i, j)] * 8.f;
-        const float edges = (d[mesh.at(i - 1, j)] + d[mesh.at(i + 1, j)] + d[mesh.at(i, j - 1)] + d[mesh.at(i, j + 1)]) * 2.f;
+        const float edges =
+            (d[mesh.at(i - 1, j)] + d[mesh.at(i + 1, j)] + d[mesh.at(i, j - 1)] + d[mesh.at(i, j + 1)]) * 2.f;
         const float corners =
             d[mesh.at(i - 1, j - 1)] + d[mesh.at(i + 1, j - 1)] + d[mesh.at(i - 1, j + 1)] + d[mesh.at(i + 1, j + 1)];
         return (centre + edges + corners) * 0.05f;

@@ -73,7 +73,8 @@ float MP_searchReExposeValue(const uint16_t* small, uint16_t* work, uint16_t* ta
     while (std::fabs(diff) > 0.001f && count < MP_REEXPOSE_MAX_TRIALS) {
         std::memcpy(work, small, samples * sizeof(uint16_t));
         const float offset = float(position) / 128.f;
-        const float value = target > current ? kReference + offset : target < current ? kReference - offset : kReference;
+        const float value =
+            target > current ? kReference + offset : target < current ? kReference - offset : kReference;
         fillCurve(table, kReference, value);
         applyCurve(table, work, work, samples);
         const float m = MP_UI_GetAverageLuminanceFull(work, float(qw), float(qh));
