@@ -298,6 +298,8 @@ bool WriteSystemPresets(const CatalogueDocument& catalogue, const StrengthTable&
     }
     QSet<QString> names;
     for (CPostProcessing* preset : presets) {
+        // The writer reports nothing: a file that is there afterwards was written now.
+        QFile::remove(preset->m_sSettingsPath);
         preset->ToSettings(false);
         written << preset->m_sSettingsPath;
         names.insert(QFileInfo(preset->m_sSettingsPath).fileName());

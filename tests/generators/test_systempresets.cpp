@@ -219,6 +219,46 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(GeneratorWrites, OnlyWhatTheTableMakesAndKeepsOtherSettings)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"noctaropp_v2_percent_0000001.ini", "link_noctaro.ini"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SystemPresets::StrengthTable table;
+    QString error;
+    ASSERT_TRUE(SystemPresets::ParseStrengthTable(
+        "chain\tpercent\tEntrauschen\tMP_calcPixelDeNoiseLumHD\n"
+        "ISO\tMP_calcPixelDeNoiseLumHD/Schärfe\n50\t0.1\n4000000\t0.9\n",
+        table, error));
+    QStringList written;
+    ASSERT_TRUE(SystemPresets::WriteSystemPresets(ShippedCatalogue(), table, dir.path(), written, error))
+        << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({"link_noctaro.ini", "noctaropp_v2_percent_0000050.ini", "noctaropp_v2_percent_4000000.ini"}));
+    CPostProcessing pp;
+    pp.SetSettingsPath(dir.filePath("noctaropp_v2_percent_4000000.ini"));
+    ASSERT_TRUE(pp.FromSettings());
+    ASSERT_EQ(pp.m_vecOperators.size(), 1);
+    // The table's slider, then the catalogue's defaults: Qualität, the flat mask
+    // curve, normal blending at full opacity, no geometry.
+    const QVector<SParameter>& p = pp.m_vecOperators[0].aParameters;
+    ASSERT_EQ(p.size(), 5);
+    EXPECT_FLOAT_EQ(p[0].pfValues[0], 0.9f);
+    EXPECT_FLOAT_EQ(p[1].pfValues[0], 0.223f);
+    EXPECT_EQ(p[2].eType, eSPLINE);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_FLOAT_EQ(p[2].pfValues[2 * k], 0.2f * float(k));
+        EXPECT_FLOAT_EQ(p[2].pfValues[2 * k + 1], 1.f);
+    }
+    EXPECT_EQ(p[3].eType, eCOMBO);
+    EXPECT_FLOAT_EQ(p[3].pfValues[0], 0.f);
+    EXPECT_FLOAT_EQ(p[3].pfValues[1], 100.f);
+    EXPECT_EQ(p[4].eType, eGEO);
+    EXPECT_EQ(p[4].pfValues[0], 0.f);
+}
+
 TEST(StrengthTableText, FaultsNameTheirLine)
 {
     const struct {
