@@ -17,6 +17,7 @@
 #include "pipeline/pipeline_fakes.h"
 #include "pipeline/postprocessing.h"
 #include "presetgenerator.h"
+#include "support/engine_start.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class SystemPresetFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pipelinetest::EnsureEngine();
+        testsupport::StartEngineOnce();
         services.dock.catalogue = OfferedKernels(ShippedCatalogue());
     }
     pipelinetest::ServiceScope services;
