@@ -15,7 +15,7 @@ set(LAYER_TABLE
   "pipeline | pipeline       | pipeline/           | engine"
   "model    | model          | model/ app/project. | engine pipeline"
   "app      | app            | app/                | engine widgets pipeline model"
-  "docks    | postprocessing | postprocessing/     | engine widgets pipeline model app"
+  "docks    | postprocessing | postprocessing/     | engine widgets pipeline model app views"
   "docks    | views          | views/              | engine widgets pipeline model app"
   "docks    | tools          | tools/              | engine widgets pipeline model app"
   "docks    | raw            | raw/                | engine widgets pipeline model app"
