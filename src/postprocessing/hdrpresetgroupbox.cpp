@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpacerItem>
@@ -36,41 +35,19 @@ QStringList ReadFavourites()
 
 } // namespace
 
-HDRPresetThumbnailLabel::HDRPresetThumbnailLabel(QWidget* parent) : QLabel(parent) { UpdateStyle(false); }
-
-void HDRPresetThumbnailLabel::SetChecked(bool checked)
-{
-    m_bChecked = checked;
-    UpdateStyle(checked);
-}
-
-void HDRPresetThumbnailLabel::UpdateStyle(bool checked)
-{
-    setStyleSheet(checked ? QString("QLabel { border: %1px solid #f0a000; }").arg(m_iBorderWidth)
-                          : QString("QLabel { border: %1px solid transparent; }").arg(m_iBorderWidth));
-}
-
-void HDRPresetThumbnailLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint()))
-        return;
-    emit clicked();
-    // A click on the checked thumbnail keeps it checked.
-    SetChecked(true);
-}
-
 HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     : QGroupBox(parent), m_bEditable(editable), m_pPostProcessing(new CPostProcessing())
 {
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
     row->setSpacing(8);
-    m_pLabel = new HDRPresetThumbnailLabel(this);
-    m_pLabel->setFixedSize(230, 160);
-    m_pLabel->SetBorderWidth(3);
+    m_pLabel = new HDRExposureLabel(this);
     row->addWidget(m_pLabel);
-    connect(m_pLabel, &HDRPresetThumbnailLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
+    m_pLabel->setFixedSize(230, 160);
+    m_pLabel->m_bStayChecked = true;
+    m_pLabel->m_iBorderWidth = 3;
+    m_pLabel->UpdateStyle(false);
+    connect(m_pLabel, &HDRExposureLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
 
     auto* column = new QVBoxLayout();
     column->setAlignment(Qt::AlignTop);
@@ -157,7 +134,7 @@ void HDRPresetGroupBox::UpdateLabelPixmap()
 
 void HDRPresetGroupBox::ClearLabel() { m_pLabel->setPixmap(QPixmap()); }
 void HDRPresetGroupBox::SetLabelHighlight(bool on) { m_pLabel->SetChecked(on); }
-bool HDRPresetGroupBox::IsLabelHighlighted() const { return m_pLabel->IsChecked(); }
+bool HDRPresetGroupBox::IsLabelHighlighted() const { return m_pLabel->m_bChecked; }
 
 void HDRPresetGroupBox::HideAllButtons()
 {

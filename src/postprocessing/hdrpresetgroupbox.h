@@ -6,34 +6,13 @@
 // library performs them.
 #pragma once
 
+#include "views/hdrexposurelabel.h"
+
 #include <QGroupBox>
-#include <QLabel>
 #include <QString>
 
 class CPostProcessing;
 class QPushButton;
-
-// The thumbnail: a label that can be clicked and carries the selection mark.
-class HDRPresetThumbnailLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit HDRPresetThumbnailLabel(QWidget* parent);
-    // Restyles and stores the state.
-    void SetChecked(bool checked);
-    bool IsChecked() const { return m_bChecked; }
-    void UpdateStyle(bool checked);
-    void SetBorderWidth(int width) { m_iBorderWidth = width; UpdateStyle(m_bChecked); }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool m_bChecked = false;
-    int m_iBorderWidth = 2;
-};
 
 class HDRPresetGroupBox : public QGroupBox {
     Q_OBJECT
@@ -61,7 +40,7 @@ public:
     static void HandleFavouritesList(bool add, const QString& path);
 
     CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
-    HDRPresetThumbnailLabel* Label() const { return m_pLabel; }
+    HDRExposureLabel* Label() const { return m_pLabel; }
     QPushButton* FavouriteButton() const { return m_pFavouriteButton; }
     QPushButton* RenameButton() const { return m_pRenameButton; }
     QPushButton* ResetButton() const { return m_pResetButton; }
@@ -105,7 +84,7 @@ private:
     bool WritePreset();
     static void Count(const char* counter);
 
-    HDRPresetThumbnailLabel* m_pLabel = nullptr;
+    HDRExposureLabel* m_pLabel = nullptr;
     QPushButton* m_pFavouriteButton = nullptr;
     QPushButton* m_pRenameButton = nullptr;
     QPushButton* m_pResetButton = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/MP_calc.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsearchstyle.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/kithost.h"
 
@@ -17,14 +18,6 @@
 namespace {
 
 QString ToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
-
-const char* const kSearchStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 } // namespace
 
