@@ -20,4 +20,78 @@
         <translation>V1.21.02653</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favouriten</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favouriten</translation>
+    </message>
+</context>
 </TS>

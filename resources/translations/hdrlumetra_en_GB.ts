@@ -163,4 +163,78 @@
         <translation>Mirroring image data</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favourites</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,78 @@
         <translation>Reflejando datos de imagen</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Porcentual</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Porcentual</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
 </TS>

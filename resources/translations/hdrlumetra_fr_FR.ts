@@ -163,4 +163,78 @@
         <translation>Symétrie des données</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
 </TS>
