@@ -10,7 +10,9 @@
 #include "widgets/GUI_Controls.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
+#include <QIcon>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -432,6 +434,18 @@ TEST_F(PresetsDockTest, SettingsPushedIntoEveryPreset)
     EXPECT_EQ(combine.count(), 1);
     dock->shopButtonClicked();
     EXPECT_EQ(host_.homePages, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PresetLibraryIcons, EveryNamedIconIsShipped)
+{
+    for (const char* name : {"PresetFavourite", "PresetFavouriteUnselected", "PresetCopy", "PresetDelete", "PresetEdit",
+                             "PresetSave", "PresetToDefault", "AddonItem", "AddonItemPart", "ShopPage"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/silk/16x16/%1.png").arg(QString::fromLatin1(name)))) << name;
+    EXPECT_FALSE(QIcon(":/FilterSearch.png").isNull());
 }
 
 } // namespace
