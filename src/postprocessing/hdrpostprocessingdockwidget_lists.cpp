@@ -11,6 +11,7 @@
 // catalogue reader chose from the operator's type.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "postprocessing/hdrpresetsearchstyle.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
@@ -31,14 +32,6 @@ void SetupListWidget(QListWidget* list)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
-
-const char* const kSearchStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 // Tool-tip keys of the seven category buttons (indices 1..7 of the colour table).
 // The panorama restriction has no tool tip of its own.

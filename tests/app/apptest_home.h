@@ -2,6 +2,8 @@
 // program live below HOME, so every test starts without per-user files.
 #pragma once
 
+#include "postprocessing/presettest_support.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QString>
@@ -15,8 +17,13 @@ protected:
         savedHome_ = qgetenv("HOME");
         ASSERT_TRUE(home_.isValid());
         qputenv("HOME", home_.path().toUtf8());
+        presets_.emplace();
     }
-    void TearDown() override { qputenv("HOME", savedHome_); }
+    void TearDown() override
+    {
+        presets_.reset();
+        qputenv("HOME", savedHome_);
+    }
 
     QString Home() const { return home_.path(); }
     QString PerUser() const { return home_.path() + "/Noctaro standard/"; }
@@ -28,4 +35,6 @@ protected:
 private:
     QTemporaryDir home_;
     QByteArray savedHome_;
+    // The preset library's system folder, with one preset.
+    std::optional<presettest::SystemPresetFolder> presets_;
 };

@@ -256,6 +256,12 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", Home());
         process_.setProcessEnvironment(env);
+        // The program stops without a system preset; a build without the generated
+        // ones gets a preset of this test's own for as long as the test runs.
+        const QString settings = PPPresets::IHost().SystemPresetFolder();
+        if (QDir(settings).entryList({"noctaropp_v2_*.ini"}, QDir::Files).isEmpty())
+            ownPreset_ = presettest::WritePreset(
+                settings + QString("noctaropp_v2_test_%1.ini").arg(QCoreApplication::applicationPid()), "Test", "");
     }
     void TearDown() override
     {
@@ -263,8 +269,11 @@ protected:
             process_.kill();
             process_.waitForFinished(5000);
         }
+        if (!ownPreset_.isEmpty())
+            QFile::remove(ownPreset_);
         FreshHome::TearDown();
     }
+    QString ownPreset_;
     QString program_;
     QProcess process_;
 };

@@ -10,6 +10,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 
+#include <QTest>
 #include <stdexcept>
 
 using processingtest::LumHD;
@@ -25,13 +26,12 @@ protected:
             return;
         // The window's document starts without a current preset: the tiles choose one.
         window_->m_pCurrentPostProcessing = nullptr;
-        auto* first = new CPostProcessing();
-        first->m_vecOperators.append(LumHD(0.3f));
-        auto* second = new CPostProcessing();
-        second->m_vecOperators.append(LumHD(0.8f));
+        // Two tiles on preset files that do not exist yet: chains without operators.
         presets()->ClearPresetGroupBoxes();
-        tile_ = presets()->AddPresetGroupBox(first, false);
-        user_ = presets()->AddPresetGroupBox(second, true);
+        tile_ = presets()->CreateHDRPresetGroupBox(Home() + "/noctaropp_v2_first.ini", false);
+        chain(tile_)->m_vecOperators.append(LumHD(0.3f));
+        user_ = presets()->CreateHDRPresetGroupBox(Home() + "/noctaropp_vu_second.ini", true);
+        chain(user_)->m_vecOperators.append(LumHD(0.8f));
     }
 
     HDRPresetsDockWidget* presets() const { return window_->m_pPresetsDockWidget; }
@@ -62,7 +62,7 @@ protected:
 TEST_F(ProcessingControlTest, WithoutRealTimeChoosingComputesAnEditWaitsForRefresh)
 {
     window_->realTimeModeToggled(false);
-    tile_->labelClicked(); // the road of a click: tile, presets dock, main window
+    QTest::mouseClick(tile_->Label(), Qt::LeftButton); // the road of a click: tile, presets dock, main window
     EXPECT_TRUE(Recomputed()) << "choosing a preset computes it with real-time mode off";
     EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "the recompute request also makes its thumbnail";
     ExpectShownAtWorkingSize(chain(tile_));
@@ -361,7 +361,7 @@ TEST_F(ProcessingWithoutDocumentTest, SlotsDoNothingWithoutSeriesOrPreset)
     CPostProcessing::DeleteBuffer();
     CPostProcessing preset;
     preset.m_vecOperators.append(LumHD());
-    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->AddPresetGroupBox(new CPostProcessing(), false);
+    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->CreateHDRPresetGroupBox(Home() + "/none.ini", false);
     window_->updatePostProcessing(nullptr, nullptr);
     window_->updatePostProcessing(&preset, tile);
     window_->updatePostProcessing(&preset, tile, true);

@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,9 @@ protected:
         series_.m_uiHeight = series_.m_uiPreviewHeight = kH;
         series_.m_pusBuffer = static_cast<unsigned short*>(std::calloc(size_t(kW) * kH * 3, 2));
         std::fill_n(series_.m_pusBuffer, size_t(kW) * kH * 3, 20000);
-        tile_ = new HDRPresetGroupBox(Contrast(), true, nullptr);
+        tile_ = new HDRPresetGroupBox(nullptr, true);
+        std::unique_ptr<CPostProcessing> contrast(Contrast());
+        tile_->PostProcessing()->m_vecOperators = contrast->m_vecOperators;
         host_.series = &series_;
     }
     void TearDown() override

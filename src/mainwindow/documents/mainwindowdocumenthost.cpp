@@ -5,6 +5,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_math.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/pending/pending.h"
 #include "pipeline/rawdevelopmentoptions.h"
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <iostream>
 
 namespace Documents {
 
@@ -108,6 +110,8 @@ void CMainWindowDocumentHost::ResetViewsBeforeDelete()
     if (w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->StopAllPreviews();
     w.m_bFirstCalculation = true;
+    if (w.m_pPresetsDockWidget)
+        w.m_pPresetsDockWidget->ClearSearchFilter();
     w.ClearAllSelectedExposureDockStates();
 }
 
@@ -120,8 +124,13 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     if (w.frameColorAct)
         w.frameColorAct->setEnabled(false);
     if (w.m_pPresetsDockWidget) {
+        const double t = MP_UI_GetActualTime();
+        w.m_pPresetsDockWidget->ResetAllPresets();
+        std::cout << "m_pPresetsDockWidget->ResetAllPresets() -> " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
         w.m_pPresetsDockWidget->resetCalculatedStates();
         w.m_pPresetsDockWidget->resetLabelHighlights();
+        w.m_pPresetsDockWidget->ScrollToStart();
+        w.m_pPresetsDockWidget->ClearAllPreviews();
     }
     if (w.m_pExposureSeriesDock)
         w.m_pExposureSeriesDock->ResetPresetToIndex(1);

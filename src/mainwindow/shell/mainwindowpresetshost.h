@@ -1,0 +1,12 @@
+// The main window as the host of the preset library: the current document for
+// the thumbnails, the per-user folder and the home page. Whatever it does not
+// know (folders, add-on slots, the name dialog, the missing-preset stop) it leaves
+// to the host registered before it, so a test's host stays in force.
+#pragma once
+
+class HDRMainWindow;
+
+namespace MainWindowPresets {
+// Registers the window's host for the window's lifetime.
+void InstallHost(HDRMainWindow* window);
+} // namespace MainWindowPresets

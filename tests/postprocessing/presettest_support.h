@@ -1,0 +1,91 @@
+// Shared pieces of the preset-library tests: a library host whose folders,
+// add-on slots, name dialog answers, missing-preset stop and document are set by
+// the test, and a writer of small preset files.
+#pragma once
+
+#include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpresethost.h"
+
+#include <QDir>
+#include <QList>
+#include <QMap>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace presettest {
+
+// Writes a preset header (and no operators) the way the preset writer does.
+inline QString WritePreset(const QString& path, const QString& name, const QString& category,
+                           const QString& searchTag = QString(), uint32_t stamp = 1)
+{
+    CPostProcessing preset;
+    preset.m_sDisplayName = name;
+    preset.m_sCategory = category;
+    preset.m_sSearchTag = searchTag;
+    preset.m_uiTimeStamp = stamp;
+    preset.ToSettings(path, false);
+    return path;
+}
+
+class ScriptedHost : public PPPresets::IHost {
+public:
+    ScriptedHost() : m_pPrevious(&PPPresets::Host())
+    {
+        system = root.path() + "/settings/";
+        user = root.path() + "/user/";
+        perUser = root.path() + "/peruser/";
+        for (const QString& d : {system, user, perUser, perUser + "Addons/settings/"})
+            QDir().mkpath(d);
+        PPPresets::SetHost(this);
+    }
+    ~ScriptedHost() override { PPPresets::SetHost(m_pPrevious == this ? nullptr : m_pPrevious); }
+
+    bool CurrentDocument(PPPresets::SDocument& d) const override
+    {
+        if (!document)
+            return false;
+        d = *document;
+        return true;
+    }
+    QString PerUserFolder() const override { return perUser; }
+    bool AddonIsValid(int slot) const override { return addons.contains(slot); }
+    QString AddonGetPresetPrefix(int slot) const override { return addons.value(slot); }
+    void OpenHomePage() override { ++homePages; }
+    bool AskText(QWidget*, const QString& title, const QString&, const QString& text, QString& answer) override
+    {
+        asked.append(title + "|" + text);
+        if (answers.isEmpty() || !answers.first().has_value()) {
+            if (!answers.isEmpty())
+                answers.removeFirst();
+            return false;
+        }
+        answer = *answers.takeFirst();
+        return true;
+    }
+    void NoSystemPresets() override { ++fatalCalls; }
+    QString SystemPresetFolder() const override { return system; }
+    QString UserPresetFolder() const override { return user; }
+
+    QTemporaryDir root;
+    QString system, user, perUser;
+    QMap<int, QString> addons;            // valid slots and their preset prefix
+    QList<std::optional<QString>> answers; // name dialog: a text, or nullopt for cancel
+    QStringList asked;
+    std::optional<PPPresets::SDocument> document;
+    int fatalCalls = 0;
+    int homePages = 0;
+
+private:
+    PPPresets::IHost* m_pPrevious;
+};
+
+// A system folder with the one preset every library needs, for tests that build
+// the main window.
+class SystemPresetFolder : public ScriptedHost {
+public:
+    SystemPresetFolder() { WritePreset(system + "noctaropp_v2_standard.ini", "Standard", QString()); }
+};
+
+} // namespace presettest
