@@ -6,6 +6,7 @@
 #include "pipeline/pipeline_fakes.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpresetgroupbox.h"
+#include "support/engine_start.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -228,7 +229,7 @@ TEST_F(PresetTileTest, DeleteAsksAndDropsTheFavourite)
 
 TEST_F(PresetTileTest, ThumbnailNeedsADocument)
 {
-    pipelinetest::EnsureEngine();
+    testsupport::StartEngineOnce();
     const QString path = WritePreset(Path("noctaropp_vu_t.ini"), "T", "user");
     auto tile = Tile(path);
     tile->UpdatePostProcessingInternal();

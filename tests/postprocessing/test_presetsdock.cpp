@@ -8,6 +8,7 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/GUI_Controls.h"
+#include "support/engine_start.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,7 +32,7 @@ using Update3 = void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupB
 
 class PresetsDockTest : public ::testing::Test {
 protected:
-    void SetUp() override { pipelinetest::EnsureEngine(); }
+    void SetUp() override { testsupport::StartEngineOnce(); }
     void TearDown() override { CPostProcessing::DeleteBuffer(); }
 
     QString Sys(const QString& name) const { return host_.system + name; }
