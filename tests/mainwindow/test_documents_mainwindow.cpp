@@ -8,7 +8,10 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/GUI_Controls.h"
 
 #include <FreeImage.h>
 
@@ -69,6 +72,27 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
     EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
     EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+}
+
+// A new project clears the library's search, marks and highlights and starts it
+// from the top (the saved document closes without a question).
+TEST_F(DocumentsMainWindow, NewProjectResetsTheLibrary)
+{
+    auto w = Make(Image("library.png", 4));
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(w->SaveProjectFromFilePath(Home() + "/library.noctaro"));
+    HDRPresetsDockWidget* dock = w->m_pPresetsDockWidget;
+    ASSERT_FALSE(dock->PresetGroupBoxes().isEmpty());
+    HDRPresetGroupBox* tile = dock->PresetGroupBoxes().first();
+    dock->SearchField()->setText("ISO");
+    tile->m_bCalculated = true;
+    tile->SetLabelHighlight(true);
+
+    EXPECT_TRUE(w->newProject());
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(dock->SearchField()->text().isEmpty());
+    EXPECT_FALSE(tile->m_bCalculated);
+    EXPECT_FALSE(tile->IsLabelHighlighted());
 }
 
 TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
