@@ -23,7 +23,6 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "model/alignmentroutines.h"
-#include "model/alignmentroutines_mesh.h"
 #include "model/imageanalysis.h"
 #include "pipeline/openclmanager.h"
 #include "widgets/globalstate.h"
@@ -127,7 +126,6 @@ void ConnectEngineAndServices()
     HDRProgressThread::InstallEngineHook();
     Services::SetImageAnalysis(Model::ImageAnalysisService());
     RegisterAlignmentRoutines();
-    InstallMeshAlignmentRoutines();
 }
 
 bool OpenStartPage(const QString& link)

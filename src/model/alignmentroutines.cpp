@@ -6,6 +6,7 @@
 #include "model/alignmentroutines.h"
 
 #include "engine/analysis/MP_align.h"
+#include "model/alignmentroutines_mesh.h"
 #include "model/alignmentthreads.h"
 
 namespace {
@@ -51,5 +52,6 @@ void RegisterAlignmentRoutines()
 {
     SAlignmentRoutines routines = AlignmentRoutines();
     FillAlignmentRoutines(routines);
+    FillMeshAlignmentRoutines(routines);
     SetAlignmentRoutines(routines);
 }

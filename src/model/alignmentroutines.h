@@ -6,5 +6,6 @@ struct SAlignmentRoutines;
 
 // Sets the entries of the shift, rotation and zoom searches.
 void FillAlignmentRoutines(SAlignmentRoutines& routines);
-// Puts the entries above into the job pool's routine table.
+// Puts the entries above and the mesh, re-exposure and brush entries into the job
+// pool's routine table, keeping the others.
 void RegisterAlignmentRoutines();

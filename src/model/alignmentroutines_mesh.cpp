@@ -74,10 +74,3 @@ void FillMeshAlignmentRoutines(SAlignmentRoutines& routines)
     routines.brushSmooth = BrushSmoothJob;
     routines.brushPaint = BrushPaintJob;
 }
-
-void InstallMeshAlignmentRoutines()
-{
-    SAlignmentRoutines routines = AlignmentRoutines();
-    FillMeshAlignmentRoutines(routines);
-    SetAlignmentRoutines(routines);
-}

@@ -7,5 +7,3 @@ struct SAlignmentRoutines;
 
 // Sets the detail, micro-detail, re-exposure and brush entries of `routines`.
 void FillMeshAlignmentRoutines(SAlignmentRoutines& routines);
-// Installs those entries into the job pool's routine table, keeping the others.
-void InstallMeshAlignmentRoutines();

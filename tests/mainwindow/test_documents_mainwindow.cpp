@@ -88,7 +88,7 @@ TEST_F(DocumentsMainWindow, NewProjectResetsTheLibrary)
     tile->m_bCalculated = true;
     tile->SetLabelHighlight(true);
 
-    EXPECT_TRUE(w->newProject());
+    w->newProjectAct->trigger();
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
     EXPECT_TRUE(dock->SearchField()->text().isEmpty());
     EXPECT_FALSE(tile->m_bCalculated);

@@ -15,6 +15,7 @@
 #include "engine/analysis/MP_mesh.h"
 #include "engine/analysis/MP_reexpose.h"
 #include "engine/mesh_scene.h"
+#include "model/alignmentroutines.h"
 #include "model/alignmentroutines_mesh.h"
 #include "model/alignmentthreads.h"
 #include "model/loading_fixtures.h"
@@ -33,7 +34,7 @@ protected:
         fixtures::InitEngine();
         saved_ = AlignmentRoutines();
         SetAlignmentRoutines(SAlignmentRoutines{});
-        InstallMeshAlignmentRoutines();
+        RegisterAlignmentRoutines();
         savedPanorama_ = MP_UI_GetPainterPanoramaMode();
         savedBrush_ = MP_UI_GetBrushTypeMode();
         MP_UI_SetAlignQualityValues(1);
@@ -240,12 +241,12 @@ TEST_F(MeshJobs, InstallingKeepsTheOtherRoutines)
 {
     SAlignmentRoutines r;
     r.deghost = OtherRoutine;
-    r.shift = OtherRoutine;
+    r.fusionBand = OtherRoutine;
     SetAlignmentRoutines(r);
-    InstallMeshAlignmentRoutines();
+    RegisterAlignmentRoutines();
     const SAlignmentRoutines now = AlignmentRoutines();
     EXPECT_EQ(now.deghost, OtherRoutine);
-    EXPECT_EQ(now.shift, OtherRoutine);
+    EXPECT_EQ(now.fusionBand, OtherRoutine);
     for (auto routine : {now.detail, now.microDetail, now.optimizeExpose, now.brushPaint, now.brushSmooth})
         EXPECT_NE(routine, nullptr);
 }
