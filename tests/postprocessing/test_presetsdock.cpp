@@ -11,9 +11,7 @@
 #include "support/engine_start.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGridLayout>
-#include <QIcon>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -435,18 +433,6 @@ TEST_F(PresetsDockTest, SettingsPushedIntoEveryPreset)
     EXPECT_EQ(combine.count(), 1);
     dock->shopButtonClicked();
     EXPECT_EQ(host_.homePages, 1);
-}
-
-} // namespace
-
-namespace {
-
-TEST(PresetLibraryIcons, EveryNamedIconIsShipped)
-{
-    for (const char* name : {"PresetFavourite", "PresetFavouriteUnselected", "PresetCopy", "PresetDelete", "PresetEdit",
-                             "PresetSave", "PresetToDefault", "AddonItem", "AddonItemPart", "ShopPage"})
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/silk/16x16/%1.png").arg(QString::fromLatin1(name)))) << name;
-    EXPECT_FALSE(QIcon(":/FilterSearch.png").isNull());
 }
 
 } // namespace

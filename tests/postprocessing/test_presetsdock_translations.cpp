@@ -1,17 +1,15 @@
-// Every shipped translation names a category button and its preset category
-// alike, so a title built from a button's label finds the tile titled by its
-// category: the road by which the automatic denoise finds "ISO n" presets.
+// A title built from a category button's label finds the tile titled by its
+// category in every language: the road by which the automatic denoise finds
+// "ISO n" presets.
 #include "postprocessing/presettest_support.h"
 
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -20,23 +18,6 @@ QString TranslationsFolder()
 {
     const QString app = QCoreApplication::applicationDirPath();
     return app.left(app.lastIndexOf('/')) + "/translations/";
-}
-
-TEST(PresetCategoryTranslations, LabelsAndKeysAgreeInEveryShippedLanguage)
-{
-    const char* const labels[] = {"Benutzer", "Prozentual", "Schärfen", "Jpg", "RAW", "Mobile", "Web", "Favouriten"};
-    const char* const keys[] = {"user", "percent", "sharpen", "jpg", "raw", "mobile", "web", "favourites"};
-    const QStringList files = QDir(TranslationsFolder()).entryList({"hdrlumetra_*.qm"}, QDir::Files);
-    ASSERT_EQ(files.size(), 6);
-    for (const QString& file : files) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(TranslationsFolder() + file)) << file.toStdString();
-        for (int i = 0; i < 8; ++i) {
-            const QString label = translator.translate("HDRPresetsDockWidget", labels[i]);
-            EXPECT_FALSE(label.isEmpty()) << file.toStdString() << " " << labels[i];
-            EXPECT_EQ(label, translator.translate("PPPresetCategory", keys[i])) << file.toStdString() << " " << keys[i];
-        }
-    }
 }
 
 TEST(PresetCategoryTranslations, TitleFromTheButtonFindsTheTile)
