@@ -4,6 +4,8 @@
 // icon on each of its icon buttons, list menus and chosen-operator rows.
 #include "test_chain_fixture.h"
 
+#include "support/programtheme.h"
+
 #include <QAbstractButton>
 #include <QSet>
 
@@ -27,26 +29,8 @@ const char* const kDockIcons[] = {
     "HDRBrowser", "GeometryEdit", "GeometryCopy", "GeometryPaste", "GeometryDelete", "TextureSelect", "Pipette",
     "PositionPicker", "Spline_toClipboard", "Spline_fromClipboard", "Spline_save", "Spline_load"};
 
-// Makes the program's theme current for one test, as the main window does.
-class SilkTheme {
-public:
-    SilkTheme() : m_paths(QIcon::themeSearchPaths()), m_name(QIcon::themeName())
-    {
-        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-        QIcon::setThemeName(QStringLiteral("silk"));
-    }
-    ~SilkTheme()
-    {
-        QIcon::setThemeSearchPaths(m_paths);
-        QIcon::setThemeName(m_name);
-    }
-    SilkTheme(const SilkTheme&) = delete;
-    SilkTheme& operator=(const SilkTheme&) = delete;
-
-private:
-    QStringList m_paths;
-    QString m_name;
-};
+// The program's theme, current for one test as the main window makes it.
+using SilkTheme = testsupport::ProgramTheme;
 
 TEST(IconTheme, EveryDockIconIsInTheSilkTheme)
 {

@@ -10,6 +10,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
+#include "app/icontheme.h"
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
@@ -29,7 +30,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMenu>
 #include <QMetaObject>
 #include <QShortcut>
@@ -147,9 +147,7 @@ void HDRMainWindow::ApplyInterfaceStyle()
     m_bStyleBorder = StyleBorderFromFolderSettings();
     m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     setStyleSheetFromCSS();
-    if (!QIcon::themeSearchPaths().contains(":/icons"))
-        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ":/icons");
-    QIcon::setThemeName("silk");
+    IconTheme::Install();
     LogStep("setStyleSheetFromCSS");
 }
 
