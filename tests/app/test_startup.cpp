@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -55,24 +56,27 @@ protected:
         QDir::setCurrent(cwd_);
         FreshHome::TearDown();
     }
-    // Runs the road with these arguments; the event loop ends after `quitMs`.
-    int RunRoad(std::vector<std::string> args, Startup::Options o, int quitMs = 400)
+    // Runs the road with these arguments; the event loop ends once `done` holds (at
+    // once without one). The check runs on a repeating timer armed at the "exec" step,
+    // so it runs inside the event loop, and a quit() that went nowhere is tried again.
+    int RunRoad(std::vector<std::string> args, Startup::Options o, std::function<bool()> done = {})
     {
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        // A local timer: it cannot end a later test's event loop. It is armed at the
-        // "exec" step, so it can only fire inside the running loop: a quit() from a
-        // processEvents() before exec() would be dropped and exec() would never end.
+        // A local timer: it cannot end a later test's event loop.
         QTimer quit;
-        quit.setSingleShot(true);
-        QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        o.trace = [trace = o.trace, &quit, quitMs](const char* step) {
+        quit.setInterval(10);
+        QObject::connect(&quit, &QTimer::timeout, qApp, [&done] {
+            if (!done || done())
+                QCoreApplication::quit();
+        });
+        o.trace = [trace = o.trace, &quit](const char* step) {
             if (trace)
                 trace(step);
             if (std::strcmp(step, "exec") == 0)
-                quit.start(quitMs);
+                quit.start();
         };
         return Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
     }
@@ -100,19 +104,10 @@ TEST_F(StartupTest, NormalStartRunsEveryStepInOrderAndShutsDown)
         receivedPath = path;
         receivedOs = os;
         created = new QMainWindow();
-        // Ends the loop once the window is shown. It repeats, because a quit() from a
-        // processEvents() before exec() is dropped.
-        auto* poll = new QTimer(created);
-        QObject::connect(poll, &QTimer::timeout, created, [&] {
-            if (created->isVisible()) {
-                shownBeforeQuit = true;
-                QCoreApplication::quit();
-            }
-        });
-        poll->start(10);
         return created;
     };
-    EXPECT_EQ(RunRoad({"noctaro"}, o, 20000), 0);
+    // The loop ends once the window is shown.
+    EXPECT_EQ(RunRoad({"noctaro"}, o, [&] { return shownBeforeQuit = created && created->isVisible(); }), 0);
 
     const std::vector<std::string> expected = {
         "WriteVersionIni", "WritePluginIni", "StartLogging", "StartPage", "COptions::init", "Splash", "MP_UI_Init",
@@ -165,7 +160,7 @@ TEST_F(StartupTest, DocumentArgumentLeavesPluginIniAlone)
     Startup::Options o;
     o.showDelayMs = 10;
     o.trace = [&](const char* s) { steps.emplace_back(s); };
-    EXPECT_EQ(RunRoad({"noctaro", "/bilder/a.tif"}, o, 100), 0);
+    EXPECT_EQ(RunRoad({"noctaro", "/bilder/a.tif"}, o), 0);
     EXPECT_FALSE(QFile::exists(PerUser() + "plugin.ini"));
     EXPECT_TRUE(QFile::exists(Home() + "/Lumetra Series/Noctaro standard.ini"));
     EXPECT_TRUE(ReadAll(PerUser() + "startup.log").contains("Argc: 2 Argv: \n"));
