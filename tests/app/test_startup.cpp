@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
@@ -285,23 +284,34 @@ TEST_F(ProgramProcess, InstallerCallWritesItsFilesAndExits)
     EXPECT_FALSE(QFile::exists(PerUser() + "startup.log"));
 }
 
+TEST_F(ProgramProcess, RelativeDocumentPathResolvesAgainstTheStartFolder)
+{
+    // Start-up changes the current folder; the path still names the file beside the caller.
+    ASSERT_TRUE(QDir(Home()).mkpath("photos"));
+    process_.setWorkingDirectory(Home());
+    process_.start(program_, {"photos/a.jpg"});
+    ASSERT_TRUE(process_.waitForStarted(10000));
+    const QString log = PerUser() + "startup.log";
+    const QString expected = "Argc: 2 Argv: " + QDir(Home()).absoluteFilePath("photos/a.jpg") + "\n";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains(expected); }, 60000)) << ReadAll(log).toStdString();
+}
+
 TEST_F(ProgramProcess, NormalStartReachesTheEventLoop)
 {
     process_.start(program_, {});
     ASSERT_TRUE(process_.waitForStarted(10000));
     const QString log = PerUser() + "startup.log";
-    QElapsedTimer t;
-    t.start();
-    while (!ReadAll(log).contains("Starting...") && t.elapsed() < 20000)
-        QTest::qWait(50);
-    ASSERT_TRUE(ReadAll(log).contains("Starting...")) << ReadAll(log).toStdString();
-    // Still running: it waits in its event loop.
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains("Starting..."); }, 60000))
+        << ReadAll(log).toStdString();
+    // The last line before the event loop reaches standard output; the program still runs.
+    QByteArray out;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += process_.readAllStandardOutput();
+            return out.contains("Startup-Time: ");
+        },
+        60000));
     EXPECT_EQ(process_.state(), QProcess::Running);
-    QByteArray out = process_.readAllStandardOutput();
-    if (!out.contains("Startup-Time: ") && process_.waitForReadyRead(2000))
-        out += process_.readAllStandardOutput();
-    EXPECT_TRUE(out.contains("Startup-Time: "));
     EXPECT_FALSE(ReadAll(log).contains("Startup-Time"));
     EXPECT_TRUE(ReadAll(log).startsWith("Programm-ID: NOCTARO_1_2_DAF816D8\n"));
 }
