@@ -89,6 +89,9 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(w.m_pExifDock->m_pShownExposure, w.m_pExposureSeries->m_pMaster);
+    // The preview's tool buttons show their pictures.
+    for (QPushButton* b : {w.m_pImagePreview->m_pRealTimeButton, w.m_pImagePreview->m_pFitToScreenButton})
+        EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
 
     // A double click on the denoise operator in the dock adds it to the bound preset.
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
