@@ -2,6 +2,4900 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentController</name>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält keine Bilder.</source>
+        <translation>Die Übergabedatei enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
+        <translation>Die Übergabedatei enthält ungültige Dateinamen:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
+        <translation>Die Übergabedatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kuvendatei</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro Projektdatei</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen konnten nicht kopiert werden</source>
+        <translation>Undo-Stufen konnten nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden</source>
+        <translation>noctaro Einzelbild laden</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Previewbilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Noctaro...</source>
+        <translation>Über Noctaro...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Ein Bild der Belichtungsreihe: Klick zeigt es an</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert des synthetischen Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Gewichtung des Bildes in der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Gewicht des Bildes im Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Synthetisches Bild aus diesem Bild erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Echtzeitberechnung an/aus</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Addon Informationen</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Bilddaten-Browser...</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Ergebnisbild drucken...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Ergebnisbild speichern...</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Metadaten konnten nicht übernommen werden:</source>
+        <translation>Metadaten konnten nicht übernommen werden:</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Noctaro Homepage</source>
+        <translation>Noctaro Homepage</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro Projektdatei</translation>
+    </message>
+    <message>
+        <source>Noctaro Start</source>
+        <translation>&lt;h2&gt;Willkommen bei Noctaro&lt;/h2&gt;&lt;p&gt;Laden Sie ein Foto mit „noctaro Einzelbild laden...“ im Menü „Datei“ oder ziehen Sie es in dieses Fenster.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Noctaro updatePage</source>
+        <translation>Noctaro Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview-Modus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projekte...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung noctaro...</source>
+        <translation>RAW-Entwicklung noctaro...</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Rahmenfarbe: Ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW-Formate...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastaturkürzel...</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Farbschema 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Farbschema 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Farbschema 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Farbschema 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Farbschema 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Farbschema 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Farbschema 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Eigenes Farbschema...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Farbschemata...</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat:</source>
+        <translation>Unbekanntes Dateiformat:</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'Lumetra'-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der 'Lumetra'-Produktfamilie für die Übertragung.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden...</source>
+        <translation>noctaro Einzelbild laden...</translation>
+    </message>
+    <message>
+        <source>Über Noctaro...</source>
+        <translation>Über Noctaro...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>ToolTips Aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich.</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Rauschverhalten</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator "%1" aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts in Prozent</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ebenenmodi durchblättern</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Effekte nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radiusanzeige ein/aus</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Effekte für 360-Grad-Panoramen nahtlos berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Alle Effekte und ihre Parameter zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Nur die Werkzeuge zum Fertigstellen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Effekte: Doppelklick fügt einen Effekt hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Übersicht: %1 hält die Lupe fest</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren: Doppelklick fügt eines hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Gewählte Effekte in ihrer Reihenfolge: Doppelklick entfernt einen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget Info Standard</source>
+        <translation>Voreinstellungen: ein Klick auf ein Vorschaubild wendet die Voreinstellung an.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Voreinstellungen importieren und exportieren</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>(kein Suchbegriff)</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Voreinstellungen nach Kategorie filtern</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Voreinstellungen nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Voreinstellungen in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungen aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Zum Shop</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Voreinstellung: Klick wendet sie an</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung noctaro...</source>
+        <translation>RAW-Entwicklung noctaro...</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window</source>
+        <translation>RAW-Formate</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Farbschemata...</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grau</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>AddReflector</source>
+        <translation>AddReflector</translation>
+    </message>
+    <message>
+        <source>AdjustHSL</source>
+        <translation>AdjustHSL</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>AnalogGrain</source>
+        <translation>AnalogGrain</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Artefakte reduzieren</translation>
+    </message>
+    <message>
+        <source>ArtworkEnhance</source>
+        <translation>ArtworkEnhance</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>AutoRGBTransform</source>
+        <translation>AutoRGBTransform</translation>
+    </message>
+    <message>
+        <source>BWcorrection</source>
+        <translation>BWcorrection</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Barock Gemälde</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation>Beugung</translation>
+    </message>
+    <message>
+        <source>BlackWhite</source>
+        <translation>BlackWhite</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>BleachBypass</source>
+        <translation>BleachBypass</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <source>BokehBlur</source>
+        <translation>BokehBlur</translation>
+    </message>
+    <message>
+        <source>BokehLight</source>
+        <translation>BokehLight</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Bubble</source>
+        <translation>Bubble</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Buntstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>CenterLight</source>
+        <translation>CenterLight</translation>
+    </message>
+    <message>
+        <source>ChalkPaint</source>
+        <translation>ChalkPaint</translation>
+    </message>
+    <message>
+        <source>ChannelSmooth</source>
+        <translation>ChannelSmooth</translation>
+    </message>
+    <message>
+        <source>ChromaticZoom</source>
+        <translation>ChromaticZoom</translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation>Chromatische Verschiebung</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Chrominanz ausgleichen</translation>
+    </message>
+    <message>
+        <source>ColorContrast</source>
+        <translation>ColorContrast</translation>
+    </message>
+    <message>
+        <source>ColorEnhance</source>
+        <translation>ColorEnhance</translation>
+    </message>
+    <message>
+        <source>ColorExchange</source>
+        <translation>ColorExchange</translation>
+    </message>
+    <message>
+        <source>ColorFilter</source>
+        <translation>ColorFilter</translation>
+    </message>
+    <message>
+        <source>ColorGradation</source>
+        <translation>ColorGradation</translation>
+    </message>
+    <message>
+        <source>ColorMix</source>
+        <translation>ColorMix</translation>
+    </message>
+    <message>
+        <source>ColorPalette</source>
+        <translation>ColorPalette</translation>
+    </message>
+    <message>
+        <source>ColorTint</source>
+        <translation>ColorTint</translation>
+    </message>
+    <message>
+        <source>ColorVibrance</source>
+        <translation>ColorVibrance</translation>
+    </message>
+    <message>
+        <source>ComicPaint</source>
+        <translation>ComicPaint</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>Daytime</source>
+        <translation>Daytime</translation>
+    </message>
+    <message>
+        <source>DeNoiseHD</source>
+        <translation>DeNoiseHD</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Details restaurieren</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Dilate</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>DirBlur</source>
+        <translation>DirBlur</translation>
+    </message>
+    <message>
+        <source>DirSharpen</source>
+        <translation>DirSharpen</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>DynamicLuminance</source>
+        <translation>DynamicLuminance</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Entrauschen (Farbe)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Entrauschen (Flächen glätten)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Entrauschen (Gap Fill)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Entrauschen (soften)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Entrauschen Luminance (HD iter)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Entrauschen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Erode</source>
+        <translation>Erode</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>FarbOffset</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Farbton Sättigung Belichtung</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>FlattenLuminance</source>
+        <translation>FlattenLuminance</translation>
+    </message>
+    <message>
+        <source>FluidKirlian</source>
+        <translation>FluidKirlian</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Foto Mosaik</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Foto Themen-Mosaik</translation>
+    </message>
+    <message>
+        <source>FractalGrain</source>
+        <translation>FractalGrain</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>GammaColor</source>
+        <translation>GammaColor</translation>
+    </message>
+    <message>
+        <source>GaussAura</source>
+        <translation>GaussAura</translation>
+    </message>
+    <message>
+        <source>GaussSmooth</source>
+        <translation>GaussSmooth</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>GlasStruct</source>
+        <translation>GlasStruct</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>GradientHDSharpen</source>
+        <translation>GradientHDSharpen</translation>
+    </message>
+    <message>
+        <source>GradientSharpen</source>
+        <translation>GradientSharpen</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>HighlightRecover</source>
+        <translation>HighlightRecover</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>HistogramEqualize</source>
+        <translation>HistogramEqualize</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>HueExpose</source>
+        <translation>HueExpose</translation>
+    </message>
+    <message>
+        <source>HueShift</source>
+        <translation>HueShift</translation>
+    </message>
+    <message>
+        <source>ImageBloom</source>
+        <translation>ImageBloom</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>KernelSharpen</source>
+        <translation>KernelSharpen</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>LensFlare</source>
+        <translation>LensFlare</translation>
+    </message>
+    <message>
+        <source>LensGlow</source>
+        <translation>LensGlow</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>LightPaint</source>
+        <translation>LightPaint</translation>
+    </message>
+    <message>
+        <source>LightTuner</source>
+        <translation>LightTuner</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>LocalContour</source>
+        <translation>LocalContour</translation>
+    </message>
+    <message>
+        <source>LocalWhitebalance</source>
+        <translation>LocalWhitebalance</translation>
+    </message>
+    <message>
+        <source>LogColorGradation</source>
+        <translation>LogColorGradation</translation>
+    </message>
+    <message>
+        <source>LogGradationLagrange</source>
+        <translation>LogGradationLagrange</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>LuminanceContrast</source>
+        <translation>LuminanceContrast</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>ManualRGBpoint</source>
+        <translation>ManualRGBpoint</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Mask Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>MaskDeNoiseLumHD</source>
+        <translation>MaskDeNoiseLumHD</translation>
+    </message>
+    <message>
+        <source>MaskLocalContrast</source>
+        <translation>MaskLocalContrast</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motive (Fußball)</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motive (Halloween)</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>NeonLight</source>
+        <translation>NeonLight</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>Oilpaint</source>
+        <translation>Oilpaint</translation>
+    </message>
+    <message>
+        <source>OriginalBlend</source>
+        <translation>OriginalBlend</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Perspektive korrigieren</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>Pointilize</source>
+        <translation>Pointilize</translation>
+    </message>
+    <message>
+        <source>PolarLight</source>
+        <translation>PolarLight</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>RGBTransform</source>
+        <translation>RGBTransform</translation>
+    </message>
+    <message>
+        <source>RadialBlur</source>
+        <translation>RadialBlur</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>RedEyes</source>
+        <translation>RedEyes</translation>
+    </message>
+    <message>
+        <source>ReduceFog</source>
+        <translation>ReduceFog</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Schärfen Chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Schärfen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>SigmoidColor</source>
+        <translation>SigmoidColor</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>SoftBorderlight</source>
+        <translation>SoftBorderlight</translation>
+    </message>
+    <message>
+        <source>SoftContour</source>
+        <translation>SoftContour</translation>
+    </message>
+    <message>
+        <source>SoftKirlian</source>
+        <translation>SoftKirlian</translation>
+    </message>
+    <message>
+        <source>SoftRGBContrast</source>
+        <translation>SoftRGBContrast</translation>
+    </message>
+    <message>
+        <source>SoftRelief</source>
+        <translation>SoftRelief</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>StructureDust</source>
+        <translation>StructureDust</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Struktur (Doppelbelichtung)</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Struktur (Feuerwerk)</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Struktur (Filmrahmen)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Struktur (Glow)</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Struktur (Leinen)</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Struktur (Licht)</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Struktur (Metalle)</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Struktur (Papier)</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Struktur (Projektion)</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Struktur (Puzzle)</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Struktur (Risse)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Struktur (Spot)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Struktur (Stein)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Struktur (Stoffe)</translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Struktur (Tonung)</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Struktur (Vignette)</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Struktur (Wellen)</translation>
+    </message>
+    <message>
+        <source>StyleButtercream</source>
+        <translation>StyleButtercream</translation>
+    </message>
+    <message>
+        <source>StyleCross</source>
+        <translation>StyleCross</translation>
+    </message>
+    <message>
+        <source>StyleDragan</source>
+        <translation>StyleDragan</translation>
+    </message>
+    <message>
+        <source>StyleHighKey</source>
+        <translation>StyleHighKey</translation>
+    </message>
+    <message>
+        <source>StyleHolga</source>
+        <translation>StyleHolga</translation>
+    </message>
+    <message>
+        <source>StyleIndianSummer</source>
+        <translation>StyleIndianSummer</translation>
+    </message>
+    <message>
+        <source>StyleInfrared</source>
+        <translation>StyleInfrared</translation>
+    </message>
+    <message>
+        <source>StyleLithPrint</source>
+        <translation>StyleLithPrint</translation>
+    </message>
+    <message>
+        <source>StyleLomo</source>
+        <translation>StyleLomo</translation>
+    </message>
+    <message>
+        <source>StyleLowKey</source>
+        <translation>StyleLowKey</translation>
+    </message>
+    <message>
+        <source>StyleOrton</source>
+        <translation>StyleOrton</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>TiltColor</source>
+        <translation>TiltColor</translation>
+    </message>
+    <message>
+        <source>TiltFog</source>
+        <translation>TiltFog</translation>
+    </message>
+    <message>
+        <source>TiltGamma</source>
+        <translation>TiltGamma</translation>
+    </message>
+    <message>
+        <source>TiltShift</source>
+        <translation>TiltShift</translation>
+    </message>
+    <message>
+        <source>ToneCalibrate</source>
+        <translation>ToneCalibrate</translation>
+    </message>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Tonemapping Gradient-Luminanz</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Tonemapping Konstanter Gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tonemapping Mittelwert</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tonemapping Mittelwert-Exponent</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Tonemapping Mittelwert-Gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Tonemapping Quotient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tonemapping Surreal</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Tonwerte justieren</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation>Trapez entzerren</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>VeilingGlare</source>
+        <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wachsbild</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>WaveDistort</source>
+        <translation>WaveDistort</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>WeighedBW</source>
+        <translation>WeighedBW</translation>
+    </message>
+    <message>
+        <source>WeighedRGB</source>
+        <translation>WeighedRGB</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Yeartime</source>
+        <translation>Yeartime</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>automaticbwpoint</source>
+        <translation>automaticbwpoint</translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation>bleichen</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>dunkle Lichter</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>dunkle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>geringer</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halbiert</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>helle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>helle Schatten</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>links drehen</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>percentbwpoint</source>
+        <translation>percentbwpoint</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>rechts drehen</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>tief</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>FarbOffset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Schichten</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorIntensity Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorIntensity Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorLightShadow Lichterfärben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorLightShadow Schattenfärben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTemperature Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTemperature Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CO Whitebalance Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Beugung</source>
+        <translation>Beugung</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Bogenminuten</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Horizontal</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenHorizontal</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenVertikal</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Vertikal</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Bereiche, auf die der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance dunkleLichter</source>
+        <translation>dunkle Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance dunkleMitteltöne</source>
+        <translation>dunkle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleLichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleMitteltöne</source>
+        <translation>helle Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleSchatten</source>
+        <translation>helle Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance tiefeSchatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools GammaKorrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI GradationLagrange Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Lichterabschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Lichteranpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Schattenabschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Schattenanpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbwpoint Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbwpoint Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Ebenenmodus und Deckkraft des Effekts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>AddReflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>AdjustHSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Tonwerte justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>AnalogGrain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>ArtworkEnhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>AutoRGBTransform</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>BWcorrection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Chrominanz ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>BlackWhite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>BleachBypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>BokehBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>BokehLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bubble</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>CenterLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>ChalkPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>ChannelSmooth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Chromatische Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>ChromaticZoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>ColorContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>ColorEnhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>ColorExchange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>ColorFilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>ColorGradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>ColorMix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>ColorPalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Buntstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>ColorTint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>ColorVibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>ComicPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Daytime</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Entrauschen (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Entrauschen (Flächen glätten)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Entrauschen (Gap Fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>DeNoiseHD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Entrauschen Luminance (HD iter)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Entrauschen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Details restaurieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>DirBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>DirSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>DynamicLuminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erode</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Belichtungsfehler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>FlattenLuminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>FluidKirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Foto Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>FractalGrain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>GammaColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>GaussAura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>GaussSmooth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>GlasStruct</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>GradientHDSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>GradientSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Entrauschen (soften)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärfen Chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Farbton Sättigung Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motive (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>HighlightRecover</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>HistogramEqualize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>HueExpose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>HueShift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>ImageBloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>KernelSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>LensFlare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>LensGlow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lichtrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>LightPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>LightTuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>LocalContour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>LocalWhitebalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>LogColorGradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>LogGradationLagrange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>LuminanceContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>ManualRGBpoint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>MaskDeNoiseLumHD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Mask Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>MaskLocalContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motive (Fußball)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>NeonLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Barock Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Oilpaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>OriginalBlend</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspektive korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointilize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>PolarLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGBTransform</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>RadialBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>RedEyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>ReduceFog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Artefakte reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>SigmoidColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>SoftBorderlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>SoftContour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>SoftKirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>SoftRGBContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>SoftRelief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Struktur (Stoffe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Struktur (Risse)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Struktur (Doppelbelichtung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>StructureDust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Struktur (Filmrahmen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Struktur (Feuerwerk)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Struktur (Glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Struktur (Licht)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Struktur (Leinen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Struktur (Metalle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Struktur (Papier)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Struktur (Projektion)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Struktur (Puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Struktur (Spot)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Struktur (Stein)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Struktur (Tonung)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Struktur (Vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Struktur (Wellen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>StyleButtercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>StyleCross</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>StyleDragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>StyleHighKey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>StyleHolga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>StyleIndianSummer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>StyleInfrared</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>StyleLithPrint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>StyleLomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>StyleLowKey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>StyleOrton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tonemapping Konstanter Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tonemapping Gradient-Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tonemapping Mittelwert-Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tonemapping Surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tonemapping Mittelwert-Exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tonemapping Quotient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tonemapping Mittelwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Foto Themen-Mosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>TiltColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>TiltFog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>TiltGamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>TiltShift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>ToneCalibrate</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapez entzerren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Schärfen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>WaveDistort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wachsbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>WeighedBW</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>WeighedRGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Yeartime</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automaticbwpoint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>percentbwpoint</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation>zunehmend</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden: </source>
+        <translation>Die Kurve konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Mitte betonen</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>gleichmäßig schwach</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme ausnehmen</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>dehnen</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>stark dehnen</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Optimale Entrauschung wird ermittelt</source>
+        <translation>Optimale Entrauschung wird ermittelt</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>PROGRAM_NAME</source>

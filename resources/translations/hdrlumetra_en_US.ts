@@ -2,6 +2,4828 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentController</name>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält keine Bilder.</source>
+        <translation>The hand-over file contains no images.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
+        <translation>The hand-over file contains invalid file names:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
+        <translation>The hand-over file could not be read.</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 images can be loaded.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro project file</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen konnten nicht kopiert werden</source>
+        <translation>Undo levels could not be copied</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new image data can be loaded during a computation.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden</source>
+        <translation>Load noctaro single image</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Computing HDR image</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR computation finished</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Noctaro...</source>
+        <translation>About Noctaro...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </source>
+        <translation>A project file has been saved - this project will be offered at the next regular </translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>An image of the exposure series: a click shows it</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of the synthetic image</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Weight of the image in the exposure series</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Weight of the image in the result</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Create a synthetic image from this image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time computation on/off</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>recompute</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Flip vertically</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Computing post-processing</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The selected section is below the minimum size. The section is adjusted</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Metadaten konnten nicht übernommen werden:</source>
+        <translation>Metadata could not be copied:</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Noctaro Homepage</source>
+        <translation>Noctaro home page</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro project file</translation>
+    </message>
+    <message>
+        <source>Noctaro Start</source>
+        <translation>&lt;h2&gt;Welcome to Noctaro&lt;/h2&gt;&lt;p&gt;Load a photo with "Load noctaro single image..." in the "File" menu, or drag it into this window.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Noctaro updatePage</source>
+        <translation>Noctaro updates</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recompute for sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recompute?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung noctaro...</source>
+        <translation>RAW development noctaro...</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame color: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame color: gray card</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW formats...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Color scheme 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Color scheme 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Color scheme 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Color scheme 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Color scheme 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Color scheme 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Color scheme 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Own color scheme...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Color schemes...</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat:</source>
+        <translation>Unknown file format:</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der 'Lumetra'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'Lumetra' product family to send to.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden...</source>
+        <translation>Load noctaro single image...</translation>
+    </message>
+    <message>
+        <source>Über Noctaro...</source>
+        <translation>About Noctaro...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the 'Lumetra' product family.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grayscale conversion</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback is only possible in preview mode.</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimization assistant</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Noise behaviour</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Remove the operator "%1" from the list?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect in percent</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Browse the layer modes</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search effects by name</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius display on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>chosen filters</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Compute effects seamlessly for 360 degree panoramas</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Show every effect and its parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Show only the finishing tools</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All effects: a double click adds an effect</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Overview: %1 holds the magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping methods: a double click adds one</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Chosen effects in their order: a double click removes one</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Really delete the preset "%1"?</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the preset "%1"?</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget Info Standard</source>
+        <translation>Presets: a click on a preview applies the preset.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Import and export presets</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>(no search tag)</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Filter presets by category</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Search presets by name</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Export presets to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Import presets from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>To the shop</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Preset: a click applies it</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/ shear/ rotation</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show window</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct micro details</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimization</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung noctaro...</source>
+        <translation>RAW development noctaro...</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct displacement</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window</source>
+        <translation>RAW formats</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Color schemes...</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% gray</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>AddReflector</source>
+        <translation>AddReflector</translation>
+    </message>
+    <message>
+        <source>AdjustHSL</source>
+        <translation>AdjustHSL</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>AnalogGrain</source>
+        <translation>AnalogGrain</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reduce artifacts</translation>
+    </message>
+    <message>
+        <source>ArtworkEnhance</source>
+        <translation>ArtworkEnhance</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>AutoRGBTransform</source>
+        <translation>AutoRGBTransform</translation>
+    </message>
+    <message>
+        <source>BWcorrection</source>
+        <translation>BWcorrection</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Exposure error</translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation>Diffraction</translation>
+    </message>
+    <message>
+        <source>BlackWhite</source>
+        <translation>BlackWhite</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>BleachBypass</source>
+        <translation>BleachBypass</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>BokehBlur</source>
+        <translation>BokehBlur</translation>
+    </message>
+    <message>
+        <source>BokehLight</source>
+        <translation>BokehLight</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Bubble</source>
+        <translation>Bubble</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colored pencil drawing</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>CenterLight</source>
+        <translation>CenterLight</translation>
+    </message>
+    <message>
+        <source>ChalkPaint</source>
+        <translation>ChalkPaint</translation>
+    </message>
+    <message>
+        <source>ChannelSmooth</source>
+        <translation>ChannelSmooth</translation>
+    </message>
+    <message>
+        <source>ChromaticZoom</source>
+        <translation>ChromaticZoom</translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation>Chromatic shift</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Balance chrominance</translation>
+    </message>
+    <message>
+        <source>ColorContrast</source>
+        <translation>ColorContrast</translation>
+    </message>
+    <message>
+        <source>ColorEnhance</source>
+        <translation>ColorEnhance</translation>
+    </message>
+    <message>
+        <source>ColorExchange</source>
+        <translation>ColorExchange</translation>
+    </message>
+    <message>
+        <source>ColorFilter</source>
+        <translation>ColorFilter</translation>
+    </message>
+    <message>
+        <source>ColorGradation</source>
+        <translation>ColorGradation</translation>
+    </message>
+    <message>
+        <source>ColorMix</source>
+        <translation>ColorMix</translation>
+    </message>
+    <message>
+        <source>ColorPalette</source>
+        <translation>ColorPalette</translation>
+    </message>
+    <message>
+        <source>ColorTint</source>
+        <translation>ColorTint</translation>
+    </message>
+    <message>
+        <source>ColorVibrance</source>
+        <translation>ColorVibrance</translation>
+    </message>
+    <message>
+        <source>ComicPaint</source>
+        <translation>ComicPaint</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Daytime</source>
+        <translation>Daytime</translation>
+    </message>
+    <message>
+        <source>DeNoiseHD</source>
+        <translation>DeNoiseHD</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restore details</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Dilate</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>DirBlur</source>
+        <translation>DirBlur</translation>
+    </message>
+    <message>
+        <source>DirSharpen</source>
+        <translation>DirSharpen</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>DynamicLuminance</source>
+        <translation>DynamicLuminance</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Denoise (color)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Denoise (smooth areas)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Denoise (gap fill)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Denoise (soften)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Denoise color blotches</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Denoise luminance (HD iter)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Denoise luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Denoise luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Erode</source>
+        <translation>Erode</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Color offset</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Color distance</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Color balance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Color luminosity</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Color temperature</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>FlattenLuminance</source>
+        <translation>FlattenLuminance</translation>
+    </message>
+    <message>
+        <source>FluidKirlian</source>
+        <translation>FluidKirlian</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation>Photo theme mosaic</translation>
+    </message>
+    <message>
+        <source>FractalGrain</source>
+        <translation>FractalGrain</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>GammaColor</source>
+        <translation>GammaColor</translation>
+    </message>
+    <message>
+        <source>GaussAura</source>
+        <translation>GaussAura</translation>
+    </message>
+    <message>
+        <source>GaussSmooth</source>
+        <translation>GaussSmooth</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>GlasStruct</source>
+        <translation>GlasStruct</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>GradientHDSharpen</source>
+        <translation>GradientHDSharpen</translation>
+    </message>
+    <message>
+        <source>GradientSharpen</source>
+        <translation>GradientSharpen</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>HighlightRecover</source>
+        <translation>HighlightRecover</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky color</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Sky sharpness</translation>
+    </message>
+    <message>
+        <source>HistogramEqualize</source>
+        <translation>HistogramEqualize</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Level horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>HueExpose</source>
+        <translation>HueExpose</translation>
+    </message>
+    <message>
+        <source>HueShift</source>
+        <translation>HueShift</translation>
+    </message>
+    <message>
+        <source>ImageBloom</source>
+        <translation>ImageBloom</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>KernelSharpen</source>
+        <translation>KernelSharpen</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>LensFlare</source>
+        <translation>LensFlare</translation>
+    </message>
+    <message>
+        <source>LensGlow</source>
+        <translation>LensGlow</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust lights/shadows</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Tint lights/shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip lights</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust lights</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Tint lights</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Light compression</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>LightPaint</source>
+        <translation>LightPaint</translation>
+    </message>
+    <message>
+        <source>LightTuner</source>
+        <translation>LightTuner</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>LocalContour</source>
+        <translation>LocalContour</translation>
+    </message>
+    <message>
+        <source>LocalWhitebalance</source>
+        <translation>LocalWhitebalance</translation>
+    </message>
+    <message>
+        <source>LogColorGradation</source>
+        <translation>LogColorGradation</translation>
+    </message>
+    <message>
+        <source>LogGradationLagrange</source>
+        <translation>LogGradationLagrange</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>LuminanceContrast</source>
+        <translation>LuminanceContrast</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>ManualRGBpoint</source>
+        <translation>ManualRGBpoint</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Mask sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>MaskDeNoiseLumHD</source>
+        <translation>MaskDeNoiseLumHD</translation>
+    </message>
+    <message>
+        <source>MaskLocalContrast</source>
+        <translation>MaskLocalContrast</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation>Motifs (football)</translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation>Motifs (Halloween)</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>NeonLight</source>
+        <translation>NeonLight</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Oilpaint</source>
+        <translation>Oilpaint</translation>
+    </message>
+    <message>
+        <source>OriginalBlend</source>
+        <translation>OriginalBlend</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush drawing</translation>
+    </message>
+    <message>
+        <source>Pointilize</source>
+        <translation>Pointilize</translation>
+    </message>
+    <message>
+        <source>PolarLight</source>
+        <translation>PolarLight</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarizing filter</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>RGBTransform</source>
+        <translation>RGBTransform</translation>
+    </message>
+    <message>
+        <source>RadialBlur</source>
+        <translation>RadialBlur</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>RedEyes</source>
+        <translation>RedEyes</translation>
+    </message>
+    <message>
+        <source>ReduceFog</source>
+        <translation>ReduceFog</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Sharpen chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Sharpen luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>SigmoidColor</source>
+        <translation>SigmoidColor</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>SoftBorderlight</source>
+        <translation>SoftBorderlight</translation>
+    </message>
+    <message>
+        <source>SoftContour</source>
+        <translation>SoftContour</translation>
+    </message>
+    <message>
+        <source>SoftKirlian</source>
+        <translation>SoftKirlian</translation>
+    </message>
+    <message>
+        <source>SoftRGBContrast</source>
+        <translation>SoftRGBContrast</translation>
+    </message>
+    <message>
+        <source>SoftRelief</source>
+        <translation>SoftRelief</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>StructureDust</source>
+        <translation>StructureDust</translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation>Structure (double exposure)</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Structure (fireworks)</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Structure (film frame)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Structure (glow)</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Structure (linen)</translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation>Structure (light)</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Structure (metals)</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Structure (paper)</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Structure (puzzle)</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Structure (cracks)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Structure (spot)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation>Structure (stone)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Structure (fabrics)</translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation>Structure (toning)</translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation>Structure (vignette)</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Structure (waves)</translation>
+    </message>
+    <message>
+        <source>StyleButtercream</source>
+        <translation>StyleButtercream</translation>
+    </message>
+    <message>
+        <source>StyleCross</source>
+        <translation>StyleCross</translation>
+    </message>
+    <message>
+        <source>StyleDragan</source>
+        <translation>StyleDragan</translation>
+    </message>
+    <message>
+        <source>StyleHighKey</source>
+        <translation>StyleHighKey</translation>
+    </message>
+    <message>
+        <source>StyleHolga</source>
+        <translation>StyleHolga</translation>
+    </message>
+    <message>
+        <source>StyleIndianSummer</source>
+        <translation>StyleIndianSummer</translation>
+    </message>
+    <message>
+        <source>StyleInfrared</source>
+        <translation>StyleInfrared</translation>
+    </message>
+    <message>
+        <source>StyleLithPrint</source>
+        <translation>StyleLithPrint</translation>
+    </message>
+    <message>
+        <source>StyleLomo</source>
+        <translation>StyleLomo</translation>
+    </message>
+    <message>
+        <source>StyleLowKey</source>
+        <translation>StyleLowKey</translation>
+    </message>
+    <message>
+        <source>StyleOrton</source>
+        <translation>StyleOrton</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>TiltColor</source>
+        <translation>TiltColor</translation>
+    </message>
+    <message>
+        <source>TiltFog</source>
+        <translation>TiltFog</translation>
+    </message>
+    <message>
+        <source>TiltGamma</source>
+        <translation>TiltGamma</translation>
+    </message>
+    <message>
+        <source>TiltShift</source>
+        <translation>TiltShift</translation>
+    </message>
+    <message>
+        <source>ToneCalibrate</source>
+        <translation>ToneCalibrate</translation>
+    </message>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Tone mapping gradient luminance</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Tone mapping constant gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tone mapping mean</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tone mapping mean exponent</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Tone mapping mean gradient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Tone mapping quotient</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tone mapping surreal</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Adjust tonal values</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation>Correct keystone</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>VeilingGlare</source>
+        <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax picture</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>WaveDistort</source>
+        <translation>WaveDistort</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>WeighedBW</source>
+        <translation>WeighedBW</translation>
+    </message>
+    <message>
+        <source>WeighedRGB</source>
+        <translation>WeighedRGB</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Yeartime</source>
+        <translation>Yeartime</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>automaticbwpoint</source>
+        <translation>automaticbwpoint</translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation>bleach</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>dark lights</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>dark midtones</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colorful</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colorless</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halved</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>bright lights</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>bright midtones</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>bright shadows</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>rotate left</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manual white balance</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>percentbwpoint</source>
+        <translation>percentbwpoint</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>rotate right</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>deep shadows</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip AR FaultExposure Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Ausschnitte</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Color offset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Color distance</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelfarbe</source>
+        <translation>Sky color</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelschärfe</source>
+        <translation>Sky sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorBalance Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorIntensity Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorIntensity Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorLightShadow Lichterfärben</source>
+        <translation>Tint lights</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorLightShadow Schattenfärben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTemperature Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTemperature Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO Whitebalance Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseBanding Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseColor Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseFlatten Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Grenzwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseGapfill Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumHD Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseLumIterHD Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseMedian Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSoften Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDLumSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Beugung</source>
+        <translation>Diffraction</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticMove Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Horizontal</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenHorizontal</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenVertikal</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Vertikal</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Areas the effect applies to</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip LI AddGrain Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance Lichter</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance dunkleLichter</source>
+        <translation>dark lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance dunkleMitteltöne</source>
+        <translation>dark midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleLichter</source>
+        <translation>bright lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleMitteltöne</source>
+        <translation>bright midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance helleSchatten</source>
+        <translation>bright shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI AdjustLuminance tiefeSchatten</source>
+        <translation>deep shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools GammaKorrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI BasicTools Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI GradationLagrange Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Lichterabschneiden</source>
+        <translation>Clip lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Lichteranpassen</source>
+        <translation>Adjust lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Schattenabschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightShadow Schattenanpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureFirework Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureLight Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureSpot Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Lichter</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbwpoint Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbwpoint Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Layer blend mode and opacity of the effect</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>AddReflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>AdjustHSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Adjust tonal values</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>AnalogGrain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>ArtworkEnhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>AutoRGBTransform</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>BWcorrection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Balance chrominance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>BlackWhite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>BleachBypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>BokehBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>BokehLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bubble</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>CenterLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>ChalkPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>ChannelSmooth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Chromatic shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>ChromaticZoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Color balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Denoise color blotches</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>ColorContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>ColorEnhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>ColorExchange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>ColorFilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>ColorGradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Color luminosity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Tint lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>ColorMix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>ColorPalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Colored pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Color temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>ColorTint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>ColorVibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>ComicPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Daytime</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Denoise (color)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Denoise (smooth areas)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Denoise (gap fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>DeNoiseHD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Denoise luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Denoise luminance (HD iter)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Denoise luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Restore details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>DirBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>DirSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>DynamicLuminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erode</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Exposure error</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>FlattenLuminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>FluidKirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>FractalGrain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>GammaColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>GaussAura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>GaussSmooth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>GlasStruct</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>GradientHDSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>GradientSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Denoise (soften)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Sharpen chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motifs (Halloween)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>HighlightRecover</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>HistogramEqualize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Level horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>HueExpose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>HueShift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>ImageBloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Sin City Invers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>KernelSharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>LensFlare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>LensGlow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>LightPaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Adjust lights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>LightTuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>LocalContour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>LocalWhitebalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>LogColorGradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>LogGradationLagrange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>LuminanceContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>ManualRGBpoint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>MaskDeNoiseLumHD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Mask sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>MaskLocalContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motifs (football)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>NeonLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Oilpaint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>OriginalBlend</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Brush drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointilize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>PolarLight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polarizing filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygonize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGBTransform</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>RadialBlur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>RedEyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>ReduceFog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Reduce artifacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>SigmoidColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>SoftBorderlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>SoftContour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>SoftKirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>SoftRGBContrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>SoftRelief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Structure (fabrics)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Structure (cracks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Structure (double exposure)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>StructureDust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Structure (film frame)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Structure (fireworks)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Structure (glow)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Structure (light)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Structure (linen)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Structure (metals)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Structure (paper)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Structure (puzzle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Structure (spot)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Structure (stone)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Structure (toning)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Structure (vignette)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Structure (waves)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>StyleButtercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>StyleCross</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>StyleDragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>StyleHighKey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>StyleHolga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>StyleIndianSummer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>StyleInfrared</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>StyleLithPrint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>StyleLomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>StyleLowKey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>StyleOrton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tone mapping constant gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tone mapping gradient luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tone mapping mean gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tone mapping surreal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tone mapping mean exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tone mapping quotient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tone mapping mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Photo theme mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>TiltColor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>TiltFog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>TiltGamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>TiltShift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>ToneCalibrate</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Correct keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Sharpen luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>WaveDistort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wax picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>WeighedBW</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>WeighedRGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>manual white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Yeartime</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automaticbwpoint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>percentbwpoint</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip SM ColorSmooth Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageSmooth Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Light compression</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation>increasing</translation>
+    </message>
+</context>
+<context>
+    <name>QListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden: </source>
+        <translation>The curve could not be saved: </translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centerd</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect lights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Expand strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC to cancel</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating gallery</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Optimizing ghost removal</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Optimale Entrauschung wird ermittelt</source>
+        <translation>Finding the best denoise</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining computation time</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>PROGRAM_NAME</source>

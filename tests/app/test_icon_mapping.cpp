@@ -37,7 +37,8 @@ TEST(IconMapping, EveryMappedNameIsASixteenPixelIconInTheResources)
     const QStringList names = MappedNames();
     ASSERT_FALSE(names.isEmpty());
     for (const char* preset : {"PresetFavourite", "PresetFavouriteUnselected", "PresetCopy", "PresetDelete",
-                               "PresetEdit", "PresetSave", "PresetToDefault", "AddonItem", "AddonItemPart", "ShopPage"})
+                               "PresetEdit", "PresetSave", "PresetToDefault", "AddonItem", "AddonItemPart", "ShopPage",
+                               "RealtimeMode", "ZoomFit2Screen"})
         EXPECT_TRUE(names.contains(preset)) << preset;
     for (const QString& name : names) {
         const QImage image(":/icons/silk/16x16/" + name + ".png");

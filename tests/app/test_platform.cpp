@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -101,14 +100,13 @@ TEST_F(StartByIdentifier, FileReachesTheProgramAsOneArgumentWithoutAShell)
     const QString file = Home() + "/Mein Bild \"$(touch " + Home() + "/pwned)\"; rm -rf x.tif";
     ASSERT_TRUE(Platform::StartByBundleIdentifier("com.example.sibling", file));
     const QString out = Home() + "/args.txt";
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(out) && t.elapsed() < 5000)
-        QTest::qWait(20);
-    QTest::qWait(50);
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), "1\n" + file + "\n");
+    const QString expected = "1\n" + file + "\n";
+    const auto written = [&out] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    // The program writes its arguments; wait until the whole text is there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return written() == expected; }, 60000)) << written().toStdString();
     EXPECT_FALSE(QFile::exists(Home() + "/pwned"));
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "app/hdrprogresswindow.h"
@@ -71,7 +72,27 @@ protected:
         C_SetMessageHook(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void Settle(int ms = 30) { QTest::qWait(ms); }
+    // Delivers what the scope posted to its window from this thread so far: no wait on the clock.
+    static void Settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Clicks the continue button once the scope's end waits for it.
+    static void ContinueWhenWaiting(HDRProgressThread& scope, const std::function<void()>& check = {})
+    {
+        auto* poll = new QTimer(scope.Window());
+        QObject::connect(poll, &QTimer::timeout, [poll, &scope, check] {
+            if (!scope.IsWaitingForContinue())
+                return;
+            poll->stop();
+            if (check)
+                check();
+            scope.Window()->ContinueButton()->click();
+        });
+        poll->start(10);
+    }
     static QString LogText(HDRProgressThread& s) { return s.Window()->Log()->toPlainText(); }
 };
 
@@ -129,8 +150,8 @@ TEST_F(ProgressTest, MessageTypesColourTheirLines)
     EXPECT_TRUE(html.contains("#ffff80"));
     EXPECT_FALSE(html.contains("#ff8080"));
     EXPECT_EQ(scope.Window()->MaxMessageType(), 7u);
-    // Type 7 counts as an error at the end: answer the wait at once.
-    QTimer::singleShot(50, scope.Window()->ContinueButton(), &QPushButton::click);
+    // Type 7 counts as an error at the end: answer the wait.
+    ContinueWhenWaiting(scope);
 }
 
 TEST_F(ProgressTest, DelayedScopeThatEndsEarlyNeverShowsItsWindow)
@@ -144,10 +165,10 @@ TEST_F(ProgressTest, DelayedScopeThatEndsEarlyNeverShowsItsWindow)
         QObject::connect(&scope, &HDRProgressThread::showWindow, [&] { ++shown; });
         HDRProgressThread::OpenCategory(1);
         HDRProgressThread::AddMessage(1, QString("kurz"), 1, 0.5f);
-        QTest::qWait(200);
+        Settle();
         EXPECT_FALSE(scope.Window()->isVisible());
     }
-    Settle(50);
+    Settle();
     EXPECT_EQ(shown, 0);
     EXPECT_LT(t.elapsed(), 30000); // the end woke the thread instead of waiting out the delay
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
@@ -172,7 +193,7 @@ TEST_F(ProgressTest, ScopeThatEndsAtOnceLeavesNoWindowBehind)
         std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread asks to show meanwhile
         window->installEventFilter(&counter);
     }
-    Settle(50);
+    Settle();
     EXPECT_EQ(counter.shows, 0);
     EXPECT_TRUE(window.isNull());
 }
@@ -201,18 +222,15 @@ TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue)
         HDRProgressThread::OpenCategory(1);
         HDRProgressThread::AddMessage(1, QString("Fehler beim Laden"), 2);
         HDRProgressWindow* w = scope.Window();
-        QTimer::singleShot(300, w, [&scope, &wasWaiting, w] {
-            wasWaiting = scope.IsWaitingForContinue();
+        ContinueWhenWaiting(scope, [&wasWaiting, w] {
+            wasWaiting = true;
             EXPECT_TRUE(w->ContinueButton()->isVisible());
             EXPECT_TRUE(w->Log()->isVisible());
             EXPECT_FALSE(w->StatusIcon()->isVisible());
             EXPECT_TRUE(w->Log()->toPlainText().contains("Es ist ein Fehler aufgetreten"));
-            w->ContinueButton()->click();
         });
-        t.restart();
     }
     EXPECT_TRUE(wasWaiting);
-    EXPECT_GE(t.elapsed(), 280);
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
 }
 
@@ -282,7 +300,7 @@ TEST_F(ProgressTest, ReportsFromAnotherThreadAreAllShown)
     for (int i = 0; i < 50; ++i)
         HDRProgressThread::AddMessage(1, 0.01f * float(i));
     loader.join();
-    Settle(100);
+    Settle();
     EXPECT_EQ(scope.Window()->ProgressBar()->value(), 100);
     EXPECT_EQ(LogText(scope).count("Datei "), 50);
 }
@@ -324,7 +342,7 @@ TEST_F(ProgressTest, CancelModeAndScreenshot)
         HDRProgressThread::AddMessage(11, QString("IMG_5952.CR2 geladen"), 0, 0.25f);
         HDRProgressThread::AddMessage(11, QString("IMG_5953.CR2: Belichtung ausserhalb des Bereichs"), 1, 0.5f);
         HDRProgressThread::AddMessage(11, QString("IMG_5954.CR2 entrauscht"), 0, 0.62f);
-        Settle(100);
+        Settle();
         HDRProgressWindow* w = scope.Window();
         EXPECT_TRUE(stop->isVisible());
         EXPECT_TRUE(stop->isEnabled());

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -55,24 +55,27 @@ protected:
         QDir::setCurrent(cwd_);
         FreshHome::TearDown();
     }
-    // Runs the road with these arguments; the event loop ends after `quitMs`.
-    int RunRoad(std::vector<std::string> args, Startup::Options o, int quitMs = 400)
+    // Runs the road with these arguments; the event loop ends once `done` holds (at
+    // once without one). The check runs on a repeating timer armed at the "exec" step,
+    // so it runs inside the event loop, and a quit() that went nowhere is tried again.
+    int RunRoad(std::vector<std::string> args, Startup::Options o, std::function<bool()> done = {})
     {
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        // A local timer: it cannot end a later test's event loop. It is armed at the
-        // "exec" step, so it can only fire inside the running loop: a quit() from a
-        // processEvents() before exec() would be dropped and exec() would never end.
+        // A local timer: it cannot end a later test's event loop.
         QTimer quit;
-        quit.setSingleShot(true);
-        QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        o.trace = [trace = o.trace, &quit, quitMs](const char* step) {
+        quit.setInterval(10);
+        QObject::connect(&quit, &QTimer::timeout, qApp, [&done] {
+            if (!done || done())
+                QCoreApplication::quit();
+        });
+        o.trace = [trace = o.trace, &quit](const char* step) {
             if (trace)
                 trace(step);
             if (std::strcmp(step, "exec") == 0)
-                quit.start(quitMs);
+                quit.start();
         };
         return Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
     }
@@ -100,19 +103,10 @@ TEST_F(StartupTest, NormalStartRunsEveryStepInOrderAndShutsDown)
         receivedPath = path;
         receivedOs = os;
         created = new QMainWindow();
-        // Ends the loop once the window is shown. It repeats, because a quit() from a
-        // processEvents() before exec() is dropped.
-        auto* poll = new QTimer(created);
-        QObject::connect(poll, &QTimer::timeout, created, [&] {
-            if (created->isVisible()) {
-                shownBeforeQuit = true;
-                QCoreApplication::quit();
-            }
-        });
-        poll->start(10);
         return created;
     };
-    EXPECT_EQ(RunRoad({"noctaro"}, o, 20000), 0);
+    // The loop ends once the window is shown.
+    EXPECT_EQ(RunRoad({"noctaro"}, o, [&] { return shownBeforeQuit = created && created->isVisible(); }), 0);
 
     const std::vector<std::string> expected = {
         "WriteVersionIni", "WritePluginIni", "StartLogging", "StartPage", "COptions::init", "Splash", "MP_UI_Init",
@@ -165,7 +159,7 @@ TEST_F(StartupTest, DocumentArgumentLeavesPluginIniAlone)
     Startup::Options o;
     o.showDelayMs = 10;
     o.trace = [&](const char* s) { steps.emplace_back(s); };
-    EXPECT_EQ(RunRoad({"noctaro", "/bilder/a.tif"}, o, 100), 0);
+    EXPECT_EQ(RunRoad({"noctaro", "/bilder/a.tif"}, o), 0);
     EXPECT_FALSE(QFile::exists(PerUser() + "plugin.ini"));
     EXPECT_TRUE(QFile::exists(Home() + "/Lumetra Series/Noctaro standard.ini"));
     EXPECT_TRUE(ReadAll(PerUser() + "startup.log").contains("Argc: 2 Argv: \n"));
@@ -290,23 +284,34 @@ TEST_F(ProgramProcess, InstallerCallWritesItsFilesAndExits)
     EXPECT_FALSE(QFile::exists(PerUser() + "startup.log"));
 }
 
+TEST_F(ProgramProcess, RelativeDocumentPathResolvesAgainstTheStartFolder)
+{
+    // Start-up changes the current folder; the path still names the file beside the caller.
+    ASSERT_TRUE(QDir(Home()).mkpath("photos"));
+    process_.setWorkingDirectory(Home());
+    process_.start(program_, {"photos/a.jpg"});
+    ASSERT_TRUE(process_.waitForStarted(10000));
+    const QString log = PerUser() + "startup.log";
+    const QString expected = "Argc: 2 Argv: " + QDir(Home()).absoluteFilePath("photos/a.jpg") + "\n";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains(expected); }, 60000)) << ReadAll(log).toStdString();
+}
+
 TEST_F(ProgramProcess, NormalStartReachesTheEventLoop)
 {
     process_.start(program_, {});
     ASSERT_TRUE(process_.waitForStarted(10000));
     const QString log = PerUser() + "startup.log";
-    QElapsedTimer t;
-    t.start();
-    while (!ReadAll(log).contains("Starting...") && t.elapsed() < 20000)
-        QTest::qWait(50);
-    ASSERT_TRUE(ReadAll(log).contains("Starting...")) << ReadAll(log).toStdString();
-    // Still running: it waits in its event loop.
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains("Starting..."); }, 60000))
+        << ReadAll(log).toStdString();
+    // The last line before the event loop reaches standard output; the program still runs.
+    QByteArray out;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += process_.readAllStandardOutput();
+            return out.contains("Startup-Time: ");
+        },
+        60000));
     EXPECT_EQ(process_.state(), QProcess::Running);
-    QByteArray out = process_.readAllStandardOutput();
-    if (!out.contains("Startup-Time: ") && process_.waitForReadyRead(2000))
-        out += process_.readAllStandardOutput();
-    EXPECT_TRUE(out.contains("Startup-Time: "));
     EXPECT_FALSE(ReadAll(log).contains("Startup-Time"));
     EXPECT_TRUE(ReadAll(log).startsWith("Programm-ID: NOCTARO_1_2_DAF816D8\n"));
 }

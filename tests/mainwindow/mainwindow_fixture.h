@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -78,6 +79,43 @@ protected:
     }
 
     static int Counter(HDRMainWindow& w, const char* key) { return w.m_pHDRStatistic->Value(key); }
+
+    // Polls every 20 ms until `act` takes the current modal state; the timer dies with the test.
+    void WhenModal(std::function<bool()> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, act] {
+            if (act())
+                t->stop();
+        });
+        t->start(20);
+        timers_.push_back(std::move(timer));
+    }
+    // Names the file in the next file dialog and accepts it, as a user types the name.
+    void AnswerFileDialog(const QString& path)
+    {
+        WhenModal([path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return false;
+            // The dialog leaves a focused name field alone.
+            if (QWidget* focus = dialog->focusWidget())
+                focus->clearFocus();
+            dialog->selectFile(path);
+            if (dialog->selectedFiles().value(0) != path)
+                return false;
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        timers_.clear();
+        FreshHome::TearDown();
+    }
+
+    std::vector<std::unique_ptr<QTimer>> timers_;
 
     std::string log_;
 };

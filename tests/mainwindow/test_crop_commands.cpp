@@ -43,11 +43,6 @@ protected:
         ASSERT_EQ(Series().m_uiWidth, unsigned(kW));
         ASSERT_EQ(Series().m_uiHeight, unsigned(kH));
     }
-    void TearDown() override
-    {
-        timers_.clear();
-        DocumentWindowTest::TearDown();
-    }
 
     CExposureSeries& Series() const { return *window_->m_pExposureSeries; }
     static std::vector<unsigned short> Pixels(const CExposure& e)
@@ -64,18 +59,6 @@ protected:
         return out;
     }
 
-    // Polls every 20 ms until `act` takes the current modal state; the timer dies with the test.
-    void WhenModal(std::function<bool()> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, act] {
-            if (act())
-                t->stop();
-        });
-        t->start(20);
-        timers_.push_back(std::move(timer));
-    }
     // Closes the crop window with accept or reject once it shows.
     void AnswerCropWindow(CCropWindow* crop, bool accept)
     {
@@ -102,25 +85,6 @@ protected:
         timer->start(20);
         timers_.push_back(std::move(timer));
     }
-    // Names the file in the next save dialog.
-    void AnswerFileDialog(const QString& path)
-    {
-        WhenModal([path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return false;
-            // The dialog leaves a focused name field alone.
-            if (QWidget* focus = dialog->focusWidget())
-                focus->clearFocus();
-            dialog->selectFile(path);
-            if (dialog->selectedFiles().value(0) != path)
-                return false;
-            QMetaObject::invokeMethod(dialog, "accept");
-            return true;
-        });
-    }
-
-    std::vector<std::unique_ptr<QTimer>> timers_;
     std::vector<SBoxSeen> boxes_;
 };
 

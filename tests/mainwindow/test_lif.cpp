@@ -277,6 +277,8 @@ TEST_F(ReceivedMessages, Drops)
 #include "mainwindow/documents/documentcommandline.h"
 #include "widgets/hdrapplicationevents.h"
 #include "widgets/kithost.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -300,6 +302,33 @@ TEST(CommandLine, TheApplicationKeepsThePathUntilTheWindowTakesIt)
     HDRApplicationEvents none;
     Documents::SendCommandLineAsFileOpen(&none, 1, argv);
     EXPECT_TRUE(none.PendingFilePath().isEmpty());
+}
+
+TEST(CommandLine, RelativePathsResolveAgainstTheStartFolder)
+{
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {{{"noctaro", "photos/a.jpg"}, "/home/u/photos/a.jpg"},
+                 {{"noctaro", "../b.tif", "c.tif"}, "/home/b.tif /home/u/c.tif"},
+                 {{"noctaro", "-rawdevelopment", "./x.cr2"}, "-rawdevelopment /home/u/x.cr2"},
+                 {{"noctaro", "/abs/d.jpg"}, "/abs/d.jpg"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Documents::CommandLineMessage(c.arguments, "/home/u"), QString::fromUtf8(c.message))
+            << c.arguments.join(' ').toStdString();
+
+    // The message is built from the folder current at the call; start-up moves away later.
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    HDRApplicationEvents events;
+    QByteArray program("noctaro"), path("photos/a.jpg");
+    char* argv[] = {program.data(), path.data()};
+    Documents::SendCommandLineAsFileOpen(&events, 2, argv);
+    QDir::setCurrent(before);
+    if (Kit::MainWindowHost() == nullptr)
+        EXPECT_EQ(events.PendingFilePath(), QDir(start.path()).absoluteFilePath("photos/a.jpg"));
 }
 
 } // namespace

@@ -209,16 +209,25 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
 {
     auto w = Make();
     // Confirmed unchanged: the built-in style stays.
-    QTimer::singleShot(0, [&w] { w->m_pStyleSelectWindow->confirmClicked(); });
+    // The dialog is answered once it is up, whatever ran before its loop.
+    WhenModal([&w] {
+        if (!w->m_pStyleSelectWindow->isVisible())
+            return false;
+        w->m_pStyleSelectWindow->confirmClicked();
+        return true;
+    });
     w->styleSheetFreeAct->trigger();
     EXPECT_EQ(w->m_iStyleCode, 2);
     EXPECT_TRUE(w->styleSheet3Act->isChecked());
     EXPECT_FALSE(w->styleSheetFreeAct->isChecked());
 
     // A new colour makes it the free style.
-    QTimer::singleShot(0, [&w] {
+    WhenModal([&w] {
+        if (!w->m_pStyleSelectWindow->isVisible())
+            return false;
         w->m_pStyleSelectWindow->m_iWorkColor = 0x204060;
         w->m_pStyleSelectWindow->confirmClicked();
+        return true;
     });
     w->styleSheetFreeAct->trigger();
     EXPECT_EQ(w->m_iStyleCode, 99);

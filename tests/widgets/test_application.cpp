@@ -144,7 +144,7 @@ TEST(ApplicationInput, BlockedUserInputButLiveEventLoop)
     QMetaObject::invokeMethod(qApp, [&] { queuedRan = true; }, Qt::QueuedConnection);
     QPointer<QObject> doomed = new QObject();
     doomed->deleteLater();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired && queuedRan; }, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(timerFired);
     EXPECT_TRUE(queuedRan);
@@ -220,12 +220,16 @@ TEST(ApplicationCrash, ReportRunsInAPlainMessageBox)
     int exitCode = -1;
     events.m_exit = [&](int code) { exitCode = code; };
     QString shown;
-    QTimer::singleShot(50, [&] {
+    // Answers the box once it is up, however late that is.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
             shown = box->text();
             box->accept();
         }
     });
+    poll.start(10);
     QObject receiver;
     QEvent e(QEvent::User);
     events.DeliverGuarded(&receiver, &e, []() -> bool { throw std::logic_error("x"); });

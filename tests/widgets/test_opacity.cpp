@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -133,7 +134,10 @@ TEST(OpacitySlider, OtherKeysHonourInputDelay)
     EXPECT_EQ(s->GetValue(), 0);
     QTest::keyClick(s, Qt::Key_End); // within the delay: dropped
     EXPECT_EQ(s->GetValue(), 0);
-    QTest::qWait(600);
+    // The delay is the slider's own timer: wait until it has run out, however slow the machine.
+    const auto* delay = s->findChild<QTimer*>();
+    ASSERT_NE(delay, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([delay] { return !delay->isActive(); }, 60000));
     QTest::keyClick(s, Qt::Key_End);
     EXPECT_EQ(s->GetValue(), 100);
 }

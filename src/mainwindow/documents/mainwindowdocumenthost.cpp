@@ -169,6 +169,10 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
 {
     const bool hdrView = fromProject && !projectInPostProcessing;
     MP_UI_SetDisplayGammaHDRMode(0);
+    // Shows the merge and enables the result's commands (save, send, print, EXIF, histogram).
+    w.updateExposureDisplay(false, true, false);
+    if (w.m_pExifDock)
+        w.m_pExifDock->UpdateExif(w.m_pExposureSeries ? w.m_pExposureSeries->m_pMaster : nullptr);
     ShowDock(w.m_pExposureSeriesDock, hdrView);
     ShowDock(w.m_pHDROperatorDock, hdrView);
     ShowDock(w.m_pExifDock, w.showExifAct && w.showExifAct->isChecked());
