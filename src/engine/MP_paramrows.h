@@ -12,7 +12,7 @@
 
 #include "engine/MP_Params.h"
 
-enum class MP_RowKind { Slider, Position, Color, Spline, Combo, Geometry, Value };
+enum class MP_RowKind { Slider, Position, Color, Spline, Combo, Geometry, Line, Value };
 enum class MP_RowCheck { Catalogue, CatalogueTail, Internal };
 
 #define MP_ROWS_BEGIN(word, check) namespace word##Rows { enum : int32_t {

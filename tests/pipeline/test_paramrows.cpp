@@ -61,6 +61,7 @@ const char* TagOf(MP_RowKind kind)
     case MP_RowKind::Spline: return "spline";
     case MP_RowKind::Combo: return "combo";
     case MP_RowKind::Geometry: return "geometry";
+    case MP_RowKind::Line: return "line";
     case MP_RowKind::Value: break;
     }
     return "value";

@@ -27,6 +27,7 @@
 #include "engine/MP_spline.h"
 #include "engine/MP_weightmap.h"
 #include "engine/denoise/MP_neighbourhood3x3.h"
+#include "engine/sharpen/MP_rwscheme.h"
 
 namespace {
 
@@ -60,60 +61,23 @@ void tablePass(TaskFuncParams t)
 }
 
 // Range-weighted mean luminance (16-bit units) of the windows of every pixel of
-// row y. Rows run on the sampling grid (without panorama mode from the first
-// grid row inside the image, with it from -y); in row dy the columns run over
-// -l, -l + step, ... up to l. A pixel takes the columns inside the image, or,
-// in panorama mode, every column wrapped around. The loop over an offset's
-// pixels vectorises, and each pixel still sums its neighbours rows outer and
-// columns inner, as one pixel at a time would. A window that holds no grid
-// point (an image narrower than the step) leaves the pixel's own luminance.
-__attribute__((target_clones("avx2", "default")))
-void rowMeans(const LCValues& v, const MP_Params* p, int y, float* __restrict sw, float* __restrict swl,
-              float* __restrict mu)
+// row y, by the family's walk (MP_rwscheme.h) with the range weights of
+// MP_temp4_table. A window that holds no grid point (an image narrower than the
+// step) leaves the pixel's own luminance.
+void rowMeans(const LCValues& v, const MP_Params* p, int y, float* sw, float* swl, float* mu)
 {
-    const int w = v.sizex, h = v.sizey, r = v.radius, step = v.step;
-    const uint16_t* __restrict lc = v.lumpic + size_t(y) * size_t(w);
-    for (int x = 0; x < w; ++x)
-        sw[x] = swl[x] = 0.f;
-    const int y2 = y + r < h - 1 ? r : h - 1 - y;
-    int y1;
-    if (v.panorama)
-        y1 = y - r < 0 ? -y : -r;
-    else
-        y1 = -r >= -y ? -r : -r + ((r - y + step - 1) / step) * step;
-    for (int dy = y1; dy <= y2; dy += step) {
-        const int l = MP_windowRowHalfWidth(p, dy);
-        const uint16_t* __restrict row = v.lumpic + size_t(y + dy) * size_t(w);
-        const float* sp = localexp + (dy + MP_MAX_KERNEL_HEIGHT) * MP_LOCALEXP_SIZE + MP_MAX_KERNEL_HEIGHT;
-        for (int dx = -l; dx <= l; dx += step) {
-            const float s = sp[dx];
-            const int xa = dx < 0 ? std::min(w, -dx) : 0;
-            const int xb = dx > 0 ? std::max(xa, w - dx) : w;
-            const uint16_t* __restrict n = row + dx;
-            for (int x = xa; x < xb; ++x) {
-                const int Ln = n[x];
-                const float wt = s * MP_temp4_table[65536 + Ln - int(lc[x])];
-                sw[x] += wt;
-                swl[x] += wt * float(Ln);
-            }
-            if (v.panorama) {
-                // The pixels whose neighbour lies beyond an edge take it wrapped.
-                for (int x = 0; x < xa; ++x) {
-                    const int Ln = row[(*v.wrap)(x + dx)];
-                    const float wt = s * MP_temp4_table[65536 + Ln - int(lc[x])];
-                    sw[x] += wt;
-                    swl[x] += wt * float(Ln);
-                }
-                for (int x = xb; x < w; ++x) {
-                    const int Ln = row[(*v.wrap)(x + dx)];
-                    const float wt = s * MP_temp4_table[65536 + Ln - int(lc[x])];
-                    sw[x] += wt;
-                    swl[x] += wt * float(Ln);
-                }
-            }
-        }
-    }
-    for (int x = 0; x < w; ++x)
+    MP_RWWalk walk;
+    walk.W = v.sizex;
+    walk.H = v.sizey;
+    walk.radius = v.radius;
+    walk.step = v.step;
+    walk.pano = v.panorama;
+    walk.wrap = v.wrap;
+    walk.lum = v.lumpic;
+    const uint16_t* lc = v.lumpic + size_t(y) * size_t(v.sizex);
+    // Only the luminance sum is formed; the two colour sums share mu's memory.
+    MP_rwRowSums(walk, p, y, lc, MP_temp4_table, false, sw, swl, mu, mu);
+    for (int x = 0; x < v.sizex; ++x)
         mu[x] = sw[x] > 0.f ? swl[x] / sw[x] : float(lc[x]);
 }
 
