@@ -260,3 +260,33 @@ TEST_F(DenoiseAreaTest, ExifLineInEnglish)
 }
 
 } // namespace
+
+namespace {
+
+// With the dock registered, a preset is read against the dock's catalogue: a
+// chain naming a kernel the catalogue lacks makes its tile a load-failed one.
+TEST_F(DenoiseAreaTest, PresetWithAnUnknownKernelBecomesALoadFailedTile)
+{
+    const auto write = [this](const char* file, const char* kernel) {
+        CPostProcessing preset;
+        preset.m_sDisplayName = QString::fromLatin1(file);
+        preset.m_sCategory = QStringLiteral("user");
+        SOperator op;
+        op.sKernel = QString::fromLatin1(kernel);
+        op.uiID = SOperator::IdOf(op.sKernel);
+        op.bActive = true;
+        preset.m_vecOperators = {op};
+        const QString path = library_host_->user + QString::fromLatin1(file);
+        preset.ToSettings(path, true);
+        return library_->CreateHDRPresetGroupBox(path, true);
+    };
+    HDRPresetGroupBox* known = write("noctaropp_vu_known.ini", "MP_calcPixelDeNoiseLumHD");
+    HDRPresetGroupBox* unknown = write("noctaropp_vu_unknown.ini", "MP_calcPixelNoSuchKernel");
+    ASSERT_NE(known, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    library_->ResetAllPresets();
+    EXPECT_FALSE(known->m_bLoadFailed);
+    EXPECT_TRUE(unknown->m_bLoadFailed);
+}
+
+} // namespace
