@@ -19,20 +19,5 @@ photo="$home/presets-photo.jpg"
 /usr/bin/convert -size 900x600 gradient:'#2a4d8f-#e8b04a' \
     \( -size 900x600 radial-gradient:'#ffffff-#000000' \) -compose multiply -composite \
     -attenuate 0.6 +noise Gaussian -quality 92 "$photo"
-on_xvfb '
-    "$1" "$4" >"$3/console.log" 2>&1 &
-    pid=$!
-    # The title names the photo once it is loaded and the window is up.
-    for _ in $(seq 1 "${SCREENSHOT_WAIT:-120}"); do
-        if xwininfo -root -tree 2>/dev/null | grep -qF "$(basename "$4")"; then break; fi
-        kill -0 "$pid" 2>/dev/null || { cat "$3/console.log" >&2; exit 1; }
-        sleep 0.5
-    done
-    xwininfo -root -tree | grep -qF "$(basename "$4")" || { echo "no window showing the photo" >&2; kill "$pid"; exit 1; }
-    # Time for the first paint of the tiles and their thumbnails.
-    sleep "${SCREENSHOT_SETTLE:-3}"
-    import -window root "$2"
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  ' "$prog" "$out" "$home" "$photo"
+on_xvfb "$shoot_titled_window" "$prog" "$out" "$home" "$photo"
 echo "saved $out"

@@ -1,6 +1,8 @@
 // Registration of the application services the core reaches (see services.h).
 #include "pipeline/services.h"
 
+#include "pipeline/isoladder.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
@@ -42,18 +44,8 @@ std::atomic<PixmapMaker> g_pixmapMaker{nullptr};
 
 int IsoLevelOfNoise(float value)
 {
-    static const float thresholds[29] = {0.37f, 0.76f, 1.01f, 1.32f, 2.15f, 2.65f, 3.92f, 4.64f, 6.44f, 7.43f,
-                                         8.52f, 9.84f, 11.15f, 12.56f, 14.25f, 15.91f, 17.68f, 19.79f, 21.83f,
-                                         24.01f, 26.57f, 34.72f, 44.36f, 55.59f, 68.54f, 83.32f, 100.03f,
-                                         105.23f, 124.62f};
-    static const int levels[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200,
-                                   4000, 5000, 6400, 8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600,
-                                   819200, 1000000, 2000000, 4000000};
-    const float v = value * 100.0f;
-    for (int i = 0; i < 29; ++i)
-        if (v < thresholds[i])
-            return levels[i];
-    return levels[29];
+    const int step = IsoLadder::StepOfNoise(value);
+    return step < 0 ? 0 : IsoLadder::Step(step).iso;
 }
 
 IProgress* Progress() { return g_progress.load(); }

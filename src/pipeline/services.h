@@ -96,8 +96,8 @@ public:
     virtual bool IsKernelInWidgetList(const QString& kernel) const = 0;
 };
 
-// The ISO level a noise value stands for: value x 100 against 29 ascending
-// thresholds; the first of 30 levels whose threshold the value stays below.
+// The ISO level a noise value stands for: the ISO of its step on the ladder of
+// pipeline/isoladder.h; 0 (no level) for a value that is not finite.
 int IsoLevelOfNoise(float value);
 
 // The undo-point timeline.
@@ -113,6 +113,8 @@ public:
     virtual ~IOptionsWindow() = default;
     // Hands the calculation tab's luminance weights to the engine.
     virtual void SetLuminanceRGBBySliderValues() = 0;
+    // Sets the calculation tab's three luminance weights (the denoise colour space).
+    virtual void SetLuminanceRGBSliderValues(float r, float g, float b) = 0;
     // The check box "HDR-Gamma in der Bildanzeige" (gamma/view).
     virtual bool IsHDRGammaInView() const = 0;
 };

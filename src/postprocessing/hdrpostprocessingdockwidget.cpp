@@ -96,6 +96,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("ResetAllFilterButtons");
     SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");
+    // Registered once the catalogue is complete: presets read from now on are checked against it.
+    Services::SetPostProcessingDock(this);
+    Model::SetNoiseDisplay(this);
 }
 
 // Members, then the project registration, then the dock base go; the pages die
@@ -105,6 +108,10 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     // The global pointer is read across the interface; it must never outlive the dock.
     if (g_pHDRPostProcessingDockWidget == this)
         g_pHDRPostProcessingDockWidget = nullptr;
+    if (Services::PostProcessingDock() == this)
+        Services::SetPostProcessingDock(nullptr);
+    if (Model::NoiseDisplay() == this)
+        Model::SetNoiseDisplay(nullptr);
 }
 
 void HDRPostProcessingDockWidget::StepDone(const char* name)

@@ -15,19 +15,26 @@
 //   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas and the magnifier group
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
+//   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
+//   hdrpostprocessingdockwidget_autodenoise.cpp the ISO icons and the automatic choice of the denoise preset
 #pragma once
 
 #include "app/project.h"
+#include "model/noisemeasure.h"
 #include "pipeline/operators.h"
+#include "pipeline/services.h"
 #include "postprocessing/operatorcatalogue.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QMetaObject>
 #include <QStringList>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
+#include <atomic>
 
 class CPostProcessing;
 class HDRCollapsible;
@@ -41,6 +48,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
@@ -49,7 +57,13 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
+// The dock is the program's Services::IPostProcessingDock and Model::INoiseDisplay
+// (registered by its constructor); their writes may come from the batch thread
+// and are carried out on the dock's own thread.
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public IProject,
+                                    public Services::IPostProcessingDock,
+                                    public Model::INoiseDisplay {
     Q_OBJECT
 public:
     // The widgets of one parameter page, by kind, in the document order of their
@@ -91,7 +105,7 @@ public:
     const OperatorCatalogue::Report& LastReport() const { return m_lastReport; }
 
     // Whether a kernel is in the catalogue (case-insensitive).
-    bool IsKernelInWidgetList(const QString& kernel) const;
+    bool IsKernelInWidgetList(const QString& kernel) const override;
     // The catalogue's own spelling of a kernel name matched case-insensitively; empty when absent.
     QString CatalogueKernelName(const QString& kernel) const;
     // The catalogue index of an operator id, -1 when no item carries it.
@@ -171,6 +185,94 @@ public:
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
 
+    // ---- Denoise area (hdrpostprocessingdockwidget_denoise.cpp) ------------------
+    // Display mode 0 RGB .. 6 difference (the last checked button wins).
+    int GetDeNoiseChannelShowMode() const override;
+    // True while colour-space button 0 (Auto) is checked.
+    bool IsDenoiseRGBBFromImage() const override;
+    // The difference slider as a fraction: 0 at 100 %, 1 at 200 %.
+    float DifferenceSliderValue() const override;
+    float SourceNoiseValue() const override { return DeNoiseSourceValue.load(); }
+    void SetResultNoiseValue(float value) override;
+    void SetResultNoiseLabel(const QString& text) override;
+    void ClearDeNoiseIcon(bool source) override;
+    void SetSourceNoiseValue(float value) override;
+    void SetSourceNoiseLabel(const QString& text) override;
+    void SetSourceColorNoiseLabel(const QString& text) override;
+    // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.
+    void SetDeNoiseExifToLabel(int iso) override;
+    void SetDenoiseRGBBByButtonState();
+    void ResetDenoiseRGBButtons();
+    void ResetDeNoiseShowMode();
+    void ResetDeNoiseChannelMode();
+    void ResetDeNoiseAutoLevel();
+    void SetDeNoiseAutoLevelVisibility();
+    void EnableDeNoiseShowAreaByButtonStates();
+    // The resets of a new project, in their order; the next automatic choice searches again.
+    void ResetDeNoiseForNewProject();
+    // Without effect in this edition.
+    int GetDeNoiseAreaMode() const { return 0; }
+    bool IsDeNoiseDarkFrameActive() const { return false; }
+    bool IsDeNoiseFlatFrameActive() const { return false; }
+    void ResetDeNoiseAreaMode() {}
+    void ResetDeNoiseDarkFlatButtons() {}
+    void SetDeNoiseDarkFlatButtonsEnabled() {}
+    void SetDeNoiseDarkFlatLoadButtonEnabled() {}
+    void SetDeNoiseDarkFlatSliderVisible() {}
+    // The area's values; written on the dock's thread, readable from any.
+    float GetDeNoiseSourceValue() const { return DeNoiseSourceValue.load(); }
+    float GetDeNoiseResultValue() const { return DeNoiseResultValue.load(); }
+    float GetDeNoiseBeforeIso() const { return DeNoiseBeforeIso.load(); }
+    void SetDeNoiseBeforeIso(float iso);
+    bool IsDeNoiseAutoPending() const { return DeNoiseAutoPending; }
+    void SetDeNoiseAutoPending(bool pending) { DeNoiseAutoPending = pending; }
+
+    // ---- Automatic denoise (hdrpostprocessingdockwidget_autodenoise.cpp) --------
+    // Shows the ISO icon of a noise value's step; for the source also stores its ISO.
+    void SetDeNoiseIconByValue(bool source, float value) override;
+    void SetDeNoiseIconByIso(bool source, float iso);
+    // Clicks the optimal-preset button as the user would.
+    void DeNoiseAutoButtonClick();
+
+    // No film-type area in this edition: no film type.
+    int CurrentFilmType() const override { return 0; }
+    float FilmTypeIntensity() const override { return 0.0f; }
+    float FilmTypeGrain() const override { return 0.0f; }
+    bool FilmTypeRecord(int, float[Services::FILMTYPE_VALUES]) const override { return false; }
+
+    // The denoise area's controls (children of the dock; the dock keeps a pointer to each).
+    QGroupBox* DeNoiseGroupBox = nullptr;
+    QLabel* DeNoiseIsoCaptionLabel = nullptr;
+    QLabel* DeNoiseExifIsoLabel = nullptr;
+    QLabel* DeNoiseAnalysisLabel = nullptr;
+    QLabel* DeNoiseSourceCaptionLabel = nullptr;
+    QLabel* DeNoiseSourceValueLabel = nullptr;
+    QLabel* DeNoiseSourceIsoIcon = nullptr;
+    QLabel* DeNoiseResultCaptionLabel = nullptr;
+    QLabel* DeNoiseResultValueLabel = nullptr;
+    QLabel* DeNoiseResultIsoIcon = nullptr;
+    QPushButton* DeNoiseShowButton = nullptr;
+    QPushButton* DeNoiseAutoButton = nullptr;
+    QPushButton* DeNoiseSharpenAutoButton = nullptr;
+    QPushButton* DeNoiseOriginalButton = nullptr;
+    QPushButton* DeNoiseAutoLevel1Button = nullptr;
+    QPushButton* DeNoiseAutoLevel2Button = nullptr;
+    QPushButton* DeNoiseAutoLevel3Button = nullptr;
+    QLabel* DeNoiseColorNoiseCaptionLabel = nullptr;
+    QLabel* DeNoiseColorNoiseValueLabel = nullptr;
+    QLabel* DeNoiseColorSpaceLabel = nullptr;
+    // Colour-space buttons by index: 0 Auto, 1 weiss, 2 rot ... 8 violett, 9 Eye.
+    QPushButton* DeNoiseRGBButton[10] = {};
+    QLabel* DeNoiseDisplayLabel = nullptr;
+    QPushButton* DeNoiseShowRGBButton = nullptr;
+    QPushButton* DeNoiseShowLumButton = nullptr;
+    QPushButton* DeNoiseShowColormapButton = nullptr;
+    QPushButton* DeNoiseShowRedButton = nullptr;
+    QPushButton* DeNoiseShowGreenButton = nullptr;
+    QPushButton* DeNoiseShowBlueButton = nullptr;
+    QPushButton* DeNoiseShowDifferenceButton = nullptr;
+    HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
+
     // HDRDockWidget and IProject.
     void GetInfoText(QString& text) override { text = m_sInfoText; }
     void SaveProject(QSettings& settings, const QString& dataFolder) override;
@@ -199,6 +301,10 @@ public:
 
 signals:
     void updateCurrentPostProcessing();
+    // The series result is to be merged again (a colour-space change).
+    void updateHDRForced(bool updateDisplay);
+    // The main window's open dialog for a dark or flat frame.
+    void loadImageRequested(const QString& path, bool forceNewProject);
 
 public slots:
     void modeButtonClicked();
@@ -231,7 +337,57 @@ public slots:
     void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
 
+    // The denoise area's slots.
+    void deNoiseShowButtonClicked();
+    void denoiseChannelModeButtonClicked();
+    void deNoiseChannelDifferenceSliderChanged();
+    void denoiseRGBButtonClicked();
+    void deNoiseOriginalButtonClicked();
+    void deNoiseAutoButtonClicked();
+    void deNoiseSharpenAutoButtonClicked();
+    void deNoiseAutoLevelButtonClicked();
+    void denoiseAreaButtonClicked() {}
+    void deNoiseAreaSliderChanged() {}
+    // Dark- and flat-frame slots: reachable by name only, no control is connected to them.
+    void denoiseDarkFlatLoadButtonClicked();
+    void denoiseDarkDeleteButtonClicked();
+    void denoiseFlatDeleteButtonClicked();
+    void denoiseDarkButtonClicked();
+    void denoiseFlatButtonClicked();
+    void deNoiseDarkFlatIntensitySliderChanged();
+    void deNoiseDarkFlatMatrixSliderChanged();
+    void deNoiseDarkFlatCloudSliderChanged();
+    void deNoiseDarkFlatSigmaSliderChanged();
+    void deNoiseDarkFlatIterationSliderChanged();
+    void denoiseDarkShowButtonClicked();
+    void denoiseFlatShowButtonClicked();
+    void denoiseShowAreaButtonClicked();
+
 private:
+    // Denoise area helpers (hdrpostprocessingdockwidget_denoise.cpp).
+    void BuildDeNoiseAnalysisRows(QVBoxLayout* layout);
+    void BuildDeNoiseButtonRows(QVBoxLayout* layout);
+    void BuildDeNoiseColorSpaceRow(QVBoxLayout* layout);
+    void BuildDeNoiseDisplayRows(QVBoxLayout* layout);
+    // The series result merged again, then the current preset re-run.
+    void RecomputeSeriesAndPreset();
+    // Removes the series' dark (true) or flat frames after the safety question.
+    void RemoveCalibrationFrames(bool dark);
+    // Runs f on the dock's thread: at once there, else through a blocking queued call.
+    template <typename F>
+    void OnDockThread(F&& f);
+    // Automatic denoise helpers (hdrpostprocessingdockwidget_autodenoise.cpp).
+    void ShowIsoIcon(QLabel* label, const char* icon);
+    // Selects the tile of an ISO in library category i; false when there is no such tile.
+    bool SelectIsoPreset(int category, int iso, bool unlessSelected);
+    float CheckedLevelTarget() const;
+    void WalkIsoLadder();
+
+    std::atomic<float> DeNoiseSourceValue{0.0f};
+    std::atomic<float> DeNoiseResultValue{0.0f};
+    std::atomic<float> DeNoiseBeforeIso{0.0f};
+    bool DeNoiseAutoPending = true;
+
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
     void ConnectToMainWindow(QObject* sender, const char* signal, QWidget* mainWindow);
@@ -307,6 +463,15 @@ private:
     } m_aOptimizerSliders[5];
     QVector<QGroupBox*> m_vecToolAreaGroups;
 };
+
+template <typename F>
+void HDRPostProcessingDockWidget::OnDockThread(F&& f)
+{
+    if (QThread::currentThread() == thread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
 
 // The one post-processing dock; set by its constructor and never cleared.
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;

@@ -1,4 +1,4 @@
-// The dock's tool areas (denoise, grey conversion, film types, light mood,
+// The dock's tool areas (grey conversion, film types, light mood,
 // structure and optimizer assistants, stencil and web-animation areas) and the
 // magnifier group in the form the dock's construction and its modes rely on: the
 // two mode buttons in the title area, one titled, empty group box per tool area
@@ -76,7 +76,6 @@ void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     ++m_iRadarRedraws;
 }
 
-void HDRPostProcessingDockWidget::InitializeDeNoiseArea() { AddToolAreaGroup(tr("Rauschverhalten")); }
 void HDRPostProcessingDockWidget::InitializeGreyConversion() { AddToolAreaGroup(tr("Grauwandlung")); }
 void HDRPostProcessingDockWidget::InitializeFilmtypes() { AddToolAreaGroup(tr("Filmtyp")); }
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() { AddToolAreaGroup(tr("Lichtwirkung")); }

@@ -109,6 +109,8 @@ void CMainWindowDocumentHost::ResetViewsBeforeDelete()
 {
     if (w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->StopAllPreviews();
+    if (w.m_pPostProcessingDockWidget)
+        w.m_pPostProcessingDockWidget->ResetDeNoiseForNewProject();
     w.m_bFirstCalculation = true;
     if (w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->ClearSearchFilter();
@@ -165,7 +167,7 @@ int CMainWindowDocumentHost::LoadProgressCategories()
 
 int CMainWindowDocumentHost::ImageTypeIndex() { return 0; }
 
-void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProcessing, bool)
+void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProcessing, bool autoDenoise)
 {
     const bool hdrView = fromProject && !projectInPostProcessing;
     MP_UI_SetDisplayGammaHDRMode(0);
@@ -201,6 +203,9 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
     w.setupToolBar(true);
     if (w.m_pExposureSeries)
         Model::SetDenoiseSourceValue(*w.m_pExposureSeries);
+    // The preset for the measured noise; choosing it computes the image.
+    if (w.m_pPostProcessingDockWidget && autoDenoise)
+        w.m_pPostProcessingDockWidget->DeNoiseAutoButtonClick();
     if (hdrView)
         w.updateDockWidgets(HDRMainWindow::eExposureEditing);
     else

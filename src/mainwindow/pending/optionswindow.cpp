@@ -1,5 +1,7 @@
 #include "mainwindow/pending/optionswindow.h"
 
+#include "engine/MP_calc.h"
+
 #include <QCheckBox>
 #include <QVBoxLayout>
 
@@ -16,12 +18,28 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRToolDialog(tr("Einstell
     m_strEditorNames[2] = tr("Bildbearbeiter LR4");
     m_strEditorNames[3] = tr("Bildbearbeiter ELE11");
     g_pOptionsWindow = this;
+    Services::SetOptionsWindow(this);
 }
 
 HDROptionsWindow::~HDROptionsWindow()
 {
     if (g_pOptionsWindow == this)
         g_pOptionsWindow = nullptr;
+    if (Services::OptionsWindow() == this)
+        Services::SetOptionsWindow(nullptr);
+}
+
+void HDROptionsWindow::SetLuminanceRGBBySliderValues()
+{
+    MP_UI_SetLuminanzConvRGB(m_fLuminanceRGB[0], m_fLuminanceRGB[1], m_fLuminanceRGB[2]);
+}
+
+void HDROptionsWindow::SetLuminanceRGBSliderValues(float r, float g, float b)
+{
+    m_fLuminanceRGB[0] = r;
+    m_fLuminanceRGB[1] = g;
+    m_fLuminanceRGB[2] = b;
+    MP_UI_SetLuminanzConvRGB(r, g, b);
 }
 
 void HDROptionsWindow::showEvent(QShowEvent* e)

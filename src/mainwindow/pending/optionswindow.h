@@ -1,16 +1,24 @@
 // The options dialog: the tool-tip switch and the names of the four external
 // editors the main window reads; it notes whether it was applied since shown.
+// As the program's Services::IOptionsWindow it keeps the luminance weights the
+// denoise area chooses and hands them to the engine before each run.
 #pragma once
 
 #include "mainwindow/pending/tooldialog.h"
+#include "pipeline/services.h"
 
 class QCheckBox;
 
-class HDROptionsWindow : public HDRToolDialog {
+class HDROptionsWindow : public HDRToolDialog, public Services::IOptionsWindow {
     Q_OBJECT
 public:
     explicit HDROptionsWindow(QWidget* parent);
     ~HDROptionsWindow() override;
+    void SetLuminanceRGBBySliderValues() override;
+    void SetLuminanceRGBSliderValues(float r, float g, float b) override;
+    bool IsHDRGammaInView() const override { return false; }
+    // The luminance weights R, G, B as last set.
+    float m_fLuminanceRGB[3] = {0.3f, 0.5f, 0.2f};
     // Set by the apply handler, cleared when the dialog is shown.
     bool m_bApplied = false;
     QCheckBox* m_pToolTipsCheckBox = nullptr;   // "ToolTips Aktivieren"

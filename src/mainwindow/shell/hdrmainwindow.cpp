@@ -227,6 +227,10 @@ void HDRMainWindow::CreatePresetDocks()
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
+            &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,
+            &HDRMainWindow::loadImage);
 }
 
 void HDRMainWindow::CreateStartScreen()
