@@ -4669,6 +4669,130 @@
         <source>zunehmend</source>
         <translation>zunehmend</translation>
     </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Bewegungsunschärfe reduzieren</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Schleierblendung</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>adaptive Bildschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>viel</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>wenig</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -4643,6 +4643,130 @@
         <source>zunehmend</source>
         <translation>increasing</translation>
     </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artifacts</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reduce motion blur</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Color contrast</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Color correction</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Adaptive sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Artefakte</source>
+        <translation>Artifacts</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Farbkorrektur</source>
+        <translation>Color correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI ColorContrast Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilingGlare Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

@@ -27,7 +27,18 @@ const char* const kDockIcons[] = {
     "Layer_xx_impossible",
     // Parameter pages and pickers.
     "HDRBrowser", "GeometryEdit", "GeometryCopy", "GeometryPaste", "GeometryDelete", "TextureSelect", "Pipette",
-    "PositionPicker", "Spline_toClipboard", "Spline_fromClipboard", "Spline_save", "Spline_load"};
+    "PositionPicker", "Spline_toClipboard", "Spline_fromClipboard", "Spline_save", "Spline_load",
+    // Denoise area: preset choice and display buttons.
+    "NoiseShowAreas", "NoisePresetSelect", "NoisePresetSelectSharpen", "NoiseCustomSelect", "DeNoiseRGB_01ShowRGB",
+    "DeNoiseRGB_02ShowLum", "DeNoiseRGB_03ShowCol", "DeNoiseRGB_04ShowRed", "DeNoiseRGB_05ShowGreen",
+    "DeNoiseRGB_06ShowBlue", "DeNoiseRGB_07ShowDifference"};
+
+// The denoise area's colour swatches: drawn at build time into the theme's
+// build folder, not compiled into the resources.
+const char* const kDrawnDockIcons[] = {"DeNoiseRGB_Auto",  "DeNoiseRGB_weiss", "DeNoiseRGB_rot",
+                                       "DeNoiseRGB_orange", "DeNoiseRGB_gelb", "DeNoiseRGB_grun",
+                                       "DeNoiseRGB_cyan",  "DeNoiseRGB_blau", "DeNoiseRGB_violett",
+                                       "DeNoiseRGB_Eye"};
 
 // The program's theme, current for one test as the main window makes it.
 using SilkTheme = testsupport::ProgramTheme;
@@ -42,6 +53,8 @@ TEST(IconTheme, EveryDockIconIsInTheSilkTheme)
         EXPECT_FALSE(icon.pixmap(16, 16).isNull()) << name;
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/silk/16x16/%1.png").arg(QString::fromLatin1(name)))) << name;
     }
+    for (const char* name : kDrawnDockIcons)
+        EXPECT_FALSE(QIcon::fromTheme(QString::fromLatin1(name)).pixmap(16, 16).isNull()) << name;
     // Sanity of the check itself: an unknown name stays empty.
     EXPECT_TRUE(QIcon::fromTheme(QStringLiteral("noSuchDockIcon"), QIcon()).isNull());
 }
@@ -108,6 +121,8 @@ TEST(IconTheme, DockShowsItsIcons)
     const QSet<QString> known = [] {
         QSet<QString> s;
         for (const char* name : kDockIcons)
+            s.insert(QString::fromLatin1(name));
+        for (const char* name : kDrawnDockIcons)
             s.insert(QString::fromLatin1(name));
         return s;
     }();
