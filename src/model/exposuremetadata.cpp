@@ -14,6 +14,12 @@
 
 namespace Model {
 
+namespace {
+// The shortest time shown as 1/x: below it (1/100000 s and shorter) no camera's
+// shutter speed is meant, and the stored fraction is shown instead.
+constexpr double MAX_SHOWN_RECIPROCAL = 100000.0;
+} // namespace
+
 int SnapShutterReciprocal(int x)
 {
     struct Range {
@@ -21,6 +27,9 @@ int SnapShutterReciprocal(int x)
     };
     static const Range ranges[] = {
         {10, 100, 5, 2}, {100, 200, 10, 4}, {200, 500, 25, 12}, {500, 1000, 50, 24}, {1000, 10000, 500, 249}};
+    // Outside the table nothing snaps; the bound also keeps x - c from overflowing.
+    if (x < 10 - 2 || x > 10000 + 249)
+        return x;
     for (const Range& r : ranges)
         for (int c = r.from; c <= r.to; c += r.step)
             if (std::abs(x - c) <= r.tolerance) {
@@ -57,9 +66,14 @@ float ParseExposureTime(const QString& value, QString* shown)
     QString text = value;
     if (n > 0 && d > 0) {
         if (n < d) {
-            const float reciprocal = 1.0f / (float(n) / float(d));
-            const int x = SnapShutterReciprocal(int(reciprocal));
-            text = QStringLiteral("1/%1 ").arg(x) + unit;
+            // Rounded, not cut (a reciprocal computed in float lies just below 125 for
+            // 1/125); a tie goes to the even number, so 2/5 s still reads 1/2. Beyond
+            // the last snapping step the fraction is shown as stored.
+            const double reciprocal = double(d) / double(n);
+            if (reciprocal <= MAX_SHOWN_RECIPROCAL)
+                text = QStringLiteral("1/%1 ").arg(SnapShutterReciprocal(int(std::nearbyint(reciprocal)))) + unit;
+            else
+                text = QStringLiteral("%1/%2 ").arg(n).arg(d) + unit;
         } else {
             text = QStringLiteral("%1 ").arg(n / d) + unit;
         }

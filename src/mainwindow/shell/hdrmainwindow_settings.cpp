@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "mainwindow/pending/pending.h"
+#include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 
@@ -29,6 +30,8 @@ const char* const kUpdatepageKey = "CODE_UPDATEPAGE_ADDRESS";
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
+    if (!UserFile::IniUsable(m_strUserFolder + "window.ini"))
+        return;
     QSettings ini(m_strUserFolder + "window.ini", QSettings::IniFormat);
     if (save) {
         ini.setValue("window/geometry", saveGeometry());
