@@ -171,9 +171,10 @@ void HDRPresetGroupBox::HandleFavouritesList(bool add, const QString& path)
     } else {
         list.removeAll(path);
     }
-    // Never write into a FIFO, device or folder that sits under the list's name.
+    // Never write into a FIFO, device or folder under the list's name, nor over a
+    // list too large to have been read.
     if (QFileInfo::exists(PPPresets::FavouritesFile()) &&
-        UserFile::Check(PPPresets::FavouritesFile(), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
+        UserFile::Check(PPPresets::FavouritesFile(), UserFile::MAX_SETTINGS_BYTES) != UserFile::ECheck::Ok)
         return;
     QFile file(PPPresets::FavouritesFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
