@@ -3,6 +3,7 @@
 // uses (camera, ISO, exposure time, resolution, date and GPS texts).
 #include "model/exposuremetadata.h"
 #include "pipeline/tiffsafety.h"
+#include "pipeline/userfile.h"
 
 #include <FreeImage.h>
 
@@ -150,8 +151,10 @@ void CExposure::LoadExif()
 {
     const double start = MP_UI_GetActualTime();
     const QByteArray path = m_strFilePath.toUtf8();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-    if (format == FIF_UNKNOWN)
+    // FreeImage opens the file before it looks at it: a FIFO would block it for good.
+    const bool regular = UserFile::Check(m_strFilePath, UserFile::NO_SIZE_CAP) == UserFile::ECheck::Ok;
+    FREE_IMAGE_FORMAT format = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
+    if (format == FIF_UNKNOWN && regular)
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         int flags = -1;

@@ -159,6 +159,9 @@ FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int f
 
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
+    // FreeImage opens the file blocking and reads on: no FIFO, device or folder.
+    if (UserFile::Check(QString::fromUtf8(path), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
+        return nullptr;
     if (format == FIF_TIFF)
         return SafeTiff(path).Load(flags);
     FIBITMAP* bitmap = nullptr;

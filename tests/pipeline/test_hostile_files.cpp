@@ -185,6 +185,13 @@ TEST_F(HostileFiles, ImagesThatAreNoFilesGetAReasonBeforeAnyReaderOpensThem)
         EXPECT_EQ(status, ELoadStatus::NotAFile) << path.toStdString();
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_EQ(reason, ImageLoading::FileRefusal(path));
+        // The metadata road opens nothing either.
+        EXPECT_EQ(TiffSafety::LoadSafely(FIF_JPEG, path.toUtf8().constData(), 0), nullptr);
+        CExposure exposure;
+        exposure.SetFilePath(path);
+        exposure.GetExif();
+        EXPECT_TRUE(exposure.m_bExifLoaded);
+        EXPECT_TRUE(exposure.m_mapExifText.isEmpty());
     }
     // The loader's threads say the same, also in check mode.
     CImageLoader loader;
