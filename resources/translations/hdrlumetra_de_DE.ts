@@ -5307,4 +5307,64 @@
         <translation>Soll das Flatframe wirklich entfernt werden?</translation>
     </message>
 </context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei (Ordner, Gerät oder FIFO)</source>
+        <translation>keine gewöhnliche Datei (Ordner, Gerät oder FIFO)</translation>
+    </message>
+    <message>
+        <source>Datei ist zu groß (höchstens %1 MB)</source>
+        <translation>Datei ist zu groß (höchstens %1 MB)</translation>
+    </message>
+    <message>
+        <source>Datei ist zu groß</source>
+        <translation>Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>Bilddaten sind beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:</source>
+        <translation>Die Datei kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht geöffnet werden:</source>
+        <translation>Diese Dateien können nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Dateityp wird nicht unterstützt</source>
+        <translation>Dateityp wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorCatalogue</name>
+    <message>
+        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+</context>
 </TS>

@@ -5378,4 +5378,64 @@
         <translation>Do you really want to remove the flat frame?</translation>
     </message>
 </context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei (Ordner, Gerät oder FIFO)</source>
+        <translation>not a regular file (folder, device or FIFO)</translation>
+    </message>
+    <message>
+        <source>Datei ist zu groß (höchstens %1 MB)</source>
+        <translation>file is too large (at most %1 MB)</translation>
+    </message>
+    <message>
+        <source>Datei ist zu groß</source>
+        <translation>file is too large</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>image data is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>file is empty</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:</source>
+        <translation>The file cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht geöffnet werden:</source>
+        <translation>These files cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>File cannot be opened</translation>
+    </message>
+    <message>
+        <source>Dateityp wird nicht unterstützt</source>
+        <translation>file type is not supported</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorCatalogue</name>
+    <message>
+        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
+        <translation>elements are nested deeper than %1 levels</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 // The keyboard shortcut registry.
 #include "app/ShortcutHelper.h"
+#include "pipeline/userfile.h"
 
 #include <QSettings>
 #include <QShortcut>
@@ -8,7 +9,8 @@
 #include <iostream>
 
 CShortcutHelper::CShortcutHelper(const QString& filePath)
-    : m_pSettings(new QSettings(filePath, QSettings::IniFormat))
+    // A file QSettings must not read (FIFO, device, oversized) gives no shortcuts.
+    : m_pSettings(UserFile::IniUsable(filePath) ? new QSettings(filePath, QSettings::IniFormat) : nullptr)
 {
 }
 

@@ -1,5 +1,6 @@
 // Usage counters and statistic.ini.
 #include "app/hdrstatistic.h"
+#include "pipeline/userfile.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -59,7 +60,7 @@ void HDRStatistic::FromSettings()
 {
     QMutexLocker lock(&m_Mutex);
     const QString file = m_sIniPath + "statistic.ini";
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file) || !UserFile::IniUsable(file))
         return;
     QSettings ini(file, QSettings::IniFormat);
     for (int i = 0; i < kCounterCount; ++i)
@@ -75,6 +76,13 @@ bool HDRStatistic::ToSettings()
 
 bool HDRStatistic::ToSettingsLocked()
 {
+    // QSettings reads the file before it writes: a FIFO there would block, a huge file cost memory.
+    if (!UserFile::IniUsable(m_sIniPath + "statistic.ini")) {
+        if (!m_bLastWriteFailed)
+            std::fprintf(stderr, "HDRStatistic: cannot write %s\n", qPrintable(m_sIniPath + "statistic.ini"));
+        m_bLastWriteFailed = true;
+        return false;
+    }
     QSettings ini(m_sIniPath + "statistic.ini", QSettings::IniFormat);
     ini.setValue("Title", "This values are generated for support and debug purposes.");
     ini.setValue("VERSION_FAMILY", "Noctaro");

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/platform.h"
+#include "pipeline/userfile.h"
 #include "engine/MP_calc.h"
 #include "pipeline/services.h"
 
@@ -103,7 +104,7 @@ void COptions::init()
     m_bRealTime = true;
 
     QString candidate;
-    if (QFileInfo::exists(languageIni())) {
+    if (QFileInfo::exists(languageIni()) && UserFile::IniUsable(languageIni())) {
         QSettings ini(languageIni(), QSettings::IniFormat);
         candidate = ini.value("locale").toString();
     } else {
@@ -131,10 +132,12 @@ void COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale))
         return;
+    m_strLocale = locale;
+    if (!UserFile::IniUsable(languageIni()))
+        return;
     QSettings ini(languageIni(), QSettings::IniFormat);
     ini.setValue("locale", locale);
     ini.sync();
-    m_strLocale = locale;
 }
 
 namespace {

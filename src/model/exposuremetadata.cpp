@@ -3,6 +3,7 @@
 // uses (camera, ISO, exposure time, resolution, date and GPS texts).
 #include "model/exposuremetadata.h"
 #include "pipeline/tiffsafety.h"
+#include "pipeline/userfile.h"
 
 #include <FreeImage.h>
 
@@ -14,6 +15,12 @@
 
 namespace Model {
 
+namespace {
+// The shortest time shown as 1/x: below it (1/100000 s and shorter) no camera's
+// shutter speed is meant, and the stored fraction is shown instead.
+constexpr double MAX_SHOWN_RECIPROCAL = 100000.0;
+} // namespace
+
 int SnapShutterReciprocal(int x)
 {
     struct Range {
@@ -21,6 +28,9 @@ int SnapShutterReciprocal(int x)
     };
     static const Range ranges[] = {
         {10, 100, 5, 2}, {100, 200, 10, 4}, {200, 500, 25, 12}, {500, 1000, 50, 24}, {1000, 10000, 500, 249}};
+    // Outside the table nothing snaps; the bound also keeps x - c from overflowing.
+    if (x < 10 - 2 || x > 10000 + 249)
+        return x;
     for (const Range& r : ranges)
         for (int c = r.from; c <= r.to; c += r.step)
             if (std::abs(x - c) <= r.tolerance) {
@@ -57,9 +67,14 @@ float ParseExposureTime(const QString& value, QString* shown)
     QString text = value;
     if (n > 0 && d > 0) {
         if (n < d) {
-            const float reciprocal = 1.0f / (float(n) / float(d));
-            const int x = SnapShutterReciprocal(int(reciprocal));
-            text = QStringLiteral("1/%1 ").arg(x) + unit;
+            // Rounded, not cut (a reciprocal computed in float lies just below 125 for
+            // 1/125); a tie goes to the even number, so 2/5 s still reads 1/2. Beyond
+            // the last snapping step the fraction is shown as stored.
+            const double reciprocal = double(d) / double(n);
+            if (reciprocal <= MAX_SHOWN_RECIPROCAL)
+                text = QStringLiteral("1/%1 ").arg(SnapShutterReciprocal(int(std::nearbyint(reciprocal)))) + unit;
+            else
+                text = QStringLiteral("%1/%2 ").arg(n).arg(d) + unit;
         } else {
             text = QStringLiteral("%1 ").arg(n / d) + unit;
         }
@@ -136,8 +151,10 @@ void CExposure::LoadExif()
 {
     const double start = MP_UI_GetActualTime();
     const QByteArray path = m_strFilePath.toUtf8();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-    if (format == FIF_UNKNOWN)
+    // FreeImage opens the file before it looks at it: a FIFO would block it for good.
+    const bool regular = UserFile::Check(m_strFilePath, UserFile::NO_SIZE_CAP) == UserFile::ECheck::Ok;
+    FREE_IMAGE_FORMAT format = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
+    if (format == FIF_UNKNOWN && regular)
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         int flags = -1;

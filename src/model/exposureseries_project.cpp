@@ -33,6 +33,7 @@
 #include "model/exposureseries.h"
 #include "model/seriesops.h"
 #include "pipeline/loadingservices.h"
+#include "pipeline/userfile.h"
 
 namespace SeriesOps {
 namespace {
@@ -328,11 +329,14 @@ int SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path)
 bool LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path, QString* reason)
 {
     QString why;
-    QFile file(path);
+    QFile file;
     bool ok = false;
     if (!buffer) {
         why = QStringLiteral("no buffer");
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    } else if (UserFile::Check(path, UserFile::NO_SIZE_CAP) == UserFile::ECheck::NotRegular) {
+        // A FIFO or device under the name would block or feed the reader without end.
+        why = QStringLiteral("not a regular file");
+    } else if (!UserFile::OpenRegular(file, path, UserFile::NO_SIZE_CAP, nullptr)) {
         why = QStringLiteral("missing or unreadable");
     } else if (Compressed()) {
         ok = ReadCompressed(file, buffer, bytes, why);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/rgb16conversion.h"
 #include "pipeline/tiffsafety.h"
+#include "pipeline/userfile.h"
 
 namespace ImageLoading {
 
@@ -106,10 +108,27 @@ float RawPreviewLuminance(const QByteArray& path)
     return luminance;
 }
 
+QString NotAnImageText() { return QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"); }
+
+QString DamagedImageText()
+{
+    return QCoreApplication::translate("CLoadThread", "Bilddaten sind beschädigt oder unvollständig");
+}
+
+QString FileRefusal(const QString& path)
+{
+    QString reason;
+    if (!UserFile::IsReadable(path, UserFile::NO_SIZE_CAP, &reason))
+        return reason;
+    if (QFileInfo(path).size() == 0)
+        return QCoreApplication::translate("CLoadThread", "Datei ist leer");
+    return QString();
+}
+
 bool JpegIsComplete(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!UserFile::OpenRegular(file, path, UserFile::NO_SIZE_CAP, nullptr))
         return false;
     const QByteArray data = file.readAll();
     const int scan = data.indexOf(QByteArray("\xFF\xDA", 2));
@@ -120,26 +139,35 @@ bool JpegIsComplete(const QString& path)
     return data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
 }
 
-FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status)
+FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status, QString* reason)
 {
     if (luminance)
         *luminance = -1.0f;
+    // Every refusal below is a damaged file unless said otherwise.
+    const auto refuse = [status, reason](ELoadStatus why, const QString& text) -> FIBITMAP* {
+        if (status)
+            *status = why;
+        if (reason)
+            *reason = text;
+        return nullptr;
+    };
+    // FreeImage opens the file before it looks at it: a FIFO would block it for good.
+    const QString refusal = FileRefusal(qpath);
+    if (!refusal.isEmpty())
+        return refuse(ELoadStatus::NotAFile, refusal);
     const QByteArray path = qpath.toUtf8();
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(path.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-        if (status)
-            *status = ELoadStatus::NotAnImage;
-        return nullptr;
-    }
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return refuse(ELoadStatus::NotAnImage, NotAnImageText());
     // TIFFs go through TiffSafety: FreeImage reads freed memory on some and garbles
     // their EXIF rationals. The file is prepared once for the header and the pixels.
     std::optional<TiffSafety::SafeTiff> tiff;
     if (format == FIF_TIFF)
         tiff.emplace(path.constData());
     const auto loadPlain = [&](int flags) {
-        return tiff ? tiff->Load(flags) : FreeImage_Load(format, path.constData(), flags);
+        return tiff ? tiff->Load(flags) : TiffSafety::LoadSafely(format, path.constData(), flags);
     };
     // A header that claims more pixels than a document can hold is refused
     // before anything is allocated for it.
@@ -148,11 +176,8 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         if (header) {
             const uint64_t pixels = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
             FreeImage_Unload(header);
-            if (pixels == 0 || pixels > MAX_IMAGE_PIXELS) {
-                if (status)
-                    *status = ELoadStatus::LoadFailed;
-                return nullptr;
-            }
+            if (pixels == 0 || pixels > MAX_IMAGE_PIXELS)
+                return refuse(ELoadStatus::LoadFailed, DamagedImageText());
         }
     }
     double start = 0.0;
@@ -160,13 +185,10 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     bool turnedByFreeImage = false;
     if (format == FIF_JPEG) {
         // libjpeg pads a cut-off file with grey and calls it a picture: refuse it.
-        if (!JpegIsComplete(qpath)) {
-            if (status)
-                *status = ELoadStatus::LoadFailed;
-            return nullptr;
-        }
+        if (!JpegIsComplete(qpath))
+            return refuse(ELoadStatus::LoadFailed, DamagedImageText());
         start = MP_UI_GetActualTime();
-        bitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        bitmap = TiffSafety::LoadSafely(FIF_JPEG, path.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
         turnedByFreeImage = true;
     } else if (format == FIF_RAW) {
         const float previewLuminance = RawPreviewLuminance(path);
@@ -186,11 +208,9 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         bitmap = nullptr;
     }
     if (!bitmap) {
-        if (status)
-            *status = ELoadStatus::LoadFailed;
         if (luminance)
             *luminance = -1.0f;
-        return nullptr;
+        return refuse(ELoadStatus::LoadFailed, DamagedImageText());
     }
     // FreeImage has already turned a JPEG (EXIF rotation flag) or a RAW (LibRaw)
     // by its orientation but leaves the tag: record that, so the picture is
@@ -211,22 +231,27 @@ CLoadThread::~CLoadThread() { wait(); }
 
 void CLoadThread::run()
 {
+    const auto refuse = [this](ELoadStatus status, const QString& reason) {
+        m_eStatus = status;
+        m_strReason = reason;
+        ImageLoading::AddMessage(1, ImageLoading::ExtractFileName(m_strPath) + QStringLiteral(": ") + reason,
+                                 ImageLoading::MSG_ERROR);
+    };
+    const QString refusal = ImageLoading::FileRefusal(m_strPath);
+    if (!refusal.isEmpty())
+        return refuse(ELoadStatus::NotAFile, refusal);
     const QByteArray path = m_strPath.toUtf8();
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(path.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-        ImageLoading::AddMessage(1, ImageLoading::ExtractFileName(m_strPath) + QStringLiteral(": ") +
-                                        QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                                 ImageLoading::MSG_ERROR);
-        m_eStatus = ELoadStatus::NotAnImage;
-        return;
-    }
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return refuse(ELoadStatus::NotAnImage, ImageLoading::NotAnImageText());
     if (!m_bLoad) {
         m_eStatus = ELoadStatus::Readable;
         return;
     }
-    m_pBitmap = ImageLoading::LoadImageFile(m_strPath, &m_fAvgLuminance, &m_eStatus);
+    // A decoding failure is kept for the caller, who reports it, without a loader line.
+    m_pBitmap = ImageLoading::LoadImageFile(m_strPath, &m_fAvgLuminance, &m_eStatus, &m_strReason);
 }
 
 CImageLoader::CImageLoader() : m_iMaxRunning(QThread::idealThreadCount()) {}
@@ -237,6 +262,7 @@ CImageLoader::~CImageLoader()
     m_vecBitmaps.clear();
     m_vecAvgLuminance.clear();
     m_vecStatus.clear();
+    m_vecReasons.clear();
 }
 
 void CImageLoader::Enqueue(const QString& path, bool load) { m_vecThreads.append(new CLoadThread(path, load)); }
@@ -282,6 +308,7 @@ void CImageLoader::Collect(CLoadThread* thread)
     m_vecBitmaps.append(thread->m_pBitmap);
     m_vecAvgLuminance.append(thread->m_fAvgLuminance);
     m_vecStatus.append(thread->m_eStatus);
+    m_vecReasons.append(thread->m_strReason);
     thread->m_pBitmap = nullptr; // now the caller's
 }
 

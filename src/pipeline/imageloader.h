@@ -21,6 +21,7 @@ struct FIBITMAP;
 enum class ELoadStatus {
     NotStarted,   // not run yet
     NotAnImage,   // neither content nor name reveal a type FreeImage reads
+    NotAFile,     // missing, or no regular file (folder, FIFO, device)
     Readable,     // check mode: a readable image type
     Loaded,       // load mode: bitmap delivered
     LoadFailed,   // load mode: a supported type, but decoding failed
@@ -37,6 +38,8 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     float m_fAvgLuminance = -1.0f;
     ELoadStatus m_eStatus = ELoadStatus::NotStarted;
+    // Why the file was refused (empty when it was not): the text of the loader's line.
+    QString m_strReason;
 
 protected:
     void run() override;
@@ -64,6 +67,7 @@ public:
     QVector<FIBITMAP*> m_vecBitmaps;
     QVector<float> m_vecAvgLuminance;
     QVector<ELoadStatus> m_vecStatus;
+    QVector<QString> m_vecReasons;
     // Number of threads each batch of the last Load started (for tests and tuning).
     QVector<int> m_vecBatchSizes;
 
@@ -79,8 +83,16 @@ constexpr uint64_t MAX_IMAGE_PIXELS = 715827882ull;
 // Loads one image file the way the loader threads do (JPEG accurate and turned
 // by FreeImage's EXIF rotation, RAW with the preview's luminance in *luminance,
 // -1 otherwise) and turns it upright when the orientation option asks for it.
-// Null when the file is no readable image. `status` (may be null) says why.
-FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status);
+// Null when the file is no readable image. `status` and `reason` (may be null) say why.
+FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status, QString* reason = nullptr);
+
+// The reason a path cannot be an image file, before any reader opens it: missing,
+// no regular file, or empty. Empty when the file may be read.
+QString FileRefusal(const QString& path);
+
+// The texts of the loader's lines.
+QString NotAnImageText();
+QString DamagedImageText();
 
 // The bitmap turned upright by its EXIF orientation tag when the image-preparation
 // orientation option is on; the argument is unloaded when a turned copy is

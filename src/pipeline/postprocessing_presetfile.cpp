@@ -17,6 +17,7 @@
 
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
+#include "pipeline/userfile.h"
 
 namespace {
 
@@ -120,6 +121,16 @@ void CPostProcessing::ToSettings(const QString& path, bool asUser)
 
 bool CPostProcessing::FromSettings()
 {
+    // Checked before QSettings reads anything: a FIFO would block it, a sparse file
+    // of gigabytes would be read whole. The preset stays as it was. A missing file
+    // reads as an empty one.
+    const UserFile::ECheck check = UserFile::Check(m_sSettingsPath, UserFile::MAX_PRESET_BYTES);
+    if (check != UserFile::ECheck::Ok && check != UserFile::ECheck::Missing) {
+        std::printf("%s - %s\n", m_sSettingsPath.toUtf8().constData(),
+                    UserFile::Reason(check, UserFile::MAX_PRESET_BYTES).toUtf8().constData());
+        std::fflush(stdout);
+        return false;
+    }
     QSettings settings(m_sSettingsPath, QSettings::IniFormat);
 
     if (!m_bAppend) {

@@ -4,8 +4,10 @@
 // same bytes (tiffexifrepair.h).
 #include "pipeline/tiffsafety.h"
 
+#include "pipeline/exifsafety.h"
 #include "pipeline/tiffdirectory.h"
 #include "pipeline/tiffexifrepair.h"
+#include "pipeline/userfile.h"
 
 #include <QFile>
 #include <QString>
@@ -22,6 +24,20 @@ constexpr uint16_t TAG_ICC_PROFILE = 34675;
 // Private, unregistered tag number just below the profile's, so the directory
 // stays in ascending order and libtiff keeps the entry as an opaque unknown field.
 constexpr uint16_t TAG_RENAMED_ICC = 34674;
+
+// The types libtiff converts into the byte array of a profile: every integer type.
+// An entry of any of them reaches FreeImage's faulty profile read.
+bool LibtiffReadsAsBytes(uint16_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7:   // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3: case 8: case 4: case 9:   // SHORT, SSHORT, LONG, SLONG
+    case 16: case 17:                 // LONG8, SLONG8
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -45,15 +61,17 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
         if (e.tag == TAG_RENAMED_ICC)
             return false; // the rename would clash with an entry already present
     }
-    if (!hasExif || !iccEntry)
-        return false;
-    if (iccEntry->type != 1 && iccEntry->type != 7) // BYTE or UNDEFINED: one byte per element
-        return false;
-    if (iccEntry->count == 0 || iccEntry->count > uint64_t(INT32_MAX) || !ValueInside(r, *iccEntry))
+    if (!hasExif || !iccEntry || !LibtiffReadsAsBytes(iccEntry->type))
         return false;
 
-    // Deep copies: `file` may be a mapping that ends with the caller's QFile.
-    *icc = QByteArray(file.constData() + iccEntry->valueAt, qsizetype(iccEntry->count));
+    // Deep copies: `file` may be a mapping that ends with the caller's QFile. Only a
+    // profile stored as bytes is a profile; wider values, or values outside the
+    // file, are dropped with the entry.
+    const bool bytes = TiffTypeSize(iccEntry->type) == 1;
+    if (bytes && iccEntry->count > 0 && iccEntry->count <= uint64_t(INT32_MAX) && ValueInside(r, *iccEntry))
+        *icc = QByteArray(file.constData() + iccEntry->valueAt, qsizetype(iccEntry->count));
+    else
+        *icc = QByteArray();
     *neutralised = QByteArray(file.constData(), file.size());
     char* out = neutralised->data() + iccEntry->at;
     const uint16_t tag = TAG_RENAMED_ICC;
@@ -69,8 +87,7 @@ namespace {
 // stays open, or a read copy where mapping fails. Empty when it cannot be opened.
 QByteArray FileBytes(const char* path, QFile* file)
 {
-    file->setFileName(QString::fromUtf8(path));
-    if (!file->open(QIODevice::ReadOnly))
+    if (!UserFile::OpenRegular(*file, QString::fromUtf8(path), UserFile::NO_SIZE_CAP, nullptr))
         return QByteArray();
     const qint64 size = file->size();
     if (size <= 0)
@@ -90,15 +107,7 @@ bool SplitIccFromExifTiffFile(const char* path, QByteArray* neutralised, QByteAr
 
 FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& icc, int flags)
 {
-    if (uint64_t(neutralised.size()) > UINT32_MAX)
-        return nullptr; // FreeImage's memory streams are 32-bit
-    // FreeImage only reads from the memory stream; the cast drops a const it never needs.
-    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(neutralised.constData())),
-                                            DWORD(neutralised.size()));
-    if (!memory)
-        return nullptr;
-    FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_TIFF, memory, flags);
-    FreeImage_CloseMemory(memory);
+    FIBITMAP* bitmap = LoadFromBytes(FIF_TIFF, neutralised, flags);
     if (!bitmap)
         return nullptr;
     if (!icc.isEmpty()) {
@@ -107,6 +116,7 @@ FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& i
     }
     // Only the profile's tag number differs from the file, so its EXIF lies where it did.
     RepairExifRationals(bitmap, neutralised);
+    DropUnsafeRationals(bitmap);
     return bitmap;
 }
 
@@ -114,23 +124,60 @@ SafeTiff::SafeTiff(const char* path) : m_path(path)
 {
     m_bytes = FileBytes(path, &m_file);
     m_detour = SplitIccFromExifTiff(m_bytes, &m_neutralised, &m_icc);
+    m_dataCovers = DataCoversImage(m_bytes);
 }
 
 FIBITMAP* SafeTiff::Load(int flags) const
 {
+    // A header may promise far more pixels than the file holds; FreeImage would
+    // allocate them all before it finds out.
+    if (!(flags & FIF_LOAD_NOPIXELS) && !m_dataCovers)
+        return nullptr;
     if (m_detour)
         return LoadWithDetachedIcc(m_neutralised, m_icc, flags);
     FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, m_path.constData(), flags);
-    if (bitmap)
+    if (bitmap) {
         RepairExifRationals(bitmap, m_bytes);
+        DropUnsafeRationals(bitmap);
+    }
+    return bitmap;
+}
+
+FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int flags)
+{
+    if (uint64_t(bytes.size()) > UINT32_MAX)
+        return nullptr; // FreeImage's memory streams are 32-bit
+    // FreeImage only reads from the memory stream; the cast drops a const it never needs.
+    FIMEMORY* memory =
+        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.constData())), DWORD(bytes.size()));
+    if (!memory)
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_LoadFromMemory(format, memory, flags);
+    FreeImage_CloseMemory(memory);
     return bitmap;
 }
 
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
-    if (format != FIF_TIFF)
-        return FreeImage_Load(format, path, flags);
-    return SafeTiff(path).Load(flags);
+    // FreeImage opens the file blocking and reads on: no FIFO, device or folder.
+    if (UserFile::Check(QString::fromUtf8(path), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
+        return nullptr;
+    if (format == FIF_TIFF)
+        return SafeTiff(path).Load(flags);
+    FIBITMAP* bitmap = nullptr;
+    if (format == FIF_JPEG) {
+        // FreeImage's EXIF walk reads past a damaged directory: it gets a copy without it.
+        QFile file;
+        QByteArray repaired;
+        if (DropDamagedJpegExif(FileBytes(path, &file), &repaired))
+            bitmap = LoadFromBytes(FIF_JPEG, repaired, flags);
+        else
+            bitmap = FreeImage_Load(format, path, flags);
+    } else {
+        bitmap = FreeImage_Load(format, path, flags);
+    }
+    DropUnsafeRationals(bitmap);
+    return bitmap;
 }
 
 } // namespace TiffSafety

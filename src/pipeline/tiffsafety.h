@@ -47,10 +47,23 @@ private:
     QByteArray m_neutralised;
     QByteArray m_icc;
     bool m_detour = false;
+    bool m_dataCovers = true;
 };
 
-// FreeImage_Load for any caller: a TIFF goes through SafeTiff, everything else goes
-// straight to FreeImage. `path` is UTF-8 as FreeImage_Load expects it.
+// False when the first directory of the TIFF `file` declares an image
+// (width x height x samples x bits) far larger than its strips or tiles can hold:
+// the byte counts, cut at the end of the file, times the most the directory's
+// compression can expand. True for a plausible image and for anything this walk
+// cannot read (FreeImage then judges the file itself).
+bool DataCoversImage(const QByteArray& file);
+
+// FreeImage_LoadFromMemory over `bytes`; nullptr when it cannot read them.
+FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int flags);
+
+// FreeImage_Load for any caller: a TIFF goes through SafeTiff, a JPEG loses a
+// damaged EXIF directory first (exifsafety.h), and every result loses the
+// rationals FreeImage cannot turn into text. `path` is UTF-8 as FreeImage_Load
+// expects it.
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags);
 
 } // namespace TiffSafety

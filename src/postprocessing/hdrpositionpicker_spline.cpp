@@ -6,6 +6,7 @@
 // Values that are not finite numbers are taken as missing, so a hand-edited file
 // never puts NaN into a curve.
 #include "pipeline/services.h"
+#include "pipeline/userfile.h"
 #include "postprocessing/dockhost.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/splinepresets.h"
@@ -167,6 +168,8 @@ QString HDRPositionPicker::ClipboardPath()
 
 bool HDRPositionPicker::SplineToSettingsChecked(const QString& path)
 {
+    if (!UserFile::IniUsable(path))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     for (int k = 1; k <= 6; ++k) {
         const float x = m_pfValues[2 * (k - 1)];
@@ -186,6 +189,8 @@ void HDRPositionPicker::SplineToSettings(const QString& path)
 
 void HDRPositionPicker::SplineFromSettings(const QString& path)
 {
+    if (!UserFile::IsReadable(path, UserFile::MAX_SETTINGS_BYTES, nullptr))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     for (int k = 1; k <= 6; ++k) {
         const QString kx = QString("x%1").arg(k);

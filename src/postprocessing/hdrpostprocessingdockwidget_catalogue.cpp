@@ -9,6 +9,7 @@
 
 #include "engine/MP_math.h"
 #include "postprocessing/dockhost.h"
+#include "pipeline/userfile.h"
 
 #include <QFile>
 #include <QListWidgetItem>
@@ -45,9 +46,15 @@ void HDRPostProcessingDockWidget::LoadAddonCatalogues()
         if (name.isEmpty() || !PPDock::AddonIsValid(slot))
             continue;
         const QString path = PPDock::PerUserFolder() + "Addons/xml/" + name;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        const UserFile::ECheck check = UserFile::Check(path, UserFile::MAX_CATALOGUE_BYTES);
+        if (check != UserFile::ECheck::Ok || !UserFile::OpenRegular(file, path, UserFile::MAX_CATALOGUE_BYTES, nullptr)) {
+            // A slot without its file is skipped quietly; anything else is named.
+            if (check != UserFile::ECheck::Missing)
+                std::cout << "ERROR in " << path.toStdString() << ": "
+                          << UserFile::Reason(check, UserFile::MAX_CATALOGUE_BYTES).toStdString() << std::endl;
             continue;
+        }
         const CatalogueDocument doc = CatalogueDocument::Parse(file);
         if (doc.ok)
             std::cout << "Addon XML " << path.toStdString() << " successful" << std::endl;

@@ -6,6 +6,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "postprocessing/operatorlistwidgets.h"
+#include "pipeline/userfile.h"
 #include "widgets/hdrcollapsible.h"
 
 #include <QGroupBox>
@@ -70,6 +71,8 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
 
 void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 {
+    if (!UserFile::IniUsable(m_sUserPath + "collapsibles.ini"))
+        return;
     QSettings settings(m_sUserPath + "collapsibles.ini", QSettings::IniFormat);
     if (settings.contains("PostProcessingDock/PostProcess"))
         m_pPostProcessSection->Collapse(settings.value("PostProcessingDock/PostProcess").toBool());
@@ -79,6 +82,8 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 
 void HDRPostProcessingDockWidget::CollapsiblesToSettings()
 {
+    if (!UserFile::IniUsable(m_sUserPath + "collapsibles.ini"))
+        return;
     QSettings settings(m_sUserPath + "collapsibles.ini", QSettings::IniFormat);
     settings.setValue("PostProcessingDock/PostProcess", m_pPostProcessSection->IsOpened());
     settings.setValue("PostProcessingDock/Radar", m_pRadarSection->IsOpened());

@@ -1,5 +1,6 @@
 // The preset tile (see hdrpresetgroupbox.h).
 #include "postprocessing/hdrpresetgroupbox.h"
+#include "pipeline/userfile.h"
 
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
@@ -7,6 +8,7 @@
 #include "postprocessing/hdrpresethost.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -24,8 +26,8 @@ QString ToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></
 QStringList ReadFavourites()
 {
     QStringList list;
-    QFile file(PPPresets::FavouritesFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!UserFile::OpenRegular(file, PPPresets::FavouritesFile(), UserFile::MAX_SETTINGS_BYTES, nullptr))
         return list;
     QTextStream in(&file);
     while (!in.atEnd())
@@ -169,6 +171,11 @@ void HDRPresetGroupBox::HandleFavouritesList(bool add, const QString& path)
     } else {
         list.removeAll(path);
     }
+    // Never write into a FIFO, device or folder under the list's name, nor over a
+    // list too large to have been read.
+    if (QFileInfo::exists(PPPresets::FavouritesFile()) &&
+        UserFile::Check(PPPresets::FavouritesFile(), UserFile::MAX_SETTINGS_BYTES) != UserFile::ECheck::Ok)
+        return;
     QFile file(PPPresets::FavouritesFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <vector>
 
 const char* const OperatorCatalogue::TRANSLATION_CONTEXT = "PPOperators.xml";
 
@@ -68,12 +69,38 @@ QString CatalogueElement::Translated(const QString& key) const
     return QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, source.constData());
 }
 
+CatalogueElement::~CatalogueElement()
+{
+    // Children whose list this element alone holds are taken out level by level, so
+    // each element dies with no children left and the stack stays flat however deep
+    // the tree is. A list still shared with a copy is only released.
+    std::vector<QVector<CatalogueElement>> pending;
+    if (children.isDetached())
+        pending.push_back(std::move(children));
+    while (!pending.empty()) {
+        QVector<CatalogueElement> level = std::move(pending.back());
+        pending.pop_back();
+        if (!level.isDetached())
+            continue;
+        for (CatalogueElement& child : level)
+            if (child.children.isDetached())
+                pending.push_back(std::move(child.children));
+    }
+}
+
 void CatalogueElement::Collect(const QString& elementName, QVector<const CatalogueElement*>& out) const
 {
-    for (const CatalogueElement& child : children) {
-        if (child.name == elementName)
-            out.append(&child);
-        child.Collect(elementName, out);
+    // Depth-first in document order: children are pushed last to first.
+    std::vector<const CatalogueElement*> stack;
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        stack.push_back(&*it);
+    while (!stack.empty()) {
+        const CatalogueElement* e = stack.back();
+        stack.pop_back();
+        if (e->name == elementName)
+            out.append(e);
+        for (auto it = e->children.crbegin(); it != e->children.crend(); ++it)
+            stack.push_back(&*it);
     }
 }
 
@@ -95,6 +122,12 @@ CatalogueDocument CatalogueDocument::Parse(QIODevice& device)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (open.size() > MAX_CATALOGUE_DEPTH) {
+                reader.raiseError(QCoreApplication::translate("OperatorCatalogue",
+                                                              "Elemente sind tiefer als %1 Ebenen verschachtelt")
+                                      .arg(MAX_CATALOGUE_DEPTH));
+                break;
+            }
             CatalogueElement element;
             element.name = reader.name().toString();
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {

@@ -21,8 +21,20 @@
 class QIODevice;
 struct SOperator;
 
-// One element of a catalogue document with the attributes written in it.
+// The deepest nesting a catalogue may have (the shipped one nests 4 deep); a
+// deeper document stops parsing with an error at the element that goes too deep.
+constexpr int MAX_CATALOGUE_DEPTH = 64;
+
+// One element of a catalogue document with the attributes written in it. Copies
+// share their children; the last owner dismantles the tree without recursion.
 struct CatalogueElement {
+    CatalogueElement() = default;
+    CatalogueElement(const CatalogueElement&) = default;
+    CatalogueElement(CatalogueElement&&) noexcept = default;
+    CatalogueElement& operator=(const CatalogueElement&) = default;
+    CatalogueElement& operator=(CatalogueElement&&) noexcept = default;
+    ~CatalogueElement();
+
     QString name;
     QHash<QString, QString> attributes;
     QVector<CatalogueElement> children;
@@ -38,7 +50,8 @@ struct CatalogueElement {
     // Effective visibility of a parameter element: visible and version below 3.
     bool EffectivelyVisible() const { return Flag("visible") && Integer("version") < 3; }
 
-    // Every element of that name below this one, at any depth, in document order.
+    // Every element of that name below this one, at any depth, in document order
+    // (walked with a list, not by recursion).
     void Collect(const QString& elementName, QVector<const CatalogueElement*>& out) const;
 };
 

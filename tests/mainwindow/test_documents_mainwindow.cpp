@@ -1,7 +1,7 @@
 // The document operations through the real main window: a start path given as
 // the command line would give it, loading, the emergency save, reopening and
-// drops. Only paths that show no modal box are driven here; the boxes and
-// dialogs are covered through the controller with a scripted prompter.
+// drops. The boxes and dialogs are covered through the controller with a
+// scripted prompter; here a box is only answered.
 #include "mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
@@ -112,7 +112,9 @@ TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
     // Nothing that is no image replaces the open document.
     CExposureSeries* doc = w->m_pExposureSeries;
     w->saveProjectAct->setEnabled(true);
+    AnswerNextMessageBox(false); // each is named in a message
     w->InterpretReceivedMessage(Home() + "/nothing.txt", false);
+    AnswerNextMessageBox(false);
     w->loadImage(Home() + "/missing.jpg", true);
     EXPECT_EQ(w->m_pExposureSeries, doc);
     EXPECT_FALSE(w->DocumentController().FilterPluginMode());

@@ -286,6 +286,8 @@ TEST_F(RecoveryTest, AnsweredYesOpensItAsAnUnsavedDocument)
 
 TEST_F(RecoveryTest, AStartPathSkipsTheQuestionAndKeepsTheFiles)
 {
+    // The start path names no file: one message says so.
+    AnswerMessageBoxWithText(QStringLiteral("bild.jpg"), false);
     auto w = Make(Home() + "/bild.jpg");
     EXPECT_TRUE(QFileInfo::exists(PerUser() + "Recover.noctaro"));
     EXPECT_TRUE(QFileInfo::exists(PerUser() + "Recover.noctarodata/sub/data.bin"));

@@ -8,6 +8,8 @@
 
 #include <QSettings>
 
+#include <sys/stat.h>
+
 using namespace DocTest;
 using namespace Documents;
 
@@ -355,6 +357,19 @@ TEST_F(Projects, BadProjectCorpusNeverCostsTheOpenDocument)
         cases.push_back({p, "Projektdateien unvollständig."});
     }
     cases.push_back({Work("absent.noctaro"), "Projektdateien unvollständig."});
+    // A FIFO would block the reader; a sparse project of 2 GB would be read whole.
+    const QString fifo = Work("fifo.noctaro"), huge = Work("huge.noctaro");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(Work("fifo.noctarodata"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nVersion=1\n");
+        ASSERT_TRUE(f.resize(2ll << 30));
+        QDir().mkpath(Work("huge.noctarodata"));
+    }
+    cases.push_back({fifo, "Projektdateien unvollständig."});
+    cases.push_back({huge, "Projektdateien unvollständig."});
 
     CExposureSeries* doc = host.Series();
     host.SetSaveEnabled(true);
@@ -364,8 +379,12 @@ TEST_F(Projects, BadProjectCorpusNeverCostsTheOpenDocument)
         EXPECT_EQ(host.Series(), doc) << c.path.toStdString();
         EXPECT_EQ(host.ProjectPath(), good) << c.path.toStdString();
         ASSERT_EQ(prompter.boxes.size(), 1u) << c.path.toStdString();
-        EXPECT_EQ(prompter.boxes[0].text, c.box) << c.path.toStdString();
+        EXPECT_TRUE(prompter.boxes[0].text.startsWith(c.box)) << c.path.toStdString();
+        if (c.path == fifo || c.path == huge) { // named with the reason
+            EXPECT_TRUE(prompter.boxes[0].text.contains(c.path)) << prompter.boxes[0].text.toStdString();
+        }
     }
+    EXPECT_EQ(QFileInfo(huge).size(), 2ll << 30); // nothing written
     EXPECT_EQ(prompter.questions, 0);
     // A project without the optional keys still opens.
     const QString lean = clone("lean");

@@ -218,11 +218,13 @@ TEST_P(TiffIccExif, SplitterStaysInsideCutOffFiles)
     ASSERT_TRUE(TiffSafety::SplitIccFromExifTiff(whole, &neutralised, &icc));
     EXPECT_EQ(neutralised.size(), whole.size());
     EXPECT_EQ(icc.size(), qsizetype(Profile().size()));
-    // Every truncation either yields a profile lying wholly inside the file or is refused.
+    // Every truncation either yields a profile lying wholly inside the file, drops a
+    // profile cut off by the end (the entry still renamed), or is refused.
     for (qsizetype n = 0; n < whole.size(); ++n) {
         QByteArray cutNeutralised, cutIcc;
         if (TiffSafety::SplitIccFromExifTiff(whole.left(n), &cutNeutralised, &cutIcc)) {
-            EXPECT_EQ(cutIcc, icc) << n;
+            EXPECT_TRUE(cutIcc == icc || cutIcc.isEmpty()) << n;
+            EXPECT_EQ(cutNeutralised.size(), n);
         }
     }
     // Cut files also go through the loader without reading out of bounds.

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -263,4 +264,56 @@ TEST(ShippedCatalogue, AgreesWithTheKernelRegistry)
         EXPECT_EQ(MP_UI_checkKernelIsTonemapping(kernel.constData()) != 0, op->Text("type") == "tonemapping")
             << kernel.constData();
     }
+}
+
+TEST(OperatorCatalogueDocument, NestingBeyondTheLimitStopsWithItsPlace)
+{
+    // 150,000 open elements in one megabyte, as a hostile add-on catalogue may hold.
+    constexpr int kDepth = 150000;
+    QByteArray xml = "<catalogue>\n<operator kernel=\"k\" visible=\"1\" version=\"1\"/>\n";
+    for (int i = 0; i < kDepth; ++i)
+        xml += "<g>";
+    const CatalogueDocument doc = CatalogueDocument::Parse(xml);
+    EXPECT_FALSE(doc.ok);
+    EXPECT_TRUE(doc.errorMessage.contains(QString::number(MAX_CATALOGUE_DEPTH))) << doc.errorMessage.toStdString();
+    EXPECT_EQ(doc.errorLine, 3);
+    // The element that went too deep: the catalogue element and 63 groups are open.
+    EXPECT_EQ(doc.errorColumn, 3 * MAX_CATALOGUE_DEPTH);
+    ASSERT_EQ(doc.Operators().size(), 1); // what was read before the error stays
+
+    // Within the limit a document parses as before.
+    QByteArray shallow = "<catalogue>";
+    for (int i = 0; i < MAX_CATALOGUE_DEPTH - 2; ++i)
+        shallow += "<g>";
+    shallow += "<operator kernel=\"deep\" visible=\"1\" version=\"1\"/>";
+    for (int i = 0; i < MAX_CATALOGUE_DEPTH - 2; ++i)
+        shallow += "</g>";
+    shallow += "</catalogue>";
+    const CatalogueDocument ok = CatalogueDocument::Parse(shallow);
+    EXPECT_TRUE(ok.ok) << ok.errorMessage.toStdString();
+    ASSERT_EQ(ok.Operators().size(), 1);
+    EXPECT_EQ(ok.Operators().first()->Text(QStringLiteral("kernel")), QStringLiteral("deep"));
+}
+
+TEST(OperatorCatalogueDocument, DeepTreesAreWalkedAndDestroyedWithoutRecursion)
+{
+    // Built by hand past any parser limit: collecting and destroying must not
+    // recurse once per level (the stack would overflow long before this depth).
+    constexpr int kDepth = 300000;
+    auto root = std::make_unique<CatalogueElement>();
+    CatalogueElement* at = root.get();
+    for (int i = 0; i < kDepth; ++i) {
+        at->children.append(CatalogueElement());
+        at = &at->children.last();
+        at->name = i % 1000 == 0 ? QStringLiteral("operator") : QStringLiteral("g");
+    }
+    QVector<const CatalogueElement*> found;
+    root->Collect(QStringLiteral("operator"), found);
+    EXPECT_EQ(found.size(), kDepth / 1000);
+    {
+        const CatalogueElement copy = *root; // shares the tree; its end frees nothing
+        EXPECT_EQ(copy.children.size(), 1);
+    }
+    root.reset();
+    SUCCEED();
 }

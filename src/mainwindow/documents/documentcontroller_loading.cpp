@@ -14,6 +14,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ namespace {
 // regular file that decodes (camera RAW files: whose header LibRaw accepts).
 bool DecodesAsImage(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    if (!ImageLoading::FileRefusal(path).isEmpty())
         return false;
     const QByteArray name = QFile::encodeName(path);
     if (FreeImage_GetFileType(name.constData(), 0) == FIF_RAW) {
@@ -186,7 +187,7 @@ void CDocumentController::LoadImage(const QString& givenPath, bool forceNewProje
     LoadExposureLatitude(QStringList{path}, forceNewProject);
 }
 
-QStringList CDocumentController::CheckImageFiles(const QStringList& paths)
+QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStringList* refused)
 {
     QStringList accepted;
     auto progress = Progress(1, 1000);
@@ -195,17 +196,33 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths)
         loader.Enqueue(p, false);
     loader.Load();
     for (int i = 0; i < paths.size() && i < loader.m_vecStatus.size(); ++i) {
-        if (loader.m_vecStatus[i] != ELoadStatus::Readable)
-            continue; // already named by the loader
-        if (DecodesAsImage(paths[i]))
-            accepted << paths[i];
-        else
-            ImageLoading::AddMessage(1,
-                                     QFileInfo(paths[i]).fileName() + ": " +
-                                         QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                                     ImageLoading::MSG_ERROR);
+        QString reason = loader.m_vecReasons.value(i); // already named by the loader
+        if (loader.m_vecStatus[i] == ELoadStatus::Readable) {
+            if (DecodesAsImage(paths[i])) {
+                accepted << paths[i];
+                continue;
+            }
+            // Recognised by its name only, the content is no image; else the image is damaged.
+            const QByteArray name = QFile::encodeName(paths[i]);
+            reason = FreeImage_GetFileType(name.constData(), 0) == FIF_UNKNOWN ? ImageLoading::NotAnImageText()
+                                                                              : ImageLoading::DamagedImageText();
+            ImageLoading::AddMessage(1, QFileInfo(paths[i]).fileName() + ": " + reason, ImageLoading::MSG_ERROR);
+        }
+        if (refused)
+            *refused << QDir::toNativeSeparators(paths[i]) + ": " + reason;
     }
     return accepted;
+}
+
+void CDocumentController::ReportUnopened(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    const QString text = (lines.size() == 1 ? tr("Die Datei kann nicht geöffnet werden:")
+                                            : tr("Diese Dateien können nicht geöffnet werden:")) +
+                         "\n\n" + lines.join("\n");
+    m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Datei kann nicht geöffnet werden"), text, tr("Ok"),
+                      "QPushButton{min-width:50px; min-height: 20px}");
 }
 
 void CDocumentController::LoadExposureLatitude(QStringList paths, bool forceNewProject)
@@ -231,9 +248,12 @@ void CDocumentController::LoadExposureLatitude(QStringList paths, bool forceNewP
                           "QPushButton{min-width:50px; min-height: 20px}");
         paths = paths.mid(0, kMaxImages);
     }
-    const QStringList accepted = CheckImageFiles(paths);
+    QStringList refused;
+    const QStringList accepted = CheckImageFiles(paths, &refused);
+    // The loader's lines vanish with its progress window: the user gets them here.
+    ReportUnopened(refused);
     if (accepted.isEmpty())
-        return; // the loader has named every rejected file; the open document stays
+        return; // the open document stays
     if (forceNewProject && m_Host.Series() && !NewProject())
         return;
     VecSExp files;
@@ -262,6 +282,13 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
     if (series->m_vecExposures.isEmpty()) {
         m_Host.SetSeries(nullptr);
         delete series;
+        QStringList refused;
+        for (const CExposureSeries::SExposure& e : files) {
+            const QString reason = ImageLoading::FileRefusal(e.path);
+            refused << QDir::toNativeSeparators(e.path) + ": " +
+                           (reason.isEmpty() ? ImageLoading::DamagedImageText() : reason);
+        }
+        ReportUnopened(refused);
         return;
     }
     m_Host.Statistic(QString("m_iRawDevMotiv%1").arg(qBound(0, m_Host.ImageTypeIndex(), 9)), 1);

@@ -5,7 +5,9 @@
 #include "mainwindow/documents/documentcontroller.h"
 
 #include "engine/MP_calc.h"
+#include "pipeline/imageloader.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <iostream>
@@ -126,6 +128,13 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
                 LoadExposureLatitude(paths, true);
                 message.clear();
             }
+        }
+        // A path no reader took (a folder, an unknown type, a missing file) is named, not ignored.
+        if (!message.trimmed().isEmpty()) {
+            QString reason = ImageLoading::FileRefusal(message);
+            if (reason.isEmpty())
+                reason = tr("Dateityp wird nicht unterstützt");
+            ReportUnopened({QDir::toNativeSeparators(message) + ": " + reason});
         }
         if (!option && restoreAtEnd)
             m_Host.RecoverGroupboxStates();

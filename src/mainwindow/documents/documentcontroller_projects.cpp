@@ -7,6 +7,7 @@
 // closed, and the save question counts "Ja" as answered only when the save
 // really happened.
 #include "mainwindow/documents/documentcontroller.h"
+#include "pipeline/userfile.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/project.h"
@@ -241,8 +242,8 @@ void CDocumentController::OpenProject(const QString& givenPath)
     switch (CheckProject(path, &reason)) {
     case EProjectCheck::Incomplete:
         m_strLastError = tr("Projektdateien unvollständig.") + " " + reason;
-        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
-                          QString());
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig.") + "\n" + reason,
+                          QString(), QString());
         return;
     case EProjectCheck::Incompatible:
         m_strLastError = tr("Projektdateien sind nicht kompatibel.");
@@ -279,7 +280,7 @@ void CDocumentController::OpenProjectFile()
 {
     const QString path = m_Host.ProjectPath();
     const SProjectNames names = DeriveProjectNames(path);
-    if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr) || !QFileInfo(names.dataFolder).isDir()) {
         m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
                           QString());
         m_Host.SetProjectPath(QString());

@@ -3,6 +3,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "model/exposureseries.h"
+#include "pipeline/userfile.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QFileDialog>
@@ -92,7 +93,7 @@ QString CWidgetPrompter::SaveFileName(const QString& title, const QString& propo
 QString CDocumentHostBase::PathFromFolderSettings(const QString& key)
 {
     const QString file = m_strUserFolder + "lastsaveformat.ini";
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file) || !UserFile::IniUsable(file))
         return QString();
     return QSettings(file, QSettings::IniFormat).value(key).toString();
 }
@@ -103,17 +104,21 @@ void CDocumentHostBase::PathToFolderSettings(const QString& given, const QString
     path.replace('\\', '/');
     if (folderOnly && path.lastIndexOf('/') >= 0)
         path = path.left(path.lastIndexOf('/'));
-    QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+    if (UserFile::IniUsable(m_strUserFolder + "lastsaveformat.ini"))
+        QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
 }
 
 QString CDocumentHostBase::FileFilterFromSettings()
 {
+    if (!UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
+        return QString();
     return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
 }
 
 void CDocumentHostBase::FileFilterToSettings(const QString& filter)
 {
-    QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+    if (UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
+        QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
 }
 
 QString CDocumentHostBase::PicturesFolder()

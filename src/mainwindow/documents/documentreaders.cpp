@@ -153,13 +153,17 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
 {
     if (rawPreviewLuminance)
         *rawPreviewLuminance = -1.0f;
-    if (path.isEmpty())
+    // FreeImage opens the file before it looks at it: a FIFO would block it for good.
+    if (path.isEmpty() || !ImageLoading::FileRefusal(path).isEmpty())
         return nullptr;
     const QByteArray name = QFile::encodeName(path);
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return nullptr;
+    // As the loader: libjpeg pads a cut-off file with grey and calls it a picture.
+    if (format == FIF_JPEG && !ImageLoading::JpegIsComplete(path))
         return nullptr;
     int flags = 0;
     if (format == FIF_JPEG)

@@ -1,5 +1,6 @@
 // Reader of the plug-in hand-over document.
 #include "mainwindow/documents/handoverfile.h"
+#include "pipeline/userfile.h"
 
 #include <QFile>
 #include <QTextDocumentFragment>
@@ -75,14 +76,12 @@ SHandOver ParseHandOver(const QString& text)
 EHandOverRead ReadHandOverFile(const QString& path, SHandOver& doc)
 {
     doc = SHandOver();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (UserFile::Check(path, MAX_HANDOVER_BYTES) == UserFile::ECheck::TooLarge)
+        return EHandOverRead::TooLarge;
+    bool ok = false;
+    const QByteArray bytes = UserFile::ReadRegular(path, MAX_HANDOVER_BYTES, nullptr, &ok);
+    if (!ok)
         return EHandOverRead::Unreadable;
-    if (file.size() > MAX_HANDOVER_BYTES)
-        return EHandOverRead::TooLarge;
-    const QByteArray bytes = file.read(MAX_HANDOVER_BYTES + 1);
-    if (bytes.size() > MAX_HANDOVER_BYTES)
-        return EHandOverRead::TooLarge;
     doc = ParseHandOver(QString::fromUtf8(bytes));
     return doc.imagePaths.isEmpty() ? EHandOverRead::NoImages : EHandOverRead::Ok;
 }

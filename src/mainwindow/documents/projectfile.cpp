@@ -5,6 +5,7 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "model/seriesops.h"
+#include "pipeline/userfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +59,9 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
         return r;
     };
     const SProjectNames names = DeriveProjectNames(path);
-    if (!QFileInfo(path).isFile())
-        return fail(EProjectCheck::Incomplete, path);
+    QString refusal;
+    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, &refusal))
+        return fail(EProjectCheck::Incomplete, path + ": " + refusal);
     if (!QFileInfo(names.dataFolder).isDir())
         return fail(EProjectCheck::Incomplete, names.dataFolder);
     QSettings s(path, QSettings::IniFormat);
@@ -164,7 +166,10 @@ void RemoveStaleUndoFolders(const QString& dataFolder, int level)
 
 int ReadBoundedUndoLevel(const QString& dataFolder)
 {
-    const int stored = QSettings(dataFolder + "/timeline.ini", QSettings::IniFormat).value("undolevel", 0).toInt();
+    const QString timeline = dataFolder + "/timeline.ini";
+    if (!UserFile::IsReadable(timeline, UserFile::MAX_SETTINGS_BYTES, nullptr))
+        return -1;
+    const int stored = QSettings(timeline, QSettings::IniFormat).value("undolevel", 0).toInt();
     int level = -1;
     while (level < stored && level < MAX_UNDO_INDEX && QFileInfo(UndoFolder(dataFolder, level + 1)).isDir())
         ++level;

@@ -3,6 +3,7 @@
 #include "mainwindow/output/metadatacopy.h"
 
 #include "app/options.h"
+#include "pipeline/userfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -79,7 +80,8 @@ QString ProgramVersion()
 
 bool CanRead(const QString& path)
 {
-    if (path.isEmpty() || !QFile::exists(path))
+    // Exiv2 would block on a FIFO and read a device without end.
+    if (path.isEmpty() || UserFile::Check(path, UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
         return false;
     InitExiv2();
     try {
@@ -99,7 +101,7 @@ SResult Copy(const QString& masterPath, const QString& target, int dpi, int widt
     InitExiv2();
     Exiv2::Image::AutoPtr master;
     try {
-        if (!masterPath.isEmpty() && QFile::exists(masterPath)) {
+        if (!masterPath.isEmpty() && UserFile::Check(masterPath, UserFile::NO_SIZE_CAP) == UserFile::ECheck::Ok) {
             master = Exiv2::ImageFactory::open(std::string(QFile::encodeName(masterPath).constData()));
             if (master.get()) {
                 master->readMetadata();

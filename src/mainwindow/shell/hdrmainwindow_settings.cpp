@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "mainwindow/pending/pending.h"
+#include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 
@@ -29,6 +30,8 @@ const char* const kUpdatepageKey = "CODE_UPDATEPAGE_ADDRESS";
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
+    if (!UserFile::IniUsable(m_strUserFolder + "window.ini"))
+        return;
     QSettings ini(m_strUserFolder + "window.ini", QSettings::IniFormat);
     if (save) {
         ini.setValue("window/geometry", saveGeometry());
@@ -151,11 +154,13 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize)
 {
-    QSettings ini(m_strUserFolder + "stylecode.ini", QSettings::IniFormat);
-    ini.setValue("stylecode", code);
-    ini.setValue("stylecolor", colour);
-    ini.setValue("styleborder", rounded);
-    ini.setValue("stylefontsize", fontSize);
+    if (UserFile::IniUsable(m_strUserFolder + "stylecode.ini")) {
+        QSettings ini(m_strUserFolder + "stylecode.ini", QSettings::IniFormat);
+        ini.setValue("stylecode", code);
+        ini.setValue("stylecolor", colour);
+        ini.setValue("styleborder", rounded);
+        ini.setValue("stylefontsize", fontSize);
+    }
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleBorder = rounded;
@@ -165,7 +170,7 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded
 int HDRMainWindow::StyleCodeFromFolderSettings()
 {
     const QString file = m_strUserFolder + "stylecode.ini";
-    const int code = QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("stylecode").toInt() : 2;
+    const int code = QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("stylecode").toInt() : 2;
     std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
     return code;
 }
@@ -174,7 +179,7 @@ int HDRMainWindow::StyleColorFromFolderSettings()
 {
     const QString file = m_strUserFolder + "stylecode.ini";
     const int colour =
-        QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("stylecolor").toInt() : 0x3F3F3F;
+        QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("stylecolor").toInt() : 0x3F3F3F;
     std::cout << "StyleColorFromFolderSettings: " << QString::number(colour, 16).toStdString() << std::endl;
     return colour;
 }
@@ -183,7 +188,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings()
 {
     const QString file = m_strUserFolder + "stylecode.ini";
     const bool border =
-        QFileInfo::exists(file) ? QSettings(file, QSettings::IniFormat).value("styleborder").toBool() : false;
+        QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("styleborder").toBool() : false;
     std::cout << "StyleBorderFromFolderSettings: " << (border ? 1 : 0) << std::endl;
     return border;
 }
@@ -196,11 +201,14 @@ int HDRMainWindow::StyleFontSizeFromFolderSettings()
 
 void HDRMainWindow::fileFilterToSettings(QString filter)
 {
-    QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+    if (UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
+        QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
 }
 
 QString HDRMainWindow::fileFilterFromSettings()
 {
+    if (!UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
+        return QString();
     return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
 }
 
@@ -212,13 +220,14 @@ void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool folder)
         if (slash >= 0)
             path = path.left(slash);
     }
-    QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+    if (UserFile::IniUsable(m_strUserFolder + "lastsaveformat.ini"))
+        QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
 }
 
 QString HDRMainWindow::pathfromFolderSettings(QString key)
 {
     const QString file = m_strUserFolder + "lastsaveformat.ini";
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file) || !UserFile::IniUsable(file))
         return QString();
     return QSettings(file, QSettings::IniFormat).value(key).toString();
 }
@@ -229,7 +238,7 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     QString folder = QCoreApplication::applicationDirPath();
     folder = folder.left(folder.lastIndexOf('/'));
     const QString file = folder + "/settings/" + "link_noctaro.ini";
-    if (QFileInfo::exists(file)) {
+    if (QFileInfo::exists(file) && UserFile::IniUsable(file)) {
         const QString caption = QSettings(file, QSettings::IniFormat).value("captiontext").toString();
         if (!caption.isEmpty())
             m_strCaptionText = " - " + caption;
@@ -247,7 +256,7 @@ void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
     const QDir family(Platform::FamilyFolder());
     const QString own = QFileInfo(Platform::FamilyVersionFile()).fileName();
     for (const QString& file : family.entryList({"*.ini"}, QDir::Files, QDir::Name)) {
-        if (file == own)
+        if (file == own || !UserFile::IniUsable(family.filePath(file)))
             continue;
         QSettings ini(family.filePath(file), QSettings::IniFormat);
         const QString name = ini.value("Display_Name").toString();

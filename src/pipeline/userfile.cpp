@@ -1,0 +1,138 @@
+// The gate of every file reader (see the header). POSIX calls, because QFile opens
+// a FIFO blocking and offers no look at an opened descriptor.
+#include "pipeline/userfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UserFile {
+
+namespace {
+
+// Opens without blocking (a FIFO without a writer would hang a plain open) and
+// checks the descriptor. Returns the descriptor (blocking mode restored) for Ok,
+// -1 otherwise.
+int OpenChecked(const QString& path, qint64 cap, ECheck* result)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) {
+        *result = ECheck::Missing;
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *result = (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) ? ECheck::Missing : ECheck::Unreadable;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        *result = ECheck::Unreadable;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *result = ECheck::NotRegular;
+        return -1;
+    }
+    if (cap >= 0 && qint64(st.st_size) > cap) {
+        ::close(fd);
+        *result = ECheck::TooLarge;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    *result = ECheck::Ok;
+    return fd;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("UserFile", text); }
+
+} // namespace
+
+QString Reason(ECheck check, qint64 cap)
+{
+    switch (check) {
+    case ECheck::Ok: return QString();
+    case ECheck::Missing: return Tr("Datei nicht gefunden");
+    case ECheck::NotRegular: return Tr("keine gewöhnliche Datei (Ordner, Gerät oder FIFO)");
+    case ECheck::TooLarge:
+        return cap >= 0 ? Tr("Datei ist zu groß (höchstens %1 MB)").arg(double(cap) / 1048576.0, 0, 'f', 0)
+                        : Tr("Datei ist zu groß");
+    case ECheck::Unreadable: return Tr("Datei kann nicht gelesen werden");
+    }
+    return QString();
+}
+
+ECheck Check(const QString& path, qint64 cap)
+{
+    ECheck result = ECheck::Missing;
+    const int fd = OpenChecked(path, cap, &result);
+    if (fd >= 0)
+        ::close(fd);
+    return result;
+}
+
+bool IsReadable(const QString& path, qint64 cap, QString* reason)
+{
+    const ECheck check = Check(path, cap);
+    if (check != ECheck::Ok && reason)
+        *reason = Reason(check, cap);
+    return check == ECheck::Ok;
+}
+
+bool IniUsable(const QString& path, qint64 cap)
+{
+    const ECheck check = Check(path, cap);
+    if (check == ECheck::Ok)
+        return true;
+    // A dangling link is "missing" too, but QSettings would write through it.
+    struct stat st {};
+    return check == ECheck::Missing && ::lstat(QFile::encodeName(path).constData(), &st) != 0;
+}
+
+bool OpenRegular(QFile& file, const QString& path, qint64 cap, QString* reason)
+{
+    file.close();
+    ECheck result = ECheck::Missing;
+    const int fd = OpenChecked(path, cap, &result);
+    if (fd < 0) {
+        if (reason)
+            *reason = Reason(result, cap);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = Reason(ECheck::Unreadable, cap);
+        return false;
+    }
+    return true;
+}
+
+QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QFile file;
+    if (!OpenRegular(file, path, cap, reason))
+        return QByteArray();
+    // The file may have grown since the check: never read past the cap.
+    QByteArray data = cap >= 0 ? file.read(cap + 1) : file.readAll();
+    if (cap >= 0 && data.size() > cap) {
+        if (reason)
+            *reason = Reason(ECheck::TooLarge, cap);
+        return QByteArray();
+    }
+    if (ok)
+        *ok = true;
+    return data;
+}
+
+} // namespace UserFile
