@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = in.Byte();
     const bool tiff = flags & 1;
     testsupport::ExifTiffBuilder builder((flags & 2) != 0, false);
+    // The first directory is never empty, so the structure stays whole (an empty one
+    // gives an EXIF block without a first directory: the loading target's part).
+    builder.AddAscii(testsupport::ExifTiffBuilder::Main, 305, "fuzz");
     for (int entries = 0; entries < 40 && !in.AtEnd(); ++entries) {
         const auto dir = static_cast<testsupport::ExifTiffBuilder::Dir>(in.Byte() % 3);
         const uint16_t tag = in.Word();
