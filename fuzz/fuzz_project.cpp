@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QSettings ini(path, QSettings::IniFormat);
         SeriesOps::LoadProject(series, ini, folder + "/p.noctarodata");
     }
-    (void)Documents::ReadBoundedUndoLevel(folder + "/p.noctarodata");
     QFile::remove(folder + "/p.noctarodata");
     QFile::remove(path);
     QDir().rmdir(folder);

@@ -62,7 +62,7 @@ for t in "${targets[@]}"; do
   result=ok
   if [ "$rc" -ne 0 ]; then
     failed=1
-    kind=$(grep -m1 -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer): [a-z-]+|runtime error: .*|SUMMARY: [A-Za-z]+: [a-z-]+' "$log" | head -1)
+    kind=$(grep -m1 -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer): [A-Za-z-]+( on [a-z ]+)?|runtime error: .*|SUMMARY: [A-Za-z]+: [A-Za-z-]+' "$log" | head -1)
     artifact=$(grep -m1 -o "Test unit written to [^ ]*" "$log" | sed 's/Test unit written to //')
     result="FINDING ${kind:-exit $rc} ${artifact:+-> $artifact}"
     grep -m1 -B2 -A30 -E 'ERROR: |runtime error:' "$log" | head -40
