@@ -49,8 +49,8 @@ static_assert(kKernelCount == 271, "the kernel table holds 271 names");
 
 // No name may begin another: a complete name must select exactly one entry. In
 // sorted order every name between a name and a longer one it begins also begins
-// with it, so comparing neighbours suffices (and stays within every compiler's
-// constant-evaluation budget, which the all-pairs walk did not).
+// with it, so comparing neighbours suffices; that keeps the check well within
+// Clang's constant-evaluation step limit.
 constexpr bool noNameBeginsAnother()
 {
     std::array<std::string_view, kKernelCount> words{};
