@@ -4,6 +4,8 @@
 // runs nothing.
 #include "engine/MP_dispatch.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -45,13 +47,19 @@ constexpr KernelEntry kKernels[] = {
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
 static_assert(kKernelCount == 271, "the kernel table holds 271 names");
 
-// No name may begin another: a complete name must select exactly one entry.
+// No name may begin another: a complete name must select exactly one entry. In
+// sorted order every name between a name and a longer one it begins also begins
+// with it, so comparing neighbours suffices; that keeps the check well within
+// Clang's constant-evaluation step limit.
 constexpr bool noNameBeginsAnother()
 {
-    for (const KernelEntry& a : kKernels)
-        for (const KernelEntry& b : kKernels)
-            if (a.word != b.word && b.word.substr(0, a.word.size()) == a.word)
-                return false;
+    std::array<std::string_view, kKernelCount> words{};
+    for (int i = 0; i < kKernelCount; ++i)
+        words[size_t(i)] = kKernels[i].word;
+    std::sort(words.begin(), words.end());
+    for (size_t i = 1; i < words.size(); ++i)
+        if (words[i] != words[i - 1] && words[i].starts_with(words[i - 1]))
+            return false;
     return true;
 }
 static_assert(noNameBeginsAnother(), "a kernel name begins another one");

@@ -486,6 +486,11 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
             !keys.Float(group + QStringLiteral("ExposureValue"), e->m_fExposureValue) ||
             !keys.Float(group + QStringLiteral("AvgLuminance"), e->m_fAvgLuminance))
             return FailLoad(series, keys.error);
+        // The re-exposure curve takes a power of 1.5 - value: outside 0..1 it is no
+        // exposure the program sets, and beyond 1.5 its table would be NaN.
+        if (e->m_fExposureValue < 0.0f || e->m_fExposureValue > 1.0f)
+            return FailLoad(series,
+                            QStringLiteral("%1ExposureValue: %2 is not 0 to 1").arg(group).arg(e->m_fExposureValue));
         e->m_uiWidth = w;
         e->m_uiHeight = h;
         e->m_uiPreviewWidth = wp;

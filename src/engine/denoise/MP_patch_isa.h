@@ -3,7 +3,8 @@
 // chosen at run time (MP_patch::MP_patchActiveIsa). Include it in the .cpp of a
 // kernel that walks tiles; its sink (the kernel's accumulation) is compiled into
 // each of the three instances. No -march flag is needed: the build stays runnable
-// on any x86-64 machine.
+// on any x86-64 machine. Clang ignores GCC's target pragma and takes the same
+// instruction sets as an attribute applied to every function of the region.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,23 +12,39 @@
 
 #include "engine/denoise/MP_patch.h"
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512vl,avx512bw,avx512dq,avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2")
+#endif
 namespace MP_patch_avx512 {
 #define MP_PATCH_ISA 512
 #include "engine/denoise/MP_patch_tile.inl"
 #undef MP_PATCH_ISA
 } // namespace MP_patch_avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,avx,sse4.2,sse4.1,ssse3,popcnt,bmi,bmi2")
+#endif
 namespace MP_patch_avx2 {
 #define MP_PATCH_ISA 256
 #include "engine/denoise/MP_patch_tile.inl"
 #undef MP_PATCH_ISA
 } // namespace MP_patch_avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace MP_patch_base {
 #define MP_PATCH_ISA 0

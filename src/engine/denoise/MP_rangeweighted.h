@@ -225,9 +225,11 @@ inline void loadLanes(const uint16_t* l, const uint16_t* c, IL& L1, FL& R, FL& G
     const FL a = __builtin_convertvector(c0, FL), b = __builtin_convertvector(c1, FL),
              d = __builtin_convertvector(c2, FL);
     // a = r0 g0 b0 r1, b = g1 b1 r2 g2, d = b2 r3 g3 b3
-    R = __builtin_shuffle(__builtin_shuffle(a, b, IL{0, 3, 6, 7}), d, IL{0, 1, 2, 5});
-    G = __builtin_shuffle(__builtin_shuffle(a, b, IL{1, 4, 7, 0}), d, IL{0, 1, 2, 6});
-    B = __builtin_shuffle(__builtin_shuffle(a, b, IL{2, 5, 0, 0}), d, IL{0, 1, 4, 7});
+    // Lane i of a two-operand shuffle picks lane i of (first, second) concatenated;
+    // GCC and Clang both know __builtin_shufflevector with constant lanes.
+    R = __builtin_shufflevector(__builtin_shufflevector(a, b, 0, 3, 6, 7), d, 0, 1, 2, 5);
+    G = __builtin_shufflevector(__builtin_shufflevector(a, b, 1, 4, 7, 0), d, 0, 1, 2, 6);
+    B = __builtin_shufflevector(__builtin_shufflevector(a, b, 2, 5, 0, 0), d, 0, 1, 4, 7);
 }
 
 // The same walk for the 4 pixels x..x+3 of a row's interior (no clipping): every

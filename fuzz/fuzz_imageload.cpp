@@ -1,0 +1,35 @@
+// The whole road of an image file a user opens: written to a temporary file,
+// added to a series as the document controller adds it (type detection, the safe
+// TIFF road, decoding, size checks, rescaling, conversion to the working buffers
+// and previews), then its metadata read as the EXIF dock reads it.
+//
+// Input: one byte choosing the file's extension (FreeImage goes by content first,
+// by name where the content says nothing, as for camera RAW), then the file.
+#include "fuzz_support.h"
+
+#include <QVector>
+
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::Start(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const char* const extensions[] = {"jpg", "tif", "png", "cr2", "exr", "hdr", "psd", "dng", "ppm", "jp2"};
+    constexpr size_t kExtensions = sizeof(extensions) / sizeof(extensions[0]);
+    if (size == 0)
+        return 0;
+    const QString path =
+        fuzz::WriteFile(QStringLiteral("image.") + QLatin1String(extensions[data[0] % kExtensions]), data + 1, size - 1);
+    CExposureSeries series;
+    QVector<CExposureSeries::SExposure> files{{path, nullptr, -1.0f}};
+    series.AddSeries(files);
+    for (CExposure* exposure : series.m_vecExposures)
+        exposure->LoadExif();
+    return 0;
+}

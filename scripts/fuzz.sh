@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with Clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in their own build folder and runs each for the given
+# time, one after another. Fails on any crash, leak, input slower than 10 s or
+# memory above 2 GB, and prints executions and seconds per target.
+#
+# Usage: scripts/fuzz.sh [seconds] [target...]   (default 60 s, every target;
+#        target names with or without "fuzz_")
+# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_BUILD_JOBS (compile jobs,
+# default all cores).
+# The corpus each run grows is kept in <build>/corpus/<target>; inputs that fail are
+# written to <build>/artifacts/<target>/. A finding, once fixed, gets its input (or
+# a generator of it) under fuzz/regressions/<target>/ so CTest replays it.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
+jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
+all=(catalogue handover preset settings_ini project metatext tiffsafety imageload exiv2copy)
+targets=()
+for t in "${@:-${all[@]}}"; do targets+=("${t#fuzz_}"); done
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "scripts/fuzz.sh needs Clang and libFuzzer: apt-get install clang libclang-rt-14-dev" >&2
+  exit 1
+fi
+launcher=()
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOCTARO_FUZZ=ON -DNOCTARO_BUILD_BENCH=OFF >/dev/null || exit 1
+cmake --build "$build" -j "$jobs" --target noctaro_fuzz_seeds "${targets[@]/#/fuzz_}" || exit 1
+
+# Qt and FreeImage keep allocations for the life of the process; the seed writer is
+# no target, so its leaks are not looked for.
+ASAN_OPTIONS=detect_leaks=0 "$build/bin/noctaro_fuzz_seeds" "$build/fuzz-seeds" || exit 1
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+summary=()
+failed=0
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t" artifacts="$build/artifacts/$t" log="$build/logs/$t.log"
+  mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  inputs=()
+  for d in "$root/fuzz/seeds/$t" "$build/fuzz-seeds/$t" "$root/fuzz/regressions/$t"; do
+    [ -d "$d" ] && inputs+=("$d")
+  done
+  dict=()
+  [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
+  echo "== fuzz_$t for $seconds s (log: $log)"
+  start=$(date +%s)
+  # stdout closed: the readers' diagnostics would flood the log; libFuzzer reports on stderr.
+  "$build/bin/fuzz_$t" "$corpus" "${inputs[@]}" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -malloc_limit_mb=2048 -print_final_stats=1 -close_fd_mask=1 \
+    -artifact_prefix="$artifacts/" >"$log" 2>&1
+  rc=$?
+  elapsed=$(( $(date +%s) - start ))
+  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+  result=ok
+  if [ "$rc" -ne 0 ]; then
+    failed=1
+    kind=$(grep -m1 -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer): [A-Za-z-]+( on [a-z ]+)?|runtime error: .*|SUMMARY: [A-Za-z]+: [A-Za-z-]+' "$log" | head -1)
+    artifact=$(grep -m1 -o "Test unit written to [^ ]*" "$log" | sed 's/Test unit written to //')
+    result="FINDING ${kind:-exit $rc} ${artifact:+-> $artifact}"
+    grep -m1 -B2 -A30 -E 'ERROR: |runtime error:' "$log" | head -40
+  fi
+  summary+=("$(printf '%-14s %12s %8s  %s' "$t" "${execs:-?}" "$elapsed" "$result")")
+done
+
+echo
+printf '%-14s %12s %8s  %s\n' target executions seconds result
+printf '%s\n' "${summary[@]}"
+exit "$failed"
