@@ -130,6 +130,22 @@
         <source>noctaro Einzelbild laden</source>
         <translation>noctaro Einzelbild laden</translation>
     </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:</source>
+        <translation>Die Datei kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht geöffnet werden:</source>
+        <translation>Diese Dateien können nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Dateityp wird nicht unterstützt</source>
+        <translation>Dateityp wird nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

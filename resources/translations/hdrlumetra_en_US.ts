@@ -130,6 +130,22 @@
         <source>noctaro Einzelbild laden</source>
         <translation>Load noctaro single image</translation>
     </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:</source>
+        <translation>This file cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht geöffnet werden:</source>
+        <translation>These files cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>File cannot be opened</translation>
+    </message>
+    <message>
+        <source>Dateityp wird nicht unterstützt</source>
+        <translation>File type is not supported</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

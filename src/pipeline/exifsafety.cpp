@@ -102,8 +102,15 @@ bool MendSegment(const QByteArray& jpeg, const ExifSegment& s, QByteArray* out)
     const QByteArray tiff = QByteArray::fromRawData(jpeg.constData() + s.tiff, s.size);
     TiffLayout layout;
     if (!ReadTiffLayout(tiff, &layout) || layout.bigTiff || layout.firstIfd < FIRST_IFD_MIN ||
-        layout.firstIfd > FIRST_IFD_MAX)
-        return false; // FreeImage reads nothing of it
+        layout.firstIfd > FIRST_IFD_MAX) {
+        // Nothing of such a block is usable, yet FreeImage still walks a first
+        // directory at offset 0 (its entry count is then read from the header):
+        // it passes the whole segment by.
+        if (out->isEmpty())
+            *out = QByteArray(jpeg.constData(), jpeg.size());
+        (*out)[s.signature + 3] = 'x';
+        return true;
+    }
     const TiffBytes r(tiff, layout.bigEndian);
     struct Pending {
         uint64_t offset;
