@@ -160,23 +160,9 @@ TEST_F(ToneTest, ColorLightShadowKeepsGreysAndBlackAndTheChannelSum)
 
 TEST_F(ToneTest, EveryBasicToolsHostRunsByName)
 {
-    const int w = 7, h = 5;
-    const Image src = testImage(w, h);
-    const struct {
-        const char* name;
-        HostFn host;
-        MP_Params params;
-    } hosts[] = {
-        {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, basicTools(0.7f, 0.6f, 0.3f, 0.8f)},
-        {"MP_calcPixelLightShadow", MP_calcPixelLightShadow, lightShadow(0.8f, 0.2f, 0.3f, 0.6f)},
-        {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, record()},
-    };
-    for (const auto& c : hosts) {
-        MP_Params p = c.params;
-        Image byName = src;
-        ASSERT_EQ(MP_UI_executeKernel(c.name, w, h, asFloat(byName), asFloat(byName), 6, 6, &p, 1, 0.f, 1.f), 0);
-        EXPECT_EQ(byName, run(c.host, c.params, src, w, h)) << c.name;
-    }
+    expectRunsByName("MP_calcPixelBasicTools", MP_calcPixelBasicTools, basicTools(0.7f, 0.6f, 0.3f, 0.8f), 7, 5);
+    expectRunsByName("MP_calcPixelLightShadow", MP_calcPixelLightShadow, lightShadow(0.8f, 0.2f, 0.3f, 0.6f), 7, 5);
+    expectRunsByName("MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, record(), 7, 5);
 }
 
 } // namespace

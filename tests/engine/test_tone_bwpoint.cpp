@@ -250,8 +250,6 @@ TEST_F(ToneTest, DarktogreyLiftsDarkPixelsAndRunsOnVeryTallImages)
 
 TEST_F(ToneTest, EveryPointHostRunsByName)
 {
-    const int w = 7, h = 5;
-    const Image src = testImage(w, h);
     const struct {
         const char* name;
         HostFn host;
@@ -268,14 +266,12 @@ TEST_F(ToneTest, EveryPointHostRunsByName)
         MP_Params params = record();
         params.lummin = 0.1f;
         params.lummax = 0.7f;
-        for (int r = 0; r < 7; ++r)
+        for (int r = 0; r < 7; ++r) {
             params.p[r][0] = 0.3f;
-        params.p[0][1] = params.p[1][1] = params.p[2][1] = params.p[3][1] = params.p[6][1] = 100.f;
+            params.p[r][1] = 100.f;
+        }
         std::memset(params.p[c.geometryRow], 0, sizeof params.p[c.geometryRow]);
-        MP_Params p = params;
-        Image byName = src;
-        ASSERT_EQ(MP_UI_executeKernel(c.name, w, h, asFloat(byName), asFloat(byName), 6, 6, &p, 1, 0.f, 1.f), 0);
-        EXPECT_EQ(byName, run(c.host, params, src, w, h)) << c.name;
+        expectRunsByName(c.name, c.host, params, 7, 5);
     }
 }
 

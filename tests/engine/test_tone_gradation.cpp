@@ -199,6 +199,19 @@ TEST_F(ToneTest, HistogramEqualizeLeavesAnAllBlackImageAndFailsWithItsInnerHost)
     EXPECT_EQ(kept, Image(src.size(), 77));
 }
 
+TEST_F(ToneTest, HistogramBinsOfWeightsAboveOneStayInsideTheHistogram)
+{
+    // A white image under weights that sum to 1.02 falls into the last bin, outside
+    // the counted range: nothing to equalise.
+    const int w = 12, h = 12;
+    const Image white(size_t(w) * h * 3, 65535);
+    MP_Params p = equalize(1.f);
+    p.lumg = 0.607f;
+    Image in = white, dst(white.size(), 5);
+    ASSERT_EQ(MP_calcPixelHistogramEqualize(w, h, asFloat(in), asFloat(dst), 6, 6, &p), 0);
+    EXPECT_EQ(dst, white);
+}
+
 TEST(ToneKnots, DynamicLuminanceKnotTable)
 {
     struct Case {

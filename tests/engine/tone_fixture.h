@@ -99,6 +99,16 @@ protected:
         return out[0];
     }
 
+    // The host run by its name through the dispatcher gives what the direct call gives.
+    void expectRunsByName(const char* name, HostFn host, const MP_Params& params, int w, int h)
+    {
+        const Image src = testImage(w, h);
+        MP_Params p = params;
+        Image byName = src;
+        ASSERT_EQ(MP_UI_executeKernel(name, w, h, asFloat(byName), asFloat(byName), 6, 6, &p, 1, 0.f, 1.f), 0);
+        EXPECT_EQ(byName, run(host, params, src, w, h)) << name;
+    }
+
     enginetest::KeepRunSettings m_keep;
 
 private:

@@ -310,7 +310,8 @@ int32_t weighedBWMix(int32_t width, int32_t height, float* source, float* dest, 
     TaskParamsV v;
     MP_setHostValues(v, width, height, source, dest, combo, WeighedBWRows::Geometry);
     v.effect_buffer = temporary.as();
-    const bool full = params->geometry_needed != 0 || float(combo.layertype) != 0.f;
+    // The layer mode as the float the combo holds: a fraction of a mode takes the full task too.
+    const bool full = params->geometry_needed != 0 || MP_value(params, WeighedBWRows::Layer) != 0.f;
     MP_runRowBands(full ? MP_Task_calcPixelWeighedBW : MP_TaskOpacity_calcPixelWeighedBW,
                    MP_taskTemplate(params, &v), height, 0);
     return MP_SUCCESS;
