@@ -366,12 +366,14 @@ struct WeighedRGBValues : TaskParamsV {
 void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
 {
     const auto& v = *static_cast<const WeighedRGBValues*>(t.values);
+    const float black[3] = {v.channel_black[0], v.channel_black[1], v.channel_black[2]};
+    const float gain[3] = {v.channel_gain[0], v.channel_gain[1], v.channel_gain[2]};
     const auto* src = static_cast<const uint16_t*>(v.source);
     auto* out = static_cast<uint16_t*>(v.effect_buffer);
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
     for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
         for (int32_t c = 0; c < 3; ++c) {
-            const float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - v.channel_black[c]) * v.channel_gain[c];
+            const float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - black[c]) * gain[c];
             out[i + size_t(c)] = x < 0.f ? 0 : (x > 1.f ? 65535 : uint16_t(int32_t(x * 65535.f)));
         }
 }
@@ -382,14 +384,21 @@ int32_t MP_calcPixelWeighedRGB(int32_t width, int32_t height, float* source, flo
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    MP_HostBuffer temporary(MP_imageBytes(width, height));
+    if (MP_calcPrepareGeometry(width, height, WeighedRGBRows::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    const MP_LayerCombo combo = MP_readLayerCombo(params, WeighedRGBRows::Layer);
+    const bool twoPass = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
+    // The temporary image only where a second pass mixes it in; otherwise the
+    // stretched channels go straight to the destination (each task reads a pixel
+    // before it writes it).
+    MP_HostBuffer temporary(twoPass ? MP_imageBytes(width, height) : 0);
     MP_HostBuffer cumulative(3 * kEntries * sizeof(int64_t));
     HistogramValues hv;
     hv.sizex = width;
     hv.sizey = height;
     hv.source = source;
     hv.bins = 3 * kEntries;
-    if (!temporary.ok() || !cumulative.ok() ||
+    if ((twoPass && !temporary.ok()) || !cumulative.ok() ||
         !countHistogram(countSamples<true>, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     WeighedRGBValues v;
@@ -401,16 +410,14 @@ int32_t MP_calcPixelWeighedRGB(int32_t width, int32_t height, float* source, flo
         v.channel_black[c] = blackAtSpread(C, spread, inv);
         v.channel_gain[c] = 1.f - v.channel_black[c] > 0.f ? 1.f / (1.f - v.channel_black[c]) : 1.f;
     }
-    v.sizex = width;
-    v.sizey = height;
-    v.source = source;
-    v.effect_buffer = temporary.as();
+    MP_setHostValues(v, width, height, source, dest, combo, WeighedRGBRows::Geometry);
+    v.effect_buffer = twoPass ? temporary.as() : static_cast<void*>(dest);
     MP_runSingleBlock(MP_TaskPre_calcPixelWeighedRGB, MP_taskTemplate(params, &v), height);
     MP_reportProgress(0.5f);
-    const int32_t result = MP_finishEffectHost(MP_Task_calcPixelWeighedRGB, params, WeighedRGBRows::Layer,
-                                               WeighedRGBRows::Geometry, width, height, source, dest, v.effect_buffer);
+    if (twoPass)
+        MP_runRowBands(MP_Task_calcPixelWeighedRGB, MP_taskTemplate(params, &v), height, 0);
     MP_reportProgress(1.f);
-    return result;
+    return MP_SUCCESS;
 }
 
 // ---- darktogrey ------------------------------------------------------------------------------------
