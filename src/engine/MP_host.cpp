@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_messages.h"
@@ -461,7 +462,52 @@ bool MP_memoryRequestAllowed()
     return true;
 }
 
-void* MP_hostMalloc(size_t bytes) { return MP_memoryRequestAllowed() ? std::malloc(bytes) : nullptr; }
+namespace {
+// The kept block: only blocks of a temporary image's size are worth keeping.
+constexpr size_t kKeepFrom = size_t(16) << 20;
+std::mutex g_keptLock;
+void* g_kept = nullptr;
+size_t g_keptBytes = 0;
+} // namespace
+
+void* MP_hostMalloc(size_t bytes)
+{
+    if (!MP_memoryRequestAllowed())
+        return nullptr;
+    if (bytes >= kKeepFrom) {
+        std::lock_guard<std::mutex> guard(g_keptLock);
+        // Reused only when it is not much larger than asked for.
+        if (g_kept != nullptr && g_keptBytes >= bytes && g_keptBytes / 2 <= bytes) {
+            void* block = g_kept;
+            g_kept = nullptr;
+            g_keptBytes = 0;
+            return block;
+        }
+    }
+    return std::malloc(bytes);
+}
+
+void MP_hostFree(void* block, size_t bytes)
+{
+    if (block == nullptr)
+        return;
+    if (bytes >= kKeepFrom) {
+        std::lock_guard<std::mutex> guard(g_keptLock);
+        std::free(g_kept);
+        g_kept = block;
+        g_keptBytes = bytes;
+        return;
+    }
+    std::free(block);
+}
+
+void MP_hostReleaseCache()
+{
+    std::lock_guard<std::mutex> guard(g_keptLock);
+    std::free(g_kept);
+    g_kept = nullptr;
+    g_keptBytes = 0;
+}
 
 // ---- Two-pass hosts ------------------------------------------------------------------------------
 

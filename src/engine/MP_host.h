@@ -430,21 +430,27 @@ inline bool MP_runSingleBlock(MP_TaskFunc task, const TaskFuncParams& tpl, int32
 // malloc for a host's own buffers. Both it and MP_UpdateBuffer go through one
 // switch that tests use to make a chosen request fail: after MP_failMemoryAfter(n)
 // the first n requests succeed and every later one fails, until MP_failMemoryAfter(-1).
+// A large block handed back with MP_hostFree is kept for the next request it fits
+// (one block), so that a host's temporary image does not fault in fresh pages on
+// every run; MP_ClearBuffer releases it.
 void* MP_hostMalloc(size_t bytes);
+void MP_hostFree(void* block, size_t bytes);
+void MP_hostReleaseCache();
 void MP_failMemoryAfter(int32_t n);
 bool MP_memoryRequestAllowed(); // counts the request
 
-// A buffer of the host's own, freed when the holder goes out of scope.
+// A buffer of the host's own, given back when the holder goes out of scope.
 class MP_HostBuffer {
 public:
-    explicit MP_HostBuffer(size_t bytes) : m_data(MP_hostMalloc(bytes > 0 ? bytes : 1)) {}
-    ~MP_HostBuffer() { std::free(m_data); }
+    explicit MP_HostBuffer(size_t bytes) : m_bytes(bytes > 0 ? bytes : 1), m_data(MP_hostMalloc(m_bytes)) {}
+    ~MP_HostBuffer() { MP_hostFree(m_data, m_bytes); }
     MP_HostBuffer(const MP_HostBuffer&) = delete;
     MP_HostBuffer& operator=(const MP_HostBuffer&) = delete;
     bool ok() const { return m_data != nullptr; }
     template <class T = void> T* as() const { return static_cast<T*>(m_data); }
 
 private:
+    size_t m_bytes;
     void* m_data;
 };
 

@@ -23,6 +23,7 @@ void* MP_UpdateBuffer(size_t bytes)
 
 void MP_ClearBuffer()
 {
+    MP_hostReleaseCache();
     std::free(MP_buffer);
     MP_buffer = nullptr;
     MP_buffer_size = 0;

@@ -213,6 +213,29 @@ TEST_F(ToneTest, MemorySwitchFailsTheChosenRequest)
     EXPECT_NE(MP_UpdateBuffer(16), nullptr);
 }
 
+TEST_F(ToneTest, LargeBlocksAreKeptForTheNextRequestThatFitsThem)
+{
+    const size_t large = size_t(96) << 20;
+    void* first = MP_hostMalloc(large);
+    ASSERT_NE(first, nullptr);
+    MP_hostFree(first, large);
+    void* again = MP_hostMalloc(large - 4096);
+    EXPECT_EQ(again, first); // the kept block, no fresh pages
+    MP_hostFree(again, large);
+    void* small = MP_hostMalloc(1024);
+    EXPECT_NE(small, first); // small requests never take it
+    MP_hostFree(small, 1024);
+    const size_t third = large / 3; // above the kept size, below half the block
+    void* part = MP_hostMalloc(third);
+    EXPECT_NE(part, first); // nor one it would mostly waste
+    std::free(part);
+    MP_ClearBuffer();
+    void* fresh = MP_hostMalloc(large);
+    ASSERT_NE(fresh, nullptr);
+    MP_hostFree(fresh, large);
+    MP_hostReleaseCache();
+}
+
 TEST_F(ToneTest, CancelPendingBeforeTheStartLeavesTheDestinationUntouched)
 {
     const int w = 9, h = 70;

@@ -373,8 +373,11 @@ void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
     for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
         for (int32_t c = 0; c < 3; ++c) {
-            const float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - black[c]) * gain[c];
-            out[i + size_t(c)] = x < 0.f ? 0 : (x > 1.f ? 65535 : uint16_t(int32_t(x * 65535.f)));
+            // Clamped without branches: 0 and 1 give the 0 and 65535 of the rule.
+            float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - black[c]) * gain[c];
+            x = x < 0.f ? 0.f : x;
+            x = x > 1.f ? 1.f : x;
+            out[i + size_t(c)] = uint16_t(int32_t(x * 65535.f));
         }
 }
 void MP_Task_calcPixelWeighedRGB(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
