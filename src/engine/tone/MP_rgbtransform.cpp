@@ -39,23 +39,35 @@ void MP_TaskPre1_calcPixelRGBTransform(TaskFuncParams t)
             tables[c][i] = powf(float(i) * MP_SAMPLE_SCALE, v.rgb_exponent[c]);
 }
 
+// The transform of one sample value: every output sample depends only on its own
+// 16-bit input, so the host tabulates this once per value and channel.
+void MP_TaskPre2_calcPixelRGBTransform(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const MP_RGBTransformValues*>(t.values);
+    for (int32_t c = 0; c < 3; ++c) {
+        const float offset = 0.975f * v.rgb_black[c];
+        const float scale = 1.f / (v.rgb_white[c] - offset);
+        uint16_t* lut = v.sample_table + c * kEntries;
+        for (int32_t i = t.yfrom; i < t.yto; ++i) {
+            float x = (float(i) * MP_SAMPLE_SCALE - offset) * scale;
+            x = x > 1.f ? 1.f : (x >= 0.f ? x : 0.f); // NaN gives 0
+            lut[i] = uint16_t(int32_t(powf(x, v.rgb_exponent[c]) * 65535.f));
+        }
+    }
+}
+
 void MP_Task_calcPixelRGBTransform_reduced(TaskFuncParams t)
 {
     const auto& v = *static_cast<const MP_RGBTransformValues*>(t.values);
-    float offset[3], scale[3];
-    for (int32_t c = 0; c < 3; ++c) {
-        offset[c] = 0.975f * v.rgb_black[c];
-        scale[c] = 1.f / (v.rgb_white[c] - offset[c]);
-    }
+    const uint16_t* lut = v.sample_table;
     const auto* src = static_cast<const uint16_t*>(v.source);
     auto* dst = static_cast<uint16_t*>(v.dest);
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
-        for (int32_t c = 0; c < 3; ++c) {
-            float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - offset[c]) * scale[c];
-            x = x > 1.f ? 1.f : (x >= 0.f ? x : 0.f); // NaN gives 0
-            dst[i + size_t(c)] = uint16_t(int32_t(powf(x, v.rgb_exponent[c]) * 65535.f));
-        }
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3) {
+        dst[i] = lut[src[i]];
+        dst[i + 1] = lut[kEntries + src[i + 1]];
+        dst[i + 2] = lut[2 * kEntries + src[i + 2]];
+    }
 }
 
 void MP_Task_calcPixelRGBTransform(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
@@ -84,12 +96,15 @@ int32_t MP_calcPixelRGBTransform(int32_t width, int32_t height, float* source, f
     const bool twoPass = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
     // The temporary image only where a second pass mixes it in.
     MP_HostBuffer temporary(twoPass ? MP_imageBytes(width, height) : 0);
-    if (twoPass && !temporary.ok()) {
+    MP_HostBuffer table(3 * kEntries * sizeof(uint16_t));
+    if ((twoPass && !temporary.ok()) || !table.ok()) {
         MP_reportProgress(1.f);
         return MP_OUTOFMEMORY;
     }
     MP_setHostValues(v, width, height, source, twoPass ? temporary.as<float>() : dest, combo,
                      RGBTransformRows::Geometry);
+    v.sample_table = table.as<uint16_t>();
+    MP_runTablePass(MP_TaskPre2_calcPixelRGBTransform, params, &v);
     MP_runRowBands(MP_Task_calcPixelRGBTransform_reduced, MP_taskTemplate(params, &v), height, 8);
     if (twoPass) {
         v.effect_buffer = temporary.as();

@@ -15,6 +15,7 @@ struct MP_RGBTransformValues : TaskParamsV {
     float rgb_exponent[3] = {1.f, 1.f, 1.f};
     float rgb_black[3] = {0.f, 0.f, 0.f};
     float rgb_white[3] = {1.f, 1.f, 1.f};
+    uint16_t* sample_table = nullptr; // the transform of every sample value: red, green, blue
 };
 
 // One channel's mapping from its three slider values.
@@ -30,7 +31,9 @@ int32_t MP_autoRGBTransformRuns(const MP_Params* params);
 // Table pass that no host queues: MP_temp_table, MP_temp2_table, MP_temp3_table =
 // (i/65535) raised to the red, green and blue exponents of the values record.
 void MP_TaskPre1_calcPixelRGBTransform(TaskFuncParams t);
-// First pass: the transform alone into values.dest.
+// The transform of every sample value [yfrom, yto) into values.sample_table.
+void MP_TaskPre2_calcPixelRGBTransform(TaskFuncParams t);
+// First pass: the transform alone into values.dest, looked up per sample.
 void MP_Task_calcPixelRGBTransform_reduced(TaskFuncParams t);
 // Second passes: effect = the temporary image, epilogue with the blend always called.
 void MP_Task_calcPixelRGBTransform(TaskFuncParams t);
