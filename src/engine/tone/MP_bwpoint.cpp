@@ -112,34 +112,9 @@ int32_t MP_calcPixelManualRGBpoint(int32_t width, int32_t height, float* source,
 
 namespace {
 
-// Values of a counting pass: per-task partial histograms of `bins` counts each.
-struct HistogramValues : TaskParamsV {
-    int32_t* partial = nullptr;
-    int32_t bins = kEntries;
-    int32_t wr = 0, wg = 0, wb = 0; // luminance weights x 16383 (luminance histogram)
-};
-
-// Runs count over the rows into per-task histograms of `bins` counts and adds them
-// into total (task order). Returns false when the partial histograms cannot be had.
-bool countHistogram(MP_TaskFunc count, HistogramValues& v, MP_Params* params, int32_t sizey, int64_t* total)
-{
-    const int32_t tasks = MP_taskCount();
-    MP_HostBuffer partial(size_t(tasks) * size_t(v.bins) * sizeof(int32_t));
-    if (!partial.ok())
-        return false;
-    std::memset(partial.as(), 0, size_t(tasks) * size_t(v.bins) * sizeof(int32_t));
-    v.partial = partial.as<int32_t>();
-    MP_runRowPass(count, MP_taskTemplate(params, &v), sizey, MP_RowPassPolicy{tasks, false});
-    std::fill(total, total + v.bins, int64_t(0));
-    for (int32_t k = 0; k < tasks; ++k)
-        for (int32_t i = 0; i < v.bins; ++i)
-            total[i] += v.partial[size_t(k) * size_t(v.bins) + size_t(i)];
-    return true;
-}
-
 void countLuminance(TaskFuncParams t)
 {
-    const auto& v = *static_cast<const HistogramValues*>(t.values);
+    const auto& v = *static_cast<const MP_HistogramValues*>(t.values);
     int32_t* h = v.partial + size_t(t.extra0) * kEntries;
     const auto* src = static_cast<const uint16_t*>(v.source);
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
@@ -149,16 +124,15 @@ void countLuminance(TaskFuncParams t)
     }
 }
 
-// Counts every sample (all channels in one histogram) or each channel in its own.
-template <bool PerChannel> void countSamples(TaskFuncParams t)
+// Counts every sample of every pixel into one histogram.
+void countAllSamples(TaskFuncParams t)
 {
-    const auto& v = *static_cast<const HistogramValues*>(t.values);
+    const auto& v = *static_cast<const MP_HistogramValues*>(t.values);
     int32_t* h = v.partial + size_t(t.extra0) * size_t(v.bins);
     const auto* src = static_cast<const uint16_t*>(v.source);
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
-        for (int32_t c = 0; c < 3; ++c)
-            ++h[(PerChannel ? c * kEntries : 0) + src[i + size_t(c)]];
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; ++i)
+        ++h[src[i]];
 }
 
 void cumulate(int64_t* h, int32_t n)
@@ -253,7 +227,7 @@ int32_t MP_calcPixelpercentbwpoint(int32_t width, int32_t height, float* source,
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    HistogramValues hv;
+    MP_HistogramValues hv;
     hv.sizex = width;
     hv.sizey = height;
     hv.source = source;
@@ -261,7 +235,7 @@ int32_t MP_calcPixelpercentbwpoint(int32_t width, int32_t height, float* source,
     hv.wg = int32_t(params->lumg * 16383.f);
     hv.wb = int32_t(params->lumb * 16383.f);
     MP_HostBuffer cumulative(kEntries * sizeof(int64_t));
-    if (!cumulative.ok() || !countHistogram(countLuminance, hv, params, height, cumulative.as<int64_t>()))
+    if (!cumulative.ok() || !MP_countHistogram(countLuminance, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     int64_t* C = cumulative.as<int64_t>();
     cumulate(C, kEntries);
@@ -278,7 +252,7 @@ int32_t MP_calcPixelpercentbwpoint(int32_t width, int32_t height, float* source,
 
 // ---- WeighedBW --------------------------------------------------------------------------------------
 
-void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams t) { countSamples<false>(t); }
+void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams t) { countAllSamples(t); }
 void MP_Task_calcPixelWeighedBW(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
 
 void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams t)
@@ -326,12 +300,12 @@ int32_t MP_calcPixelWeighedBW(int32_t width, int32_t height, float* source, floa
         return MP_SUCCESS;
     const float p0 = MP_value(params, WeighedBWRows::Spread);
     const float e = MP_clamp(p0 * p0 * 0.25f + 0.00001f, 0.f, 1.f);
-    HistogramValues hv;
+    MP_HistogramValues hv;
     hv.sizex = width;
     hv.sizey = height;
     hv.source = source;
     MP_HostBuffer cumulative(kEntries * sizeof(int64_t));
-    if (!cumulative.ok() || !countHistogram(MP_Taskpre_calcPixelWeighedBW, hv, params, height, cumulative.as<int64_t>()))
+    if (!cumulative.ok() || !MP_countHistogram(MP_Taskpre_calcPixelWeighedBW, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     int64_t* C = cumulative.as<int64_t>();
     cumulate(C, kEntries);
@@ -396,13 +370,13 @@ int32_t MP_calcPixelWeighedRGB(int32_t width, int32_t height, float* source, flo
     // before it writes it).
     MP_HostBuffer temporary(twoPass ? MP_imageBytes(width, height) : 0);
     MP_HostBuffer cumulative(3 * kEntries * sizeof(int64_t));
-    HistogramValues hv;
+    MP_HistogramValues hv;
     hv.sizex = width;
     hv.sizey = height;
     hv.source = source;
     hv.bins = 3 * kEntries;
     if ((twoPass && !temporary.ok()) || !cumulative.ok() ||
-        !countHistogram(countSamples<true>, hv, params, height, cumulative.as<int64_t>()))
+        !MP_countHistogram(MP_TaskPre_countChannels, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     WeighedRGBValues v;
     const float inv = 1.f / (float(width) * float(height));

@@ -117,28 +117,28 @@ int32_t MP_calcPixelRGBTransform(int32_t width, int32_t height, float* source, f
 
 namespace {
 
-// Cumulative histograms of the three channels over every step-th pixel of every
-// step-th row; returns the pixels counted.
-int64_t channelHistograms(const uint16_t* img, int32_t width, int32_t height, int32_t step, int32_t* const (&h)[3])
+// Cumulative histograms (red, green, blue one after the other) of every step-th
+// pixel of every step-th row, counted on the tasks; returns the pixels counted, or
+// -1 when the partial histograms cannot be had.
+int64_t channelHistograms(const float* img, int32_t width, int32_t height, int32_t step, MP_Params* params,
+                          int64_t* C)
 {
-    for (int32_t c = 0; c < 3; ++c)
-        std::memset(h[c], 0, sizeof(int32_t) * kEntries);
-    int64_t m = 0;
-    for (int32_t y = 0; y < height; y += step)
-        for (int32_t x = 0; x < width; x += step, ++m) {
-            const uint16_t* s = img + (size_t(y) * size_t(width) + size_t(x)) * 3;
-            ++h[0][s[0]];
-            ++h[1][s[1]];
-            ++h[2][s[2]];
-        }
+    MP_HistogramValues hv;
+    hv.sizex = width;
+    hv.sizey = height;
+    hv.source = const_cast<float*>(img);
+    hv.bins = 3 * kEntries;
+    hv.step = step;
+    if (!MP_countHistogram(MP_TaskPre_countChannels, hv, params, height, C))
+        return -1;
     for (int32_t c = 0; c < 3; ++c)
         for (int32_t i = 1; i < kEntries; ++i)
-            h[c][i] += h[c][i - 1];
-    return m;
+            C[c * kEntries + i] += C[c * kEntries + i - 1];
+    return int64_t((width + step - 1) / step) * int64_t((height + step - 1) / step);
 }
 
 // The first index whose cumulative count reaches the threshold, 65536 when none does.
-int32_t firstAtLeast(const int32_t* C, int64_t threshold)
+int32_t firstAtLeast(const int64_t* C, int64_t threshold)
 {
     for (int32_t i = 0; i < kEntries; ++i)
         if (C[i] >= threshold)
@@ -158,12 +158,13 @@ int32_t MP_calcPixelAutoRGBTransform(int32_t width, int32_t height, float* sourc
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    MP_HostBuffer temporary(MP_imageBytes(width, height)), hr(kEntries * sizeof(int32_t)), hg(kEntries * sizeof(int32_t)),
-        hb(kEntries * sizeof(int32_t));
-    if (!temporary.ok() || !hr.ok() || !hg.ok() || !hb.ok())
+    MP_HostBuffer temporary(MP_imageBytes(width, height)), histograms(3 * kEntries * sizeof(int64_t));
+    if (!temporary.ok() || !histograms.ok())
         return MP_OUTOFMEMORY;
-    int32_t* const h[3] = {hr.as<int32_t>(), hg.as<int32_t>(), hb.as<int32_t>()};
-    channelHistograms(reinterpret_cast<const uint16_t*>(source), width, height, 1, h);
+    int64_t* const C = histograms.as<int64_t>();
+    const int64_t* const h[3] = {C, C + kEntries, C + 2 * kEntries};
+    if (channelHistograms(source, width, height, 1, params, C) < 0)
+        return MP_OUTOFMEMORY;
     const int64_t blackAt = int64_t(float(width) * 0.0025f * float(height));
     const int64_t whiteAt = int64_t(float(width) * 0.99999f * float(height));
     float black[3], white[3], gamma[3] = {0.5f, 0.5f, 0.5f}, step[3] = {0.25f, 0.25f, 0.25f};
@@ -191,7 +192,9 @@ int32_t MP_calcPixelAutoRGBTransform(int32_t width, int32_t height, float* sourc
             width, height, source, tmp, srcPixelSize, dstPixelSize);
         if (result != 0)
             return MP_OUTOFMEMORY;
-        const int64_t m = channelHistograms(reinterpret_cast<const uint16_t*>(tmp), width, height, 2, h);
+        const int64_t m = channelHistograms(tmp, width, height, 2, params, C);
+        if (m < 0)
+            return MP_OUTOFMEMORY;
         for (int32_t c = 0; c < 3; ++c) {
             const int32_t median = firstAtLeast(h[c], m / 2);
             gamma[c] += target < median ? -step[c] : step[c];

@@ -79,6 +79,21 @@ inline int32_t MP_finishEffectHost(MP_TaskFunc fullTask, MP_Params* params, int3
     return MP_SUCCESS;
 }
 
+// ---- Histograms counted on the tasks --------------------------------------------------
+// Each task counts its rows into its own partial histogram; the host adds them in
+// task order, so the totals are the same for any thread count.
+struct MP_HistogramValues : TaskParamsV {
+    int32_t* partial = nullptr;
+    int32_t bins = 65536;
+    int32_t wr = 0, wg = 0, wb = 0; // luminance weights x 16383 (luminance histogram)
+    int32_t step = 1;               // MP_TaskPre_countChannels: every step-th pixel of every step-th row
+};
+// Runs count over the rows into per-task histograms of v.bins counts and adds them
+// into total. Returns false when the partial histograms cannot be had.
+bool MP_countHistogram(MP_TaskFunc count, MP_HistogramValues& v, MP_Params* params, int32_t sizey, int64_t* total);
+// Red, green and blue counts one after the other (bins 3 x 65536).
+void MP_TaskPre_countChannels(TaskFuncParams t);
+
 // The per-pixel colour map of the adaptive luminance mode (width x height x 3
 // weights in units of 1/32767), allocated and filled only in that mode and only for
 // a host that wants it.
