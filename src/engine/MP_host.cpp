@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_messages.h"
@@ -439,3 +440,108 @@ MP_WrapTable::MP_WrapTable(int32_t sizex) : m_sizex(sizex > 0 ? sizex : 1), m_ta
 }
 
 MP_WrapTable::~MP_WrapTable() { std::free(m_table); }
+
+// ---- Private memory of a host ------------------------------------------------------------------
+
+namespace {
+// Requests still allowed before the test switch makes them fail; negative: no limit.
+std::atomic<int32_t> g_memoryRequestsLeft{-1};
+} // namespace
+
+void MP_failMemoryAfter(int32_t n) { g_memoryRequestsLeft.store(n < 0 ? -1 : n); }
+
+bool MP_memoryRequestAllowed()
+{
+    int32_t left = g_memoryRequestsLeft.load();
+    while (left >= 0) {
+        if (left == 0)
+            return false;
+        if (g_memoryRequestsLeft.compare_exchange_weak(left, left - 1))
+            return true;
+    }
+    return true;
+}
+
+namespace {
+// The kept block: only blocks of a temporary image's size are worth keeping.
+constexpr size_t kKeepFrom = size_t(16) << 20;
+std::mutex g_keptLock;
+void* g_kept = nullptr;
+size_t g_keptBytes = 0;
+} // namespace
+
+void* MP_hostMalloc(size_t bytes)
+{
+    if (!MP_memoryRequestAllowed())
+        return nullptr;
+    if (bytes >= kKeepFrom) {
+        std::lock_guard<std::mutex> guard(g_keptLock);
+        // Reused only when it is not much larger than asked for.
+        if (g_kept != nullptr && g_keptBytes >= bytes && g_keptBytes / 2 <= bytes) {
+            void* block = g_kept;
+            g_kept = nullptr;
+            g_keptBytes = 0;
+            return block;
+        }
+    }
+    return std::malloc(bytes);
+}
+
+void MP_hostFree(void* block, size_t bytes)
+{
+    if (block == nullptr)
+        return;
+    if (bytes >= kKeepFrom) {
+        std::lock_guard<std::mutex> guard(g_keptLock);
+        std::free(g_kept);
+        g_kept = block;
+        g_keptBytes = bytes;
+        return;
+    }
+    std::free(block);
+}
+
+void MP_hostReleaseCache()
+{
+    std::lock_guard<std::mutex> guard(g_keptLock);
+    std::free(g_kept);
+    g_kept = nullptr;
+    g_keptBytes = 0;
+}
+
+// ---- Two-pass hosts ------------------------------------------------------------------------------
+
+bool MP_finishTwoPass(MP_TaskFunc fullTask, const TaskFuncParams& tpl, const TaskParamsV& v, bool full, size_t bytes,
+                      const MP_BandPolicy& policy)
+{
+    if (full)
+        return MP_runRowBands(fullTask, tpl, v.sizey, policy);
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return true;
+    if (bytes > 0 && v.dest != v.effect_buffer)
+        std::memmove(v.dest, v.effect_buffer, bytes);
+    return false;
+}
+
+// ---- Composite hosts -----------------------------------------------------------------------------
+
+int32_t MP_runInnerHostOn(const MP_InnerRun& run, MP_Params& copy, int32_t width, int32_t height, float* source,
+                          float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize)
+{
+    if (run.comboRow >= 0 && run.comboRow < MP_MAX_PARAMETER) {
+        copy.p[run.comboRow][0] = 0.f;
+        copy.p[run.comboRow][1] = 100.f;
+    }
+    if (run.geometryRow >= 0 && run.geometryRow < MP_MAX_PARAMETER)
+        std::memset(copy.p[run.geometryRow], 0, sizeof(copy.p[run.geometryRow]));
+    copy.geometry_needed = 0;
+    if (run.radius >= 0)
+        MP_setKernelSuperquadricTable(run.radius, &copy);
+    const float start = _progressstart, delta = _progressdelta;
+    _progressstart = start + delta * run.progressOffset;
+    _progressdelta = delta * run.progressScale;
+    const int32_t result = run.host(width, height, source, dest, srcPixelSize, dstPixelSize, &copy);
+    _progressstart = start;
+    _progressdelta = delta;
+    return result;
+}

@@ -34,9 +34,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/MP_Params.h"
 #include "engine/MP_blend.h"
+#include "engine/MP_calc.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_math.h"
 #include "engine/MP_tables.h"
@@ -287,11 +289,17 @@ inline MP_FullPixelContext MP_fullPixelContext(const MP_HostValues& v, const MP_
     return MP_FullPixelContext{params, v.geometryrow, v.layertype, v.layeropa, v.sizex, v.sizey};
 }
 
+// The two epilogues of a full worker: the geometry blend only where the mask is
+// below 1, or always (with mask 1 where no geometry is active), as some families
+// have always done it. Both give the same samples; the second costs a blend per pixel.
+enum class MP_GeometryBlend { WhenBelowOne, Always };
+
 // One pixel of a full worker: the source in float view; mask m (when geometry is
 // active; m <= 0 writes the source back through the float view and skips the
-// effect); effect(c0) -> float3; layer blend (clamps); geometry blend when m < 1;
-// trunc(65535 x v). src and dst point at the pixel and may be the same.
-template <class Effect>
+// effect); effect(c0) -> float3; layer blend (clamps); geometry blend when m < 1
+// (or always, by Blend); trunc(65535 x v). src and dst point at the pixel and may
+// be the same.
+template <MP_GeometryBlend Blend = MP_GeometryBlend::WhenBelowOne, class Effect>
 inline void MP_fullWorkerPixel(const MP_FullPixelContext& ctx, int32_t x, int32_t y, const uint16_t* src,
                                uint16_t* dst, Effect&& effect)
 {
@@ -306,7 +314,7 @@ inline void MP_fullWorkerPixel(const MP_FullPixelContext& ctx, int32_t x, int32_
     }
     const float3 ce = effect(c0);
     float3 c = MP_calcLayerMethodOpacity(ctx.layertype, c0, ce, ctx.layeropa);
-    if (m < 1.f)
+    if (Blend == MP_GeometryBlend::Always || m < 1.f)
         c = MP_calcGeometryMethodBlend(c0, c, m);
     MP_floatToPixel(c, dst);
 }
@@ -324,7 +332,7 @@ inline void MP_fullWorkerPixel(const MP_FullPixelContext& ctx, int32_t x, int32_
 //
 // Both walk rows [yfrom, yto) and every column, reading values.source and writing
 // values.dest (RGB48, rows of sizex pixels).
-template <class Op> void MP_Task_fullRows(TaskFuncParams t)
+template <class Op, MP_GeometryBlend Blend = MP_GeometryBlend::WhenBelowOne> void MP_Task_fullRows(TaskFuncParams t)
 {
     using Values = typename Op::Values;
     const Values& v = *static_cast<const Values*>(t.values);
@@ -336,7 +344,7 @@ template <class Op> void MP_Task_fullRows(TaskFuncParams t)
         const size_t base = size_t(y) * size_t(v.sizex) * 3;
         for (int32_t x = 0; x < v.sizex; ++x) {
             const size_t i = base + size_t(x) * 3;
-            MP_fullWorkerPixel(ctx, x, y, src + i, dst + i, [&](float3 c0) { return row.effect(x, c0); });
+            MP_fullWorkerPixel<Blend>(ctx, x, y, src + i, dst + i, [&](float3 c0) { return row.effect(x, c0); });
         }
     }
 }
@@ -387,3 +395,126 @@ private:
     int32_t m_sizex;
     int32_t* m_table;
 };
+
+// ---- Per-run values of the point, tone, colour and style hosts --------------------------
+// The values record of those hosts: the framework's common members (sizex, sizey,
+// layeropa, layertype, source, dest, scratch, geometryrow) and the third buffer
+// they share. Each operator derives its own record with its own fields, keeps it
+// on the host's stack, and so an inner host run never clobbers an outer one's.
+struct TaskParamsV : MP_HostValues {
+    void* effect_buffer = nullptr; // a 65536-entry table, or a temporary RGB48 image holding the effect
+};
+
+// Fills the common members of a point host's record.
+inline void MP_setHostValues(TaskParamsV& v, int32_t sizex, int32_t sizey, float* source, float* dest,
+                             const MP_LayerCombo& combo, int32_t geometryrow)
+{
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = source;
+    v.dest = dest;
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = geometryrow;
+}
+
+// ---- Single-block main pass ------------------------------------------------------------------
+// One wave of MP_taskCount() bands, band k ending at trunc(k x sizey / tasks); every
+// band is queued, an empty one does nothing; no progress message.
+inline bool MP_runSingleBlock(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey)
+{
+    return MP_runRowPass(task, tpl, sizey, true);
+}
+
+// ---- Private memory of a host ------------------------------------------------------------------
+// malloc for a host's own buffers. Both it and MP_UpdateBuffer go through one
+// switch that tests use to make a chosen request fail: after MP_failMemoryAfter(n)
+// the first n requests succeed and every later one fails, until MP_failMemoryAfter(-1).
+// A large block handed back with MP_hostFree is kept for the next request it fits
+// (one block), so that a host's temporary image does not fault in fresh pages on
+// every run; MP_ClearBuffer releases it.
+void* MP_hostMalloc(size_t bytes);
+void MP_hostFree(void* block, size_t bytes);
+void MP_hostReleaseCache();
+void MP_failMemoryAfter(int32_t n);
+bool MP_memoryRequestAllowed(); // counts the request
+
+// A buffer of the host's own, given back when the holder goes out of scope.
+class MP_HostBuffer {
+public:
+    explicit MP_HostBuffer(size_t bytes) : m_bytes(bytes > 0 ? bytes : 1), m_data(MP_hostMalloc(m_bytes)) {}
+    ~MP_HostBuffer() { MP_hostFree(m_data, m_bytes); }
+    MP_HostBuffer(const MP_HostBuffer&) = delete;
+    MP_HostBuffer& operator=(const MP_HostBuffer&) = delete;
+    bool ok() const { return m_data != nullptr; }
+    template <class T = void> T* as() const { return static_cast<T*>(m_data); }
+
+private:
+    size_t m_bytes;
+    void* m_data;
+};
+
+// ---- Two-pass hosts ------------------------------------------------------------------------------
+// A first pass (often a complete run of another host) writes the effect into a
+// temporary RGB48 image (effect_buffer); the second pass mixes it into the
+// destination with the host's full task, or copies it when no layer mode, opacity
+// or geometry applies.
+
+// Full task body whose effect is the temporary image's pixel.
+struct MP_EffectImageOp {
+    using Values = TaskParamsV;
+    struct Row {
+        const uint16_t* pixels;
+        Row(const Values& v, const MP_Params&, int32_t y)
+            : pixels(static_cast<const uint16_t*>(v.effect_buffer) + size_t(y) * size_t(v.sizex) * 3)
+        {
+        }
+        float3 effect(int32_t x, float3) const { return MP_pixelToFloat(pixels + size_t(x) * 3); }
+        void reduced(int32_t x, const uint16_t*, uint16_t* dst) const
+        {
+            const uint16_t* e = pixels + size_t(x) * 3;
+            dst[0] = e[0];
+            dst[1] = e[1];
+            dst[2] = e[2];
+        }
+    };
+};
+
+// The second pass: when full, the row bands of fullTask by the policy; otherwise
+// the temporary image (bytes long) is copied into the destination, unless a cancel
+// request is pending (the first pass may then have left it unwritten, and the
+// destination keeps what it held). Returns the cancel flag.
+bool MP_finishTwoPass(MP_TaskFunc fullTask, const TaskFuncParams& tpl, const TaskParamsV& v, bool full, size_t bytes,
+                      const MP_BandPolicy& policy);
+
+// ---- Composite hosts -----------------------------------------------------------------------------
+// A host that runs another host calls it like the dispatcher does, on a private
+// copy of its record: the inner host's slots set by the caller, its combo slot at
+// layer mode 0 and opacity 100, its geometry slot zeroed (no geometry), the kernel
+// shape for the inner radius where the inner host has a neighbourhood, and a share
+// of the outer progress range. The outer record and the outer range stay as they were.
+using MP_InnerHostFunc = int32_t (*)(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
+struct MP_InnerRun {
+    MP_InnerHostFunc host;
+    int32_t comboRow;               // -1: the inner host has no combo slot
+    int32_t geometryRow;            // -1: no geometry slot
+    int32_t radius = -1;            // >= 0: lx/lx_max by MP_setKernelSuperquadricTable(radius)
+    float progressOffset = 0.f;     // the inner run reports into start + delta x offset ...
+    float progressScale = 1.f;      // ... with the range delta x scale
+};
+// Copies outer, lets setup(copy) fill the inner slots, applies the rules above and
+// runs the host. Returns the inner host's result.
+int32_t MP_runInnerHostOn(const MP_InnerRun& run, MP_Params& copy, int32_t width, int32_t height, float* source,
+                          float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize);
+template <class Setup>
+int32_t MP_runInnerHost(const MP_InnerRun& run, const MP_Params& outer, Setup&& setup, int32_t width, int32_t height,
+                        float* source, float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize)
+{
+    MP_HostBuffer record(sizeof(MP_Params));
+    if (!record.ok())
+        return MP_OUTOFMEMORY;
+    MP_Params& copy = *record.as<MP_Params>();
+    std::memcpy(&copy, &outer, sizeof(MP_Params));
+    setup(copy);
+    return MP_runInnerHostOn(run, copy, width, height, source, dest, srcPixelSize, dstPixelSize);
+}

@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_host.h"
 
 uint8_t* MP_buffer = nullptr;
 uint64_t MP_buffer_size = 0;
 
 void* MP_UpdateBuffer(size_t bytes)
 {
+    if (!MP_memoryRequestAllowed())
+        return nullptr; // a test made this request fail; the buffer stays as it was
     if (MP_buffer_size >= bytes)
         return MP_buffer;
     std::free(MP_buffer);
@@ -20,6 +23,7 @@ void* MP_UpdateBuffer(size_t bytes)
 
 void MP_ClearBuffer()
 {
+    MP_hostReleaseCache();
     std::free(MP_buffer);
     MP_buffer = nullptr;
     MP_buffer_size = 0;

@@ -1,0 +1,264 @@
+// Gradation curves: a curve S over luminance, drawn as a six-knot spline or set by
+// eight zone sliders, becomes a gain table G[i] = S(i/65535) / (i/65535), and every
+// pixel is multiplied by the gain of its luminance, so the ratios between its
+// channels stay. The colour-channel variants hold one curve per channel, all looked
+// up by the pixel's luminance. The logarithmic variants square the knots first (in
+// a private copy of the record) so the dark tones take up more of the curve.
+#include "engine/tone/MP_gradation.h"
+
+#include <cstring>
+
+#include "engine/MP_paramrows.h"
+#include "engine/MP_spline.h"
+#include "engine/tone/MP_tonehost.h"
+
+namespace {
+
+constexpr int32_t kEntries = 65536;
+constexpr float kMapScale = 3.0518509e-05f; // 1/32767: colour-map weights
+
+struct GradationValues : TaskParamsV {
+    const float* gain_table = nullptr; // one table, or red, green and blue one after the other
+    const uint16_t* colour_map = nullptr;
+    int32_t curveRow[3] = {0, 0, 0};   // the spline rows of the table pass
+    int32_t curves = 1;
+};
+
+// A gained channel limited to 1.
+inline float capOne(float v) { return v < 1.f ? v : 1.f; }
+
+// Turns table entries [first, end) from curve values into gains (entry 0: 0).
+void curveToGain(float* table, int32_t first, int32_t end)
+{
+    for (int32_t i = first; i < end; ++i)
+        table[i] = i == 0 ? 0.f : table[i] / (float(i) * MP_SAMPLE_SCALE);
+}
+
+// The luminance of channel values c (raw or normalised) with the record's weights
+// or the pixel's colour-map weights.
+struct LuminanceOf {
+    const MP_Params& p;
+    const uint16_t* map; // the row's colour map, or null
+    float operator()(int32_t x, float3 c) const
+    {
+        if (map == nullptr)
+            return p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
+        const uint16_t* m = map + size_t(x) * 3;
+        return m[0] * kMapScale * c.x + m[1] * kMapScale * c.y + m[2] * kMapScale * c.z;
+    }
+};
+
+// Luminance hosts: one gain for all channels. FloatReduced: the Reduced task works
+// on normalised values (AdjustLuminance) instead of raw samples.
+template <bool FloatReduced> struct LuminanceGainOp {
+    using Values = GradationValues;
+    struct Row {
+        const float* gain;
+        LuminanceOf lum;
+        Row(const Values& v, const MP_Params& p, int32_t y)
+            : gain(v.gain_table),
+              lum{p, v.colour_map != nullptr ? v.colour_map + size_t(y) * size_t(v.sizex) * 3 : nullptr}
+        {
+        }
+        float3 effect(int32_t x, float3 c) const
+        {
+            const float g = gain[MP_tableIndex(lum(x, c) * 65535.f)];
+            return float3{capOne(c.x * g), capOne(c.y * g), capOne(c.z * g)};
+        }
+        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        {
+            if (FloatReduced) {
+                const float3 c = MP_pixelToFloat(s);
+                const float g = gain[MP_tableIndex(lum(x, c) * 65535.f)];
+                for (int32_t k = 0; k < 3; ++k) {
+                    const float v = (&c.x)[k] * g;
+                    d[k] = v > 1.f ? 65535 : uint16_t(int32_t(v * 65535.f));
+                }
+                return;
+            }
+            const float3 c{float(s[0]), float(s[1]), float(s[2])};
+            const float g = gain[MP_tableIndex(lum(x, c))];
+            for (int32_t k = 0; k < 3; ++k) {
+                const float v = (&c.x)[k] * g;
+                d[k] = v > 65535.f ? 65535 : uint16_t(int32_t(v));
+            }
+        }
+    };
+};
+
+// Colour-channel hosts: the gain of each channel's own curve at the pixel's luminance.
+struct ChannelGainOp {
+    using Values = GradationValues;
+    struct Row {
+        const float* gain;
+        LuminanceOf lum;
+        Row(const Values& v, const MP_Params& p, int32_t) : gain(v.gain_table), lum{p, nullptr} {}
+        float3 effect(int32_t x, float3 c) const
+        {
+            const int32_t i = MP_tableIndex(lum(x, c) * 65535.f);
+            return float3{capOne(c.x * gain[i]), capOne(c.y * gain[kEntries + i]),
+                          capOne(c.z * gain[2 * kEntries + i])};
+        }
+        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        {
+            const float3 c{float(s[0]), float(s[1]), float(s[2])};
+            const int32_t i = MP_tableIndex(lum(x, c));
+            for (int32_t k = 0; k < 3; ++k) {
+                const float v = (&c.x)[k] * gain[k * kEntries + i];
+                d[k] = v > 65535.f ? 65535 : uint16_t(int32_t(v));
+            }
+        }
+    };
+};
+
+void gradationTables(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const GradationValues*>(t.values);
+    for (int32_t c = 0; c < v.curves; ++c) {
+        float* table = const_cast<float*>(v.gain_table) + c * kEntries;
+        MP_splineTableFromRow(t.yfrom, t.yto, table, t.params, v.curveRow[c]);
+        curveToGain(table, t.yfrom, t.yto);
+    }
+}
+
+// Squares the twelve knot values of `rows` spline rows from row 0 on.
+void squareKnots(MP_Params& p, int32_t rows)
+{
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t k = 0; k < 12; ++k)
+            p.p[r][k] *= p.p[r][k];
+}
+
+} // namespace
+
+void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams t) { gradationTables(t); }
+void MP_TaskPre1_calcPixelLogGradationLagrange(TaskFuncParams t) { gradationTables(t); }
+void MP_TaskPre1_calcPixelColorGradation(TaskFuncParams t) { gradationTables(t); }
+void MP_TaskPre1_calcPixelLogColorGradation(TaskFuncParams t) { gradationTables(t); }
+
+void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
+{
+    MP_Task_fullRows<LuminanceGainOp<false>, MP_GeometryBlend::Always>(t);
+}
+void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t) { MP_Task_reducedRows<LuminanceGainOp<false>>(t); }
+void MP_Task_calcPixelLogGradationLagrange(TaskFuncParams t) { MP_Task_calcPixelGradationLagrange(t); }
+void MP_Task_calcPixelLogGradationLagrangeReduced(TaskFuncParams t) { MP_Task_calcPixelGradationLagrangeReduced(t); }
+void MP_Task_calcPixelColorGradation(TaskFuncParams t) { MP_Task_fullRows<ChannelGainOp, MP_GeometryBlend::Always>(t); }
+void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t) { MP_Task_reducedRows<ChannelGainOp>(t); }
+void MP_Task_calcPixelLogColorGradation(TaskFuncParams t) { MP_Task_calcPixelColorGradation(t); }
+void MP_Task_calcPixelLogColorGradationReduced(TaskFuncParams t) { MP_Task_calcPixelColorGradationReduced(t); }
+void MP_Task_calcPixelAdjustLuminance(TaskFuncParams t) { MP_Task_calcPixelGradationLagrange(t); }
+void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams t) { MP_Task_reducedRows<LuminanceGainOp<true>>(t); }
+
+namespace {
+
+// What differs between the five hosts.
+struct GradationHost {
+    int32_t curves;        // gain tables
+    bool colourMap;        // luminance hosts: the colour map of the adaptive mode
+    MP_PointHostSetup setup;
+    MP_TaskFunc tablePass; // null: the host builds its table itself (AdjustLuminance)
+};
+
+int32_t runGradation(const GradationHost& host, int32_t width, int32_t height, float* source, float* dest,
+                     uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    auto* tables = static_cast<float*>(MP_UpdateBuffer(size_t(host.curves) * kEntries * sizeof(float)));
+    if (tables == nullptr)
+        return MP_OUTOFMEMORY;
+    const MP_ToneColourMap map(host.colourMap, source, width, height, srcPixelSize, dstPixelSize);
+    if (!map.ok())
+        return MP_OUTOFMEMORY;
+    GradationValues v;
+    v.gain_table = tables;
+    v.colour_map = map.map();
+    v.curves = host.curves;
+    for (int32_t c = 0; c < 3; ++c)
+        v.curveRow[c] = c;
+    if (host.tablePass == nullptr) {
+        // Ten knots: the ends and the eight zone sliders.
+        const float x[10] = {0.f,         0.11111111f, 0.22222222f, 0.33333334f, 0.44444445f,
+                             0.5555556f,  0.6666667f,  0.7777778f,  0.8888889f,  1.f};
+        const float defaults[8] = {0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f, 0.778f, 0.889f};
+        float y[10] = {0.f};
+        y[9] = 1.f;
+        for (int32_t k = 1; k <= 8; ++k) {
+            const float shifted = MP_value(params, AdjustLuminanceRows::DeepShadows + k - 1) - defaults[k - 1];
+            y[k] = shifted + defaults[k - 1];
+        }
+        MP_CubicNPtSplineTable(65535, tables, 10, x, y, 0.f, 1.f);
+        curveToGain(tables, 0, kEntries);
+    }
+    return MP_runPointHost(width, height, source, dest, params, v, host.setup,
+                           [&](GradationValues& values, bool) {
+                               if (host.tablePass != nullptr)
+                                   MP_runTablePass(host.tablePass, params, &values);
+                           });
+}
+
+// Runs host on a copy of the record whose first `rows` spline rows are squared.
+int32_t runLogGradation(const GradationHost& host, int32_t rows, int32_t width, int32_t height, float* source,
+                        float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize, const MP_Params* params)
+{
+    MP_HostBuffer record(sizeof(MP_Params));
+    if (!record.ok())
+        return MP_OUTOFMEMORY;
+    MP_Params& copy = *record.as<MP_Params>();
+    std::memcpy(&copy, params, sizeof copy);
+    squareKnots(copy, rows);
+    return runGradation(host, width, height, source, dest, srcPixelSize, dstPixelSize, &copy);
+}
+
+const GradationHost kLuminance{1, true,
+                               {GradationLagrangeRows::Layer, GradationLagrangeRows::Geometry,
+                                MP_Task_calcPixelGradationLagrange, MP_Task_calcPixelGradationLagrangeReduced},
+                               MP_TaskPre1_calcPixelGradationLagrange};
+const GradationHost kLogLuminance{1, true,
+                                  {LogGradationLagrangeRows::Layer, LogGradationLagrangeRows::Geometry,
+                                   MP_Task_calcPixelLogGradationLagrange,
+                                   MP_Task_calcPixelLogGradationLagrangeReduced},
+                                  MP_TaskPre1_calcPixelLogGradationLagrange};
+const GradationHost kChannels{3, false,
+                              {ColorGradationRows::Layer, ColorGradationRows::Geometry,
+                               MP_Task_calcPixelColorGradation, MP_Task_calcPixelColorGradationReduced},
+                              MP_TaskPre1_calcPixelColorGradation};
+const GradationHost kLogChannels{3, false,
+                                 {LogColorGradationRows::Layer, LogColorGradationRows::Geometry,
+                                  MP_Task_calcPixelLogColorGradation, MP_Task_calcPixelLogColorGradationReduced},
+                                 MP_TaskPre1_calcPixelLogColorGradation};
+const GradationHost kZones{1, true,
+                           {AdjustLuminanceRows::Layer, AdjustLuminanceRows::Geometry,
+                            MP_Task_calcPixelAdjustLuminance, MP_Task_calcPixelAdjustLuminanceReduced},
+                           nullptr};
+
+} // namespace
+
+int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, float* source, float* dest,
+                                      uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    return runGradation(kLuminance, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+}
+
+int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, float* source, float* dest,
+                                         uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    return runLogGradation(kLogLuminance, 1, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+}
+
+int32_t MP_calcPixelColorGradation(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                                   uint32_t dstPixelSize, MP_Params* params)
+{
+    return runGradation(kChannels, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+}
+
+int32_t MP_calcPixelLogColorGradation(int32_t width, int32_t height, float* source, float* dest,
+                                      uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    return runLogGradation(kLogChannels, 3, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+}
+
+int32_t MP_calcPixelAdjustLuminance(int32_t width, int32_t height, float* source, float* dest,
+                                    uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    return runGradation(kZones, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+}
