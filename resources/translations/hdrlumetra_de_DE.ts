@@ -4809,6 +4809,10 @@
         <source>wenig</source>
         <translation>wenig</translation>
     </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -4783,6 +4783,10 @@
         <source>wenig</source>
         <translation>little</translation>
     </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black and white point</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
