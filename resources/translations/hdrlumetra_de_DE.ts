@@ -259,6 +259,10 @@
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
+    <message>
+        <source>Bildgröße wird nicht unterstützt</source>
+        <translation>Bildgröße wird nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

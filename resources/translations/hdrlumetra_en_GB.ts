@@ -259,6 +259,10 @@
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
+    <message>
+        <source>Bildgröße wird nicht unterstützt</source>
+        <translation>Image size is not supported</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

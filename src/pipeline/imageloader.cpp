@@ -115,6 +115,11 @@ QString DamagedImageText()
     return QCoreApplication::translate("CLoadThread", "Bilddaten sind beschädigt oder unvollständig");
 }
 
+QString SizeRefusalText()
+{
+    return QCoreApplication::translate("CLoadThread", "Bildgröße wird nicht unterstützt");
+}
+
 QString FileRefusal(const QString& path)
 {
     QString reason;
@@ -137,6 +142,18 @@ bool JpegIsComplete(const QString& path)
     // Entropy-coded data never holds FF D9 (FF is stuffed), so an end-of-image
     // marker after the first scan means the scan data is all there.
     return data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+}
+
+bool RefusedImageSize(uint64_t width, uint64_t height)
+{
+    const uint64_t pixels = width * height;
+    if (pixels == 0 || pixels > MAX_IMAGE_PIXELS)
+        return true;
+    const double shortSide = double(std::min(width, height));
+    if (shortSide >= 250.25)
+        return false;
+    const double scale = 250.25 / shortSide;
+    return double(pixels) * scale * scale > double(MAX_ENLARGED_PIXELS);
 }
 
 FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status, QString* reason)
@@ -174,10 +191,10 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = loadPlain(FIF_LOAD_NOPIXELS);
         if (header) {
-            const uint64_t pixels = uint64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+            const uint64_t w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
             FreeImage_Unload(header);
-            if (pixels == 0 || pixels > MAX_IMAGE_PIXELS)
-                return refuse(ELoadStatus::LoadFailed, DamagedImageText());
+            if (RefusedImageSize(w, h))
+                return refuse(ELoadStatus::LoadFailed, w && h ? SizeRefusalText() : DamagedImageText());
         }
     }
     double start = 0.0;
@@ -206,6 +223,13 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     if (bitmap && !FreeImage_HasPixels(bitmap)) {
         FreeImage_Unload(bitmap);
         bitmap = nullptr;
+    }
+    if (bitmap && FreeImage_HasPixels(bitmap) &&
+        RefusedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
+        FreeImage_Unload(bitmap);
+        if (luminance)
+            *luminance = -1.0f;
+        return refuse(ELoadStatus::LoadFailed, SizeRefusalText());
     }
     if (!bitmap) {
         if (luminance)

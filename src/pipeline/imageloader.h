@@ -80,6 +80,15 @@ namespace ImageLoading {
 // Most pixels an image may have: width x height x 3 samples stay below 2^31.
 constexpr uint64_t MAX_IMAGE_PIXELS = 715827882ull;
 
+// Every photo is enlarged until its short side has 250 pixels. A strip a few
+// pixels high would become a picture of hundreds of megapixels from a few bytes:
+// such a shape is refused when its enlargement would pass this many pixels.
+constexpr uint64_t MAX_ENLARGED_PIXELS = 64000000ull;
+
+// True when a width x height photo is refused for its size: no pixels, more than
+// MAX_IMAGE_PIXELS, or an enlargement to a 250-pixel short side beyond MAX_ENLARGED_PIXELS.
+bool RefusedImageSize(uint64_t width, uint64_t height);
+
 // Loads one image file the way the loader threads do (JPEG accurate and turned
 // by FreeImage's EXIF rotation, RAW with the preview's luminance in *luminance,
 // -1 otherwise) and turns it upright when the orientation option asks for it.

@@ -205,6 +205,30 @@ TEST_F(HostileFiles, ImagesThatAreNoFilesGetAReasonBeforeAnyReaderOpensThem)
     }
 }
 
+// Every photo is enlarged to a 250-pixel short side: a strip of a few pixels
+// would become hundreds of megapixels from a few bytes, and is refused.
+TEST_F(HostileFiles, StripWhoseEnlargementWouldPassTheCapIsRefused)
+{
+    struct Case {
+        uint64_t w, h;
+        bool refused;
+    } const sizes[] = {{4000, 2, true}, {2307, 2, true}, {1000, 15, false}, {250, 250, false},
+                       {40000, 250, false}, {0, 10, true}, {1, 1, false}, {30000, 30000, true}};
+    for (const Case& c : sizes)
+        EXPECT_EQ(ImageLoading::RefusedImageSize(c.w, c.h), c.refused) << c.w << " x " << c.h;
+
+    FIBITMAP* strip = FreeImage_Allocate(4000, 2, 24);
+    ASSERT_NE(strip, nullptr);
+    const QString path = Path("strip.png");
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, strip, path.toUtf8().constData(), 0));
+    FreeImage_Unload(strip);
+    ELoadStatus status = ELoadStatus::NotStarted;
+    QString reason;
+    EXPECT_EQ(Load(path, &status, &reason), nullptr);
+    EXPECT_EQ(status, ELoadStatus::LoadFailed);
+    EXPECT_FALSE(reason.isEmpty());
+}
+
 // ---- EXIF values FreeImage cannot convert ------------------------------------------------------
 
 class HostileExif : public HostileFiles, public ::testing::WithParamInterface<bool> {};

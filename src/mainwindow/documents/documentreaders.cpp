@@ -172,9 +172,9 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
         *rawPreviewLuminance = ImageLoading::RawPreviewLuminance(name);
     FIBITMAP* bitmap = TiffSafety::LoadSafely(format, name.constData(), flags);
     if (bitmap && (!FreeImage_HasPixels(bitmap) ||
-                   uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > ImageLoading::MAX_IMAGE_PIXELS ||
-                   FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0)) {
-        // Larger than any buffer of the program can hold, or a header without pixels.
+                   ImageLoading::RefusedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap)))) {
+        // Larger than any buffer of the program can hold, a strip whose enlargement
+        // would be, or a header without pixels.
         FreeImage_Unload(bitmap);
         bitmap = nullptr;
     }
