@@ -263,6 +263,14 @@
         <source>Bildgröße wird nicht unterstützt</source>
         <translation>Image size is not supported</translation>
     </message>
+    <message>
+        <source>Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>image data is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>file is empty</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -837,6 +845,22 @@
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.</source>
         <translation>Sends the current image to the chosen application of the 'Lumetra' product family.</translation>
     </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -939,7 +963,7 @@
     </message>
     <message>
         <source>Rauschverhalten</source>
-        <translation>Noise behaviour</translation>
+        <translation>Noise behavior</translation>
     </message>
     <message>
         <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
@@ -1028,6 +1052,186 @@
     <message>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>Chosen effects in their order: a double click removes one</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Measures the noise of the source and of the result and chooses the matching denoise preset.</translation>
+    </message>
+    <message>
+        <source>ISO-Wert der Aufnahme</source>
+        <translation>ISO of the shot</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Quellbild-Rauschen:</source>
+        <translation>Source noise:</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild-Rauschen:</source>
+        <translation>Result noise:</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Shows the noise measuring areas over the result.</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Chooses the denoise preset that matches the measured noise.</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Chooses the denoise-and-sharpen preset for the measured noise.</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Choose a preset of your own from the library.</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>homogen</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Strong denoising: a soft, smooth result.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Balanced denoising: an even result.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Gentle denoising: a fine grain remains.</translation>
+    </message>
+    <message>
+        <source>Quellbild-Farbrauschen:</source>
+        <translation>Source color noise:</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>The measured color noise of the source.</translation>
+    </message>
+    <message>
+        <source>Entrauschungs-Farbraum</source>
+        <translation>Denoise color space</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Differenz-Kontrast</source>
+        <translation>Difference contrast</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Amplifies the display of the difference to the source.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Color space from the image: the weights are derived from the image on every run.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>All colors weighted equally.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Red emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Orange emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Yellow emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Green emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Cyan emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Blue emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Violet emphasized.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Weighted like the human eye.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Shows the result in color.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Shows the luminance of the result.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Shows the color direction of each pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Shows the red channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Shows the green channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Shows the blue channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Shows the difference to the source.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>&gt; 60000</source>
+        <translation>&gt; 60000</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Darkframe entfernen?</source>
+        <translation>Remove dark frame?</translation>
+    </message>
+    <message>
+        <source>Soll das Darkframe wirklich entfernt werden?</source>
+        <translation>Do you really want to remove the dark frame?</translation>
+    </message>
+    <message>
+        <source>Flatframe entfernen?</source>
+        <translation>Remove flat frame?</translation>
+    </message>
+    <message>
+        <source>Soll das Flatframe wirklich entfernt werden?</source>
+        <translation>Do you really want to remove the flat frame?</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1322,42 @@
     <message>
         <source>tooltip Preset Groupbox</source>
         <translation>Preset: a click applies it</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Jpg</source>
+        <translation>Jpg</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
     </message>
 </context>
 <context>
@@ -4805,6 +5045,22 @@
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:</source>
+        <translation>The file cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht geöffnet werden:</source>
+        <translation>These files cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden</source>
+        <translation>File cannot be opened</translation>
+    </message>
+    <message>
+        <source>Dateityp wird nicht unterstützt</source>
+        <translation>file type is not supported</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
@@ -5115,64 +5371,6 @@
     </message>
 </context>
 <context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Undo recovery</source>
-        <translation>Undo recovery</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden zugeschnitten</source>
-        <translation>Cropping image data</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gedreht</source>
-        <translation>Rotating image data</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gespiegelt</source>
-        <translation>Mirroring image data</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>Alle</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Prozentual</source>
-        <translation>Percent</translation>
-    </message>
-    <message>
-        <source>Schärfen</source>
-        <translation>Sharpen</translation>
-    </message>
-    <message>
-        <source>Jpg</source>
-        <translation>Jpg</translation>
-    </message>
-    <message>
-        <source>RAW</source>
-        <translation>RAW</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Favouriten</source>
-        <translation>Favourites</translation>
-    </message>
-</context>
-<context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
@@ -5216,193 +5414,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Rauschverhalten</source>
-        <translation>Noise behavior</translation>
-    </message>
-    <message>
-        <source>tooltip Rauschverhalten</source>
-        <translation>Measures the noise of the source and of the result and chooses the matching denoise preset.</translation>
-    </message>
-    <message>
-        <source>ISO-Wert der Aufnahme</source>
-        <translation>ISO of the shot</translation>
-    </message>
-    <message>
-        <source>Analyse</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>Quellbild-Rauschen:</source>
-        <translation>Source noise:</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild-Rauschen:</source>
-        <translation>Result noise:</translation>
-    </message>
-    <message>
-        <source>tooltip Messbereiche anzeigen</source>
-        <translation>Shows the noise measuring areas over the result.</translation>
-    </message>
-    <message>
-        <source>tooltip optimales Preset auswählen</source>
-        <translation>Chooses the denoise preset that matches the measured noise.</translation>
-    </message>
-    <message>
-        <source>tooltip schärfen Preset auswählen</source>
-        <translation>Chooses the denoise-and-sharpen preset for the measured noise.</translation>
-    </message>
-    <message>
-        <source>tooltip Customize auswählen</source>
-        <translation>Choose a preset of your own from the library.</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>homogen</source>
-        <translation>even</translation>
-    </message>
-    <message>
-        <source>körnig</source>
-        <translation>grainy</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel1</source>
-        <translation>Strong denoising: a soft, smooth result.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel2</source>
-        <translation>Balanced denoising: an even result.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel3</source>
-        <translation>Gentle denoising: a fine grain remains.</translation>
-    </message>
-    <message>
-        <source>Quellbild-Farbrauschen:</source>
-        <translation>Source color noise:</translation>
-    </message>
-    <message>
-        <source>tooltip Quellbid-Farbrauschen</source>
-        <translation>The measured color noise of the source.</translation>
-    </message>
-    <message>
-        <source>Entrauschungs-Farbraum</source>
-        <translation>Denoise color space</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Differenz-Kontrast</source>
-        <translation>Difference contrast</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoiseChannelDifference Slider</source>
-        <translation>Amplifies the display of the difference to the source.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB Mittelwert</source>
-        <translation>Color space from the image: the weights are derived from the image on every run.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB weiss</source>
-        <translation>All colors weighted equally.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB rot</source>
-        <translation>Red emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB orange</source>
-        <translation>Orange emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB gelb</source>
-        <translation>Yellow emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB grun</source>
-        <translation>Green emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB cyan</source>
-        <translation>Cyan emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB blau</source>
-        <translation>Blue emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB violett</source>
-        <translation>Violet emphasized.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB Auge</source>
-        <translation>Weighted like the human eye.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowRGB</source>
-        <translation>Shows the result in color.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowLum</source>
-        <translation>Shows the luminance of the result.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowColormap</source>
-        <translation>Shows the color direction of each pixel.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowRed</source>
-        <translation>Shows the red channel.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowGreen</source>
-        <translation>Shows the green channel.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowBlue</source>
-        <translation>Shows the blue channel.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowDifference</source>
-        <translation>Shows the difference to the source.</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-    <message>
-        <source>&gt; 60000</source>
-        <translation>&gt; 60000</translation>
-    </message>
-    <message>
-        <source>unbekannt</source>
-        <translation>unknown</translation>
-    </message>
-    <message>
-        <source>Darkframe entfernen?</source>
-        <translation>Remove dark frame?</translation>
-    </message>
-    <message>
-        <source>Soll das Darkframe wirklich entfernt werden?</source>
-        <translation>Do you really want to remove the dark frame?</translation>
-    </message>
-    <message>
-        <source>Flatframe entfernen?</source>
-        <translation>Remove flat frame?</translation>
-    </message>
-    <message>
-        <source>Soll das Flatframe wirklich entfernt werden?</source>
-        <translation>Do you really want to remove the flat frame?</translation>
-    </message>
-</context>
-<context>
     <name>UserFile</name>
     <message>
         <source>Datei nicht gefunden</source>
@@ -5423,36 +5434,6 @@
     <message>
         <source>Datei kann nicht gelesen werden</source>
         <translation>file cannot be read</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>Bilddaten sind beschädigt oder unvollständig</source>
-        <translation>image data is damaged or incomplete</translation>
-    </message>
-    <message>
-        <source>Datei ist leer</source>
-        <translation>file is empty</translation>
-    </message>
-</context>
-<context>
-    <name>QMainWindow</name>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden:</source>
-        <translation>The file cannot be opened:</translation>
-    </message>
-    <message>
-        <source>Diese Dateien können nicht geöffnet werden:</source>
-        <translation>These files cannot be opened:</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geöffnet werden</source>
-        <translation>File cannot be opened</translation>
-    </message>
-    <message>
-        <source>Dateityp wird nicht unterstützt</source>
-        <translation>file type is not supported</translation>
     </message>
 </context>
 <context>
