@@ -7,7 +7,9 @@
 # Usage: scripts/fuzz.sh [seconds] [target...]   (default 60 s, every target;
 #        target names with or without "fuzz_")
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_BUILD_JOBS (compile jobs,
-# default all cores).
+# default all cores), FUZZ_RUNS (stop a target after this many executions, before
+# its time is up), FUZZ_SKIP_BUILD=1 (run what is built, seeds included: several runs of this
+# script, one target each, can then share one build folder).
 # The corpus each run grows is kept in <build>/corpus/<target>; inputs that fail are
 # written to <build>/artifacts/<target>/. A finding, once fixed, gets its input (or
 # a generator of it) under fuzz/regressions/<target>/ so CTest replays it.
@@ -28,13 +30,14 @@ fi
 launcher=()
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
-cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOCTARO_FUZZ=ON -DNOCTARO_BUILD_BENCH=OFF >/dev/null || exit 1
-cmake --build "$build" -j "$jobs" --target noctaro_fuzz_seeds "${targets[@]/#/fuzz_}" || exit 1
-
-# Qt and FreeImage keep allocations for the life of the process; the seed writer is
-# no target, so its leaks are not looked for.
-ASAN_OPTIONS=detect_leaks=0 "$build/bin/noctaro_fuzz_seeds" "$build/fuzz-seeds" || exit 1
+if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+  cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOCTARO_FUZZ=ON -DNOCTARO_BUILD_BENCH=OFF >/dev/null || exit 1
+  cmake --build "$build" -j "$jobs" --target noctaro_fuzz_seeds "${targets[@]/#/fuzz_}" || exit 1
+  # Qt and FreeImage keep allocations for the life of the process; the seed writer is
+  # no target, so its leaks are not looked for.
+  ASAN_OPTIONS=detect_leaks=0 "$build/bin/noctaro_fuzz_seeds" "$build/fuzz-seeds" || exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
@@ -48,12 +51,14 @@ for t in "${targets[@]}"; do
   for d in "$root/fuzz/seeds/$t" "$build/fuzz-seeds/$t" "$root/fuzz/regressions/$t"; do
     [ -d "$d" ] && inputs+=("$d")
   done
+  runs=()
+  [ -n "${FUZZ_RUNS:-}" ] && runs=(-runs="$FUZZ_RUNS")
   dict=()
   [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
   echo "== fuzz_$t for $seconds s (log: $log)"
   start=$(date +%s)
   # stdout closed: the readers' diagnostics would flood the log; libFuzzer reports on stderr.
-  "$build/bin/fuzz_$t" "$corpus" "${inputs[@]}" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+  "$build/bin/fuzz_$t" "$corpus" "${inputs[@]}" "${dict[@]}" "${runs[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=2048 -print_final_stats=1 -close_fd_mask=1 \
     -artifact_prefix="$artifacts/" >"$log" 2>&1
   rc=$?
