@@ -2,10 +2,10 @@
 // scripts/fetch-testdata.sh, scaled to about one megapixel in 16 bits, get
 // Gaussian noise of sigma 5, 10, 20 and 30 (8-bit scale, x 257) with a fixed seed
 // and are opened by the real main window. The shown result must beat the noisy
-// input in PSNR. Beside it the table gives the best single luminance denoise
+// input in PSNR and come within 1 dB of the best single luminance denoise
 // ("MP_calcPixelDeNoiseLumHD" at the catalogue's quality) on the strength grid
-// 0.1 ... 1.0, and each case records its distance to that best as a test
-// property ("gap_<photo>_<sigma>" in dB). Skipped without the photos.
+// 0.1 ... 1.0; each case records its distance to that best as a test property
+// ("gap_<photo>_<sigma>" in dB). Skipped without the photos.
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
 
@@ -132,6 +132,7 @@ TEST_F(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestStrengthOnRealPhotos
                         o.finalIso, best, double(bestStrength));
             std::fflush(stdout);
             EXPECT_GT(automatic, input);
+            EXPECT_GE(automatic, best - 1.0);
             RecordProperty(std::string("gap_") + name + "_" + std::to_string(int(sigma)),
                            std::to_string(best - automatic));
         }
