@@ -101,6 +101,11 @@ class AutomaticDenoiseQuality : public autodenoisetest::AutoDenoiseWindow {};
 
 TEST_F(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestStrengthOnRealPhotos)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Some ninety denoise runs measure quality, not memory: the sanitizer build
+    // of the same road is covered by the automatic denoise road's tests.
+    GTEST_SKIP() << "a measurement of quality, run in the normal build";
+#endif
     const QString folder = autodenoisetest::TestDataFolder() + QStringLiteral("/photos/");
     const char* const names[] = {"Dune", "Storm"};
     for (const char* name : names)
