@@ -51,18 +51,23 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
     if (!ReadTiffDirectory(r, layout, layout.firstIfd, &entries))
         return false;
 
-    bool hasExif = false;
-    const TiffEntry* iccEntry = nullptr;
+    bool hasExif = false, readAsBytes = false;
+    // A damaged directory may name the profile more than once; libtiff takes
+    // another one when only the first is renamed.
+    std::vector<const TiffEntry*> iccEntries;
     for (const TiffEntry& e : entries) {
         if (e.tag == TAG_EXIF_IFD)
             hasExif = true;
-        else if (e.tag == TAG_ICC_PROFILE && !iccEntry)
-            iccEntry = &e;
+        else if (e.tag == TAG_ICC_PROFILE) {
+            iccEntries.push_back(&e);
+            readAsBytes = readAsBytes || LibtiffReadsAsBytes(e.type);
+        }
         if (e.tag == TAG_RENAMED_ICC)
             return false; // the rename would clash with an entry already present
     }
-    if (!hasExif || !iccEntry || !LibtiffReadsAsBytes(iccEntry->type))
+    if (!hasExif || !readAsBytes)
         return false;
+    const TiffEntry* iccEntry = iccEntries.front();
 
     // Deep copies: `file` may be a mapping that ends with the caller's QFile. Only a
     // profile stored as bytes is a profile; wider values, or values outside the
@@ -73,11 +78,13 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
     else
         *icc = QByteArray();
     *neutralised = QByteArray(file.constData(), file.size());
-    char* out = neutralised->data() + iccEntry->at;
     const uint16_t tag = TAG_RENAMED_ICC;
     const bool big = layout.bigEndian;
-    out[big ? 0 : 1] = char(tag >> 8);
-    out[big ? 1 : 0] = char(tag & 0xFF);
+    for (const TiffEntry* e : iccEntries) {
+        char* out = neutralised->data() + e->at;
+        out[big ? 0 : 1] = char(tag >> 8);
+        out[big ? 1 : 0] = char(tag & 0xFF);
+    }
     return true;
 }
 
