@@ -9,7 +9,9 @@
 #include "postprocessing/hdrpresethost.h"
 #include "widgets/kithost.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,6 +57,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pTileGrid->setContentsMargins(2, 2, 2, 2);
     m_pTileGrid->setSpacing(5);
     m_pTileArea->setWidget(container);
+    m_pTileArea->installEventFilter(this);
     ContentLayout()->addWidget(m_pTileArea);
 
     PPPresets::IHost& host = PPPresets::Host();
@@ -197,6 +200,16 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* e)
     HDRDockWidget::showEvent(e);
 }
 
+bool HDRPresetsDockWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pTileArea && e->type() == QEvent::Show && m_bScrollToActivePending) {
+        // The grid has no geometry until its pending layout runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ScrollToActivePreset();
+    }
+    return HDRDockWidget::eventFilter(watched, e);
+}
+
 // ---- Selection ---------------------------------------------------------------------------
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
@@ -255,11 +268,13 @@ void HDRPresetsDockWidget::ScrollToActivePreset()
             target = tile;
             break;
         }
+    m_bScrollToActivePending = !m_pTileArea->isVisible();
     m_pTileArea->ensureWidgetVisible(target, 50, 50);
 }
 
 void HDRPresetsDockWidget::ScrollToStart()
 {
+    m_bScrollToActivePending = false;
     m_pTileArea->horizontalScrollBar()->setValue(0);
     m_pTileArea->verticalScrollBar()->setValue(0);
 }

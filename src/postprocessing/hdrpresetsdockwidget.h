@@ -137,6 +137,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void LoadPresetFolder(const QString& folder, const QString& filter, bool editable, const char* source);
@@ -155,6 +156,9 @@ private:
     QString m_sInfoText;
     int m_iFavouritesButton = -1;
     bool m_bFirstVisibleStates = true;
+    // A tile chosen while the tile area was hidden (start-up opens the photo
+    // before the window shows) is scrolled to when the area first shows.
+    bool m_bScrollToActivePending = false;
 };
 extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;
 

@@ -6,6 +6,8 @@
 // test time; the Canon CR2 of scripts/fetch-testdata.sh is used when fetched.
 #include "mainwindow/autodenoise_fixture.h"
 
+#include <QTest>
+
 namespace {
 
 struct Language {
@@ -62,5 +64,31 @@ INSTANTIATE_TEST_SUITE_P(Languages, AutomaticDenoiseRoad, ::testing::ValuesIn(kL
                              return QString::fromLatin1(info.param.translation).section('_', 1, -1).section('.', 0, 0)
                                  .remove('_').toStdString();
                          });
+
+} // namespace
+
+namespace {
+
+using LibraryView = autodenoisetest::AutoDenoiseWindow;
+
+// Start-up opens the photo before the window shows, so the library chooses its
+// tile while the tile area has no size yet; once shown, the chosen tile is in view.
+TEST_F(LibraryView, ChosenTileIsInViewOnceTheWindowShows)
+{
+    const QString path = autodenoisetest::WriteNoisyGrey(Home() + QStringLiteral("/grey.tif"), 3000);
+    UseTranslation("hdrlumetra_de_DE.qm");
+    auto w = Make(path);
+    HDRPresetsDockWidget* library = w->m_pPresetsDockWidget;
+    ASSERT_NE(library, nullptr);
+    HDRPresetGroupBox* tile = library->GetSelectedPresetGroupBox();
+    ASSERT_NE(tile, nullptr);
+    w->resize(1280, 1024);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile->visibleRegion().isEmpty(); }, 20000)) << tile->title().toStdString();
+    const QRect shown = tile->visibleRegion().boundingRect();
+    EXPECT_GE(shown.width() * 2, tile->width()) << tile->title().toStdString();
+    EXPECT_GE(shown.height() * 2, tile->height()) << tile->title().toStdString();
+}
 
 } // namespace
