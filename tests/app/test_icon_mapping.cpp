@@ -38,7 +38,7 @@ TEST(IconMapping, EveryMappedNameIsASixteenPixelIconInTheResources)
     ASSERT_FALSE(names.isEmpty());
     for (const char* preset : {"PresetFavourite", "PresetFavouriteUnselected", "PresetCopy", "PresetDelete",
                                "PresetEdit", "PresetSave", "PresetToDefault", "AddonItem", "AddonItemPart", "ShopPage",
-                               "RealtimeMode", "ZoomFit2Screen"})
+                               "RealtimeMode", "ZoomFit2Screen", "ProgressWait", "ProgressContinue", "ProgressStop"})
         EXPECT_TRUE(names.contains(preset)) << preset;
     for (const QString& name : names) {
         const QImage image(":/icons/silk/16x16/" + name + ".png");

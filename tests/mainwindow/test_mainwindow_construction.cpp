@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QIcon>
 #include <QRegularExpression>
 #include <QSettings>
@@ -151,6 +152,10 @@ TEST_F(MainWindowTest, StartsWithTheSilkThemeAndTheStartScreen)
         EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
     EXPECT_TRUE(QIcon::fromTheme("noSuchIconInTheTheme", QIcon()).isNull());
     EXPECT_FALSE(w->newProjectAct->icon().isNull());
+    // A button with neither text nor a colour of its own shows only its picture.
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().isEmpty() && b->styleSheet().isEmpty())
+            EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString() << " in " << b->parentWidget()->metaObject()->className();
 
     // A fresh home: everything hidden except the start-screen information dock.
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->isHidden());
