@@ -25,6 +25,7 @@
 #include "model/alignmentroutines.h"
 #include "model/imageanalysis.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/userfile.h"
 #include "widgets/globalstate.h"
 #include "widgets/kitengine.h"
 
@@ -73,6 +74,9 @@ void StopLogging()
 void WriteVersionIni()
 {
     QDir().mkpath(Platform::FamilyFolder());
+    // QSettings reads before it writes: a FIFO or a huge file there would block or swamp start-up.
+    if (!UserFile::IniUsable(Platform::FamilyVersionFile()))
+        return;
     QSettings ini(Platform::FamilyVersionFile(), QSettings::IniFormat);
     ini.setValue("Path", Platform::ExecutableFolder());
     // The program itself, so that siblings can start it by its identifier.
@@ -92,6 +96,8 @@ void WriteVersionIni()
 void WritePluginIni()
 {
     QDir().mkpath(Platform::PerUserFolder());
+    if (!UserFile::IniUsable(Platform::PerUserFolder() + "plugin.ini"))
+        return;
     QSettings ini(Platform::PerUserFolder() + "plugin.ini", QSettings::IniFormat);
     ini.setValue("ApplicationPath", Platform::ExecutableFolder());
     ini.setValue("MaxImages", 3);
@@ -130,12 +136,15 @@ void ConnectEngineAndServices()
 
 bool OpenStartPage(const QString& link)
 {
-    if (!QFileInfo::exists(link))
+    if (!QFileInfo::exists(link) || !UserFile::IniUsable(link))
         return false;
     const QString page = QSettings(link, QSettings::IniFormat).value("openbrowserpage").toString();
     if (page.isEmpty())
         return false;
     const QString oem = Platform::PerUserFolder() + "oem.ini";
+    // A count that cannot be kept never opens the page: it would open at every start.
+    if (!UserFile::IniUsable(oem))
+        return false;
     bool open = true;
     if (QFileInfo::exists(oem)) {
         QSettings ini(oem, QSettings::IniFormat);

@@ -14,6 +14,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"
@@ -84,7 +85,10 @@ QString CompletePath(const QString& path, const QString& selectedFilter)
 ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
 {
     ResultWriter::SSaveSettings s;
-    const QSettings ini(m_strUserFolder + QStringLiteral("options.ini"), QSettings::IniFormat);
+    const QString file = m_strUserFolder + QStringLiteral("options.ini");
+    if (!UserFile::IniUsable(file))
+        return s;
+    const QSettings ini(file, QSettings::IniFormat);
     s.iTiffCompression = ini.value(QStringLiteral("fileformat/m_pFFtifCompressionComboBox"), s.iTiffCompression).toInt();
     s.iPngCompression = ini.value(QStringLiteral("fileformat/m_pFFpngCompressionComboBox"), s.iPngCompression).toInt();
     s.bPngInterlace = ini.value(QStringLiteral("fileformat/m_pFFpngInterlaceCheckBox"), s.bPngInterlace).toBool();
@@ -143,8 +147,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
 
     const QString iniPath = m_strUserFolder + QStringLiteral("lastsaveformat.ini");
-    const unsigned remembered =
-        QFileInfo::exists(iniPath) ? QSettings(iniPath, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt() : 1u;
+    const bool iniUsable = UserFile::IniUsable(iniPath);
+    const unsigned remembered = QFileInfo::exists(iniPath) && iniUsable
+        ? QSettings(iniPath, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt()
+        : 1u;
 
     // No crop and no caption unless the crop window is accepted.
     SCropResult crop;
@@ -175,7 +181,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
 
     if (!sendTo) {
         const int index = SaveFormats::IndexOf(path);
-        if (index >= 0)
+        if (index >= 0 && iniUsable)
             QSettings(iniPath, QSettings::IniFormat).setValue("lastSavedFormat", index);
     }
 
