@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 #include "pipeline/operators.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "pipeline/operators.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 namespace SystemPresets {
 

@@ -23,7 +23,7 @@
 #include "model/noisemeasure.h"
 #include "pipeline/operators.h"
 #include "pipeline/services.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QColor>

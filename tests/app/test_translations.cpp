@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/splinepresets.h"
 #include "support/testpaths.h"

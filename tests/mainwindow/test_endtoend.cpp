@@ -18,7 +18,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "engine/MP_registry.h"
 #include "pipeline/operators.h"
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 #include <QFile>
 #include <QSet>

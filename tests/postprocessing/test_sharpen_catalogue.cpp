@@ -1,7 +1,7 @@
 // The shipped catalogue's sharpen and range-weighted contrast entries: each loads
 // under its operator name with its elements in order (names, units, ranges and
 // defaults), and keeps the kernel, visibility and version it had.
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

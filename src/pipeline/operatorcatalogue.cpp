@@ -1,6 +1,6 @@
 // Parsing a catalogue file into an element tree, the attribute readings, the
 // type table and the reading report.
-#include "postprocessing/operatorcatalogue.h"
+#include "pipeline/operatorcatalogue.h"
 
 #include "pipeline/operators.h"
 
