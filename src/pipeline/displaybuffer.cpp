@@ -8,6 +8,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
+#include "engine/views/MP_drawing.h"
 #include "pipeline/previewrender.h"
 #include "pipeline/services.h"
 
@@ -115,8 +116,8 @@ QImage Histogram(const unsigned short* buffer, unsigned int width, unsigned int 
     if (tw == 0 || th == 0 || !Ensure(size_t(tw) * th * 4))
         return QImage();
     MP_UI_SetTime();
-    PreviewRender::CalcHistogram(buffer, reinterpret_cast<uint32_t*>(g_State.rgba), int(tw), int(width),
-                                 int(height), int(tw), int(th), luminance, red, green, blue, cumulative, 1);
+    MP_UI_calcHistogram(buffer, reinterpret_cast<uint32_t*>(g_State.rgba), int(tw), int(width), int(height), int(tw),
+                        int(th), luminance, red, green, blue, cumulative, 1);
     if (MP_UI_GetShowExecuteKernelOutput()) {
         std::printf("%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
         std::fflush(stdout);

@@ -31,9 +31,4 @@ void ZoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dstWidth, floa
 void PreviewColor(const uint16_t* src, uint32_t* dst, bool hdrGamma, float dstWidth, float dstHeight,
                   float dstRowLength, float srcWidth, float srcHeight, float x1, float y1, float x2, float y2);
 
-// Histogram picture of an image; -2 for a null buffer (with dst drawn when it
-// exists), -1 when memory runs out, else 0.
-int CalcHistogram(const uint16_t* src, uint32_t* dst, int dstRowLength, int srcWidth, int srcHeight, int width,
-                  int height, bool luminance, bool red, bool green, bool blue, bool cumulative, int grid);
-
 } // namespace PreviewRender
