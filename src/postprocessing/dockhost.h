@@ -61,7 +61,7 @@ using PositionBoxRenderer = int (*)(int srcW, int srcH, const unsigned short* sr
                                     const float* values, int bgR, int bgG, int bgB, int fill, int drawImage,
                                     int isPosition, int isLine, int isTriangle, int isSpline, int isColor,
                                     int positionType, int displayColorMode, int isGradation);
-// Installs a renderer; null restores the built-in one. Returns the previous one.
+// Installs a renderer; null restores the engine's. Returns the previous one.
 PositionBoxRenderer SetPositionBoxRenderer(PositionBoxRenderer renderer);
 int PositionBox(int srcW, int srcH, const unsigned short* src, int W, int H, uint32_t* dst, const float* values,
                 int bgR, int bgG, int bgB, int fill, int drawImage, int isPosition, int isLine, int isTriangle,
