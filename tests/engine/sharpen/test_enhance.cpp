@@ -54,9 +54,13 @@ protected:
         params.p[0][0] = slider;
         MP_setKernelSuperquadricTable(lxRadius, &params);
     }
-    // The catalogue defaults of op's other rows (the masking curve at 1).
+    // The catalogue defaults of op's rows after the radius (the masking curve at
+    // 1); the rows of the other operators are cleared, so that no curve of one
+    // stands in another's geometry row.
     void defaults(const Op& op)
     {
+        for (int row = 1; row < MP_MAX_PARAMETER; ++row)
+            std::fill(params.p[row], params.p[row] + MP_MAX_PARAMETERSETS, 0.f);
         if (op.name == kEnhance.name) {
             params.p[EnhanceRows::MacroDetail][0] = 0.6f;
             params.p[EnhanceRows::MicroDetail][0] = 0.1f;
@@ -215,72 +219,147 @@ TEST_F(EnhanceTest, GarbageLeftInTheSpatialTableChangesNothing)
     }
 }
 
-// The "Kantenverstärker" rule written out plainly: luminance map, tables and the
-// window walk of every pixel, in the rule's order of summation.
-Image naiveEnhance(const Image& src, int w, int h, const MP_Params& p, int r, int step)
+// The rules written out plainly: luminance map, tables and the window of every
+// pixel (rows and columns on the sampling grid inside the image), summed in the
+// rules' order.
+struct NaiveWindow {
+    const MP_Params& p;
+    int w, h, r, step;
+    float norm; // distance-weight normalisation
+    std::vector<int> L;
+    NaiveWindow(const Image& src, int w_, int h_, const MP_Params& params, int r_, int step_, float norm_)
+        : p(params), w(w_), h(h_), r(r_), step(step_), norm(norm_), L(size_t(w_) * h_)
+    {
+        const int cr = int(16384.f * p.lumr), cg = int(16384.f * p.lumg), cb = int(16384.f * p.lumb);
+        for (size_t i = 0; i < L.size(); ++i)
+            L[i] = std::min(65535, (cr * src[3 * i] + cg * src[3 * i + 1] + cb * src[3 * i + 2]) >> 14);
+    }
+    // f(spatial weight, neighbour luminance) for every neighbour of (x, y).
+    template <class F> void forEach(int x, int y, F&& f) const
+    {
+        for (int ky = -r; ky <= r; ky += step) {
+            if (y + ky < 0 || y + ky >= h)
+                continue;
+            const int l = p.lx[500 + ky];
+            for (int kx = -l; kx <= l; kx += step) {
+                if (x + kx < 0 || x + kx >= w)
+                    continue;
+                const float d = float(kx * kx + ky * ky) * norm;
+                f(MP_exp_table[d < 65535.f ? int(d) : 65535], L[size_t(y + ky) * w + x + kx]);
+            }
+        }
+    }
+};
+
+// A range table 1 / (u + 0.001) and a signed table -t(u) / +t(u) at 65536 +- k.
+void naiveTables(std::vector<float>& range, std::vector<float>& sign, float (*t)(float))
 {
-    std::vector<int> L(size_t(w) * h);
-    const int cr = int(16384.f * p.lumr), cg = int(16384.f * p.lumg), cb = int(16384.f * p.lumb);
-    for (size_t i = 0; i < L.size(); ++i)
-        L[i] = std::min(65535, (cr * src[3 * i] + cg * src[3 * i + 1] + cb * src[3 * i + 2]) >> 14);
-    std::vector<float> range(131072), root(131072), mask(65536);
+    range.assign(131072, 0.f);
+    sign.assign(131072, 0.f);
     for (int k = 0; k < 65536; ++k) {
         const float u = float(k) / 65535.f;
         range[65536 + k] = range[65536 - k] = 1.f / (u + 0.001f);
-        root[65536 + k] = -std::sqrt(u);
-        root[65536 - k] = std::sqrt(u);
+        sign[65536 + k] = -t(u);
+        sign[65536 - k] = t(u);
     }
+}
+
+// The 16-bit write of a pixel scaled by F.
+void naiveWrite(const Image& src, size_t at, float F, Image& out)
+{
+    for (int ch = 0; ch < 3; ++ch) {
+        const float v = float(src[at + ch]) * F;
+        out[at + ch] = v >= 65535.f ? 65535 : (v > 0.f ? uint16_t(v) : 0);
+    }
+}
+
+Image naiveEnhance(const Image& src, int w, int h, const MP_Params& p, int r, int step)
+{
+    const NaiveWindow win(src, w, h, p, r, step, 65535.f / (2.f * float(r) * float(r)));
+    std::vector<float> range, root, mask(65536);
+    naiveTables(range, root, [](float u) { return std::sqrt(u); });
     MP_splineTableFromRow(0, 65536, mask.data(), &p, EnhanceRows::Mask);
-    const float norm = 65535.f / (2.f * float(r) * float(r));
     const float macroD = p.p[EnhanceRows::MacroDetail][0], microD = p.p[EnhanceRows::MicroDetail][0];
     Image out(src.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int Lc = L[size_t(y) * w + x];
+            const int Lc = win.L[size_t(y) * w + x];
             float sw = 0.f, sd = 0.f;
-            for (int ky = -r; ky <= r; ky += step) {
-                if (y + ky < 0 || y + ky >= h)
-                    continue;
-                const int l = p.lx[500 + ky];
-                for (int kx = -l; kx <= l; kx += step) {
-                    if (x + kx < 0 || x + kx >= w)
-                        continue;
-                    const float f = float(kx * kx + ky * ky) * norm;
-                    const float ws = MP_exp_table[f < 65535.f ? int(f) : 65535];
-                    const int j = 65536 - Lc + L[size_t(y + ky) * w + x + kx];
-                    const float wt = ws * range[j];
-                    sw += wt;
-                    sd += wt * root[j];
-                }
-            }
-            const uint16_t* px = &src[(size_t(y) * w + x) * 3];
-            const float c[3] = {px[0] * MP_SAMPLE_SCALE, px[1] * MP_SAMPLE_SCALE, px[2] * MP_SAMPLE_SCALE};
+            win.forEach(x, y, [&](float ws, int Ln) {
+                const float wt = ws * range[65536 - Lc + Ln];
+                sw += wt;
+                sd += wt * root[65536 - Lc + Ln];
+            });
+            const size_t at = (size_t(y) * w + x) * 3;
+            const float c[3] = {src[at] * MP_SAMPLE_SCALE, src[at + 1] * MP_SAMPLE_SCALE, src[at + 2] * MP_SAMPLE_SCALE};
             const float d = sd / sw, len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
             const float J = 1.f - macroD + ((1.f - microD) * (1.3f * d + 1.f) + microD * (5.f * d / (len + 0.001f) + 1.f)) * macroD;
-            const float F = 1.f - mask[Lc] + mask[Lc] * J;
-            for (int ch = 0; ch < 3; ++ch) {
-                const float v = float(px[ch]) * F;
-                out[(size_t(y) * w + x) * 3 + ch] = v >= 65535.f ? 65535 : (v > 0.f ? uint16_t(v) : 0);
-            }
+            naiveWrite(src, at, 1.f - mask[Lc] + mask[Lc] * J, out);
         }
     return out;
 }
+
+// Two walks: the range-weighted mean A (the centre plus the rounded mean offset),
+// then 1 + the mean signed power of the differences to A, weighted around A.
+Image naiveArtwork(const Image& src, int w, int h, const MP_Params& p, int r, int step)
+{
+    const NaiveWindow win(src, w, h, p, r, step, 1.f / (float(r) * float(r)));
+    static float power;
+    power = 0.5f - 0.5f * p.p[ArtworkEnhanceRows::Detail][0] + 0.001f;
+    std::vector<float> range, curve;
+    naiveTables(range, curve, [](float u) { return std::pow(u, power); });
+    Image out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int Lc = win.L[size_t(y) * w + x];
+            float sw = 0.f, so = 0.f;
+            win.forEach(x, y, [&](float ws, int Ln) {
+                const float wt = ws * range[65536 - Lc + Ln];
+                sw += wt;
+                so += wt * float(Ln - Lc);
+            });
+            const int A = std::clamp(Lc + int(std::lround(so / sw)), 0, 65535);
+            float sw2 = 0.f, sd = 0.f;
+            win.forEach(x, y, [&](float ws, int Ln) {
+                const float wt = ws * range[65536 - A + Ln];
+                sw2 += wt;
+                sd += wt * curve[65536 - A + Ln];
+            });
+            naiveWrite(src, (size_t(y) * w + x) * 3, sd / sw2 + 1.f, out);
+        }
+    return out;
+}
+
+// r0 = 5 on step 1; r0 = 50 on step 3 (r = 48) with rows as wide as r0.
+struct NaiveCase {
+    float slider;
+    int lx, r, step;
+};
+const NaiveCase kNaiveCases[] = {{0.01f, 5, 5, 1}, {0.1f, 50, 48, 3}};
 
 TEST_F(EnhanceTest, EnhanceMatchesANaiveRewriteOfItsRule)
 {
     const float ys[6] = {0.2f, 1.f, 0.7f, 1.f, 0.4f, 0.9f};
     setCurveKnots(params, EnhanceRows::Mask, ys);
     params.p[EnhanceRows::MicroDetail][0] = 0.4f;
-    // r0 = 5 on step 1; r0 = 50 on step 3 (r = 48) with rows as wide as r0.
-    const struct {
-        float slider;
-        int lx, r, step;
-    } cases[] = {{0.01f, 5, 5, 1}, {0.1f, 50, 48, 3}};
-    for (const auto& c : cases) {
+    for (const NaiveCase& c : kNaiveCases) {
         setRadius(c.slider, c.lx);
         const Image src = makeImage(57, 44, 29, 0.05f);
         EXPECT_EQ(run(kEnhance.name, 57, 44, src), naiveEnhance(src, 57, 44, params, c.r, c.step)) << c.r;
     }
+}
+
+TEST_F(EnhanceTest, ArtworkEnhanceMatchesANaiveRewriteOfItsRule)
+{
+    defaults(kArtwork);
+    for (float detail : {0.5f, 0.9f})
+        for (const NaiveCase& c : kNaiveCases) {
+            params.p[ArtworkEnhanceRows::Detail][0] = detail;
+            setRadius(c.slider, c.lx);
+            const Image src = makeImage(57, 44, 31, 0.05f);
+            EXPECT_EQ(run(kArtwork.name, 57, 44, src), naiveArtwork(src, 57, 44, params, c.r, c.step))
+                << c.r << " " << detail;
+        }
 }
 
 TEST_F(EnhanceTest, RunByNameOnANoisyImageAlikeOnOneAndEightTasksAndInPlace)

@@ -3,6 +3,7 @@
 // 0, a pre-smoothing without memory, and a radius slider that is not a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,11 +32,14 @@ protected:
         params.p[M::LuminanceAdd][0] = 0.5f;
         setFlatCurve(params, M::Mask, 1.f);
         setLayer(params, M::Layer, 0.f, 100.f);
-        // The plain operator's rows 2 and 3: its curve and combo.
         MP_setKernelSuperquadricTable(10, &params);
     }
+    // The plain operator: radius and strength stay, its curve and combo follow,
+    // its geometry row (the mask variant's "Luminanz addieren") is cleared.
     void plainRows()
     {
+        for (int row = 2; row < MP_MAX_PARAMETER; ++row)
+            std::fill(params.p[row], params.p[row] + MP_MAX_PARAMETERSETS, 0.f);
         setFlatCurve(params, LocalContrastRows::Mask, 1.f);
         setLayer(params, LocalContrastRows::Layer, 0.f, 100.f);
     }
