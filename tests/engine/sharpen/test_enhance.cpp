@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/MP_paramrows.h"
@@ -95,6 +96,20 @@ TEST_F(EnhanceTest, AFlatAreaIsUnchangedByAllThree)
             EXPECT_EQ(run(op.name, W, H, flat), roundTrip(flat)) << op.name;
             setLayer(params, op.layer, 0.f, 100.f);
         }
+    }
+}
+
+// The artistic enhancer's mean of a flat area is the centre itself at every
+// level, so no level darkens (a mean truncated from float sums can fall one
+// below the centre, where the steep signed power reads about -0.06).
+TEST_F(EnhanceTest, ArtworkEnhanceKeepsAFlatAreaAtEveryLevel)
+{
+    defaults(kArtwork);
+    setRadius(0.02f, 10);
+    for (int level = 1; level < 65536; level += 257) {
+        const uint16_t v = uint16_t(level);
+        const Image flat = flatImage(13, 11, v, v, v);
+        ASSERT_EQ(run(kArtwork.name, 13, 11, flat), flat) << level;
     }
 }
 
@@ -273,6 +288,20 @@ void naiveWrite(const Image& src, size_t at, float F, Image& out)
     }
 }
 
+// Weight sum (from sw0) and weighted signed-table sum of the window of (x, y)
+// around the centre value `centre`.
+std::pair<float, float> signedSums(const NaiveWindow& win, int x, int y, int centre, const std::vector<float>& range,
+                                   const std::vector<float>& sign, float sw0 = 0.f)
+{
+    float sw = sw0, sd = 0.f;
+    win.forEach(x, y, [&](float ws, int Ln) {
+        const float wt = ws * range[65536 - centre + Ln];
+        sw += wt;
+        sd += wt * sign[65536 - centre + Ln];
+    });
+    return {sw, sd};
+}
+
 Image naiveEnhance(const Image& src, int w, int h, const MP_Params& p, int r, int step)
 {
     const NaiveWindow win(src, w, h, p, r, step, 65535.f / (2.f * float(r) * float(r)));
@@ -284,12 +313,7 @@ Image naiveEnhance(const Image& src, int w, int h, const MP_Params& p, int r, in
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int Lc = win.L[size_t(y) * w + x];
-            float sw = 0.f, sd = 0.f;
-            win.forEach(x, y, [&](float ws, int Ln) {
-                const float wt = ws * range[65536 - Lc + Ln];
-                sw += wt;
-                sd += wt * root[65536 - Lc + Ln];
-            });
+            const auto [sw, sd] = signedSums(win, x, y, Lc, range, root);
             const size_t at = (size_t(y) * w + x) * 3;
             const float c[3] = {src[at] * MP_SAMPLE_SCALE, src[at + 1] * MP_SAMPLE_SCALE, src[at + 2] * MP_SAMPLE_SCALE};
             const float d = sd / sw, len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
@@ -319,13 +343,42 @@ Image naiveArtwork(const Image& src, int w, int h, const MP_Params& p, int r, in
                 so += wt * float(Ln - Lc);
             });
             const int A = std::clamp(Lc + int(std::lround(so / sw)), 0, 65535);
-            float sw2 = 0.f, sd = 0.f;
-            win.forEach(x, y, [&](float ws, int Ln) {
-                const float wt = ws * range[65536 - A + Ln];
-                sw2 += wt;
-                sd += wt * curve[65536 - A + Ln];
-            });
+            const auto [sw2, sd] = signedSums(win, x, y, A, range, curve);
             naiveWrite(src, (size_t(y) * w + x) * 3, sd / sw2 + 1.f, out);
+        }
+    return out;
+}
+
+// The hue weight of the colour against the chosen direction, then (where it is
+// above 0) the factor from the mean signed power, weights summed from 0.0001.
+Image naiveColorEnhance(const Image& src, int w, int h, const MP_Params& p, int r, int step)
+{
+    const NaiveWindow win(src, w, h, p, r, step, 65535.f / (2.f * float(r) * float(r)));
+    static float power;
+    power = 1.f - 0.5f * p.p[ColorEnhanceRows::MacroDetail][0];
+    std::vector<float> range, curve;
+    naiveTables(range, curve, [](float u) { return std::pow(u, power); });
+    const float micro = p.p[ColorEnhanceRows::MicroDetail][0];
+    const float* hue = p.p[ColorEnhanceRows::Hue];
+    const float t[3] = {hue[2] + 0.001f, hue[3] + 0.001f, hue[4] + 0.001f};
+    const float tl = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+    const float dir[3] = {t[0] / tl, t[1] / tl, t[2] / tl};
+    Image out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = (size_t(y) * w + x) * 3;
+            const float c[3] = {src[at] * MP_SAMPLE_SCALE, src[at + 1] * MP_SAMPLE_SCALE, src[at + 2] * MP_SAMPLE_SCALE};
+            const float u = 1.f / (std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) + 0.001f);
+            const float m = std::fabs(dir[0] - c[0] * u) + std::fabs(dir[1] - c[1] * u) + std::fabs(dir[2] - c[2] * u);
+            const float k = float(int((1.f - m * 0.333333f) * 65535.f) & 0xFFFF) / 65535.f;
+            const float s = (std::pow(k, 24.f) - 0.1f) / 0.9f;
+            if (!(s > 0.f)) {
+                std::copy(&src[at], &src[at] + 3, &out[at]);
+                continue;
+            }
+            const auto [sw, sd] = signedSums(win, x, y, win.L[size_t(y) * w + x], range, curve, 0.0001f);
+            const float d = sd / sw;
+            naiveWrite(src, at, 1.f - s + ((5.f * u * d + 1.f) * micro + (1.f + d) * (1.f - micro)) * s, out);
         }
     return out;
 }
@@ -346,6 +399,21 @@ TEST_F(EnhanceTest, EnhanceMatchesANaiveRewriteOfItsRule)
         setRadius(c.slider, c.lx);
         const Image src = makeImage(57, 44, 29, 0.05f);
         EXPECT_EQ(run(kEnhance.name, 57, 44, src), naiveEnhance(src, 57, 44, params, c.r, c.step)) << c.r;
+    }
+}
+
+TEST_F(EnhanceTest, ColorEnhanceMatchesANaiveRewriteOfItsRule)
+{
+    defaults(kColor);
+    params.p[ColorEnhanceRows::Hue][2] = 0.9f; // a warm target: grey and orange pixels take part
+    params.p[ColorEnhanceRows::Hue][3] = 0.7f;
+    params.p[ColorEnhanceRows::Hue][4] = 0.5f;
+    for (const NaiveCase& c : kNaiveCases) {
+        setRadius(c.slider, c.lx);
+        const Image src = makeImage(57, 44, 37, 0.05f);
+        const Image out = run(kColor.name, 57, 44, src);
+        EXPECT_EQ(out, naiveColorEnhance(src, 57, 44, params, c.r, c.step)) << c.r;
+        EXPECT_NE(out, src);
     }
 }
 
