@@ -1,9 +1,9 @@
 // The edge enhancers: flat areas unchanged by all three, the split Reduced
 // worker against the plain one, the panorama wrap at column 0, "Makrodetail" 0,
 // the hue gate of the colour enhancer, an empty window, the masking curve, what
-// an earlier kernel left in the spatial table, a naive rewrite of the
-// "Kantenverstärker" rule, runs by name on one and eight tasks, in place, and a
-// scratch buffer that cannot be had.
+// an earlier kernel left in the spatial table, plain rewrites of the three
+// rules, runs by name on one and eight tasks, in place, and a scratch buffer that
+// cannot be had.
 #include <gtest/gtest.h>
 
 #include <algorithm>
