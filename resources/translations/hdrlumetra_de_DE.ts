@@ -5375,4 +5375,87 @@
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Farbton Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>künstlerischer Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Schärfen HD Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+</context>
 </TS>

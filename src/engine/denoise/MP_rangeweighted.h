@@ -25,6 +25,12 @@
 //   static int reducedL0(const Values&, int x, int y, const uint16_t* px);
 //                                           (LumPictureL0 gives the usual one)
 //   static void reduced(const Values&, const Sums<float, int>&, const uint16_t* px, uint16_t* out);
+// and optionally:
+//   static float weightNorm(int K);         its own distance-weight normalisation
+//   template <Cols M> static void reducedAt(const Values&, int x, int y,
+//       const Sums<float, int>&, const uint16_t* px, uint16_t* out);
+//                                           reduced() with the pixel's place (a
+//                                           second walk around another centre)
 // full() returns the new colour in 0..1 for a pixel c0 (already normalised);
 // reduced() turns the window sums of the pixel px (centre luminance from
 // reducedL0) into the member's 16-bit result.
@@ -277,13 +283,25 @@ template <class Op, Cols M> void fullRows(const Values& v, const MP_Params* para
     }
 }
 
+// The member's reduced arithmetic for pixel (x, y) from its window sums; a member
+// that walks its window a second time (around a centre its sums give) takes the
+// pixel's place and column mode through reducedAt.
+template <class Op, Cols M, class S>
+inline void finishReduced(const Values& v, int x, int y, const S& s, const uint16_t* px, uint16_t* out)
+{
+    if constexpr (requires { Op::template reducedAt<M>(v, x, y, s, px, out); })
+        Op::template reducedAt<M>(v, x, y, s, px, out);
+    else
+        Op::reduced(v, s, px, out);
+}
+
 template <class Op, Cols M> inline void reducedPixel(const Values& v, int x, int y)
 {
     const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
     typename Op::template Sums<float, int> s;
     s.L0 = Op::reducedL0(v, x, y, v.base + at);
     walk<M>(v, x, y, s);
-    Op::reduced(v, s, v.base + at, v.out + at);
+    finishReduced<Op, M>(v, x, y, s, v.base + at, v.out + at);
 }
 
 template <class Op, Cols M> void reducedRange(const Values& v, int x0, int x1, int y)
@@ -307,7 +325,7 @@ template <class Op, Cols M> void reducedRange(const Values& v, int x0, int x1, i
                     s = Op::lane(lanes, k);
                 else
                     s = laneOf<Scalar>(lanes, k);
-                Op::reduced(v, s, v.base + at + 3 * k, v.out + at + 3 * k);
+                finishReduced<Op, M>(v, x + k, y, s, v.base + at + 3 * k, v.out + at + 3 * k);
             }
         }
     }
@@ -375,6 +393,7 @@ struct Member {
     Layout layout;
     Pass order[3];
     MP_TaskFunc table, full, reduced, plain;
+    float (*weightNorm)(int K) = nullptr; // distance-weight normalisation; nullptr: MP_weightNorm
 };
 
 // The host sequence shared by the family. radiusK is the member's K before the
@@ -382,12 +401,20 @@ struct Member {
 int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
             const uint16_t* source, uint16_t* dest, MP_Params* params);
 
+template <class Op> constexpr float (*weightNormOf())(int)
+{
+    if constexpr (requires { Op::weightNorm(1); })
+        return &Op::weightNorm;
+    else
+        return nullptr;
+}
+
 template <class Op> int host(int W, int H, float* source, float* dest, MP_Params* params)
 {
     static constexpr Member m{Op::kGeometryRow, Op::kLayerRow, Op::kStep, Op::kLayout,
                               {Op::kOrder[0], Op::kOrder[1], Op::kOrder[2]},
                               &tableTask<Op>, &fullTask<Op>,
-                              &splitTask<Op>, &reducedTask<Op>};
+                              &splitTask<Op>, &reducedTask<Op>, weightNormOf<Op>()};
     return runHost(m, params ? Op::radius(*params) : 1, &Op::setup, W, H,
                    reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest), params);
 }

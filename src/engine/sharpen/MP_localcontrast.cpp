@@ -178,8 +178,11 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     float sigma = MP_value(params, LocalContrastRows::Strength) - 0.25f;
     if (sigma > 0.f)
         sigma = 1.5f * powf(sigma / 0.75f, 0.75f);
-    const int r0 = int(500.f * MP_value(params, LocalContrastRows::Radius) * params->previewscalingfactor *
-                       params->unit_kernel_multiplier);
+    // A slider value from a file or a direct caller may be anything: NaN and
+    // negative give 0, and huge values stay finite (the radius is limited below).
+    const float rf = 500.f * MP_value(params, LocalContrastRows::Radius) * params->previewscalingfactor *
+                     params->unit_kernel_multiplier;
+    const int r0 = rf > 0.f ? (rf < 100000.f ? int(rf) : 100000) : 0;
     const int step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
     // The spatial table covers offsets up to 500.
     const int r = std::min(MP_radiusToStep(r0, step), MP_MAX_KERNEL_HEIGHT);
