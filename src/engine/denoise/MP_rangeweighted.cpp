@@ -114,7 +114,9 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
         return MP_ZEROPOINTER;
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    const RunSize rs = runSize(K, m.step, *params);
+    RunSize rs = runSize(K, m.step, *params);
+    if (m.weightNorm != nullptr)
+        rs.t = m.weightNorm(rs.K);
     const size_t pixels = size_t(W) * size_t(H);
 
     // Buffers: output in the scratch buffer and a private luminance picture, or
