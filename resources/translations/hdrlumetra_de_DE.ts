@@ -5041,6 +5041,380 @@
         <source>automatischer Schwarz/Weißpunkt</source>
         <translation>automatischer Schwarz/Weißpunkt</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Farbton Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>künstlerischer Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Schärfen HD Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Zentrum belichten</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Mitte</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Ränder</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Lichttuner</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Lichtschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Lichtschärfe</source>
+        <translation>Lichtschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Foto-Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminanz Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Chromatische Korrektur</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatischer lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Stärke</source>
+        <translation>Stärke</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -5373,89 +5747,6 @@
     <message>
         <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
-    </message>
-</context>
-<context>
-    <name>PPOperators.xml</name>
-    <message>
-        <source>Kantenverstärker</source>
-        <translation>Kantenverstärker</translation>
-    </message>
-    <message>
-        <source>Farbton Kantenverstärker</source>
-        <translation>Farbton Kantenverstärker</translation>
-    </message>
-    <message>
-        <source>künstlerischer Kantenverstärker</source>
-        <translation>künstlerischer Kantenverstärker</translation>
-    </message>
-    <message>
-        <source>Schärfen HD Gradient</source>
-        <translation>Schärfen HD Gradient</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Makrodetail</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Mikrodetail</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Maskierung</source>
-        <translation>Maskierung</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Makrodetail</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Mikrodetail</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Konturen</source>
-        <translation>Konturen</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Stärke</source>
-        <translation>Stärke</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Qualität</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Maskierung</source>
-        <translation>Maskierung</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
     </message>
 </context>
 </TS>

@@ -5031,6 +5031,380 @@
         <source>automatischer Schwarz/Weißpunkt</source>
         <translation>Automatic black and white point</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Hue edge enhancer</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Artistic edge enhancer</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Sharpen HD gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH GradientHDSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Expose center</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Mitte</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Ränder</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Brightness gradient</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Color gradient</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightTuner Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Border light distribution</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftBorderlight Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Chromatic correction</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction green</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Grün</source>
+        <translation>Diffraction green</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Blau</source>
+        <translation>Diffraction blue</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction red</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Beugung Rot</source>
+        <translation>Diffraction red</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticZoom Zentrum</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatic local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Stärke</source>
+        <translation>Strength</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -5441,89 +5815,6 @@
     <message>
         <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
         <translation>elements are nested deeper than %1 levels</translation>
-    </message>
-</context>
-<context>
-    <name>PPOperators.xml</name>
-    <message>
-        <source>Kantenverstärker</source>
-        <translation>Edge enhancer</translation>
-    </message>
-    <message>
-        <source>Farbton Kantenverstärker</source>
-        <translation>Hue edge enhancer</translation>
-    </message>
-    <message>
-        <source>künstlerischer Kantenverstärker</source>
-        <translation>Artistic edge enhancer</translation>
-    </message>
-    <message>
-        <source>Schärfen HD Gradient</source>
-        <translation>Sharpen HD gradient</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macro detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Micro detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH Enhance Maskierung</source>
-        <translation>Masking</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macro detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Micro detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Konturen</source>
-        <translation>Contours</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Stärke</source>
-        <translation>Strength</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Qualität</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>tooltip EH GradientHDSharpen Maskierung</source>
-        <translation>Masking</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ const char* const kAllHosts[] = {
 #undef MP_HOST
 };
 
-// Where a host takes its input. Most read the source only; two read the
+// Where a host takes its input. Most read the source only; some read the
 // destination by design, and the pipeline hands them what they need.
 enum class Input {
     Source,      // the destination is only written
@@ -110,6 +110,10 @@ Input inputOf(const std::string& name)
 {
     if (name == "MP_calcPixelRemoveArtifacts")
         return Input::Destination;
+    for (const char* word : {"HighlightRecover", "SoftContrast", "SoftDetail", "LuminanceContrast", "SoftContour",
+                             "SoftBorderlight"})
+        if (name == std::string("MP_calcPixel") + word)
+            return Input::Destination;
     if (name == "MP_calcPixelDeNoiseRecover")
         return Input::Both;
     return Input::Source;

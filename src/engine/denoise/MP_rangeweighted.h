@@ -139,7 +139,8 @@ struct Values : MP_HostValues {
     MP_Params* params = nullptr;
     float lumr = 0.f, lumg = 0.f, lumb = 0.f;
     float s = 0.f, e = 0.f;           // the member's strength and exponent
-    float3 dir{0.f, 0.f, 0.f};        // sky direction
+    float3 dir{0.f, 0.f, 0.f};        // sky direction; light direction (light tuner)
+    float3 tint{0.f, 0.f, 0.f};       // colour gains (photo reflector)
 
     int wrapCol(int col) const { return (*wrap)(col); }
 };
@@ -182,6 +183,21 @@ inline int firstWindowRow(const Values& v, int y)
 }
 inline int lastWindowRow(const Values& v, int y) { return std::min(v.K, v.H - 1 - y); }
 
+// An accumulator that declares kLumOnly reads the luminance picture alone: its
+// colour arguments are 0 and the colours are never read (its members may write
+// their output in place, over the very colours another task would read).
+template <class Acc> constexpr bool lumOnly = requires { Acc::kLumOnly; };
+template <class Acc>
+inline void visitNeighbour(Acc& acc, float le, const uint16_t* lrow, const uint16_t* crow, int col, int kx, int ky)
+{
+    if constexpr (lumOnly<Acc>) {
+        acc(le, int(lrow[col]), 0.f, 0.f, 0.f, kx, ky);
+    } else {
+        const uint16_t* c3 = crow + 3 * col;
+        acc(le, int(lrow[col]), float(c3[0]), float(c3[1]), float(c3[2]), kx, ky);
+    }
+}
+
 // The window walk of pixel (x, y): calls acc(spatial weight, L1, R1, G1, B1, kx, ky)
 // for every visited neighbour, rows top to bottom, columns left to right.
 template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc& acc)
@@ -198,8 +214,7 @@ template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc
         if constexpr (M == Cols::Wrap) {
             for (int kx = -hw; kx <= hw; kx += c) {
                 const int col = v.wrapCol(x + kx);
-                const uint16_t* c3 = crow + 3 * col;
-                acc(erow[kx], int(lrow[col]), float(c3[0]), float(c3[1]), float(c3[2]), kx, ky);
+                visitNeighbour(acc, erow[kx], lrow, crow, col, kx, ky);
             }
         } else {
             int kx = -hw, kxEnd = hw;
@@ -208,11 +223,8 @@ template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc
                     kx = -hw + (hw - x + c - 1) / c * c;
                 kxEnd = std::min(hw, W - 1 - x);
             }
-            for (; kx <= kxEnd; kx += c) {
-                const int col = x + kx;
-                const uint16_t* c3 = crow + 3 * col;
-                acc(erow[kx], int(lrow[col]), float(c3[0]), float(c3[1]), float(c3[2]), kx, ky);
-            }
+            for (; kx <= kxEnd; kx += c)
+                visitNeighbour(acc, erow[kx], lrow, crow, x + kx, kx, ky);
         }
     }
 }
@@ -253,8 +265,15 @@ template <class Acc> inline void walkLanes(const Values& v, int x, int y, Acc& a
         const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
         for (int kx = -hw; kx <= hw; kx += c) {
             IL L1;
-            FL R, G, B;
-            loadLanes(lrow + kx, crow + 3 * kx, L1, R, G, B);
+            FL R{}, G{}, B{};
+            if constexpr (lumOnly<Acc>) {
+                typedef uint16_t U4 __attribute__((vector_size(8)));
+                U4 lu;
+                std::memcpy(&lu, lrow + kx, sizeof lu);
+                L1 = __builtin_convertvector(lu, IL);
+            } else {
+                loadLanes(lrow + kx, crow + 3 * kx, L1, R, G, B);
+            }
             const FL le = FL{} + erow[kx];
             acc(le, L1, R, G, B, kx, ky);
         }
@@ -300,6 +319,8 @@ template <class Op, Cols M> inline void reducedPixel(const Values& v, int x, int
     const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
     typename Op::template Sums<float, int> s;
     s.L0 = Op::reducedL0(v, x, y, v.base + at);
+    if constexpr (requires { s.centre(v.base + at, 0); })
+        s.centre(v.base + at, 0);
     walk<M>(v, x, y, s);
     finishReduced<Op, M>(v, x, y, s, v.base + at, v.out + at);
 }
@@ -316,8 +337,11 @@ template <class Op, Cols M> void reducedRange(const Values& v, int x0, int x1, i
         for (; fits && x + kLaneCount <= x1; x += kLaneCount) {
             const size_t at = (size_t(y) * size_t(v.W) + size_t(x)) * 3;
             Lanes lanes;
-            for (int k = 0; k < kLaneCount; ++k)
+            for (int k = 0; k < kLaneCount; ++k) {
                 lanes.L0[k] = Op::reducedL0(v, x + k, y, v.base + at + 3 * k);
+                if constexpr (requires { lanes.centre(v.base + at, k); })
+                    lanes.centre(v.base + at + 3 * k, k);
+            }
             walkLanes(v, x, y, lanes);
             for (int k = 0; k < kLaneCount; ++k) {
                 Scalar s;
