@@ -18,10 +18,12 @@ namespace mp_doppler {
 // (0 where the luminances agree, which leaves every sum as it was), S += P and
 // each channel sum += P x sample. Every pixel keeps its own order of additions,
 // so the wider instruction set gives the same sums as the walk.
-__attribute__((target_clones("avx2", "default"))) void addOffset(float* S, float* s0, float* s1, float* s2,
-                                                                 const int32_t* L, const uint16_t* Ln,
-                                                                 const float* r, const float* g, const float* b,
-                                                                 float w, int n)
+__attribute__((target_clones("avx2", "default"))) void addOffset(float* __restrict S, float* __restrict s0,
+                                                                 float* __restrict s1, float* __restrict s2,
+                                                                 const int32_t* __restrict L,
+                                                                 const uint16_t* __restrict Ln,
+                                                                 const float* __restrict r, const float* __restrict g,
+                                                                 const float* __restrict b, float w, int n)
 {
     for (int i = 0; i < n; ++i) {
         const int32_t d = int32_t(Ln[i]) - L[i];

@@ -285,12 +285,15 @@ TEST_F(KernelSharpenTest, HorizontalBlurGivesTheWidestPsfRowZero)
             const uint32_t px = uint32_t(picture[size_t(cell(ky, kx))]);
             ASSERT_EQ(px & 0xFF000000u, 0xFF000000u);
             ASSERT_EQ((px >> 8) & 0xFF, px & 0xFF); // grey
-            if ((std::abs(ky) > 6 || std::abs(kx) > 6))
+            if (std::abs(ky) > 6 || std::abs(kx) > 6) {
                 ASSERT_EQ(px, 0xFF000000u) << ky << "," << kx; // outside the window: black
+            }
             lit += (px & 0xFF) != 0;
         }
-        if (lit > widest)
-            widest = lit, widestRow = ky;
+        if (lit > widest) {
+            widest = lit;
+            widestRow = ky;
+        }
         if (ky == 0)
             centre = lit;
     }
@@ -317,6 +320,17 @@ TEST_F(KernelSharpenTest, RunsByNameOnANoisyImage)
     EXPECT_NE(expectThreadsAgree(kKernel, W, H, src, "heaviest"), src);
     // A blend mode and opacity go through the layer pass against the input.
     expectInPlaceAgrees(kKernel, KernelSharpenRows::Layer, W, H, src, {50.f}, true);
+}
+
+TEST_F(KernelSharpenTest, TinyImagesKeepTheirPixels)
+{
+    // Below 4 x 4 no shift has a sample point: every cell is alike, the PSF is empty.
+    for (auto [w, h] : {std::pair{1, 1}, {1, 9}, {9, 1}, {3, 3}}) {
+        const Image src = makeImage(w, h, 2, 0.1f);
+        EXPECT_EQ(expectThreadsAgree(kKernel, w, h, src, w, "x", h), src);
+    }
+    // Just large enough for radius 1: it runs and agrees across thread counts.
+    expectThreadsAgree(kKernel, 4, 5, makeImage(4, 5, 2, 0.1f), "4x5");
 }
 
 TEST_F(KernelSharpenTest, UniformImageIsUnchanged)

@@ -220,4 +220,15 @@ TEST_F(MorphologyTest, LayerGeometryCancelAndMemory)
     expectMaskedOutGivesSource(kErode, ErodeRows::Geometry, W, H);
 }
 
+TEST_F(MorphologyTest, TinyImagesRunOnAnyThreadCount)
+{
+    set(1.f, 0.5f, 1.f);
+    for (int pano : {0, 1}) {
+        MP_UI_SetPanoramaMode(pano);
+        for (auto [w, h] : {std::pair{1, 1}, {1, 7}, {7, 1}, {2, 3}})
+            for (const char* name : {kErode, kDilate, "MP_calcPixelDoppler"})
+                expectThreadsAgree(name, w, h, makeImage(w, h, 3, 0.1f), w, "x", h, " pano ", pano);
+    }
+}
+
 } // namespace
