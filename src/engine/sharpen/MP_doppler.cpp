@@ -47,47 +47,24 @@ struct DopplerOp {
         const MP_MorphValues& v;
         const MP_Params& p;
         const int32_t y;
-        // Columns [xa, xb) whose window needs no clipping or wrap: their sums are
-        // gathered for the whole row at once, one window offset after another.
-        int32_t xa = 0, xb = 0;
-        std::vector<float> S, s0, s1, s2;
+        MP_MorphRowSums sums;
 
-        Row(const MP_MorphValues& values, const MP_Params& params, int32_t row) : v(values), p(params), y(row)
+        Row(const MP_MorphValues& values, const MP_Params& params, int32_t row)
+            : v(values), p(params), y(row), sums(values.sizex)
         {
-            const int W = v.sizex, r = v.radius;
-            xa = r;
-            xb = W - r;
-            if (xb <= xa)
-                return;
-            const int n = xb - xa;
-            const uint16_t* src = static_cast<const uint16_t*>(v.source);
-            S.assign(size_t(n), 0.f), s0.assign(size_t(n), 0.f), s1.assign(size_t(n), 0.f), s2.assign(size_t(n), 0.f);
-            std::vector<int32_t> L(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i)
-                L[size_t(i)] = centreLum(p, MP_pixelToFloat(src + (size_t(y) * size_t(W) + size_t(xa + i)) * 3));
-            std::vector<float> planes(size_t(W) * 3);
-            float *rr = planes.data(), *gg = rr + W, *bb = gg + W;
-            for (int yy = std::max(0, y - r); yy <= std::min(v.sizey - 1, y + r); ++yy) {
-                const uint16_t* line = src + size_t(yy) * size_t(W) * 3;
-                for (int x = 0; x < W; ++x)
-                    rr[x] = float(line[3 * x]), gg[x] = float(line[3 * x + 1]), bb[x] = float(line[3 * x + 2]);
-                const uint16_t* lum = v.lum + size_t(yy) * size_t(W);
-                const float* w = v.weights + (yy - y + MP_MORPH_MAX_RADIUS) * MP_MORPH_TABLE + MP_MORPH_MAX_RADIUS;
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int at = xa + dx;
-                    mp_doppler::addOffset(S.data(), s0.data(), s1.data(), s2.data(), L.data(), lum + at, rr + at,
-                                          gg + at, bb + at, w[dx], n);
-                }
-            }
+            const uint16_t* line = static_cast<const uint16_t*>(v.source) + size_t(y) * size_t(v.sizex) * 3;
+            int32_t* L = sums.centre();
+            for (int32_t x = 0; x < v.sizex; ++x)
+                L[x] = centreLum(p, MP_pixelToFloat(line + 3 * x));
+            sums.gather(v, y, mp_doppler::addOffset);
         }
 
         float3 effect(int32_t x, float3 c) const
         {
             const int L = centreLum(p, c);
             float sS = 0.f, t0 = 0.f, t1 = 0.f, t2 = 0.f;
-            if (x >= xa && x < xb) {
-                const size_t i = size_t(x - xa);
-                sS = S[i], t0 = s0[i], t1 = s1[i], t2 = s2[i];
+            if (sums.covers(x)) {
+                sums.at(x, sS, t0, t1, t2);
             } else {
                 const uint16_t* src = static_cast<const uint16_t*>(v.source);
                 MP_morphWindow(v, x, y, [&](float w, size_t j) {

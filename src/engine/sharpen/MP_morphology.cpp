@@ -12,6 +12,27 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 
+namespace mp_morph {
+// A neighbour darker (brighter) than the pixel adds its weight, any other adds 0.
+#define MP_MORPH_ADD(name, cmp)                                                                                      \
+    __attribute__((target_clones("avx2", "default"))) void name(                                                     \
+        float* __restrict S, float* __restrict s0, float* __restrict s1, float* __restrict s2,                      \
+        const int32_t* __restrict P, const uint16_t* __restrict Ln, const float* __restrict r,                       \
+        const float* __restrict g, const float* __restrict b, float w, int n)                                        \
+    {                                                                                                                 \
+        for (int i = 0; i < n; ++i) {                                                                                 \
+            const float t = int32_t(Ln[i]) cmp P[i] ? w : 0.f;                                                        \
+            S[i] += t;                                                                                                \
+            s0[i] += t * r[i];                                                                                        \
+            s1[i] += t * g[i];                                                                                        \
+            s2[i] += t * b[i];                                                                                        \
+        }                                                                                                             \
+    }
+MP_MORPH_ADD(addDarker, <)
+MP_MORPH_ADD(addBrighter, >)
+#undef MP_MORPH_ADD
+} // namespace mp_morph
+
 namespace {
 
 static_assert(int(ErodeRows::Quality) == int(DilateRows::Quality) &&
@@ -26,24 +47,35 @@ template <bool Dilate> void morphRows(TaskFuncParams t)
     const MP_Params* p = t.params;
     const uint16_t* src = static_cast<const uint16_t*>(v.source);
     uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
+    MP_MorphRowSums rows(v.sizex);
+    int32_t* own = rows.centre();
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const uint16_t* line = src + size_t(y) * size_t(v.sizex) * 3;
+        // The pixel's own luminance in floats; it may lie a step off its map value.
         for (int32_t x = 0; x < v.sizex; ++x) {
-            const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
-            const uint16_t* c = src + 3 * i;
-            // The pixel's own luminance in floats; it may lie a step off its map value.
-            const int P = std::min(65535, int(p->lumr * float(c[0]) + p->lumg * float(c[1]) + p->lumb * float(c[2])));
+            const uint16_t* c = line + 3 * x;
+            own[x] = std::min(65535, int(p->lumr * float(c[0]) + p->lumg * float(c[1]) + p->lumb * float(c[2])));
+        }
+        rows.gather(v, y, Dilate ? mp_morph::addBrighter : mp_morph::addDarker);
+        for (int32_t x = 0; x < v.sizex; ++x) {
+            const uint16_t* c = line + 3 * x;
+            const int P = own[x];
             float S = 0.f, s0 = 0.f, s1 = 0.f, s2 = 0.f;
-            MP_morphWindow(v, x, y, [&](float w, size_t j) {
-                const int Ln = v.lum[j];
-                if (Dilate ? Ln > P : Ln < P) {
-                    const uint16_t* n = src + 3 * j;
-                    S += w;
-                    s0 += w * float(n[0]);
-                    s1 += w * float(n[1]);
-                    s2 += w * float(n[2]);
-                }
-            });
-            uint16_t* o = dst + 3 * i;
+            if (rows.covers(x)) {
+                rows.at(x, S, s0, s1, s2);
+            } else {
+                MP_morphWindow(v, x, y, [&](float w, size_t j) {
+                    const int Ln = v.lum[j];
+                    if (Dilate ? Ln > P : Ln < P) {
+                        const uint16_t* n = src + 3 * j;
+                        S += w;
+                        s0 += w * float(n[0]);
+                        s1 += w * float(n[1]);
+                        s2 += w * float(n[2]);
+                    }
+                });
+            }
+            uint16_t* o = dst + (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
             if (!(S > 0.f)) {
                 o[0] = c[0], o[1] = c[1], o[2] = c[2];
                 continue;
@@ -54,6 +86,7 @@ template <bool Dilate> void morphRows(TaskFuncParams t)
             o[1] = uint16_t(std::min(65535, int(float(c[1]) * k + s1 / S * m)));
             o[2] = uint16_t(std::min(65535, int(float(c[2]) * k + s2 / S * m)));
         }
+    }
 }
 
 int32_t morphHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params, MP_TaskFunc curveTask,
@@ -101,6 +134,40 @@ int32_t morphHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* p
 }
 
 } // namespace
+
+MP_MorphRowSums::MP_MorphRowSums(int32_t width)
+    : m_width(width), m_sums(size_t(width) * 4), m_planes(size_t(width) * 3), m_centre(size_t(width))
+{
+}
+
+bool MP_MorphRowSums::gather(const MP_MorphValues& v, int32_t y, MP_MorphAddFunc add)
+{
+    const int32_t W = m_width, K = v.radius;
+    m_xa = K;
+    m_xb = W - K;
+    if (m_xb <= m_xa)
+        return false;
+    const int n = m_xb - m_xa;
+    float* sum[4];
+    for (int k = 0; k < 4; ++k) {
+        sum[k] = m_sums.data() + size_t(k) * size_t(W) + size_t(m_xa);
+        std::fill(sum[k], sum[k] + n, 0.f);
+    }
+    float *r = m_planes.data(), *g = r + W, *b = g + W;
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    for (int32_t yy = std::max(0, y - K); yy <= std::min(v.sizey - 1, y + K); ++yy) {
+        const uint16_t* line = src + size_t(yy) * size_t(W) * 3;
+        for (int32_t x = 0; x < W; ++x)
+            r[x] = float(line[3 * x]), g[x] = float(line[3 * x + 1]), b[x] = float(line[3 * x + 2]);
+        const uint16_t* lum = v.lum + size_t(yy) * size_t(W);
+        const float* w = v.weights + (yy - y + MP_MORPH_MAX_RADIUS) * MP_MORPH_TABLE + MP_MORPH_MAX_RADIUS;
+        for (int32_t dx = -K; dx <= K; ++dx) {
+            const int32_t at = m_xa + dx;
+            add(sum[0], sum[1], sum[2], sum[3], m_centre.data() + m_xa, lum + at, r + at, g + at, b + at, w[dx], n);
+        }
+    }
+    return true;
+}
 
 void MP_finishEffectImage(MP_TaskFunc layerTask, MP_Params* params, int32_t W, int32_t H, float* source, float* dest,
                           void* effect, int32_t layerRow, int32_t geometryRow)

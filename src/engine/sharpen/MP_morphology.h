@@ -8,6 +8,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/MP_host.h"
 #include "engine/sharpen/MP_sharpen_common.h"
@@ -60,6 +61,37 @@ template <class F> inline void MP_morphWindow(const MP_MorphValues& v, int32_t x
 // a blend mode, an opacity or a selective area applies, else a copy of effect.
 void MP_finishEffectImage(MP_TaskFunc layerTask, MP_Params* params, int32_t width, int32_t height, float* source,
                           float* dest, void* effect, int32_t layerRow, int32_t geometryRow);
+
+// The sums of one window offset for the pixels [0, n) of a row, added to S and
+// the channel sums s0..s2: centre holds each pixel's own luminance, Ln the
+// neighbours' map values, r/g/b their samples, w the offset's weight.
+using MP_MorphAddFunc = void (*)(float* S, float* s0, float* s1, float* s2, const int32_t* centre,
+                                 const uint16_t* Ln, const float* r, const float* g, const float* b, float w, int n);
+
+// The window sums of one row of pixels for the columns whose window needs no
+// clipping or wrap, gathered one window offset after another (SIMD across the
+// pixels); every pixel keeps the walk's order of additions, and a neighbour that
+// does not count adds 0, so the sums are those of MP_morphWindow.
+class MP_MorphRowSums {
+public:
+    explicit MP_MorphRowSums(int32_t width);
+    // Fills centre() first, then gathers row y of values.source; returns false
+    // when no column has an unclipped window.
+    bool gather(const MP_MorphValues& v, int32_t y, MP_MorphAddFunc add);
+    int32_t* centre() { return m_centre.data(); }
+    bool covers(int32_t x) const { return x >= m_xa && x < m_xb; }
+    // S, s0, s1, s2 of a covered column.
+    void at(int32_t x, float& S, float& s0, float& s1, float& s2) const
+    {
+        const size_t w = size_t(m_width), i = size_t(x);
+        S = m_sums[i], s0 = m_sums[w + i], s1 = m_sums[2 * w + i], s2 = m_sums[3 * w + i];
+    }
+
+private:
+    int32_t m_width, m_xa = 0, m_xb = 0;
+    std::vector<float> m_sums, m_planes;
+    std::vector<int32_t> m_centre;
+};
 
 int32_t MP_calcPixelErode(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
                           uint32_t dstPixelSize, MP_Params* params);
