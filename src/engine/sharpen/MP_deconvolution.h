@@ -45,7 +45,7 @@ std::vector<int32_t> MP_kernelSharpenLevels(float s0, float q);
 // stretched between the smallest positive and the largest cell, raised to the
 // exponent, cut at the threshold that covers `coverage` of the window (at most
 // 200 steps of 0.95), times 255 truncated; fills the row extents and the trimmed
-// support of v. Returns the shaped float cells' mean grey over the window.
+// support of v. Returns the integer weights' mean over the window divided by 255.
 float MP_kernelSharpenShapePSF(MP_KernelSharpenValues& v, float exponent, float coverage, int32_t* table,
                                int32_t* rowFirst, int32_t* rowLast);
 
