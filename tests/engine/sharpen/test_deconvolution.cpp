@@ -333,6 +333,18 @@ TEST_F(KernelSharpenTest, TinyImagesKeepTheirPixels)
     expectThreadsAgree(kKernel, 4, 5, makeImage(4, 5, 2, 0.1f), "4x5");
 }
 
+TEST_F(KernelSharpenTest, AdaptiveLuminanceTakesTheColourMap)
+{
+    const int W = 48, H = 40;
+    const Image src = makeImage(W, H, 14, 0.05f);
+    const Image plain = run(kKernel, W, H, src);
+    MP_UI_SetAdaptiveLumPerPixelMode(MP_COLMAP_POWER2);
+    const Image adaptive = expectThreadsAgree(kKernel, W, H, src, "adaptive");
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    EXPECT_NE(adaptive, src);
+    EXPECT_NE(adaptive, plain); // the per-pixel weights change the luminance the steps compare
+}
+
 TEST_F(KernelSharpenTest, UniformImageIsUnchanged)
 {
     const Image flat = flatImage(40, 30, 9000, 30000, 51000);
