@@ -5415,6 +5415,94 @@
         <source>tooltip CO LocalWhitebalance Stärke</source>
         <translation>Stärke</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Größe der Verwacklung, die entfernt wird</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Schätzung der Unschärfe aus der Helligkeit oder aus den Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Feinheit der Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Qualität der Schätzung</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Qualität</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Qualität</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

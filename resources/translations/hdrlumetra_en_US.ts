@@ -5405,6 +5405,94 @@
         <source>tooltip CO LocalWhitebalance Stärke</source>
         <translation>Strength</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Camera shake</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Verwacklung</source>
+        <translation>Size of the camera shake to remove</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Typ</source>
+        <translation>Estimate the blur from the luminance or from the edges</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Feinheit</source>
+        <translation>Fineness of the steps</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Qualität</source>
+        <translation>Quality of the estimate</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Artefakte</source>
+        <translation>Artifacts</translation>
+    </message>
+    <message>
+        <source>tooltip EH KernelSharpen Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Qualität</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Qualität</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Masking</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
