@@ -5375,4 +5375,23 @@
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+</context>
 </TS>

@@ -5443,4 +5443,23 @@
         <translation>elements are nested deeper than %1 levels</translation>
     </message>
 </context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Colour vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+</context>
 </TS>
