@@ -392,3 +392,41 @@ __kernel void MP_calcPixelSharpen(uint width, uint height, __global const ushort
         storePixel(dst, i, (float3)(clampUnit(e.x), clampUnit(e.y), clampUnit(e.z)));
 }
 #endif
+
+// ---- Colour intensity -----------------------------------------------------------------
+
+inline int tableIndex(float v) { return v >= 65535.f ? 65535 : (v > 0.f ? (int)v : 0); }
+
+// The colour-strength curve of one channel: (ln(1 + i / 65535))^e x norm at i = trunc(65535 c).
+inline float strengthCurve(float c, float e, float norm)
+{
+    return pow(log(1.f + (float)tableIndex(65535.f * c) * KSCALE), e) * norm;
+}
+
+#ifndef CL_DISABLE_PixelColorIntensity
+__kernel void MP_calcPixelColorIntensity(uint width, uint height, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* P)
+{
+    const uint x = get_global_id(0), y = get_global_id(1);
+    if (x >= width || y >= height)
+        return;
+    const float m = P->p[0][0];
+    const float e = m < 0.5f ? 2.5f * m : (m - 0.375f) * 10.f;
+    const float norm = 1.f / pow(log(2.f), e);
+    const size_t i = at(x, y, width);
+    // Every input value is lifted first, so the result is never 0.
+    const float3 c = (float3)(src[i] * KSCALE * 0.999f + 0.001f, src[i + 1] * KSCALE * 0.999f + 0.001f,
+                              src[i + 2] * KSCALE * 0.999f + 0.001f);
+    const float tr = strengthCurve(c.x, e, norm), tg = strengthCurve(c.y, e, norm), tb = strengthCurve(c.z, e, norm);
+    const float s = tr + tg + tb;
+    const float n = s > 0.f ? (c.x + c.y + c.z) / s : 1.f;
+    const float3 curved = (float3)(min(n * tr, 1.f), min(n * tg, 1.f), min(n * tb, 1.f));
+    const float v = splineAt(P, tableIndex(65535.f * (P->lumr * c.x + P->lumg * c.y + P->lumb * c.z)));
+    const float3 mixed = (float3)(c.x * (1.f - v) + curved.x * v, c.y * (1.f - v) + curved.y * v,
+                                  c.z * (1.f - v) + curved.z * v);
+    if (fullWorker(P, 2))
+        storePixel(dst, i, layerBlend(P, 2, c, mixed));
+    else
+        storePixel(dst, i, mixed);
+}
+#endif
