@@ -430,3 +430,91 @@ __kernel void MP_calcPixelColorIntensity(uint width, uint height, __global const
         storePixel(dst, i, mixed);
 }
 #endif
+
+// ---- Patch-based luminance denoise -------------------------------------------------------
+//
+// Every pixel through the CPU's general (clipped) rule: the weighted mean of the
+// colours of a diamond search window |dx| + |dy| <= L, each candidate weighted by
+// exp(-d / h^2) of the quantised distance between the luminance patches
+// |kx| + |ky| <= K around it and around the pixel.
+
+inline float lumAt(__global const ushort* s, __global const Params* P, long pixel)
+{
+    const float r = s[pixel * 3] * KSCALE, g = s[pixel * 3 + 1] * KSCALE, b = s[pixel * 3 + 2] * KSCALE;
+    return P->lumr * r + P->lumg * g + P->lumb * b;
+}
+
+// trunc(65535 v), kept inside 0..65535.
+inline ushort toSampleClamped(float v)
+{
+    const float t = 65535.f * v;
+    return t > 0.f ? (t < 65535.f ? (ushort)(int)t : (ushort)65535) : (ushort)0;
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(uint width, uint height, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* P)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)width, H = (int)height;
+    if (x >= W || y >= H)
+        return;
+    const float p0 = P->p[0][0], ps = P->previewscalingfactor;
+    const float h = (p0 * p0 * ps * 0.09f) * (1.f - pow(1.f - ps, 0.5f)) + 1e-6f;
+    const float invh2 = 1.f / (h * h);
+    const float qf = 9.f * P->p[1][0] + 0.1f;
+    const int q = qf > 0.f ? (qf < 9.f ? (int)qf : 9) : 0;
+    const int K = q < 2 ? 1 : 2, L = q + 1;
+
+    const int kxS = max(x - K, 0) - x, kxE = min(x + K, W - 1) - x;
+    const int kyS = max(y - K, 0) - y, kyE = min(y + K, H - 1) - y;
+    const int dyS = max(y + kyS - L, 0) - (y + kyS), dyE = min(y + kyE + L, H - 1) - (y + kyE);
+    int offs[25];
+    float gw[25];
+    int n = 0;
+    float gsum = 0.f;
+    for (int ky = kyS; ky <= kyE; ++ky) {
+        const int w = K - abs(ky);
+        for (int kx = max(-w, kxS); kx <= min(w, kxE); ++kx) {
+            offs[n] = ky * W + kx;
+            gw[n] = exp(-(float)(kx * kx + ky * ky));
+            gsum += gw[n];
+            ++n;
+        }
+    }
+    const long base = (long)y * W + x;
+    float basePatch[25];
+    for (int i = 0; i < n; ++i)
+        basePatch[i] = lumAt(src, P, base + offs[i]);
+    float sw = 0.f, sr = 0.f, sg = 0.f, sb = 0.f;
+    for (int dy = dyS; dy <= dyE; ++dy) {
+        const int ld = L - abs(dy);
+        const int dxS = max(x + kxS - ld, 0) - (x + kxS), dxE = min(x + kxE + ld, W - 1) - (x + kxE);
+        for (int dx = dxS; dx <= dxE; ++dx) {
+            const long cand = base + (long)dy * W + dx;
+            float num = 0.f;
+            for (int i = 0; i < n; ++i) {
+                const float diff = lumAt(src, P, cand + offs[i]) - basePatch[i];
+                num += gw[i] * (diff * diff);
+            }
+            const float scaled = 65535.f * (num / gsum);
+            const float t = scaled < 65535.f ? scaled : 65535.f;
+            const float fi = (float)(t > 0.f ? (int)t : 0);
+            const float wgt = exp(-((fi * (fi * KSCALE)) * KSCALE) * invh2);
+            sw += wgt;
+            sr += wgt * (src[cand * 3] * KSCALE);
+            sg += wgt * (src[cand * 3 + 1] * KSCALE);
+            sb += wgt * (src[cand * 3 + 2] * KSCALE);
+        }
+    }
+    const float3 c0 = loadPixel(src, base * 3);
+    const float blend = splineAt(P, tableIndex(65535.f * lumAt(src, P, base)));
+    const float rest = 1.f - blend, k = blend / sw;
+    float3 out = (float3)(c0.x * rest + sr * k, c0.y * rest + sg * k, c0.z * rest + sb * k);
+    if (fullWorker(P, 3))
+        out = layerBlend(P, 3, c0, out);
+    dst[base * 3] = toSampleClamped(out.x);
+    dst[base * 3 + 1] = toSampleClamped(out.y);
+    dst[base * 3 + 2] = toSampleClamped(out.z);
+}
+#endif

@@ -63,6 +63,14 @@ void LumHD(MP_Params& p)
     p.p[3][0] = 0.f;
     p.p[3][1] = 100.f;
 }
+void LumHDWideLayered(MP_Params& p)
+{
+    LumHD(p);
+    p.p[1][0] = 0.45f; // patch radius 2, search radius 5
+    testsupport::setCurveKnots(p, 2, {0.6f, 1.f, 0.8f, 1.f, 0.9f, 1.f});
+    p.p[3][0] = 4.f; // average
+    p.p[3][1] = 80.f;
+}
 
 const KernelCase kDeviceKernels[] = {
     {"ReExposePicture", "MP_calcPixelReExposePicture", 2, ReExpose},
@@ -71,6 +79,8 @@ const KernelCase kDeviceKernels[] = {
     {"ColorSpaceConversion", "MP_calcPixelColorSpaceConversion", 0, ColorSpace},
     {"DeNoiseMedian", "MP_calcPixelDeNoiseMedian", 0, MedianReduced},
     {"DeNoiseMedian layered", "MP_calcPixelDeNoiseMedian", 0, MedianLayered},
+    {"DeNoiseLumHD", "MP_calcPixelDeNoiseLumHD", 3, LumHD},
+    {"DeNoiseLumHD wide, layered", "MP_calcPixelDeNoiseLumHD", 3, LumHDWideLayered},
 };
 
 MP_Params ParamsFor(const KernelCase& c)
