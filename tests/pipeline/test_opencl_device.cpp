@@ -153,40 +153,40 @@ TEST(OpenCLSourceText, DefinesStandInFrontInReverseOrder)
     EXPECT_FALSE(OpenCLSource::ReadResource().isEmpty());
 }
 
-TEST_F(OpenCLDevicePath, StripeBranchMatchesTheCPU)
+class OpenCLBranches : public OpenCLDevicePath {
+protected:
+    // Every device kernel on a w x h picture, on the device and on the CPU; each
+    // run must stay on the device, and `check` sees the manager after it.
+    template <class Check> void MatchTheCPU(unsigned w, unsigned h, Check&& check)
+    {
+        const std::vector<uint16_t> src = NoisyImage(w, h);
+        for (const KernelCase& c : kDeviceKernels) {
+            const MP_Params p = ParamsFor(c);
+            const std::vector<uint16_t> cpu = RunOnCPU(c.name, w, h, src, p);
+            std::vector<uint16_t> dev(src.size(), 0);
+            pipelinetest::KernelRecorder cpuRuns(true);
+            ASSERT_EQ(Run(c.name, w, h, src, dev, p), 0) << c.label;
+            EXPECT_TRUE(cpuRuns.runs.empty()) << c.label << " went to the CPU";
+            check(c);
+            ExpectClose(c, dev, cpu);
+        }
+    }
+};
+
+TEST_F(OpenCLBranches, StripeBranchMatchesTheCPU)
 {
-    const unsigned W = 48, H = 1100;
-    const std::vector<uint16_t> src = NoisyImage(W, H);
     // Room for a stripe but not for the whole image: the run is split into stripes.
     MP_UI_SetMaxMemAllocSize(2, 400000.0);
-    for (const KernelCase& c : kDeviceKernels) {
-        const MP_Params p = ParamsFor(c);
-        const std::vector<uint16_t> cpu = RunOnCPU(c.name, W, H, src, p);
-        std::vector<uint16_t> dev(src.size(), 0);
-        pipelinetest::KernelRecorder cpuRuns(true);
-        ASSERT_EQ(Run(c.name, W, H, src, dev, p), 0) << c.label;
-        EXPECT_TRUE(cpuRuns.runs.empty()) << c.label << " went to the CPU";
+    MatchTheCPU(48, 1100, [&](const KernelCase& c) {
         ASSERT_EQ(mgr->LastStripeRows().size(), 3u) << c.label;
         EXPECT_GT(mgr->LastStripeRows()[1].first, 0u);
         EXPECT_LT(mgr->LastStripeRows()[1].first, 500u); // the stripe reads e > 0 rows above
-        ExpectClose(c, dev, cpu);
-    }
+    });
 }
 
-TEST_F(OpenCLDevicePath, WholeImageBranchMatchesTheCPU)
+TEST_F(OpenCLBranches, WholeImageBranchMatchesTheCPU)
 {
-    const unsigned W = 64, H = 40;
-    const std::vector<uint16_t> src = NoisyImage(W, H);
-    for (const KernelCase& c : kDeviceKernels) {
-        const MP_Params p = ParamsFor(c);
-        const std::vector<uint16_t> cpu = RunOnCPU(c.name, W, H, src, p);
-        std::vector<uint16_t> dev(src.size(), 0);
-        pipelinetest::KernelRecorder cpuRuns(true);
-        ASSERT_EQ(Run(c.name, W, H, src, dev, p), 0) << c.label;
-        EXPECT_TRUE(cpuRuns.runs.empty()) << c.label << " went to the CPU";
-        EXPECT_FALSE(mgr->HasDeviceImage());
-        ExpectClose(c, dev, cpu);
-    }
+    MatchTheCPU(64, 40, [&](const KernelCase&) { EXPECT_FALSE(mgr->HasDeviceImage()); });
 }
 
 TEST_F(OpenCLDevicePath, TwoKernelsKeepTheImageOnTheDeviceAndSwapSlots)
