@@ -649,8 +649,9 @@ int OpenCLManager::RunWholeImageOnDevice(const KernelRun& run)
     if (!checkErr(clFlush(queue), "clFlush") || !checkErr(clFinish(queue), "clFinish"))
         result = kDeviceFailure;
     // After a failure the CPU repeats the kernel in host memory, so what the
-    // device holds no longer matches: it is released and the next kernel uploads.
-    if (run.download || result != 0)
+    // device holds no longer matches; after a cancel the output slot was never
+    // written. Either way it is released and the next kernel uploads.
+    if (run.download || result != 0 || CancelPending())
         ReleaseDeviceImage();
     else
         std::swap(m_uiInputSlot, m_uiOutputSlot);

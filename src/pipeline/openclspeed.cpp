@@ -191,13 +191,14 @@ bool OpenCLManager::kernelSpeedFromSettings()
     if (!QFileInfo::exists(path) || !UserFile::IniUsable(path))
         return false;
     QSettings ini(path, QSettings::IniFormat);
-    const unsigned loaded = ini.value(QStringLiteral("forceCPU_MP_loaded"), 0u).toUInt() + 1u;
+    // Counted in 64 bits: the largest stored counter must not wrap round to a fresh one.
+    const qulonglong loaded = qulonglong(ini.value(QStringLiteral("forceCPU_MP_loaded"), 0u).toUInt()) + 1u;
     if (loaded > 19u) {
         forceCPU_MP_loaded = 0;
         return false;
     }
     forceCPU_MP_loaded = int(loaded);
-    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), loaded);
+    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), unsigned(loaded));
     for (int i = 0; i < kReadFlags; ++i)
         *kFlags[i].value = int(ini.value(QLatin1String(kFlags[i].key), 0u).toUInt());
     return true;

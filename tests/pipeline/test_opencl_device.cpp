@@ -422,3 +422,21 @@ TEST_F(OpenCLDevicePath, PlainAndTilePartitionsCoverTheImage)
         clReleaseKernel(k);
     }
 }
+
+TEST_F(OpenCLDevicePath, CancelledWholeImageRunKeepsNoImageOnTheDevice)
+{
+    const unsigned W = 64, H = 40;
+    const std::vector<uint16_t> src = NoisyImage(W, H);
+    const MP_Params p = ParamsFor(kDeviceKernels[0]);
+    std::vector<uint16_t> dev(src.size(), 9);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    // The dispatcher itself returns at once; the branch is reached through executeKernelFull.
+    MP_Params run = p;
+    MP_UI_prepareKernelParams(kDeviceKernels[0].name, W, H, &run);
+    EXPECT_EQ(mgr->executeKernelFull(kDeviceKernels[0].name, W, H,
+                                     reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
+                                     reinterpret_cast<float*>(dev.data()), 6, 6, &run, -1, 0.f, 0.f, true, false),
+              0);
+    EXPECT_FALSE(mgr->HasDeviceImage());
+    EXPECT_EQ(dev, std::vector<uint16_t>(src.size(), 9));
+}

@@ -95,6 +95,14 @@ TEST_F(KernelIni, NineteenResetsTheCounterAndLoadsNothing)
         EXPECT_EQ(*f.value, 0) << f.key;
 }
 
+TEST_F(KernelIni, LargestCounterDoesNotWrapRound)
+{
+    Store(4294967295u);
+    EXPECT_FALSE(OpenCLManager::getInstance()->kernelSpeedFromSettings());
+    EXPECT_EQ(forceCPU_MP_loaded, 0);
+    EXPECT_EQ(forceCPU_MP_calcPixelReExposePicture, 0);
+}
+
 TEST_F(KernelIni, CounterAndAllFourteenFlagsAreWritten)
 {
     for (size_t i = 0; i < std::size(kAllFlags); ++i)
