@@ -560,7 +560,8 @@ int OpenCLManager::RunStripesOnDevice(const KernelRun& run, int e)
         }
         if (!checkErr(clFlush(queue), "clFlush") || !checkErr(clFinish(queue), "clFinish"))
             result = kDeviceFailure;
-        ReportStripeProgress(run.category, run.start + float(r + kStripeRows) * run.range / float(H));
+        // The last stripe ends at the image's last row, so the run's range is never overrun.
+        ReportStripeProgress(run.category, run.start + float(r + outRows) * run.range / float(H));
         if (g_stripeHook)
             g_stripeHook(int(s));
     }

@@ -440,3 +440,30 @@ TEST_F(OpenCLDevicePath, CancelledWholeImageRunKeepsNoImageOnTheDevice)
     EXPECT_FALSE(mgr->HasDeviceImage());
     EXPECT_EQ(dev, std::vector<uint16_t>(src.size(), 9));
 }
+
+namespace {
+std::vector<std::pair<int, float>> g_messages;
+void RecordMessage(int category, float value) { g_messages.emplace_back(category, value); }
+} // namespace
+
+TEST_F(OpenCLDevicePath, StripeProgressStaysInsideTheRunsRange)
+{
+    const unsigned W = 48, H = 1100;
+    const std::vector<uint16_t> src = NoisyImage(W, H);
+    MP_UI_SetMaxMemAllocSize(2, 400000.0);
+    MP_Params p = ParamsFor(kDeviceKernels[3]);
+    std::vector<uint16_t> dev(src.size(), 0);
+    g_messages.clear();
+    const C_MessageHook previous = C_SetMessageHook(RecordMessage);
+    ASSERT_EQ(mgr->executeKernel(kDeviceKernels[3].name, W, H,
+                                 reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
+                                 reinterpret_cast<float*>(dev.data()), 6, 6, &p, 5, 0.25f, 0.5f, true, true),
+              0);
+    C_SetMessageHook(previous);
+    ASSERT_EQ(g_messages.size(), 3u);
+    const float expected[3] = {0.25f + 0.5f * 500.f / 1100.f, 0.25f + 0.5f * 1000.f / 1100.f, 0.75f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g_messages[i].first, 5);
+        EXPECT_FLOAT_EQ(g_messages[i].second, expected[i]);
+    }
+}
