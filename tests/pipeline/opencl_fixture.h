@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QDir>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
 #include "engine/MP_registry.h"
 #include "pipeline/openclmanager.h"
 #include "support/engine_start.h"
@@ -106,6 +108,41 @@ protected:
         MP_UI_SetCalcForceMode(1);
         EXPECT_EQ(Run(kernel, w, h, src, out, params), 0);
         MP_UI_SetCalcForceMode(force);
+        return out;
+    }
+
+    // Kernel `name` of `program` over a whole w x h picture, with the record the
+    // dispatcher completes; `launch` makes the launches (a partition of the manager).
+    std::vector<uint16_t> LaunchOnImage(cl_program program, const char* name, unsigned w, unsigned h,
+                                        const std::vector<uint16_t>& src, MP_Params p,
+                                        const std::function<void(cl_kernel)>& launch)
+    {
+        MP_UI_prepareKernelParams(name, w, h, &p);
+        std::vector<uint16_t> out(src.size(), 0);
+        cl_int err = CL_SUCCESS;
+        cl_kernel k = clCreateKernel(program, name, &err);
+        EXPECT_EQ(err, CL_SUCCESS) << name;
+        if (err != CL_SUCCESS)
+            return out;
+        const size_t bytes = src.size() * 2;
+        cl_context ctx = mgr->Context(2);
+        cl_mem in = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
+                                   const_cast<uint16_t*>(src.data()), &err);
+        cl_mem o = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
+        cl_mem pb = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(p), &p, &err);
+        const cl_uint cw = w, ch = h;
+        clSetKernelArg(k, 0, sizeof(cl_uint), &cw);
+        clSetKernelArg(k, 1, sizeof(cl_uint), &ch);
+        clSetKernelArg(k, 2, sizeof(cl_mem), &in);
+        clSetKernelArg(k, 3, sizeof(cl_mem), &o);
+        clSetKernelArg(k, 4, sizeof(cl_mem), &pb);
+        MP_UI_SetCalcMode(2);
+        launch(k);
+        EXPECT_EQ(clEnqueueReadBuffer(mgr->Queue(2), o, CL_TRUE, 0, bytes, out.data(), 0, nullptr, nullptr),
+                  CL_SUCCESS);
+        for (cl_mem m : {in, o, pb})
+            clReleaseMemObject(m);
+        clReleaseKernel(k);
         return out;
     }
 

@@ -389,38 +389,15 @@ TEST_F(OpenCLDevicePath, PlainAndTilePartitionsCoverTheImage)
 {
     const unsigned W = 64, H = 48;
     const std::vector<uint16_t> src = NoisyImage(W, H);
-    MP_Params p = ParamsFor(kDeviceKernels[3]); // integer arithmetic: exact
+    const MP_Params p = ParamsFor(kDeviceKernels[3]); // the median: exact
     const std::vector<uint16_t> cpu = RunOnCPU(kDeviceKernels[3].name, W, H, src, p);
-    MP_UI_prepareKernelParams(kDeviceKernels[3].name, W, H, &p);
-    MP_UI_SetCalcMode(2);
-    for (int tiles = 0; tiles < 2; ++tiles) {
-        cl_int err = CL_SUCCESS;
-        cl_context ctx = mgr->Context(2);
-        cl_kernel k = clCreateKernel(mgr->Program(2), kDeviceKernels[3].name, &err);
-        ASSERT_EQ(err, CL_SUCCESS);
-        const size_t bytes = src.size() * 2;
-        cl_mem in = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                   const_cast<uint16_t*>(src.data()), &err);
-        cl_mem out = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-        cl_mem pb = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(p), &p, &err);
-        const cl_uint w = W, h = H;
-        clSetKernelArg(k, 0, sizeof(cl_uint), &w);
-        clSetKernelArg(k, 1, sizeof(cl_uint), &h);
-        clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        clSetKernelArg(k, 3, sizeof(cl_mem), &out);
-        clSetKernelArg(k, 4, sizeof(cl_mem), &pb);
-        if (tiles)
-            mgr->partitionTileKernel(k, W, H, 16 * W, mgr->Queue(2));
-        else
-            mgr->partitionNoneKernel(k, 0, W, H, mgr->Queue(2));
-        std::vector<uint16_t> dev(src.size(), 0);
-        ASSERT_EQ(clEnqueueReadBuffer(mgr->Queue(2), out, CL_TRUE, 0, bytes, dev.data(), 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        EXPECT_EQ(dev, cpu) << (tiles ? "tiles" : "one launch");
-        for (cl_mem m : {in, out, pb})
-            clReleaseMemObject(m);
-        clReleaseKernel(k);
-    }
+    const std::vector<uint16_t> plain = LaunchOnImage(mgr->Program(2), kDeviceKernels[3].name, W, H, src, p,
+                                                      [&](cl_kernel k) { mgr->partitionNoneKernel(k, 0, W, H, mgr->Queue(2)); });
+    EXPECT_EQ(plain, cpu);
+    const std::vector<uint16_t> tiles =
+        LaunchOnImage(mgr->Program(2), kDeviceKernels[3].name, W, H, src, p,
+                      [&](cl_kernel k) { mgr->partitionTileKernel(k, W, H, 16 * W, mgr->Queue(2)); });
+    EXPECT_EQ(tiles, cpu);
 }
 
 TEST_F(OpenCLDevicePath, CancelledWholeImageRunKeepsNoImageOnTheDevice)
