@@ -1,13 +1,17 @@
 // The settings INI files of the per-user folder, each reader given the same text:
 // the usage counters ("statistic.ini") and the keyboard shortcuts ("shortcuts.ini",
-// every category and name the file holds looked up as the main window looks them up).
+// every category and name the file holds looked up as the main window looks them up)
+// and the kernel speed flags ("kernel.ini").
 #include "fuzz_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QSettings>
 
 #include "app/ShortcutHelper.h"
 #include "app/hdrstatistic.h"
+#include "pipeline/openclmanager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -47,11 +51,28 @@ void ReadShortcuts(const uint8_t* data, size_t size)
     }
 }
 
+void ReadKernelIni(const uint8_t* data, size_t size)
+{
+    // kernel.ini has a fixed name: each input gets a folder of its own.
+    const QString folder = fuzz::Folder() + "/" + fuzz::Fresh("kernel");
+    QDir().mkpath(folder);
+    QFile file(folder + "/kernel.ini");
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+    OpenCLManager::SetUserFolder(folder);
+    (void)OpenCLManager::getInstance()->kernelSpeedFromSettings();
+    QFile::remove(folder + "/kernel.ini");
+    QDir().rmdir(folder);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ReadStatistic(data, size);
     ReadShortcuts(data, size);
+    ReadKernelIni(data, size);
     return 0;
 }

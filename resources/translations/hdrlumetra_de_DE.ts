@@ -5503,6 +5503,22 @@
         <source>tooltip EH Doppler Maskierung</source>
         <translation>Maskierung</translation>
     </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -5493,6 +5493,22 @@
         <source>tooltip EH Doppler Maskierung</source>
         <translation>Masking</translation>
     </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Color vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Masking</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

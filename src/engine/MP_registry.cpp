@@ -8,8 +8,11 @@
 
 #include "engine/MP_calc.h"
 
+int forceCPU_MP_loaded = 0;
 int forceCPU_MP_calcPixelReExposePicture = 0;
 int forceCPU_MP_calcPixelSyntheticExposePicture = 0;
+int forceCPU_MP_calcPixelColorIntensity = 0;
+int forceCPU_MP_calcPixelSharpen = 0;
 int forceCPU_MP_calcPixelDeNoiseMedian = 0;
 int forceCPU_MP_calcPixelColorSpaceConversion = 0;
 int forceCPU_MP_calcPixelDeNoiseLumHD = 0;

@@ -11,9 +11,13 @@
 
 struct MP_Params;
 
-// Speed flags: 1 sends the kernel to the CPU. Nothing in the program sets them.
+// Speed flags: 1 sends the kernel to the CPU. Only the kernel speed test and
+// kernel.ini set them (forceCPU_MP_loaded counts the loads since the last test).
+extern int forceCPU_MP_loaded;
 extern int forceCPU_MP_calcPixelReExposePicture;
 extern int forceCPU_MP_calcPixelSyntheticExposePicture;
+extern int forceCPU_MP_calcPixelColorIntensity;
+extern int forceCPU_MP_calcPixelSharpen;
 extern int forceCPU_MP_calcPixelDeNoiseMedian;
 extern int forceCPU_MP_calcPixelColorSpaceConversion;
 extern int forceCPU_MP_calcPixelDeNoiseLumHD;

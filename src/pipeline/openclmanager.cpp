@@ -3,9 +3,9 @@
 // See openclmanager.h for the contract. The steps follow the dispatch order:
 // cancel and neutral checks, the record completed by the engine in one call
 // (geometry count, spline, image and engine values, multipliers, neighbourhood
-// table), mode choice, then the run itself and its timing line. The device path is not part of this edition: a mode of 2 or 3
-// is only ever chosen when OpenCL allocation limits are set, and then the run
-// falls back to the CPU exactly as a failed device run would.
+// table), mode choice, then the run itself and its timing line. A mode of 2 or 3
+// is only ever chosen when OpenCL allocation limits are set (opencldevice.cpp);
+// a device run that fails is repeated on the CPU.
 #include "pipeline/openclmanager.h"
 
 #include <cmath>
@@ -63,7 +63,7 @@ struct GeometryRowGuard {
 };
 
 // Chooses calculation mode 1, 2 or 3 for a run needing `bytes` of device memory.
-void ChooseMode(const char* name, unsigned width, unsigned height, uint32_t bytes)
+void ChooseMode(const char* name, unsigned width, unsigned height, uint64_t bytes)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     const bool cpuOnly = MP_UI_checkKernelForcesCPU(name) != 0;
@@ -191,21 +191,26 @@ int OpenCLManager::executeKernel(const char* kernel, unsigned width, unsigned he
     // neighbourhood table; none of them depends on the calculation mode.
     const MP_KernelExtent k = MP_UI_prepareKernelParams(n, width, height, params);
     const int e = k.extent;
-    const uint32_t stripeBytes = (bppIn + bppOut) * width * uint32_t(2 * k.kernelSize + 500);
-    ChooseMode(n, width, height, stripeBytes);
+    ChooseMode(n, width, height, StripeBytes(bppIn, bppOut, width, k.kernelSize));
 
     const KernelRun run{n, width, height, source, destination, bppIn, bppOut, params,
                         category, start, range, upload, download};
-    const uint32_t imageBytes = height * width * (bppIn + bppOut);
-    int result;
+    const uint64_t imageBytes = ImageBytes(bppIn, bppOut, width, height);
+    int result = -1;
     const char* label = "komplett";
+    const int mode = MP_UI_GetCalcMode();
     if (height < unsigned(e + 500) || MP_UI_checkKernelNeedFullSize(n) == 1 ||
-        MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > double(imageBytes)) {
+        MP_UI_GetMaxMemAllocSize(mode) > double(imageBytes)) {
         result = executeKernelFull(n, width, height, source, destination, bppIn, bppOut, params, category, start,
                                    range, upload, download);
     } else {
-        // This edition has no device stripe path: the run goes to the CPU.
-        result = RunOnCPU(name, run);
+        const bool onDevice = (mode == 2 || mode == 3) && RunStripesOnDevice(run, e) == 0;
+        if (onDevice) {
+            result = 0;
+            label = "zerlegt";
+        } else {
+            result = RunOnCPU(name, run);
+        }
     }
 
     if (MP_UI_GetShowExecuteKernelOutput() != 0) {
@@ -224,11 +229,16 @@ int OpenCLManager::executeKernelFull(const char* kernel, unsigned width, unsigne
         return MP_ZEROPOINTER;
     std::lock_guard<std::recursive_mutex> engine(EngineLock());
     const std::string name(kernel);
-    const uint32_t imageBytes = height * width * (bppIn + bppOut);
-    ChooseMode(name.c_str(), width, height, imageBytes);
+    ChooseMode(name.c_str(), width, height, ImageBytes(bppIn, bppOut, width, height));
     params->unit_kernel_multiplier = getKernelMultiplier(name.c_str());
-    // No device run exists in this edition; modes 2 and 3 fall back to the CPU.
     const KernelRun run{name.c_str(), width, height, source, destination, bppIn, bppOut, params,
                         category, start, range, upload, download};
+    const int mode = MP_UI_GetCalcMode();
+    if (mode == 2 || mode == 3) {
+        const int device = RunWholeImageOnDevice(run);
+        const int now = MP_UI_GetCalcMode();
+        if ((now == 2 || now == 3) && device == 0)
+            return 0;
+    }
     return RunOnCPU(name, run);
 }
