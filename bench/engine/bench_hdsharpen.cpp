@@ -54,6 +54,13 @@ void BM_HDSharpen(benchmark::State& state)
         p.p[MaskHDLumSharpenRows::LuminanceAdd][0] = 0.5f;
         p.p[MaskHDLumSharpenRows::MaskShow][0] = s.heavyMask ? 1.f : 0.f;
     }
+    {
+        // Warm-up: the scratch buffer grows and its pages are touched once.
+        benchimg::Image in = benchimg::benchImage(), out(in.size());
+        MP_Params q = p;
+        MP_UI_executeKernel(s.kernel, benchimg::kWidth, benchimg::kHeight, reinterpret_cast<float*>(in.data()),
+                            reinterpret_cast<float*>(out.data()), 6, 6, &q, -1, 0.f, 1.f);
+    }
     benchimg::timeKernel(state, s.kernel, s.label, p);
 }
 

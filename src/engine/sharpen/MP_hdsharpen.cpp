@@ -97,6 +97,12 @@ void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams t) { tablePass(t); }
 void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams t) { convertRows(t, true); }
 void MP_TaskPre1_calcPixelHDSharpen(TaskFuncParams t) { convertRows(t, false); }
 
+// "Stärke" and "Qualität" are the first two rows of every operator that runs the stage.
+static_assert(UHDLumSharpenRows::Strength == HDLumSharpenRows::Strength &&
+              MaskHDLumSharpenRows::Strength == HDLumSharpenRows::Strength);
+static_assert(UHDLumSharpenRows::Quality == HDLumSharpenRows::Quality &&
+              MaskHDLumSharpenRows::Quality == HDLumSharpenRows::Quality);
+
 bool MP_runHDLumSharpenStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
                              MP_Params* params, const MP_HDLumSharpenSetup& setup)
 {
@@ -127,22 +133,22 @@ bool MP_runHDLumSharpenStage(int32_t W, int32_t H, const uint16_t* source, uint1
     return cancelled;
 }
 
+constexpr MP_HDLumSharpenSetup kHDSetup{HDLumSharpenRows::Mask, HDLumSharpenRows::Layer, HDLumSharpenRows::Geometry,
+                                        MP_LumQuality::HD, MP_TaskPre2_calcPixelHDLumSharpen};
+constexpr MP_HDLumSharpenSetup kUHDSetup{UHDLumSharpenRows::Mask, UHDLumSharpenRows::Layer,
+                                         UHDLumSharpenRows::Geometry, MP_LumQuality::UHD,
+                                         MP_TaskPre2_calcPixelHDLumSharpen};
+
 int32_t MP_calcPixelHDLumSharpen(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                  MP_Params* params)
 {
-    return runLumaHost(width, height, source, dest, params,
-                       MP_HDLumSharpenSetup{HDLumSharpenRows::Mask, HDLumSharpenRows::Layer,
-                                            HDLumSharpenRows::Geometry, MP_LumQuality::HD,
-                                            MP_TaskPre2_calcPixelHDLumSharpen});
+    return runLumaHost(width, height, source, dest, params, kHDSetup);
 }
 
 int32_t MP_calcPixelUHDLumSharpen(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                   MP_Params* params)
 {
-    return runLumaHost(width, height, source, dest, params,
-                       MP_HDLumSharpenSetup{UHDLumSharpenRows::Mask, UHDLumSharpenRows::Layer,
-                                            UHDLumSharpenRows::Geometry, MP_LumQuality::UHD,
-                                            MP_TaskPre2_calcPixelHDLumSharpen});
+    return runLumaHost(width, height, source, dest, params, kUHDSetup);
 }
 
 int32_t MP_calcPixelHDSharpen(int32_t W, int32_t H, float* source, float* dest, uint32_t, uint32_t,

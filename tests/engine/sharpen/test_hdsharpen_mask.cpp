@@ -186,6 +186,25 @@ TEST_F(MaskHDSharpen, MaskShownAtFullIsGrey)
     EXPECT_GT(out[(size_t(h / 2) * w + w - 4) * 3], 0);
 }
 
+// A pending cancel request queues nothing: the host returns 0 and the destination
+// keeps what it held, with and without the mask shown.
+TEST_F(MaskHDSharpen, CancelLeavesTheDestination)
+{
+    const int w = 30, h = 20;
+    const Image src = halfDetail(w, h, 15);
+    for (float show : {0.f, 1.f}) {
+        MP_Params p = maskParams();
+        MP_value(p, Rows::MaskShow) = show;
+        Image in = src, dst(src.size(), 4321);
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        const int r = MP_calcPixelMaskHDLumSharpen(w, h, reinterpret_cast<float*>(in.data()),
+                                                   reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(dst, Image(src.size(), 4321)) << "show " << show;
+    }
+}
+
 TEST_F(MaskHDSharpen, SameBytesOnOneAndEightTasks)
 {
     const int w = 150, h = 47;
