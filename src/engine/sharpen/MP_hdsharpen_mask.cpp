@@ -6,10 +6,10 @@
 // weighted 3 x 3 variance, stretched, smoothed, stretched again, optionally
 // inverted) and mixes the sharpened image into the destination by the mask times
 // a gain 1 + 0.75 x "Stärke", in integers. On request the mask is laid over the
-// result. Every buffer is the host's own; when one cannot be had the host returns
-// -1 before anything is written to the destination.
+// result. The float image of the sharpening takes the scratch buffer, every other
+// buffer is the host's own; when one cannot be had the host returns -1 before
+// anything is written to the destination.
 #include <cstring>
-#include <memory>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
@@ -92,15 +92,17 @@ int32_t MP_calcPixelMaskHDLumSharpen(int32_t W, int32_t H, float* source, float*
         return MP_SUCCESS;
     const size_t npix = size_t(W) * size_t(H);
     const auto* src = reinterpret_cast<const uint16_t*>(source);
-    auto work = std::make_unique<MP_HostBuffer>(npix * 16);
+    // The float image lives only through the sharpening, before any other pass
+    // could ask for the scratch buffer: it takes the scratch buffer, whose pages
+    // stay mapped from run to run.
+    auto* work = static_cast<float*>(MP_UpdateBuffer(npix * 16));
     MP_HostBuffer sharpened(npix * 6);
-    if (!work->ok() || !sharpened.ok() || MP_calcPrepareGeometry(W, H, Rows::Geometry, params) != 0)
+    if (!work || !sharpened.ok() || MP_calcPrepareGeometry(W, H, Rows::Geometry, params) != 0)
         return MP_OUTOFMEMORY;
     bool cancelled = MP_runHDLumSharpenStage(
-        W, H, src, sharpened.as<uint16_t>(), work->as<float>(), params,
+        W, H, src, sharpened.as<uint16_t>(), work, params,
         MP_HDLumSharpenSetup{Rows::Mask, Rows::Layer, Rows::Geometry, MP_LumQuality::HD,
                              MP_TaskPre2_calcPixelMaskHDLumSharpen});
-    work.reset();
 
     MP_HostBuffer lumpic(npix * 2), mask(npix * 2);
     if (!lumpic.ok() || !mask.ok())
