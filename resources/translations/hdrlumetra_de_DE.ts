@@ -5519,6 +5519,90 @@
         <source>tooltip CO ColorVibrance Maskierung</source>
         <translation>Maskierung</translation>
     </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeGlätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen LuminanzAddieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeInvertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeAnzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -5509,6 +5509,90 @@
         <source>tooltip CO ColorVibrance Maskierung</source>
         <translation>Masking</translation>
     </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH UHDLumSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH HDSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeGlätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen LuminanzAddieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeInvertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeAnzeigen</source>
+        <translation>Show mask</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"unknown kernel", "MP_calcPixelNoSuchKernel", "MP_calcPixelNoSuchKernel/Stärke", "0.5",
                     "not offered by the operator catalogue"},
-        RefusalCase{"catalogued without host", "MP_calcPixelHDLumSharpen", "MP_calcPixelHDLumSharpen/Stärke", "0.5",
+        RefusalCase{"catalogued without host", "MP_calcPixelColorBalance", "MP_calcPixelColorBalance/Cyan-Rot", "0.5",
                     "has no host"},
         RefusalCase{"hidden version", "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskDeNoiseLumHD/Schärfe", "0.5",
                     "not offered"},

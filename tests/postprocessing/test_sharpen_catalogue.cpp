@@ -39,6 +39,17 @@ const Entry kEntries[] = {
      {{"Radius", "px", 1, 500, 0.2f}, {"Stärke", "%", -100, 100, 0.75f}}},
     {"MP_calcPixelVeilingGlare", "Veiling Glare", false, 1, {"slider", "slider", "spline", "combo", "geometry"},
      {{"Radius", "px", 1, 500, 0.75f}, {"Stärke", "%", 0, 100, 0.5f}}},
+    {"MP_calcPixelHDLumSharpen", "Schärfen Luminance (HD)", true, 0, {"slider", "slider", "spline", "combo", "geometry"},
+     {{"Stärke", "‰", 0, 1000, 0.5f}, {"Qualität", "", 1, 10, 0.223f}}},
+    {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", true, 3, {"slider", "slider", "spline", "combo", "geometry"},
+     {{"Stärke", "‰", 0, 1000, 0.5f}, {"Qualität", "", 11, 20, 0.5f}}},
+    {"MP_calcPixelHDSharpen", "Schärfen Chrominance (HD)", true, 14, {"slider", "slider", "spline", "combo", "geometry"},
+     {{"Stärke", "‰", 0, 1000, 0.5f}, {"Qualität", "", 1, 10, 0.223f}}},
+    {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD)", true, 14,
+     {"slider", "slider", "slider", "slider", "slider", "slider", "slider", "spline", "combo", "geometry"},
+     {{"Stärke", "%", 0, 100, 0.5f}, {"Qualität", " ", 1, 10, 0.223f}, {"Details", "%", 0, 100, 0.5f},
+      {"Maske glätten", "px", 0, 50, 0.1f}, {"Luminanz addieren", "%", -100, 100, 0.5f},
+      {"Maske invertieren", " ", 0, 1, 0.f}, {"Maske anzeigen", "%", 0, 100, 0.f}}},
 };
 
 TEST(SharpenCatalogue, EntriesLoadUnderTheirNamesWithTheirElements)
