@@ -5120,6 +5120,8 @@
     <message>
         <source>Detail</source>
         <translation>Detail</translation>
+    </message>
+    <message>
         <source>Vignettierung</source>
         <translation>Vignettierung</translation>
     </message>

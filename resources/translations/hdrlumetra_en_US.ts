@@ -5110,6 +5110,8 @@
     <message>
         <source>Detail</source>
         <translation>Detail</translation>
+    </message>
+    <message>
         <source>Vignettierung</source>
         <translation>Vignetting</translation>
     </message>
