@@ -98,7 +98,7 @@ const char* const kAllHosts[] = {
 #undef MP_HOST
 };
 
-// Where a host takes its input. Most read the source only; some read the
+// Where a host takes its input. Most read the source only; the others read the
 // destination by design, and the pipeline hands them what they need.
 enum class Input {
     Source,      // the destination is only written
@@ -114,7 +114,7 @@ Input inputOf(const std::string& name)
                              "SoftBorderlight"})
         if (name == std::string("MP_calcPixel") + word)
             return Input::Destination;
-    if (name == "MP_calcPixelDeNoiseRecover")
+    if (MP_UI_checkKernelIsOriginalBlend(name.c_str()) == 1)
         return Input::Both;
     return Input::Source;
 }

@@ -153,3 +153,163 @@ int32_t MP_calcPixelColorVibrance(int32_t width, int32_t height, float* source, 
                            MP_TaskPre2_calcPixelColorVibrance, MP_Task_calcPixelColorVibrance,
                            MP_Task_calcPixelColorVibranceReduced);
 }
+
+// ---- ColorFilter ------------------------------------------------------------------------------
+
+namespace {
+
+// Corner colours of the hue circle: red, yellow, green, cyan, blue, magenta.
+constexpr float kFilterHues[6][3] = {{1.f, 0.1f, 0.1f}, {1.f, 1.f, 0.1f}, {0.1f, 1.f, 0.1f},
+                                     {0.1f, 1.f, 1.f},  {0.1f, 0.1f, 1.f}, {1.f, 0.1f, 1.f}};
+
+struct ColorFilterValues : TaskParamsV {
+    float filter_weight[3] = {0.5f, 0.5f, 0.5f};
+    float colour_keep = 1.f;
+    float weight_scale = 1.f / 1.5f; // 1 / (sum of the weights), 1 when that sum is not above 0
+};
+
+// One colour in units where full scale is `full` and the mean's floor is `floor`.
+inline float3 filterColour(const ColorFilterValues& v, float3 c, float full, float floor)
+{
+    const float* w = v.filter_weight;
+    float L = (w[0] * c.x + w[1] * c.y + w[2] * c.z) * v.weight_scale;
+    if (L > full)
+        L = full;
+    float A = (c.x + c.y + c.z) * 0.33333f;
+    if (A < floor)
+        A = floor;
+    const float f = L / A * v.colour_keep;
+    const float grey = L * (1.f - v.colour_keep);
+    return float3{c.x * f + grey, c.y * f + grey, c.z * f + grey};
+}
+
+inline uint16_t clampedSample(float x) { return x < 0.f ? 0 : (x > 65535.f ? 65535 : uint16_t(int32_t(x))); }
+
+struct ColorFilterOp {
+    using Values = ColorFilterValues;
+    struct Row {
+        const Values& v;
+        Row(const Values& values, const MP_Params&, int32_t) : v(values) {}
+        float3 effect(int32_t, float3 c) const
+        {
+            const float3 e = filterColour(v, c, 1.f, 0.001f);
+            return float3{MP_clamp(e.x, 0.f, 1.f), MP_clamp(e.y, 0.f, 1.f), MP_clamp(e.z, 0.f, 1.f)};
+        }
+        void reduced(int32_t, const uint16_t* s, uint16_t* d) const
+        {
+            const float3 e = filterColour(v, float3{float(s[0]), float(s[1]), float(s[2])}, 65535.f, 0.001f);
+            d[0] = clampedSample(e.x);
+            d[1] = clampedSample(e.y);
+            d[2] = clampedSample(e.z);
+        }
+    };
+};
+
+// The weights of the hue position: the two neighbouring corners mixed by the
+// position between them, pulled towards 0.5 as the intensity falls.
+void setFilterWeights(ColorFilterValues& v, float position, float intensity)
+{
+    float h = 6.f * position;
+    if (!std::isfinite(h))
+        h = 0.f;
+    // A position outside 0..1 from a direct caller wraps around the circle.
+    const int32_t k = int32_t(h);
+    const int32_t i0 = ((k % 6) + 6) % 6;
+    const int32_t i1 = (i0 + 1) % 6;
+    const float t = h - std::floor(h);
+    const float s = 4.f * intensity;
+    float sum = 0.f;
+    for (int32_t c = 0; c < 3; ++c) {
+        v.filter_weight[c] = (kFilterHues[i0][c] * (1.f - t) + kFilterHues[i1][c] * t) * s + (1.f - s) * 0.5f;
+        sum += v.filter_weight[c];
+    }
+    v.weight_scale = sum > 0.f ? 1.f / sum : 1.f;
+}
+
+} // namespace
+
+void MP_Task_calcPixelColorFilter(TaskFuncParams t) { MP_Task_fullRows<ColorFilterOp>(t); }
+void MP_Task_calcPixelColorFilterReduced(TaskFuncParams t) { MP_Task_reducedRows<ColorFilterOp>(t); }
+
+int32_t MP_calcPixelColorFilter(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
+                                MP_Params* params)
+{
+    ColorFilterValues v;
+    setFilterWeights(v, MP_value(params, ColorFilterRows::Hue), MP_value(params, ColorFilterRows::Intensity));
+    v.colour_keep = 1.f - MP_value(params, ColorFilterRows::Decolour);
+    MP_PointHostSetup setup{ColorFilterRows::Layer, ColorFilterRows::Geometry, MP_Task_calcPixelColorFilter,
+                            MP_Task_calcPixelColorFilterReduced};
+    setup.progressEvery = 4;
+    return MP_runPointHost(width, height, source, dest, params, v, setup, [](ColorFilterValues&, bool) {});
+}
+
+// ---- OriginalBlend ------------------------------------------------------------------------------
+
+namespace {
+
+// The tasks read the current image from `source` (the destination buffer) and the
+// image before the chain from `original`.
+struct OriginalBlendValues : TaskParamsV {
+    const uint16_t* original = nullptr;
+    float blend_amount = 0.f;
+};
+
+inline float3 blendBack(float a, float v, float3 x, float3 o)
+{
+    auto ch = [&](float xc, float oc) { return xc * (1.f - v) + (oc * a + xc * (1.f - a)) * v; };
+    return float3{ch(x.x, o.x), ch(x.y, o.y), ch(x.z, o.z)};
+}
+
+struct OriginalBlendOp {
+    using Values = OriginalBlendValues;
+    struct Row {
+        const Values& v;
+        const MP_Params& p;
+        const uint16_t* original;
+        Row(const Values& values, const MP_Params& params, int32_t y)
+            : v(values), p(params), original(values.original + size_t(y) * size_t(values.sizex) * 3)
+        {
+        }
+        float mask(float3 c, float scale) const
+        {
+            return MP_temp2_table[MP_tableIndex((p.lumr * c.x + p.lumg * c.y + p.lumb * c.z) * scale)];
+        }
+        float3 effect(int32_t x, float3 c) const
+        {
+            return blendBack(v.blend_amount, mask(c, 65535.f), c, MP_pixelToFloat(original + size_t(x) * 3));
+        }
+        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        {
+            const uint16_t* o = original + size_t(x) * 3;
+            const float3 c{float(s[0]), float(s[1]), float(s[2])};
+            const float3 e = blendBack(v.blend_amount, mask(c, 1.f), c, float3{float(o[0]), float(o[1]), float(o[2])});
+            d[0] = clampedSample(e.x);
+            d[1] = clampedSample(e.y);
+            d[2] = clampedSample(e.z);
+        }
+    };
+};
+
+} // namespace
+
+void MP_TaskPre2_calcPixelOriginalBlend(TaskFuncParams t)
+{
+    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, OriginalBlendRows::Mask);
+}
+void MP_Task_calcPixelOriginalBlend(TaskFuncParams t) { MP_Task_fullRows<OriginalBlendOp>(t); }
+void MP_Task_calcPixelOriginalBlendReduced(TaskFuncParams t) { MP_Task_reducedRows<OriginalBlendOp>(t); }
+
+int32_t MP_calcPixelOriginalBlend(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
+                                  MP_Params* params)
+{
+    OriginalBlendValues v;
+    v.original = reinterpret_cast<const uint16_t*>(source);
+    v.blend_amount = 2.f * MP_value(params, OriginalBlendRows::Intensity) - 1.f;
+    // The current image is both what the tasks read and what they write.
+    return MP_runPointHost(width, height, dest, dest, params, v,
+                           {OriginalBlendRows::Layer, OriginalBlendRows::Geometry, MP_Task_calcPixelOriginalBlend,
+                            MP_Task_calcPixelOriginalBlendReduced},
+                           [params](OriginalBlendValues& values, bool) {
+                               MP_runTablePass(MP_TaskPre2_calcPixelOriginalBlend, params, &values);
+                           });
+}

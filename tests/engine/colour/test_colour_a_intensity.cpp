@@ -13,11 +13,12 @@
 #include "engine/MP_tables.h"
 #include "engine/colour/MP_colorintensity.h"
 #include "engine/colour/MP_colorstrength.h"
-#include "engine/tone_fixture.h"
+#include "engine/colour/colour_a_fixture.h"
 
 namespace {
 
 using namespace tonetest;
+using namespace colourtest;
 
 MP_Params strength(float position, float mask)
 {
@@ -188,40 +189,14 @@ TEST_F(ToneTest, MaskIndexOfAnOverWeightedWhiteReadsTheWhiteEntry)
     }
 }
 
-TEST_F(ToneTest, IntensityAndVibranceNeedNoMemory)
+TEST_F(ColourTest, IntensityAndVibranceRunByNameFullAsReducedWithoutMemory)
 {
-    const int w = 9, h = 5;
-    const Image src = testImage(w, h);
-    for (auto host : {MP_calcPixelColorIntensity, MP_calcPixelColorVibrance}) {
-        const MP_Params p = strength(0.8f, 1.f);
-        const Image expect = run(host, p, src, w, h);
-        MP_Params q = p;
-        Image in = src, out(src.size(), 3);
-        MP_failMemoryAfter(0);
-        EXPECT_EQ(host(w, h, asFloat(in), asFloat(out), 6, 6, &q), 0);
-        MP_failMemoryAfter(-1);
-        EXPECT_EQ(out, expect);
-    }
-}
-
-TEST_F(ToneTest, FullTaskAtFullOpacityMatchesTheReducedTask)
-{
-    const int w = 13, h = 7;
-    const Image src = testImage(w, h);
-    for (auto host : {MP_calcPixelColorIntensity, MP_calcPixelColorVibrance}) {
-        MP_Params p = strength(0.8f, 1.f);
-        const Image reduced = run(host, p, src, w, h);
-        setCombo(p, ColorIntensityRows::Layer, 0.f, 99.999f);
-        const Image full = run(host, p, src, w, h);
-        for (size_t i = 0; i < src.size(); ++i)
-            EXPECT_NEAR(full[i], reduced[i], 1) << i;
-    }
-}
-
-TEST_F(ToneTest, IntensityAndVibranceRunByName)
-{
-    expectRunsByName("MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, strength(0.7f, 0.8f), 7, 5);
-    expectRunsByName("MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, strength(0.3f, 0.9f), 7, 5);
+    const HostCase hosts[] = {
+        {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, strength(0.7f, 0.8f), ColorIntensityRows::Layer},
+        {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, strength(0.3f, 0.9f), ColorVibranceRows::Layer},
+    };
+    for (const HostCase& x : hosts)
+        expectHostBasics(x);
 }
 
 } // namespace
