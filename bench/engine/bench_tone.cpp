@@ -7,12 +7,18 @@
 //
 //   build/bin/noctaro_bench --benchmark_filter=Tone
 //
-// Counter: MP/s = megapixels per second.
+// BM_ToneScalar runs the same cases with the point tasks' stripes switched off.
+//
+// Counters: MP/s = megapixels per second; cpu_ms = processor time of the whole
+// process per run (all tasks; less sensitive to other load than the real time).
 #include <benchmark/benchmark.h>
 
 #include <functional>
 
+#include <sys/resource.h>
+
 #include "bench_common.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -111,11 +117,29 @@ void BM_Tone(benchmark::State& state)
     const Setting& s = kSettings[state.range(0)];
     MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight, 1);
     s.set(base);
+    // The process's processor time as well: on a machine shared with other work the
+    // real time of one task mostly measures the waiting.
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     benchimg::timeKernel(state, s.kernel, s.label, base);
+    getrusage(RUSAGE_SELF, &after);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
+    const double used = ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
+    state.counters["cpu_ms"] = used / double(state.iterations());
+}
+
+// The same with the point tasks' scalar pixel step for every pixel: what the
+// stripes gain (compare with BM_Tone run at the same time).
+void BM_ToneScalar(benchmark::State& state)
+{
+    MP_toneSetLanes(false);
+    BM_Tone(state);
+    MP_toneSetLanes(true);
 }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 
 BENCHMARK(BM_Tone)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ToneScalar)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
