@@ -9,13 +9,10 @@
 //
 // BM_ToneScalar runs the same cases with the point tasks' stripes switched off.
 //
-// Counters: MP/s = megapixels per second; cpu_ms = processor time of the whole
-// process per run (all tasks; less sensitive to other load than the real time).
+// Counter: MP/s = megapixels per second.
 #include <benchmark/benchmark.h>
 
 #include <functional>
-
-#include <sys/resource.h>
 
 #include "bench_common.h"
 #include "engine/tone/MP_tonelanes.h"
@@ -117,15 +114,7 @@ void BM_Tone(benchmark::State& state)
     const Setting& s = kSettings[state.range(0)];
     MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight, 1);
     s.set(base);
-    // The process's processor time as well: on a machine shared with other work the
-    // real time of one task mostly measures the waiting.
-    rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
     benchimg::timeKernel(state, s.kernel, s.label, base);
-    getrusage(RUSAGE_SELF, &after);
-    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
-    const double used = ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
-    state.counters["cpu_ms"] = used / double(state.iterations());
 }
 
 // The same with the point tasks' scalar pixel step for every pixel: what the

@@ -334,22 +334,36 @@ struct WeighedRGBValues : TaskParamsV {
 
 } // namespace
 
-void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
-{
-    const auto& v = *static_cast<const WeighedRGBValues*>(t.values);
-    const float black[3] = {v.channel_black[0], v.channel_black[1], v.channel_black[2]};
-    const float gain[3] = {v.channel_gain[0], v.channel_gain[1], v.channel_gain[2]};
-    const auto* src = static_cast<const uint16_t*>(v.source);
-    auto* out = static_cast<uint16_t*>(v.effect_buffer);
-    const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
-        for (int32_t c = 0; c < 3; ++c) {
-            // Clamped without branches: 0 and 1 give the 0 and 65535 of the rule.
-            float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - black[c]) * gain[c];
-            x = x < 0.f ? 0.f : x;
-            x = x > 1.f ? 1.f : x;
-            out[i + size_t(c)] = uint16_t(int32_t(x * 65535.f));
+namespace {
+
+// Each channel stretched from its black point by its gain, clamped to 0..1 (lower
+// bound first), as a 16-bit sample.
+struct WeighedRGBStretchOp {
+    using Values = WeighedRGBValues;
+    struct Row : MP_LanePixelForms<Row> {
+        const Values& v;
+        Row(const Values& values, const MP_Params&, int32_t) : v(values) {}
+        template <class F> MP_TONE_INLINE MP_LaneIntOf<F> stretch(F s, int32_t c) const
+        {
+            return MP_toInt(MP_laneClamp((s * MP_SAMPLE_SCALE - v.channel_black[c]) * v.channel_gain[c]) * 65535.f);
         }
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t, const MP_LaneRGB<F>& s) const
+        {
+            return MP_LaneRGB<MP_LaneIntOf<F>>{stretch(s.x, 0), stretch(s.y, 1), stretch(s.z, 2)};
+        }
+    };
+};
+
+} // namespace
+
+MP_TONE_LANE_TASK void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
+{
+    // The stretch is written into effect_buffer: the Reduced runner writes dest.
+    WeighedRGBValues stretch = *static_cast<const WeighedRGBValues*>(t.values);
+    stretch.dest = stretch.effect_buffer;
+    t.values = &stretch;
+    MP_Task_reducedLanes<WeighedRGBStretchOp>(t);
 }
 MP_TONE_LANE_TASK void MP_Task_calcPixelWeighedRGB(TaskFuncParams t)
 {

@@ -3,6 +3,7 @@
 #include "engine/tone/MP_tonehost.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/tone/MP_tonelanes.h"

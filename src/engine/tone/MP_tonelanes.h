@@ -1,23 +1,26 @@
 // Point tasks across pixels: the row workers of MP_host.h (MP_Task_fullRows,
-// MP_Task_reducedRows) cut each row into stripes of MP_TONE_LANES pixels, which
-// the compiler vectorises, and the scalar workers' own pixel step for the rest.
+// MP_Task_reducedRows) cut each row into stripes of MP_TONE_LANES pixels, and the
+// scalar workers' own pixel step takes the rest of the row.
 //
-// A stripe runs the kernel's unchanged per-pixel body (Op::Row::effect and
-// Op::Row::reduced) once per lane on local copies of its pixels, in separate
-// loops: the 16-bit samples into float lanes, the geometry mask (a scalar call
-// per lane), the effect, the layer blend (a scalar call per lane for a blend
-// mode), the geometry blend and the write-back. Every lane does the operations of
-// the scalar step in the same order; a branch of the body becomes a select, and
-// the effect of a lane the mask leaves out is computed and dropped. The build
-// never contracts into fused multiply-adds and never uses fast-math, so a lane
-// gives the bytes of the scalar step. The tables stay what the table passes
-// made, their powers from scalar libm.
+// A kernel writes its per-pixel body once, as a template over the lane type F:
+// float for one pixel (the scalar step, which the tail and the golden results
+// use) and MP_LaneF for a stripe (GCC vector extensions, eight floats, one AVX2
+// register). The helpers below give both the same operations in the same order: a
+// branch becomes MP_select over both arms, a table read a gather of scalar loads.
+// The stripe runner keeps MP_fullWorkerPixel's order: the geometry mask (a scalar
+// call per lane), the effect, the layer blend (a scalar call per lane for a blend
+// mode; the opacity mix and the clamp in lanes otherwise), the geometry blend and
+// the write-back; the effect of a lane outside the geometry is computed and
+// dropped. The build never contracts into fused multiply-adds and never uses
+// fast-math, so every lane gives the bytes of the scalar step. The tables stay
+// what the table passes made, their powers from scalar libm. A body without a lane
+// form runs lane by lane through its scalar effect.
 //
-// A task built on these is compiled for AVX2 and for baseline x86-64 and chosen
-// at load time (MP_TONE_LANE_TASK on its definition); the runners below are
-// always inlined into it so that both instances vectorise.
+// A task built on these is compiled for AVX2 and for baseline x86-64 and chosen at
+// load time (MP_TONE_LANE_TASK on its definition; the runners are always inlined
+// into it). The baseline instance would split every lane operation into single
+// floats, so without AVX2 the stripes are off and the scalar step does every pixel.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -29,7 +32,8 @@
 // Clamped as a float and converted once, so that stripes of pixels vectorise.
 inline int32_t MP_tableIndex(float v) { return int32_t(v >= 65535.f ? 65535.f : (v > 0.f ? v : 0.f)); }
 
-// Pixels of one stripe.
+// Pixels of one stripe: eight floats fill an AVX2 register. Sixteen measured slower:
+// the compiler splits a vector wider than a register into single floats.
 constexpr int32_t MP_TONE_LANES = 8;
 
 #if defined(__x86_64__) && !defined(__clang__)
@@ -277,23 +281,13 @@ MP_TONE_INLINE void fullStripe(const typename Op::Row& row, const MP_FullPixelCo
                 dst);
 }
 
-// Reduced worker on the stripe [x, x + N): the body reads and writes local copies,
-// so source and destination may be one buffer.
+// Reduced worker on the stripe [x, x + N).
 template <class Op>
 MP_TONE_INLINE void reducedStripe(const typename Op::Row& row, int32_t x, const uint16_t* src, uint16_t* dst)
 {
-    constexpr int32_t N = MP_TONE_LANES;
-    if constexpr (HasReducedLanes<typename Op::Row>) {
-        MP_LaneRGB<MP_LaneF> s;
-        loadStripe(src, s);
-        storeStripe(row.template reducedBody<MP_LaneF>(x, s), dst);
-    } else {
-        uint16_t in[3 * N], out[3 * N];
-        std::memcpy(in, src, sizeof in);
-        for (int32_t k = 0; k < N; ++k)
-            row.reduced(x + k, in + 3 * k, out + 3 * k);
-        std::memcpy(dst, out, sizeof out);
-    }
+    MP_LaneRGB<MP_LaneF> s;
+    loadStripe(src, s);
+    storeStripe(row.reducedBody(x, s), dst);
 }
 
 // What a stripe task reads once: its values, the two images and where the stripes
@@ -331,16 +325,21 @@ MP_TONE_INLINE void MP_Task_fullLanes(TaskFuncParams t)
     }
 }
 
-// MP_Task_reducedRows in stripes.
+// MP_Task_reducedRows in stripes; a row without a lane form (a lookup and nothing
+// else gains nothing from stripes) keeps the scalar rows.
 template <class Op> MP_TONE_INLINE void MP_Task_reducedLanes(TaskFuncParams t)
 {
-    const MP_toneLanes_detail::LaneTask<Op> task(t);
-    for (int32_t y = t.yfrom; y < t.yto; ++y) {
-        const typename Op::Row row(task.v, *t.params, y);
-        int32_t x = 0;
-        for (; x < task.stripeEnd; x += MP_TONE_LANES)
-            MP_toneLanes_detail::reducedStripe<Op>(row, x, task.src + task.at(x, y), task.dst + task.at(x, y));
-        for (; x < task.v.sizex; ++x)
-            row.reduced(x, task.src + task.at(x, y), task.dst + task.at(x, y));
+    if constexpr (!MP_toneLanes_detail::HasReducedLanes<typename Op::Row>) {
+        MP_Task_reducedRows<Op>(t);
+    } else {
+        const MP_toneLanes_detail::LaneTask<Op> task(t);
+        for (int32_t y = t.yfrom; y < t.yto; ++y) {
+            const typename Op::Row row(task.v, *t.params, y);
+            int32_t x = 0;
+            for (; x < task.stripeEnd; x += MP_TONE_LANES)
+                MP_toneLanes_detail::reducedStripe<Op>(row, x, task.src + task.at(x, y), task.dst + task.at(x, y));
+            for (; x < task.v.sizex; ++x)
+                row.reduced(x, task.src + task.at(x, y), task.dst + task.at(x, y));
+        }
     }
 }
