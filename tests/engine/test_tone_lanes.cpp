@@ -78,7 +78,7 @@ TEST_F(ToneLanesTest, StripesGiveTheBytesOfThePixelStepForEveryTail)
             // Every tone host keeps its layer combo in the row before its geometry sets.
             setCombo(p, geometryRow - 1, v.mode, v.opacity);
             if (v.geometry)
-                enginetest::setGeometrySet(p, geometryRow, 0, 1, 0.5f, 0.5f, 0.3f, 0.6f, 0.8f);
+                enginetest::setGeometrySet(p, geometryRow, 0, 1, 0.5f, 0.5f, 0.1f, 0.6f, 0.8f);
             for (int w = 2 * MP_TONE_LANES; w < 2 * MP_TONE_LANES + 16; ++w) {
                 const Image src = testImage(w, h, uint32_t(w));
                 const Image reference = runByName(name, p, src, w, h, false, 1, false);

@@ -146,31 +146,24 @@ void MP_TaskPre1_calcPixelLogGradationLagrange(TaskFuncParams t) { gradationTabl
 void MP_TaskPre1_calcPixelColorGradation(TaskFuncParams t) { gradationTables(t); }
 void MP_TaskPre1_calcPixelLogColorGradation(TaskFuncParams t) { gradationTables(t); }
 
+// The full tasks in stripes; the Reduced tasks (a lookup and three products a pixel)
+// measured no faster in stripes and keep the scalar rows.
 MP_TONE_LANE_TASK void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
 {
     MP_Task_fullLanes<LuminanceGainOp<false>, MP_GeometryBlend::Always>(t);
 }
-MP_TONE_LANE_TASK void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t)
-{
-    MP_Task_reducedLanes<LuminanceGainOp<false>>(t);
-}
+void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t) { MP_Task_reducedRows<LuminanceGainOp<false>>(t); }
 void MP_Task_calcPixelLogGradationLagrange(TaskFuncParams t) { MP_Task_calcPixelGradationLagrange(t); }
 void MP_Task_calcPixelLogGradationLagrangeReduced(TaskFuncParams t) { MP_Task_calcPixelGradationLagrangeReduced(t); }
 MP_TONE_LANE_TASK void MP_Task_calcPixelColorGradation(TaskFuncParams t)
 {
     MP_Task_fullLanes<ChannelGainOp, MP_GeometryBlend::Always>(t);
 }
-MP_TONE_LANE_TASK void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t)
-{
-    MP_Task_reducedLanes<ChannelGainOp>(t);
-}
+void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t) { MP_Task_reducedRows<ChannelGainOp>(t); }
 void MP_Task_calcPixelLogColorGradation(TaskFuncParams t) { MP_Task_calcPixelColorGradation(t); }
 void MP_Task_calcPixelLogColorGradationReduced(TaskFuncParams t) { MP_Task_calcPixelColorGradationReduced(t); }
 void MP_Task_calcPixelAdjustLuminance(TaskFuncParams t) { MP_Task_calcPixelGradationLagrange(t); }
-MP_TONE_LANE_TASK void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams t)
-{
-    MP_Task_reducedLanes<LuminanceGainOp<true>>(t);
-}
+void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams t) { MP_Task_reducedRows<LuminanceGainOp<true>>(t); }
 
 namespace {
 

@@ -11,10 +11,11 @@
 // call per lane), the effect, the layer blend (a scalar call per lane for a blend
 // mode; the opacity mix and the clamp in lanes otherwise), the geometry blend and
 // the write-back; the effect of a lane outside the geometry is computed and
-// dropped. The build never contracts into fused multiply-adds and never uses
-// fast-math, so every lane gives the bytes of the scalar step. The tables stay
-// what the table passes made, their powers from scalar libm. A body without a lane
-// form runs lane by lane through its scalar effect.
+// dropped, and a stripe wholly outside writes its source back without it. The
+// build never contracts into fused multiply-adds and never uses fast-math, so
+// every lane gives the bytes of the scalar step. The tables stay what the table
+// passes made, their powers from scalar libm. A body without a lane form runs lane
+// by lane through its scalar effect; a Reduced body without one keeps the scalar rows.
 //
 // A task built on these is compiled for AVX2 and for baseline x86-64 and chosen at
 // load time (MP_TONE_LANE_TASK on its definition; the runners are always inlined
@@ -235,15 +236,24 @@ MP_TONE_INLINE void fullStripe(const typename Op::Row& row, const MP_FullPixelCo
     using F = MP_LaneF;
     // The mask first: its calls would otherwise have to save every lane register.
     F m = MP_splat<F>(1.f);
+    bool anyInside = true;
     if (ctx.params->geometry_needed != 0) {
         float mask[N];
-        for (int32_t k = 0; k < N; ++k)
+        anyInside = false;
+        for (int32_t k = 0; k < N; ++k) {
             mask[k] = MP_calcGeometryMethodOpacity(x + k, y, ctx.sizex, ctx.sizey, ctx.geometryrow, ctx.params);
+            anyInside = anyInside || mask[k] > 0.f;
+        }
         std::memcpy(&m, mask, sizeof m);
     }
     MP_LaneRGB<F> c0;
     loadStripe(src, c0);
     c0 = MP_laneUnit(c0);
+    if (!anyInside) {
+        // The whole stripe outside the geometry: the source through the float view.
+        storeStripe(MP_laneToSamples<false>(c0), dst);
+        return;
+    }
     MP_LaneRGB<F> e;
     if constexpr (HasEffectLanes<typename Op::Row>) {
         e = row.template body<F>(x, c0);
