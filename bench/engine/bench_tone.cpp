@@ -7,10 +7,13 @@
 //
 //   build/bin/noctaro_bench --benchmark_filter=Tone
 //
+// BM_ToneScalar runs the same cases with the point tasks' stripes switched off.
+//
 // Counter: MP/s = megapixels per second.
 #include <benchmark/benchmark.h>
 
 #include "bench_common.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -78,8 +81,18 @@ constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
 void BM_Tone(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
 
+// The same with the point tasks' scalar pixel step for every pixel: what the
+// stripes gain (compare with BM_Tone run at the same time).
+void BM_ToneScalar(benchmark::State& state)
+{
+    MP_toneSetLanes(false);
+    BM_Tone(state);
+    MP_toneSetLanes(true);
+}
+
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 
 BENCHMARK(BM_Tone)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ToneScalar)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace

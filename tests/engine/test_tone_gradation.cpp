@@ -176,9 +176,10 @@ TEST_F(ToneTest, HistogramEqualizeWritesItsKnotsIntoTheRecord)
         EXPECT_FLOAT_EQ(p.p[0][2], 0.2f);
         EXPECT_EQ(p.p[0][10], 1.f);
         EXPECT_EQ(p.p[0][11], 1.f);
-        if (c.strength == 0.f)
+        if (c.strength == 0.f) {
             for (int k = 0; k < 6; ++k)
                 EXPECT_FLOAT_EQ(p.p[0][2 * k + 1], 0.2f * float(k));
+        }
     }
 }
 
@@ -190,13 +191,17 @@ TEST_F(ToneTest, HistogramEqualizeLeavesAnAllBlackImageAndFailsWithItsInnerHost)
     MP_Params p = equalize(1.f);
     ASSERT_EQ(MP_calcPixelHistogramEqualize(w, h, asFloat(in), asFloat(dst), 6, 6, &p), 0);
     EXPECT_EQ(dst, black);
-    Image src = testImage(w, h), kept(src.size(), 77);
-    MP_Params q = equalize(0.5f);
-    MP_ClearBuffer();
-    MP_failMemoryAfter(0);
-    EXPECT_EQ(MP_calcPixelHistogramEqualize(w, h, asFloat(src), asFloat(kept), 6, 6, &q), MP_OUTOFMEMORY);
-    MP_failMemoryAfter(-1);
-    EXPECT_EQ(kept, Image(src.size(), 77));
+    // Requests: the partial histograms, then the gradation host's table.
+    for (int allowed = 0; allowed <= 1; ++allowed) {
+        Image src = testImage(w, h), kept(src.size(), 77);
+        MP_Params q = equalize(0.5f);
+        MP_ClearBuffer();
+        MP_failMemoryAfter(allowed);
+        EXPECT_EQ(MP_calcPixelHistogramEqualize(w, h, asFloat(src), asFloat(kept), 6, 6, &q), MP_OUTOFMEMORY)
+            << allowed;
+        MP_failMemoryAfter(-1);
+        EXPECT_EQ(kept, Image(src.size(), 77)) << allowed;
+    }
 }
 
 TEST_F(ToneTest, HistogramBinsOfWeightsAboveOneStayInsideTheHistogram)

@@ -234,7 +234,9 @@ TEST_F(ToneTest, BWcorrectionKnotsFollowTheMedian)
 {
     const Image grey = enginetest::flatImage(9, 9, 32768, 32768, 32768);
     MP_Params p = correction(0.5f);
-    EXPECT_NEAR(MP_bwCorrectionMedian(grey.data(), 9, 9, &p), 0.f, 0.001f);
+    float median = 1.f;
+    ASSERT_TRUE(MP_bwCorrectionMedian(grey.data(), 9, 9, &p, median));
+    EXPECT_NEAR(median, 0.f, 0.001f);
     const float whites[4] = {0.2f, 0.5f, 0.65f, 0.8f}, blacks[4] = {0.2f, 0.35f, 0.5f, 0.8f};
     const MP_ToneKnots w = MP_bwCorrectionCurve(true, 0.f, 1.f), b = MP_bwCorrectionCurve(false, 0.f, -1.f);
     const float ww[4] = {0.02f, 0.05f, 0.1f, 0.15f};
@@ -249,8 +251,9 @@ TEST_F(ToneTest, BWcorrectionKnotsFollowTheMedian)
 TEST_F(ToneTest, BWcorrectionFailsWhenAnyInnerRunFails)
 {
     const int w = 7, h = 6;
-    // Four steps, each a record copy and a scratch request after the temporary image.
-    for (int allowed = 0; allowed <= 8; ++allowed) {
+    // The temporary image, the median's partial histograms, then four steps, each a
+    // record copy and a scratch request.
+    for (int allowed = 0; allowed <= 9; ++allowed) {
         Image src = testImage(w, h), dst(src.size(), 41);
         MP_Params p = correction(0.7f, 60.f);
         MP_ClearBuffer();

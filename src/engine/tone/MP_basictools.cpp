@@ -16,6 +16,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -31,22 +32,27 @@ struct BasicToolsValues : TaskParamsV {
 
 struct BasicToolsOp {
     using Values = BasicToolsValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const Values& v;
         const MP_Params& p;
         Row(const Values& values, const MP_Params& params, int32_t) : v(values), p(params) {}
-        float3 effect(int32_t, float3 c) const
+        // One pixel (F = float) or a stripe (F = MP_LaneF).
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t, const MP_LaneRGB<F>& c) const
         {
-            const float m = MP_temp2_table[MP_tableIndex((p.lumr * c.x + p.lumg * c.y + p.lumb * c.z) * 65535.f)];
-            return float3{channel(c.x, m), channel(c.y, m), channel(c.z, m)};
+            const F m = MP_gather(MP_temp2_table, MP_laneIndex((p.lumr * c.x + p.lumg * c.y + p.lumb * c.z) * 65535.f));
+            return MP_LaneRGB<F>{channel(c.x, m), channel(c.y, m), channel(c.z, m)};
         }
-        float channel(float c, float m) const
+        template <class F> MP_TONE_INLINE F channel(F c, F m) const
         {
-            const float d = ((c + v.brightness_offset * m - 0.5f) * v.contrast_factor + 0.5f) * m + c * (1.f - m);
-            const int32_t j = d < 0.f ? 0 : (d > 1.f ? 65535 : int32_t(d * 65535.f));
-            return c * (1.f - m) + m * MP_temp_table[j];
+            const F d = ((c + v.brightness_offset * m - 0.5f) * v.contrast_factor + 0.5f) * m + c * (1.f - m);
+            const F clamped = MP_select(d < 0.f, MP_splat<F>(0.f), MP_select(d > 1.f, MP_splat<F>(1.f), d));
+            return c * (1.f - m) + m * MP_gather(MP_temp_table, MP_toInt(clamped * 65535.f));
         }
-        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const { MP_floatToPixel(effect(x, MP_pixelToFloat(s)), d); }
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t x, const MP_LaneRGB<F>& s) const
+        {
+            return MP_laneToSamples<false>(body(x, MP_laneUnit(s)));
+        }
     };
 };
 
@@ -62,8 +68,8 @@ void MP_TaskPre2_calcPixelBasicTools(TaskFuncParams t)
 {
     MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, BasicToolsRows::Mask);
 }
-void MP_Task_calcPixelBasicTools(TaskFuncParams t) { MP_Task_fullRows<BasicToolsOp>(t); }
-void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams t) { MP_Task_reducedRows<BasicToolsOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelBasicTools(TaskFuncParams t) { MP_Task_fullLanes<BasicToolsOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams t) { MP_Task_reducedLanes<BasicToolsOp>(t); }
 
 int32_t MP_calcPixelBasicTools(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                MP_Params* params)
@@ -94,29 +100,34 @@ struct LightShadowValues : TaskParamsV {
     const uint16_t* colour_map = nullptr; // null unless the adaptive luminance mode is on
 };
 
-// The two curves of one pixel: toIndex is 65535 for normalised channels and tables
-// in 0..1, 1 for raw samples and tables scaled to 0..65535; lum is the pixel's
-// luminance 0..1, taken before the clips.
-inline float3 lightShadowCurves(const LightShadowValues& v, float3 c, float lum, float toIndex)
+// One channel through the highlight curve (weight K) and the shadow curve (weight N).
+template <class F> MP_TONE_INLINE F lightShadowCurve(F ch, F K, F N, float toIndex)
 {
-    if (lum > v.highlight_clip) {
-        const float s = v.highlight_clip / lum;
-        c = float3{c.x * s, c.y * s, c.z * s};
-    }
-    if (v.shadow_clip > lum)
-        c = float3{0.f, 0.f, 0.f};
-    const float K = lum * lum;
-    const float N = (1.f - lum) * 0.5f;
-    auto curve = [&](float ch) {
-        const float h = ch * (1.f - K) + K * MP_temp_table[MP_tableIndex(ch * toIndex)];
-        return h * (1.f - N) + N * MP_temp2_table[MP_tableIndex(h * toIndex)];
-    };
-    return float3{curve(c.x), curve(c.y), curve(c.z)};
+    const F h = ch * (1.f - K) + K * MP_gather(MP_temp_table, MP_laneIndex(ch * toIndex));
+    return h * (1.f - N) + N * MP_gather(MP_temp2_table, MP_laneIndex(h * toIndex));
+}
+
+// The two curves of one pixel (F = float) or a stripe (F = MP_LaneF): toIndex is
+// 65535 for normalised channels and tables in 0..1, 1 for raw samples and tables
+// scaled to 0..65535; lum is the pixel's luminance 0..1, taken before the clips.
+template <class F>
+MP_TONE_INLINE MP_LaneRGB<F> lightShadowCurves(const LightShadowValues& v, MP_LaneRGB<F> c, F lum, float toIndex)
+{
+    const auto above = lum > v.highlight_clip;
+    const F s = v.highlight_clip / lum;
+    c = MP_LaneRGB<F>{MP_select(above, c.x * s, c.x), MP_select(above, c.y * s, c.y), MP_select(above, c.z * s, c.z)};
+    const auto below = v.shadow_clip > lum;
+    const F zero = MP_splat<F>(0.f);
+    c = MP_LaneRGB<F>{MP_select(below, zero, c.x), MP_select(below, zero, c.y), MP_select(below, zero, c.z)};
+    const F K = lum * lum;
+    const F N = (1.f - lum) * 0.5f;
+    return MP_LaneRGB<F>{lightShadowCurve(c.x, K, N, toIndex), lightShadowCurve(c.y, K, N, toIndex),
+                         lightShadowCurve(c.z, K, N, toIndex)};
 }
 
 struct LightShadowOp {
     using Values = LightShadowValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const Values& v;
         const MP_Params& p;
         const uint16_t* map;
@@ -126,21 +137,23 @@ struct LightShadowOp {
         {
         }
         // Luminance of channel values c (normalised or raw), without the final scale.
-        float luminance(int32_t x, float3 c) const
+        template <class F> MP_TONE_INLINE F luminance(int32_t x, const MP_LaneRGB<F>& c) const
         {
             if (map == nullptr)
                 return p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
             const uint16_t* m = map + size_t(x) * 3;
-            return m[0] * c.x * kMapScale + m[1] * c.y * kMapScale + m[2] * c.z * kMapScale;
+            return MP_laneSamples(m, F{}) * c.x * kMapScale + MP_laneSamples(m + 1, F{}) * c.y * kMapScale +
+                   MP_laneSamples(m + 2, F{}) * c.z * kMapScale;
         }
-        float3 effect(int32_t x, float3 c) const { return lightShadowCurves(v, c, luminance(x, c), 65535.f); }
-        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t x, const MP_LaneRGB<F>& c) const
         {
-            const float3 c{float(s[0]), float(s[1]), float(s[2])};
-            const float3 r = lightShadowCurves(v, c, luminance(x, c) * MP_SAMPLE_SCALE, 1.f);
-            d[0] = uint16_t(MP_tableIndex(r.x));
-            d[1] = uint16_t(MP_tableIndex(r.y));
-            d[2] = uint16_t(MP_tableIndex(r.z));
+            return lightShadowCurves(v, c, luminance(x, c), 65535.f);
+        }
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t x, const MP_LaneRGB<F>& s) const
+        {
+            const MP_LaneRGB<F> r = lightShadowCurves(v, s, luminance(x, s) * MP_SAMPLE_SCALE, 1.f);
+            return MP_LaneRGB<MP_LaneIntOf<F>>{MP_laneIndex(r.x), MP_laneIndex(r.y), MP_laneIndex(r.z)};
         }
     };
 };
@@ -161,8 +174,8 @@ template <bool Scaled> void lightShadowTables(TaskFuncParams t)
 
 void MP_TaskPre1_calcPixelLightShadow(TaskFuncParams t) { lightShadowTables<false>(t); }
 void MP_TaskPre165535_calcPixelLightShadow(TaskFuncParams t) { lightShadowTables<true>(t); }
-void MP_Task_calcPixelLightShadow(TaskFuncParams t) { MP_Task_fullRows<LightShadowOp>(t); }
-void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t) { MP_Task_reducedRows<LightShadowOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelLightShadow(TaskFuncParams t) { MP_Task_fullLanes<LightShadowOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t) { MP_Task_reducedLanes<LightShadowOp>(t); }
 
 int32_t MP_calcPixelLightShadow(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
                                 uint32_t dstPixelSize, MP_Params* params)
@@ -204,7 +217,7 @@ float tintExponent(float p)
 
 struct ColorLightShadowOp {
     using Values = ColorLightShadowValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const uint16_t* src;
         int32_t wr, wg, wb;
         Row(const Values& v, const MP_Params& p, int32_t y)
@@ -212,23 +225,30 @@ struct ColorLightShadowOp {
               wr(int32_t(p.lumr * 16384.f)), wg(int32_t(p.lumg * 16384.f)), wb(int32_t(p.lumb * 16384.f))
         {
         }
-        float3 tint(const uint16_t* s, float3 c) const
+        // s: the raw samples, c: the channels 0..1.
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> tint(const MP_LaneRGB<F>& s, const MP_LaneRGB<F>& c) const
         {
-            const int32_t L = (wr * int32_t(s[0]) + wg * int32_t(s[1]) + wb * int32_t(s[2])) >> 14;
-            const bool highlight = L > 32766;
-            const float* T = highlight ? MP_temp_table : MP_temp2_table;
-            const float l = float(L) * MP_SAMPLE_SCALE;
-            const float F = highlight ? (l - 0.5f) * 2.f : (0.5f - l) * 2.f;
-            const float tr = T[s[0]], tg = T[s[1]], tb = T[s[2]];
-            const float sum = tr + tg + tb;
-            const float J = sum > 0.f ? F * (c.x + c.y + c.z) / sum : F;
-            return float3{c.x * (1.f - F) + tr * J, c.y * (1.f - F) + tg * J, c.z * (1.f - F) + tb * J};
+            const auto r = MP_toInt(s.x), g = MP_toInt(s.y), b = MP_toInt(s.z);
+            const auto L = (wr * r + wg * g + wb * b) >> 14;
+            const auto highlight = L > 32766;
+            const F l = MP_toFloat(L) * MP_SAMPLE_SCALE;
+            const F f = MP_select(highlight, (l - 0.5f) * 2.f, (0.5f - l) * 2.f);
+            const F tr = MP_select(highlight, MP_gather(MP_temp_table, r), MP_gather(MP_temp2_table, r));
+            const F tg = MP_select(highlight, MP_gather(MP_temp_table, g), MP_gather(MP_temp2_table, g));
+            const F tb = MP_select(highlight, MP_gather(MP_temp_table, b), MP_gather(MP_temp2_table, b));
+            const F sum = tr + tg + tb;
+            const F J = MP_select(sum > 0.f, f * (c.x + c.y + c.z) / sum, f);
+            return MP_LaneRGB<F>{c.x * (1.f - f) + tr * J, c.y * (1.f - f) + tg * J, c.z * (1.f - f) + tb * J};
         }
-        float3 effect(int32_t x, float3 c) const { return tint(src + size_t(x) * 3, c); }
-        void reduced(int32_t, const uint16_t* s, uint16_t* d) const
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t x, const MP_LaneRGB<F>& c) const
         {
-            const float3 e = tint(s, MP_pixelToFloat(s));
-            MP_floatToPixel(float3{MP_clamp(e.x, 0.f, 1.f), MP_clamp(e.y, 0.f, 1.f), MP_clamp(e.z, 0.f, 1.f)}, d);
+            const uint16_t* p = src + size_t(x) * 3;
+            return tint(MP_LaneRGB<F>{MP_laneSamples(p, F{}), MP_laneSamples(p + 1, F{}), MP_laneSamples(p + 2, F{})},
+                        c);
+        }
+        template <class F> MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t, const MP_LaneRGB<F>& s) const
+        {
+            return MP_laneToSamples<true>(tint(s, MP_laneUnit(s)));
         }
     };
 };
@@ -247,8 +267,11 @@ void MP_TaskPre1_calcPixelColorLightShadow(TaskFuncParams t)
         MP_temp2_table[i] = powf(l, v.shadow_tint_exponent) * ns;
     }
 }
-void MP_Task_calcPixelColorLightShadow(TaskFuncParams t) { MP_Task_fullRows<ColorLightShadowOp>(t); }
-void MP_Task_calcPixelColorLightShadowReduced(TaskFuncParams t) { MP_Task_reducedRows<ColorLightShadowOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelColorLightShadow(TaskFuncParams t) { MP_Task_fullLanes<ColorLightShadowOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelColorLightShadowReduced(TaskFuncParams t)
+{
+    MP_Task_reducedLanes<ColorLightShadowOp>(t);
+}
 
 int32_t MP_calcPixelColorLightShadow(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                      MP_Params* params)

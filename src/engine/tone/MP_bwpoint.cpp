@@ -15,6 +15,7 @@
 #include "engine/MP_expcurves.h"
 #include "engine/MP_paramrows.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -67,11 +68,14 @@ void MP_TaskPre1_calcPixelManualRGBpoint(TaskFuncParams t)
     }
 }
 
-void MP_Task_calcPixelautomaticbwpoint(TaskFuncParams t)
+MP_TONE_LANE_TASK void MP_Task_calcPixelautomaticbwpoint(TaskFuncParams t)
 {
-    MP_Task_fullRows<MP_PointTableOp, MP_GeometryBlend::Always>(t);
+    MP_Task_fullLanes<MP_PointTableOp, MP_GeometryBlend::Always>(t);
 }
-void MP_Task_calcPixelautomaticbwpointReduced(TaskFuncParams t) { MP_Task_reducedRows<MP_PointTableOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelautomaticbwpointReduced(TaskFuncParams t)
+{
+    MP_Task_reducedLanes<MP_PointTableOp>(t);
+}
 
 int32_t MP_calcPixelautomaticbwpoint(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                      MP_Params* params)
@@ -111,18 +115,6 @@ int32_t MP_calcPixelManualRGBpoint(int32_t width, int32_t height, float* source,
 // ---- Histograms ---------------------------------------------------------------------------------
 
 namespace {
-
-void countLuminance(TaskFuncParams t)
-{
-    const auto& v = *static_cast<const MP_HistogramValues*>(t.values);
-    int32_t* h = v.partial + size_t(t.extra0) * kEntries;
-    const auto* src = static_cast<const uint16_t*>(v.source);
-    const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3) {
-        const int64_t l = (int64_t(v.wg) * src[i + 1] + int64_t(v.wr) * src[i] + int64_t(v.wb) * src[i + 2]) >> 14;
-        ++h[l > 65535 ? 65535 : (l < 0 ? 0 : l)];
-    }
-}
 
 // Counts every sample of every pixel into one histogram.
 void countAllSamples(TaskFuncParams t)
@@ -173,41 +165,42 @@ struct PercentValues : TaskParamsV {
 
 struct PercentOp {
     using Values = PercentValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const Values& v;
         const MP_Params& p;
         Row(const Values& values, const MP_Params& params, int32_t) : v(values), p(params) {}
-        float3 effect(int32_t, float3 c) const
+        // Every piece of the curve is computed and the luminance picks one.
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t, const MP_LaneRGB<F>& c) const
         {
-            const float L = p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
+            const F L = p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
             const float lo = v.shadow_point, mid = v.midtone_point, hi = v.highlight_point;
-            float f;
-            if (L >= hi) {
-                f = 0.5f + 0.5f * (1.f - (hi - L) * (hi - L));
-            } else if (L >= mid) {
-                const float u = (L - mid) / (hi - mid + 0.001f);
-                f = 0.5f + 0.5f * (1.f - (1.f - u) * (1.f - u));
-            } else if (L >= lo) {
-                const float u = (L - lo) / (mid - lo + 0.001f);
-                f = 0.5f * u * u;
-            } else {
-                return float3{0.f, 0.f, 0.f};
-            }
-            const float g = f / (L + 0.001f);
-            return float3{c.x * g, c.y * g, c.z * g};
+            const F top = 0.5f + 0.5f * (1.f - (hi - L) * (hi - L));
+            const F u1 = (L - mid) / (hi - mid + 0.001f);
+            const F upper = 0.5f + 0.5f * (1.f - (1.f - u1) * (1.f - u1));
+            const F u0 = (L - lo) / (mid - lo + 0.001f);
+            const F lower = 0.5f * u0 * u0;
+            const F f = MP_select(L >= hi, top, MP_select(L >= mid, upper, lower));
+            const F g = f / (L + 0.001f);
+            const auto curve = (L >= hi) | (L >= mid) | (L >= lo); // else black
+            const F zero = MP_splat<F>(0.f);
+            return MP_LaneRGB<F>{MP_select(curve, c.x * g, zero), MP_select(curve, c.y * g, zero),
+                                 MP_select(curve, c.z * g, zero)};
         }
-        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t x, const MP_LaneRGB<F>& s) const
         {
-            const float3 e = effect(x, MP_pixelToFloat(s));
-            MP_floatToPixel(float3{MP_clamp(e.x, 0.f, 1.f), MP_clamp(e.y, 0.f, 1.f), MP_clamp(e.z, 0.f, 1.f)}, d);
+            return MP_laneToSamples<true>(body(x, MP_laneUnit(s)));
         }
     };
 };
 
 } // namespace
 
-void MP_Task_calcPixelpercentbwpoint(TaskFuncParams t) { MP_Task_fullRows<PercentOp, MP_GeometryBlend::Always>(t); }
-void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams t) { MP_Task_reducedRows<PercentOp>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelpercentbwpoint(TaskFuncParams t)
+{
+    MP_Task_fullLanes<PercentOp, MP_GeometryBlend::Always>(t);
+}
+MP_TONE_LANE_TASK void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams t) { MP_Task_reducedLanes<PercentOp>(t); }
 
 MP_PercentThresholds MP_percentbwpointThresholds(const MP_Params* params, int64_t pixels)
 {
@@ -235,7 +228,7 @@ int32_t MP_calcPixelpercentbwpoint(int32_t width, int32_t height, float* source,
     hv.wg = int32_t(params->lumg * 16383.f);
     hv.wb = int32_t(params->lumb * 16383.f);
     MP_HostBuffer cumulative(kEntries * sizeof(int64_t));
-    if (!cumulative.ok() || !MP_countHistogram(countLuminance, hv, params, height, cumulative.as<int64_t>()))
+    if (!cumulative.ok() || !MP_countHistogram(MP_TaskPre_countLuminance, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     int64_t* C = cumulative.as<int64_t>();
     cumulate(C, kEntries);
@@ -253,7 +246,10 @@ int32_t MP_calcPixelpercentbwpoint(int32_t width, int32_t height, float* source,
 // ---- WeighedBW --------------------------------------------------------------------------------------
 
 void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams t) { countAllSamples(t); }
-void MP_Task_calcPixelWeighedBW(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelWeighedBW(TaskFuncParams t)
+{
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
+}
 
 void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams t)
 {
@@ -305,7 +301,8 @@ int32_t MP_calcPixelWeighedBW(int32_t width, int32_t height, float* source, floa
     hv.sizey = height;
     hv.source = source;
     MP_HostBuffer cumulative(kEntries * sizeof(int64_t));
-    if (!cumulative.ok() || !MP_countHistogram(MP_Taskpre_calcPixelWeighedBW, hv, params, height, cumulative.as<int64_t>()))
+    if (!cumulative.ok() ||
+        !MP_countHistogram(MP_Taskpre_calcPixelWeighedBW, hv, params, height, cumulative.as<int64_t>()))
         return MP_OUTOFMEMORY;
     int64_t* C = cumulative.as<int64_t>();
     cumulate(C, kEntries);
@@ -337,24 +334,41 @@ struct WeighedRGBValues : TaskParamsV {
 
 } // namespace
 
-void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
-{
-    const auto& v = *static_cast<const WeighedRGBValues*>(t.values);
-    const float black[3] = {v.channel_black[0], v.channel_black[1], v.channel_black[2]};
-    const float gain[3] = {v.channel_gain[0], v.channel_gain[1], v.channel_gain[2]};
-    const auto* src = static_cast<const uint16_t*>(v.source);
-    auto* out = static_cast<uint16_t*>(v.effect_buffer);
-    const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; i += 3)
-        for (int32_t c = 0; c < 3; ++c) {
-            // Clamped without branches: 0 and 1 give the 0 and 65535 of the rule.
-            float x = (float(src[i + size_t(c)]) * MP_SAMPLE_SCALE - black[c]) * gain[c];
-            x = x < 0.f ? 0.f : x;
-            x = x > 1.f ? 1.f : x;
-            out[i + size_t(c)] = uint16_t(int32_t(x * 65535.f));
+namespace {
+
+// Each channel stretched from its black point by its gain, clamped to 0..1 (lower
+// bound first), as a 16-bit sample.
+struct WeighedRGBStretchOp {
+    using Values = WeighedRGBValues;
+    struct Row : MP_LanePixelForms<Row> {
+        const Values& v;
+        Row(const Values& values, const MP_Params&, int32_t) : v(values) {}
+        template <class F> MP_TONE_INLINE MP_LaneIntOf<F> stretch(F s, int32_t c) const
+        {
+            return MP_toInt(MP_laneClamp((s * MP_SAMPLE_SCALE - v.channel_black[c]) * v.channel_gain[c]) * 65535.f);
         }
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t, const MP_LaneRGB<F>& s) const
+        {
+            return MP_LaneRGB<MP_LaneIntOf<F>>{stretch(s.x, 0), stretch(s.y, 1), stretch(s.z, 2)};
+        }
+    };
+};
+
+} // namespace
+
+MP_TONE_LANE_TASK void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams t)
+{
+    // The stretch is written into effect_buffer: the Reduced runner writes dest.
+    WeighedRGBValues stretch = *static_cast<const WeighedRGBValues*>(t.values);
+    stretch.dest = stretch.effect_buffer;
+    t.values = &stretch;
+    MP_Task_reducedLanes<WeighedRGBStretchOp>(t);
 }
-void MP_Task_calcPixelWeighedRGB(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelWeighedRGB(TaskFuncParams t)
+{
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
+}
 
 int32_t MP_calcPixelWeighedRGB(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                MP_Params* params)

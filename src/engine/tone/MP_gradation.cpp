@@ -11,6 +11,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct GradationValues : TaskParamsV {
 };
 
 // A gained channel limited to 1.
-inline float capOne(float v) { return v < 1.f ? v : 1.f; }
+template <class F> MP_TONE_INLINE F capOne(F v) { return MP_select(v < 1.f, v, MP_splat<F>(1.f)); }
 
 // Turns table entries [first, end) from curve values into gains (entry 0: 0).
 void curveToGain(float* table, int32_t first, int32_t end)
@@ -39,20 +40,34 @@ void curveToGain(float* table, int32_t first, int32_t end)
 struct LuminanceOf {
     const MP_Params& p;
     const uint16_t* map; // the row's colour map, or null
-    float operator()(int32_t x, float3 c) const
+    template <class F> MP_TONE_INLINE F operator()(int32_t x, const MP_LaneRGB<F>& c) const
     {
         if (map == nullptr)
             return p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
         const uint16_t* m = map + size_t(x) * 3;
-        return m[0] * kMapScale * c.x + m[1] * kMapScale * c.y + m[2] * kMapScale * c.z;
+        return MP_laneSamples(m, F{}) * kMapScale * c.x + MP_laneSamples(m + 1, F{}) * kMapScale * c.y +
+               MP_laneSamples(m + 2, F{}) * kMapScale * c.z;
     }
 };
+
+// A gained raw sample as a 16-bit value: 65535 above it, else truncated.
+template <class F> MP_TONE_INLINE MP_LaneIntOf<F> rawSample(F v)
+{
+    using I = MP_LaneIntOf<F>;
+    return MP_select(v > 65535.f, MP_splatInt<I>(65535), MP_toInt(v));
+}
+
+// A gained normalised channel as a 16-bit value: 65535 above 1, else truncated.
+template <class F> MP_TONE_INLINE MP_LaneIntOf<F> unitSample(F v)
+{
+    return MP_select(v > 1.f, MP_splatInt<MP_LaneIntOf<F>>(65535), MP_toInt(v * 65535.f));
+}
 
 // Luminance hosts: one gain for all channels. FloatReduced: the Reduced task works
 // on normalised values (AdjustLuminance) instead of raw samples.
 template <bool FloatReduced> struct LuminanceGainOp {
     using Values = GradationValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const float* gain;
         LuminanceOf lum;
         Row(const Values& v, const MP_Params& p, int32_t y)
@@ -60,27 +75,23 @@ template <bool FloatReduced> struct LuminanceGainOp {
               lum{p, v.colour_map != nullptr ? v.colour_map + size_t(y) * size_t(v.sizex) * 3 : nullptr}
         {
         }
-        float3 effect(int32_t x, float3 c) const
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t x, const MP_LaneRGB<F>& c) const
         {
-            const float g = gain[MP_tableIndex(lum(x, c) * 65535.f)];
-            return float3{capOne(c.x * g), capOne(c.y * g), capOne(c.z * g)};
+            const F g = MP_gather(gain, MP_laneIndex(lum(x, c) * 65535.f));
+            return MP_LaneRGB<F>{capOne(c.x * g), capOne(c.y * g), capOne(c.z * g)};
         }
-        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        // s: the raw samples.
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t x, const MP_LaneRGB<F>& s) const
         {
-            if (FloatReduced) {
-                const float3 c = MP_pixelToFloat(s);
-                const float g = gain[MP_tableIndex(lum(x, c) * 65535.f)];
-                for (int32_t k = 0; k < 3; ++k) {
-                    const float v = (&c.x)[k] * g;
-                    d[k] = v > 1.f ? 65535 : uint16_t(int32_t(v * 65535.f));
-                }
-                return;
-            }
-            const float3 c{float(s[0]), float(s[1]), float(s[2])};
-            const float g = gain[MP_tableIndex(lum(x, c))];
-            for (int32_t k = 0; k < 3; ++k) {
-                const float v = (&c.x)[k] * g;
-                d[k] = v > 65535.f ? 65535 : uint16_t(int32_t(v));
+            using I = MP_LaneIntOf<F>;
+            if constexpr (FloatReduced) {
+                const MP_LaneRGB<F> c = MP_laneUnit(s);
+                const F g = MP_gather(gain, MP_laneIndex(lum(x, c) * 65535.f));
+                return MP_LaneRGB<I>{unitSample(c.x * g), unitSample(c.y * g), unitSample(c.z * g)};
+            } else {
+                const F g = MP_gather(gain, MP_laneIndex(lum(x, s)));
+                return MP_LaneRGB<I>{rawSample(s.x * g), rawSample(s.y * g), rawSample(s.z * g)};
             }
         }
     };
@@ -89,24 +100,23 @@ template <bool FloatReduced> struct LuminanceGainOp {
 // Colour-channel hosts: the gain of each channel's own curve at the pixel's luminance.
 struct ChannelGainOp {
     using Values = GradationValues;
-    struct Row {
+    struct Row : MP_LanePixelForms<Row> {
         const float* gain;
         LuminanceOf lum;
         Row(const Values& v, const MP_Params& p, int32_t) : gain(v.gain_table), lum{p, nullptr} {}
-        float3 effect(int32_t x, float3 c) const
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t x, const MP_LaneRGB<F>& c) const
         {
-            const int32_t i = MP_tableIndex(lum(x, c) * 65535.f);
-            return float3{capOne(c.x * gain[i]), capOne(c.y * gain[kEntries + i]),
-                          capOne(c.z * gain[2 * kEntries + i])};
+            const auto i = MP_laneIndex(lum(x, c) * 65535.f);
+            return MP_LaneRGB<F>{capOne(c.x * MP_gather(gain, i)), capOne(c.y * MP_gather(gain + kEntries, i)),
+                                 capOne(c.z * MP_gather(gain + 2 * kEntries, i))};
         }
-        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        template <class F>
+        MP_TONE_INLINE MP_LaneRGB<MP_LaneIntOf<F>> reducedBody(int32_t x, const MP_LaneRGB<F>& s) const
         {
-            const float3 c{float(s[0]), float(s[1]), float(s[2])};
-            const int32_t i = MP_tableIndex(lum(x, c));
-            for (int32_t k = 0; k < 3; ++k) {
-                const float v = (&c.x)[k] * gain[k * kEntries + i];
-                d[k] = v > 65535.f ? 65535 : uint16_t(int32_t(v));
-            }
+            const auto i = MP_laneIndex(lum(x, s));
+            return MP_LaneRGB<MP_LaneIntOf<F>>{rawSample(s.x * MP_gather(gain, i)),
+                                               rawSample(s.y * MP_gather(gain + kEntries, i)),
+                                               rawSample(s.z * MP_gather(gain + 2 * kEntries, i))};
         }
     };
 };
@@ -136,14 +146,19 @@ void MP_TaskPre1_calcPixelLogGradationLagrange(TaskFuncParams t) { gradationTabl
 void MP_TaskPre1_calcPixelColorGradation(TaskFuncParams t) { gradationTables(t); }
 void MP_TaskPre1_calcPixelLogColorGradation(TaskFuncParams t) { gradationTables(t); }
 
-void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
+// The full tasks in stripes; the Reduced tasks (a lookup and three products a pixel)
+// measured no faster in stripes and keep the scalar rows.
+MP_TONE_LANE_TASK void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
 {
-    MP_Task_fullRows<LuminanceGainOp<false>, MP_GeometryBlend::Always>(t);
+    MP_Task_fullLanes<LuminanceGainOp<false>, MP_GeometryBlend::Always>(t);
 }
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t) { MP_Task_reducedRows<LuminanceGainOp<false>>(t); }
 void MP_Task_calcPixelLogGradationLagrange(TaskFuncParams t) { MP_Task_calcPixelGradationLagrange(t); }
 void MP_Task_calcPixelLogGradationLagrangeReduced(TaskFuncParams t) { MP_Task_calcPixelGradationLagrangeReduced(t); }
-void MP_Task_calcPixelColorGradation(TaskFuncParams t) { MP_Task_fullRows<ChannelGainOp, MP_GeometryBlend::Always>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelColorGradation(TaskFuncParams t)
+{
+    MP_Task_fullLanes<ChannelGainOp, MP_GeometryBlend::Always>(t);
+}
 void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t) { MP_Task_reducedRows<ChannelGainOp>(t); }
 void MP_Task_calcPixelLogColorGradation(TaskFuncParams t) { MP_Task_calcPixelColorGradation(t); }
 void MP_Task_calcPixelLogColorGradationReduced(TaskFuncParams t) { MP_Task_calcPixelColorGradationReduced(t); }

@@ -12,10 +12,11 @@
 #include "engine/tone/MP_bwpoint.h"
 #include "engine/tone/MP_gradation.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
-constexpr int32_t kBins = 16384;
+constexpr int32_t kBins = MP_SAMPLED_LUMINANCE_BINS;
 
 // Writes six knots at x = 0, 0.2, ..., 1 with heights y into row `row`.
 void setKnots(MP_Params& p, int32_t row, const float (&y)[6])
@@ -27,20 +28,6 @@ void setKnots(MP_Params& p, int32_t row, const float (&y)[6])
     }
 }
 
-// Luminance histogram of every third pixel of every third row, on 16384 bins
-// (the index kept within them when the weights sum above 1).
-void sampledHistogram(const uint16_t* src, int32_t width, int32_t height, const MP_Params& p, int32_t* h)
-{
-    const int64_t wr = int64_t(p.lumr * 16383.f), wg = int64_t(p.lumg * 16383.f), wb = int64_t(p.lumb * 16383.f);
-    std::memset(h, 0, sizeof(int32_t) * kBins);
-    for (int32_t y = 0; y < height; y += 3)
-        for (int32_t x = 0; x < width; x += 3) {
-            const uint16_t* s = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
-            const int64_t bin = (wg * s[1] + wr * s[0] + wb * s[2]) >> 16;
-            ++h[bin < kBins ? bin : kBins - 1];
-        }
-}
-
 } // namespace
 
 int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* source, float* dest,
@@ -50,8 +37,9 @@ int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* sour
         return MP_SUCCESS;
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[HistogramEqualizeRows::Geometry], sizeof geometry);
-    int32_t H[kBins];
-    sampledHistogram(reinterpret_cast<const uint16_t*>(source), width, height, *params, H);
+    int64_t H[kBins];
+    if (!MP_sampledLuminanceHistogram(source, width, height, params, H))
+        return MP_OUTOFMEMORY;
     // Only bins 10 .. 16374 count: the extremes would pull every knot.
     static_assert(kBins > 16374, "bins");
     int64_t C[kBins] = {};
@@ -95,9 +83,9 @@ void MP_dynamicLuminanceKnots(float intensity, float compression, float (&y)[6])
     y[5] = 1.f;
 }
 
-void MP_Task_calcPixelDynamicLuminance(TaskFuncParams t)
+MP_TONE_LANE_TASK void MP_Task_calcPixelDynamicLuminance(TaskFuncParams t)
 {
-    MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t);
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
 }
 
 int32_t MP_calcPixelDynamicLuminance(int32_t width, int32_t height, float* source, float* dest,

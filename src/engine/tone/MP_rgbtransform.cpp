@@ -11,6 +11,7 @@
 
 #include "engine/MP_paramrows.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -70,10 +71,13 @@ void MP_Task_calcPixelRGBTransform_reduced(TaskFuncParams t)
     }
 }
 
-void MP_Task_calcPixelRGBTransform(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
-void MP_Task_calcPixelAutoRGBTransform(TaskFuncParams t)
+MP_TONE_LANE_TASK void MP_Task_calcPixelRGBTransform(TaskFuncParams t)
 {
-    MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t);
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
+}
+MP_TONE_LANE_TASK void MP_Task_calcPixelAutoRGBTransform(TaskFuncParams t)
+{
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
 }
 
 int32_t MP_calcPixelRGBTransform(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,

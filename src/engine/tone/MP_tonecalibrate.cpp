@@ -14,6 +14,7 @@
 #include "engine/MP_spline.h"
 #include "engine/tone/MP_gradation.h"
 #include "engine/tone/MP_tonehost.h"
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -95,8 +96,14 @@ void MP_toneCalibrateDisplay(uint16_t* img, int32_t width, int32_t height, float
     }
 }
 
-void MP_Task_calcPixelToneCalibrate(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
-void MP_Task_calcPixelBWcorrection(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
+MP_TONE_LANE_TASK void MP_Task_calcPixelToneCalibrate(TaskFuncParams t)
+{
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
+}
+MP_TONE_LANE_TASK void MP_Task_calcPixelBWcorrection(TaskFuncParams t)
+{
+    MP_Task_fullLanes<MP_EffectImageLaneOp, MP_GeometryBlend::Always>(t);
+}
 
 namespace {
 
@@ -150,25 +157,22 @@ int32_t MP_calcPixelToneCalibrate(int32_t width, int32_t height, float* source, 
 
 // ---- BWcorrection ------------------------------------------------------------------------------
 
-float MP_bwCorrectionMedian(const uint16_t* src, int32_t width, int32_t height, const MP_Params* params)
+bool MP_bwCorrectionMedian(const uint16_t* src, int32_t width, int32_t height, MP_Params* params, float& median)
 {
-    const int64_t wr = int64_t(params->lumr * 16383.f), wg = int64_t(params->lumg * 16383.f),
-                  wb = int64_t(params->lumb * 16383.f);
-    int32_t h[16384] = {};
-    int64_t n = 0;
-    for (int32_t y = 0; y < height; y += 3)
-        for (int32_t x = 0; x < width; x += 3, ++n) {
-            const uint16_t* s = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
-            const int64_t bin = (wg * s[1] + wr * s[0] + wb * s[2]) >> 16;
-            ++h[bin < 16384 ? bin : 16383];
-        }
+    int64_t h[MP_SAMPLED_LUMINANCE_BINS];
+    if (!MP_sampledLuminanceHistogram(src, width, height, params, h))
+        return false;
+    const int64_t n = int64_t((width + 2) / 3) * int64_t((height + 2) / 3);
     int64_t sum = 0;
-    for (int32_t j = 0; j < 16384; ++j) {
+    median = 0.f;
+    for (int32_t j = 0; j < MP_SAMPLED_LUMINANCE_BINS; ++j) {
         sum += h[j];
-        if (sum >= n / 2)
-            return (float(j) / 16384.f - 0.5f) * 2.f;
+        if (sum >= n / 2) {
+            median = (float(j) / 16384.f - 0.5f) * 2.f;
+            break;
+        }
     }
-    return 0.f;
+    return true;
 }
 
 MP_ToneKnots MP_bwCorrectionCurve(bool whites, float m, float amount)
@@ -240,9 +244,12 @@ int32_t MP_calcPixelBWcorrection(int32_t width, int32_t height, float* source, f
     MP_HostBuffer temporary(MP_imageBytes(width, height));
     int32_t result = MP_OUTOFMEMORY;
     if (temporary.ok()) {
-        const float m = MP_bwCorrectionMedian(reinterpret_cast<const uint16_t*>(source), width, height, params);
-        const int32_t ran = bwCorrectionSteps(*params, m, width, height, source, temporary.as<float>(), srcPixelSize,
-                                              dstPixelSize);
+        float m = 0.f;
+        const int32_t ran =
+            MP_bwCorrectionMedian(reinterpret_cast<const uint16_t*>(source), width, height, params, m)
+                ? bwCorrectionSteps(*params, m, width, height, source, temporary.as<float>(), srcPixelSize,
+                                    dstPixelSize)
+                : -1;
         if (ran >= 0)
             result = MP_finishEffectHost(MP_Task_calcPixelBWcorrection, params, BWcorrectionRows::Layer,
                                          BWcorrectionRows::Geometry, width, height, source, dest,

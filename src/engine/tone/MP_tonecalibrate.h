@@ -20,8 +20,9 @@ MP_ToneKnots MP_toneCalibrateCurve(float v, float slider, float smoothing);
 // Draws the four curve tables (red, green, blue, luminance) into an RGB48 image as
 // marks; nothing in images narrower or lower than three pixels.
 void MP_toneCalibrateDisplay(uint16_t* img, int32_t width, int32_t height, float* const (&tables)[4]);
-// BWcorrection's median luminance of every ninth pixel, mapped to -1..1.
-float MP_bwCorrectionMedian(const uint16_t* src, int32_t width, int32_t height, const MP_Params* params);
+// BWcorrection's median luminance of every ninth pixel, mapped to -1..1 (counted on
+// the tasks). Returns false when memory is short.
+bool MP_bwCorrectionMedian(const uint16_t* src, int32_t width, int32_t height, MP_Params* params, float& median);
 // A BWcorrection curve for the whites or the blacks at median m with an amount.
 MP_ToneKnots MP_bwCorrectionCurve(bool whites, float m, float amount);
 

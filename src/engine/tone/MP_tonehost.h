@@ -15,11 +15,7 @@
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
 #include "engine/MP_weightmap.h"
-
-// Index into a 65536-entry table of a value scaled to 0..65535: truncated and kept
-// within the table. Luminance weights that sum a little above 1 give a white pixel
-// a value above 65535, which must read the white entry, not wrap to the black one.
-inline int32_t MP_tableIndex(float v) { return v >= 65535.f ? 65535 : (v > 0.f ? int32_t(v) : 0); }
+#include "engine/tone/MP_tonelanes.h"
 
 // Bytes of a width x height RGB48 image. Temporary images are sized by the pixels
 // the tasks write, whatever byte count a caller hands on.
@@ -75,8 +71,8 @@ inline int32_t MP_finishEffectHost(MP_TaskFunc fullTask, MP_Params* params, int3
     v.effect_buffer = effect;
     MP_BandPolicy quiet;
     quiet.progress.every = 0;
-    MP_finishTwoPass(fullTask, MP_taskTemplate(params, &v), v, MP_needsFullWorker(combo.layertype, combo.layeropa, params),
-                     MP_imageBytes(sizex, sizey), quiet);
+    MP_finishTwoPass(fullTask, MP_taskTemplate(params, &v), v,
+                     MP_needsFullWorker(combo.layertype, combo.layeropa, params), MP_imageBytes(sizex, sizey), quiet);
     return MP_SUCCESS;
 }
 
@@ -87,13 +83,20 @@ struct MP_HistogramValues : TaskParamsV {
     int32_t* partial = nullptr;
     int32_t bins = 65536;
     int32_t wr = 0, wg = 0, wb = 0; // luminance weights x 16383 (luminance histogram)
-    int32_t step = 1;               // MP_TaskPre_countChannels: every step-th pixel of every step-th row
+    int32_t shift = 14;             // luminance bin: weighted sum >> shift
+    int32_t step = 1;               // every step-th pixel of every step-th row
 };
 // Runs count over the rows into per-task histograms of v.bins counts and adds them
 // into total. Returns false when the partial histograms cannot be had.
 bool MP_countHistogram(MP_TaskFunc count, MP_HistogramValues& v, MP_Params* params, int32_t sizey, int64_t* total);
 // Red, green and blue counts one after the other (bins 3 x 65536).
 void MP_TaskPre_countChannels(TaskFuncParams t);
+// Luminance counts: bin (wg G + wr R + wb B) >> shift, kept within 0..bins - 1.
+void MP_TaskPre_countLuminance(TaskFuncParams t);
+// Luminance histogram of every third pixel of every third row on 16384 bins (weights
+// x 16383, sum >> 16), counted on the tasks. Returns false when memory is short.
+constexpr int32_t MP_SAMPLED_LUMINANCE_BINS = 16384;
+bool MP_sampledLuminanceHistogram(const void* source, int32_t width, int32_t height, MP_Params* params, int64_t* h);
 
 // The per-pixel colour map of the adaptive luminance mode (width x height x 3
 // weights in units of 1/32767), allocated and filled only in that mode and only for
@@ -137,11 +140,17 @@ struct MP_PointTableOp {
             : v(values), src(static_cast<const uint16_t*>(values.source) + size_t(y) * size_t(values.sizex) * 3)
         {
         }
-        float3 effect(int32_t x, float3) const
+        template <class F> MP_TONE_INLINE MP_LaneRGB<F> body(int32_t x, const MP_LaneRGB<F>&) const
         {
             const uint16_t* s = src + size_t(x) * 3;
-            return float3{v.table[0][s[0]] * MP_SAMPLE_SCALE, v.table[1][s[1]] * MP_SAMPLE_SCALE,
-                          v.table[2][s[2]] * MP_SAMPLE_SCALE};
+            return MP_LaneRGB<F>{MP_gather(v.table[0], MP_toInt(MP_laneSamples(s, F{}))) * MP_SAMPLE_SCALE,
+                                 MP_gather(v.table[1], MP_toInt(MP_laneSamples(s + 1, F{}))) * MP_SAMPLE_SCALE,
+                                 MP_gather(v.table[2], MP_toInt(MP_laneSamples(s + 2, F{}))) * MP_SAMPLE_SCALE};
+        }
+        float3 effect(int32_t x, float3 c) const
+        {
+            const MP_LaneRGB<float> e = body<float>(x, MP_LaneRGB<float>{c.x, c.y, c.z});
+            return float3{e.x, e.y, e.z};
         }
         void reduced(int32_t, const uint16_t* s, uint16_t* d) const
         {
