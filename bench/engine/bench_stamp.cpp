@@ -1,6 +1,6 @@
 // The clone stamp's best-match search on the standard 24-megapixel image at the
-// tool's default radius, and the selective painter's brush at its largest size,
-// each on one thread and on all threads. Run:
+// tool's default radius, the selective painter's brush at its largest size and
+// its effects with all twelve standard masks, each on one thread and on all threads. Run:
 //   build/bin/noctaro_bench --benchmark_filter='Stamp'
 #include <benchmark/benchmark.h>
 
@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "bench_images.h"
 #include "engine/MP_calc.h"
 #include "engine/views/MP_selectivepaint.h"
+#include "engine/views/MP_selectivepainteffects.h"
 #include "engine/views/MP_stencil.h"
 
 namespace {
@@ -79,5 +81,40 @@ BENCHMARK(Stamp_CalcSPBrush_largest)
     ->Args({0, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// All twelve standard masks at half intensity over the whole image, masks at a
+// quarter of the image's resolution with a ramp of values.
+void Stamp_CalcSPEffects_allStandard(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    const benchimg::Image& img = benchimg::benchImage();
+    benchimg::Image result = img;
+    const int mw = benchimg::kWidth / 4, mh = benchimg::kHeight / 4;
+    std::vector<uint16_t> mask(size_t(mw) * mh);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = uint16_t(i % 65536);
+    SSePa_Data d;
+    d.width = benchimg::kWidth;
+    d.height = benchimg::kHeight;
+    d.unedited = img.data();
+    d.source = img.data();
+    d.result = result.data();
+    d.maskwidth = mw;
+    d.maskheight = mh;
+    for (int s = 0; s < MP_SP_STANDARD_MASKS; ++s) {
+        d.mask[s] = mask.data();
+        d.bActive[s] = 1;
+        d.fIntensityRel[s] = 0.5f;
+    }
+    MP_UI_SetIdealThreadCount(threadsOf(state));
+    for (auto _ : state) {
+        if (MP_UI_CalcSPEffects(&d) != 0)
+            state.SkipWithError("effects failed");
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.counters["threads"] = threadsOf(state);
+    MP_UI_SetIdealThreadCount(8);
+}
+BENCHMARK(Stamp_CalcSPEffects_allStandard)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
