@@ -342,6 +342,16 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
             std::memcpy(d.result + (size_t(y) * size_t(d.width) + size_t(a.x0)) * 3,
                         d.source + (size_t(y) * size_t(d.width) + size_t(a.x0)) * 3, size_t(a.x1 - a.x0) * 6);
     const bool show = MP_UI_GetShowExecuteKernelOutput() != 0;
+    for (int c = 0; c < MP_SP_COMPOSITE_MASKS; ++c) {
+        if (d.compositemask[c] == nullptr || d.compositelayer[c] == nullptr || d.compositeactive[c] != 1 ||
+            !(d.compositeintensity[c] > 0.f))
+            continue;
+        const double t0 = MP_UI_GetActualTime();
+        MP_Pre_CalcSPEffects_Composite(&d, c);
+        if (show)
+            std::printf("%6.2f ms - Composite create table\n", MP_UI_GetActualTime() - t0);
+        MP_CalcSPEffects_Composite(&d, c, a.x0, a.y0, a.x1, a.y1, cols, rows);
+    }
     bool blurred = false;
     if (a.x1 > a.x0 && a.y1 > a.y0)
         for (const Slot& s : kOrder) {

@@ -95,3 +95,14 @@ void MP_Task_CalcSPEffects_Details_Neg(TaskFuncParams t);
 void MP_Task_CalcSPEffects_Contrast(TaskFuncParams t);
 void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams t);
 void MP_Task_CalcSPLuminanceMap(TaskFuncParams t);
+
+// ---- Composite masks ----------------------------------------------------------------------------
+// The luminance curve of composite slot i into MP_itemp_table (identity at luminance 1).
+void MP_Pre_CalcSPEffects_Composite(const SSePa_Data* data, int slot);
+// Blends the slot's layer into the result over [x0, x1) x [y0, y1); a zoom that is
+// not positive counts as MP_SP_MIN_COMPOSITE_ZOOM.
+constexpr float MP_SP_MIN_COMPOSITE_ZOOM = 0.01f;
+void MP_CalcSPEffects_Composite(const SSePa_Data* data, int slot, int x0, int y0, int x1, int y1, const int* cols,
+                                const int* rows);
+void MP_TaskPre_CalcSPEffects_Composite(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Composite(TaskFuncParams t);
