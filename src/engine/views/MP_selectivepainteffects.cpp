@@ -254,10 +254,7 @@ MP_SPArea MP_CalcSPEffectsArea(const SSePa_Data& d)
             toImage(mx1, d.maskwidth, d.width), toImage(my1, d.maskheight, d.height)};
 }
 
-namespace {
-
-// Luminance map of the result over the area widened by e, clipped to the image.
-void luminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int32_t e)
+void MP_CalcSPLuminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int e)
 {
     LumValues v;
     v.sizex = d.width;
@@ -271,6 +268,8 @@ void luminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int32_
     if (v.x1 > v.x0 && y1 > v.y0)
         MP_runRowPass(MP_Task_CalcSPLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
 }
+
+namespace {
 
 struct Slot {
     int index;
@@ -302,11 +301,11 @@ void prepareAux(const SSePa_Data& d, int slot, uint16_t* aux, const MP_SPArea& a
         blurred = true;
     } else if (slot == MP_SP_SLOT_DETAILS || slot == MP_SP_SLOT_DETAILS_NEG) {
         const int32_t s = std::max(3, int32_t(0.02f * float(longer)));
-        luminanceMap(d, aux, a, s);
+        MP_CalcSPLuminanceMap(d, aux, a, s);
         MP_MT_BlurUnsignedShortBufferKernelSize(s, 3, d.width, d.height, aux, aux, 2, 2);
         blurred = false;
     } else if (slot == MP_SP_SLOT_SHARPEN) {
-        luminanceMap(d, aux, a, 1);
+        MP_CalcSPLuminanceMap(d, aux, a, 1);
         blurred = false;
     }
 }
@@ -351,6 +350,24 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
         if (show)
             std::printf("%6.2f ms - Composite create table\n", MP_UI_GetActualTime() - t0);
         MP_CalcSPEffects_Composite(&d, c, a.x0, a.y0, a.x1, a.y1, cols, rows);
+    }
+    bool gradient = false;
+    for (int t = 0; t < MP_SP_TEXTURE_MASKS && a.x1 > a.x0 && a.y1 > a.y0; ++t) {
+        const int slot = d.textureslot[t];
+        if (d.texturemask[t] == nullptr || d.textureactive[t] != 1 || !(d.textureintensity[t] > 0.f) || slot < 0 ||
+            slot >= 1024)
+            continue;
+        if (!gradient) {
+            const double t0 = MP_UI_GetActualTime();
+            MP_CalcGradientFromLuminanceMap(&d, aux, a, int(0.02f * float(std::max(d.width, d.height))));
+            gradient = true;
+            if (show)
+                std::printf("%6.2f ms - Luminance Gradient Table\n", MP_UI_GetActualTime() - t0);
+        }
+        MP_Pre_CalcSPEffects_Texture(&d, t);
+        const uint8_t* relief = MPPreUV_CalcSPEffects_Texture(&d, t);
+        if (relief != nullptr)
+            MP_CalcSPEffects_Texture(&d, t, a, cols, rows, aux, relief);
     }
     bool blurred = false;
     if (a.x1 > a.x0 && a.y1 > a.y0)

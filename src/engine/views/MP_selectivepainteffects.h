@@ -106,3 +106,22 @@ void MP_CalcSPEffects_Composite(const SSePa_Data* data, int slot, int x0, int y0
                                 const int* rows);
 void MP_TaskPre_CalcSPEffects_Composite(TaskFuncParams t);
 void MP_Task_CalcSPEffects_Composite(TaskFuncParams t);
+
+// ---- Luminance map and texture masks ------------------------------------------------------------
+// ((R + G + B) x 5461) >> 14 of the result into map over the area widened by e.
+void MP_CalcSPLuminanceMap(const SSePa_Data& data, uint16_t* map, const MP_SPArea& area, int e);
+// The texture gradient in aux: the smoothed luminance map (first plane), then per
+// pixel the horizontal and vertical gradient as (g >> 4) + 32768.
+void MP_CalcGradientFromLuminanceMap(const SSePa_Data* data, uint16_t* aux, const MP_SPArea& area, int margin);
+// The lighting table of texture slot i into MP_temp_table (0.5..1.5).
+void MP_Pre_CalcSPEffects_Texture(const SSePa_Data* data, int slot);
+// The relief map of the slot's texture in the scratch buffer: byte 0 horizontal
+// slope, byte 1 luminance, byte 2 vertical slope; null without a texture or memory.
+const uint8_t* MPPreUV_CalcSPEffects_Texture(const SSePa_Data* data, int slot);
+void MP_CalcSPEffects_Texture(const SSePa_Data* data, int slot, const MP_SPArea& area, const int* cols,
+                              const int* rows, const uint16_t* aux, const uint8_t* relief);
+void MP_Task_CalcGradientFromLuminanceMap(TaskFuncParams t);
+void MP_TaskPre_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_TaskPreUVLum_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_TaskPreUV_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Texture(TaskFuncParams t);
