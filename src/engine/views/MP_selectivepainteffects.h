@@ -1,0 +1,127 @@
+// The selective painter's effects: one call computes the painted result from the
+// painter's record. It restores the working area of the result from the source
+// image and applies, in a fixed order, every standard mask that is set, switched
+// on and has a positive intensity; each mask drives one local effect bound to its
+// slot. Masks have their own resolution; an image pixel takes the value of the
+// mask pixel it falls on.
+//
+// The per-call maps and the auxiliary buffer are the call's own; the engine
+// tables it fills are shared statics: one call at a time, no other engine run beside it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/MP_tasks.h"
+
+constexpr int MP_SP_STANDARD_MASKS = 12;
+constexpr int MP_SP_COMPOSITE_MASKS = 4;
+constexpr int MP_SP_TEXTURE_MASKS = 16;
+
+// Slots of the standard masks.
+enum MP_SPSlot : int {
+    MP_SP_SLOT_ORIGINAL_BLEND = 0,
+    MP_SP_SLOT_EXPOSE_NEG = 1,
+    MP_SP_SLOT_EXPOSE = 2,
+    MP_SP_SLOT_COLOR_INTENSITY = 3,
+    MP_SP_SLOT_COLOR_INTENSITY_NEG = 4,
+    MP_SP_SLOT_ORIGINAL_COLOR = 5,
+    MP_SP_SLOT_SHARPEN = 6,
+    MP_SP_SLOT_BLUR = 7,
+    MP_SP_SLOT_DETAILS = 8,
+    MP_SP_SLOT_DETAILS_NEG = 9,
+    MP_SP_SLOT_CONTRAST = 10,
+    MP_SP_SLOT_CONTRAST_NEG = 11,
+};
+
+// The painter's record, in the painter's field order.
+struct SSePa_Data {
+    int brushx = -1, brushy = -1;  // centre of the working area in mask pixels; negative: whole image
+    float brushextent = 0.f;       // half side = trunc(512 x extent) mask pixels
+    int width = 0, height = 0;     // of the three images
+    const unsigned short* unedited = nullptr;
+    const unsigned short* source = nullptr;
+    unsigned short* result = nullptr; // may be the source itself
+    int maskwidth = 0, maskheight = 0;
+    const unsigned short* mask[MP_SP_STANDARD_MASKS] = {};
+    int bActive[MP_SP_STANDARD_MASKS] = {};
+    float fIntensityRel[MP_SP_STANDARD_MASKS] = {};
+    const unsigned short* compositemask[MP_SP_COMPOSITE_MASKS] = {};
+    const unsigned short* compositelayer[MP_SP_COMPOSITE_MASKS] = {};
+    int compositeactive[MP_SP_COMPOSITE_MASKS] = {};
+    float compositeintensity[MP_SP_COMPOSITE_MASKS] = {};
+    float compositezoom[MP_SP_COMPOSITE_MASKS] = {};
+    float compositescrollh[MP_SP_COMPOSITE_MASKS] = {};
+    float compositescrollv[MP_SP_COMPOSITE_MASKS] = {};
+    int compositetiling[MP_SP_COMPOSITE_MASKS] = {};
+    float compositeluminance[MP_SP_COMPOSITE_MASKS] = {};
+    int compositeautoaspect[MP_SP_COMPOSITE_MASKS] = {};
+    float compositeaspect[MP_SP_COMPOSITE_MASKS] = {};
+    int compositelayerwidth[MP_SP_COMPOSITE_MASKS] = {};
+    int compositelayerheight[MP_SP_COMPOSITE_MASKS] = {};
+    const unsigned short* texturemask[MP_SP_TEXTURE_MASKS] = {};
+    int textureactive[MP_SP_TEXTURE_MASKS] = {};
+    float textureintensity[MP_SP_TEXTURE_MASKS] = {};
+    int textureslot[MP_SP_TEXTURE_MASKS] = {};
+    float texturescale[MP_SP_TEXTURE_MASKS] = {};
+    float texturespecularity[MP_SP_TEXTURE_MASKS] = {};
+    float textureluminance[MP_SP_TEXTURE_MASKS] = {};
+    float texturestructure[MP_SP_TEXTURE_MASKS] = {};
+    float texturedistortionh[MP_SP_TEXTURE_MASKS] = {};
+    float texturedistortionv[MP_SP_TEXTURE_MASKS] = {};
+    float texturecoloursource[MP_SP_TEXTURE_MASKS] = {};
+};
+
+// 0; -2 for a null record or image; -1 when the maps or the auxiliary buffer
+// cannot be allocated (nothing changed).
+int MP_UI_CalcSPEffects(const SSePa_Data* data);
+
+// The working area of the record in image pixels [x0, x1) x [y0, y1).
+struct MP_SPArea {
+    int x0, y0, x1, y1;
+};
+MP_SPArea MP_CalcSPEffectsArea(const SSePa_Data& data);
+
+// Band tasks of the standard effects and the luminance map.
+void MP_Task_CalcSPEffects_OriginalBlend(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Expose_Neg(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Expose(TaskFuncParams t);
+void MP_Task_CalcSPEffects_ColorIntensity(TaskFuncParams t);
+void MP_Task_CalcSPEffects_ColorIntensity_Neg(TaskFuncParams t);
+void MP_Task_CalcSPEffects_OriginalColor(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Sharpen(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Blur(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Details(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Details_Neg(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Contrast(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams t);
+void MP_Task_CalcSPLuminanceMap(TaskFuncParams t);
+
+// ---- Composite masks ----------------------------------------------------------------------------
+// The luminance curve of composite slot i into MP_itemp_table (identity at luminance 1).
+void MP_Pre_CalcSPEffects_Composite(const SSePa_Data* data, int slot);
+// Blends the slot's layer into the result over [x0, x1) x [y0, y1); a zoom that is
+// not positive counts as MP_SP_MIN_COMPOSITE_ZOOM.
+constexpr float MP_SP_MIN_COMPOSITE_ZOOM = 0.01f;
+void MP_CalcSPEffects_Composite(const SSePa_Data* data, int slot, int x0, int y0, int x1, int y1, const int* cols,
+                                const int* rows);
+void MP_TaskPre_CalcSPEffects_Composite(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Composite(TaskFuncParams t);
+
+// ---- Luminance map and texture masks ------------------------------------------------------------
+// ((R + G + B) x 5461) >> 14 of the result into map over the area widened by e.
+void MP_CalcSPLuminanceMap(const SSePa_Data& data, uint16_t* map, const MP_SPArea& area, int e);
+// The texture gradient in aux: the smoothed luminance map (first plane), then per
+// pixel the horizontal and vertical gradient as (g >> 4) + 32768.
+void MP_CalcGradientFromLuminanceMap(const SSePa_Data* data, uint16_t* aux, const MP_SPArea& area, int margin);
+// The lighting table of texture slot i into MP_temp_table (0.5..1.5).
+void MP_Pre_CalcSPEffects_Texture(const SSePa_Data* data, int slot);
+// The relief map of the slot's texture in the scratch buffer: byte 0 horizontal
+// slope, byte 1 luminance, byte 2 vertical slope; null without a texture or memory.
+const uint8_t* MPPreUV_CalcSPEffects_Texture(const SSePa_Data* data, int slot);
+void MP_CalcSPEffects_Texture(const SSePa_Data* data, int slot, const MP_SPArea& area, const int* cols,
+                              const int* rows, const uint16_t* aux, const uint8_t* relief);
+void MP_Task_CalcGradientFromLuminanceMap(TaskFuncParams t);
+void MP_TaskPre_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_TaskPreUVLum_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_TaskPreUV_CalcSPEffects_Texture(TaskFuncParams t);
+void MP_Task_CalcSPEffects_Texture(TaskFuncParams t);
