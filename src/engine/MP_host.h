@@ -454,6 +454,23 @@ private:
     void* m_data;
 };
 
+// A patch host's frame: the scratch buffer as W x H x 16 bytes of float working
+// memory and the prepared geometry, then stage(work). MP_OUTOFMEMORY when either
+// cannot be had; an empty image does nothing.
+template <class Stage>
+int32_t MP_runWithFloatScratch(int32_t W, int32_t H, int32_t geometryRow, MP_Params* params, Stage&& stage)
+{
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    float* work = static_cast<float*>(MP_UpdateBuffer(size_t(W) * size_t(H) * 16));
+    if (!work)
+        return MP_OUTOFMEMORY;
+    if (MP_calcPrepareGeometry(W, H, geometryRow, params) != 0)
+        return MP_OUTOFMEMORY;
+    stage(work);
+    return MP_SUCCESS;
+}
+
 // ---- Two-pass hosts ------------------------------------------------------------------------------
 // A first pass (often a complete run of another host) writes the effect into a
 // temporary RGB48 image (effect_buffer); the second pass mixes it into the

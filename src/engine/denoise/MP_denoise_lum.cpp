@@ -335,16 +335,10 @@ template <int K, bool Full> void worker(TaskFuncParams t)
 int32_t runHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params,
                 const MP_DeNoiseLumSetup& setup)
 {
-    if (W <= 0 || H <= 0)
-        return MP_SUCCESS;
-    float* work = static_cast<float*>(MP_UpdateBuffer(size_t(W) * size_t(H) * 16));
-    if (!work)
-        return MP_OUTOFMEMORY;
-    if (MP_calcPrepareGeometry(W, H, setup.geometryRow, params) != 0)
-        return MP_OUTOFMEMORY;
-    MP_runDeNoiseLumStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
-                          work, params, setup);
-    return MP_SUCCESS;
+    return MP_runWithFloatScratch(W, H, setup.geometryRow, params, [&](float* work) {
+        MP_runDeNoiseLumStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
+                              work, params, setup);
+    });
 }
 
 } // namespace

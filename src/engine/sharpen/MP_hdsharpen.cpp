@@ -72,16 +72,10 @@ void initValues(MP_HDSharpenValues& v, int32_t W, int32_t H, const void* source,
 int32_t runLumaHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params,
                     const MP_HDLumSharpenSetup& setup)
 {
-    if (W <= 0 || H <= 0)
-        return MP_SUCCESS;
-    float* work = static_cast<float*>(MP_UpdateBuffer(size_t(W) * size_t(H) * 16));
-    if (!work)
-        return MP_OUTOFMEMORY;
-    if (MP_calcPrepareGeometry(W, H, setup.geometryRow, params) != 0)
-        return MP_OUTOFMEMORY;
-    MP_runHDLumSharpenStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
-                            work, params, setup);
-    return MP_SUCCESS;
+    return MP_runWithFloatScratch(W, H, setup.geometryRow, params, [&](float* work) {
+        MP_runHDLumSharpenStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
+                                work, params, setup);
+    });
 }
 
 } // namespace
