@@ -84,6 +84,28 @@ TEST_F(PanoramaViewTest, SeamAndPolesGiveTheSameResultOnAnyThreadCount)
     }
 }
 
+// Looking along -X (yaw pi / 2) the seam runs down the middle of the view: the
+// left half sees the panorama's right edge, the right half its left edge, and
+// no tile across the seam may interpolate through the panorama's middle.
+TEST_F(PanoramaViewTest, SeamTilesSampleBothEdgesOfThePanorama)
+{
+    const Image pano = enginetest::noisyImage(400, 200, 5, 0.f, [](int x, int, int c) {
+        if (x < 100)
+            return c == 0 ? 60000.f : 0.f; // red left quarter
+        if (x >= 300)
+            return c == 1 ? 60000.f : 0.f; // green right quarter
+        return 30000.f;
+    });
+    std::vector<uint32_t> out(64 * 32, kSentinel);
+    ASSERT_EQ(MP_MT_CalcPanoramaView(64, 32, 64, 400, 200, pano.data(), 1.5707964f, 0.f, 1.f, out.data()), 0);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (x == 31 || x == 32)
+                continue; // the seam itself
+            ASSERT_EQ(out[size_t(y) * 64 + x], x < 32 ? argb(0, 234, 0) : argb(234, 0, 0)) << x << "," << y;
+        }
+}
+
 TEST_F(PanoramaViewTest, PanoramaRejectsNullBuffersAndEmptySides)
 {
     const Image pano = enginetest::flatImage(16, 8, 1, 2, 3);
@@ -137,6 +159,19 @@ TEST_F(PanoramaViewTest, TextureTypesShowGreyColourCheckerAndCompressedRange)
         ASSERT_EQ(MP_UI_previewTextureView(16, 16, out.data(), TextureSlot::kSlot), 1);
         EXPECT_EQ(out[0], c.expectA) << c.type;
         EXPECT_EQ(out[9], c.expectB) << c.type;
+    }
+    // 8-bit textures are read with their values x 256.
+    for (int type : {0, 1}) {
+        TextureSlot slot(type, 3);
+        uint8_t* p = static_cast<uint8_t*>(MP_UI_GetTexturePointer(TextureSlot::kSlot));
+        for (int i = 0; i < 16; ++i) {
+            p[i * 3] = 200;
+            p[i * 3 + 1] = 100;
+            p[i * 3 + 2] = 50;
+        }
+        std::vector<uint32_t> view(16 * 16, kSentinel);
+        ASSERT_EQ(MP_UI_previewTextureView(16, 16, view.data(), TextureSlot::kSlot), 1);
+        EXPECT_EQ(view[5 * 16 + 5], type == 0 ? argb(100, 100, 100) : argb(200, 100, 50)) << type;
     }
     std::vector<uint32_t> out(16, kSentinel);
     EXPECT_EQ(MP_UI_previewTextureView(4, 4, out.data(), TextureSlot::kSlot), 0); // empty slot

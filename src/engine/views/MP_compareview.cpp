@@ -154,20 +154,26 @@ void MP_viewFillMargins(uint32_t* dst, int W, int H, const MP_ViewLetterbox& box
     }
 }
 
+void MP_viewWriteFractions(const MP_ViewLetterbox& box, int W, int H, float* left, float* top, float* right,
+                           float* bottom)
+{
+    if (left)
+        *left = float(box.left) / float(W);
+    if (top)
+        *top = float(box.top) / float(H);
+    if (right)
+        *right = float(box.right) / float(W);
+    if (bottom)
+        *bottom = float(box.bottom) / float(H);
+}
+
 int MP_UI_previewCompareViewCalcValues(int W, int H, int imgW, int imgH, float* left, float* top, float* right,
                                        float* bottom)
 {
     MP_ViewLetterbox b;
     if (!MP_viewLetterbox(W, H, imgW, imgH, b))
         return 0;
-    if (left)
-        *left = float(b.left) / float(W);
-    if (top)
-        *top = float(b.top) / float(H);
-    if (right)
-        *right = float(b.right) / float(W);
-    if (bottom)
-        *bottom = float(b.bottom) / float(H);
+    MP_viewWriteFractions(b, W, H, left, top, right, bottom);
     return 1;
 }
 

@@ -29,6 +29,10 @@ struct MP_ViewLetterbox {
 bool MP_viewLetterbox(int W, int H, int imgW, int imgH, MP_ViewLetterbox& box);
 // Fills every pixel of dst (W x H) outside the box with the background colour.
 void MP_viewFillMargins(uint32_t* dst, int W, int H, const MP_ViewLetterbox& box);
+// Writes the box as fractions of the view (left / W, top / H, right / W,
+// bottom / H) to the outputs given.
+void MP_viewWriteFractions(const MP_ViewLetterbox& box, int W, int H, float* left, float* top, float* right,
+                           float* bottom);
 // The background colour of the views, alpha forced to 0xFF.
 uint32_t MP_viewBackground();
 

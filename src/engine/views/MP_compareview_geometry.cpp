@@ -102,14 +102,7 @@ int MP_UI_previewCropView(int W, int H, uint32_t* dst, int imgW, int imgH, const
         v.Bc = b.top + MP_f2int(fh * cropY1) + (cropY1 <= 0.5f ? 1 : 0);
         MP_runRowPass(MP_task_previewCropView, nullptr, &v, b.areaH(), true);
     }
-    if (left)
-        *left = float(b.left) / float(W);
-    if (top)
-        *top = float(b.top) / float(H);
-    if (right)
-        *right = float(b.right) / float(W);
-    if (bottom)
-        *bottom = float(b.bottom) / float(H);
+    MP_viewWriteFractions(b, W, H, left, top, right, bottom);
     return 1;
 }
 
