@@ -403,6 +403,14 @@ void MP_UI_zoomPreviewPictureInterpolateQuantize(const float* src, float* dst, f
     }
 }
 
+void MP_UI_buildDisplayGammaTable(int32_t* table)
+{
+    const float g = MP_UI_GetHDRGammaValue();
+    table[0] = int32_t(powf(0.f, g) * 65535.f);
+    for (int i = 1; i < 65536; ++i)
+        table[i] = int32_t(powf(float(i) / 65535.f, g) * 65535.f);
+}
+
 void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
                         float sstride, float sh, float x1, float y1, float x2, float y2)
 {
@@ -425,10 +433,7 @@ void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float d
         return;
     }
     if (gammaOn != 0) {
-        const float g = MP_UI_GetHDRGammaValue();
-        MP_itemp_table[0] = int32_t(powf(0.f, g) * 65535.f);
-        for (int i = 1; i < 65536; ++i)
-            MP_itemp_table[i] = int32_t(powf(float(i) / 65535.f, g) * 65535.f);
+        MP_UI_buildDisplayGammaTable(MP_itemp_table);
         previewRows(w, src, dst, [](uint32_t r, uint32_t g, uint32_t b) {
             return plainPixel(uint32_t(MP_itemp_table[r]), uint32_t(MP_itemp_table[g]), uint32_t(MP_itemp_table[b]));
         });

@@ -51,6 +51,9 @@ float MP_floor(float v);
 void MP_MT_zoomWeightBufferInterpolate(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride,
                                        float sstride, float sh, float x1, float y1, float x2, float y2);
 
+// The display-gamma table of the preview picture: 65536 entries, entry i =
+// trunc((i / 65535)^gamma x 65535) with the engine's HDR gamma value.
+void MP_UI_buildDisplayGammaTable(int32_t* table);
 // The preview picture (dst: 32-bit words, dstride in words; sh is not needed).
 void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
                         float sstride, float sh, float x1, float y1, float x2, float y2);
