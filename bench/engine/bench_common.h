@@ -4,6 +4,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -45,6 +46,50 @@ inline void settingArgs(benchmark::internal::Benchmark* b, int settings)
     for (int s = 0; s < settings; ++s)
         for (int t : {1, 0})
             b->Args({s, t});
+}
+
+// A row of a table of settings: the kernel run by name, its label and what it sets.
+struct Setting {
+    const char* kernel;
+    const char* label;
+    std::function<void(MP_Params&)> set;
+};
+
+// A combo row at layer mode `mode` and opacity `opacity` percent.
+inline void layer(MP_Params& p, int row, float mode, float opacity)
+{
+    p.p[row][0] = mode;
+    p.p[row][1] = opacity;
+}
+
+// The heaviest epilogue: a soft elliptic geometry set over the middle and 70 % opacity.
+inline void heavy(MP_Params& p, int combo, int geometry)
+{
+    layer(p, combo, 0, 70);
+    float* s = p.p[geometry];
+    s[0] = 1.f;
+    s[1] = s[2] = 0.3f;
+    s[3] = 0.5f;
+    s[4] = 2.f;
+    s[5] = 1.f;
+    s[6] = s[7] = 0.5f;
+    p.geometry_needed = 1;
+}
+
+// The first `count` rows' sliders at v.
+inline void sliders(MP_Params& p, int count, float v)
+{
+    for (int r = 0; r < count; ++r)
+        p.p[r][0] = v;
+}
+
+// Times setting `s` of a table (the standard image and record) on state.range(1) tasks.
+inline void timeSetting(benchmark::State& state, const Setting& s)
+{
+    initEngineOnce();
+    MP_Params base = benchParams(kWidth, kHeight, 1);
+    s.set(base);
+    timeKernel(state, s.kernel, s.label, base);
 }
 
 } // namespace benchimg

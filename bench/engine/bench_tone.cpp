@@ -10,43 +10,14 @@
 // Counter: MP/s = megapixels per second.
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 #include "bench_common.h"
 
 namespace {
 
-struct Setting {
-    const char* kernel;
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-
-void layer(MP_Params& p, int row, float mode, float opacity)
-{
-    p.p[row][0] = mode;
-    p.p[row][1] = opacity;
-}
-
-// The heaviest epilogue: a soft elliptic geometry set over the middle and 70 % opacity.
-void heavy(MP_Params& p, int combo, int geometry)
-{
-    layer(p, combo, 0, 70);
-    float* s = p.p[geometry];
-    s[0] = 1.f;
-    s[1] = s[2] = 0.3f;
-    s[3] = 0.5f;
-    s[4] = 2.f;
-    s[5] = 1.f;
-    s[6] = s[7] = 0.5f;
-    p.geometry_needed = 1;
-}
-
-void sliders(MP_Params& p, int count, float v)
-{
-    for (int r = 0; r < count; ++r)
-        p.p[r][0] = v;
-}
+using benchimg::heavy;
+using benchimg::layer;
+using benchimg::Setting;
+using benchimg::sliders;
 
 void lumCurve(MP_Params& p, int row)
 {
@@ -105,14 +76,7 @@ const Setting kSettings[] = {
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
 // range(0): setting index; range(1): tasks (0 = all hardware threads).
-void BM_Tone(benchmark::State& state)
-{
-    benchimg::initEngineOnce();
-    const Setting& s = kSettings[state.range(0)];
-    MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight, 1);
-    s.set(base);
-    benchimg::timeKernel(state, s.kernel, s.label, base);
-}
+void BM_Tone(benchmark::State& state) { benchimg::timeSetting(state, kSettings[state.range(0)]); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

@@ -7,11 +7,12 @@
 
 #include "engine/MP_paramrows.h"
 #include "engine/colour/MP_colortone.h"
-#include "engine/tone_fixture.h"
+#include "colour_b_fixture.h"
 
 namespace {
 
 using namespace tonetest;
+using colourtest::fullTask;
 
 // A row of samples 0, 257, ... and the extremes, grey in every pixel.
 Image sampleRamp()
@@ -23,13 +24,6 @@ Image sampleRamp()
     return img;
 }
 constexpr int kRampWidth = 10;
-
-// The same record with a geometry set over the whole image: the full task runs.
-MP_Params fullTask(MP_Params p, int geometryRow)
-{
-    enginetest::setGeometrySet(p, geometryRow, 0, 1, 0.5f, 0.5f, 2.f, 2.f);
-    return p;
-}
 
 uint16_t powSample(uint16_t v, float e) { return MP_floatToSample(powf(float(v) * MP_SAMPLE_SCALE, e)); }
 

@@ -11,17 +11,12 @@
 #include "engine/MP_spline.h"
 #include "engine/MP_stats.h"
 #include "engine/colour/MP_colortemperature.h"
-#include "engine/tone_fixture.h"
+#include "colour_b_fixture.h"
 
 namespace {
 
 using namespace tonetest;
-
-MP_Params fullTask(MP_Params p, int geometryRow)
-{
-    enginetest::setGeometrySet(p, geometryRow, 0, 1, 0.5f, 0.5f, 2.f, 2.f);
-    return p;
-}
+using colourtest::fullTask;
 
 MP_Params colorTemperature(float position)
 {

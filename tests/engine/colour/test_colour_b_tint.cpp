@@ -7,17 +7,12 @@
 #include "engine/MP_spline.h"
 #include "engine/colour/MP_c64.h"
 #include "engine/colour/MP_colortint.h"
-#include "engine/tone_fixture.h"
+#include "colour_b_fixture.h"
 
 namespace {
 
 using namespace tonetest;
-
-MP_Params fullTask(MP_Params p, int geometryRow)
-{
-    enginetest::setGeometrySet(p, geometryRow, 0, 1, 0.5f, 0.5f, 2.f, 2.f);
-    return p;
-}
+using colourtest::fullTask;
 
 MP_Params colorTint(float bleach, float mask)
 {
