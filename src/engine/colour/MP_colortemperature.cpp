@@ -16,6 +16,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/MP_stats.h"
+#include "engine/colour/MP_colourrows.h"
 #include "engine/tone/MP_tonehost.h"
 
 // ---- ColorTemperature ---------------------------------------------------------------------------
@@ -90,7 +91,7 @@ void MP_TaskPre2_calcPixelColorTemperature(TaskFuncParams t)
     }
 }
 void MP_Task_calcPixelColorTemperature(TaskFuncParams t) { MP_Task_fullRows<ColorTemperatureOp>(t); }
-void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams t) { MP_Task_reducedRows<ColorTemperatureOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelColorTemperatureReduced, ColorTemperatureOp)
 
 int32_t MP_calcPixelColorTemperature(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                      MP_Params* params)
@@ -190,7 +191,7 @@ void MP_TaskPre1_calcPixelDaytime(TaskFuncParams t)
         MP_temp_table[i] = 65535.f * powf(float(i) * MP_SAMPLE_SCALE, v.day_gamma);
 }
 void MP_Task_calcPixelDaytime(TaskFuncParams t) { MP_Task_fullRows<DaytimeOp>(t); }
-void MP_Task_calcPixelDaytimeReduced(TaskFuncParams t) { MP_Task_reducedRows<DaytimeOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelDaytimeReduced, DaytimeOp)
 
 MP_DaytimeLight MP_daytimeLight(float position)
 {

@@ -11,6 +11,7 @@
 
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
+#include "engine/colour/MP_colourrows.h"
 #include "engine/tone/MP_tonehost.h"
 
 namespace {
@@ -91,9 +92,9 @@ void MP_TaskPre1_calcPixelColorTint(TaskFuncParams t)
     MP_splineTableFromRow(t.yfrom, t.yto, MP_temp_table, t.params, ColorTintRows::Mask);
 }
 void MP_Task_calcPixelColorTint(TaskFuncParams t) { MP_Task_fullRows<ColorTintOp>(t); }
-void MP_Task_calcPixelColorTintReduced(TaskFuncParams t) { MP_Task_reducedRows<ColorTintOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelColorTintReduced, ColorTintOp)
 void MP_Task_calcPixelRedEyes(TaskFuncParams t) { MP_Task_fullRows<RedEyesOp>(t); }
-void MP_Task_calcPixelRedEyesReduced(TaskFuncParams t) { MP_Task_reducedRows<RedEyesOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelRedEyesReduced, RedEyesOp)
 
 int32_t MP_calcPixelColorTint(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                               MP_Params* params)

@@ -17,6 +17,7 @@
 
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
+#include "engine/colour/MP_colourrows.h"
 #include "engine/tone/MP_tonehost.h"
 
 namespace {
@@ -81,9 +82,9 @@ inline float channelExponent(float p) { return (1.f - p) * 1.99f + 0.005f; }
 void MP_TaskPre1_calcPixelGammaColor(TaskFuncParams t) { channelCurveTables(t); }
 void MP_TaskPre1_calcPixelColorBalance(TaskFuncParams t) { channelCurveTables(t); }
 void MP_Task_calcPixelGammaColor(TaskFuncParams t) { MP_Task_fullRows<ChannelCurveOp>(t); }
-void MP_Task_calcPixelGammaColorReduced(TaskFuncParams t) { MP_Task_reducedRows<ChannelCurveOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelGammaColorReduced, ChannelCurveOp)
 void MP_Task_calcPixelColorBalance(TaskFuncParams t) { MP_Task_fullRows<ChannelCurveOp>(t); }
-void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams t) { MP_Task_reducedRows<ChannelCurveOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelColorBalanceReduced, ChannelCurveOp)
 
 int32_t MP_calcPixelGammaColor(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                MP_Params* params)
@@ -150,7 +151,7 @@ struct SigmoidOp {
 } // namespace
 
 void MP_Task_calcPixelSigmoidColor(TaskFuncParams t) { MP_Task_fullRows<SigmoidOp>(t); }
-void MP_Task_calcPixelSigmoidColorReduced(TaskFuncParams t) { MP_Task_reducedRows<SigmoidOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelSigmoidColorReduced, SigmoidOp)
 
 int32_t MP_calcPixelSigmoidColor(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                  MP_Params* params)
@@ -207,7 +208,7 @@ struct ExchangeOp {
 } // namespace
 
 void MP_Task_calcPixelColorExchange(TaskFuncParams t) { MP_Task_fullRows<ExchangeOp>(t); }
-void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams t) { MP_Task_reducedRows<ExchangeOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelColorExchangeReduced, ExchangeOp)
 
 int32_t MP_calcPixelColorExchange(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                   MP_Params* params)
@@ -277,7 +278,7 @@ void MP_TaskPre1_calcPixelSepia(TaskFuncParams t)
     MP_splineTableFromRow(t.yfrom, t.yto, MP_temp_table, t.params, SepiaRows::Mask);
 }
 void MP_Task_calcPixelSepia(TaskFuncParams t) { MP_Task_fullRows<SepiaOp>(t); }
-void MP_Task_calcPixelSepiaReduced(TaskFuncParams t) { MP_Task_reducedRows<SepiaOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelSepiaReduced, SepiaOp)
 
 int32_t MP_calcPixelSepia(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                           MP_Params* params)
@@ -336,7 +337,7 @@ struct ColorMixOp {
 } // namespace
 
 void MP_Task_calcPixelColorMix(TaskFuncParams t) { MP_Task_fullRows<ColorMixOp>(t); }
-void MP_Task_calcPixelColorMixReduced(TaskFuncParams t) { MP_Task_reducedRows<ColorMixOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelColorMixReduced, ColorMixOp)
 
 int32_t MP_calcPixelColorMix(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                              MP_Params* params)
@@ -373,7 +374,7 @@ struct NegativeOp {
 } // namespace
 
 void MP_Task_calcPixelNegative(TaskFuncParams t) { MP_Task_fullRows<NegativeOp>(t); }
-void MP_Task_calcPixelNegativeReduced(TaskFuncParams t) { MP_Task_reducedRows<NegativeOp>(t); }
+MP_COLOUR_REDUCED_TASK(MP_Task_calcPixelNegativeReduced, NegativeOp)
 
 int32_t MP_calcPixelNegative(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                              MP_Params* params)
