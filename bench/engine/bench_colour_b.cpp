@@ -64,7 +64,7 @@ const Setting kSettings[] = {
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
 // range(0): setting index; range(1): tasks (0 = all hardware threads).
-void BM_ColourB(benchmark::State& state) { benchimg::timeSetting(state, kSettings[state.range(0)]); }
+void BM_ColourB(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

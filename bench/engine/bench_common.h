@@ -48,21 +48,14 @@ inline void settingArgs(benchmark::internal::Benchmark* b, int settings)
             b->Args({s, t});
 }
 
-// A row of a table of settings: the kernel run by name, its label and what it sets.
-struct Setting {
-    const char* kernel;
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
-
-// A combo row at layer mode `mode` and opacity `opacity` percent.
+// Controls of a benchmark record: the layer combo of row `row`, the heaviest
+// epilogue (a soft elliptic geometry set over the middle and 70 % opacity), and the
+// first `count` sliders at one value.
 inline void layer(MP_Params& p, int row, float mode, float opacity)
 {
     p.p[row][0] = mode;
     p.p[row][1] = opacity;
 }
-
-// The heaviest epilogue: a soft elliptic geometry set over the middle and 70 % opacity.
 inline void heavy(MP_Params& p, int combo, int geometry)
 {
     layer(p, combo, 0, 70);
@@ -75,18 +68,24 @@ inline void heavy(MP_Params& p, int combo, int geometry)
     s[6] = s[7] = 0.5f;
     p.geometry_needed = 1;
 }
-
-// The first `count` rows' sliders at v.
 inline void sliders(MP_Params& p, int count, float v)
 {
     for (int r = 0; r < count; ++r)
         p.p[r][0] = v;
 }
 
-// Times setting `s` of a table (the standard image and record) on state.range(1) tasks.
-inline void timeSetting(benchmark::State& state, const Setting& s)
+// One benchmark setting of a kernel: its name, a label and what it sets in the record.
+struct Setting {
+    const char* kernel;
+    const char* label;
+    std::function<void(MP_Params&)> set;
+};
+
+// Times setting state.range(0) of `table` on state.range(1) tasks (0 = all hardware threads).
+inline void timeSetting(benchmark::State& state, const Setting* table)
 {
     initEngineOnce();
+    const Setting& s = table[state.range(0)];
     MP_Params base = benchParams(kWidth, kHeight, 1);
     s.set(base);
     timeKernel(state, s.kernel, s.label, base);

@@ -14,9 +14,10 @@
 
 namespace {
 
+using benchimg::Setting;
+
 using benchimg::heavy;
 using benchimg::layer;
-using benchimg::Setting;
 using benchimg::sliders;
 
 void lumCurve(MP_Params& p, int row)
@@ -75,8 +76,7 @@ const Setting kSettings[] = {
 };
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
-// range(0): setting index; range(1): tasks (0 = all hardware threads).
-void BM_Tone(benchmark::State& state) { benchimg::timeSetting(state, kSettings[state.range(0)]); }
+void BM_Tone(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

@@ -5582,4 +5582,195 @@
         <translation>Größe der Farbblöcke</translation>
     </message>
 </context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Farbtöne anpassen</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Farbton korrigieren</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Originalbild einblenden</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>invers</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
 </TS>

@@ -5650,4 +5650,195 @@
         <translation>Size of the color blocks</translation>
     </message>
 </context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Color vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Shift hues</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Color palette</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Correct hue</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Color filter</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorVibrance Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueShift Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO HueExpose Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
 </TS>

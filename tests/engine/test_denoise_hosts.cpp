@@ -98,7 +98,7 @@ const char* const kAllHosts[] = {
 #undef MP_HOST
 };
 
-// Where a host takes its input. Most read the source only; two read the
+// Where a host takes its input. Most read the source only; the others read the
 // destination by design, and the pipeline hands them what they need.
 enum class Input {
     Source,      // the destination is only written
@@ -110,7 +110,7 @@ Input inputOf(const std::string& name)
 {
     if (name == "MP_calcPixelRemoveArtifacts")
         return Input::Destination;
-    if (name == "MP_calcPixelDeNoiseRecover")
+    if (MP_UI_checkKernelIsOriginalBlend(name.c_str()) == 1)
         return Input::Both;
     return Input::Source;
 }

@@ -35,6 +35,7 @@ struct MP_PointHostSetup {
     MP_TaskFunc fullTask;
     MP_TaskFunc reducedTask;
     bool singleBlock = false; // one block, no progress; else blocks of 64 x n rows, progress every 8th
+    int32_t progressEvery = 8; // the blocks' progress cadence when not a single block
 };
 
 // Prepares the geometry (-1 when its buffers cannot be had), fills the common values,
@@ -56,7 +57,7 @@ int32_t MP_runPointHost(int32_t sizex, int32_t sizey, float* source, float* dest
     if (setup.singleBlock)
         MP_runSingleBlock(task, tpl, sizey);
     else
-        MP_runRowBands(task, tpl, sizey, 8);
+        MP_runRowBands(task, tpl, sizey, setup.progressEvery);
     return MP_SUCCESS;
 }
 
