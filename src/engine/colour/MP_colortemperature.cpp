@@ -8,15 +8,22 @@
 //     tinted against the black-body colour (each channel by 1 + mean - its own
 //     factor) and darkened by a power curve, masked by a curve over luminance; the
 //     pixel arithmetic is fixed point.
+//   * Yeartime: a season table gives the settings of the eight-hue palette, the
+//     colour temperature and the highlights, run one after another on a scratch
+//     image, each restricted to the operator's selection; a final pass blends the
+//     result into the destination (the selection's falloff applies once more there).
 #include "engine/colour/MP_colortemperature.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/MP_display.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 #include "engine/MP_stats.h"
+#include "engine/colour/MP_colorpalette.h"
 #include "engine/colour/MP_colourrows.h"
+#include "engine/tone/MP_basictools.h"
 #include "engine/tone/MP_tonehost.h"
 
 // ---- ColorTemperature ---------------------------------------------------------------------------
@@ -223,4 +230,105 @@ int32_t MP_calcPixelDaytime(int32_t width, int32_t height, float* source, float*
                                values.day_gamma = (L - 0.5f) * 1.7f + 1.f;
                                MP_runTablePass(MP_TaskPre1_calcPixelDaytime, params, &values);
                            });
+}
+
+// ---- Yeartime -----------------------------------------------------------------------------------
+
+namespace {
+
+// Season table: columns at year positions 0, 0.25, 0.5, 0.75 and 1. Rows 0 .. 7 are
+// the palette's eight hues, row 8 the temperature, row 9 "Lichter anpassen".
+constexpr float kSeason[10][5] = {
+    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f},  {0.28f, 0.55f, 0.57f, 0.92f, 0.28f}, {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},
+    {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},  {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},    {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
+    {0.46f, 0.5f, 0.5f, 0.47f, 0.46f},  {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},      {0.28f, 0.4f, 0.5f, 0.39f, 0.28f},
+    {0.1f, 0.45f, 0.5f, 0.25f, 0.1f},
+};
+
+// The three runs on the scratch image, one local record for all of them (each run
+// keeps what the one before left in it); the kept geometry slot goes to each.
+int32_t yeartimeBlocks(MP_Params& q, const float (&season)[10], const float* kept, int32_t width, int32_t height,
+                       float* source, float* scratch, uint32_t srcPixelSize, uint32_t dstPixelSize)
+{
+    auto layer = [&q](int32_t row) {
+        q.p[row][0] = 0.f;
+        q.p[row][1] = 100.f;
+    };
+    // Combo and geometry rows are set here, so the runner leaves them alone.
+    auto run = [&](MP_InnerHostFunc host, float* from) {
+        return MP_runInnerHostOn(MP_InnerRun{host, -1, -1}, q, width, height, from, scratch, srcPixelSize,
+                                 dstPixelSize);
+    };
+
+    const int32_t hues[8] = {ColorPaletteRows::Red,  ColorPaletteRows::Orange,  ColorPaletteRows::Yellow,
+                             ColorPaletteRows::Green, ColorPaletteRows::Cyan,   ColorPaletteRows::Blue,
+                             ColorPaletteRows::Magenta, ColorPaletteRows::Rose};
+    for (int k = 0; k < 8; ++k)
+        q.p[hues[k]][0] = season[k];
+    layer(ColorPaletteRows::Layer);
+    std::memcpy(q.p[ColorPaletteRows::Geometry], kept, MP_ROW_BYTES);
+    if (run(MP_calcPixelColorPalette, source) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    q.p[ColorTemperatureRows::Temperature][0] = season[8];
+    for (int k = 0; k < 6; ++k) {
+        q.p[ColorTemperatureRows::Mask][2 * k] = 0.2f * float(k);
+        q.p[ColorTemperatureRows::Mask][2 * k + 1] = 1.f;
+    }
+    layer(ColorTemperatureRows::Layer);
+    std::memcpy(q.p[ColorTemperatureRows::Geometry], kept, MP_ROW_BYTES);
+    if (run(MP_calcPixelColorTemperature, scratch) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    q.p[LightShadowRows::HighlightClip][0] = 1.f;
+    q.p[LightShadowRows::ShadowClip][0] = 0.f;
+    q.p[LightShadowRows::Highlights][0] = season[9];
+    q.p[LightShadowRows::Shadows][0] = 0.5f;
+    layer(LightShadowRows::Layer);
+    std::memcpy(q.p[LightShadowRows::Geometry], kept, MP_ROW_BYTES);
+    return run(MP_calcPixelLightShadow, scratch) == MP_SUCCESS ? MP_SUCCESS : MP_OUTOFMEMORY;
+}
+
+} // namespace
+
+void MP_Task_calcPixelYeartime(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t); }
+
+int32_t MP_calcPixelYeartime(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                             uint32_t dstPixelSize, MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_HostBuffer scratch(MP_imageBytes(width, height));
+    if (!scratch.ok())
+        return MP_OUTOFMEMORY;
+    // A position outside 0 .. 1 (a direct caller's, or NaN) takes the table's ends.
+    const float s = 4.f * MP_clampUnit(MP_value(params, YeartimeRows::Day)) * 0.9999f;
+    const int32_t k = int32_t(s);
+    const float f = s - float(k);
+    float season[10];
+    for (int r = 0; r < 10; ++r)
+        season[r] = (1.f - f) * kSeason[r][k] + f * kSeason[r][k + 1];
+    // The local record is taken before the caller's geometry slot is prepared.
+    MP_HostBuffer record(sizeof(MP_Params));
+    if (!record.ok())
+        return MP_OUTOFMEMORY;
+    std::memcpy(record.as(), params, sizeof(MP_Params));
+    float kept[MP_MAX_PARAMETERSETS];
+    std::memcpy(kept, MP_row(params, YeartimeRows::Geometry), MP_ROW_BYTES);
+    if (MP_calcPrepareGeometry(width, height, YeartimeRows::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    // An inner run that fails leaves a half-made scratch image: the destination keeps its contents.
+    if (yeartimeBlocks(*record.as<MP_Params>(), season, kept, width, height, source, scratch.as<float>(),
+                       srcPixelSize, dstPixelSize) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    const MP_LayerCombo combo = MP_readLayerCombo(params, YeartimeRows::Layer);
+    TaskParamsV v;
+    MP_setHostValues(v, width, height, source, dest, combo, YeartimeRows::Geometry);
+    v.effect_buffer = scratch.as();
+    MP_BandPolicy quiet;
+    quiet.progress.every = 0;
+    MP_finishTwoPass(MP_Task_calcPixelYeartime, MP_taskTemplate(params, &v), v,
+                     MP_needsFullWorker(combo.layertype, combo.layeropa, params), MP_imageBytes(width, height), quiet);
+    return MP_SUCCESS;
 }

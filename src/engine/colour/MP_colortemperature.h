@@ -12,6 +12,10 @@ int32_t MP_calcPixelColorTemperature(int32_t width, int32_t height, float* sourc
                                      uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params);
 int32_t MP_calcPixelDaytime(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
                             uint32_t dstPixelSize, MP_Params* params);
+// 0, or -1 when its scratch image, its record or an inner host's buffer cannot be had
+// (the destination is then left as it was).
+int32_t MP_calcPixelYeartime(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                             uint32_t dstPixelSize, MP_Params* params);
 
 // The three exponents (red, green, blue) of a "Temperatur" slider position.
 void MP_colorTemperatureExponents(float position, float exponent[3]);
@@ -33,3 +37,4 @@ void MP_Task_calcPixelColorTemperature(TaskFuncParams t);
 void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams t);
 void MP_Task_calcPixelDaytime(TaskFuncParams t);
 void MP_Task_calcPixelDaytimeReduced(TaskFuncParams t);
+void MP_Task_calcPixelYeartime(TaskFuncParams t); // blends the scratch image (effect_buffer) in
