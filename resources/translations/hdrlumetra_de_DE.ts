@@ -5777,6 +5777,210 @@
         <source>tooltip CO ColorPalette Magenta</source>
         <translation>Magenta</translation>
     </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Farbkanal Gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Rotanteil</source>
+        <translation>Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Grünanteil</source>
+        <translation>Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Blauanteil</source>
+        <translation>Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Farbkanal Sigmoid</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Rotwert</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rotwert</source>
+        <translation>Helligkeit des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Grünwert</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grünwert</source>
+        <translation>Helligkeit des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blauwert</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blauwert</source>
+        <translation>Helligkeit des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Spreizung</source>
+        <translation>Steilheit der S-Kurve des Kanals</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Farbkanäle mischen</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rot-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Rot-Grün</source>
+        <translation>Rot und Grün mischen</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rot-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Rot-Blau</source>
+        <translation>Rot und Blau mischen</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Grün-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Grün-Blau</source>
+        <translation>Grün und Blau mischen</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Farbton</source>
+        <translation>Farbton der Tönung</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Farbton hinzumischen</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Stärke</source>
+        <translation>Stärke der Beimischung</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Farbton</source>
+        <translation>Beigemischter Farbton</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>graue Tinte</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleichung</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Bleichung</source>
+        <translation>Bleichung zu Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip AR RedEyes Korrektur</source>
+        <translation>Stärke der Rote-Augen-Korrektur</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>tooltip AR Daytime Uhrzeit</source>
+        <translation>Stunde, deren Licht das Bild erhält</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0 Uhr</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24 Uhr</translation>
+    </message>
+    <message>
+        <source>tooltip AR Daytime Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>tooltip AR Yeartime Tag</source>
+        <translation>Tag des Jahres</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 Farben</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Raster</source>
+        <translation>Größe der Farbblöcke</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

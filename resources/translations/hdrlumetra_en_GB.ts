@@ -5767,6 +5767,210 @@
         <source>tooltip CO ColorPalette Magenta</source>
         <translation>Magenta</translation>
     </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Channel gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Rotanteil</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Grünanteil</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Gamma Blauanteil</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Channel sigmoid</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rotwert</source>
+        <translation>Brightness of the red channel</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grünwert</source>
+        <translation>Brightness of the green channel</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blauwert</source>
+        <translation>Brightness of the blue channel</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Spreizung</source>
+        <translation>Steepness of the channel's S curve</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mix colour channels</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Rot-Grün</source>
+        <translation>Mix red and green</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Rot-Blau</source>
+        <translation>Mix red and blue</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange Grün-Blau</source>
+        <translation>Mix green and blue</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Farbton</source>
+        <translation>Tone colour</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mix in a colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Stärke</source>
+        <translation>Strength of the mix</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Farbton</source>
+        <translation>Colour mixed in</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Grey ink</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Bleichung</source>
+        <translation>Bleaching towards white</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip AR RedEyes Korrektur</source>
+        <translation>Strength of the red-eye correction</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>tooltip AR Daytime Uhrzeit</source>
+        <translation>Hour whose light the image gets</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24:00</translation>
+    </message>
+    <message>
+        <source>tooltip AR Daytime Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>tooltip AR Yeartime Tag</source>
+        <translation>Day of the year</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colours</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Raster</source>
+        <translation>Size of the colour blocks</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
