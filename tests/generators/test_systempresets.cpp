@@ -191,9 +191,9 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 
 class GeneratorRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(GeneratorRefuses, AndWritesNothing)
+// The generator refuses a one-kernel chain and leaves the folder empty.
+void ExpectRefusal(const RefusalCase& c)
 {
-    const RefusalCase& c = GetParam();
     const QString text = QString("chain\tpercent\tEntrauschen\t%1\nISO\t%2\n800\t%3\n").arg(c.chain, c.header, c.step);
     SystemPresets::StrengthTable table;
     QString error;
@@ -206,13 +206,34 @@ TEST_P(GeneratorRefuses, AndWritesNothing)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_P(GeneratorRefuses, AndWritesNothing) { ExpectRefusal(GetParam()); }
+
+// A catalogued operator whose host the engine lacks: the first one the catalogue
+// offers, so the case follows the engine as hosts are added.
+TEST(GeneratorRefusesUnhosted, CataloguedKernelWithoutAHost)
+{
+    const CatalogueDocument catalogue = ShippedCatalogue();
+    QByteArray kernel, header;
+    for (const CatalogueElement* op : catalogue.Operators()) {
+        QVector<const CatalogueElement*> sliders;
+        op->Collect(QStringLiteral("slider"), sliders);
+        if (!op->Flag("visible") || op->Integer("version") > 2 || sliders.isEmpty() ||
+            SystemPresets::KernelHasHost(op->Text("kernel")))
+            continue;
+        kernel = op->Text("kernel").toUtf8();
+        header = (op->Text("kernel") + "/" + sliders.front()->Text("name")).toUtf8();
+        break;
+    }
+    if (kernel.isEmpty())
+        GTEST_SKIP() << "every catalogued operator has a host";
+    ExpectRefusal({"catalogued without host", kernel.constData(), header.constData(), "0.5", "has no host"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneratorRefuses,
     ::testing::Values(
         RefusalCase{"unknown kernel", "MP_calcPixelNoSuchKernel", "MP_calcPixelNoSuchKernel/Stärke", "0.5",
                     "not offered by the operator catalogue"},
-        RefusalCase{"catalogued without host", "MP_calcPixelColorBalance", "MP_calcPixelColorBalance/Cyan-Rot", "0.5",
-                    "has no host"},
         RefusalCase{"hidden version", "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskDeNoiseLumHD/Schärfe", "0.5",
                     "not offered"},
         RefusalCase{"unknown slider", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD/Radius", "0.5",
