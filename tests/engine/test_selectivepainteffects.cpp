@@ -203,3 +203,46 @@ TEST_F(SelectivePaintEffects, NullRecordOrImagesAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// The hue shift no slot applies: a third of the full weight turns red to green;
+// mask 0 leaves the pixel. The two map helpers: the unedited image's sixth-sum,
+// and the edge-preserving smoothing, which keeps a hard step and evens a bump.
+TEST_F(SelectivePaintEffects, HueShiftAndTheSpareLuminanceMaps)
+{
+    Scene s(65535, 0, 0);
+    s.result = s.source;
+    s.d.result = s.result.data();
+    s.set(MP_SP_SLOT_ORIGINAL_COLOR, 65535, 1.f / 3.f);
+    s.masks[MP_SP_SLOT_ORIGINAL_COLOR][0] = 0;  // the mask pixel of image pixels (0..1, 0..1)
+    std::vector<int32_t> cols(size_t(s.w)), rows(size_t(s.h));
+    for (int x = 0; x < s.w; ++x)
+        cols[size_t(x)] = x / 2;
+    for (int y = 0; y < s.h; ++y)
+        rows[size_t(y)] = y / 2;
+    const MP_SPArea all{0, 0, s.w, s.h};
+    MP_CalcSPEffects_ColorShift(s.d, MP_SP_SLOT_ORIGINAL_COLOR, all, cols.data(), rows.data());
+    EXPECT_LT(s.at(10, 10, 0), 200);
+    EXPECT_GT(s.at(10, 10, 1), 65000);
+    EXPECT_EQ(s.at(1, 1, 0), 65535);
+    EXPECT_EQ(s.at(1, 1, 1), 0);
+
+    std::vector<int16_t> signedMap(size_t(s.w) * s.h, -1);
+    MP_CalcSPSignedLuminanceMap(s.d, signedMap.data(), {10, 10, 20, 20}, 2);
+    EXPECT_EQ(signedMap[size_t(8) * s.w + 8], int16_t((60000 + 10000 + 5000) / 6));
+    EXPECT_EQ(signedMap[size_t(7) * s.w + 8], -1);  // outside the widened area
+
+    std::vector<uint16_t> map(size_t(s.w) * s.h, 0);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = s.w / 2; x < s.w; ++x)
+            map[size_t(y) * s.w + x] = 65535;
+    map[size_t(10) * s.w + 10] = 3000;
+    MP_CalcSPBlurLuminanceMap(s.d, map.data(), all, 0, 2);
+    EXPECT_EQ(map[size_t(20) * s.w + s.w / 2 - 1], 0);
+    EXPECT_EQ(map[size_t(20) * s.w + s.w / 2], 65535);
+    EXPECT_LT(map[size_t(10) * s.w + 10], 1000);
+    EXPECT_GT(map[size_t(10) * s.w + 11], 0);
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_math.h"
 #include "engine/MP_tables.h"
+#include "engine/colour/MP_hsv.h"
 
 namespace {
 
@@ -205,11 +206,42 @@ struct SharpenOp {
     }
 };
 
+struct ColorShiftOp {
+    static void apply(const EffectValues& v, int32_t, int32_t, int32_t m, size_t, uint16_t* px)
+    {
+        const float c = floatWeight(v.K, m);
+        const float r = px[0] * MP_SAMPLE_SCALE, g = px[1] * MP_SAMPLE_SCALE, b = px[2] * MP_SAMPLE_SCALE;
+        const MP_Hsv hsv = MP_rgbToHsv(r, g, b);
+        float h = std::fmod(hsv.h + c * 360.f, 360.f);
+        if (h < 0.f)
+            h += 360.f;
+        const float3 out = MP_hsvToRgb(h, std::max(0.001f, hsv.s), clamp01(hsv.v), float3{r, g, b});
+        px[0] = toSample(out.x);
+        px[1] = toSample(out.y);
+        px[2] = toSample(out.z);
+    }
+};
+
 struct LumValues : TaskValues {
     const uint16_t* image = nullptr;
     uint16_t* map = nullptr;
+    int16_t* signedMap = nullptr;
+    const uint16_t* previous = nullptr;  // the blur's copy of the last pass
     int32_t x0 = 0, x1 = 0, y0 = 0;
 };
+
+// The area widened by e and clipped to the image; y1 through the pointer.
+LumValues widened(const SSePa_Data& d, const MP_SPArea& a, int e, int32_t* y1)
+{
+    LumValues v;
+    v.sizex = d.width;
+    v.sizey = d.height;
+    v.x0 = std::max(0, a.x0 - e);
+    v.x1 = std::min(d.width, a.x1 + e);
+    v.y0 = std::max(0, a.y0 - e);
+    *y1 = std::min(d.height, a.y1 + e);
+    return v;
+}
 
 } // namespace
 
@@ -225,6 +257,40 @@ void MP_Task_CalcSPEffects_Details(TaskFuncParams t) { effectRows<DetailsOp<true
 void MP_Task_CalcSPEffects_Details_Neg(TaskFuncParams t) { effectRows<DetailsOp<false>>(t); }
 void MP_Task_CalcSPEffects_Contrast(TaskFuncParams t) { effectRows<ContrastOp<1>>(t); }
 void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams t) { effectRows<ContrastOp<-1>>(t); }
+void MP_Task_CalcSPEffects_ColorShift(TaskFuncParams t) { effectRows<ColorShiftOp>(t); }
+
+void MP_Task_CalcSPSignedLuminanceMap(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const LumValues*>(t.values);
+    for (int32_t y = v.y0 + t.yfrom; y < v.y0 + t.yto; ++y)
+        for (int32_t x = v.x0; x < v.x1; ++x) {
+            const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
+            const uint16_t* p = v.image + i * 3;
+            v.signedMap[i] = int16_t((int32_t(p[0]) + p[1] + p[2]) / 6);
+        }
+}
+
+void MP_Task_CalcSPBlurLuminanceMap(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const LumValues*>(t.values);
+    const int32_t W = v.sizex, H = v.sizey;
+    for (int32_t y = v.y0 + t.yfrom; y < v.y0 + t.yto; ++y)
+        for (int32_t x = v.x0; x < v.x1; ++x) {
+            const float e = v.previous[size_t(y) * size_t(W) + size_t(x)];
+            float sum = e, weights = 1.f;
+            for (int32_t oy = -1; oy <= 1; ++oy)
+                for (int32_t ox = -1; ox <= 1; ++ox) {
+                    if (ox == 0 && oy == 0)
+                        continue;
+                    const float n = v.previous[size_t(std::clamp(y + oy, 0, H - 1)) * size_t(W) +
+                                               size_t(std::clamp(x + ox, 0, W - 1))];
+                    const float w = 1.f - std::fabs(n - e) / 65535.f;
+                    sum += w * n;
+                    weights += w;
+                }
+            v.map[size_t(y) * size_t(W) + size_t(x)] = uint16_t(std::clamp(sum / (weights > 0.f ? weights : 1.f), 0.f, 65535.f));
+        }
+}
 
 void MP_Task_CalcSPLuminanceMap(TaskFuncParams t)
 {
@@ -256,17 +322,41 @@ MP_SPArea MP_CalcSPEffectsArea(const SSePa_Data& d)
 
 void MP_CalcSPLuminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int e)
 {
-    LumValues v;
-    v.sizex = d.width;
-    v.sizey = d.height;
+    int32_t y1 = 0;
+    LumValues v = widened(d, a, e, &y1);
     v.image = d.result;
     v.map = map;
-    v.x0 = std::max(0, a.x0 - e);
-    v.x1 = std::min(d.width, a.x1 + e);
-    v.y0 = std::max(0, a.y0 - e);
-    const int32_t y1 = std::min(d.height, a.y1 + e);
     if (v.x1 > v.x0 && y1 > v.y0)
         MP_runRowPass(MP_Task_CalcSPLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
+}
+
+void MP_CalcSPSignedLuminanceMap(const SSePa_Data& d, int16_t* map, const MP_SPArea& a, int e)
+{
+    int32_t y1 = 0;
+    LumValues v = widened(d, a, e, &y1);
+    v.image = d.unedited;
+    v.signedMap = map;
+    if (map && d.unedited && v.x1 > v.x0 && y1 > v.y0)
+        MP_runRowPass(MP_Task_CalcSPSignedLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
+}
+
+void MP_CalcSPBlurLuminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int e, int passes)
+{
+    int32_t y1 = 0;
+    LumValues v = widened(d, a, e, &y1);
+    if (!map || passes < 1 || v.x1 <= v.x0 || y1 <= v.y0)
+        return;
+    const size_t bytes = size_t(d.width) * size_t(d.height) * sizeof(uint16_t);
+    auto* previous = static_cast<uint16_t*>(std::malloc(bytes));
+    if (!previous)
+        return;
+    v.map = map;
+    v.previous = previous;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::memcpy(previous, map, bytes);
+        MP_runRowPass(MP_Task_CalcSPBlurLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
+    }
+    std::free(previous);
 }
 
 namespace {
@@ -292,6 +382,24 @@ constexpr Slot kOrder[MP_SP_STANDARD_MASKS] = {
     {MP_SP_SLOT_SHARPEN, MP_Task_CalcSPEffects_Sharpen, "MP_CalcSPEffects_Sharpen"},
 };
 
+// One effect's band pass over the working area.
+void runEffect(const SSePa_Data& d, int slot, MP_TaskFunc task, const MP_SPArea& a, const int32_t* cols,
+               const int32_t* rows, const uint16_t* aux)
+{
+    EffectValues v;
+    v.d = &d;
+    v.mask = d.mask[slot];
+    v.K = int32_t(16384.f * std::min(1.f, d.fIntensityRel[slot]));
+    v.x0 = a.x0;
+    v.x1 = a.x1;
+    v.y0 = a.y0;
+    v.cols = cols;
+    v.rows = rows;
+    v.aux = aux;
+    if (v.mask && a.x1 > a.x0 && a.y1 > a.y0)
+        MP_runRowPass(task, MP_taskTemplate(nullptr, &v), a.y1 - a.y0);
+}
+
 // Prepares what the slot needs in the auxiliary buffer.
 void prepareAux(const SSePa_Data& d, int slot, uint16_t* aux, const MP_SPArea& a, bool& blurred)
 {
@@ -311,6 +419,14 @@ void prepareAux(const SSePa_Data& d, int slot, uint16_t* aux, const MP_SPArea& a
 }
 
 } // namespace
+
+void MP_CalcSPEffects_ColorShift(const SSePa_Data& d, int slot, const MP_SPArea& a, const int32_t* cols,
+                                 const int32_t* rows)
+{
+    if (slot < 0 || slot >= MP_SP_STANDARD_MASKS || !d.result || !cols || !rows || !(d.fIntensityRel[slot] > 0.f))
+        return;
+    runEffect(d, slot, MP_Task_CalcSPEffects_ColorShift, a, cols, rows, nullptr);
+}
 
 int MP_UI_CalcSPEffects(const SSePa_Data* data)
 {
@@ -376,17 +492,7 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
                 continue;
             const double t0 = MP_UI_GetActualTime();
             prepareAux(d, s.index, aux, a, blurred);
-            EffectValues v;
-            v.d = &d;
-            v.mask = d.mask[s.index];
-            v.K = int32_t(16384.f * std::min(1.f, d.fIntensityRel[s.index]));
-            v.x0 = a.x0;
-            v.x1 = a.x1;
-            v.y0 = a.y0;
-            v.cols = cols;
-            v.rows = rows;
-            v.aux = aux;
-            MP_runRowPass(s.task, MP_taskTemplate(nullptr, &v), a.y1 - a.y0);
+            runEffect(d, s.index, s.task, a, cols, rows, aux);
             if (show)
                 std::printf("%6.2f ms - %s\n", MP_UI_GetActualTime() - t0, s.name);
         }

@@ -95,6 +95,15 @@ void MP_Task_CalcSPEffects_Details_Neg(TaskFuncParams t);
 void MP_Task_CalcSPEffects_Contrast(TaskFuncParams t);
 void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams t);
 void MP_Task_CalcSPLuminanceMap(TaskFuncParams t);
+void MP_Task_CalcSPEffects_ColorShift(TaskFuncParams t);
+void MP_Task_CalcSPSignedLuminanceMap(TaskFuncParams t);
+void MP_Task_CalcSPBlurLuminanceMap(TaskFuncParams t);
+
+// The hue shift under the mask of `slot`: the hue turns by c x 360 degrees. No
+// standard slot applies it; the painter may bind it. The maps give each image
+// column and row its mask column and row.
+void MP_CalcSPEffects_ColorShift(const SSePa_Data& data, int slot, const MP_SPArea& area, const int32_t* cols,
+                                 const int32_t* rows);
 
 // ---- Composite masks ----------------------------------------------------------------------------
 // The luminance curve of composite slot i into MP_itemp_table (identity at luminance 1).
@@ -110,6 +119,13 @@ void MP_Task_CalcSPEffects_Composite(TaskFuncParams t);
 // ---- Luminance map and texture masks ------------------------------------------------------------
 // ((R + G + B) x 5461) >> 14 of the result into map over the area widened by e.
 void MP_CalcSPLuminanceMap(const SSePa_Data& data, uint16_t* map, const MP_SPArea& area, int e);
+// (R + G + B) / 6 of the unedited image into a signed map over the widened area.
+void MP_CalcSPSignedLuminanceMap(const SSePa_Data& data, int16_t* map, const MP_SPArea& area, int e);
+// Smooths a 16-bit map over the widened area `passes` times with an edge-preserving
+// 3 x 3 filter (neighbour weight 1 - |n - e| / 65535, the pixel 1). Every pass
+// reads the previous pass's map, so the result is the same on any thread count;
+// without memory for that copy the map stays as it is.
+void MP_CalcSPBlurLuminanceMap(const SSePa_Data& data, uint16_t* map, const MP_SPArea& area, int e, int passes);
 // The texture gradient in aux: the smoothed luminance map (first plane), then per
 // pixel the horizontal and vertical gradient as (g >> 4) + 32768.
 void MP_CalcGradientFromLuminanceMap(const SSePa_Data* data, uint16_t* aux, const MP_SPArea& area, int margin);
