@@ -16,6 +16,7 @@
 #include "engine/MP_messages.h"
 #include "engine/denoise/MP_rangeweighted.h"
 #include "engine/engine_fixture.h"
+#include "engine/tone_fixture.h"
 #include "support/engine_start.h"
 #include "support/kernel_params.h"
 
@@ -24,24 +25,15 @@ namespace lighttest {
 using enginetest::flatImage;
 using enginetest::floatView;
 using enginetest::Image;
-using HostFn = int32_t (*)(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
-
-inline std::vector<float>& messages()
-{
-    static std::vector<float> m;
-    return m;
-}
-inline void captureMessage(int, float value) { messages().push_back(value); }
-inline float* asFloat(Image& img) { return reinterpret_cast<float*>(img.data()); }
+using tonetest::asFloat;
+using tonetest::captureMessage;
+using tonetest::HostFn;
+using tonetest::messages;
 
 // A cleared record with the standard luminance weights and flat curves.
 inline MP_Params record()
 {
-    MP_Params p;
-    enginetest::clearParams(p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
+    MP_Params p = tonetest::record();
     p.previewscalingfactor = 1.f;
     p.unit_kernel_multiplier = 1.f;
     p.loopstep = 1;
