@@ -96,9 +96,9 @@ void MP_Pre_CalcSPEffects_Texture(const SSePa_Data* data, int slot)
     const double t0 = MP_UI_GetActualTime();
     const float q = float(d.width) * float(d.height) / (float(d.maskwidth) * float(d.maskheight) + 1.f);
     // A specularity below 1 would take a power of a negative number.
-    const float spec = std::max(0.f, (d.texturespecularity[slot] - 1.f) / 255.f);
+    const float specular = std::max(0.f, (d.texturespecularity[slot] - 1.f) / 255.f);
     TextureValues v;
-    v.power = 1.f + 0.2f * q * (1.f + 255.f * std::pow(spec, 1.5f));
+    v.power = 1.f + 0.2f * q * (1.f + 255.f * std::pow(specular, 1.5f));
     MP_runTablePass(MP_TaskPre_CalcSPEffects_Texture, MP_taskTemplate(nullptr, &v), 65536);
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::printf("%6.2f ms - Phongtable\n", MP_UI_GetActualTime() - t0);
