@@ -15,13 +15,9 @@
 
 namespace {
 
-struct Setting {
-    const char* kernel;
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
+using benchimg::Setting;
 
-void layer(MP_Params& p, int row) { p.p[row][0] = 0.f, p.p[row][1] = 100.f; }
+void layer(MP_Params& p, int row) { benchimg::layer(p, row, 0.f, 100.f); }
 
 // "Verwacklung", "Typ", "Stärke", "Feinheit", "Qualität", "Artefakte", "Rauschreduktion".
 void kernelSharpen(MP_Params& p, float shake, float fineness)
@@ -55,21 +51,9 @@ const Setting kSettings[] = {
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
 // range(0): setting index; range(1): tasks (0 = all hardware threads).
-void BM_Deconv(benchmark::State& state)
-{
-    benchimg::initEngineOnce();
-    const Setting& s = kSettings[state.range(0)];
-    MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight);
-    s.set(base);
-    benchimg::timeKernel(state, s.kernel, s.label, base);
-}
+void BM_Deconv(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
 
-void settings(benchmark::internal::Benchmark* b)
-{
-    for (int i = 0; i < kSettingCount; ++i)
-        for (int t : {1, 0})
-            b->Args({i, t});
-}
+void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 
 BENCHMARK(BM_Deconv)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

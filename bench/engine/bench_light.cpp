@@ -17,13 +17,9 @@
 
 namespace {
 
-struct Setting {
-    const char* kernel;
-    const char* label;
-    std::function<void(MP_Params&)> set;
-};
+using benchimg::Setting;
 
-void layer(MP_Params& p, int row) { p.p[row][0] = 0.f, p.p[row][1] = 100.f; }
+void layer(MP_Params& p, int row) { benchimg::layer(p, row, 0.f, 100.f); }
 
 // Two sliders, a flat masking curve and the combo after them (the soft family).
 void soft(MP_Params& p, float a, float b, int maskRow)
