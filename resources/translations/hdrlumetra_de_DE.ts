@@ -6315,4 +6315,18 @@
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+</context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
+</context>
 </TS>

@@ -6383,4 +6383,11 @@
         <translation>elements are nested deeper than %1 levels</translation>
     </message>
 </context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calculation cancelled</translation>
+    </message>
+</context>
 </TS>
