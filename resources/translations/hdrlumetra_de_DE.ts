@@ -6321,12 +6321,31 @@
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
 </context>
 <context>
     <name>postprocessing</name>
     <message>
         <source>Berechnung abgebrochen</source>
         <translation>Berechnung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,11 @@ public:
     void PrepareDepthMap(float smoothing);
     // The preparation steps after loading (alignment, optimisation, de-ghosting).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // Re-exposes the photos so that their average luminances spread over the
+    // series' range along a power curve (progress category 7).
+    void OptimizeLatitudeExpose();
+    // Equalises every exposure's histogram and rebuilds its preview.
+    void OptimizeBWPoint();
     // ---- Exposure weights and de-ghosting (exposureseries_weights.cpp) ----
     // The global weight of every exposure by weight preset 1..7; 0, negative
     // values and values above 7 change nothing.
