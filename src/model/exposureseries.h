@@ -97,6 +97,9 @@ public:
     void PrepareDepthMap(float smoothing);
     // The preparation steps after loading (alignment, optimisation, de-ghosting).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // How well a candidate photo matches the series: 0 when it cannot belong to
+    // it (another size or file type), otherwise up to about 1.
+    float CalcCongruence(CExposure* candidate);
     // Re-exposes the photos so that their average luminances spread over the
     // series' range along a power curve (progress category 7).
     void OptimizeLatitudeExpose();
