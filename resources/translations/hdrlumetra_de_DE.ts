@@ -6315,4 +6315,37 @@
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+</context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+</context>
 </TS>

@@ -6383,4 +6383,26 @@
         <translation>elements are nested deeper than %1 levels</translation>
     </message>
 </context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calculation canceled</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimization</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimization finished</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "model/cexposure.h"
+#include "model/rawadjustdata.h"
 #include "app/project.h"
 
 struct FIBITMAP;
@@ -96,6 +97,14 @@ public:
     void PrepareDepthMap(float smoothing);
     // The preparation steps after loading (alignment, optimisation, de-ghosting).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // How well a candidate photo matches the series: 0 when it cannot belong to
+    // it (another size or file type), otherwise up to about 1.
+    float CalcCongruence(CExposure* candidate);
+    // Re-exposes the photos so that their average luminances spread over the
+    // series' range along a power curve (progress category 7).
+    void OptimizeLatitudeExpose();
+    // Equalises every exposure's histogram and rebuilds its preview.
+    void OptimizeBWPoint();
     // ---- Exposure weights and de-ghosting (exposureseries_weights.cpp) ----
     // The global weight of every exposure by weight preset 1..7; 0, negative
     // values and values above 7 change nothing.
@@ -133,6 +142,38 @@ public:
     // Result and profile names (resultnames.cpp); empty without a non-synthetic photo.
     QString GetMergedFilename(int maxLength, bool unused) const;
     QString GetProfileName(bool fileNameSafe) const;
+
+    // ---- Empty border estimate (unusedsides.cpp) ----
+    // Percent of featureless border per side over the master and the exposures at
+    // a quarter and three quarters of the series, scaled, less 5, at least 0;
+    // returns the scaled left value before the subtraction.
+    float CalcUnusedSidesValues(float threshold, float leftScale, float rightScale, float topScale,
+                                float bottomScale, int* left, int* right, int* top, int* bottom);
+    // The four percentages for one RGB48 image, each at most its limit.
+    static void CalcSingleUnusedSideValues(float threshold, int width, int height, unsigned short* image,
+                                           int leftLimit, int rightLimit, int topLimit, int bottomLimit, int* left,
+                                           int* right, int* top, int* bottom);
+    // The size the estimate works at: reduced by 1 % steps to at most a megapixel.
+    static void UnusedSidesWorkingSize(int width, int height, int* workWidth, int* workHeight);
+
+    // ---- RAW adjust chain (rawadjust.cpp) ----
+    // Runs the record's chain of kernels on a width x height RGB48 image; the
+    // result is in `destination` (`source` is only read and may be the same).
+    void CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height,
+                               unsigned short* source, unsigned short* destination, int progressCategory,
+                               float progressStart, float progressRange, float progressDivisor);
+    // Applies the record in place to every photo that is not synthetic (category 22).
+    void CalcRAWAdjust(MP_RAWADJUST_DATA data);
+    // Whether any geometric value of the record differs from neutral.
+    static bool IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA data);
+    // The last size of the 0.1 % shrinking sequence still larger than 160 x 120.
+    static void CalcRAWAdjustMinimumSize(unsigned int width, unsigned int height, unsigned int* outWidth,
+                                         unsigned int* outHeight);
+    // Masks and manual weight maps keep their geometry under the RAW adjustment.
+    void CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA, int, int, unsigned short*, unsigned short*, int) {}
+    void CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA) {}
+    void CalcRAWAdjustDistortionOnManualWeightmap(MP_RAWADJUST_DATA, int, int, short*, unsigned short*) {}
+    void CalcRAWAdjustManualWeightmaps(MP_RAWADJUST_DATA) {}
 
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);

@@ -52,6 +52,9 @@ public:
     // Held by every run, fill and render of the shared buffers: one at a time
     // across the GUI, batch and RAW-adjust threads.
     static std::recursive_mutex& BufferLock();
+    // Marks a 16-bit RGB buffer as the picture of a cancelled computation: a stop
+    // sign and the words "Berechnung abgebrochen" blended in around its centre.
+    static void AddCancelRequestToBuffer(unsigned short* buffer, int width, int height);
 
     // ---- Setters ------------------------------------------------------------------
     void SetDisplayName(const QString& name) { m_sDisplayName = name; }
@@ -93,6 +96,22 @@ public:
     SRunResult Process(unsigned fullWidth, unsigned fullHeight, bool preview);
     // The film-type pass over a buffer, in place.
     void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size);
+    // The optimizer: pass 1 denoises, pass 2 corrects tonal value, clarity, colour
+    // and sharpness, each by its estimate shifted by the dock's offset.
+    void ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
+                               QSize size);
+    void ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
+                               QSize size);
+    // Tones the buffer with the dock's colour-tone pair (patterns 1 to 8; others run nothing).
+    void ProcessColorTones(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
+                           int pattern, float strength, float saturation);
+    // Straightens and cleans up a photographed document with ten controls (progress category 21).
+    void ProcessDocuments(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
+                          float d1, float d2, float d3, float d4, float d5, float d6, float d7, float d8, float d9,
+                          float d10);
+    // Moves the image along seven mood axes, 0.5 neutral (progress category 20).
+    void ProcessEmotion(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
+                        float e1, float e2, float e3, float e4, float e5, float e6, float e7);
 
     // Whether the operator's own kernel would change the image.
     bool IsMainKernelNeeded(const SOperator& op) const;

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 namespace Services {
@@ -41,6 +43,18 @@ std::atomic<IImageAnalysis*> g_analysis{nullptr};
 std::atomic<PixmapMaker> g_pixmapMaker{nullptr};
 
 } // namespace
+
+void IPostProcessingDock::SaturateColorTones(float& r, float& g, float& b, float saturation) const
+{
+    const float e = saturation + 0.01f;
+    r = std::pow(r, e);
+    g = std::pow(g, e);
+    b = std::pow(b, e);
+    const float length = std::max(0.001f, std::sqrt(r * r + g * g + b * b));
+    r /= length;
+    g /= length;
+    b /= length;
+}
 
 int IsoLevelOfNoise(float value)
 {

@@ -94,6 +94,38 @@ public:
     virtual void SetDeNoiseIconByValue(bool source, float value) = 0;
     // Whether the kernel name is one of the catalogue's operators (case-sensitive).
     virtual bool IsKernelInWidgetList(const QString& kernel) const = 0;
+    // Optimizer area: the five optimizations, the type (0 "natürlich" .. 7 "Low Key"),
+    // the opacity slider (0..1), each optimization's button and user offset, and the
+    // setters that show a newly measured automatic value on its slider.
+    enum EOptimize { eOPTIMIZE_DENOISE, eOPTIMIZE_GAMMA, eOPTIMIZE_CONTRAST, eOPTIMIZE_COLOR, eOPTIMIZE_SHARPEN };
+    virtual int OptimizerType() const { return 0; }
+    virtual float OptimizerOpacity() const { return 1.0f; }
+    virtual bool IsOptimizeButtonOn(int which) const
+    {
+        (void)which;
+        return false;
+    }
+    virtual float OptimizeOffset(int which) const
+    {
+        (void)which;
+        return 0.0f;
+    }
+    virtual void SetOptimizeDenoiseSliderValueF(float) {}
+    virtual void SetOptimizeGammaSliderValueF(float) {}
+    virtual void SetOptimizeContrastSliderValueF(float) {}
+    virtual void SetOptimizeColorSliderValueF(float) {}
+    virtual void SetOptimizeSharpenSliderValueF(float) {}
+    // Colour-tone area: colour A (the hue at the area's angle) and colour B (the
+    // opposite hue) as r, g, b in 0..1; false without a colour-tone area.
+    virtual bool GetColorTonesColors(float a[3], float b[3]) const
+    {
+        (void)a;
+        (void)b;
+        return false;
+    }
+    // Raises each channel to the power saturation + 0.01 and scales the colour
+    // to length 1 (the length taken as at least 0.001).
+    virtual void SaturateColorTones(float& r, float& g, float& b, float saturation) const;
 };
 
 // The ISO level a noise value stands for: the ISO of its step on the ladder of
