@@ -15,7 +15,7 @@
 #include "mainwindow/pending/exposuredock.h"
 #include "mainwindow/pending/geometrypainter.h"
 #include "mainwindow/pending/gradientwindow.h"
-#include "mainwindow/pending/histogramdock.h"
+#include "views/hdrhistogramdockwidget.h"
 #include "mainwindow/pending/infodock.h"
 #include "mainwindow/pending/operatordock.h"
 #include "mainwindow/pending/optionswindow.h"
