@@ -6350,4 +6350,15 @@
         <translation>Zeigt die Kurven aufsummiert (kumulativ).</translation>
     </message>
 </context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position auf der Karte öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet die GPS-Position der Hauptbelichtung auf OpenStreetMap im Browser.</translation>
+    </message>
+</context>
 </TS>

@@ -6418,4 +6418,15 @@
         <translation>Shows the curves summed up (cumulative).</translation>
     </message>
 </context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the master exposure's GPS position on OpenStreetMap in the browser.</translation>
+    </message>
+</context>
 </TS>

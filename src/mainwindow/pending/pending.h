@@ -11,7 +11,7 @@
 #include "mainwindow/pending/benchmarkwindow.h"
 #include "mainwindow/pending/comparedock.h"
 #include "mainwindow/pending/cropwindow.h"
-#include "mainwindow/pending/exifdock.h"
+#include "views/hdrexifdockwidget.h"
 #include "mainwindow/pending/exposuredock.h"
 #include "mainwindow/pending/geometrypainter.h"
 #include "mainwindow/pending/gradientwindow.h"
