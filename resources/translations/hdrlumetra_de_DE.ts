@@ -6361,4 +6361,62 @@
         <translation>Öffnet die GPS-Position der Hauptbelichtung auf OpenStreetMap im Browser.</translation>
     </message>
 </context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Noctaro</source>
+        <translation>Über Noctaro</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Schließt das Fenster „Über Noctaro“.</translation>
+    </message>
+    <message>
+        <source>About Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Noctaro. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Impressum, Hilfe und Neuigkeiten: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Dank an alle, die Noctaro mit Fotos, Tests und Hinweisen unterstützt haben, und an die Entwickler der freien Bibliotheken, auf denen das Programm aufbaut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 oder neuer&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib-Lizenz&lt;br&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; – Mark James, Creative Commons Namensnennung 3.0 (CC-BY 3.0)&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Wählt diese Verlaufsvorlage aus und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Schließt das Fenster ohne Auswahl.</translation>
+    </message>
+</context>
 </TS>

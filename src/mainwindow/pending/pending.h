@@ -5,7 +5,7 @@
 // all through this header.
 #pragma once
 
-#include "mainwindow/pending/aboutwindow.h"
+#include "views/hdraboutwindow.h"
 #include "mainwindow/pending/algorithmbrowser.h"
 #include "mainwindow/pending/batchwindow.h"
 #include "mainwindow/pending/benchmarkwindow.h"
@@ -14,9 +14,9 @@
 #include "views/hdrexifdockwidget.h"
 #include "mainwindow/pending/exposuredock.h"
 #include "mainwindow/pending/geometrypainter.h"
-#include "mainwindow/pending/gradientwindow.h"
+#include "views/hdrgradientwindow.h"
 #include "views/hdrhistogramdockwidget.h"
-#include "mainwindow/pending/infodock.h"
+#include "views/hdrinfodockwidget.h"
 #include "mainwindow/pending/operatordock.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "mainwindow/pending/panoramaview.h"

@@ -274,7 +274,7 @@ void HDRMainWindow::CreateToolWindows()
 {
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     LogStep("createRAWDevelopmentWindow");
-    m_pAboutWindow = Named(new HDRAboutWindow(this), "about_window");
+    m_pAboutWindow = Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window");
     LogStep("createAboutWindow");
     m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
     LogStep("createShortcutWindow");
