@@ -3,12 +3,13 @@
 //        noctaro_systempresets --icons <strength table> <swatch table> <theme folder>
 // Without a catalogue path the program's own compiled-in catalogue is used. The
 // icons are one ISO plate per step of the strength table and one colour swatch
-// per line of the swatch table.
+// per line of the swatch table, and the gradient picker's 56 presets.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
 #include "denoiseicons.h"
+#include "gradienticons.h"
 #include "presetgenerator.h"
 
 namespace {
@@ -56,6 +57,9 @@ int WriteIcons(const QStringList& args)
     QStringList written;
     if (!DenoiseIcons::WriteDenoiseIcons(isos, swatches, args[4], written, error))
         return Failed("denoise icons", error);
+    // After the denoise icons, which clear the folder of other pictures.
+    if (!GradientIcons::WriteGradientIcons(args[4] + "/" + DenoiseIcons::kSwatchFolder, written, error))
+        return Failed("gradient icons", error);
     std::printf("denoise icons: %lld files in %s\n", static_cast<long long>(written.size()), qPrintable(args[4]));
     return 0;
 }

@@ -237,6 +237,18 @@
         <source>Speichere Projektdatei.</source>
         <translation>Speichere Projektdatei.</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -284,6 +296,42 @@
     <message>
         <source>Über Noctaro...</source>
         <translation>Über Noctaro...</translation>
+    </message>
+    <message>
+        <source>Über Noctaro</source>
+        <translation>Über Noctaro</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Schließt das Fenster „Über Noctaro“.</translation>
+    </message>
+    <message>
+        <source>About Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Noctaro. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Impressum, Hilfe und Neuigkeiten: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Dank an alle, die Noctaro mit Fotos, Tests und Hinweisen unterstützt haben, und an die Entwickler der freien Bibliotheken, auf denen das Programm aufbaut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 oder neuer&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib-Lizenz&lt;br&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; – Mark James, Creative Commons Namensnennung 3.0 (CC-BY 3.0)&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -395,6 +443,38 @@
     <message>
         <source>kumulativ</source>
         <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Helligkeitskurve des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Kurve des Rotanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Kurve des Grünanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Kurve des Blauanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Kurven aufsummiert (kumulativ).</translation>
     </message>
 </context>
 <context>
@@ -6020,6 +6100,14 @@
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -6316,17 +6404,6 @@
     </message>
 </context>
 <context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>RAW-Entwicklung</source>
-        <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation>Belichtungsoptimierung</translation>
-    </message>
-</context>
-<context>
     <name>postprocessing</name>
     <message>
         <source>Berechnung abgebrochen</source>
@@ -6334,18 +6411,33 @@
     </message>
 </context>
 <context>
-    <name>CExposureSeries</name>
+    <name>HDRExifDockwidget</name>
     <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Berechne Belichtungsreihen Optimierung</translation>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position auf der Karte öffnen</translation>
     </message>
     <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Belichtungen werden ermittelt</translation>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet die GPS-Position der Hauptbelichtung auf OpenStreetMap im Browser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage auswählen</translation>
     </message>
     <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Wählt diese Verlaufsvorlage aus und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Schließt das Fenster ohne Auswahl.</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,18 @@
         <source>Speichere Projektdatei.</source>
         <translation>Saving project file.</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimization</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimization finished</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -284,6 +296,42 @@
     <message>
         <source>Über Noctaro...</source>
         <translation>About Noctaro...</translation>
+    </message>
+    <message>
+        <source>Über Noctaro</source>
+        <translation>About Noctaro</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Closes the About window.</translation>
+    </message>
+    <message>
+        <source>About Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Noctaro. All rights reserved.&lt;/p&gt;&lt;p&gt;Legal notice, help and news: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Thanks to everyone who supported Noctaro with photos, tests and suggestions, and to the developers of the free libraries the program builds on.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 or later&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib licence&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; – Mark James, Creative Commons Attribution 3.0 (CC-BY 3.0)&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -395,6 +443,38 @@
     <message>
         <source>kumulativ</source>
         <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Shows the luminance curve of the image.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Shows the curve of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Shows the curve of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Shows the curve of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Shows the curves summed up (cumulative).</translation>
     </message>
 </context>
 <context>
@@ -6391,18 +6471,33 @@
     </message>
 </context>
 <context>
-    <name>CExposureSeries</name>
+    <name>HDRExifDockwidget</name>
     <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Calculating exposure series optimization</translation>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position on the map</translation>
     </message>
     <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Determining exposures</translation>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the master exposure's GPS position on OpenStreetMap in the browser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a Gradient Preset</translation>
     </message>
     <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Exposure series optimization finished</translation>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Chooses this gradient preset and closes the window.</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Closes the window without a choice.</translation>
     </message>
 </context>
 </TS>

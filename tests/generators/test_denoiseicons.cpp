@@ -215,7 +215,7 @@ TEST(DenoiseIconGenerator, SameBytesOnEveryRunAndAsTheBuild)
 {
     QTemporaryDir first, second;
     const QStringList files = RunGenerator(first.path());
-    EXPECT_EQ(files.size(), 40);
+    EXPECT_EQ(files.size(), 40 + 56);  // with the gradient presets
     EXPECT_EQ(RunGenerator(second.path()), files);
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());

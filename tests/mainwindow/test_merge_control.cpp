@@ -140,14 +140,14 @@ TEST_P(MergeThumbnailTest, SecondClickOnTheSelectedThumbnailReturnsToTheMergedIm
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_EQ(window_->m_bShowExposureColour, !weightmap);
     EXPECT_EQ(Shown(*window_), exposure);
-    EXPECT_EQ(window_->m_pExifDock->m_pShownExposure, other_);
+    EXPECT_EQ(window_->m_pExifDock->m_sShownFile, other_->m_strFilePath);
     EXPECT_TRUE(InExposureLayout());
 
     dock().ClickThumbnail(other_, weightmap);
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
     EXPECT_EQ(dock().m_pHighlighted, nullptr) << "the thumbnail highlight is removed";
-    EXPECT_EQ(window_->m_pExifDock->m_pShownExposure, master_);
+    EXPECT_EQ(window_->m_pExifDock->m_sShownFile, master_->m_strFilePath);
 }
 
 TEST_P(MergeThumbnailTest, TheOtherPictureOfTheSelectedExposureIsShownNotToggled)
@@ -483,7 +483,7 @@ TEST_F(MergeControlTest, EditExposureLatitudeLeavesThePostProcessingView)
     EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr);
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
-    EXPECT_EQ(window_->m_pExifDock->m_pShownExposure, master_);
+    EXPECT_EQ(window_->m_pExifDock->m_sShownFile, master_->m_strFilePath);
     EXPECT_TRUE(InExposureLayout());
     MP_UI_SetDisplayGammaHDRMode(0);
 }

@@ -88,7 +88,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     auto* button = qobject_cast<QToolButton*>(w.toolBar->widgetForAction(w.saveResultImageAct));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(w.m_pExifDock->m_pShownExposure, w.m_pExposureSeries->m_pMaster);
+    EXPECT_EQ(w.m_pExifDock->m_sShownFile, w.m_pExposureSeries->m_pMaster->m_strFilePath);
     // The preview's tool buttons show their pictures.
     for (QPushButton* b : {w.m_pImagePreview->m_pRealTimeButton, w.m_pImagePreview->m_pFitToScreenButton})
         EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();

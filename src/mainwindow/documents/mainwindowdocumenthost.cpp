@@ -122,6 +122,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     w.m_pCurrentPostProcessing = nullptr;
     w.m_pSelectedExposure = nullptr;
     w.hideAllSubWindows();
+    if (w.m_pExifDock)
+        w.m_pExifDock->ShowDefaultCategories();
     MP_ClearBuffer();
     if (w.frameColorAct)
         w.frameColorAct->setEnabled(false);

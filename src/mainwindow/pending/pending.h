@@ -5,18 +5,18 @@
 // all through this header.
 #pragma once
 
-#include "mainwindow/pending/aboutwindow.h"
+#include "views/hdraboutwindow.h"
 #include "mainwindow/pending/algorithmbrowser.h"
 #include "mainwindow/pending/batchwindow.h"
 #include "mainwindow/pending/benchmarkwindow.h"
 #include "mainwindow/pending/comparedock.h"
 #include "mainwindow/pending/cropwindow.h"
-#include "mainwindow/pending/exifdock.h"
+#include "views/hdrexifdockwidget.h"
 #include "mainwindow/pending/exposuredock.h"
 #include "mainwindow/pending/geometrypainter.h"
-#include "mainwindow/pending/gradientwindow.h"
-#include "mainwindow/pending/histogramdock.h"
-#include "mainwindow/pending/infodock.h"
+#include "views/hdrgradientwindow.h"
+#include "views/hdrhistogramdockwidget.h"
+#include "views/hdrinfodockwidget.h"
 #include "mainwindow/pending/operatordock.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "mainwindow/pending/panoramaview.h"

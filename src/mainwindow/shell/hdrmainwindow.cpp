@@ -195,6 +195,7 @@ void HDRMainWindow::CreateViewerDocks()
     m_pExifDock = Named(new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags()), "m_pExifDock");
     m_pExifDock->hide();
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    m_pExifDock->SetMasterSource([this] { return m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr; });
     LogStep("createExifDock");
 
     m_pHistogramDock = Named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags()),
@@ -273,7 +274,7 @@ void HDRMainWindow::CreateToolWindows()
 {
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     LogStep("createRAWDevelopmentWindow");
-    m_pAboutWindow = Named(new HDRAboutWindow(this), "about_window");
+    m_pAboutWindow = Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window");
     LogStep("createAboutWindow");
     m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
     LogStep("createShortcutWindow");

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/aboutwindow.h"
-
-HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRToolDialog(tr("Über Noctaro..."), parent) {}

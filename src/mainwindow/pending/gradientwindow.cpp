@@ -1,3 +1,0 @@
-#include "mainwindow/pending/gradientwindow.h"
-
-HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRToolDialog(QString(), parent) {}
