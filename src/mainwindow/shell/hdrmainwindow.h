@@ -197,6 +197,16 @@ public:
     // One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
     static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    // Mask, depth-map and exposure-series exports (output_*.cpp, through Output::CMainWindowOutputHost).
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
+    void SaveDepthMap();
+    void ExportExposureFile(const QString& path, unsigned short* rgb, unsigned short* autoWeight, short* manualWeight,
+                            int width, int height, int withWeights, const QString& masterPath);
+    // Starts a program (family identifier, absolute path or command on PATH) on the files as its
+    // arguments, never through a shell; warns when nothing could be started.
+    void startExternalProgram(QString application, QStringList files);
+    // The hand-over's source folder; empty when the images were opened directly.
+    QString HandOverSourcePath();
     // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
     void RunGeometryCommand(int kind);
     // Crops the current series to the crop data's rectangle (warning first when it grew to the minimum).
@@ -564,6 +574,10 @@ public slots:
     void Mirror();
     // Runs the series crop window and crops the series to its selection.
     void OnImageCrop();
+    void exportExposureSeries();
+    void exportExposureSeries(QString FilePath);
+    void createExposureSeries();
+    void createExposureSeries(QString FilePath);
     void printResultImage();
     void sendResultImageToLumetra();
     void sendResultImageTo();
