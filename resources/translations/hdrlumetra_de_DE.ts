@@ -6437,5 +6437,41 @@
         <source>App konnte nicht gestartet werden.</source>
         <translation>App konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen Exportpfad angegeben.</source>
+        <translation>Das Filter-Plugin hat keinen Exportpfad angegeben.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Exportname des Filter-Plugins:</source>
+        <translation>Ungültiger Exportname des Filter-Plugins:</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Exportformat des Filter-Plugins:</source>
+        <translation>Unbekanntes Exportformat des Filter-Plugins:</translation>
+    </message>
+    <message>
+        <source>Der temporäre Exportordner kann nicht angelegt werden.</source>
+        <translation>Der temporäre Exportordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden:</source>
+        <translation>Das Ergebnisbild konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
 </context>
 </TS>

@@ -6497,5 +6497,41 @@
         <source>App konnte nicht gestartet werden.</source>
         <translation>App could not be started.</translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen Exportpfad angegeben.</source>
+        <translation>The filter plug-in gave no export path.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Exportname des Filter-Plugins:</source>
+        <translation>Invalid export name of the filter plug-in:</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Exportformat des Filter-Plugins:</source>
+        <translation>Unknown export format of the filter plug-in:</translation>
+    </message>
+    <message>
+        <source>Der temporäre Exportordner kann nicht angelegt werden.</source>
+        <translation>The temporary export folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden:</source>
+        <translation>The result image could not be saved:</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
 </context>
 </TS>

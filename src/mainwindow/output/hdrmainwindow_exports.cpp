@@ -48,7 +48,7 @@ void HDRMainWindow::startExternalProgram(QString application, QStringList files)
 {
     for (QString& f : files)
         f = QDir::toNativeSeparators(f);
-    if (Output::StartProgram(application, files))
+    if (Output::StartProgram(application, files, m_Launcher))
         return;
     HDRMessageBox box(this, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"),
                       application + QStringLiteral(": ") +

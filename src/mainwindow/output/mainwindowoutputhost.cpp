@@ -36,10 +36,12 @@ QString ResolveProgram(const QString& application)
     return QStandardPaths::findExecutable(application);
 }
 
-bool StartProgram(const QString& application, const QStringList& files)
+bool StartProgram(const QString& application, const QStringList& files, const FLauncher& launcher)
 {
     const QString program = ResolveProgram(application);
-    return !program.isEmpty() && QProcess::startDetached(program, files);
+    if (program.isEmpty())
+        return false;
+    return launcher ? launcher(program, files) : QProcess::startDetached(program, files);
 }
 
 CExposureSeries* CMainWindowOutputHost::Series() const { return w.CurrentSeries(); }
@@ -91,8 +93,7 @@ void CMainWindowOutputHost::Statistic(const QString& key, int amount)
         w.HandleStatisticValue(key, amount);
 }
 
-// The options window of this edition offers no external editor.
-QString CMainWindowOutputHost::ExternalEditor() const { return QString(); }
+QString CMainWindowOutputHost::ExternalEditor() const { return w.SelectedExternalEditor(); }
 
 void CMainWindowOutputHost::StartExternalProgram(const QString& application, const QStringList& files)
 {

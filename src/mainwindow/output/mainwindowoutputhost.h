@@ -5,6 +5,9 @@
 
 #include "mainwindow/output/outputhost.h"
 
+#include <QRect>
+#include <functional>
+
 class HDRMainWindow;
 
 namespace Output {
@@ -14,7 +17,13 @@ namespace Output {
 QString ResolveProgram(const QString& application);
 // Starts the resolved program detached with the files as its arguments (never
 // through a shell); false when nothing could be started.
-bool StartProgram(const QString& application, const QStringList& files);
+// launcher, when set, starts instead of QProcess::startDetached (tests record with it).
+using FLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
+bool StartProgram(const QString& application, const QStringList& files, const FLauncher& launcher = {});
+
+// Where the result lands on a printable area of that size: fitted inside a
+// 15-pixel inset, aspect kept, centred; empty when nothing fits.
+QRect PrintTarget(const QSize& printable, const QSize& image);
 
 class CMainWindowOutputHost : public IOutputHost {
 public:
