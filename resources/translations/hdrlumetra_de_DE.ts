@@ -6028,6 +6028,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Belichtungsreihe erzeugen</translation>
     </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -6472,6 +6476,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Bodenform für den VRML-Export.</source>
+        <translation>Unbekannte Bodenform für den VRML-Export.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
     </message>
 </context>
 </TS>

@@ -6533,5 +6533,17 @@
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Not enough memory available.</translation>
     </message>
+    <message>
+        <source>Unbekannte Bodenform für den VRML-Export.</source>
+        <translation>Unknown bottom shape for the VRML export.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Not enough memory available for the VRML export.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose storage folder</translation>
+    </message>
 </context>
 </TS>

@@ -5,13 +5,19 @@
 
 #include "mainwindow/output/mainwindowoutputhost.h"
 #include "mainwindow/output/outputhost.h"
+#include "mainwindow/output/output_vrml.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 
 #include <FreeImage.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <array>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -59,6 +65,8 @@ public:
         return answer;
     }
     void Warn(const QString&, const QString& text) override { warnings.append(text); }
+    QString ExistingDirectory(const QString&, const QString&) override { return folder; }
+    void OpenUrl(const QUrl& url) override { opened.append(url.toLocalFile()); }
     int Choose(const QString&, const QString&, const QStringList& buttons) override
     {
         choices = buttons;
@@ -69,7 +77,8 @@ public:
     CExposureSeries* series = nullptr;
     std::vector<unsigned short> result;
     int resultWidth = 0, resultHeight = 0;
-    QString sourcePath, resultsFolder, lastDialogPath, remembered, answer;
+    QString sourcePath, resultsFolder, lastDialogPath, remembered, answer, folder;
+    QStringList opened;
     bool reduced = false, yes = true;
     int toggles = 0, choice = 0;
     QStringList statistics, launches, launched, warnings, masters, choices;
@@ -353,4 +362,113 @@ TEST(OutputLauncher, ResolvesAbsoluteExecutablesAndPathCommandsOnly)
     EXPECT_EQ(Output::ResolveProgram(QStringLiteral("../tool.sh")), QString());
     EXPECT_EQ(Output::ResolveProgram(QString()), QString());
     EXPECT_FALSE(Output::StartProgram(QStringLiteral("no-such-program-anywhere"), {}));
+}
+
+TEST(OutputVrml, GridSizes)
+{
+    struct {
+        int w, h;
+        float r;
+        int gw, gh;
+    } cases[] = {{6000, 4000, 0.1f, 122, 81}, {3000, 2000, 0.001f, 5, 5}, {1000, 1000, 0.05f, 50, 50}};
+    for (auto c : cases) {
+        int gw = 0, gh = 0;
+        Output::VrmlGridSize(c.w, c.h, c.r, &gw, &gh);
+        EXPECT_EQ(gw, c.gw) << c.w << "x" << c.h;
+        EXPECT_EQ(gh, c.gh) << c.w << "x" << c.h;
+    }
+}
+
+namespace {
+
+struct SScene {
+    std::vector<std::array<float, 3>> points;
+    std::vector<int> indices;
+};
+
+// The points and face indices of a written scene.
+SScene ReadScene(const QString& path)
+{
+    SScene s;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return s;
+    const QString text = QString::fromUtf8(f.readAll());
+    const int p0 = int(text.indexOf("point [\n")) + 8, p1 = int(text.indexOf("    ]\n}\ncoordIndex [\n"));
+    for (const QString& point : text.mid(p0, p1 - p0).split(',', Qt::SkipEmptyParts)) {
+        const QStringList v = point.simplified().split(' ');
+        if (v.size() == 3)
+            s.points.push_back({v[0].toFloat(), v[1].toFloat(), v[2].toFloat()});
+    }
+    const int f0 = p1 + int(QString("    ]\n}\ncoordIndex [\n").size()), f1 = int(text.indexOf("]\ntexCoord", f0));
+    for (const QString& i : text.mid(f0, f1 - f0).simplified().split(' ', Qt::SkipEmptyParts))
+        if (i != "-1")
+            s.indices.push_back(i.toInt());
+    return s;
+}
+
+} // namespace
+
+TEST_F(OutputExports, VrmlReliefWithFallOffAndFlatBase)
+{
+    const int w = 100, h = 60;
+    CExposureSeries s;
+    s.m_iDepthMapWidth = w;
+    s.m_iDepthMapHeight = h;
+    s.m_pusDepthMap = static_cast<unsigned short*>(std::malloc(size_t(w) * h * 3 * sizeof(unsigned short)));
+    std::fill(s.m_pusDepthMap, s.m_pusDepthMap + size_t(w) * h * 3, (unsigned short)40000);
+    host_.series = &s;
+    host_.result = Gradient(w, h);
+    host_.resultWidth = w;
+    host_.resultHeight = h;
+    host_.folder = dir_.path();
+    Output::SVrmlShape shape;
+    shape.bottomMode = 2;
+    shape.edgeFallOff = true;
+    shape.thickness = 1.f;
+    const QString scene = Output::ExportVrml(host_, 0.1f, shape);
+    ASSERT_FALSE(scene.isEmpty());
+    EXPECT_EQ(host_.opened, QStringList{scene});
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(scene).path() + "/texture.jpg"));
+    int gw = 0, gh = 0;
+    Output::VrmlGridSize(w, h, 0.1f, &gw, &gh);
+    const SScene read = ReadScene(scene);
+    ASSERT_EQ(read.points.size(), size_t(2 * gw * gh));
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const float z = read.points[size_t(y * gw + x)][2];
+            if (x == 0 || y == 0 || x == gw - 1 || y == gh - 1)
+                EXPECT_EQ(z, 0.f) << x << "," << y;
+            EXPECT_EQ(read.points[size_t(gw * gh + y * gw + x)][2], -1.f) << "flat base";
+        }
+    EXPECT_GT(read.points[size_t(gh / 2 * gw + gw / 2)][2], 0.5f) << "the centre is raised";
+    // Two quads a grid cell on two surfaces, and the four walls.
+    EXPECT_EQ(read.indices.size(), size_t(6 * (2 * (gw - 1) * (gh - 1) + 2 * (gh - 1) + 2 * (gw - 1))));
+    EXPECT_LT(*std::max_element(read.indices.begin(), read.indices.end()), 2 * gw * gh);
+
+    // With the viewer at hand, it parses the scene without complaint.
+    const QString viewer = QStandardPaths::findExecutable("tovrmlx3d");
+    if (!viewer.isEmpty()) {
+        QProcess p;
+        p.start(viewer, {scene, "--stdout"});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
+    }
+}
+
+TEST_F(OutputExports, VrmlRefusesUnknownBottomModesAndMissingDepthMaps)
+{
+    CExposureSeries s;
+    host_.series = &s;
+    host_.result = {1, 2, 3};
+    host_.resultWidth = host_.resultHeight = 1;
+    host_.folder = dir_.path();
+    Output::SVrmlShape shape;
+    EXPECT_TRUE(Output::ExportVrml(host_, 0.1f, shape).isEmpty());
+    shape.bottomMode = 3;
+    EXPECT_TRUE(Output::ExportVrml(host_, 0.1f, shape).isEmpty());
+    EXPECT_EQ(host_.warnings,
+              (QStringList{"Keine Tiefenkarte vorhanden.", "Unbekannte Bodenform für den VRML-Export."}));
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(host_.opened.isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/output/mainwindowoutputhost.h"
+#include "mainwindow/output/output_vrml.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,13 @@ void HDRMainWindow::ExportExposureFile(const QString& path, unsigned short* rgb,
 {
     Output::CMainWindowOutputHost host(*this);
     Output::ExportExposureFile(host, path, rgb, autoWeight, manualWeight, width, height, withWeights, masterPath);
+}
+
+void HDRMainWindow::ExportVrml(float resolution, float size, float height, int bottomMode, bool edgeFallOff,
+                               float thickness)
+{
+    Output::CMainWindowOutputHost host(*this);
+    Output::ExportVrml(host, resolution, {size, height, bottomMode, edgeFallOff, thickness});
 }
 
 void HDRMainWindow::startExternalProgram(QString application, QStringList files)

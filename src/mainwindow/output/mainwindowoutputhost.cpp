@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace Output {
 
@@ -111,6 +112,13 @@ void CMainWindowOutputHost::Warn(const QString& title, const QString& text)
 {
     QMessageBox::warning(&w, title, text);
 }
+
+QString CMainWindowOutputHost::ExistingDirectory(const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(&w, title, start, QFileDialog::ShowDirsOnly);
+}
+
+void CMainWindowOutputHost::OpenUrl(const QUrl& url) { Platform::OpenUrl(url); }
 
 int CMainWindowOutputHost::Choose(const QString& text, const QString& informativeText, const QStringList& buttons)
 {

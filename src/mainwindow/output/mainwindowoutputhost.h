@@ -46,6 +46,8 @@ public:
     QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
                          const QString& selectedFilter) override;
     void Warn(const QString& title, const QString& text) override;
+    QString ExistingDirectory(const QString& title, const QString& start) override;
+    void OpenUrl(const QUrl& url) override;
     int Choose(const QString& text, const QString& informativeText, const QStringList& buttons) override;
     bool AskYesNo(const QString& title, const QString& text) override;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CExposureSeries;
+class QUrl;
 
 namespace Output {
 
@@ -55,6 +56,10 @@ public:
     virtual QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
                                  const QString& selectedFilter) = 0;
     virtual void Warn(const QString& title, const QString& text) = 0;
+    // A folder dialog (folders only); empty when cancelled.
+    virtual QString ExistingDirectory(const QString& title, const QString& start) = 0;
+    // Opens a written file with the desktop's default application.
+    virtual void OpenUrl(const QUrl& url) = 0;
     // A question with buttons in order; the index of the pressed one, -1 when closed.
     virtual int Choose(const QString& text, const QString& informativeText, const QStringList& buttons) = 0;
     // A yes/no question; true for "Ja".

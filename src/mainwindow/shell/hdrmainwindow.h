@@ -209,6 +209,8 @@ public:
     // Mask, depth-map and exposure-series exports (output_*.cpp, through Output::CMainWindowOutputHost).
     void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
     void SaveDepthMap();
+    // The result as a textured relief on the series' depth map ("vrml.wrl" and "texture.jpg").
+    void ExportVrml(float resolution, float size, float height, int bottomMode, bool edgeFallOff, float thickness);
     void ExportExposureFile(const QString& path, unsigned short* rgb, unsigned short* autoWeight, short* manualWeight,
                             int width, int height, int withWeights, const QString& masterPath);
     // Starts a program (family identifier, absolute path or command on PATH) on the files as its
