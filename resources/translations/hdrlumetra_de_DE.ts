@@ -6108,6 +6108,18 @@
         <source>Belichtungsoptimierung</source>
         <translation>Belichtungsoptimierung</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -6438,6 +6450,169 @@
     <message>
         <source>Fenster schließen</source>
         <translation>Schließt das Fenster ohne Auswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputExport</name>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Maske wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Tiefenkarte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Keine Maske vorhanden.</source>
+        <translation>Keine Maske vorhanden.</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>Keine Tiefenkarte vorhanden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Belichtungsreihe wird exportiert.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Drei (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Fünf (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Neun (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben:</source>
+        <translation>Nicht geschrieben:</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>App konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen Exportpfad angegeben.</source>
+        <translation>Das Filter-Plugin hat keinen Exportpfad angegeben.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Exportname des Filter-Plugins:</source>
+        <translation>Ungültiger Exportname des Filter-Plugins:</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Exportformat des Filter-Plugins:</source>
+        <translation>Unbekanntes Exportformat des Filter-Plugins:</translation>
+    </message>
+    <message>
+        <source>Der temporäre Exportordner kann nicht angelegt werden.</source>
+        <translation>Der temporäre Exportordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden:</source>
+        <translation>Das Ergebnisbild konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Bodenform für den VRML-Export.</source>
+        <translation>Unbekannte Bodenform für den VRML-Export.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
     </message>
 </context>
 </TS>

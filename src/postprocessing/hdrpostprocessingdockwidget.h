@@ -184,6 +184,14 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
+    // Records the import application and plug-in type the export area follows (the export
+    // buttons are not built in this edition).
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType)
+    {
+        m_strExportApplication = application;
+        m_strExportPluginType = pluginType;
+    }
+    QString m_strExportApplication, m_strExportPluginType;
 
     // ---- Denoise area (hdrpostprocessingdockwidget_denoise.cpp) ------------------
     // Display mode 0 RGB .. 6 difference (the last checked button wins).

@@ -175,7 +175,7 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
 
 TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
 {
-    window_->SetImportApplication(QStringLiteral("FILTER"));
+    window_->SetImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
     ASSERT_TRUE(window_->IsFilterPluginMode());
     const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
     window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
@@ -214,7 +214,7 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
               QString::fromUtf8("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
 
     // Out of the filter mode the turn runs again.
-    window_->SetImportApplication(QString());
+    window_->SetImportApplication(QString(), QString());
     window_->RotateRight();
     EXPECT_EQ(boxes_.size(), 4u);
     EXPECT_EQ(Series().m_uiWidth, unsigned(kH));

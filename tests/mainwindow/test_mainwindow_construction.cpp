@@ -219,10 +219,10 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
         EXPECT_EQ(w->windowTitle(), base + " - /fotos/a.jpg");
 
         // The filter plug-in mode shows no document part.
-        w->SetImportApplication("FILTER");
+        w->SetImportApplication("Photoshop", "FILTER");
         w->updateWindowTitle();
         EXPECT_EQ(w->windowTitle(), base);
-        w->SetImportApplication(QString());
+        w->SetImportApplication(QString(), QString());
         series.m_vecExposures.clear();
         series.m_pMaster = nullptr;
     }

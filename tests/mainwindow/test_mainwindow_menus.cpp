@@ -7,6 +7,7 @@
 #include "model/exposureseries.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -195,10 +196,19 @@ TEST_F(MainWindowTest, ToolBarLayoutsWithoutSiblings)
 TEST_F(MainWindowTest, SiblingProgramsFillTheComboBoxSilently)
 {
     QDir().mkpath(Home() + "/Lumetra Series");
+    // Only an installed sibling is listed: its program is an executable file.
+    QDir().mkpath(Home() + "/opt/lumetra");
+    {
+        QFile program(Home() + "/opt/lumetra/Lumetra Pro");
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
     {
         QSettings ini(Home() + "/Lumetra Series/Lumetra Pro.ini", QSettings::IniFormat);
         ini.setValue("Display_Name", "Lumetra Pro");
-        ini.setValue("Path", "/opt/lumetra");
+        ini.setValue("Path", Home() + "/opt/lumetra");
         ini.setValue("Application", "com.velmora.lumetrapro");
     }
     auto w = Make();

@@ -245,7 +245,7 @@ void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { w.Show
 void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString& pluginType)
 {
     // The window title leaves the document out while the filter plug-in mode holds.
-    w.SetImportApplication(pluginType == QLatin1String("FILTER") ? pluginType : application);
+    w.SetImportApplication(application, pluginType);
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
 }
 

@@ -23,6 +23,13 @@ public:
     void SetOperatorStackedWidgetStylesheet();
     // Takes the de-ghosting sharpness of the RAW development window.
     void SetDeGhostValuesFromRAWDevelopment();
+    // Records the import application and plug-in type its export area follows.
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType)
+    {
+        m_strExportApplication = application;
+        m_strExportPluginType = pluginType;
+    }
+    QString m_strExportApplication, m_strExportPluginType;
     int m_iResetCount = 0;
     int m_iContrastLabelUpdates = 0;
     QString m_strKernelName = QStringLiteral("MP_calcPixelHDRAverage");

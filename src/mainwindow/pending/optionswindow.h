@@ -23,6 +23,16 @@ public:
     bool m_bApplied = false;
     QCheckBox* m_pToolTipsCheckBox = nullptr;   // "ToolTips Aktivieren"
     QString m_strEditorNames[4];
+    // Send-to settings: the format box (0 ".tif", 1 ".jpg", 2 ".tiff"), "Exportdateien im
+    // Originalpfad speichern", "Datei-Prefix:", "Datei-Suffix:", the selected editor 0..3 and
+    // the four editors' program identifiers.
+    int m_iSendToFormat = 2;
+    bool m_bSendToOriginalPath = false;
+    QString m_strSendToPrefix, m_strSendToSuffix;
+    int m_iSelectedExternal = 0;
+    QString m_strExternal[4];
+    QString GetExternal() const { return m_strExternal[m_iSelectedExternal & 3]; }
+    void SetExternalCheckboxByIndex(int index) { m_iSelectedExternal = index & 3; }
 
 protected:
     void showEvent(QShowEvent* e) override;

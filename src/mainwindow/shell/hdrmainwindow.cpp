@@ -477,7 +477,7 @@ void HDRMainWindow::OfferRecoveryProject(QString& startPath)
 void HDRMainWindow::updateWindowTitle()
 {
     QString document;
-    if (m_strImportApplication == QLatin1String("FILTER")) {
+    if (IsFilterPluginMode()) {
         document.clear();
     } else if (!m_strProjectPath.isEmpty()) {
         document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + m_strProjectPath

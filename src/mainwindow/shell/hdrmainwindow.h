@@ -16,6 +16,8 @@
 //               and the window's slots that belong to them
 #pragma once
 
+#include <functional>
+
 #include "mainwindow/output/resultwriter.h"
 #include "pipeline/services.h"
 #include "widgets/kithost.h"
@@ -70,6 +72,7 @@ class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class HDRShortcutWindow;
 class HDRStatistic;
+class QPrinter;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -161,7 +164,13 @@ public:
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
     void setDefaultWelcomeTextWithBackground();
-    void SetImportApplication(const QString& type) { m_strImportApplication = type; }
+    // Remembers the editor that handed the images over and shows the docks' matching export
+    // button; a plug-in type "FILTER" starts the filter plug-in mode.
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    const QString& ImportApplication() const { return m_strImportApplication; }
+    void SaveSelectedLumetraVersionToIni();
+    // The options' selected external editor (its program identifier).
+    QString SelectedExternalEditor() const;
 
     // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
     Documents::CDocumentController& DocumentController();
@@ -197,12 +206,24 @@ public:
     // One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
     static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    // Mask, depth-map and exposure-series exports (output_*.cpp, through Output::CMainWindowOutputHost).
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
+    void SaveDepthMap();
+    // The result as a textured relief on the series' depth map ("vrml.wrl" and "texture.jpg").
+    void ExportVrml(float resolution, float size, float height, int bottomMode, bool edgeFallOff, float thickness);
+    void ExportExposureFile(const QString& path, unsigned short* rgb, unsigned short* autoWeight, short* manualWeight,
+                            int width, int height, int withWeights, const QString& masterPath);
+    // Starts a program (family identifier, absolute path or command on PATH) on the files as its
+    // arguments, never through a shell; warns when nothing could be started.
+    void startExternalProgram(QString application, QStringList files);
+    // The hand-over's source folder; empty when the images were opened directly.
+    QString HandOverSourcePath();
     // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
     void RunGeometryCommand(int kind);
     // Crops the current series to the crop data's rectangle (warning first when it grew to the minimum).
     void CropExposureSeriesFromCropData(SCropData* cropData);
     // The filter plug-in mode: a filter hand-over must go back at its size and as its only document.
-    bool IsFilterPluginMode() const { return m_strImportApplication == QLatin1String("FILTER"); }
+    bool IsFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
     // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
     void ShowFilterPluginModeInformation(int reason);
     // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
@@ -336,6 +357,11 @@ public:
     QString m_strStartText;
     QString m_strDefaultInfoText;
     QString m_strImportApplication;
+    QString m_strPluginType;
+    // Starts a resolved program on its arguments; unset: QProcess::startDetached (tests record).
+    std::function<bool(const QString& program, const QStringList& arguments)> m_Launcher;
+    // Asks for the printer; unset: the platform's print dialog (tests print to a PDF file).
+    std::function<bool(QPrinter& printer)> m_PrintDialog;
 
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
@@ -564,9 +590,15 @@ public slots:
     void Mirror();
     // Runs the series crop window and crops the series to its selection.
     void OnImageCrop();
+    void exportExposureSeries();
+    void exportExposureSeries(QString FilePath);
+    void createExposureSeries();
+    void createExposureSeries(QString FilePath);
     void printResultImage();
     void sendResultImageToLumetra();
     void sendResultImageTo();
+    void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
+    void SendToImportApplication();
     void sendResultImageToNo1();
     void sendResultImageToNo2();
     void sendResultImageToNo3();

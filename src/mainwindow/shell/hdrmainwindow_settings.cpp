@@ -247,23 +247,3 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     m_strUpdatepageURL = tr(kUpdatepageKey);
 }
 
-void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
-{
-    // Every installed edition of the family leaves a version file in the family folder.
-    m_lstLumetraNames.clear();
-    m_lstLumetraPaths.clear();
-    m_lstLumetraIdentifiers.clear();
-    const QDir family(Platform::FamilyFolder());
-    const QString own = QFileInfo(Platform::FamilyVersionFile()).fileName();
-    for (const QString& file : family.entryList({"*.ini"}, QDir::Files, QDir::Name)) {
-        if (file == own || !UserFile::IniUsable(family.filePath(file)))
-            continue;
-        QSettings ini(family.filePath(file), QSettings::IniFormat);
-        const QString name = ini.value("Display_Name").toString();
-        if (name.isEmpty())
-            continue;
-        m_lstLumetraNames << name;
-        m_lstLumetraPaths << ini.value("Path").toString();
-        m_lstLumetraIdentifiers << ini.value("Application").toString();
-    }
-}

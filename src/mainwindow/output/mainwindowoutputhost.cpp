@@ -1,0 +1,146 @@
+// The main window's side of the export operations and the program launcher.
+#include "mainwindow/output/mainwindowoutputhost.h"
+
+#include "app/options.h"
+#include "app/platform.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace Output {
+
+QString ResolveProgram(const QString& application)
+{
+    if (application.trimmed().isEmpty())
+        return QString();
+    const QString registered = Platform::FindProgramByIdentifier(application);
+    if (!registered.isEmpty())
+        return registered;
+    const QFileInfo file(application);
+    if (file.isAbsolute())
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    // Only a bare command is looked up on PATH; a relative path would depend on the working folder.
+    if (application.contains(QLatin1Char('/')) || application.contains(QLatin1Char('\\')))
+        return QString();
+    return QStandardPaths::findExecutable(application);
+}
+
+bool StartProgram(const QString& application, const QStringList& files, const FLauncher& launcher)
+{
+    const QString program = ResolveProgram(application);
+    if (program.isEmpty())
+        return false;
+    return launcher ? launcher(program, files) : QProcess::startDetached(program, files);
+}
+
+CExposureSeries* CMainWindowOutputHost::Series() const { return w.CurrentSeries(); }
+
+unsigned short* CMainWindowOutputHost::ResultBuffer(int* width, int* height)
+{
+    return w.GetActualResultBuffer(width, height);
+}
+
+QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSourcePath(); }
+
+// The options window of this edition keeps no standard folders.
+QString CMainWindowOutputHost::ResultsFolder() const { return QString(); }
+
+QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }
+
+void CMainWindowOutputHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
+{
+    w.pathToFolderSettings(path, key, folderOnly);
+}
+
+ResultWriter::EStatus CMainWindowOutputHost::SaveImageFile(const QString& path, unsigned short* buffer, int quality,
+                                                           int width, int height, const QString& masterPath)
+{
+    return w.SaveImageFile(path, buffer, quality, false, width, height, masterPath, nullptr);
+}
+
+int CMainWindowOutputHost::MasterDpi() const
+{
+    const CExposureSeries* series = w.CurrentSeries();
+    return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
+}
+
+bool CMainWindowOutputHost::InReducedPreview() const
+{
+    const COptions* options = COptions::getInstancePtr();
+    return options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f && w.m_pImagePreview;
+}
+
+void CMainWindowOutputHost::TogglePreviewMode()
+{
+    if (w.m_pImagePreview)
+        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+}
+
+void CMainWindowOutputHost::Statistic(const QString& key, int amount)
+{
+    if (w.HasStatistic())
+        w.HandleStatisticValue(key, amount);
+}
+
+QString CMainWindowOutputHost::ExternalEditor() const { return w.SelectedExternalEditor(); }
+
+void CMainWindowOutputHost::StartExternalProgram(const QString& application, const QStringList& files)
+{
+    w.startExternalProgram(application, files);
+}
+
+QString CMainWindowOutputHost::SaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                            const QString& selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(&w, title, proposed, filter, &selected);
+}
+
+void CMainWindowOutputHost::Warn(const QString& title, const QString& text)
+{
+    QMessageBox::warning(&w, title, text);
+}
+
+QString CMainWindowOutputHost::ExistingDirectory(const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(&w, title, start, QFileDialog::ShowDirsOnly);
+}
+
+void CMainWindowOutputHost::OpenUrl(const QUrl& url) { Platform::OpenUrl(url); }
+
+int CMainWindowOutputHost::Choose(const QString& text, const QString& informativeText, const QStringList& buttons)
+{
+    QMessageBox box(&w);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    QList<QPushButton*> pushed;
+    for (const QString& b : buttons)
+        pushed.append(box.addButton(b, QMessageBox::ActionRole));
+    box.addButton(QCoreApplication::translate("OutputExport", "Abbrechen"), QMessageBox::RejectRole);
+    box.exec();
+    return int(pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
+
+bool CMainWindowOutputHost::AskYesNo(const QString& title, const QString& text)
+{
+    HDRMessageBox box(&w, QMessageBox::Question, title, text, QCoreApplication::translate("OutputExport", "Ja"),
+                      QCoreApplication::translate("OutputExport", "Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+    return box.YesClicked();
+}
+
+} // namespace Output
