@@ -6824,4 +6824,27 @@
         <translation>Schließt das Willkommensfenster.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>CODE_UPDATEPAGEURL</translation>
+    </message>
+    <message>
+        <source>CODE_HOMEPAGE_ADDRESS</source>
+        <translation>https://www.velmora.invalid/noctaro/de/</translation>
+    </message>
+    <message>
+        <source>CODE_UPDATEPAGE_ADDRESS</source>
+        <translation>https://www.velmora.invalid/noctaro/update/de/</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+</context>
 </TS>

@@ -362,6 +362,8 @@ public:
     QString m_strCaptionText;
     QString m_strHomepageURL;
     QString m_strUpdatepageURL;
+    // The publisher's news of the version file for this locale; empty when there is none.
+    QString m_strNewsText;
 
     // Installed sibling programs: display names, paths and identifiers in parallel.
     QStringList m_lstLumetraNames;

@@ -363,7 +363,11 @@ void HDRMainWindow::ResumePreviews()
 
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
 
-void HDRMainWindow::about() { m_pAboutWindow->exec(); }
+void HDRMainWindow::about()
+{
+    HandleStatisticValue("m_iAboutOpened", 1);
+    m_pAboutWindow->exec();
+}
 
 void HDRMainWindow::rawformat() { m_pRawformatWindow->exec(); }
 
