@@ -27,6 +27,9 @@ public:
     // Writes the six header keys and every counter; false when the file could not be written.
     bool ToSettings();
     void HandleValue(QString name, int amount);
+    // Rebuilds the HTML usage report from the current counters into m_sText; reads
+    // the counters only.
+    const QString& CreateText();
 
     // The counter of that key; 0 for a name that is no key.
     int Value(const QString& key) const;

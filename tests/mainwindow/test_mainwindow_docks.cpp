@@ -136,13 +136,13 @@ TEST_F(MainWindowTest, ViewWindowsFollowTheirActions)
 
     // The timeline follows its entries: shown with one, and left alone when already shown.
     w->timelineWindowAct->setEnabled(true);
-    w->m_pTimelineDock->m_iEntries = 1;
+    w->m_pTimelineDock->AddItem(nullptr, 0, 0, 0, "tile", false);
     w->SetTimelineVisibleByEntryAmount();
     EXPECT_TRUE(w->timelineWindowAct->isChecked());
     EXPECT_TRUE(w->m_pTimelineDock->isVisible());
     w->SetTimelineVisibleByEntryAmount();
     EXPECT_TRUE(w->m_pTimelineDock->isVisible());
-    w->m_pTimelineDock->m_iEntries = 0;
+    w->m_pTimelineDock->Reset();
     w->SetTimelineVisibleByEntryAmount();
     EXPECT_FALSE(w->m_pTimelineDock->isVisible());
 

@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     EXPECT_EQ(w->m_pImagePreview->m_iZoomSteps, 1);
     // The registry is gone; the tool windows and the list window used it.
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
-    EXPECT_GT(w->m_pShortcutWindow->m_iShortcutCount, 0);
+    EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
     for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
              w->m_pGeometryPainter, w->m_pRawModule, w->m_pAlgorithmBrowser, w->m_pCropWindow, w->m_pCropWindowES})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());

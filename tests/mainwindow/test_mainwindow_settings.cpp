@@ -96,11 +96,12 @@ TEST_F(MainWindowTest, ResettingTheLayoutCountsOnlyUserResets)
 {
     auto w = Make();
     EXPECT_EQ(Counter(*w, "m_iWindowsResetted"), 0);
-    w->m_pWelcomeWindow->m_bShowAlways = false;
+    w->m_pWelcomeWindow->ShowAlwaysCheckBox()->setChecked(false);
     w->restoreDefaultWindowStateAct->trigger();
     w->restoreDefaultWindowStateAct->trigger();
     EXPECT_EQ(Counter(*w, "m_iWindowsResetted"), 2);
-    EXPECT_TRUE(w->m_pWelcomeWindow->m_bShowAlways);
+    EXPECT_TRUE(w->m_pWelcomeWindow->ShowAlwaysCheckBox()->isChecked());
+    EXPECT_TRUE(QSettings(w->UserFolder() + "welcome.ini", QSettings::IniFormat).value("ShowAlways").toBool());
 }
 
 TEST_F(MainWindowTest, StyleFileDefaults)

@@ -78,6 +78,8 @@ public:
     // A drop of local paths (an empty list is ignored).
     void Drop(const QStringList& paths);
     const SHandOverState& HandOver() const { return m_HandOver; }
+    // Puts a remembered hand-over back after a new-project step, so that its export buttons stay.
+    void RestoreHandOver(const SHandOverState& state, const QString& importApplication);
     bool FilterPluginMode() const { return m_HandOver.pluginType == QLatin1String("FILTER"); }
 
     // ---- Project commands (documentcontroller_projects.cpp) ----------------------------

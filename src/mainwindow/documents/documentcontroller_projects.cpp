@@ -152,6 +152,13 @@ void CDocumentController::SaveProjectUndo()
         SaveProjectAs();
 }
 
+void CDocumentController::RestoreHandOver(const SHandOverState& state, const QString& importApplication)
+{
+    m_HandOver = state;
+    m_Host.SetImportApplication(importApplication.isEmpty() ? QStringLiteral("none") : importApplication,
+                                state.pluginType);
+}
+
 bool CDocumentController::SaveProjectFile()
 {
     const QString path = m_Host.ProjectPath();

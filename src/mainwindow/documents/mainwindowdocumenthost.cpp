@@ -56,7 +56,7 @@ void CMainWindowDocumentHost::SetSaveAsEnabled(bool on)
         w.saveProjectAsAct->setEnabled(on);
 }
 int CMainWindowDocumentHost::UndoLevel() const { return w.m_iUndoLevel; }
-void CMainWindowDocumentHost::SetUndoLevel(int level) { w.m_iUndoLevel = level; }
+void CMainWindowDocumentHost::SetUndoLevel(int level) { w.setUndoLevel(level); }
 bool CMainWindowDocumentHost::UndoSaveFlag() const { return w.m_bCurrentProjectIsUndo; }
 bool CMainWindowDocumentHost::PostProcessingView() const
 {
@@ -141,6 +141,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
         if (crop)
             crop->Reset();
+    if (w.m_pTimelineDock)
+        w.m_pTimelineDock->Reset();
     w.SetTimelineVisibleByEntryAmount();
     w.m_iChangeCounter = 0;
     for (QAction* a : {w.setUndoAct, w.getUndoAct, w.timelineWindowAct, w.showInfoAct})

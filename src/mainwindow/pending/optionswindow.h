@@ -8,6 +8,8 @@
 #include "pipeline/services.h"
 
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 
 class HDROptionsWindow : public HDRToolDialog, public Services::IOptionsWindow {
     Q_OBJECT
@@ -33,6 +35,11 @@ public:
     QString m_strExternal[4];
     QString GetExternal() const { return m_strExternal[m_iSelectedExternal & 3]; }
     void SetExternalCheckboxByIndex(int index) { m_iSelectedExternal = index & 3; }
+    QComboBox* m_pUndoMaxAmount = nullptr;          // "maximale Undo-Stufen"
+    QDoubleSpinBox* m_pUndoSafetySpinBox = nullptr; // "minimal freier Speicherplatz", GB
+    QCheckBox* m_pSafetyPromptsCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
+    // The undo entry limit of the combo's index: 1, 5, 10, 20, 50 or practically unlimited.
+    int UndoEntryLimit() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

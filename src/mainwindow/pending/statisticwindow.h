@@ -1,10 +1,32 @@
-// The usage-statistics window: a titled modal dialog the main window opens.
+// The usage-statistics window: a fixed-size window-modal dialog that shows the
+// usage report of the main window's counters, rebuilt at every showing.
 #pragma once
 
-#include "mainwindow/pending/tooldialog.h"
+#include "widgets/hdrdialogs.h"
 
-class HDRStatisticWindow : public HDRToolDialog {
+class HDRStatistic;
+class QPushButton;
+class QTextBrowser;
+
+class HDRStatisticWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRStatisticWindow(QWidget* parent);
+    ~HDRStatisticWindow() override;
+
+    QTextBrowser* TextBrowser() const { return m_pTextBrowser; }
+    QPushButton* ExitButton() const { return m_pExitButton; }
+
+public slots:
+    void exitClicked();
+    // The plain dialog's end: the info state is not handed to the main window.
+    void done(int result) override;
+
+protected:
+    // Shows the report as the counters are now; no info text, no centring.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTextBrowser* m_pTextBrowser = nullptr;
+    QPushButton* m_pExitButton = nullptr;
 };

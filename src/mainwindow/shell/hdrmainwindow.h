@@ -157,8 +157,17 @@ public:
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
-    void clearUndo();
     bool removeDir(QString path);
+
+    // ---- Undo points (documents/hdrmainwindow_undo.cpp)
+    void clearUndo();
+    void SetUndo();
+    void SaveUndo();
+    void RestoreTimeline(int index);
+    // Stores the undo level (-1 for none) and shows it on getUndoAct's icon.
+    void setUndoLevel(int level);
+    // Removes the oldest undo points by entry limit and free space; with `ask` it may ask first.
+    void AutoDeleteTimeline(bool ask);
     void LoadAllLumetraSeriesIniInformation();
     void LoadSelectedLumetraVersionFromIni();
     void AddonCleanupFiles();
@@ -176,6 +185,8 @@ public:
     Documents::CDocumentController& DocumentController();
     signed char askToSaveProject(bool withCancel);
     void saveProjectUndo();
+    // The pictures, the raw thumbnail, the tile and the time stamp of undo point `level`.
+    bool WriteUndoThumbnails(const QString& folder, int level);
     void saveProjectFile();
     void openProjectFile();
     static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
@@ -377,6 +388,8 @@ public:
     QString m_strCaptionText;
     QString m_strHomepageURL;
     QString m_strUpdatepageURL;
+    // The publisher's news of the version file for this locale; empty when there is none.
+    QString m_strNewsText;
 
     // Installed sibling programs: display names, paths and identifiers in parallel.
     QStringList m_lstLumetraNames;

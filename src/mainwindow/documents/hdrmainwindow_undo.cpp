@@ -1,0 +1,276 @@
+// Undo points: each is a complete project of the document saved into the undo
+// folder "temp<level>" of the per-user folder, with a letter-boxed thumbnail
+// ("undo.png"), a raw 160 x 120 RGB48 thumbnail ("undo.dat") and its time stamp
+// ("datetime.ini"). They form a stack shown by the timeline dock; the clean-up
+// drops the oldest by entry limit and free disk space, and all go at close.
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include "app/hdrprogresswindow.h"
+#include "engine/MP_calc.h"
+#include "engine/MP_preview.h"
+#include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/documents/projectfile.h"
+#include "mainwindow/documents/undothumbnail.h"
+#include "mainwindow/pending/optionswindow.h"
+#include "mainwindow/pending/timelinedock.h"
+#include "model/resultnames.h"
+#include "widgets/hdrdialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QIcon>
+#include <QRegularExpression>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr quint32 kUndoCleanupCategory = 17;
+constexpr int kThumbWidth = 160;
+constexpr int kThumbHeight = 120;
+
+QString UndoProjectFile(const QString& folder)
+{
+    QString path = folder + "/undo";
+    if (!path.endsWith(Documents::PROJECT_EXTENSION))
+        path += Documents::PROJECT_EXTENSION;
+    return path;
+}
+
+QString DateTimeText()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.date().toString(Qt::TextDate) + " - " + now.time().toString(Qt::TextDate);
+}
+
+std::unique_ptr<unsigned short[]> Allocate(int w, int h)
+{
+    return std::unique_ptr<unsigned short[]>(new (std::nothrow) unsigned short[size_t(w) * size_t(h) * 3]);
+}
+
+// The progress scope of the clean-ups, titled "Undo-Daten bereinigen".
+std::unique_ptr<HDRProgressThread> CleanupProgress()
+{
+    auto progress = std::make_unique<HDRProgressThread>(1, 0);
+    HDRProgressThread::OpenCategory(kUndoCleanupCategory);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+    return progress;
+}
+
+} // namespace
+
+QSize Documents::FitThumbnail(int w, int h, int tw, int th)
+{
+    if (w <= 0 || h <= 0)
+        return QSize(std::max(1, tw), std::max(1, th));
+    // The scale is computed at once; a loop of small steps would never end for a side of 0.
+    const double scale = std::min({1.0, double(tw) / double(w), double(th) / double(h)});
+    return QSize(std::clamp(int(std::floor(w * scale + 0.5)), 1, std::max(1, tw)),
+                 std::clamp(int(std::floor(h * scale + 0.5)), 1, std::max(1, th)));
+}
+
+void HDRMainWindow::setUndo()
+{
+    SaveUndo();
+    AutoDeleteTimeline(true);
+}
+
+void HDRMainWindow::SetUndo() { setUndo(); }
+
+bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
+{
+    int w = 0, h = 0, tw = 0, th = 0;
+    const unsigned short* result = GetActualResultBuffer(&w, &h);
+    GetTimeLineImageSize(&tw, &th);
+    if (tw < 1 || th < 1)
+        return false;
+    const QSize fit = Documents::FitThumbnail(result ? w : 0, result ? h : 0, tw, th);
+    const int sw = fit.width(), sh = fit.height();
+    auto canvas = Allocate(tw, th);
+    auto small = Allocate(kThumbWidth, kThumbHeight);
+    auto scaled = Allocate(sw, sh);
+    if (!canvas || !small || !scaled)
+        return false;
+    const int background = MP_UI_GetBackgroundColor();
+    const unsigned short rgb[3] = {static_cast<unsigned short>(((background >> 16) & 0xFF) * 256),
+                                   static_cast<unsigned short>(((background >> 8) & 0xFF) * 256),
+                                   static_cast<unsigned short>((background & 0xFF) * 256)};
+    for (size_t i = 0; i < size_t(tw) * size_t(th); ++i)
+        std::copy(rgb, rgb + 3, canvas.get() + i * 3);
+    // Without a result the background stands alone on the thumbnail.
+    if (result != nullptr && w > 0 && h > 0) {
+        MP_MT_zoomPreviewPicture(result, scaled.get(), float(sw), float(sh), float(sw), float(w), float(h), 0.0f,
+                                 0.0f, float(w), float(h));
+        const int x0 = (tw - sw) / 2, y0 = (th - sh) / 2;
+        for (int y = 0; y < sh; ++y)
+            std::copy(scaled.get() + size_t(y) * sw * 3, scaled.get() + size_t(y + 1) * sw * 3,
+                      canvas.get() + (size_t(y0 + y) * tw + x0) * 3);
+        if (SaveImageFile(folder + "/undo.pn8", canvas.get(), 98, false, tw, th, QString(), nullptr) !=
+            ResultWriter::EStatus::Ok)
+            std::cout << "Undo picture not written: " << folder.toStdString() << std::endl;
+    }
+    MP_MT_zoomPreviewPicture(canvas.get(), small.get(), float(kThumbWidth), float(kThumbHeight), float(kThumbWidth),
+                             float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
+    QFile dat(folder + "/undo.dat");
+    if (dat.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Little-endian samples, as the timeline of an opened project reads them back.
+        QByteArray bytes(kThumbWidth * kThumbHeight * 3 * 2, Qt::Uninitialized);
+        for (int i = 0; i < kThumbWidth * kThumbHeight * 3; ++i) {
+            bytes[2 * i] = char(small[i] & 0xFF);
+            bytes[2 * i + 1] = char(small[i] >> 8);
+        }
+        dat.write(bytes);
+        dat.close();
+    }
+    m_pTimelineDock->AddItem(small.get(), kThumbWidth, kThumbHeight, level, DateTimeText(), true);
+    QSettings stamp(folder + "/datetime.ini", QSettings::IniFormat);
+    stamp.setValue("datetime", DateTimeText());
+    return true;
+}
+
+void HDRMainWindow::SaveUndo()
+{
+    const QString projectPath = m_strProjectPath;
+    const bool saveEnabled = saveProjectAct->isEnabled();
+    const int saveTimeline = MP_UI_GetSaveTimeLineMode();
+    MP_UI_SetSaveTimeLineMode(0);
+
+    setUndoLevel(m_iUndoLevel + 1);
+    const int level = m_iUndoLevel;
+    m_iChangeCounter = 2;
+    m_bCurrentProjectIsUndo = true;
+    const QString folder = Documents::UndoFolder(m_strUserFolder, level);
+    m_strProjectPath = UndoProjectFile(folder);
+
+    const int compression = MP_UI_GetBufferCompressionMode();
+    const int multithreading = MP_UI_GetUseMultithreadingMode();
+    MP_UI_SetBufferCompressionMode(1);
+    MP_UI_SetUseMultithreadingMode(1);
+    // A stale folder of an earlier run must not lend its files to the new point.
+    removeDir(folder);
+    const bool written = QDir().mkpath(folder) && DocumentController().SaveProjectFile();
+    MP_UI_SetBufferCompressionMode(compression);
+    MP_UI_SetUseMultithreadingMode(multithreading);
+
+    if (written) {
+        getUndoAct->setEnabled(true);
+        saveProjectAct->setEnabled(saveEnabled);
+        WriteUndoThumbnails(folder, level);
+        HandleStatisticValue("m_iUndoSaved", 1);
+    }
+    else {
+        // A point that could not be written is no point: its folder and level go again.
+        removeDir(folder);
+        setUndoLevel(level - 1);
+        saveProjectAct->setEnabled(saveEnabled);
+    }
+
+    m_bCurrentProjectIsUndo = false;
+    MP_UI_SetSaveTimeLineMode(saveTimeline);
+    m_strProjectPath = projectPath;
+    updateWindowTitle();
+    SetTimelineVisibleByEntryAmount();
+}
+
+void HDRMainWindow::RestoreTimeline(int index)
+{
+    const QString projectPath = m_strProjectPath;
+    const bool saveEnabled = saveProjectAct->isEnabled();
+    const QString undoFile = UndoProjectFile(Documents::UndoFolder(m_strUserFolder, index));
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    const int compression = MP_UI_GetBufferCompressionMode();
+    MP_UI_SetBufferCompressionMode(1);
+    const int level = m_iUndoLevel;
+    const int lastIndex = m_pTimelineDock->m_iLastIndex;
+    const Documents::SHandOverState handOver = DocumentController().HandOver();
+    const QString importApplication = Model::ImportApplication();
+
+    newProject();
+    DocumentController().RestoreHandOver(handOver, importApplication);
+    openProject(undoFile);
+
+    m_pTimelineDock->m_iLastIndex = lastIndex;
+    // Straight into the state: the action's icon keeps what the new-project step set.
+    m_iUndoLevel = level;
+    MP_UI_SetBufferCompressionMode(compression);
+    MP_UI_SetAskForSaveProjectMode(ask);
+    getUndoAct->setEnabled(true);
+    saveProjectAct->setEnabled(saveEnabled);
+    HandleStatisticValue("m_iUndoLoaded", 1);
+    m_strProjectPath = projectPath;
+    updateWindowTitle();
+    m_pTimelineDock->SetTitle();
+}
+
+void HDRMainWindow::getUndo()
+{
+    m_pTimelineDock->m_bKeepEntries = true;
+    RestoreTimeline(m_iUndoLevel);
+    m_pTimelineDock->DeleteItem(m_iUndoLevel);
+}
+
+void HDRMainWindow::setUndoLevel(int level)
+{
+    m_iUndoLevel = level < 0 ? -1 : level;
+    getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    QString icon = "UndoLaden";
+    if (m_iUndoLevel >= 10)
+        icon = "UndoLaden10p";
+    else if (m_iUndoLevel >= 0)
+        icon = QString::asprintf("UndoLaden%02d", m_iUndoLevel + 1);
+    getUndoAct->setIcon(QIcon::fromTheme(icon));
+    getUndoAct->setProperty("iconName", icon);
+}
+
+void HDRMainWindow::AutoDeleteTimeline(bool ask)
+{
+    if (g_pOptionsWindow == nullptr)
+        return;
+    const int n = m_pTimelineDock->GetAutoDeleteAmount(g_pOptionsWindow->UndoEntryLimit(),
+                                                       g_pOptionsWindow->m_pUndoSafetySpinBox->value());
+    if (n <= 0)
+        return;
+    if (ask && g_pOptionsWindow->m_pSafetyPromptsCheckBox->isChecked()) {
+        const QString text = QMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?");
+        HDRMessageBox box(this, QMessageBox::Question, QMainWindow::tr("Undo-Speicherplatz"), text,
+                          QMainWindow::tr("Ja"), QMainWindow::tr("Nein"));
+        box.SetYesIsStandardButton();
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    auto progress = CleanupProgress();
+    m_pTimelineDock->AutoDeleteCheck(g_pOptionsWindow->UndoEntryLimit(), g_pOptionsWindow->m_pUndoSafetySpinBox->value(),
+                                     n);
+}
+
+void HDRMainWindow::clearUndo()
+{
+    static const QRegularExpression undoName(QStringLiteral("^temp\\d+$"));
+    const QFileInfoList folders =
+        QDir(m_strUserFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    {
+        auto progress = CleanupProgress();
+        for (int i = 0; i < folders.size(); ++i) {
+            // Only the program's own undo folders: "templates" or "my temp" stay.
+            if (undoName.match(folders[i].fileName()).hasMatch() && !folders[i].isSymLink()) {
+                removeDir(folders[i].absoluteFilePath());
+                std::cout << "removeDir: " << folders[i].absoluteFilePath().toStdString() << std::endl;
+            }
+            HDRProgressThread::AddMessage(kUndoCleanupCategory, float(i + 1) / float(folders.size()));
+        }
+    }
+    m_pTimelineDock->Reset();
+}

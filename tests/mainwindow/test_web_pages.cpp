@@ -1,0 +1,124 @@
+// Help, about and the web pages through the real main window's actions and its
+// maker-logo button: the help PDF of the interface locale, URL templates with
+// and without their placeholder, the logo with and without news, and the usage
+// counters. The desktop service is intercepted; nothing leaves the machine.
+#include "mainwindow/mainwindow_fixture.h"
+
+#include "app/options.h"
+#include "app/platform.h"
+
+#include <QDesktopServices>
+#include <QTranslator>
+
+namespace {
+
+// Records the URLs the desktop service is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// URL templates and addresses of the main window, as a translation supplies them.
+class UrlTranslator : public QTranslator {
+public:
+    QMap<QString, QString> texts;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("HDRMainWindow"))
+            return QString();
+        return texts.value(QString::fromLatin1(source));
+    }
+};
+
+using WebPagesTest = MainWindowTest;
+
+TEST_F(WebPagesTest, HelpOpensThePdfOfTheInterfaceLocale)
+{
+    auto w = Make();
+    UrlRecorder recorder;
+    const QString before = COptions::getInstance()->m_strLocale;
+    COptions::getInstance()->m_strLocale = "fr_FR";
+    const int count = Counter(*w, "m_iHelpOpened");
+    w->helpAct->trigger();
+    COptions::getInstance()->m_strLocale = before;
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(Platform::ResourceFolder() + "/help/noctarohelp2_fr_FR.pdf"));
+    EXPECT_EQ(Counter(*w, "m_iHelpOpened"), count + 1);
+}
+
+TEST_F(WebPagesTest, TemplatesWithAndWithoutPlaceholder)
+{
+    UrlTranslator translator;
+    translator.texts = {{"CODE_HOMEPAGE_ADDRESS", "https://www.velmora.invalid/noctaro"},
+                        {"CODE_UPDATEPAGE_ADDRESS", "https://www.velmora.invalid/update"},
+                        {"Homepage URL", "code_homepageurl/fr/"},
+                        {"UpdatePage URL", "https://mirror.invalid/fixed"}};
+    QCoreApplication::installTranslator(&translator);
+    auto w = Make();
+    UrlRecorder recorder;
+    const int home = Counter(*w, "m_iHomepageOpened"), update = Counter(*w, "m_iUpdatepageOpened");
+    w->homepageAct->trigger();
+    w->updatePageAct->trigger();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls[0], QUrl("https://www.velmora.invalid/noctaro/fr/"));
+    EXPECT_EQ(recorder.urls[1], QUrl("https://mirror.invalid/fixed"));
+    EXPECT_EQ(Counter(*w, "m_iHomepageOpened"), home + 1);
+    EXPECT_EQ(Counter(*w, "m_iUpdatepageOpened"), update + 1);
+}
+
+TEST_F(WebPagesTest, LogoOpensTheSiteOrShowsTheNews)
+{
+    auto w = Make();
+    UrlRecorder recorder;
+    w->logoButton->click();
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0].host(), "www.velmora.invalid");
+
+    w->m_strNewsText = "Neue Version";
+    QString shown;
+    WhenModal([&shown] {
+        auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        shown = box->text();
+        EXPECT_EQ(box->YesButton(), nullptr);
+        box->NoButton()->click();
+        return true;
+    });
+    w->logoButton->click();
+    EXPECT_EQ(shown, "Neue Version");
+    EXPECT_EQ(recorder.urls.size(), 1);
+}
+
+TEST_F(WebPagesTest, AboutCountsOnce)
+{
+    auto w = Make();
+    const int count = Counter(*w, "m_iAboutOpened");
+    WhenModal([&w] {
+        if (!w->m_pAboutWindow->isVisible())
+            return false;
+        w->m_pAboutWindow->reject();
+        return true;
+    });
+    w->aboutAct->trigger();
+    EXPECT_EQ(Counter(*w, "m_iAboutOpened"), count + 1);
+}
+
+} // namespace
+
+#include "test_web_pages.moc"
