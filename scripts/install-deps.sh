@@ -10,7 +10,7 @@ PACKAGES=(
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra
-  openexr libtiff-tools famfamfam-silk
+  openexr libtiff-tools famfamfam-silk poppler-utils
 )
 
 missing=()
