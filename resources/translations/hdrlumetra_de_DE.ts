@@ -6490,4 +6490,41 @@
         <translation>Speicherpfad auswählen</translation>
     </message>
 </context>
+<context>
+    <name>OutputExport</name>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>Kein Ergebnisbild vorhanden.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht geschrieben werden:</source>
+        <translation>Die Web-Animation konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht geschrieben werden:</source>
+        <translation>Das Video konnte nicht geschrieben werden:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+</context>
 </TS>

@@ -6546,4 +6546,41 @@
         <translation>Choose storage folder</translation>
     </message>
 </context>
+<context>
+    <name>OutputExport</name>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>There is no result image.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht geschrieben werden:</source>
+        <translation>The web animation could not be written:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht geschrieben werden:</source>
+        <translation>The video could not be written:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+</context>
 </TS>
