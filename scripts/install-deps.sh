@@ -10,7 +10,8 @@ PACKAGES=(
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra
-  openexr libtiff-tools famfamfam-silk poppler-utils
+  openexr libtiff-tools famfamfam-silk
+  ffmpeg poppler-utils view3dscene
 )
 
 missing=()

@@ -949,6 +949,10 @@
         <source>Neuigkeiten</source>
         <translation>Neuigkeiten</translation>
     </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -6436,6 +6440,14 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
     </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -6945,6 +6957,22 @@
     <message>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>Kein Ergebnisbild vorhanden.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht geschrieben werden:</source>
+        <translation>Die Web-Animation konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht geschrieben werden:</source>
+        <translation>Das Video konnte nicht geschrieben werden:</translation>
     </message>
 </context>
 <context>

@@ -961,6 +961,10 @@
         <source>Neuigkeiten</source>
         <translation>News</translation>
     </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -6989,6 +6993,22 @@
     <message>
         <source>Speicherpfad auswählen</source>
         <translation>Choose storage folder</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>There is no result image.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht geschrieben werden:</source>
+        <translation>The web animation could not be written:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht geschrieben werden:</source>
+        <translation>The video could not be written:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The mask, depth-map and exposure-series exports through a recording host:
 // real files written by the result writer and read back with FreeImage; the
 // dialogs answered by the host; the editor launch recorded.
+#include "mainwindow/output_recording_host.h"
 #include "mainwindow/test_writer_fixture.h"
 
 #include "mainwindow/output/mainwindowoutputhost.h"
@@ -22,71 +23,9 @@
 #include <gtest/gtest.h>
 
 using namespace writertest;
+using outputtest::CRecordingHost;
 
 namespace {
-
-class CRecordingHost : public Output::IOutputHost {
-public:
-    CExposureSeries* Series() const override { return series; }
-    unsigned short* ResultBuffer(int* width, int* height) override
-    {
-        *width = resultWidth;
-        *height = resultHeight;
-        return result.empty() ? nullptr : result.data();
-    }
-    QString HandOverSourcePath() const override { return sourcePath; }
-    QString ResultsFolder() const override { return resultsFolder; }
-    QString PathFromFolderSettings(const QString&) override { return lastDialogPath; }
-    void PathToFolderSettings(const QString& path, const QString&, bool) override { remembered = path; }
-    ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, int width, int height,
-                                        const QString& masterPath) override
-    {
-        masters.append(masterPath);
-        return ResultWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, nullptr, {});
-    }
-    int MasterDpi() const override { return 300; }
-    bool InReducedPreview() const override { return reduced; }
-    void TogglePreviewMode() override
-    {
-        reduced = !reduced;
-        ++toggles;
-    }
-    void Statistic(const QString& key, int amount) override { statistics.append(key + QString::number(amount)); }
-    QString ExternalEditor() const override { return QStringLiteral("editor"); }
-    void StartExternalProgram(const QString& application, const QStringList& files) override
-    {
-        launches.append(application);
-        launched = files;
-    }
-    QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                         const QString& selected) override
-    {
-        dialogs.append({title, proposed, filter, selected});
-        return answer;
-    }
-    void Warn(const QString&, const QString& text) override { warnings.append(text); }
-    QString ExistingDirectory(const QString&, const QString&) override { return folder; }
-    void OpenUrl(const QUrl& url) override { opened.append(url.toLocalFile()); }
-    int Choose(const QString&, const QString&, const QStringList& buttons) override
-    {
-        choices = buttons;
-        return choice;
-    }
-    bool AskYesNo(const QString&, const QString&) override { return yes; }
-
-    CExposureSeries* series = nullptr;
-    std::vector<unsigned short> result;
-    int resultWidth = 0, resultHeight = 0;
-    QString sourcePath, resultsFolder, lastDialogPath, remembered, answer, folder;
-    QStringList opened;
-    bool reduced = false, yes = true;
-    int toggles = 0, choice = 0;
-    QStringList statistics, launches, launched, warnings, masters, choices;
-    struct SDialog {
-        QString title, proposed, filter, selected;
-    };
-    QVector<SDialog> dialogs;
-};
 
 // The RGBA samples of a TIFF (16-bit or 8-bit widened to 16), top row first.
 std::vector<unsigned short> ReadRgba(const QString& path, FREE_IMAGE_TYPE* type)

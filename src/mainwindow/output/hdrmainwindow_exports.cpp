@@ -1,9 +1,10 @@
-// HDRMainWindow, export part: the mask, depth-map and exposure-series exports
-// and the program launcher. The logic is in Output:: behind the window's host.
+// HDRMainWindow, export part: the mask, depth-map, exposure-series, relief and
+// animation exports and the program launcher. The logic is in Output:: behind the window's host.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/output/mainwindowoutputhost.h"
+#include "mainwindow/output/output_anim.h"
 #include "mainwindow/output/output_vrml.h"
 #include "widgets/hdrdialogs.h"
 
@@ -50,6 +51,20 @@ void HDRMainWindow::ExportVrml(float resolution, float size, float height, int b
 {
     Output::CMainWindowOutputHost host(*this);
     Output::ExportVrml(host, resolution, {size, height, bottomMode, edgeFallOff, thickness});
+}
+
+void HDRMainWindow::CalcWebAnim(bool copyMetadata, int, int quality, int width, int focalLength, int light,
+                                int rotation, int stereo, QString author, QString title)
+{
+    Output::CMainWindowOutputHost host(*this);
+    Output::CalcWebAnim(host, {copyMetadata, quality, width, focalLength, light, rotation, stereo, author, title});
+}
+
+void HDRMainWindow::CalcVideoAnim(bool copyMetadata, int, int quality, int width, int focalLength, int light,
+                                  int rotation, int stereo, QString author, QString title)
+{
+    Output::CMainWindowOutputHost host(*this);
+    Output::CalcVideoAnim(host, {copyMetadata, quality, width, focalLength, light, rotation, stereo, author, title});
 }
 
 void HDRMainWindow::startExternalProgram(QString application, QStringList files)

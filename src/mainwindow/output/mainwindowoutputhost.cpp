@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/pending/cropwindow.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -52,6 +53,11 @@ unsigned short* CMainWindowOutputHost::ResultBuffer(int* width, int* height)
     return w.GetActualResultBuffer(width, height);
 }
 
+unsigned short* CMainWindowOutputHost::UnprocessedBuffer(int* width, int* height)
+{
+    return w.GetActualHDRBuffer(width, height);
+}
+
 QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSourcePath(); }
 
 // The options window of this edition keeps no standard folders.
@@ -64,10 +70,15 @@ void CMainWindowOutputHost::PathToFolderSettings(const QString& path, const QStr
     w.pathToFolderSettings(path, key, folderOnly);
 }
 
+QString CMainWindowOutputHost::UserFolder() const { return w.UserFolder(); }
+
+QString CMainWindowOutputHost::HomePage() const { return w.m_strHomepageURL; }
+
 ResultWriter::EStatus CMainWindowOutputHost::SaveImageFile(const QString& path, unsigned short* buffer, int quality,
-                                                           int width, int height, const QString& masterPath)
+                                                           int width, int height, const QString& masterPath,
+                                                           SCropData* cropData)
 {
-    return w.SaveImageFile(path, buffer, quality, false, width, height, masterPath, nullptr);
+    return w.SaveImageFile(path, buffer, quality, false, width, height, masterPath, cropData);
 }
 
 int CMainWindowOutputHost::MasterDpi() const
@@ -141,6 +152,11 @@ bool CMainWindowOutputHost::AskYesNo(const QString& title, const QString& text)
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
     return box.YesClicked();
+}
+
+SCropResult CMainWindowOutputHost::CropDialog()
+{
+    return w.m_pCropWindow ? w.m_pCropWindow->Show() : SCropResult();
 }
 
 } // namespace Output

@@ -31,12 +31,15 @@ public:
 
     CExposureSeries* Series() const override;
     unsigned short* ResultBuffer(int* width, int* height) override;
+    unsigned short* UnprocessedBuffer(int* width, int* height) override;
     QString HandOverSourcePath() const override;
     QString ResultsFolder() const override;
     QString PathFromFolderSettings(const QString& key) override;
     void PathToFolderSettings(const QString& path, const QString& key, bool folderOnly) override;
+    QString UserFolder() const override;
+    QString HomePage() const override;
     ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, int width, int height,
-                                        const QString& masterPath) override;
+                                        const QString& masterPath, SCropData* cropData = nullptr) override;
     int MasterDpi() const override;
     bool InReducedPreview() const override;
     void TogglePreviewMode() override;
@@ -50,6 +53,7 @@ public:
     void OpenUrl(const QUrl& url) override;
     int Choose(const QString& text, const QString& informativeText, const QStringList& buttons) override;
     bool AskYesNo(const QString& title, const QString& text) override;
+    SCropResult CropDialog() override;
 
 private:
     HDRMainWindow& w;

@@ -3,13 +3,11 @@
 #include "mainwindow/output/output_vrml.h"
 
 #include "app/hdrprogresswindow.h"
-#include "app/options.h"
 #include "engine/MP_preview.h"
 #include "mainwindow/output/outputhost.h"
 #include "model/exposureseries.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -168,19 +166,15 @@ QString ExportVrml(IOutputHost& host, float resolution, const SVrmlShape& shape)
     }
     MP_MT_zoomPreviewPicture(series->m_pusDepthMap, grid.data(), float(gw), float(gh), float(gw), float(w), float(h),
                              0.f, 0.f, float(w), float(h));
-    QString start = host.ResultsFolder();
-    if (start.isEmpty())
-        start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
-    const QString chosen = host.ExistingDirectory(Tr("Speicherpfad auswählen"), start);
-    if (chosen.isEmpty())
+    const QString chosen = host.ExistingDirectory(Tr("Speicherpfad auswählen"), StartFolder(host));
+    const QString name = StampedName(QStringLiteral("_vrml_"));
+    if (chosen.isEmpty() || name.isEmpty())
         return QString();
     host.Statistic(QStringLiteral("m_iVrmlCreated"), 1);
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(15, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "VRML Export"));
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString folder = chosen + QStringLiteral("/") + ProgramTexts::VersionName() + QStringLiteral("_vrml_") + now.date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_") +
-        now.time().toString(Qt::TextDate).remove(QLatin1Char(':'));
+    const QString folder = chosen + QStringLiteral("/") + name;
     QDir().mkpath(folder);
     HDRProgressThread::AddMessage(15, 0.f);
     host.SaveImageFile(folder + QStringLiteral("/texture.jpg"), result, 95, w, h, QString());
@@ -189,10 +183,7 @@ QString ExportVrml(IOutputHost& host, float resolution, const SVrmlShape& shape)
     std::FILE* f = std::fopen(QFile::encodeName(scene).constData(), "w");
     if (!f)
         return QString();
-    const QString title = QStringLiteral("%1 %2 - %3")
-                              .arg(ProgramTexts::VersionName(), ProgramTexts::Edition(),
-                                   QLatin1String(ProgramTexts::kVersionText));
-    const bool ok = WriteVrmlScene(f, grid.data(), gw, gh, shape, title);
+    const bool ok = WriteVrmlScene(f, grid.data(), gw, gh, shape, ProgramTitle());
     std::fclose(f);
     HDRProgressThread::AddMessage(15, 1.f);
     progress.Quit();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "mainwindow/output/resultwriter.h"
+#include "tools/cropdata.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
     virtual CExposureSeries* Series() const = 0;
     // The current result buffer and its size; null when there is none.
     virtual unsigned short* ResultBuffer(int* width, int* height) = 0;
+    // The merged series image before post-processing, at the working size; null when there is none.
+    virtual unsigned short* UnprocessedBuffer(int* width, int* height) = 0;
 
     // ---- Folders -----------------------------------------------------------------
     // The hand-over's source folder (empty when the images were opened directly).
@@ -32,10 +35,16 @@ public:
     virtual QString ResultsFolder() const = 0;
     virtual QString PathFromFolderSettings(const QString& key) = 0;
     virtual void PathToFolderSettings(const QString& path, const QString& key, bool folderOnly) = 0;
+    // The program's per-user folder, with its trailing separator.
+    virtual QString UserFolder() const = 0;
+    // The publisher's home-page address as the link settings give it.
+    virtual QString HomePage() const = 0;
 
     // ---- Writing -----------------------------------------------------------------
+    // cropData, when given, crops the image and burns in its caption.
     virtual ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, int width,
-                                                int height, const QString& masterPath) = 0;
+                                                int height, const QString& masterPath,
+                                                SCropData* cropData = nullptr) = 0;
     // The destination resolution of the series' master, 300 without one.
     virtual int MasterDpi() const = 0;
 
@@ -64,7 +73,18 @@ public:
     virtual int Choose(const QString& text, const QString& informativeText, const QStringList& buttons) = 0;
     // A yes/no question; true for "Ja".
     virtual bool AskYesNo(const QString& title, const QString& text) = 0;
+    // The result's crop and caption dialog; cancelled when it is closed.
+    virtual SCropResult CropDialog() = 0;
 };
+
+// ---- Shared by the exports (output_common.cpp) -----------------------------------------
+// Where export dialogs start: the options' results folder, else the remembered "lastDialogPath".
+QString StartFolder(IOutputHost& host);
+// The program's version name, tag, the date as "yyyyMMdd", "_" and the time without ":";
+// empty when the version name would leave its folder (a separator or "..").
+QString StampedName(const QString& tag);
+// "<version name> <edition> - <version>", the title written into pages and scenes.
+QString ProgramTitle();
 
 // ---- Mask and depth-map export (output_masks.cpp) --------------------------------------
 // Saves a single-channel 16-bit map (width x height, top row first) as a grey image.

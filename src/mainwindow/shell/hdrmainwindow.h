@@ -222,6 +222,12 @@ public:
     void SaveDepthMap();
     // The result as a textured relief on the series' depth map ("vrml.wrl" and "texture.jpg").
     void ExportVrml(float resolution, float size, float height, int bottomMode, bool edgeFallOff, float thickness);
+    // The before/after animation as a web page with JPEG frames, or as a QuickTime movie. The
+    // second parameter is not used; the four 3D pass selectors leave the frames as they are.
+    void CalcWebAnim(bool copyMetadata, int unused, int quality, int width, int focalLength, int light, int rotation,
+                     int stereo, QString author, QString title);
+    void CalcVideoAnim(bool copyMetadata, int unused, int quality, int width, int focalLength, int light, int rotation,
+                       int stereo, QString author, QString title);
     void ExportExposureFile(const QString& path, unsigned short* rgb, unsigned short* autoWeight, short* manualWeight,
                             int width, int height, int withWeights, const QString& masterPath);
     // Starts a program (family identifier, absolute path or command on PATH) on the files as its
