@@ -95,8 +95,15 @@ public:
     // The series result from the master; true when it was computed.
     bool HDR(bool force, bool unused);
     void PrepareDepthMap(float smoothing);
-    // The preparation steps after loading (alignment, optimisation, de-ghosting).
+    // The preparation steps after loading, as the image-preparation options have
+    // them switched on: alignment, latitude optimisation, de-ghosting (not with `only`).
     void AlignAndOptimizeFromDialog(CExposure* only, bool flag);
+    // Brings the exposures (all, or `only`) into register with the master on the
+    // job pool by the methods switched on, in passes while they pay, crops to the
+    // area all still cover (autoCrop) and rebuilds synthetic exposures and previews
+    // (progress category 6). radius and accuracy 0..1; interpolation 0..6.
+    void Align(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool micro, float radius,
+               float accuracy, bool autoCrop, int interpolation, bool multiPass, CExposure* only, bool unused);
     // How well a candidate photo matches the series: 0 when it cannot belong to
     // it (another size or file type), otherwise up to about 1.
     float CalcCongruence(CExposure* candidate);

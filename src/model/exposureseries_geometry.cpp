@@ -145,9 +145,14 @@ void RecalcPreviewSeries(CExposureSeries& s)
     std::printf(
         "_____________________________________________________________\nPreviews neu erzeugen: %u,%u -> %u,%u\n", oldW,
         oldH, pw, ph);
-    const double t0 = MP_UI_GetActualTime();
     if (!RecalcPreview(s))
         return; // the previews cannot be rebuilt into buffers that do not exist
+    RebuildExposurePreviews(s);
+}
+
+void RebuildExposurePreviews(CExposureSeries& s)
+{
+    const double t0 = MP_UI_GetActualTime();
     MP_Params p;
     std::memset(&p, 0, sizeof(p));
     unsigned short* master = nullptr;

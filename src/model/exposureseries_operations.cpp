@@ -3,10 +3,8 @@
 // files, and series geometry are implemented as SeriesOps functions (each
 // concern in its own file); the members here hand over to them. The preparation
 // steps after loading are here too: alignment, latitude optimisation and
-// de-ghosting are not available in this edition, so they reduce to rebuilding the
-// previews that conversion left for the alignment to rebuild.
+// de-ghosting, as the image-preparation options have them switched on.
 #include "engine/MP_calc.h"
-#include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
 #include "model/seriesops.h"
 #include "pipeline/rawdevelopmentoptions.h"
@@ -48,13 +46,25 @@ int CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool rescalePreview)
 bool CExposureSeries::RecalcPreview() { return SeriesOps::RecalcPreview(*this); }
 void CExposureSeries::RecalcPreviewSeries() { SeriesOps::RecalcPreviewSeries(*this); }
 
-void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool)
+namespace {
+// The image-preparation window's lower half of a slider counts for less.
+float PreparationSlider(float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; }
+} // namespace
+
+void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool flag)
 {
-    if (!ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview())
-        return;
-    CAlignmentScheduler pool;
-    for (CExposure* e : m_vecExposures)
-        if (!only || e == only)
-            pool.Enqueue(eREBUILD_PREVIEW)->m_pExposure = e;
-    pool.Process();
+    if (Services::IOptionsWindow* options = Services::OptionsWindow())
+        options->SetLuminanceRGBBySliderValues();
+    const ImageLoading::SRawDevelopmentOptions o = ImageLoading::RawDevelopmentOptions();
+    const bool aligns = o.AlignmentRebuildsPreview();
+    if (aligns)
+        Align(2, o.alignmentDisplacement, o.alignmentRotation, o.alignmentZoom, o.alignmentDetail,
+              o.alignmentMicroDetails, PreparationSlider(o.alignmentRadius), PreparationSlider(o.alignmentAccuracy),
+              o.alignmentAutoCrop, o.alignmentInterpolation, o.alignmentGenetic, only, flag);
+    if (o.optimizeGroup && o.optimizeExposure)
+        OptimizeLatitudeExpose();
+    if (aligns || o.optimizeGroup)
+        UpdateSynthetics();
+    if (o.deghostGroup && !only)
+        CalcDeGhostWeights(o.deghostSharpness);
 }

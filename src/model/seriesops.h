@@ -76,6 +76,9 @@ int Resize(CExposureSeries& series, int x1, int y1, int x2, int y2, bool rescale
 // Preview sizes and buffers rebuilt from the full size; false when a buffer failed.
 bool RecalcPreview(CExposureSeries& series);
 void RecalcPreviewSeries(CExposureSeries& series);
+// Remakes every synthetic exposure from the master's full-size image and rebuilds
+// every exposure's preview from its full-size image, one job each.
+void RebuildExposurePreviews(CExposureSeries& series);
 
 // ---- Series result ----------------------------------------------------------------------
 bool HDR(CExposureSeries& series, bool force);

@@ -43,24 +43,40 @@ struct SRawDevelopmentOptions {
     // Colour-space group; index into g_ColorspaceEntries.
     bool colorspaceGroup = false;
     int colorspaceIndex = 1;
-    // Alignment group and the corrections that rebuild previews after aligning.
+    // Alignment group: its five methods, the automatic crop and multi-pass
+    // ("genetischen Algorithmus verwenden") switches, the sliders "Suchradius" and
+    // "Genauigkeit" as 0..1, the interpolation index 0..6 and the quality 0..3.
     bool alignmentGroup = false;
     bool alignmentDisplacement = false;
+    bool alignmentRotation = false;
+    bool alignmentZoom = false;
     bool alignmentDetail = false;
     bool alignmentMicroDetails = false;
+    bool alignmentAutoCrop = false;
+    bool alignmentGenetic = false;
+    float alignmentRadius = 0.5f;
+    float alignmentAccuracy = 0.5f;
+    int alignmentInterpolation = 1;
+    int alignmentQuality = 1;
+    // "Belichtung optimieren" of the exposure-optimisation group: the latitude optimisation.
+    bool optimizeExposure = false;
     // Scaling of loaded bitmaps: percent of the image area (10..400) and method
     // index ("1st order BSpline", "bilinear", "cubic bspline", "cubic", "O-Spline", "sinc filter").
     double scalePercent = 100.0;
     int scaleMethod = 4;
     // Turn loaded images upright by their EXIF orientation.
     bool exifOrientation = true;
-    // De-ghosting group: compare exposures on per-pixel local percentiles ("use local MTB").
+    // De-ghosting group, its sharpness "Schärfe" (0..1), and whether it compares
+    // exposures on per-pixel local percentiles ("use local MTB").
+    bool deghostGroup = false;
+    float deghostSharpness = 0.5f;
     bool deghostLocalMTB = false;
 
-    // True when the alignment will rebuild the previews after aligning.
+    // True when the alignment runs after loading (and rebuilds the previews).
     bool AlignmentRebuildsPreview() const
     {
-        return alignmentGroup && (alignmentDisplacement || alignmentDetail || alignmentMicroDetails);
+        return alignmentGroup && (alignmentDisplacement || alignmentRotation || alignmentZoom || alignmentDetail ||
+                                  alignmentMicroDetails);
     }
 };
 

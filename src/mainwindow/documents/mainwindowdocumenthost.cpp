@@ -166,7 +166,7 @@ bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposure
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
     const ImageLoading::SRawDevelopmentOptions& o = ImageLoading::RawDevelopmentOptions();
-    return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0);
+    return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0) + (o.deghostGroup ? 1 : 0);
 }
 
 int CMainWindowDocumentHost::ImageTypeIndex() { return 0; }

@@ -7,6 +7,7 @@
 
 class HDRSlider;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 
@@ -17,15 +18,27 @@ public:
     ~HDRRAWDevelopmentWindow() override;
     QCheckBox* m_pShowAgainCheckBox = nullptr;               // "Fenster immer anzeigen"
     QGroupBox* m_pAlignmentGroupBox = nullptr;               // "Ausrichtung"
+    QPushButton* m_pAlignmentQualityButton[4] = {};          // "Qualität schnell" .. "Qualität ultra"
+    QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;       // "automatischer Beschnitt ausgerichteter Bilder"
+    QComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr; // interpolation "Interpolation keine" ..
     QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;   // "Verschiebung korrigieren"
+    QCheckBox* m_pAlignmentRotateCheckBox = nullptr;         // "Kamerarotation korrigieren"
+    QCheckBox* m_pAlignmentZoomCheckBox = nullptr;           // "Kamerazoom korrigieren"
     QCheckBox* m_pAlignmentDetailCheckBox = nullptr;         // "Bewegung/ Scherung/ Drehung korrigieren"
     QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;   // "Mikrodetails korrigieren"
+    HDRSlider* m_pAlignmentAccuracySlider = nullptr;         // "Genauigkeit"
+    HDRSlider* m_pAlignmentSearchRadiusSlider = nullptr;     // "Suchradius"
+    QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;   // "genetischen Algorithmus verwenden"
     QGroupBox* m_pOptimizeGroupBox = nullptr;                // "Optimierung der Belichtung"
+    QCheckBox* m_pOptimizeExposureCheckBox = nullptr;        // "Belichtung optimieren"
     QGroupBox* m_pDeGhostGroupBox = nullptr;                 // "Geisterbildkorrektur"
     HDRSlider* m_pDeGhostSlider = nullptr;                   // de-ghosting sharpness "Schärfe"
     QPushButton* m_pConfirmButton = nullptr;
     // Set when the window was left through the confirm button; cleared when shown.
     bool m_bConfirmed = false;
+
+    // The alignment quality of the four buttons: 3 ultra, 2 high, 1 normal, 0 fast; 1 with none on.
+    int GetAlignQualityByCheckdState() const;
 
 public slots:
     void confirmClicked();
