@@ -364,6 +364,8 @@ public:
     QString m_strUpdatepageURL;
     // The publisher's news of the version file for this locale; empty when there is none.
     QString m_strNewsText;
+    // The HTML of the last update notice; empty when there is none.
+    QString m_strUpdateMessage;
 
     // Installed sibling programs: display names, paths and identifiers in parallel.
     QStringList m_lstLumetraNames;
@@ -602,6 +604,8 @@ public slots:
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    // Shows the welcome window once, unless a document has been taken over.
+    void showWelcomeWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
