@@ -28,8 +28,6 @@ std::function<double()>& ClockOverride()
     static std::function<double()> clock;
     return clock;
 }
-
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 } // namespace
 
 QString ServerAddress()
@@ -122,11 +120,11 @@ QString UpdateMessage(const QString& prefix, const SPublished& published)
 {
     const QString address = published.url.toHtmlEscaped();
     QString text = "<center><p><font size=\"4\" color=\"#001f00\">";
-    text += "<b>" + tr("Eine neue Version ist verfügbar") + "</b><br/>";
+    text += "<b>" + QCoreApplication::translate("HDRMainWindow", "Eine neue Version ist verfügbar") + "</b><br/>";
     text += prefix.toHtmlEscaped() +
             QString::asprintf(" V%d.%02d.%05d", published.major, published.minor, published.build) +
             "<br/><br/>";
-    text += tr("Zum Download bitte den Link anklicken") + "</font><br/>";
+    text += QCoreApplication::translate("HDRMainWindow", "Zum Download bitte den Link anklicken") + "</font><br/>";
     text += "<font size=\"4\" color=\"#1f0000\"><a href=\"" + address + "\">" + address + "</a></font><br/>";
     text += "</p></center>";
     return text;
