@@ -1,7 +1,8 @@
 // The settings INI files of the per-user folder, each reader given the same text:
 // the usage counters ("statistic.ini") and the keyboard shortcuts ("shortcuts.ini",
 // every category and name the file holds looked up as the main window looks them up)
-// and the kernel speed flags ("kernel.ini").
+// the kernel speed flags ("kernel.ini") and the downloaded version file
+// ("versiondownload.ini", as stored and as read for every kind of locale).
 #include "fuzz_support.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include "app/ShortcutHelper.h"
 #include "app/hdrstatistic.h"
+#include "mainwindow/shell/webtexts.h"
 #include "pipeline/openclmanager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -67,6 +69,20 @@ void ReadKernelIni(const uint8_t* data, size_t size)
     QDir().rmdir(folder);
 }
 
+void ReadVersionFile(const uint8_t* data, size_t size)
+{
+    const QString path = fuzz::Folder() + "/" + fuzz::Fresh("versiondownload.ini");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!WebTexts::WriteVersionFile(path, WebTexts::TextOf(bytes)))
+        return;
+    for (const char* locale : {"de_DE", "fr_FR", "it_IT"}) {
+        const WebTexts::SPublished v = WebTexts::ReadVersionFile(path, WebTexts::KeyPrefix(), locale);
+        if (v.Number() > WebTexts::kOwnVersion)
+            (void)WebTexts::UpdateMessage(WebTexts::KeyPrefix(), v);
+    }
+    QFile::remove(path);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -74,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadStatistic(data, size);
     ReadShortcuts(data, size);
     ReadKernelIni(data, size);
+    ReadVersionFile(data, size);
     return 0;
 }

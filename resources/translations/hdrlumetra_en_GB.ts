@@ -7361,4 +7361,94 @@
         <translation>Optimise exposure</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download it</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Filmtyp %1</source>
+        <translation>Film type %1</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>vor den Filtern</source>
+        <translation>before the filters</translation>
+    </message>
+    <message>
+        <source>nach den Filtern</source>
+        <translation>after the filters</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal value</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+</context>
 </TS>

@@ -17,6 +17,7 @@
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
 //   hdrpostprocessingdockwidget_autodenoise.cpp the ISO icons and the automatic choice of the denoise preset
+//   hdrpostprocessingdockwidget_project.cpp    the dock's group of keys in project files
 #pragma once
 
 #include "app/project.h"
@@ -192,6 +193,20 @@ public:
         m_strExportPluginType = pluginType;
     }
     QString m_strExportApplication, m_strExportPluginType;
+    // Grey conversion: the reset button is enabled while the sliders are off their defaults.
+    void SetGreyScaleResetEnabled();
+    // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
+    static float FilmTypeGrainStrength(int filmType);
+    // Light mood: checks the button of the engine's mode (0 daylight, 1 dusk, 2 night).
+    void setTonemappingMultipleButtonStateByMode();
+    // Structure assistant: its type 0..10 and its five sliders, set without signals.
+    int getStructureType() const { return m_iStructureType; }
+    void setStructureType(int type);
+    void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
+    // The remembered positions of structure sliders 1 to 4 for each type.
+    float StructureRecoverValue(int type, int slider) const { return m_fStructureValues[type][slider]; }
+    // The optimum the optimizer computed for its slider i.
+    float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
 
     // ---- Denoise area (hdrpostprocessingdockwidget_denoise.cpp) ------------------
     // Display mode 0 RGB .. 6 difference (the last checked button wins).
@@ -280,6 +295,28 @@ public:
     QPushButton* DeNoiseShowBlueButton = nullptr;
     QPushButton* DeNoiseShowDifferenceButton = nullptr;
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
+
+    // The tool areas' controls, named after their widgets (children of their groups).
+    HDRSlider* GreyScaleColorSlider = nullptr;      // "Farbton", centred at 0°
+    HDRSlider* GreyScaleSaturationSlider = nullptr; // "Intensität"
+    QPushButton* GreyScaleResetButton = nullptr;
+    GUI::CComboBox* FilmTypComboBox = nullptr;      // the film-type number is each entry's user data
+    QPushButton* FilmTypResetButton = nullptr;
+    HDRSlider* FilmTypIntensitySlider = nullptr;    // "Intensität"
+    HDRSlider* FilmTypGrainingSlider = nullptr;     // "Körnung"
+    QPushButton* FilmTypPreButton = nullptr;        // film type before the operator chain
+    QPushButton* FilmTypPostButton = nullptr;       // film type after it
+    QPushButton* TonemappingMultipleButton[3] = {}; // daylight, dusk, night
+    HDRSlider* TonemappingEdgeProtectSlider = nullptr; // "Detailschutz"
+    HDRSlider* StructureDetectionSmoothSlider = nullptr; // "Glättung"
+    HDRSlider* StructureDetectionSlider[4] = {};
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
+    // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
+    QPushButton* OptimizerButton[5] = {};
+    HDRSlider* OptimizerSlider[5] = {};
+    // The magnifier's view mode and the coordinates last passed to its update.
+    int m_iRadarMode = 0;
+    float m_fRadarLastX = -1.0f, m_fRadarLastY = -1.0f;
 
     // HDRDockWidget and IProject.
     void GetInfoText(QString& text) override { text = m_sInfoText; }
@@ -424,6 +461,13 @@ private:
     // The slider a texture button of the open page serves; null for any other object.
     HDRSlider* TextureSliderOf(const QObject* button, int* sliderIndex) const;
     QGroupBox* AddToolAreaGroup(const QString& title);
+    // A slider of a tool area, added to the group's layout.
+    HDRSlider* AddToolAreaSlider(QGroupBox* group, const QString& name, int min, int max, bool centred);
+    QPushButton* AddToolAreaButton(QGroupBox* group, const QString& text);
+    // The project keys (hdrpostprocessingdockwidget_project.cpp).
+    void LoadFilterKeys(QSettings& settings);
+    void LoadToolAreaKeys(QSettings& settings);
+    void LoadDeNoiseKeys(QSettings& settings);
 
     QString m_sInfoText;
     QString m_sUserPath;
@@ -464,6 +508,7 @@ private:
     QPushButton* m_pExpertModeButton = nullptr;
     HDRCollapsible* m_pRadarSection = nullptr;
     float m_fStructureValues[11][4] = {};
+    int m_iStructureType = 0;
     struct SOptimizerSlider {
         float fOptimum = 0.f;
         float fSecond = 0.f;

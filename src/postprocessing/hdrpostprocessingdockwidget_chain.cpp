@@ -502,7 +502,3 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
 
 // The layer-mode browser button stays hidden on every page; a click does nothing.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-
-// A project holds nothing of the dock: saving writes no keys and loading reads none.
-void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&) {}
-void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}

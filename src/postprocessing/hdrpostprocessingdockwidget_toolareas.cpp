@@ -1,13 +1,18 @@
 // The dock's tool areas (grey conversion, film types, light mood,
 // structure and optimizer assistants, stencil and web-animation areas) and the
-// magnifier group in the form the dock's construction and its modes rely on: the
-// two mode buttons in the title area, one titled, empty group box per tool area
-// in the content layout (the groups the modes show and hide), and the
-// collapsible magnifier group "Lupe". Each area is built by its own function.
+// magnifier group in the form the dock's construction, its modes and its project
+// keys rely on: the two mode buttons in the title area, one titled group box per
+// tool area in the content layout (the groups the modes show and hide) holding
+// the controls whose state a project keeps, and the collapsible magnifier group
+// "Lupe". Each area is built by its own function; the controls hold their
+// values and act on nothing else.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "engine/MP_calc.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
+#include "widgets/hdrslider.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -24,6 +29,22 @@ QGroupBox* HDRPostProcessingDockWidget::AddToolAreaGroup(const QString& title)
     m_pContentLayout->addWidget(group);
     m_vecToolAreaGroups.append(group);
     return group;
+}
+
+HDRSlider* HDRPostProcessingDockWidget::AddToolAreaSlider(QGroupBox* group, const QString& name, int min, int max,
+                                                          bool centred)
+{
+    auto* slider = new HDRSlider(group, name, QString(), QString(), QString(), min, max, centred);
+    group->layout()->addWidget(slider);
+    return slider;
+}
+
+QPushButton* HDRPostProcessingDockWidget::AddToolAreaButton(QGroupBox* group, const QString& text)
+{
+    auto* button = new QPushButton(text, group);
+    button->setCheckable(true);
+    group->layout()->addWidget(button);
+    return button;
 }
 
 QGroupBox* HDRPostProcessingDockWidget::ToolAreaGroup(const QString& title) const
@@ -69,6 +90,8 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 
 void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
 {
+    m_fRadarLastX = x;
+    m_fRadarLastY = y;
     if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
         m_fRadarX = x;
         m_fRadarY = y;
@@ -76,11 +99,99 @@ void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     ++m_iRadarRedraws;
 }
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion() { AddToolAreaGroup(tr("Grauwandlung")); }
-void HDRPostProcessingDockWidget::InitializeFilmtypes() { AddToolAreaGroup(tr("Filmtyp")); }
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() { AddToolAreaGroup(tr("Lichtwirkung")); }
-void HDRPostProcessingDockWidget::InitializeStructureDetection() { AddToolAreaGroup(tr("Struktur-Assistent")); }
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() { AddToolAreaGroup(tr("Optimierungs-Assistent")); }
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    QGroupBox* group = AddToolAreaGroup(tr("Grauwandlung"));
+    GreyScaleColorSlider = AddToolAreaSlider(group, tr("Farbton"), -180, 180, true);
+    GreyScaleColorSlider->SetValueF(0.5f);
+    GreyScaleSaturationSlider = AddToolAreaSlider(group, tr("Intensität"), 0, 100, false);
+    GreyScaleResetButton = new QPushButton(tr("Zurücksetzen"), group);
+    group->layout()->addWidget(GreyScaleResetButton);
+    SetGreyScaleResetEnabled();
+}
+
+void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled()
+{
+    GreyScaleResetButton->setEnabled(GreyScaleColorSlider->GetValueInt() != 0 ||
+                                     GreyScaleSaturationSlider->GetValueInt() != 0);
+}
+
+// Without the film-type catalogue every entry past "ohne" is a numbered type without grain.
+float HDRPostProcessingDockWidget::FilmTypeGrainStrength(int) { return 0.0f; }
+
+void HDRPostProcessingDockWidget::InitializeFilmtypes()
+{
+    QGroupBox* group = AddToolAreaGroup(tr("Filmtyp"));
+    FilmTypComboBox = new GUI::CComboBox(group);
+    FilmTypComboBox->addItem(tr("ohne"), 0);
+    for (int type = 1; type <= 12; ++type)
+        FilmTypComboBox->addItem(tr("Filmtyp %1").arg(type), type);
+    group->layout()->addWidget(FilmTypComboBox);
+    FilmTypResetButton = new QPushButton(tr("Zurücksetzen"), group);
+    FilmTypResetButton->setEnabled(false);
+    group->layout()->addWidget(FilmTypResetButton);
+    FilmTypIntensitySlider = AddToolAreaSlider(group, tr("Intensität"), 0, 100, false);
+    FilmTypGrainingSlider = AddToolAreaSlider(group, tr("Körnung"), 0, 100, true);
+    FilmTypPreButton = AddToolAreaButton(group, tr("vor den Filtern"));
+    FilmTypPostButton = AddToolAreaButton(group, tr("nach den Filtern"));
+    FilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
+    FilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
+}
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    QGroupBox* group = AddToolAreaGroup(tr("Lichtwirkung"));
+    const char* const moods[3] = {QT_TR_NOOP("Tageslicht"), QT_TR_NOOP("Dämmerung"), QT_TR_NOOP("Nacht")};
+    for (int i = 0; i < 3; ++i)
+        TonemappingMultipleButton[i] = AddToolAreaButton(group, tr(moods[i]));
+    TonemappingEdgeProtectSlider = AddToolAreaSlider(group, tr("Detailschutz"), 0, 100, true);
+    setTonemappingMultipleButtonStateByMode();
+}
+
+void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
+{
+    const int mode = MP_UI_GetTonemappingMultipleMode();
+    for (int i = 0; i < 3; ++i)
+        TonemappingMultipleButton[i]->setChecked(i == mode);
+}
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    QGroupBox* group = AddToolAreaGroup(tr("Struktur-Assistent"));
+    StructureDetectionSmoothSlider = AddToolAreaSlider(group, tr("Glättung"), 0, 100, false);
+    for (HDRSlider*& slider : StructureDetectionSlider)
+        slider = AddToolAreaSlider(group, QString(), 0, 100, false);
+    setStructureType(0);
+    setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void HDRPostProcessingDockWidget::setStructureType(int type) { m_iStructureType = qBound(0, type, 10); }
+
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
+{
+    const float values[5] = {smooth, v1, v2, v3, v4};
+    HDRSlider* const sliders[5] = {StructureDetectionSmoothSlider, StructureDetectionSlider[0],
+                                   StructureDetectionSlider[1], StructureDetectionSlider[2],
+                                   StructureDetectionSlider[3]};
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker block(sliders[i]);
+        sliders[i]->SetValueF(values[i]);
+    }
+}
+
+void HDRPostProcessingDockWidget::InitializeOptimizerArea()
+{
+    QGroupBox* group = AddToolAreaGroup(tr("Optimierungs-Assistent"));
+    m_pOptimizeOpacitySlider = AddToolAreaSlider(group, tr("Deckkraft"), 0, 100, false);
+    const char* const names[5] = {QT_TR_NOOP("optimale Entrauschung"), QT_TR_NOOP("optimaler Tonwert"),
+                                  QT_TR_NOOP("optimale Klarheit"), QT_TR_NOOP("optimale Dynamik"),
+                                  QT_TR_NOOP("optimale Schärfe")};
+    for (int i = 0; i < 5; ++i) {
+        OptimizerButton[i] = AddToolAreaButton(group, tr(names[i]));
+        OptimizerSlider[i] = AddToolAreaSlider(group, QString(), 0, 100, false);
+    }
+}
+
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {

@@ -1,6 +1,7 @@
 // Fetches one URL with an HTTP GET and keeps the reply's bytes, together with
 // the network error and HTTP status, so a failed download is not mistaken for
-// an empty success. Emits downloaded() exactly once per request.
+// an empty success. Emits downloaded() exactly once per request. A reply over
+// kMaxBytes or one that stalls for kTransferTimeoutMs ends as a failure.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +13,9 @@
 class FileDownloader : public QObject {
     Q_OBJECT
 public:
+    static constexpr qint64 kMaxBytes = 1 << 20;
+    static constexpr int kTransferTimeoutMs = 30000;
+
     explicit FileDownloader(QUrl url, QObject* parent = nullptr);
 
     QByteArray downloadedData() const { return m_data; }

@@ -1,7 +1,9 @@
 // The help PDFs the build writes beside bin/: one per locale, whole PDF files,
-// the German text for de_DE and the English one for the other locales.
+// the German text for de_DE and the English one for the other locales. Beside
+// them, the start-page picture of the default information page.
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,14 @@ TEST(HelpPdfs, OnePerLocaleGermanOnlyForGermany)
     // The English locales share one text; German differs from it.
     EXPECT_EQ(HelpPdf("en_GB").size(), HelpPdf("fr_FR").size());
     EXPECT_NE(HelpPdf("de_DE"), HelpPdf("en_GB"));
+}
+
+TEST(StartPicture, DrawnBesideBin)
+{
+    const QString app = QCoreApplication::applicationDirPath();
+    const QImage image(app.left(app.lastIndexOf('/')) + "/images/noctaroback.png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(640, 400));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
 
+#include <FreeImage.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -76,6 +78,20 @@ protected:
             }
         });
         timer->start();
+    }
+
+    // Writes a w x h RGB gradient PNG at `path`, a photo to hand over as on the command line.
+    static QString WritePhoto(const QString& path, int w, int h)
+    {
+        FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+        for (int y = 0; y < h; ++y) {
+            BYTE* row = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < w * 3; ++x)
+                row[x] = BYTE((x + 3 * y) & 255);
+        }
+        EXPECT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(b);
+        return path;
     }
 
     static int Counter(HDRMainWindow& w, const char* key) { return w.m_pHDRStatistic->Value(key); }

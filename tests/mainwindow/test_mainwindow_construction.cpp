@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, StartsWithTheSilkThemeAndTheStartScreen)
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->toolBar->isHidden());
     EXPECT_EQ(w->m_pInfoDockWidgetStart->Text(), w->m_strDefaultInfoText);
-    EXPECT_TRUE(w->m_strDefaultInfoText.contains(w->m_strStartText));
+    EXPECT_TRUE(w->m_strDefaultInfoText.contains("<img src=\"../images/noctaroback.png\""));
 }
 
 TEST_F(MainWindowTest, FileDialogFiltersAreComplete)

@@ -34,16 +34,7 @@ protected:
     // A loaded photo, as the command line hands it over, in a shown and active window.
     std::unique_ptr<HDRMainWindow> Loaded()
     {
-        const QString path = Home() + "/photo.png";
-        FIBITMAP* b = FreeImage_Allocate(200, 150, 24);
-        for (int y = 0; y < 150; ++y) {
-            BYTE* row = FreeImage_GetScanLine(b, y);
-            for (int x = 0; x < 200 * 3; ++x)
-                row[x] = BYTE((x + 3 * y) & 255);
-        }
-        EXPECT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0));
-        FreeImage_Unload(b);
-        auto w = Make("-rawdevelopment " + path);
+        auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 200, 150));
         EXPECT_NE(w->m_pExposureSeries, nullptr);
         g_pOptionsWindow->m_pUndoSafetySpinBox->setValue(1);
         return w;

@@ -1,36 +1,16 @@
-// The main window's web texts: the three start-up downloads (welcome text,
-// version and usage texts) start, and their arrival leaves the window as it is.
 // The help PDF of the interface language, the home and update pages and the
 // publisher's web site or news open through the desktop service.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/options.h"
 #include "app/platform.h"
-#include "widgets/FileDownloader.h"
+#include "mainwindow/shell/webtexts.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 #include <iostream>
 
-namespace {
-// The publisher's addresses; the home and update pages come from the translations.
-const char* const kWebServer = "http://www.velmora.invalid";
-const char* const kPublisherSite = "https://www.velmora.invalid/";
-} // namespace
-
-void HDRMainWindow::StartDownload(FileDownloader*& downloader, const QString& file, const char* slot, bool logIt)
-{
-    const QString url = QString(kWebServer) + "/lumetra/int/" + file;
-    downloader = new FileDownloader(QUrl(url), this);
-    if (logIt)
-        std::cout << "Starting Download: " << url.toStdString() << std::endl;
-    connect(downloader, SIGNAL(downloaded()), this, slot);
-}
-
-void HDRMainWindow::getDownloadedWelcomeText() {}
-void HDRMainWindow::getDownloadedVersionText() {}
-void HDRMainWindow::getDownloadedStatText() {}
 void HDRMainWindow::homepage()
 {
     HandleStatisticValue("m_iHomepageOpened", 1);
@@ -59,7 +39,7 @@ void HDRMainWindow::help()
 void HDRMainWindow::logoClicked()
 {
     if (m_strNewsText.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(kPublisherSite));
+        QDesktopServices::openUrl(QUrl(WebTexts::PublisherSite()));
         return;
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strNewsText, QString(), tr("Ok"));

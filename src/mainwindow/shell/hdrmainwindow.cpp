@@ -7,6 +7,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
+#include "mainwindow/shell/webtexts.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
@@ -20,7 +21,6 @@
 #include "pipeline/openclmanager.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
-#include "widgets/FileDownloader.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdialogs.h"
@@ -80,11 +80,11 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     CreateKeyboardShortcuts();
     RestoreLayout();
     std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
-    m_dConstructionEnd = MP_UI_GetActualTime();
+    m_dConstructionEnd = WebTexts::Now();
 
     OfferRecoveryProject(startPath);
-    StartDownload(m_pVersionDownloader, "version.ini", SLOT(getDownloadedVersionText()), true);
-    StartDownload(m_pStatDownloader, "usage.txt", SLOT(getDownloadedStatText()), true);
+    StartDownload(m_pVersionDownloader, WebTexts::VersionPath(), SLOT(getDownloadedVersionText()), true);
+    StartDownload(m_pStatDownloader, WebTexts::StatPath(), SLOT(getDownloadedStatText()), true);
     // Qt 6 reads every C string as UTF-8 already; there is no codec to set.
     // Tool tips, combo-box wheels and Escape in full screen pass this filter.
     qApp->installEventFilter(this);
@@ -240,9 +240,8 @@ void HDRMainWindow::CreateStartScreen()
     m_strStartText.replace("startup.png", "noctarostartup.png", Qt::CaseInsensitive);
     m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
     m_strStartText.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
-    StartDownload(m_pWelcomeDownloader,
-                  QString("welcome_%1.html").arg(COptions::getInstance()->Locale()), SLOT(getDownloadedWelcomeText()),
-                  false);
+    StartDownload(m_pWelcomeDownloader, WebTexts::WelcomePath(COptions::getInstance()->Locale()),
+                  SLOT(getDownloadedWelcomeText()), false);
     m_pWelcomeWindow = Named(new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this),
                              "m_pWelcomeWindow");
     setDefaultWelcomeTextWithBackground();

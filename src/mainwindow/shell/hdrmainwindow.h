@@ -396,6 +396,8 @@ public:
     QString m_strUpdatepageURL;
     // The publisher's news of the version file for this locale; empty when there is none.
     QString m_strNewsText;
+    // The HTML of the last update notice; empty when there is none.
+    QString m_strUpdateMessage;
 
     // Installed sibling programs: display names, paths and identifiers in parallel.
     QStringList m_lstLumetraNames;
@@ -640,6 +642,8 @@ public slots:
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    // Shows the welcome window once, unless a document has been taken over.
+    void showWelcomeWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -316,14 +316,3 @@ void HDRMainWindow::styleSheetActClicked()
         m_pImagePreview->OnSwapImage(false);
 }
 
-void HDRMainWindow::setDefaultWelcomeTextWithBackground()
-{
-    // The start page takes the engine's view background and the style's text colour.
-    const int bg = MP_UI_GetBackgroundColor();
-    const QString colour = QString::number(bg & 0xFFFFFF, 16).rightJustified(6, '0');
-    m_strDefaultInfoText = ReplaceStyleSheetCodes(
-        QString("<html><body style=\"background-color:#%1; color:#STYLE_TEXTCOLOR;\">"
-                "<h2>%2</h2><p>%3</p></body></html>")
-            .arg(colour, ProgramTexts::Name() + " " + ProgramTexts::Edition(), m_strStartText),
-        0x7FFFFFFF);
-}

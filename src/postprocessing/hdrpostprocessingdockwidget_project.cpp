@@ -1,0 +1,182 @@
+// The dock's group "PostProcessingDock" in project files and undo points.
+//
+// Saving writes every key of the group, in its fixed order, from the widgets, the
+// members and the engine; many keys are never read back and are kept for the
+// format. Loading restores the list groups, the category filters, the panorama and
+// radius switches, grey conversion, the film-type order, the editing mode and the
+// denoise buttons; film type, light mood and structure assistant are reset to
+// their defaults whatever the file holds. The data folder is not used.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "engine/MP_calc.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrcollapsible.h"
+#include "widgets/hdrslider.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+#include <cmath>
+
+namespace {
+const QString kGroup = QStringLiteral("PostProcessingDock/");
+
+// The six category filters, as filter buttons 1..6.
+const char* const kFilterKeys[6] = {"EnhanceButton", "GeometryButton", "ExposureButton",
+                                    "ColorizeButton", "SmoothButton",   "ArtisticButton"};
+const char* const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+
+QVariant Value(QSettings& settings, const QString& key) { return settings.value(kGroup + key); }
+bool Has(QSettings& settings, const QString& key) { return settings.contains(kGroup + key); }
+// A stored number as a finite float; `fallback` for a missing key or one that is no finite number.
+float Number(QSettings& settings, const QString& key, float fallback)
+{
+    bool ok = false;
+    const float v = Value(settings, key).toFloat(&ok);
+    return ok && std::isfinite(v) ? v : fallback;
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&)
+{
+    const auto set = [&settings](const QString& key, const QVariant& value) { settings.setValue(kGroup + key, value); };
+    set("ToneMapping", m_pTonemappingSection->IsOpened());
+    set("PostProcess", m_pPostProcessSection->IsOpened());
+    set("Radar", m_pRadarSection->IsOpened());
+    for (int k = 0; k < 6; ++k)
+        set(kFilterKeys[k], m_apFilterButtons[k + 1]->isChecked());
+    set("PanoramaButton", m_apFilterButtons[7]->isChecked());
+    set("ParnoramaMode", m_pPanoramaCheckBox->isChecked());
+    set("RadiusDisplay", m_pRadiusDisplayButton->isChecked());
+    set("GreyScaleColor", GreyScaleColorSlider->GetValueF());
+    set("GreyScaleSaturation", GreyScaleSaturationSlider->GetValueF());
+    set("FilmTyp", FilmTypComboBox->currentIndex());
+    set("FilmTypPrePost", MP_UI_GetFilmTypeAfterPPMode());
+    set("FilmTypIntensitySlider", FilmTypIntensitySlider->GetValueF());
+    set("FilmTypGrainingSlider", FilmTypGrainingSlider->GetValueF());
+    set("TonemappingMultipleMode", MP_UI_GetTonemappingMultipleMode());
+    set("TonemappingEdgeProtectExponent", TonemappingEdgeProtectSlider->GetValueF());
+    set("StructureDetectionTyp", getStructureType());
+    set("StructureDetectionValueSmooth", StructureDetectionSmoothSlider->GetValueF());
+    for (int i = 0; i < 4; ++i)
+        set(QString("StructureDetectionValue%1").arg(i + 1), StructureDetectionSlider[i]->GetValueF());
+    for (int type = 0; type <= 10; ++type)
+        for (int i = 0; i < 4; ++i)
+            set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), StructureRecoverValue(type, i));
+    set("m_pOptimizeOpacitySlider", m_pOptimizeOpacitySlider->GetValueF());
+    for (int i = 0; i < 5; ++i)
+        set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), OptimizerButton[i]->isChecked());
+    for (int i = 0; i < 5; ++i)
+        set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerSlider[i]->GetValueF() - OptimizerOptimum(i));
+    set("RadarActualX", m_fRadarX);
+    set("RadarActualY", m_fRadarY);
+    set("RadarMode", m_iRadarMode);
+    set("RadarLastX", m_fRadarLastX);
+    set("RadarLastY", m_fRadarLastY);
+    set("RadarLocked", m_bRadarLocked);
+    for (int i = 0; i < 10; ++i)
+        set(QString("DeNoiseRGBButton%1").arg(i), DeNoiseRGBButton[i]->isChecked());
+    set("DeNoiseAutoLevel1Button", DeNoiseAutoLevel1Button->isChecked());
+    set("DeNoiseAutoLevel2Button", DeNoiseAutoLevel2Button->isChecked());
+    set("DeNoiseAutoLevel3Button", DeNoiseAutoLevel3Button->isChecked());
+    set("DeNoiseShowButton", DeNoiseShowButton->isChecked());
+    set("DeNoiseAutoButton", DeNoiseAutoButton->isChecked());
+    set("DeNoiseSharpenAutoButton", DeNoiseSharpenAutoButton->isChecked());
+    set("DeNoiseOriginalButton", DeNoiseOriginalButton->isChecked());
+    set("DeNoiseBeforeIso", GetDeNoiseBeforeIso());
+}
+
+void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
+{
+    m_pTonemappingSection->Collapse(Value(settings, "ToneMapping").toBool());
+    m_pPostProcessSection->Collapse(Value(settings, "PostProcess").toBool());
+    LoadFilterKeys(settings);
+    LoadToolAreaKeys(settings);
+    if (Has(settings, "SplittedModeExpertChecked"))
+        m_pExpertModeButton->setChecked(Value(settings, "SplittedModeExpertChecked").toBool());
+    if (Has(settings, "SplittedModeFinishChecked"))
+        m_pFinishModeButton->setChecked(Value(settings, "SplittedModeFinishChecked").toBool());
+    SetupDockWidgetByMode();
+    LoadDeNoiseKeys(settings);
+}
+
+// Category filters, the panorama restriction and the two switches of the chosen-operator group.
+void HDRPostProcessingDockWidget::LoadFilterKeys(QSettings& settings)
+{
+    // Each category takes its stored state (checked when the group lacks it);
+    // toggling by clicks would depend on the state before the load.
+    for (int k = 0; k < 6; ++k)
+        m_apFilterButtons[k + 1]->setChecked(settings.value(kGroup + kFilterKeys[k], true).toBool());
+    m_apFilterButtons[7]->setChecked(false);
+    if (Value(settings, "PanoramaButton").toBool())
+        m_apFilterButtons[7]->click();
+    else
+        updateFilterList();
+    m_pPanoramaCheckBox->setChecked(Value(settings, "ParnoramaMode").toBool());
+    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
+    m_pRadiusDisplayButton->setChecked(Value(settings, "RadiusDisplay").toBool());
+    MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+}
+
+// Grey conversion and film-type order as stored; film type, light mood and structure reset.
+void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
+{
+    {
+        const QSignalBlocker hue(GreyScaleColorSlider), intensity(GreyScaleSaturationSlider);
+        const bool stored = Has(settings, "GreyScaleColor") && Has(settings, "GreyScaleSaturation");
+        GreyScaleColorSlider->SetValueF(stored ? Number(settings, "GreyScaleColor", 0.5f) : 0.5f);
+        GreyScaleSaturationSlider->SetValueF(stored ? Number(settings, "GreyScaleSaturation", 0.0f) : 0.0f);
+        SetGreyScaleResetEnabled();
+        if (g_pHDRPresetsDockWidget != nullptr)
+            g_pHDRPresetsDockWidget->SetAllGreyScale(GreyScaleColorSlider->GetValueF(),
+                                                     GreyScaleSaturationSlider->GetValueF());
+    }
+    {
+        const QSignalBlocker combo(FilmTypComboBox);
+        FilmTypComboBox->setCurrentIndex(0);
+        const int filmType = FilmTypComboBox->itemData(0).toInt();
+        if (g_pHDRPresetsDockWidget != nullptr)
+            g_pHDRPresetsDockWidget->SetAllFilmTypes(filmType);
+        FilmTypResetButton->setEnabled(filmType != 0);
+        FilmTypGrainingSlider->SetCenterValueF(FilmTypeGrainStrength(filmType));
+        FilmTypGrainingSlider->SetToCenterValue();
+    }
+    MP_UI_SetTonemappingMultipleMode(0);
+    TonemappingEdgeProtectSlider->SetToCenterValue();
+    setTonemappingMultipleButtonStateByMode();
+    MP_UI_SetTMEdgeProtectExponentBySliderValue(TonemappingEdgeProtectSlider->GetValueF());
+    MP_UI_SetFilmTypeAfterPPMode(Has(settings, "FilmTypPrePost") ? Value(settings, "FilmTypPrePost").toInt() : 1);
+    {
+        const QSignalBlocker pre(FilmTypPreButton), post(FilmTypPostButton);
+        const bool after = MP_UI_GetFilmTypeAfterPPMode() != 0;
+        FilmTypPreButton->setChecked(!after);
+        FilmTypPostButton->setChecked(after);
+    }
+    setStructureType(0);
+    setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+// The denoise buttons present in the file, then what follows from them.
+void HDRPostProcessingDockWidget::LoadDeNoiseKeys(QSettings& settings)
+{
+    const auto restore = [&settings](QPushButton* button, const QString& key) {
+        if (Has(settings, key))
+            button->setChecked(Value(settings, key).toBool());
+    };
+    for (int i = 0; i < 10; ++i)
+        restore(DeNoiseRGBButton[i], QString("DeNoiseRGBButton%1").arg(i));
+    restore(DeNoiseAutoLevel1Button, "DeNoiseAutoLevel1Button");
+    restore(DeNoiseAutoLevel2Button, "DeNoiseAutoLevel2Button");
+    restore(DeNoiseAutoLevel3Button, "DeNoiseAutoLevel3Button");
+    restore(DeNoiseShowButton, "DeNoiseShowButton");
+    restore(DeNoiseAutoButton, "DeNoiseAutoButton");
+    restore(DeNoiseSharpenAutoButton, "DeNoiseSharpenAutoButton");
+    restore(DeNoiseOriginalButton, "DeNoiseOriginalButton");
+    MP_UI_SetShowNoiseAreaMode(DeNoiseShowButton->isChecked() ? 1 : 0);
+    SetDeNoiseAutoLevelVisibility();
+    if (Has(settings, "DeNoiseBeforeIso"))
+        SetDeNoiseBeforeIso(Number(settings, "DeNoiseBeforeIso", GetDeNoiseBeforeIso()));
+    SetDenoiseRGBBByButtonState();
+    EnableDeNoiseShowAreaByButtonStates();
+}
