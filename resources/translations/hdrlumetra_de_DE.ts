@@ -7,6 +7,38 @@
         <source>Compare Window</source>
         <translation>Vergleichsfenster</translation>
     </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie: links das Bild vor, rechts nach der Bearbeitung.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie: oben das Bild vor, unten nach der Bearbeitung.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von rechts oben nach links unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von links oben nach rechts unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Vertauscht die Seiten der beiden Bilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Schaltet die Helligkeitsansicht ein oder aus: markierte Helligkeiten werden schraffiert.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Wechselt, welche Helligkeiten markiert werden: zwei Bänder um die Schwellen, der Bereich zwischen ihnen oder alles außerhalb.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Untere und obere Helligkeitsschwelle. Ein Doppelklick auf einen Regler setzt ihn zurück.</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentController</name>
@@ -249,6 +281,74 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Berechne Detail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -369,6 +469,49 @@
     <message>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR-Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Legt die globalen Gewichte aller Bilder der Belichtungsreihe nach einer Vorgabe fest.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Mit Haken geht das Bild in die Verrechnung ein.</translation>
+    </message>
+    <message>
+        <source>info Belichtungsreihe</source>
+        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br&gt;Die Bilder des Dokuments mit Vorschau, Gewichtungsbild, globalem Gewicht und Belichtungswert. Ein Klick auf ein Vorschaubild zeigt es in der Bildanzeige, ein zweiter Klick wieder das Ergebnis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,6 +1096,18 @@
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1341,6 +1496,78 @@
         <source>Soll das Flatframe wirklich entfernt werden?</source>
         <translation>Soll das Flatframe wirklich entfernt werden?</translation>
     </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>ohne</translation>
+    </message>
+    <message>
+        <source>Filmtyp %1</source>
+        <translation>Filmtyp %1</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>vor den Filtern</source>
+        <translation>vor den Filtern</translation>
+    </message>
+    <message>
+        <source>nach den Filtern</source>
+        <translation>nach den Filtern</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -1535,6 +1762,86 @@
     <message>
         <source>weich</source>
         <translation>weich</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualität schnell</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualität ultra</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Interpolation keine</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
     </message>
 </context>
 <context>
@@ -6448,6 +6755,10 @@
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -7162,257 +7473,6 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Schließt das Willkommensfenster.</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Berechne Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Masterbild wird temporär umbelichtet</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>wird temporär umbelichtet</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Berechne Rotate-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Berechne Zoom-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Berechne Detail-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>wurde erfolgreich ausgerichtet</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>nicht genug freier Speicher verfügbar</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>enthält einen Leerzeiger</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>enthält zu wenig Information</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>benötigt keine Ausrichtung</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>erreichte keine Verbesserung</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Unnötige Bereiche werden entfernt</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>Masterbild wird wieder hergestellt</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Erstelle Preview Belichtungsreihe</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Bildausrichtung</translation>
-    </message>
-</context>
-<context>
-    <name>HDRRAWDevelopmentWindow</name>
-    <message>
-        <source>Qualität schnell</source>
-        <translation>Qualität schnell</translation>
-    </message>
-    <message>
-        <source>Qualität normal</source>
-        <translation>Qualität normal</translation>
-    </message>
-    <message>
-        <source>Qualität hoch</source>
-        <translation>Qualität hoch</translation>
-    </message>
-    <message>
-        <source>Qualität ultra</source>
-        <translation>Qualität ultra</translation>
-    </message>
-    <message>
-        <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
-    </message>
-    <message>
-        <source>Interpolation keine</source>
-        <translation>Interpolation keine</translation>
-    </message>
-    <message>
-        <source>Interpolation linear</source>
-        <translation>Interpolation linear</translation>
-    </message>
-    <message>
-        <source>Interpolation quadratisch</source>
-        <translation>Interpolation quadratisch</translation>
-    </message>
-    <message>
-        <source>Interpolation kubisch</source>
-        <translation>Interpolation kubisch</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve</source>
-        <translation>Interpolation S-Kurve</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve quadratisch</source>
-        <translation>Interpolation S-Kurve quadratisch</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve kubisch</source>
-        <translation>Interpolation S-Kurve kubisch</translation>
-    </message>
-    <message>
-        <source>Kamerarotation korrigieren</source>
-        <translation>Kamerarotation korrigieren</translation>
-    </message>
-    <message>
-        <source>Kamerazoom korrigieren</source>
-        <translation>Kamerazoom korrigieren</translation>
-    </message>
-    <message>
-        <source>Genauigkeit</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>Suchradius</source>
-        <translation>Suchradius</translation>
-    </message>
-    <message>
-        <source>genetischen Algorithmus verwenden</source>
-        <translation>genetischen Algorithmus verwenden</translation>
-    </message>
-    <message>
-        <source>Belichtung optimieren</source>
-        <translation>Belichtung optimieren</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Update-Information</source>
-        <translation>Update-Information</translation>
-    </message>
-    <message>
-        <source>Eine neue Version ist verfügbar</source>
-        <translation>Eine neue Version ist verfügbar</translation>
-    </message>
-    <message>
-        <source>Zum Download bitte den Link anklicken</source>
-        <translation>Zum Download bitte den Link anklicken</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Farbton</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensität</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>ohne</source>
-        <translation>ohne</translation>
-    </message>
-    <message>
-        <source>Filmtyp %1</source>
-        <translation>Filmtyp %1</translation>
-    </message>
-    <message>
-        <source>Körnung</source>
-        <translation>Körnung</translation>
-    </message>
-    <message>
-        <source>vor den Filtern</source>
-        <translation>vor den Filtern</translation>
-    </message>
-    <message>
-        <source>nach den Filtern</source>
-        <translation>nach den Filtern</translation>
-    </message>
-    <message>
-        <source>Tageslicht</source>
-        <translation>Tageslicht</translation>
-    </message>
-    <message>
-        <source>Dämmerung</source>
-        <translation>Dämmerung</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Nacht</translation>
-    </message>
-    <message>
-        <source>Detailschutz</source>
-        <translation>Detailschutz</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Glättung</translation>
-    </message>
-    <message>
-        <source>optimale Entrauschung</source>
-        <translation>optimale Entrauschung</translation>
-    </message>
-    <message>
-        <source>optimaler Tonwert</source>
-        <translation>optimaler Tonwert</translation>
-    </message>
-    <message>
-        <source>optimale Klarheit</source>
-        <translation>optimale Klarheit</translation>
-    </message>
-    <message>
-        <source>optimale Dynamik</source>
-        <translation>optimale Dynamik</translation>
-    </message>
-    <message>
-        <source>optimale Schärfe</source>
-        <translation>optimale Schärfe</translation>
     </message>
 </context>
 </TS>

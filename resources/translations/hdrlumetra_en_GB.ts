@@ -7,6 +7,38 @@
         <source>Compare Window</source>
         <translation>Compare window</translation>
     </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical divider: the image before processing on the left, after it on the right.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal divider: the image before processing above, after it below.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal divider from the top right to the bottom left.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal divider from the top left to the bottom right.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the sides of the two images.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Switches the luminance view on or off: the marked brightness levels are hatched.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Changes which levels are marked: two bands around the thresholds, the range between them or everything outside it.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper luminance threshold. Double-click a handle to put it back.</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentController</name>
@@ -249,6 +281,74 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating image alignment</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculating rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculating shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculating zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculating detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculating micro-detail alignment</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>reached no improvement</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the exposure series previews</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -369,6 +469,49 @@
     <message>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Sets the global weights of all images of the series by a preset.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By luminance and congruence</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>With the tick set the image takes part in the merge.</translation>
+    </message>
+    <message>
+        <source>info Belichtungsreihe</source>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;The images of the document with their preview, weight map, global weight and exposure value. A click on a thumbnail shows it in the preview, a second click shows the result again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -965,6 +1108,18 @@
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download it</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1353,6 +1508,78 @@
         <source>Soll das Flatframe wirklich entfernt werden?</source>
         <translation>Do you really want to remove the flat frame?</translation>
     </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Filmtyp %1</source>
+        <translation>Film type %1</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>vor den Filtern</source>
+        <translation>before the filters</translation>
+    </message>
+    <message>
+        <source>nach den Filtern</source>
+        <translation>after the filters</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal value</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -1525,6 +1752,86 @@
     <message>
         <source>weich</source>
         <translation>soft</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Quality fast</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Quality normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Quality high</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Quality ultra</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatic crop of aligned images</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Interpolation none</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation cubic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation S-curve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation S-curve quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation S-curve cubic</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use genetic algorithm</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimise exposure</translation>
     </message>
 </context>
 <context>
@@ -7198,257 +7505,6 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Closes the welcome window.</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Calculating image alignment</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Master image is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Calculating rotation alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calculating shift alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Calculating zoom alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Calculating detail alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Calculating micro-detail alignment</translation>
-    </message>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>was aligned successfully</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>not enough free memory available</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>contains a null pointer</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>contains too little information</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>needs no alignment</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>reached no improvement</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Removing unneeded areas</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>Restoring the master image</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Creating the exposure series previews</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Image alignment</translation>
-    </message>
-</context>
-<context>
-    <name>HDRRAWDevelopmentWindow</name>
-    <message>
-        <source>Qualität schnell</source>
-        <translation>Quality fast</translation>
-    </message>
-    <message>
-        <source>Qualität normal</source>
-        <translation>Quality normal</translation>
-    </message>
-    <message>
-        <source>Qualität hoch</source>
-        <translation>Quality high</translation>
-    </message>
-    <message>
-        <source>Qualität ultra</source>
-        <translation>Quality ultra</translation>
-    </message>
-    <message>
-        <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>automatic crop of aligned images</translation>
-    </message>
-    <message>
-        <source>Interpolation keine</source>
-        <translation>Interpolation none</translation>
-    </message>
-    <message>
-        <source>Interpolation linear</source>
-        <translation>Interpolation linear</translation>
-    </message>
-    <message>
-        <source>Interpolation quadratisch</source>
-        <translation>Interpolation quadratic</translation>
-    </message>
-    <message>
-        <source>Interpolation kubisch</source>
-        <translation>Interpolation cubic</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve</source>
-        <translation>Interpolation S-curve</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve quadratisch</source>
-        <translation>Interpolation S-curve quadratic</translation>
-    </message>
-    <message>
-        <source>Interpolation S-Kurve kubisch</source>
-        <translation>Interpolation S-curve cubic</translation>
-    </message>
-    <message>
-        <source>Kamerarotation korrigieren</source>
-        <translation>Correct camera rotation</translation>
-    </message>
-    <message>
-        <source>Kamerazoom korrigieren</source>
-        <translation>Correct camera zoom</translation>
-    </message>
-    <message>
-        <source>Genauigkeit</source>
-        <translation>Accuracy</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>Suchradius</source>
-        <translation>Search radius</translation>
-    </message>
-    <message>
-        <source>genetischen Algorithmus verwenden</source>
-        <translation>use genetic algorithm</translation>
-    </message>
-    <message>
-        <source>Belichtung optimieren</source>
-        <translation>Optimise exposure</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Update-Information</source>
-        <translation>Update information</translation>
-    </message>
-    <message>
-        <source>Eine neue Version ist verfügbar</source>
-        <translation>A new version is available</translation>
-    </message>
-    <message>
-        <source>Zum Download bitte den Link anklicken</source>
-        <translation>Please click the link to download it</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Farbton</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>ohne</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Filmtyp %1</source>
-        <translation>Film type %1</translation>
-    </message>
-    <message>
-        <source>Körnung</source>
-        <translation>Grain</translation>
-    </message>
-    <message>
-        <source>vor den Filtern</source>
-        <translation>before the filters</translation>
-    </message>
-    <message>
-        <source>nach den Filtern</source>
-        <translation>after the filters</translation>
-    </message>
-    <message>
-        <source>Tageslicht</source>
-        <translation>Daylight</translation>
-    </message>
-    <message>
-        <source>Dämmerung</source>
-        <translation>Dusk</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Night</translation>
-    </message>
-    <message>
-        <source>Detailschutz</source>
-        <translation>Detail protection</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>optimale Entrauschung</source>
-        <translation>optimal noise reduction</translation>
-    </message>
-    <message>
-        <source>optimaler Tonwert</source>
-        <translation>optimal tonal value</translation>
-    </message>
-    <message>
-        <source>optimale Klarheit</source>
-        <translation>optimal clarity</translation>
-    </message>
-    <message>
-        <source>optimale Dynamik</source>
-        <translation>optimal dynamics</translation>
-    </message>
-    <message>
-        <source>optimale Schärfe</source>
-        <translation>optimal sharpness</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,12 @@ void HDRExposureLabel::mousePressEvent(QMouseEvent* e)
     QLabel::mousePressEvent(e);
     if (m_bClickLocked)
         return;
+    // The new state follows from the state before the press: receivers of clicked()
+    // may clear every highlight (the exposure dock does), and a second press on the
+    // highlighted thumbnail must still leave it cleared.
+    const bool next = m_bChecked && m_bStayChecked ? true : !m_bChecked;
     emit clicked();
-    SetChecked(m_bChecked && m_bStayChecked ? true : !m_bChecked);
+    SetChecked(next);
 }
 
 void HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent* e)

@@ -23,6 +23,7 @@
 #include "widgets/hdrslider.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <limits>
 
 using namespace writertest;
@@ -97,6 +98,41 @@ protected:
     CExposureSeries& series() { return *window_->m_pExposureSeries; }
     Merge::CMergeController& control() { return window_->MergeController(); }
     HDRExposureDockWidget& dock() { return *window_->m_pExposureSeriesDock; }
+    HDRExposureGroupBox* BoxOf(const CExposure* exposure)
+    {
+        for (HDRExposureGroupBox* box : dock().m_pGroupBoxes)
+            if (box->m_pExposure == exposure)
+                return box;
+        return nullptr;
+    }
+    // The user's press on the exposure's colour or weight-map thumbnail in the dock.
+    void ClickThumbnail(CExposure* exposure, bool weightmap)
+    {
+        HDRExposureGroupBox* box = BoxOf(exposure);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(weightmap ? box->m_pWeightmapLabel : box->m_pColourLabel, Qt::LeftButton);
+    }
+    // The exposure one of whose thumbnails is highlighted, or null.
+    CExposure* Highlighted()
+    {
+        for (HDRExposureGroupBox* box : dock().m_pGroupBoxes)
+            if (box->m_pColourLabel->m_bChecked || box->m_pWeightmapLabel->m_bChecked)
+                return box->m_pExposure;
+        return nullptr;
+    }
+    // The series the dock's boxes show, in order (null when they show nothing).
+    CExposureSeries* ShownSeries()
+    {
+        if (dock().m_pGroupBoxes[0]->m_pExposure == nullptr)
+            return nullptr;
+        for (int i = 0; i < series().m_vecExposures.size(); ++i)
+            if (dock().m_pGroupBoxes[i]->m_pExposure != series().m_vecExposures[i])
+                return nullptr;
+        return &series();
+    }
+    // A full display sets each box's title to its file, a thumbnail refresh leaves it.
+    void MarkBoxTitle() { dock().m_pGroupBoxes[0]->setTitle("mark"); }
+    bool OnlyThumbnailsRefreshed() { return dock().m_pGroupBoxes[0]->title() == "mark"; }
     QImage MergedImage() { return series().CreatePixmap(-1, -1).toImage(); }
     // Exposure editing (or the operator layout): exposure docks shown, presets hidden.
     bool InExposureLayout()
@@ -136,25 +172,25 @@ TEST_P(MergeThumbnailTest, SecondClickOnTheSelectedThumbnailReturnsToTheMergedIm
     ASSERT_NE(exposure, MergedImage());
     window_->updateDockWidgets(HDRMainWindow::ePresets);
 
-    dock().ClickThumbnail(other_, weightmap);
+    ClickThumbnail(other_, weightmap);
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_EQ(window_->m_bShowExposureColour, !weightmap);
     EXPECT_EQ(Shown(*window_), exposure);
     EXPECT_EQ(window_->m_pExifDock->m_sShownFile, other_->m_strFilePath);
     EXPECT_TRUE(InExposureLayout());
 
-    dock().ClickThumbnail(other_, weightmap);
+    ClickThumbnail(other_, weightmap);
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
-    EXPECT_EQ(dock().m_pHighlighted, nullptr) << "the thumbnail highlight is removed";
+    EXPECT_EQ(Highlighted(), nullptr) << "the thumbnail highlight is removed";
     EXPECT_EQ(window_->m_pExifDock->m_sShownFile, master_->m_strFilePath);
 }
 
 TEST_P(MergeThumbnailTest, TheOtherPictureOfTheSelectedExposureIsShownNotToggled)
 {
     const bool weightmap = GetParam();
-    dock().ClickThumbnail(other_, weightmap);
-    dock().ClickThumbnail(other_, !weightmap);
+    ClickThumbnail(other_, weightmap);
+    ClickThumbnail(other_, !weightmap);
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_EQ(window_->m_bShowExposureColour, weightmap);
     const QImage expected = weightmap ? other_->CreatePixmap(-1, -1).toImage()
@@ -166,7 +202,7 @@ TEST_P(MergeThumbnailTest, TheOtherPictureOfTheSelectedExposureIsShownNotToggled
 TEST_P(MergeThumbnailTest, OperatorChangeKeepsAWeightMapButNotAColourExposure)
 {
     const bool weightmap = GetParam();
-    dock().ClickThumbnail(other_, weightmap);
+    ClickThumbnail(other_, weightmap);
     MarkMerge();
     window_->m_pHDROperatorDock->m_fParameters[3] += 0.25f;
     emit window_->m_pHDROperatorDock->operatorUpdated();
@@ -283,7 +319,7 @@ TEST_F(MergeControlTest, ActivateExposureMergesInRealTimeAndOtherwiseLightsRefre
     emit dock().activateExposure(other_, false);
     EXPECT_FALSE(other_->m_bActive);
     EXPECT_TRUE(Merged());
-    EXPECT_EQ(dock().m_pShownSeries, &series());
+    EXPECT_EQ(ShownSeries(), &series());
     EXPECT_TRUE(InExposureLayout());
 
     window_->realTimeModeToggled(false);
@@ -303,11 +339,11 @@ TEST_F(MergeControlTest, GlobalWeightResetsTheWeightPresetUnlessAutomatic)
         int expectedPreset;
     };
     for (const Case c : {Case{0.5f, 0}, Case{-1.0f, 3}}) {
-        dock().m_iPresetIndex = 3;
+        dock().ResetPresetToIndex(3);
         other_->m_fGlobalWeight = c.before;
         MarkMerge();
         emit dock().globalWeightChanged(other_, 0.8f);
-        EXPECT_EQ(dock().m_iPresetIndex, c.expectedPreset) << c.before;
+        EXPECT_EQ(dock().m_pPresetComboBox->currentIndex(), c.expectedPreset) << c.before;
         EXPECT_EQ(other_->m_fGlobalWeight, 0.8f);
         EXPECT_TRUE(Merged());
     }
@@ -360,7 +396,7 @@ TEST_F(MergeControlTest, ForcedChangeWithoutRealTimeIsMergedByTheRefreshButton)
 
 TEST_F(MergeControlTest, DeleteExposureRemovesItButNeverTheMaster)
 {
-    dock().ClickThumbnail(other_, false);
+    ClickThumbnail(other_, false);
     window_->m_pImagePreview->SetRefreshButtonEnabled(true);
     emit dock().deleteExposure(other_);
     ASSERT_EQ(series().m_vecExposures.size(), 1);
@@ -380,7 +416,7 @@ TEST_F(MergeControlTest, SyntheticExposureTurnsAPhotoIntoASyntheticOneAndBack)
 {
     const QString file = other_->m_strFileName;
     ASSERT_FALSE(file.isEmpty());
-    dock().ClickThumbnail(other_, false);
+    ClickThumbnail(other_, false);
     emit dock().syntheticExposure(other_);
     EXPECT_TRUE(other_->m_bSynthetic);
     EXPECT_EQ(series().m_vecExposures.size(), 2);
@@ -400,7 +436,7 @@ TEST_F(MergeControlTest, SyntheticExposureTurnsAPhotoIntoASyntheticOneAndBack)
 TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActions)
 {
     window_->showHistogramAct->setIcon(QIcon(QPixmap(32, 28)));
-    dock().ClickThumbnail(other_, true);
+    ClickThumbnail(other_, true);
     delete window_->m_pExposureSeries;
     window_->m_pExposureSeries = nullptr;
     control().UpdateExposureDisplay(true, true, false);
@@ -409,7 +445,8 @@ TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActi
                        window_->showHistogramAct, window_->showHistogramMenuAct, window_->showFullscreenAct})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
-    EXPECT_EQ(dock().m_pShownSeries, nullptr);
+    for (HDRExposureGroupBox* box : dock().m_pGroupBoxes)
+        EXPECT_EQ(box->m_pExposure, nullptr);
     EXPECT_TRUE(window_->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
     EXPECT_EQ(window_->showHistogramAct->icon().name(), QIcon::fromTheme("histogramm").name());
     // The slots that need a series do nothing without one.
@@ -439,23 +476,25 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
 
 TEST_F(MergeControlTest, HeatmapMergesAgainAndLimitsOnlyRedrawKeepingTheSelection)
 {
-    dock().ClickThumbnail(other_, true);
+    ClickThumbnail(other_, true);
     MarkMerge();
+    MarkBoxTitle();
     emit window_->m_pImagePreview->showLimitsClicked();
     EXPECT_FALSE(Merged());
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
-    EXPECT_FALSE(dock().m_bLastRefreshOnly);
+    EXPECT_FALSE(OnlyThumbnailsRefreshed());
+    MarkBoxTitle();
     emit window_->m_pImagePreview->showHeatmapClicked();
     EXPECT_TRUE(Merged()) << "the remembered state is forgotten first";
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
     EXPECT_EQ(Shown(*window_), other_->CreatePixmapFromWeightmap(-1, -1).toImage());
-    EXPECT_TRUE(dock().m_bLastRefreshOnly);
+    EXPECT_TRUE(OnlyThumbnailsRefreshed());
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
 }
 
 TEST_F(MergeControlTest, UpdateHDRForcedMergesAndShowsOnlyWhenAsked)
 {
-    dock().ClickThumbnail(other_, false);
+    ClickThumbnail(other_, false);
     window_->updateDockWidgets(HDRMainWindow::ePresets);
     MarkMerge();
     control().UpdateHDRForced(false);
@@ -475,7 +514,7 @@ TEST_F(MergeControlTest, EditExposureLatitudeLeavesThePostProcessingView)
     CPostProcessing preset;
     window_->m_pCurrentPostProcessing = &preset;
     window_->updateDockWidgets(HDRMainWindow::ePresets);
-    dock().ClickThumbnail(other_, false);
+    ClickThumbnail(other_, false);
     window_->updateDockWidgets(HDRMainWindow::ePresets);
     MP_UI_SetDisplayGammaHDRMode(0);
     control().EditExposureLatitude();

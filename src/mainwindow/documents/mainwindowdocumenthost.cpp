@@ -124,6 +124,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     w.hideAllSubWindows();
     if (w.m_pExifDock)
         w.m_pExifDock->ShowDefaultCategories();
+    if (w.m_pCompareDock)
+        w.m_pCompareDock->Reset();
     MP_ClearBuffer();
     if (w.frameColorAct)
         w.frameColorAct->setEnabled(false);

@@ -6,6 +6,7 @@
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
+#include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
 
@@ -178,6 +179,7 @@ void HDRMainWindow::CreateExposureDocks()
     connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
     connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
     connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    new Merge::CExposureBoxHost(*this);
     LogStep("createExposureDock");
 
     m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
@@ -296,6 +298,11 @@ void HDRMainWindow::CreateToolWindows()
     m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    m_pCompareDock->SetImageSource(
+        {[this] { return postProcessingAct && postProcessingAct->isChecked(); },
+         [this](int* width, int* height) { return GetActualMasterBuffer(width, height); },
+         [this](int* width, int* height) { return GetActualHDRBuffer(width, height); },
+         [this](int* width, int* height) { return GetActualPPBuffer(width, height); }});
     LogStep("createCompareDock");
     m_pTimelineDock = Named(new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags()),
                             "timeline_window");

@@ -45,7 +45,7 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue("histogramact/checked", showHistogramAct->isChecked());
         ini.setValue("framecoloract/checked", frameColorAct->isChecked());
         ini.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
-        ini.setValue("comparewindowact/checked", compareWindowAct->isChecked());
+        ini.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
         ini.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
         return;
     }
@@ -72,8 +72,8 @@ void HDRMainWindow::persistentWindowState(bool save)
         m_pImagePreview->m_pAdditionalButton->setChecked(ini.value("imagepreview/additional/checked").toBool());
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
-    if (ini.contains("comparewindowact/checked"))
-        compareWindowAct->setChecked(ini.value("comparewindowact/checked").toBool());
+    if (ini.contains(pcCOMPARE_WINDOW_CHECKED_ID))
+        compareWindowAct->setChecked(ini.value(pcCOMPARE_WINDOW_CHECKED_ID).toBool());
     if (ini.contains("timelinewindowact/checked"))
         timelineWindowAct->setChecked(ini.value("timelinewindowact/checked").toBool());
     SetTimelineVisibleByEntryAmount();

@@ -150,4 +150,24 @@ void CMainWindowMergeHost::ResetCropWindows()
 void CMainWindowMergeHost::ContinueInPostProcessingView() { w.ContinueInPostProcessingView(); }
 void CMainWindowMergeHost::UpdateCompareWindow() { w.UpdateCompareWindow(); }
 
+CExposureBoxHost::CExposureBoxHost(HDRMainWindow& window) : QObject(&window), w(window)
+{
+    HDRExposureGroupBox::s_pHost = this;
+}
+
+CExposureBoxHost::~CExposureBoxHost()
+{
+    if (HDRExposureGroupBox::s_pHost == this)
+        HDRExposureGroupBox::s_pHost = nullptr;
+}
+
+void CExposureBoxHost::ClearAllSelectedExposureDockStates() { w.ClearAllSelectedExposureDockStates(); }
+
+int CExposureBoxHost::GetGroupboxIndexByPointer(HDRExposureGroupBox* box)
+{
+    return w.m_pExposureSeriesDock ? w.m_pExposureSeriesDock->GetGroupboxIndexByPointer(box) : -1;
+}
+
+void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { w.UpdateHDRForced(updateDisplay); }
+
 } // namespace Merge

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "mainwindow/shell/mergecontroller.h"
+#include "views/hdrexposuregroupbox.h"
+
+#include <QObject>
 
 class HDRMainWindow;
 
@@ -48,6 +51,20 @@ public:
     void ResetCropWindows() override;
     void ContinueInPostProcessingView() override;
     void UpdateCompareWindow() override;
+
+private:
+    HDRMainWindow& w;
+};
+
+// The main window as the host of the exposure dock's group boxes, registered
+// for the window's lifetime (a child of the window).
+class CExposureBoxHost : public QObject, public IExposureGroupBoxHost {
+public:
+    explicit CExposureBoxHost(HDRMainWindow& window);
+    ~CExposureBoxHost() override;
+    void ClearAllSelectedExposureDockStates() override;
+    int GetGroupboxIndexByPointer(HDRExposureGroupBox* box) override;
+    void UpdateHDRForced(bool updateDisplay) override;
 
 private:
     HDRMainWindow& w;

@@ -1,0 +1,28 @@
+// A shown main window whose document is a merged series of the merge tests'
+// photos (one or both), computed at full size, in a chosen dock layout.
+#pragma once
+
+#include "mainwindow/document_window_fixture.h"
+#include "mainwindow/merge_series_fixture.h"
+
+class SeriesWindowTest : public DocumentWindowTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowTest::SetUp();
+        window_->show();
+    }
+    void LoadPhotos(int count, HDRMainWindow::EDockWidget layout)
+    {
+        QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
+        files.resize(count);
+        delete window_->m_pExposureSeries;
+        window_->m_pExposureSeries = new CExposureSeries();
+        window_->m_pExposureSeries->AddSeries(files);
+        ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), count);
+        ASSERT_TRUE(window_->prepareExposureSeries());
+        window_->m_pExposureSeries->HDR(true, true);
+        window_->updateDockWidgets(layout);
+        window_->updateExposureDisplay(false, true, false);
+    }
+};
