@@ -19,6 +19,7 @@
 //   hdrpostprocessingdockwidget_autodenoise.cpp the ISO icons and the automatic choice of the denoise preset
 #pragma once
 
+#include "app/editorexport.h"
 #include "app/project.h"
 #include "model/noisemeasure.h"
 #include "pipeline/operators.h"
@@ -281,6 +282,9 @@ public:
     // Widgets read by other parts of the program and by tests.
     QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
     QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
+    const EditorExport::SButtons& ExportButtons() const { return m_ExportButtons; }
+    // Shows the export button of the editor that handed the images over.
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
     HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
     HDRCollapsible* RadarSection() const { return m_pRadarSection; }
@@ -317,6 +321,10 @@ public slots:
     void UpdateRadarTooltip(QString text);
     // Moves the magnifier to (x, y) unless it is locked or x < 0 or y <= 0, then redraws it.
     void UpdateRadarLabel(float x, float y);
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
 
     // The chain editor's slots.
     void parameterValueChanged();
@@ -454,6 +462,7 @@ private:
     // Tool areas: the members the constructor initialises and the groups.
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
+    EditorExport::SButtons m_ExportButtons;
     HDRCollapsible* m_pRadarSection = nullptr;
     float m_fStructureValues[11][4] = {};
     struct SOptimizerSlider {

@@ -134,6 +134,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
         w.m_pPresetsDockWidget->ScrollToStart();
         w.m_pPresetsDockWidget->ClearAllPreviews();
     }
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->ResetForNewProject();
     if (w.m_pExposureSeriesDock)
         w.m_pExposureSeriesDock->ResetPresetToIndex(1);
     for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
@@ -245,6 +247,10 @@ void CMainWindowDocumentHost::SetImportApplication(const QString& application, c
     // The window title leaves the document out while the filter plug-in mode holds.
     w.SetImportApplication(pluginType == QLatin1String("FILTER") ? pluginType : application);
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+    if (w.m_pPostProcessingDockWidget)
+        w.m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
 }
 
 void CMainWindowDocumentHost::BrowseFolderLater(const QString&)

@@ -17,7 +17,7 @@
 #include "mainwindow/pending/gradientwindow.h"
 #include "mainwindow/pending/histogramdock.h"
 #include "mainwindow/pending/infodock.h"
-#include "mainwindow/pending/operatordock.h"
+#include "hdroperators/hdroperatordockwidget.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "mainwindow/pending/panoramaview.h"
 #include "mainwindow/pending/presetcombinewindow.h"

@@ -1,6 +1,8 @@
 #include "mainwindow/pending/rawdevelopmentwindow.h"
 
+#include "hdroperators/hdroperatordockwidget.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QCheckBox>
@@ -41,11 +43,22 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
                                               o.alignmentMicroDetails);
     m_pOptimizeGroupBox = group(tr("Optimierung der Belichtung"), o.optimizeGroup);
     m_pDeGhostGroupBox = group(tr("Geisterbildkorrektur"), false);
+    m_pDeGhostLocalCheckBox = option(m_pDeGhostGroupBox, tr("use local MTB"), true);
+    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
+    m_pDeGhostLocalComboBox->addItems(
+        {tr("Landschaft/Himmel"), tr("Straßen/Gebäude"), tr("Menschen/Tiere"), tr("Sportwagen/Feuer")});
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostGroupBox->layout()->addWidget(m_pDeGhostLocalComboBox);
+    m_pDeGhostBlendSlider = new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0,
+                                          200, 5, 1, false, " ", false);
     m_pDeGhostSlider = new HDRSlider(m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, 5, 1,
                                      false, " ", false);
-    m_pDeGhostSlider->SetCenterValueF(0.5f);
-    m_pDeGhostSlider->SetToCenterValue();
-    m_pDeGhostGroupBox->layout()->addWidget(m_pDeGhostSlider);
+    for (HDRSlider* s : {m_pDeGhostBlendSlider, m_pDeGhostSlider}) {
+        s->SetCenterValueF(0.5f);
+        s->SetToCenterValue();
+        m_pDeGhostGroupBox->layout()->addWidget(s);
+    }
+    m_pDeGhostPanoramaCheckBox = option(m_pDeGhostGroupBox, tr("panorama checkbox"), false);
     // Unticked, so a load shows the window only when the user asked for it.
     m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     layout->addWidget(m_pShowAgainCheckBox);
@@ -82,4 +95,19 @@ void HDRRAWDevelopmentWindow::StoreOptions()
     o.alignmentDetail = m_pAlignmentDetailCheckBox->isChecked();
     o.alignmentMicroDetails = m_pAlignmentMicroDetailsCheckBox->isChecked();
     o.optimizeGroup = m_pOptimizeGroupBox->isChecked();
+}
+
+HDROperators::SDeGhostWidgets HDRRAWDevelopmentWindow::DeGhostWidgets() const
+{
+    return {m_pDeGhostGroupBox,    m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+            m_pDeGhostBlendSlider, m_pDeGhostSlider,        m_pDeGhostPanoramaCheckBox};
+}
+
+void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
+{
+    if (g_pHDROperatorDockWidget == nullptr)
+        return;
+    HDROperators::SDeGhostValues v;
+    g_pHDROperatorDockWidget->GetDeGhostValues(v);
+    DeGhostWidgets().Write(v);
 }

@@ -1,14 +1,18 @@
 // The image-preparation (RAW development) window: the controls the main window
-// reads. Its alignment and optimisation switches are written through to the
+// reads, with the six de-ghosting controls the HDR operator panel mirrors. Its alignment and optimisation switches are written through to the
 // loading options; it notes whether it was left through the confirm button.
 #pragma once
 
+#include "hdroperators/hdroperatorhost.h"
 #include "mainwindow/pending/tooldialog.h"
 
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+namespace GUI {
+class CComboBox;
+}
 
 class HDRRAWDevelopmentWindow : public HDRToolDialog {
     Q_OBJECT
@@ -22,13 +26,20 @@ public:
     QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;   // "Mikrodetails korrigieren"
     QGroupBox* m_pOptimizeGroupBox = nullptr;                // "Optimierung der Belichtung"
     QGroupBox* m_pDeGhostGroupBox = nullptr;                 // "Geisterbildkorrektur"
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;            // "use local MTB"
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;       // local method
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;              // de-ghosting intensity "Intensität"
     HDRSlider* m_pDeGhostSlider = nullptr;                   // de-ghosting sharpness "Schärfe"
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;         // "panorama checkbox"
     QPushButton* m_pConfirmButton = nullptr;
     // Set when the window was left through the confirm button; cleared when shown.
     bool m_bConfirmed = false;
 
 public slots:
     void confirmClicked();
+    // Takes the six de-ghosting values of the HDR operator panel.
+    void SetDeGhostValuesFromHDROperator();
+    HDROperators::SDeGhostWidgets DeGhostWidgets() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
