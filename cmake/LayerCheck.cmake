@@ -22,6 +22,7 @@ set(LAYER_TABLE
   "docks    | options        | options/            | engine widgets pipeline model app"
   "docks    | batch          | batch/              | engine widgets pipeline model app"
   "docks    | addons         | addons/             | engine widgets pipeline model app"
+  "docks    | hdroperators   | hdroperators/       | engine widgets pipeline model app"
   "shell    | mainwindow     | mainwindow/         | engine widgets pipeline model app docks"
   "top      | main           | app/main.cpp        | engine widgets pipeline model app docks shell"
 )

@@ -1115,6 +1115,414 @@
         <source>HDR Algorithmen</source>
         <translation>HDR Algorithmen</translation>
     </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanz-Distanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanz-Distanz normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanz-Distanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanz-Distanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanz-Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanz-Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanz-Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Lineare Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Lineare Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Lineare Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget noise</source>
+        <translation>Das HDR-Preset bestimmt, wie die Belichtungen der Reihe zu einem Bild verschmolzen werden.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR Presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Wie die Belichtungen verschmolzen werden</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR Methode</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Verfahren der Verschmelzung</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Diskrete Fusion (32 Bit)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integrale Fusion (64 Bit)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrik: Tageslicht</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrik: Landschaft</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrik: blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrik: Architektur</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrik: Innenraum</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrik: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrik: Innen &amp; Außen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Bewertung der Bildpunkte nach Motiv</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Diskrete Fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Verfahren der Verschmelzung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Gewichte</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Bewegte Objekte automatisch korrigieren</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bewegung nur örtlich erkennen</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Objekte</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Korrekturmaske</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Reihe eines Panoramas</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nah und fern vertauschen</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Glättung der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Die Tiefenkarte als Bild speichern</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Kompression des Dynamikumfangs</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Kompression für hohen Kontrast suchen</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Ausgewogene Kompression suchen</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Starke Kompression suchen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Verlauf der Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang der Reihe</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Beenden, ohne etwas zurückzugeben</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1568,6 +1976,38 @@
         <source>optimale Schärfe</source>
         <translation>optimale Schärfe</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Beenden, ohne etwas zurückzugeben</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -1842,6 +2282,42 @@
     <message>
         <source>Belichtung optimieren</source>
         <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
     </message>
 </context>
 <context>
@@ -7473,6 +7949,204 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Schließt das Willkommensfenster.</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Luminanz Distanz</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Farbmix</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Luminanz Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminanz RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>lineare Luminanz</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>logarithmische Luminanz</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>quadrische Luminanz</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>absolute Distanz</translation>
+    </message>
+    <message>
+        <source>Focus Stacking MSE</source>
+        <translation>Focus Stacking MSE</translation>
+    </message>
+    <message>
+        <source>Focus Stacking MCE</source>
+        <translation>Focus Stacking MCE</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Pyramid MSE</source>
+        <translation>Focus Stacking Pyramid MSE</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Pyramid MCE</source>
+        <translation>Focus Stacking Pyramid MCE</translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus Stacking RGB</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus Stacking Varianz</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Lin</source>
+        <translation>Focus Stacking Lin</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Lum</source>
+        <translation>Focus Stacking Lum</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Focus Glättung</source>
+        <translation>Fokus-Glättung</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius der Umgebung</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Radius</source>
+        <translation>Radius der Schärfemessung</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Unterdrückt Lichthöfe an Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Rauschen der Gewichte glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Dunklere oder hellere Belichtungen bevorzugen</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Übergänge zwischen den Belichtungen glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Glättung</source>
+        <translation>Übergänge zwischen den Schärfeebenen glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Mittelwert aller Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Gewichtet nach dem Informationsgehalt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation>Gewichtet nach dem Abstand zur mittleren Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRrgrbgb</source>
+        <translation>Gewichtet nach den Farbkanälen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumentropy</source>
+        <translation>Gewichtet nach Helligkeit und Informationsgehalt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlumrgb</source>
+        <translation>Gewichtet nach Helligkeit und Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRlinear</source>
+        <translation>Linear nach der Helligkeit gewichtet</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 //   hdrpostprocessingdockwidget_project.cpp    the dock's group of keys in project files
 #pragma once
 
+#include "app/editorexport.h"
 #include "app/project.h"
 #include "model/noisemeasure.h"
 #include "pipeline/operators.h"
@@ -185,14 +186,6 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
-    // Records the import application and plug-in type the export area follows (the export
-    // buttons are not built in this edition).
-    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType)
-    {
-        m_strExportApplication = application;
-        m_strExportPluginType = pluginType;
-    }
-    QString m_strExportApplication, m_strExportPluginType;
     // Grey conversion: the reset button is enabled while the sliders are off their defaults.
     void SetGreyScaleResetEnabled();
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
@@ -326,6 +319,9 @@ public:
     // Widgets read by other parts of the program and by tests.
     QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
     QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
+    const EditorExport::SButtons& ExportButtons() const { return m_ExportButtons; }
+    // Shows the export button of the editor that handed the images over.
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
     HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
     HDRCollapsible* RadarSection() const { return m_pRadarSection; }
@@ -362,6 +358,10 @@ public slots:
     void UpdateRadarTooltip(QString text);
     // Moves the magnifier to (x, y) unless it is locked or x < 0 or y <= 0, then redraws it.
     void UpdateRadarLabel(float x, float y);
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
 
     // The chain editor's slots.
     void parameterValueChanged();
@@ -506,6 +506,7 @@ private:
     // Tool areas: the members the constructor initialises and the groups.
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
+    EditorExport::SButtons m_ExportButtons;
     HDRCollapsible* m_pRadarSection = nullptr;
     float m_fStructureValues[11][4] = {};
     int m_iStructureType = 0;

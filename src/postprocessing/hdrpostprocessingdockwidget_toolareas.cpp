@@ -13,11 +13,13 @@
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
+#include "widgets/kithost.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,7 +79,30 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     connect(m_pExpertModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
 }
 
-void HDRPostProcessingDockWidget::InitializeExportArea() {}
+// The export buttons follow the editing-mode buttons in the title area.
+void HDRPostProcessingDockWidget::InitializeExportArea()
+{
+    m_ExportButtons = EditorExport::Create(this, m_pSecondLayout, "HDRPostProcessingDockWidget");
+    connect(m_ExportButtons.lightroom, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportLRButtonClicked);
+    connect(m_ExportButtons.photoshop, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportPSButtonClicked);
+    connect(m_ExportButtons.elements, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportPSEButtonClicked);
+    connect(m_ExportButtons.cancel, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportCancelButtonClicked);
+}
+
+void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(const QString& application,
+                                                                   const QString& pluginType)
+{
+    EditorExport::SetByImportApplication(m_ExportButtons, application, pluginType);
+}
+
+void HDRPostProcessingDockWidget::exportLRButtonClicked() { EditorExport::Send(); }
+void HDRPostProcessingDockWidget::exportPSButtonClicked() { EditorExport::Send(); }
+void HDRPostProcessingDockWidget::exportPSEButtonClicked() { EditorExport::Send(); }
+void HDRPostProcessingDockWidget::exportCancelButtonClicked() { EditorExport::Cancel(); }
 
 void HDRPostProcessingDockWidget::InitializeRadarLabel()
 {
@@ -198,7 +223,19 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     AddToolAreaGroup(tr("Kratzer/Sensorverunreinigungen"));
 }
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() { AddToolAreaGroup(tr("Web-Animationen")); }
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    if (m_pSearchLineEdit)
+        m_pSearchLineEdit->setStyleSheet(Kit::ReplaceStyleSheetCodes(
+            "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
+            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
+            "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
+            "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; "
+            "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
+            "#STYLE_BACKGROUND+5); background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; "
+            "font-weight: bold; }"));
+    EditorExport::ApplyStyles(m_ExportButtons);
+}
 
 void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
 {

@@ -2,11 +2,14 @@
 // round trip, and the application-wide event filter.
 #include "mainwindow_fixture.h"
 
+#include "hdroperators/hdroperatordockwidget.h"
+#include "hdroperators/operatorlist.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
+#include "widgets/hdrslider.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -38,7 +41,6 @@ TEST_F(MainWindowTest, DockModesShowHighlightAndCheck)
         {HDRMainWindow::eNone, false, false, false, false},
     };
     for (const SCase& c : cases) {
-        const int before = w->m_pHDROperatorDock->m_iContrastLabelUpdates;
         w->updateDockWidgets(c.mode);
         EXPECT_EQ(w->m_pExposureSeriesDock->isVisible(), c.exposureDocks) << c.mode;
         EXPECT_EQ(w->m_pHDROperatorDock->isVisible(), c.exposureDocks) << c.mode;
@@ -47,7 +49,6 @@ TEST_F(MainWindowTest, DockModesShowHighlightAndCheck)
         EXPECT_EQ(w->m_pPresetsDockWidget->windowTitle().startsWith(">> "), c.presetsHighlighted) << c.mode;
         EXPECT_EQ(w->m_pPostProcessingDockWidget->windowTitle().startsWith(">> "), c.ppHighlighted) << c.mode;
         EXPECT_EQ(w->postProcessingAct->isChecked(), c.presetDocks) << c.mode;
-        EXPECT_EQ(w->m_pHDROperatorDock->m_iContrastLabelUpdates, before + 1) << c.mode;
     }
 }
 
@@ -77,7 +78,10 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
     w->m_pExifDock->show();
     w->m_pCompareDock->show();
     w->m_pImagePreview->show();
-    const int resets = w->m_pHDROperatorDock->m_iResetCount;
+    // A changed operator panel is reset to its defaults.
+    HDROperatorDockWidget* panel = w->m_pHDROperatorDock;
+    panel->Slider(1, 3)->SetValueF(0.75f);
+    panel->m_pOperatorList->setCurrentRow(3);
     w->hideAllSubWindows();
     for (QWidget* d : std::initializer_list<QWidget*>{w->m_pExposureSeriesDock, w->m_pHDROperatorDock,
                                                        w->m_pExifDock, w->m_pCompareDock, w->m_pImagePreview,
@@ -85,7 +89,8 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
     EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisible());
     EXPECT_TRUE(w->toolBar->isVisible());
-    EXPECT_EQ(w->m_pHDROperatorDock->m_iResetCount, resets + 1);
+    EXPECT_EQ(panel->m_pOperatorList->currentRow(), 1);
+    EXPECT_EQ(panel->Slider(1, 3)->GetValueF(), 0.5f);
     EXPECT_EQ(w->m_pCurrentPostProcessing, nullptr);
 }
 

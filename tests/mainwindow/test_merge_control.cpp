@@ -204,10 +204,11 @@ TEST_P(MergeThumbnailTest, OperatorChangeKeepsAWeightMapButNotAColourExposure)
     const bool weightmap = GetParam();
     ClickThumbnail(other_, weightmap);
     MarkMerge();
-    window_->m_pHDROperatorDock->m_fParameters[3] += 0.25f;
-    emit window_->m_pHDROperatorDock->operatorUpdated();
+    HDRSlider* nightDay = window_->m_pHDROperatorDock->Slider(1, 3);
+    nightDay->SetValueF(0.75f);
+    window_->m_pHDROperatorDock->parameterSliderValueChanged();
     EXPECT_TRUE(Merged()) << "the changed operator was merged";
-    EXPECT_EQ(series().m_fParameters[0][3], window_->m_pHDROperatorDock->m_fParameters[3]);
+    EXPECT_EQ(series().m_fParameters[3][0], nightDay->GetValueF());
     if (weightmap) {
         EXPECT_EQ(window_->m_pSelectedExposure, other_);
         EXPECT_EQ(Shown(*window_), other_->CreatePixmapFromWeightmap(-1, -1).toImage());
@@ -588,7 +589,7 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         MP_UI_SetRawDevOnLoadMode(c.mode);
         g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(c.ticked);
         g_pRAWDevelopment->m_pDeGhostSlider->SetValueF(0.8f);
-        window_->m_pHDROperatorDock->m_fParameters[5] = 0.125f;
+        window_->m_pHDROperatorDock->Slider(1, 2)->SetValueF(0.125f);
         bool ran = false;
         if (c.expectDialog)
             AnswerRawWindow(c.confirm, &ran);
@@ -597,17 +598,17 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         ASSERT_NE(window_->m_pExposureSeries, nullptr) << c.name;
         EXPECT_EQ(g_pExposureSeries, window_->m_pExposureSeries) << c.name;
         EXPECT_EQ(window_->m_pExposureSeries->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
-        EXPECT_EQ(window_->m_pExposureSeries->m_fParameters[0][5], 0.125f) << c.name;
-        EXPECT_NEAR(window_->m_pHDROperatorDock->m_fDeGhostSharpness, 0.8f, 0.02f) << c.name;
+        EXPECT_EQ(window_->m_pExposureSeries->m_fParameters[2][0], 0.12f) << c.name;
+        EXPECT_NEAR(window_->m_pHDROperatorDock->m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f) << c.name;
     }
     // With a series the window never runs again; only the operator settings are copied.
-    window_->m_pHDROperatorDock->m_fParameters[5] = 0.25f;
+    window_->m_pHDROperatorDock->Slider(1, 2)->SetValueF(0.25f);
     MP_UI_SetRawDevOnLoadMode(1);
     g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
     CExposureSeries* kept = window_->m_pExposureSeries;
     EXPECT_TRUE(control().PrepareExposureSeries());
     EXPECT_EQ(window_->m_pExposureSeries, kept);
-    EXPECT_EQ(kept->m_fParameters[0][5], 0.25f);
+    EXPECT_EQ(kept->m_fParameters[2][0], 0.25f);
 }
 
 TEST_F(PrepareSeriesTest, TheConfirmedFlagIsClearedWhenTheWindowShows)

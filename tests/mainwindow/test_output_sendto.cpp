@@ -5,7 +5,8 @@
 #include "mainwindow/document_window_fixture.h"
 
 #include "mainwindow/output/output_sendto.h"
-#include "mainwindow/pending/operatordock.h"
+#include "app/editorexport.h"
+#include "hdroperators/hdroperatordockwidget.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -258,8 +259,13 @@ TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
     window_->SendToImportApplication();
     EXPECT_TRUE(programs_.isEmpty());
     window_->SetImportApplication("Photoshop Elements", "FILTER");
-    EXPECT_EQ(window_->m_pHDROperatorDock->m_strExportApplication, QStringLiteral("Photoshop Elements"));
-    EXPECT_EQ(window_->m_pPostProcessingDockWidget->m_strExportPluginType, QStringLiteral("FILTER"));
+    // Both docks show the editor's button and, for a filter plug-in, the cancel button.
+    for (const EditorExport::SButtons& b : {window_->m_pHDROperatorDock->m_ExportButtons,
+                                            window_->m_pPostProcessingDockWidget->ExportButtons()}) {
+        EXPECT_FALSE(b.elements->isHidden());
+        EXPECT_TRUE(b.photoshop->isHidden());
+        EXPECT_FALSE(b.cancel->isHidden());
+    }
     EXPECT_TRUE(window_->IsFilterPluginMode());
     window_->SetImportApplication("Photoshop Elements", "filter");
     EXPECT_FALSE(window_->IsFilterPluginMode());

@@ -231,7 +231,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     const CExposureSeries* s = window_->m_pExposureSeries;
     const QSize small(int(s->m_uiPreviewWidth), int(s->m_uiPreviewHeight));
     ASSERT_LT(small.width(), 400) << "the photo has a smaller preview";
-    const int contrast = window_->m_pHDROperatorDock->m_iContrastLabelUpdates;
+    window_->m_pHDROperatorDock->m_pContrastLabel->setText("-");
     const int actual = preview()->m_iActualSizeClicks;
 
     window_->previewModeToggled(true);
@@ -240,7 +240,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), small);
     EXPECT_EQ(preview()->PixmapSize(), small);
-    EXPECT_EQ(window_->m_pHDROperatorDock->m_iContrastLabelUpdates, contrast + 1);
+    EXPECT_NE(window_->m_pHDROperatorDock->m_pContrastLabel->text(), "-") << "the contrast text is written again";
     EXPECT_EQ(preview()->m_iActualSizeClicks, actual + 1);
     EXPECT_FALSE(RefreshLit());
 
@@ -345,13 +345,13 @@ TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
 
 TEST_F(ProcessingWithoutDocumentTest, PreviewToggleOnlyStoresTheFlag)
 {
-    const int contrast = window_->m_pHDROperatorDock->m_iContrastLabelUpdates;
+    window_->m_pHDROperatorDock->m_pContrastLabel->setText("-");
     const int actual = window_->m_pImagePreview->m_iActualSizeClicks;
     for (bool on : {true, false, true}) {
         window_->previewModeToggled(on);
         EXPECT_EQ(COptions::getInstance()->m_bPreviewBuffer, on);
     }
-    EXPECT_EQ(window_->m_pHDROperatorDock->m_iContrastLabelUpdates, contrast);
+    EXPECT_EQ(window_->m_pHDROperatorDock->m_pContrastLabel->text(), "-") << "no series, no contrast text";
     EXPECT_EQ(window_->m_pImagePreview->m_iActualSizeClicks, actual);
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
 }

@@ -16,6 +16,8 @@ const char* const kDockIcons[] = {
     // List context menus.
     "KontextMenuTMadd", "KontextMenuInactive", "KontextMenuActive", "KontextMenuDuplicate", "KontextMenuToDefault",
     "KontextMenuTop", "KontextMenuBottom", "KontextMenuDelete", "KontextMenuDeleteAll",
+    // The editor export area.
+    "PluginSendTo", "PluginCancel",
     // Catalogue filter buttons and menu.
     "FilterListAllActive", "FilterListAllInActive", "FilterListEnhanceActive", "FilterListEnhanceInActive",
     "FilterListLuminanceActive", "FilterListLuminanceInActive", "FilterListColorActive", "FilterListColorInActive",

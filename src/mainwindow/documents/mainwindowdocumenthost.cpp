@@ -138,6 +138,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
         w.m_pPresetsDockWidget->ScrollToStart();
         w.m_pPresetsDockWidget->ClearAllPreviews();
     }
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->ResetForNewProject();
     if (w.m_pExposureSeriesDock)
         w.m_pExposureSeriesDock->ResetPresetToIndex(1);
     for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
@@ -250,6 +252,7 @@ void CMainWindowDocumentHost::SetImportApplication(const QString& application, c
 {
     // The window title leaves the document out while the filter plug-in mode holds.
     w.SetImportApplication(application, pluginType);
+    // The window also sets the export areas of both docks.
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/output/output_sendto.h"
-#include "mainwindow/pending/operatordock.h"
+#include "hdroperators/hdroperatordockwidget.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"

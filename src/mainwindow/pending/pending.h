@@ -17,7 +17,7 @@
 #include "views/hdrgradientwindow.h"
 #include "views/hdrhistogramdockwidget.h"
 #include "views/hdrinfodockwidget.h"
-#include "mainwindow/pending/operatordock.h"
+#include "hdroperators/hdroperatordockwidget.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "mainwindow/pending/panoramaview.h"
 #include "mainwindow/pending/presetcombinewindow.h"

@@ -1,6 +1,8 @@
 #include "mainwindow/pending/rawdevelopmentwindow.h"
 
+#include "hdroperators/hdroperatordockwidget.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QButtonGroup>
@@ -83,8 +85,16 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
     m_pOptimizeGroupBox = group(tr("Optimierung der Belichtung"), o.optimizeGroup);
     m_pOptimizeExposureCheckBox = option(m_pOptimizeGroupBox, tr("Belichtung optimieren"), o.optimizeExposure);
     m_pDeGhostGroupBox = group(tr("Geisterbildkorrektur"), o.deghostGroup);
+    m_pDeGhostLocalCheckBox = option(m_pDeGhostGroupBox, tr("use local MTB"), true);
+    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
+    m_pDeGhostLocalComboBox->addItems(
+        {tr("Landschaft/Himmel"), tr("Straßen/Gebäude"), tr("Menschen/Tiere"), tr("Sportwagen/Feuer")});
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostGroupBox->layout()->addWidget(m_pDeGhostLocalComboBox);
+    m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 0.5f);
     m_pDeGhostSlider = slider(m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1,
                               o.deghostSharpness);
+    m_pDeGhostPanoramaCheckBox = option(m_pDeGhostGroupBox, tr("panorama checkbox"), false);
     // Unticked, so a load shows the window only when the user asked for it.
     m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     layout->addWidget(m_pShowAgainCheckBox);
@@ -140,4 +150,19 @@ int HDRRAWDevelopmentWindow::GetAlignQualityByCheckdState() const
         if (m_pAlignmentQualityButton[i]->isChecked())
             return i;
     return 1;
+}
+
+HDROperators::SDeGhostWidgets HDRRAWDevelopmentWindow::DeGhostWidgets() const
+{
+    return {m_pDeGhostGroupBox,    m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+            m_pDeGhostBlendSlider, m_pDeGhostSlider,        m_pDeGhostPanoramaCheckBox};
+}
+
+void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
+{
+    if (g_pHDROperatorDockWidget == nullptr)
+        return;
+    HDROperators::SDeGhostValues v;
+    g_pHDROperatorDockWidget->GetDeGhostValues(v);
+    DeGhostWidgets().Write(v);
 }

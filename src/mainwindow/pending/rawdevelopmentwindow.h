@@ -1,8 +1,9 @@
 // The image-preparation (RAW development) window: the controls the main window
-// reads. Its alignment and optimisation switches are written through to the
+// reads, with the six de-ghosting controls the HDR operator panel mirrors. Its alignment and optimisation switches are written through to the
 // loading options; it notes whether it was left through the confirm button.
 #pragma once
 
+#include "hdroperators/hdroperatorhost.h"
 #include "mainwindow/pending/tooldialog.h"
 
 class HDRSlider;
@@ -10,6 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+namespace GUI {
+class CComboBox;
+}
 
 class HDRRAWDevelopmentWindow : public HDRToolDialog {
     Q_OBJECT
@@ -32,7 +36,11 @@ public:
     QGroupBox* m_pOptimizeGroupBox = nullptr;                // "Optimierung der Belichtung"
     QCheckBox* m_pOptimizeExposureCheckBox = nullptr;        // "Belichtung optimieren"
     QGroupBox* m_pDeGhostGroupBox = nullptr;                 // "Geisterbildkorrektur"
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;            // "use local MTB"
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;       // local method
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;              // de-ghosting intensity "Intensität"
     HDRSlider* m_pDeGhostSlider = nullptr;                   // de-ghosting sharpness "Schärfe"
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;         // "panorama checkbox"
     QPushButton* m_pConfirmButton = nullptr;
     // Set when the window was left through the confirm button; cleared when shown.
     bool m_bConfirmed = false;
@@ -42,6 +50,9 @@ public:
 
 public slots:
     void confirmClicked();
+    // Takes the six de-ghosting values of the HDR operator panel.
+    void SetDeGhostValuesFromHDROperator();
+    HDROperators::SDeGhostWidgets DeGhostWidgets() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

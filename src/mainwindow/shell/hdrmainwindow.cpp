@@ -7,6 +7,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
+#include "mainwindow/shell/mainwindowoperatorhost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
 
@@ -104,6 +105,7 @@ void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
     g_pHDRMainWindow = this;
     Kit::SetMainWindowHost(this);
     Services::SetMainWindow(this);
+    Shell::InstallOperatorHost(*this);
     InitResources();
 }
 
@@ -185,10 +187,8 @@ void HDRMainWindow::CreateExposureDocks()
     m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
                                "m_pHDROperatorDock");
     m_pHDROperatorDock->hide();
+    // The panel connects its two update signals to this window's slots itself.
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
-    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
-            &HDRMainWindow::operatorUpdatedForced);
     LogStep("createHDROperatorDock");
 }
 
@@ -404,6 +404,7 @@ HDRMainWindow::~HDRMainWindow()
         Kit::SetViewHost(nullptr);
     if (Services::MainWindow() == this)
         Services::SetMainWindow(nullptr);
+    Shell::RemoveOperatorHost(*this);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget)

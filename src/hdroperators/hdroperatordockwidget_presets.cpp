@@ -1,0 +1,228 @@
+// The HDR presets: a fixed table of an operator row and five slider fractions
+// per entry, the preset combo box, applying a preset and the test whether the
+// panel still shows the preset of the current entry.
+#include "hdroperators/hdroperatordockwidget.h"
+
+#include "hdroperators/operatorlist.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrslider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+namespace {
+// Combo index i shows entry i and applies table row i + 1.
+const char* const kPresetTexts[HDROperatorDockWidget::PRESET_ROWS - 1] = {
+    QT_TR_NOOP("HDR Preset Durchschintt"),
+    QT_TR_NOOP("HDR Preset Entropie scharf"),
+    QT_TR_NOOP("HDR Preset Entropie normal"),
+    QT_TR_NOOP("HDR Preset Entropie weich"),
+    QT_TR_NOOP("HDR Preset Entropie sehr weich"),
+    QT_TR_NOOP("HDR Preset LumDist scharf"),
+    QT_TR_NOOP("HDR Preset LumDist normal"),
+    QT_TR_NOOP("HDR Preset LumDist weich"),
+    QT_TR_NOOP("HDR Preset LumDist sehr weich"),
+    QT_TR_NOOP("HDR Preset Farbmix scharf"),
+    QT_TR_NOOP("HDR Preset Farbmix weich"),
+    QT_TR_NOOP("HDR Preset Farbmix sehr weich"),
+    QT_TR_NOOP("HDR Preset LumEntr scharf"),
+    QT_TR_NOOP("HDR Preset LumEntr weich"),
+    QT_TR_NOOP("HDR Preset LumEntr sehr weich"),
+    QT_TR_NOOP("HDR Preset LumRGB scharf"),
+    QT_TR_NOOP("HDR Preset LumRGB weich"),
+    QT_TR_NOOP("HDR Preset LumRGB sehr weich"),
+    QT_TR_NOOP("HDR Preset linLum scharf"),
+    QT_TR_NOOP("HDR Preset linLum weich"),
+    QT_TR_NOOP("HDR Preset linLum sehr weich"),
+    QT_TR_NOOP("HDR Preset logLum scharf"),
+    QT_TR_NOOP("HDR Preset logLum weich"),
+    QT_TR_NOOP("HDR Preset logLum sehr weich"),
+    QT_TR_NOOP("HDR Preset quadLum scharf"),
+    QT_TR_NOOP("HDR Preset quadLum weich"),
+    QT_TR_NOOP("HDR Preset quadLum sehr weich"),
+    QT_TR_NOOP("HDR Preset Sat scharf"),
+    QT_TR_NOOP("HDR Preset Sat weich"),
+    QT_TR_NOOP("HDR Preset Sat sehr weich"),
+    QT_TR_NOOP("HDR Preset absDist scharf"),
+    QT_TR_NOOP("HDR Preset absDist normal"),
+    QT_TR_NOOP("HDR Preset absDist weich"),
+    QT_TR_NOOP("HDR Preset absDist sehr weich"),
+    QT_TR_NOOP("HDR Preset Detail scharf"),
+    QT_TR_NOOP("HDR Preset Detail weich"),
+    QT_TR_NOOP("HDR Preset Detail sehr weich"),
+    QT_TR_NOOP("HDR Preset rgbDetail scharf"),
+    QT_TR_NOOP("HDR Preset rgbDetail weich"),
+    QT_TR_NOOP("HDR Preset rgbDetail sehr weich"),
+    QT_TR_NOOP("HDR Preset RGBabsDist scharf"),
+    QT_TR_NOOP("HDR Preset RGBabsDist normal"),
+    QT_TR_NOOP("HDR Preset RGBabsDist weich"),
+    QT_TR_NOOP("HDR Preset RGBabsDist sehr weich"),
+    QT_TR_NOOP("HDR Preset MaxEntropie scharf"),
+    QT_TR_NOOP("HDR Preset MaxEntropie normal"),
+    QT_TR_NOOP("HDR Preset MaxEntropie weich"),
+    QT_TR_NOOP("HDR Preset MaxEntropie sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackMSE scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackMSE weich"),
+    QT_TR_NOOP("HDR Preset FocusStackMSE sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackMCE scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackMCE weich"),
+    QT_TR_NOOP("HDR Preset FocusStackMCE sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackPMSE scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackPMSE weich"),
+    QT_TR_NOOP("HDR Preset FocusStackPMSE sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackPMCE scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackPMCE weich"),
+    QT_TR_NOOP("HDR Preset FocusStackPMCE sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackRGB scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackRGB weich"),
+    QT_TR_NOOP("HDR Preset FocusStackRGB sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackVar scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackVar weich"),
+    QT_TR_NOOP("HDR Preset FocusStackVar sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackLin scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackLin weich"),
+    QT_TR_NOOP("HDR Preset FocusStackLin sehr weich"),
+    QT_TR_NOOP("HDR Preset FocusStackLum scharf"),
+    QT_TR_NOOP("HDR Preset FocusStackLum weich"),
+    QT_TR_NOOP("HDR Preset FocusStackLum sehr weich"),
+    QT_TR_NOOP("HDR Preset DetailRemoveMedian scharf"),
+    QT_TR_NOOP("HDR Preset DetailRemoveMedian normal"),
+    QT_TR_NOOP("HDR Preset DetailRemoveMedian weich"),
+    QT_TR_NOOP("HDR Preset DetailRevealLUM scharf"),
+    QT_TR_NOOP("HDR Preset DetailRevealLUM normal"),
+    QT_TR_NOOP("HDR Preset DetailRevealLUM weich"),
+};
+
+int OperatorRowOf(const float* preset) { return int(std::trunc(preset[0])); }
+} // namespace
+
+// Row 0 stands for no entry (index -1 of an empty combo box).
+const float HDROperatorDockWidget::HDRpresets[PRESET_ROWS][6] = {
+    {-1.f, 0.f, 0.f, 0.f, 0.f, 0.f},
+    {0.f, 0.01f, 0.f, 0.2f, 0.5f, 0.f},
+    {1.f, 0.01f, 0.5f, 0.f, 0.5f, 0.f},
+    {1.f, 0.01f, 0.5f, 0.f, 0.5f, 0.1f},
+    {1.f, 0.01f, 0.5f, 0.f, 0.5f, 0.2f},
+    {1.f, 0.01f, 0.5f, 0.1f, 0.5f, 0.5f},
+    {2.f, 0.01f, 0.5f, 0.f, 0.5f, 0.f},
+    {2.f, 0.01f, 0.5f, 0.f, 0.5f, 0.1f},
+    {2.f, 0.01f, 0.5f, 0.f, 0.5f, 0.2f},
+    {2.f, 0.01f, 0.5f, 0.1f, 0.5f, 0.5f},
+    {3.f, 0.01f, 0.2f, 0.f, 0.5f, 0.25f},
+    {3.f, 0.01f, 0.2f, 0.f, 0.5f, 0.5f},
+    {3.f, 0.01f, 0.2f, 0.1f, 0.5f, 1.f},
+    {4.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {4.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {4.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {5.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {5.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {5.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {6.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {6.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {6.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {7.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {7.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {7.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {8.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {8.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {8.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {9.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {9.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {9.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {10.f, 0.01f, 0.5f, 0.f, 0.5f, 0.f},
+    {10.f, 0.01f, 0.5f, 0.f, 0.5f, 0.1f},
+    {10.f, 0.01f, 0.5f, 0.f, 0.5f, 0.2f},
+    {10.f, 0.01f, 0.5f, 0.1f, 0.5f, 0.5f},
+    {11.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {11.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {11.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {12.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {12.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {12.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {13.f, 0.01f, 0.5f, 0.f, 0.5f, 0.f},
+    {13.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {13.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {13.f, 0.01f, 0.5f, 0.1f, 0.5f, 0.75f},
+    {14.f, 0.01f, 0.5f, 0.f, 0.5f, 0.25f},
+    {14.f, 0.01f, 0.5f, 0.f, 0.5f, 0.5f},
+    {14.f, 0.01f, 0.5f, 0.f, 0.5f, 0.75f},
+    {14.f, 0.01f, 0.5f, 0.1f, 0.5f, 1.f},
+    {15.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {15.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {15.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {16.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {16.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {16.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {17.f, 0.5f, 0.5f, 0.f, 0.f, 0.25f},
+    {17.f, 0.5f, 0.5f, 0.f, 0.f, 0.5f},
+    {17.f, 0.5f, 0.5f, 0.f, 0.f, 1.f},
+    {18.f, 0.5f, 0.5f, 0.f, 0.f, 0.25f},
+    {18.f, 0.5f, 0.5f, 0.f, 0.f, 0.5f},
+    {18.f, 0.5f, 0.5f, 0.f, 0.f, 1.f},
+    {19.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {19.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {19.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {20.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {20.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {20.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {21.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {21.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {21.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {22.f, 0.75f, 0.f, 0.f, 0.f, 0.25f},
+    {22.f, 0.75f, 0.f, 0.f, 0.f, 0.5f},
+    {22.f, 0.75f, 0.f, 0.f, 0.f, 1.f},
+    {23.f, 0.f, 0.6f, 0.f, 0.f, 0.05f},
+    {23.f, 0.05f, 0.6f, 0.f, 0.f, 0.1f},
+    {23.f, 0.1f, 0.6f, 0.f, 0.f, 0.2f},
+    {24.f, 0.f, 0.6f, 0.f, 0.f, 0.05f},
+    {24.f, 0.05f, 0.6f, 0.f, 0.f, 0.1f},
+    {24.f, 0.1f, 0.6f, 0.f, 0.f, 0.2f},
+};
+
+void HDROperatorDockWidget::FillPresetEntries()
+{
+    for (int k = 0; k < PRESET_ROWS - 1; ++k)
+        if (OperatorRowOf(HDRpresets[k + 1]) < m_pOperatorList->count())
+            m_pPresetComboBox->addItem(tr(kPresetTexts[k]));
+}
+
+void HDROperatorDockWidget::comboBoxIndexChanged(int index)
+{
+    const float* preset = HDRpresets[std::clamp(index + 1, 0, PRESET_ROWS - 1)];
+    const int o = OperatorRowOf(preset);
+    if (o < 0 || o >= m_Sliders.size())
+        return;
+    for (int i = 0; i < 5; ++i)
+        if (HDRSlider* s = Slider(o, i))
+            s->SetValueF(preset[i + 1]);
+    m_pOperatorList->setCurrentRow(o);
+    updateSmoothingComboBox();
+    emit operatorUpdated();
+}
+
+bool HDROperatorDockWidget::IsChangedToPreset() const
+{
+    const float* preset = HDRpresets[std::clamp(m_pPresetComboBox->currentIndex() + 1, 0, PRESET_ROWS - 1)];
+    const int o = OperatorRowOf(preset);
+    bool changed = false;
+    if (o >= 0) {
+        for (int i = 0; i < 5; ++i) {
+            const HDRSlider* s = Slider(o, i);
+            // Exact: a stored fraction reads back unchanged after SetValueF.
+            if (s && !(s->GetValueF() == preset[i + 1]))
+                changed = true;
+        }
+    }
+    if (o != m_pOperatorList->currentRow())
+        return true;
+    return changed;
+}
+
+void HDROperatorDockWidget::ResetPreset()
+{
+    const std::string line(36, '-');
+    std::cout << line << "\n" << "HDROperatorDockWidget::ResetPreset()" << "\n" << line << std::endl;
+    m_pPresetComboBox->setCurrentIndex(3);
+}

@@ -1,0 +1,110 @@
+// The main window's answers to the HDR operator panel and the export areas.
+#include "mainwindow/shell/mainwindowoperatorhost.h"
+
+#include "app/options.h"
+#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "model/exposureseries.h"
+#include "views/hdrimagepreview.h"
+
+#include <QPushButton>
+
+namespace Shell {
+
+namespace {
+const char* const kObjectName = "operator_host";
+}
+
+CMainWindowOperatorHost::CMainWindowOperatorHost(HDRMainWindow& window) : QObject(&window), w(window)
+{
+    setObjectName(kObjectName);
+    HDROperators::SetHost(this);
+    EditorExport::SetHost(this);
+}
+
+CMainWindowOperatorHost::~CMainWindowOperatorHost()
+{
+    if (HDROperators::Host() == this)
+        HDROperators::SetHost(nullptr);
+    if (EditorExport::Host() == this)
+        EditorExport::SetHost(nullptr);
+}
+
+void CMainWindowOperatorHost::DeGhostFull(bool update) { w.DeGhostFull(update); }
+void CMainWindowOperatorHost::DeGhostErase(bool update) { w.DeGhostErase(update); }
+void CMainWindowOperatorHost::DeGhostHDROnly() { w.DeGhostHDROnly(); }
+
+// The window has no depth-map writer in this edition: the request is dropped.
+void CMainWindowOperatorHost::SaveDepthMap() {}
+void CMainWindowOperatorHost::SendToImportApplication() { w.SendToImportApplication(); }
+
+const unsigned short* CMainWindowOperatorHost::ActualHDRBuffer(int* width, int* height)
+{
+    return w.GetActualHDRBuffer(width, height);
+}
+
+bool CMainWindowOperatorHost::PreviewMode() const
+{
+    const COptions* options = COptions::getInstancePtr();
+    return options && options->m_bPreviewBuffer;
+}
+
+bool CMainWindowOperatorHost::PreviewButtonVisible() const
+{
+    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton
+           && !w.m_pImagePreview->m_pPreviewModeButton->isHidden();
+}
+
+void CMainWindowOperatorHost::TogglePreviewMode()
+{
+    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton)
+        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+}
+
+bool CMainWindowOperatorHost::DynamicRange(float& ratio) const
+{
+    if (!w.m_pExposureSeries)
+        return false;
+    ratio = w.m_pExposureSeries->m_fDynamicRange;
+    return true;
+}
+
+bool CMainWindowOperatorHost::RawDeGhostValues(HDROperators::SDeGhostValues& v) const
+{
+    if (!w.m_pRAWDevelopmentWindow)
+        return false;
+    w.m_pRAWDevelopmentWindow->DeGhostWidgets().Read(v);
+    return true;
+}
+
+void CMainWindowOperatorHost::SetRawDeGhostValuesFromOperator()
+{
+    if (w.m_pRAWDevelopmentWindow)
+        w.m_pRAWDevelopmentWindow->SetDeGhostValuesFromHDROperator();
+}
+
+// The options dialog has no switch for safety prompts yet: they are always asked.
+bool CMainWindowOperatorHost::SafetyPrompts() const { return true; }
+
+void CMainWindowOperatorHost::Statistic(const QString& name)
+{
+    if (w.HasStatistic())
+        w.HandleStatisticValue(name, 1);
+}
+
+void CMainWindowOperatorHost::Exit() { w.exit(); }
+void CMainWindowOperatorHost::SetButtonStyleGreen(QPushButton* button) { w.SetButtonStyleGreen(button); }
+void CMainWindowOperatorHost::SetButtonStyleRed(QPushButton* button) { w.SetButtonStyleRed(button); }
+
+void InstallOperatorHost(HDRMainWindow& window)
+{
+    if (!window.findChild<CMainWindowOperatorHost*>(kObjectName, Qt::FindDirectChildrenOnly))
+        new CMainWindowOperatorHost(window);
+}
+
+void RemoveOperatorHost(HDRMainWindow& window)
+{
+    delete window.findChild<CMainWindowOperatorHost*>(kObjectName, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace Shell

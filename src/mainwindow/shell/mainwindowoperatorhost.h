@@ -1,0 +1,50 @@
+// The main window as the host of the HDR operator panel and of the editor
+// export areas of both side docks: the merge requests, the merged buffer, the
+// preview mode, the image preparation window's de-ghosting controls, the usage
+// counters, the button styles and closing the window.
+#pragma once
+
+#include "app/editorexport.h"
+#include "hdroperators/hdroperatorhost.h"
+
+#include <QObject>
+
+class HDRMainWindow;
+
+namespace Shell {
+
+class CMainWindowOperatorHost : public QObject, public HDROperators::IHost, public EditorExport::IHost {
+    Q_OBJECT
+public:
+    // A child of the window, registered for the panel and the export areas.
+    explicit CMainWindowOperatorHost(HDRMainWindow& window);
+    ~CMainWindowOperatorHost() override;
+
+    void DeGhostFull(bool update) override;
+    void DeGhostErase(bool update) override;
+    void DeGhostHDROnly() override;
+    void SaveDepthMap() override;
+    const unsigned short* ActualHDRBuffer(int* width, int* height) override;
+    bool PreviewMode() const override;
+    bool PreviewButtonVisible() const override;
+    void TogglePreviewMode() override;
+    bool DynamicRange(float& ratio) const override;
+    bool RawDeGhostValues(HDROperators::SDeGhostValues& values) const override;
+    void SetRawDeGhostValuesFromOperator() override;
+    bool SafetyPrompts() const override;
+    void Statistic(const QString& name) override;
+
+    void SendToImportApplication() override;
+    void Exit() override;
+    void SetButtonStyleGreen(QPushButton* button) override;
+    void SetButtonStyleRed(QPushButton* button) override;
+
+private:
+    HDRMainWindow& w;
+};
+
+// Makes the window's host and registers it; removing it unregisters it.
+void InstallOperatorHost(HDRMainWindow& window);
+void RemoveOperatorHost(HDRMainWindow& window);
+
+} // namespace Shell

@@ -1,0 +1,216 @@
+// The HDR operator panel in the real main window: a series of two photos
+// written at test time and dropped on the window, the panel's kernel and
+// parameter block in the document, the HDR preset a user picks, the project
+// round trip and the new-project reset, the editor export area of both docks
+// after a hand-over, and screenshots for a person to look at.
+#include "mainwindow_fixture.h"
+#include "mainwindow/merge_series_fixture.h"
+
+#include "engine/MP_calc.h"
+#include "hdroperators/hdroperatordockwidget.h"
+#include "hdroperators/operatorlist.h"
+#include "mainwindow/documents/mainwindowdocumenthost.h"
+#include "model/exposureseries.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "support/testpaths.h"
+#include "widgets/hdrslider.h"
+
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+class HDROperatorRoad : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window_ = Make();
+        MP_UI_SetRawDevOnLoadMode(0);
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        MP_UI_SetRawDevOnLoadMode(1);
+        MP_UI_SetAskForSaveProjectMode(1);
+        MainWindowTest::TearDown();
+    }
+    // Drops the two photos on the window, as a user drags them from the file manager.
+    void DropSeries()
+    {
+        const QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(Home());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(files[0].path), QUrl::fromLocalFile(files[1].path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &drop);
+        ASSERT_NE(window_->m_pExposureSeries, nullptr);
+        ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), 2);
+    }
+    HDROperatorDockWidget& panel() { return *window_->m_pHDROperatorDock; }
+    CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    // The series' block: slot i's first float, and whether every other float is 0.
+    bool OnlyFirstFloats() const
+    {
+        const CExposureSeries& s = *window_->m_pExposureSeries;
+        for (int slot = 0; slot < 11; ++slot)
+            for (int i = 1; i < 256; ++i)
+                if (s.m_fParameters[slot][i] != 0.0f)
+                    return false;
+        return true;
+    }
+    static QString Shot(const char* name)
+    {
+        return QString::fromStdString(testsupport::outputDir()) + "/" + QLatin1String(name);
+    }
+    std::unique_ptr<HDRMainWindow> window_;
+};
+
+} // namespace
+
+TEST_F(HDROperatorRoad, TheDocumentTakesThePanelsKernelAndThePresetTheUserPicks)
+{
+    DropSeries();
+    EXPECT_EQ(series().m_strKernelName, "MP_calcPixelFastHDRentropy");
+    const float entropy[11] = {0, 0, 0, 0.5f, 0.5f, 0, 0, 0, 0, 0, 0};
+    for (int slot = 0; slot < 11; ++slot)
+        EXPECT_EQ(series().m_fParameters[slot][0], entropy[slot]) << slot;
+    EXPECT_TRUE(OnlyFirstFloats());
+
+    // The preset group is what the user reaches: pick "Farbmix sehr weich".
+    window_->show();
+    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    ASSERT_TRUE(panel().m_pPresetGroupBox->isVisible());
+    GUI::CComboBox* presets = panel().m_pPresetComboBox;
+    ASSERT_EQ(presets->itemText(11), "HDR Preset Farbmix sehr weich");
+    presets->setCurrentIndex(11);
+    EXPECT_EQ(series().m_strKernelName, "MP_calcPixelFastHDRrgrbgb");
+    const float colourMix[11] = {0, 0.2f, 0.1f, 0.5f, 1.0f, 0, 0, 0, 0, 0, 0};
+    for (int slot = 0; slot < 11; ++slot)
+        EXPECT_FLOAT_EQ(series().m_fParameters[slot][0], colourMix[slot]) << slot;
+    EXPECT_TRUE(OnlyFirstFloats());
+}
+
+TEST_F(HDROperatorRoad, AProjectKeepsThePresetAndANewProjectResetsThePanel)
+{
+    DropSeries();
+    panel().m_pPresetComboBox->setCurrentIndex(16);   // "LumRGB weich"
+    panel().m_pDepthmapSmoothSlider->SetValueF(0.2f);
+    panel().m_pDepthmapInvertButton->setChecked(true);
+    const QString project = Home() + "/operator.noctaro";
+    ASSERT_TRUE(window_->SaveProjectFromFilePath(project));
+
+    panel().m_pPresetComboBox->setCurrentIndex(1);
+    window_->openProject(project);
+    ASSERT_NE(window_->m_pExposureSeries, nullptr);
+    EXPECT_EQ(panel().m_pPresetComboBox->currentIndex(), 16);
+    EXPECT_EQ(panel().GetCurrentHDRAlgorithmIndex(), 5);
+    EXPECT_EQ(series().m_strKernelName, "MP_calcPixelHDRlumrgb");
+    EXPECT_FLOAT_EQ(series().m_fParameters[4][0], 0.5f);
+    EXPECT_TRUE(panel().IsDepthmapInverted());
+
+    EXPECT_TRUE(window_->newProject());
+    EXPECT_EQ(panel().m_pPresetComboBox->currentIndex(), 3);
+    EXPECT_EQ(panel().GetDepthmapSmoothValue(), 0.5f);
+    EXPECT_FALSE(panel().IsDepthmapInverted());
+}
+
+TEST_F(HDROperatorRoad, TheExportAreaOfBothDocksFollowsTheHandOver)
+{
+    struct Case {
+        const char* application;
+        const char* type;
+        bool lightroom, photoshop, elements, cancel;
+    };
+    const Case cases[] = {
+        {"Photoshop", "FILTER", false, true, false, true},
+        {"Photoshop Elements", "AUTOMATE", false, false, true, false},
+        {"lightroom", "FILTER", false, false, false, true},
+        {"Lightroom", "", true, false, false, false},
+        {"none", "", false, false, false, false},
+    };
+    Documents::CMainWindowDocumentHost host(*window_);
+    const EditorExport::SButtons docks[] = {panel().m_ExportButtons,
+                                            window_->m_pPostProcessingDockWidget->ExportButtons()};
+    for (const Case& c : cases) {
+        host.SetImportApplication(c.application, c.type);
+        for (const EditorExport::SButtons& b : docks) {
+            EXPECT_EQ(!b.lightroom->isHidden(), c.lightroom) << c.application;
+            EXPECT_EQ(!b.photoshop->isHidden(), c.photoshop) << c.application;
+            EXPECT_EQ(!b.elements->isHidden(), c.elements) << c.application;
+            EXPECT_EQ(!b.cancel->isHidden(), c.cancel) << c.application;
+        }
+    }
+    EXPECT_EQ(docks[0].photoshop->text(), "  Export -> Photoshop");
+    EXPECT_TRUE(docks[1].cancel->isFlat());
+    EXPECT_EQ(docks[1].cancel->height(), 36);
+    // A style change gives both areas the theme's green and red.
+    window_->m_pHDROperatorDock->SetDynamicStylesheets();
+    window_->m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+    for (const EditorExport::SButtons& b : docks) {
+        EXPECT_FALSE(b.photoshop->styleSheet().isEmpty());
+        EXPECT_FALSE(b.cancel->styleSheet().isEmpty());
+        EXPECT_NE(b.photoshop->styleSheet(), b.cancel->styleSheet());
+    }
+}
+
+TEST_F(HDROperatorRoad, CancelEndsWithoutTheSaveQuestion)
+{
+    DropSeries();
+    window_->show();
+    window_->saveProjectAct->setEnabled(true);   // an unsaved document
+    Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
+    window_->postProcessing();
+    QPushButton* cancel = window_->m_pPostProcessingDockWidget->ExportButtons().cancel;
+    ASSERT_TRUE(cancel->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 60000);
+}
+
+TEST_F(HDROperatorRoad, Screenshots)
+{
+    DropSeries();
+    window_->resize(1400, 900);
+    window_->show();
+    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    QApplication::processEvents();
+    const QImage shown = panel().grab().toImage();
+    EXPECT_EQ(shown.height(), 90);
+    EXPECT_TRUE(shown.save(Shot("hdroperator-panel.png")));
+
+    // Every hidden group forced visible, for a look at their contents.
+    HDROperatorDockWidget debug("HDR Algorithmen", nullptr, Qt::WindowFlags());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             debug.m_pOperatorList, debug.m_pSmoothingGroupBox, debug.m_pOperatorGroupBox, debug.m_pFusionGroupBox,
+             debug.m_pFusionComboBox, debug.m_pScenarioLabel, debug.m_pMetricComboBox, debug.m_pDeGhostGroupBox,
+             debug.m_pDeGhostLocalCheckBox, debug.m_pDeGhostLocalComboBox, debug.m_pDeGhostBlendSlider,
+             debug.m_pDeGhostSlider, debug.m_pDeGhostPanoramaCheckBox, debug.m_pDepthmapGroupBox,
+             debug.m_pDynamicGroupBox, debug.m_pContrastLabel})
+        w->show();
+    debug.m_pContrastLabel->setText("Dynamik: 1000:1 ( 9.97 EV)");
+    debug.setMinimumHeight(0);
+    debug.setMaximumHeight(QWIDGETSIZE_MAX);
+    debug.ContentWidget()->adjustSize();
+    debug.resize(312, debug.ContentWidget()->height() + 40);
+    debug.show();
+    QApplication::processEvents();
+    const QImage all = debug.ContentWidget()->grab().toImage();
+    EXPECT_GT(all.height(), 600);
+    EXPECT_TRUE(all.save(Shot("hdroperator-panel-debug.png")));
+
+    Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
+    window_->postProcessing();
+    QApplication::processEvents();
+    QWidget* title = window_->m_pPostProcessingDockWidget->titleBarWidget();
+    ASSERT_NE(title, nullptr);
+    const QImage bar = title->grab().toImage();
+    EXPECT_GT(bar.height(), 46);
+    EXPECT_TRUE(bar.save(Shot("postprocessing-titlebar-photoshop-filter.png")));
+}
