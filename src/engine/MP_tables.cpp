@@ -15,7 +15,7 @@ float MP_temp2_table[MP_TABLE_SIZE];
 float MP_temp3_table[MP_TABLE_SIZE];
 float MP_temp4_table[MP_TABLE2_SIZE];
 float MP_temp5_table[MP_TABLE_SIZE];
-int32_t MP_itemp_table[MP_TABLE_SIZE];
+int32_t MP_itemp_table[MP_TABLE2_SIZE];
 int32_t MP_itemp2_table[MP_TABLE_SIZE];
 int16_t MP_mwtemp_table[MP_TABLE_SIZE];
 float MP_litemp_table[MP_TABLE_SIZE];

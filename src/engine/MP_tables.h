@@ -22,7 +22,7 @@ extern float MP_temp2_table[MP_TABLE_SIZE];
 extern float MP_temp3_table[MP_TABLE_SIZE];
 extern float MP_temp4_table[MP_TABLE2_SIZE];
 extern float MP_temp5_table[MP_TABLE_SIZE];
-extern int32_t MP_itemp_table[MP_TABLE_SIZE];
+extern int32_t MP_itemp_table[MP_TABLE2_SIZE];  // a value, or a signed difference + 65536
 extern int32_t MP_itemp2_table[MP_TABLE_SIZE];
 extern int16_t MP_mwtemp_table[MP_TABLE_SIZE];
 extern float MP_litemp_table[MP_TABLE_SIZE];

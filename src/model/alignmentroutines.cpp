@@ -5,6 +5,8 @@
 // into m_iLeft .. m_iBottom.
 #include "model/alignmentroutines.h"
 
+#include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
 #include "engine/analysis/MP_align.h"
 #include "model/alignmentroutines_mesh.h"
 #include "model/alignmentthreads.h"
@@ -39,10 +41,21 @@ int ZoomJob(CAlignmentThread& job, int level)
                                     &job.m_iLeft, &job.m_iTop, &job.m_iRight, &job.m_iBottom, Reference(job));
 }
 
+// Weight-map blur: m_pSource into m_pTarget (they may be one map), the radius and
+// pass count in the parameter record m_pTemp.
+int BlurWeightmapJob(CAlignmentThread& job)
+{
+    if (!job.m_pSource || !job.m_pTarget || !job.m_pTemp)
+        return MP_ZEROPOINTER;
+    return MP_calcPixelHDRlinBlurHorVer(job.m_iWidth, job.m_iHeight, static_cast<float*>(job.m_pSource),
+                                        static_cast<float*>(job.m_pTarget), 2, 2, static_cast<MP_Params*>(job.m_pTemp));
+}
+
 } // namespace
 
 void FillAlignmentRoutines(SAlignmentRoutines& routines)
 {
+    routines.blurWeightmap = BlurWeightmapJob;
     routines.shift = ShiftJob;
     routines.rotation = RotationJob;
     routines.zoom = ZoomJob;

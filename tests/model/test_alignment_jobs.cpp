@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
+#include "model/alignmentroutines.h"
 #include "model/alignmentthreads.h"
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
@@ -238,3 +241,36 @@ TEST_F(JobPool, BlurMapAndLoadImageJobs)
 }
 
 } // namespace
+
+// The weight-map blur job runs the engine's box blur from the real routine table.
+TEST_F(JobPool, BlurWeightmapJobRunsTheBoxBlur)
+{
+    SAlignmentRoutines r = AlignmentRoutines();
+    FillAlignmentRoutines(r);
+    SetAlignmentRoutines(r);
+    const int w = 40, h = 30;
+    std::vector<uint16_t> source(size_t(w * h), 0), target(size_t(w * h), 0), direct(size_t(w * h), 0);
+    source[size_t(15 * w + 20)] = 60000;
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    params.p[0][0] = 6;
+    params.p[1][0] = 2;
+    MP_Params copy = params;
+    ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(w, h, reinterpret_cast<float*>(source.data()),
+                                           reinterpret_cast<float*>(direct.data()), 2, 2, &copy),
+              0);
+
+    CAlignmentScheduler pool;
+    CAlignmentThread* job = pool.Enqueue(eBLUR_WEIGHTMAP);
+    job->m_iWidth = w;
+    job->m_iHeight = h;
+    job->m_pSource = source.data();
+    job->m_pTarget = target.data();
+    job->m_pTemp = &params;
+    CAlignmentThread* empty = pool.Enqueue(eBLUR_WEIGHTMAP);
+    pool.Process();
+    EXPECT_EQ(job->m_iResult, 0);
+    EXPECT_EQ(target, direct);
+    EXPECT_GT(target[size_t(15 * w + 21)], 0);
+    EXPECT_EQ(empty->m_iResult, MP_ZEROPOINTER);
+}

@@ -1,0 +1,238 @@
+// The HDR weighting drivers: each rates every pixel of one exposure for a merge
+// and writes that exposure's weight map (one unsigned 16-bit weight per pixel).
+//
+// Every task-pool driver runs the same steps: read its controls, obtain the
+// scratch buffer (and a buffer of its own where it needs one), run its pre-passes
+// (table passes over 65536 entries, a luminance pass over rows, the spatial
+// weights), then the main pass in row bands without progress, with the member's
+// radius-1 body for the whole run when the rounded radius is 1. This header holds
+// those steps once, as a driver template over a member Op:
+//
+//   struct Op {
+//       static constexpr Pass kOrder[];       // pre-passes in the member's order
+//       static constexpr Walk kWalk;          // Loop: steps of s; One: step 1; None: per pixel
+//                                             // (no window, no radius-1 body)
+//       static void setup(Values&, const MP_Params&);      // luminance weights, bp scale
+//       static size_t scratchBytes(const Values&);         // per run
+//       static size_t ownBytes(const Values&);             // 0: none
+//       static void table(const Values&, int32_t k);       // entry k of the table pass
+//       static void lumRow(const Values&, int32_t y);      // row y of the luminance pass
+//       static uint16_t main(const Values&, const MP_Params&, int32_t x, int32_t y);
+//       static uint16_t size1(const Values&, int32_t x, int32_t y);
+//   };
+//
+// where table, lumRow and size1 are needed only by the passes the member has, and
+// table2 with kTable2Entries gives a second table pass. The tables and
+// the scratch buffer are engine-wide: one weighting run at a time.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/MP_Params.h"
+#include "engine/MP_calc.h"
+#include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_tables.h"
+
+namespace hdrw {
+
+constexpr float kNorm = MP_SAMPLE_SCALE;       // 1/65535 in single precision
+constexpr float kInv16383 = 6.1038882e-05f;    // 1/16383
+constexpr int32_t kMaxHdrKernelSize = 50;      // radius of a full "Radius" slider
+constexpr int32_t kDiff = 65536;               // index of difference 0 in a signed-difference table
+
+// The stored weight of a value x: 65535 above 1, else trunc(x x 65534 + 1);
+// below 0 (only out-of-range controls give it) and NaN store 1.
+inline uint16_t encode(float x)
+{
+    if (x > 1.f)
+        return 65535;
+    if (!(x >= 0.f))
+        return 1;
+    return uint16_t(int32_t(x * 65534.f + 1.f));
+}
+// x limited to 0..1 (NaN to 0), for the members that store a root of it.
+inline float unitClamp(float x) { return x > 1.f ? 1.f : (x >= 0.f ? x : 0.f); }
+// trunc(root x 65534 + 1) of a root already in 0..1.
+inline uint16_t encodeRoot(float root) { return uint16_t(int32_t(root * 65534.f + 1.f)); }
+
+// A signed-difference table holds f(k) at 65536 + k and at 65535 - k, so that a
+// difference d reads entry 65536 + d (d = -k reads f(k - 1)).
+template <class T> inline void storeDiff(T* table, int32_t k, T f)
+{
+    table[kDiff + k] = f;
+    table[kDiff - 1 - k] = f;
+}
+
+// The per-run record the tasks read.
+struct Values : TaskValues {
+    float D = 0.f;       // day/night target
+    float W = 0.f;       // exposure factor (2w)^3
+    float bp = 0.f;      // bilateral power
+    float p5 = 0.f;      // luminance exponent
+    int32_t wr = 0, wg = 0, wb = 0; // integer luminance weights of the member
+    void* own = nullptr; // the member's own buffer
+    uint16_t constant = 1;
+    float bpScale = 1.99f; // set by a member before the controls are read
+    int32_t lumScale = 16383;
+};
+
+// The radius and loop step of a run: r0 = trunc(p0 x 50 x previewscalingfactor x
+// unit_kernel_multiplier), s = MP_calcLoopstep(loopstep, r0), r = r0 - r0 mod s,
+// at least 1.
+struct Radius {
+    int32_t r0;
+    int32_t r;
+    int32_t s;
+};
+Radius radiusOf(const MP_Params& params);
+// Fills sizes, radius, step and controls of the record (after the member's setup).
+void readControls(Values& v, int32_t sizex, int32_t sizey, const MP_Params& params);
+
+// Integer luminance (wr R + wg G + wb B) >> 14 with the record's weights.
+inline int32_t lum(const Values& v, const uint16_t* px)
+{
+    return (v.wr * int32_t(px[0]) + v.wg * int32_t(px[1]) + v.wb * int32_t(px[2])) >> 14;
+}
+inline const uint16_t* pixelAt(const Values& v, size_t index)
+{
+    return static_cast<const uint16_t*>(v.source) + index * 3;
+}
+
+// The four direct neighbours of (x, y), clamped at the border, as pixel indices.
+struct Neighbours {
+    size_t up, left, right, down;
+};
+inline Neighbours neighbours(const Values& v, int32_t x, int32_t y)
+{
+    const size_t w = size_t(v.sizex);
+    const size_t row = size_t(y) * w;
+    return Neighbours{size_t(y > 0 ? y - 1 : 0) * w + size_t(x), row + size_t(x > 0 ? x - 1 : 0),
+                      row + size_t(x + 1 < v.sizex ? x + 1 : x),
+                      size_t(y + 1 < v.sizey ? y + 1 : y) * w + size_t(x)};
+}
+template <class F> inline void forNeighbours(const Neighbours& n, F&& f)
+{
+    f(n.up);
+    f(n.down);
+    f(n.left);
+    f(n.right);
+}
+
+// The window of (x, y): rows max(-r, -y)..min(r, sizey - 1 - y) in steps of
+// `step`, in row ky the columns within lx[500 + ky] in the same steps;
+// f(pixel index, ky, kx) for every sample.
+template <class F> inline void walkWindow(const Values& v, const MP_Params& p, int32_t x, int32_t y, int32_t step, F&& f)
+{
+    const int32_t r = v.kernelsize;
+    const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
+    for (int32_t ky = y1; ky <= y2; ky += step) {
+        const int32_t l = MP_windowRowHalfWidth(&p, ky);
+        const int32_t x1 = std::max(-l, -x), x2 = std::min(l, v.sizex - 1 - x);
+        const size_t row = size_t(y + ky) * size_t(v.sizex) + size_t(x);
+        for (int32_t kx = x1; kx <= x2; kx += step)
+            f(row + size_t(ptrdiff_t(kx)), ky, kx);
+    }
+}
+
+enum class Pass { Table, Table2, Luminance, Spatial };
+enum class Walk { Loop, One, None };
+
+template <class Op> void tableTask(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    for (int32_t k = t.yfrom; k < t.yto; ++k)
+        Op::table(v, k);
+}
+template <class Op> void table2Task(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    for (int32_t k = t.yfrom; k < t.yto; ++k)
+        Op::table2(v, k);
+}
+template <class Op> void lumTask(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        Op::lumRow(v, y);
+}
+template <class Op> void mainTask(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < v.sizex; ++x)
+            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::main(v, *t.params, x, y);
+}
+template <class Op> void size1Task(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < v.sizex; ++x)
+            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::size1(v, x, y);
+}
+
+// The main pass: bands of 64 x T rows, a wait after each, no progress.
+bool runMainBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey);
+
+template <class Op> int32_t runDriver(int32_t sizex, int32_t sizey, float* source, float* dest, MP_Params* params)
+{
+    Values v;
+    Op::setup(v, *params);
+    readControls(v, sizex, sizey, *params);
+    v.source = source;
+    v.dest = dest;
+    const size_t scratchBytes = Op::scratchBytes(v);
+    if (scratchBytes > 0) {
+        v.scratch = MP_UpdateBuffer(scratchBytes);
+        if (!v.scratch)
+            return MP_OUTOFMEMORY;
+    }
+    const size_t ownBytes = Op::ownBytes(v);
+    MP_HostBuffer own(ownBytes);
+    if (ownBytes > 0 && !own.ok())
+        return MP_OUTOFMEMORY;
+    v.own = ownBytes > 0 ? own.as() : nullptr;
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+    for (Pass pass : Op::kOrder) {
+        switch (pass) {
+        case Pass::Table:
+            if constexpr (requires { &Op::table; })
+                MP_runTablePass(tableTask<Op>, tpl);
+            break;
+        case Pass::Table2:
+            if constexpr (requires { Op::kTable2Entries; })
+                MP_runTablePass(table2Task<Op>, tpl, Op::kTable2Entries);
+            break;
+        case Pass::Luminance:
+            if constexpr (requires { &Op::lumRow; })
+                MP_runRowPass(lumTask<Op>, tpl, sizey);
+            break;
+        case Pass::Spatial: {
+            const float r = float(v.kernelsize);
+            MP_fillLocalexp(v.kernelsize, 1.f / (r * r), params);
+            break;
+        }
+        }
+    }
+    MP_TaskFunc task = mainTask<Op>;
+    if constexpr (Op::kWalk != Walk::None)
+        if (v.kernelsize <= 1)
+            task = size1Task<Op>;
+    runMainBands(task, tpl, sizey);
+    return MP_SUCCESS;
+}
+
+} // namespace hdrw
+
+// Defines the kernel host MP_calcPixel<word> of member Op (at file scope, after
+// the member's namespace is closed).
+#define MP_HDR_WEIGHT_HOST(word, Op)                                                                         \
+    int32_t MP_calcPixel##word(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t, \
+                               MP_Params* params)                                                            \
+    {                                                                                                        \
+        return hdrw::runDriver<hdrw::Op>(width, height, source, dest, params);                               \
+    }

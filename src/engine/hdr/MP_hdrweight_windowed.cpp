@@ -1,0 +1,342 @@
+// Windowed weighting members: colour deviation, logarithmic and quadric
+// luminance differences, saturation and lightness, luminance entropy. Each rates
+// a pixel by a range- and distance-weighted measure over its window.
+#include "engine/hdr/MP_hdrweight.h"
+
+namespace hdrw {
+namespace {
+
+constexpr float kLn2Inv = 1.f / 0.693147182f; // 1 / logf(2)
+
+// The range-weight table 1 / (v + 0.001) as a signed-difference table.
+inline void storeRangeWeight(int32_t k, float v) { storeDiff(MP_temp4_table, k, 1.f / (v + 0.001f)); }
+inline float rangeWeight(int32_t d) { return MP_temp4_table[kDiff + d]; }
+inline size_t at(const Values& v, int32_t x, int32_t y) { return size_t(y) * size_t(v.sizex) + size_t(x); }
+inline size_t pixels(const Values& v) { return size_t(v.sizex) * size_t(v.sizey); }
+
+// "Luminanz RGB": the colour deviation from the luminance, relative to the
+// pixel's own luminance. Record: L (int) and C (float).
+struct LumRgb {
+    struct Rec {
+        int32_t L;
+        float C;
+    };
+    static constexpr Pass kOrder[] = {Pass::Luminance, Pass::Spatial, Pass::Table};
+    static constexpr Walk kWalk = Walk::Loop;
+    static void setup(Values& v, const MP_Params&) { v.lumScale = 16384; }
+    static size_t scratchBytes(const Values& v) { return pixels(v) * sizeof(Rec); }
+    static size_t ownBytes(const Values&) { return 0; }
+    static const Rec* recs(const Values& v) { return static_cast<const Rec*>(v.scratch); }
+
+    static void lumRow(const Values& v, int32_t y)
+    {
+        Rec* out = static_cast<Rec*>(v.scratch) + at(v, 0, y);
+        const uint16_t* px = pixelAt(v, at(v, 0, y));
+        for (int32_t x = 0; x < v.sizex; ++x, px += 3) {
+            const int32_t L = lum(v, px);
+            const int32_t c = (std::abs(px[1] - L) + std::abs(px[0] - L) + std::abs(px[2] - L)) >> 2;
+            out[x] = Rec{L, float(c)};
+        }
+    }
+    static void table(const Values& v, int32_t k)
+    {
+        const float f = float(k) * kNorm;
+        MP_temp_table[k] = powf(f * 4.f, v.bp);
+        storeRangeWeight(k, f);
+        MP_temp5_table[k] = (1.f - fabsf(v.D - f)) * v.W;
+    }
+    static float colourTerm(float I, float C)
+    {
+        const float q = I * C;
+        return MP_temp_table[q < 65535.f ? int32_t(q) : 65535];
+    }
+    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    {
+        const uint16_t* px = pixelAt(v, at(v, x, y));
+        const float F = float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
+        const int32_t H = std::min(int32_t(F * 65535.f), 65535);
+        const float I = 1.f / (F + 0.001f);
+        float S = 0.f, N = 0.f;
+        walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
+            const Rec& r = recs(v)[i];
+            const float w = MP_localexpAt(ky, kx) * rangeWeight(H - r.L);
+            S += w * colourTerm(I, r.C);
+            N += w;
+        });
+        return encode((1.f - fabsf(v.D - F)) * S / N * v.W);
+    }
+    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    {
+        const int32_t L0 = recs(v)[at(v, x, y)].L;
+        const float I = rangeWeight(L0);
+        float Sw = 0.f, St = 0.f;
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            const Rec& r = recs(v)[i];
+            const float w = rangeWeight(L0 - r.L);
+            St += w * colourTerm(I, r.C);
+            Sw += w;
+        });
+        return encode(MP_temp5_table[L0] * St / Sw);
+    }
+};
+
+// "logarithmische Luminanz": a power of the squared base-2 logarithm
+// difference, read from a table of 2^19 entries. Record: Lp and G = log2 Lp.
+// A black pixel's logarithm is taken as that of 1/65535, the darkest value a
+// sample can have, so that no infinity enters the sums.
+struct LogLinear {
+    struct Rec {
+        float Lp;
+        float G;
+    };
+    static constexpr int32_t kTable2Entries = 524288;
+    static constexpr int32_t kMask = 524287;
+    static constexpr float kInv524287 = 1.f / 524287.f;
+    static constexpr Pass kOrder[] = {Pass::Table, Pass::Table2, Pass::Luminance, Pass::Spatial};
+    static constexpr Walk kWalk = Walk::Loop;
+    static void setup(Values& v, const MP_Params&) { v.bpScale = 1.999f; }
+    static size_t scratchBytes(const Values& v) { return pixels(v) * sizeof(Rec); }
+    static size_t ownBytes(const Values&) { return size_t(kTable2Entries) * sizeof(float); }
+    static const Rec* recs(const Values& v) { return static_cast<const Rec*>(v.scratch); }
+    static const float* t2(const Values& v) { return static_cast<const float*>(v.own); }
+
+    static void table(const Values& v, int32_t k)
+    {
+        const float lp = powf(float(k) * kNorm, v.p5);
+        MP_temp2_table[k] = lp;
+        MP_temp3_table[k] = logf(lp > 0.f ? lp : kNorm) * kLn2Inv;
+    }
+    static void table2(const Values& v, int32_t i)
+    {
+        const float g = (float(i) * (float(i) * kInv524287)) * kInv524287;
+        static_cast<float*>(v.own)[i] = fabsf(1.f - v.bp) > 0.001f ? powf(g, v.bp) : g;
+    }
+    static void lumRow(const Values& v, int32_t y)
+    {
+        Rec* out = static_cast<Rec*>(v.scratch) + at(v, 0, y);
+        const uint16_t* px = pixelAt(v, at(v, 0, y));
+        for (int32_t x = 0; x < v.sizex; ++x, px += 3) {
+            const int32_t L = lum(v, px);
+            out[x] = Rec{MP_temp2_table[L], MP_temp3_table[L]};
+        }
+    }
+    // The low 19 bits of trunc(d x 524287): differences of 1 or more wrap around.
+    static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
+    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    {
+        const Rec c = recs(v)[at(v, x, y)];
+        float S = 0.f, N = 0.f;
+        walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
+            const float d = recs(v)[i].G - c.G;
+            const float w = MP_localexpAt(ky, kx) / (fabsf(d) + 0.001f);
+            S += w * t2(v)[index(d)];
+            N += w;
+        });
+        const float x1 = (1.f - fabsf(v.D - c.Lp)) * S / N * v.W * 150.f;
+        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+    }
+    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    {
+        const Rec c = recs(v)[at(v, x, y)];
+        float Sw = 0.f, St = 0.f;
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            const float d = fabsf(recs(v)[i].G - c.G);
+            const float w = 1.f / (d + 0.001f);
+            Sw += w;
+            St += w * t2(v)[index(d)];
+        });
+        const float dn = v.D - c.Lp;
+        const float night = dn >= 0.f ? 1.f - dn : 1.f;
+        const float x1 = night * 150.f * v.W / Sw * St;
+        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+    }
+};
+
+// The transformed luminance Lt = trunc(L^p5 x 65535) of every pixel, shared by
+// the quadric and entropy members (record: 16 bits).
+struct LtMap {
+    static size_t scratchBytes(const Values& v) { return pixels(v) * 2; }
+    static size_t ownBytes(const Values&) { return 0; }
+    static const uint16_t* map(const Values& v) { return static_cast<const uint16_t*>(v.scratch); }
+    static void storeLt(const Values& v, int32_t k, float f)
+    {
+        MP_itemp_table[k] = int32_t(powf(f, v.p5) * 65535.f);
+    }
+    static void lumRow(const Values& v, int32_t y)
+    {
+        uint16_t* out = static_cast<uint16_t*>(v.scratch) + at(v, 0, y);
+        const uint16_t* px = pixelAt(v, at(v, 0, y));
+        for (int32_t x = 0; x < v.sizex; ++x, px += 3)
+            out[x] = uint16_t(MP_itemp_table[lum(v, px)]);
+    }
+};
+
+// "quadrische Luminanz": the range-weighted mean of |d|^(4 bp), stored as its
+// eighth root.
+struct Quadric : LtMap {
+    static constexpr Pass kOrder[] = {Pass::Table, Pass::Luminance, Pass::Spatial};
+    static constexpr Walk kWalk = Walk::Loop;
+    static void setup(Values& v, const MP_Params&) { v.lumScale = 16384; }
+    static void table(const Values& v, int32_t k)
+    {
+        const float f = float(k) * kNorm;
+        storeRangeWeight(k, f);
+        storeDiff(MP_temp_table, k, powf(f, 4.f * v.bp) * (1.f / (f + 0.001f)));
+        MP_temp5_table[k] = (1.f - fabsf(v.D - f)) * v.W * 150.f;
+        storeLt(v, k, f);
+    }
+    static uint16_t store(float x) { return encodeRoot(sqrtf(sqrtf(sqrtf(unitClamp(x))))); }
+    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    {
+        const int32_t t = map(v)[at(v, x, y)];
+        float S = 0.f, N = 0.f;
+        walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
+            const int32_t d = t - map(v)[i];
+            const float ls = MP_localexpAt(ky, kx);
+            N += ls * rangeWeight(d);
+            S += ls * MP_temp_table[kDiff + d];
+        });
+        return store(MP_temp5_table[t] * S / N);
+    }
+    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    {
+        const int32_t t = map(v)[at(v, x, y)];
+        float S = 0.f, N = 0.f;
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            const int32_t d = t - map(v)[i];
+            S += MP_temp_table[kDiff + d];
+            N += rangeWeight(d);
+        });
+        return store(MP_temp5_table[t] * S / N);
+    }
+};
+
+// "Farbsättigung": differences of HSV value and of the min/max ratio (a
+// saturation), range-weighted by the luminance. Record: V and Q; the luminance
+// lives in the member's own map.
+struct SatLig {
+    struct Rec {
+        int32_t V;
+        int32_t Q;
+    };
+    static constexpr Pass kOrder[] = {Pass::Luminance, Pass::Spatial, Pass::Table};
+    static constexpr Walk kWalk = Walk::Loop;
+    static void setup(Values& v, const MP_Params&) { v.lumScale = 16384; }
+    static size_t scratchBytes(const Values& v) { return pixels(v) * sizeof(Rec); }
+    static size_t ownBytes(const Values& v) { return pixels(v) * 2; }
+    static const Rec* recs(const Values& v) { return static_cast<const Rec*>(v.scratch); }
+    static const uint16_t* lums(const Values& v) { return static_cast<const uint16_t*>(v.own); }
+
+    static void lumRow(const Values& v, int32_t y)
+    {
+        Rec* out = static_cast<Rec*>(v.scratch) + at(v, 0, y);
+        uint16_t* L = static_cast<uint16_t*>(v.own) + at(v, 0, y);
+        const uint16_t* px = pixelAt(v, at(v, 0, y));
+        for (int32_t x = 0; x < v.sizex; ++x, px += 3) {
+            L[x] = uint16_t(lum(v, px));
+            const int32_t V = std::max({px[0], px[1], px[2]});
+            const int32_t lo = std::min({px[0], px[1], px[2]});
+            out[x] = Rec{V, V > 0 ? int32_t(float(lo) / float(V) * 65535.f) : 0};
+        }
+    }
+    static void table(const Values& v, int32_t k)
+    {
+        const float f = float(k) * kNorm;
+        storeDiff(MP_temp_table, k, MP_pow(f, v.bp));
+        storeRangeWeight(k, f);
+        MP_temp5_table[k] = (1.f - fabsf(v.D - f)) * v.W * 10.f;
+    }
+    static float term(const Rec& n, const Rec& c)
+    {
+        return MP_temp_table[kDiff + n.V - c.V] + MP_temp_table[kDiff + n.Q - c.Q];
+    }
+    static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
+    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    {
+        const size_t c = at(v, x, y);
+        const int32_t L0 = lums(v)[c];
+        float S = 0.f, N = 0.f;
+        walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
+            const float w = MP_localexpAt(ky, kx) * rangeWeight(L0 - lums(v)[i]);
+            S += w * term(recs(v)[i], recs(v)[c]);
+            N += w;
+        });
+        return store(MP_temp5_table[L0] * S / N);
+    }
+    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    {
+        const size_t c = at(v, x, y);
+        const int32_t L0 = lums(v)[c];
+        const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
+        const float s1 = MP_localexpAt(0, 1);
+        float Sr = 0.f, ST = 0.f;
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            const float rn = rangeWeight(L0 - lums(v)[i]);
+            ST += rn * term(recs(v)[i], recs(v)[c]);
+            Sr += rn;
+        });
+        return store(MP_temp5_table[L0] * (s1 * ST) / (s1 * Sr + wc));
+    }
+};
+
+// "Luminanz Entropie": an entropy term plus |d|^0.1, raised to bp through a
+// table over 0..2, range- and distance-weighted.
+struct LumEntropy : LtMap {
+    static constexpr Pass kOrder[] = {Pass::Table, Pass::Luminance, Pass::Spatial};
+    static constexpr Walk kWalk = Walk::Loop;
+    static void setup(Values& v, const MP_Params&) { v.lumScale = 16384; }
+    static void table(const Values& v, int32_t k)
+    {
+        const float f = float(k) * kNorm;
+        storeDiff(MP_temp_table, k, powf(f, 0.1f));
+        MP_temp2_table[k] = -f * logf(f * 0.999f + 0.001f) * kLn2Inv;
+        MP_temp3_table[k] = powf(2.f * f, v.bp);
+        storeRangeWeight(k, f);
+        MP_temp5_table[k] = (1.f - fabsf(v.D - f)) * v.W;
+        storeLt(v, k, f);
+    }
+    static float term(int32_t d, int32_t ltn)
+    {
+        const float Qv = MP_temp2_table[ltn] + MP_temp_table[kDiff + d];
+        const int32_t q = Qv < 0.f ? 0 : (Qv > 2.f ? 65535 : int32_t(Qv * 32767.5f));
+        return MP_temp3_table[q];
+    }
+    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    {
+        const int32_t t = map(v)[at(v, x, y)];
+        float S = 0.f, N = 0.f;
+        walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
+            const int32_t ltn = map(v)[i];
+            const int32_t d = t - ltn;
+            const float P = rangeWeight(d);
+            const float ls = MP_localexpAt(ky, kx);
+            S += ls * P * term(d, ltn);
+            N += ls * P;
+        });
+        const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - t)) * kNorm;
+        return encode(day * S / N * v.W);
+    }
+    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    {
+        const int32_t t = map(v)[at(v, x, y)];
+        const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
+        const float s1 = MP_localexpAt(0, 1);
+        float Sr = 0.f, St = 0.f;
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            const int32_t ltn = map(v)[i];
+            const float rn = rangeWeight(t - ltn);
+            St += rn * term(t - ltn, ltn);
+            Sr += rn;
+        });
+        return encode(MP_temp5_table[t] * (wc * term(0, t) + s1 * St) / (wc + s1 * Sr));
+    }
+};
+
+} // namespace
+} // namespace hdrw
+
+MP_HDR_WEIGHT_HOST(HDRlumrgb, LumRgb)
+MP_HDR_WEIGHT_HOST(HDRloglinear, LogLinear)
+MP_HDR_WEIGHT_HOST(HDRquadriclinear, Quadric)
+MP_HDR_WEIGHT_HOST(HDRsatlig, SatLig)
+MP_HDR_WEIGHT_HOST(HDRlumentropy, LumEntropy)
