@@ -273,6 +273,9 @@ public:
     QPushButton* DeNoiseShowDifferenceButton = nullptr;
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
+    // Writes the current result to `path` at quality 100; false when nothing was written.
+    bool SaveBrowserImage(const QString& path);
+
     // HDRDockWidget and IProject.
     void GetInfoText(QString& text) override { text = m_sInfoText; }
     void SaveProject(QSettings& settings, const QString& dataFolder) override;
