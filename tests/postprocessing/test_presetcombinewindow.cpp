@@ -79,8 +79,20 @@ protected:
 TEST_F(CombineWindow, SelectorsOfferLoadablePresetsAndTheResultChainsAThenB)
 {
     ASSERT_TRUE(library_->GetPresetGroupBox(1)->m_bLoadFailed);
+    // A photo to preview on: a horizontal ramp.
+    std::vector<unsigned short> photo(size_t(96) * 64 * 3);
+    for (size_t i = 0; i < photo.size(); ++i)
+        photo[i] = static_cast<unsigned short>(((i / 3) % 96) * 680);
+    PPPresets::SDocument document;
+    document.preview = photo.data();
+    document.previewSize = QSize(96, 64);
+    document.width = 96;
+    document.height = 64;
+    host_.document = document;
     library_->LabelClicked(library_->GetPresetGroupBox(2));
     window_->show();
+    for (HDRPresetGroupBox* tile : {window_->PreviewA(), window_->PreviewB(), window_->ResultTile()})
+        EXPECT_FALSE(tile->Label()->pixmap().isNull()) << "each tile previews the photo";
     // The load-failed preset is missing; the item data still name the library's tiles.
     EXPECT_EQ(Items(window_->SelectorA()), QStringList({"percent Alpha=0", "user Beta=2"}));
     EXPECT_EQ(Items(window_->SelectorB()), Items(window_->SelectorA()));

@@ -34,6 +34,8 @@ public:
     bool SaveImage(const QString& path, unsigned short*, int, int) override
     {
         saved << path;
+        if (saved.size() == escapeAt)
+            MP_UI_SetKeyPressedMode(1);  // Escape pressed while this picture was computed
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
     }
@@ -56,6 +58,7 @@ public:
     QString model = "EOS 30D";
     int iso = 800;
     IVariantBrowser* browser = nullptr;
+    int escapeAt = -1;
 };
 
 // The preview-mode button as the runs toggle it, with the confirmations.
@@ -198,6 +201,28 @@ TEST_F(LibraryRuns, GalleryWithoutShownPresetsHoldsTheSourceImageAlone)
     EXPECT_EQ(page.count("<td"), 1);
     EXPECT_FALSE(page.contains("Kamera"));
     EXPECT_EQ(QDir(Gallery() + "images/Alle/").entryList(QDir::Files), QStringList{"000_Originalbild.jpg"});
+}
+
+TEST_F(LibraryRuns, EscapeAsksAndNoContinuesWhileYesKeepsTheImagesMadeSoFar)
+{
+    auto dock = Library(5);
+    preview_.preview = true;
+    host_.escapeAt = 3;  // the source image and two presets
+    preview_.yes = false;
+    dock->galleryButtonClicked();
+    EXPECT_EQ(preview_.asked.value(0), "Berechnung abbrechen?|Soll die Berechnung der Galerie wirklich abgebrochen werden?");
+    EXPECT_EQ(host_.saved.size(), 6) << "answered no: the gallery goes on";
+    EXPECT_EQ(MP_UI_GetShowPreviewGenerationMode(), 0);
+
+    QDir(Gallery()).removeRecursively();
+    host_.saved.clear();
+    preview_.yes = true;
+    dock->galleryButtonClicked();
+    EXPECT_EQ(host_.saved.size(), 3);
+    const QString page = Read(Gallery() + "Alle.html");
+    EXPECT_EQ(page.count("<td"), 3) << "the page lists the images made";
+    EXPECT_EQ(MP_UI_GetKeyPressedMode(), 1);
+    MP_UI_SetKeyPressedMode(0);
 }
 
 TEST_F(LibraryRuns, CancelledFolderDialogRestoresThePreviewModeAndWritesNothing)
