@@ -310,6 +310,8 @@ public:
     // The magnifier's view mode and the coordinates last passed to its update.
     int m_iRadarMode = 0;
     float m_fRadarLastX = -1.0f, m_fRadarLastY = -1.0f;
+    // Writes the current result to `path` at quality 100; false when nothing was written.
+    bool SaveBrowserImage(const QString& path);
 
     // HDRDockWidget and IProject.
     void GetInfoText(QString& text) override { text = m_sInfoText; }

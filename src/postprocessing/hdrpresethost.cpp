@@ -2,11 +2,14 @@
 #include "postprocessing/hdrpresethost.h"
 
 #include "app/platform.h"
+#include "pipeline/services.h"
 #include "postprocessing/dockhost.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <atomic>
 #include <cstdlib>
@@ -36,6 +39,53 @@ bool IHost::AskText(QWidget* parent, const QString& title, const QString& label,
     answer = dialog.textValue();
     return true;
 }
+
+QStringList IHost::AskOpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter)
+{
+    QString selected = filter;
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter, &selected);
+}
+
+QString IHost::AskSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    QString selected = filter;
+    return QFileDialog::getSaveFileName(parent, caption, path, filter, &selected);
+}
+
+void IHost::Inform(QWidget* parent, const QString& title, const QString& text, bool warning)
+{
+    HDRMessageBox box(parent, warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QString(),
+                      QCoreApplication::translate("HDRPresetsDockWidget", "Ok"));
+    box.exec();
+}
+
+QString IHost::AskFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
+QString IHost::DialogStartFolder() const { return QDir::homePath(); }
+
+unsigned short* IHost::ResultBuffer(int*, int*) { return nullptr; }
+
+unsigned short* IHost::MasterBuffer(int* width, int* height)
+{
+    Services::IMainWindow* window = Services::MainWindow();
+    return window ? window->GetActualMasterBuffer(width, height) : nullptr;
+}
+
+bool IHost::SaveImage(const QString&, unsigned short*, int, int) { return false; }
+
+void IHost::CameraInfo(QString& model, int& iso) const
+{
+    model.clear();
+    iso = -1;
+}
+
+QDateTime IHost::Now() const { return QDateTime::currentDateTime(); }
+
+IVariantBrowser* IHost::VariantBrowser() { return nullptr; }
 
 void IHost::NoSystemPresets()
 {

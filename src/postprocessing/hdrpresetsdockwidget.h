@@ -6,7 +6,10 @@
 //
 // The dock is split over files by concern: hdrpresetsdockwidget.cpp (folders,
 // grid, selection, settings pushed into every preset), _filter.cpp (categories,
-// search and tags) and _previews.cpp (the thumbnail timer and its guard).
+// search and tags), _previews.cpp (the thumbnail timer and its guard),
+// _userfiles.cpp (new, duplicated, deleted and reordered user presets),
+// _project.cpp (the library's part of project files), _import.cpp (import
+// checks, import and export) and _gallery.cpp (the gallery and the variant browser).
 #pragma once
 
 #include "app/project.h"
@@ -44,8 +47,10 @@ public:
     ~HDRPresetsDockWidget() override;
 
     void GetInfoText(QString& text) override;
-    void SaveProject(QSettings&, const QString&) override {}
-    void LoadProject(QSettings&, const QString&) override {}
+    // The selected tile, scroll positions, category buttons and copies of the
+    // presets with unsaved changes in the project's data folder.
+    void SaveProject(QSettings& settings, const QString& dataFolder) override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     // ---- Tiles and grid ---------------------------------------------------------------
     QWidget* CreateTitleWidget();
@@ -120,14 +125,28 @@ public slots:
     void createOnePreview();
     void shopButtonClicked();
     void combineButtonClicked();
-    // Requests of a tile that the user-preset files handle; nothing here yet.
-    void favouritePresetClicked(HDRPresetGroupBox*) {}
-    void copyPresetClicked(HDRPresetGroupBox*, QString) {}
-    void deletePresetClicked(HDRPresetGroupBox*) {}
-    void movePresetUpClicked(HDRPresetGroupBox*) {}
-    void movePresetDownClicked(HDRPresetGroupBox*) {}
-    void importButtonClicked() {}
-    void exportButtonClicked() {}
+    // The full path of the next free user preset file; creates nothing.
+    QString createNewPresetFilePath();
+    // Adds a tile for a user preset file that exists, shows it and applies it.
+    void createNewPresetFromFilePath(QString FilePath);
+    // The tile requests: duplicate into a new user preset, delete, reorder, favourite.
+    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    // 0 importable; 1, 2, 3 "TimeStamp", "DisplayName", "Category" missing; 4 another
+    // family or a newer program; 5 a system or user preset of the same identity
+    // exists; 6 an add-on's preset. Changes nothing.
+    int CheckSettingsImportable(const QString& path);
+    void importButtonClicked();
+    void exportButtonClicked();
+    // Every shown preset applied to the photo, stored as JPEG files with an HTML
+    // page in a folder the user chooses, and the page opened in the browser.
+    void galleryButtonClicked();
+    // Every shown preset (at most 512) as a variant in the variants browser; the
+    // chosen one is applied.
+    void presetBrowserButtonClicked();
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -141,6 +160,16 @@ protected:
 
 private:
     void LoadPresetFolder(const QString& folder, const QString& filter, bool editable, const char* source);
+    // Exchanges a tile with its neighbour in `step` direction (-1 up, +1 down)
+    // when that neighbour has the same category.
+    void MovePreset(HDRPresetGroupBox* tile, int step);
+    // The indices of the tiles shown on screen, in list order; none while the dock is hidden.
+    QVector<int> ShownTiles() const;
+    // The last highlighted tile in list order, or null.
+    HDRPresetGroupBox* LastHighlighted() const;
+    // The name a tile's unsaved copy takes in a project's data folder.
+    QString ProjectCopyName(const HDRPresetGroupBox* tile) const;
+    HDRPresetGroupBox* ProjectCopyTile(const QString& fileName, const QString& dataFolder) const;
     // The preset's category or, with favourites, its place in favourites.ini.
     bool BelongsTo(const HDRPresetGroupBox* tile, int button) const;
 

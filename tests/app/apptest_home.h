@@ -32,6 +32,9 @@ protected:
         return QSettings(file, QSettings::IniFormat).value(key);
     }
 
+    // The library's host: its folders and the answers of its dialogs.
+    presettest::ScriptedHost& Presets() { return *presets_; }
+
 private:
     QTemporaryDir home_;
     QByteArray savedHome_;

@@ -1,10 +1,13 @@
 // Shared pieces of the preset-library tests: a library host whose folders,
-// add-on slots, name dialog answers, missing-preset stop and document are set by
-// the test, and a writer of small preset files.
+// add-on slots, name and file dialog answers, message boxes, missing-preset stop
+// and document are set by the test, confirmations answered by the test, and a
+// writer of small preset files.
 #pragma once
 
 #include "pipeline/postprocessing.h"
+#include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpresethost.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 
 #include <QDir>
 #include <QList>
@@ -12,7 +15,11 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace presettest {
 
@@ -64,6 +71,21 @@ public:
         answer = *answers.takeFirst();
         return true;
     }
+    QStringList AskOpenFiles(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        asked.append(caption + "|" + folder + "|" + filter);
+        return openAnswer;
+    }
+    QString AskSaveFile(QWidget*, const QString& caption, const QString& path, const QString& filter) override
+    {
+        asked.append(caption + "|" + path + "|" + filter);
+        return saveAnswer;
+    }
+    void Inform(QWidget*, const QString& title, const QString& text, bool warning) override
+    {
+        informed.append({title, text, warning});
+    }
+    QString DialogStartFolder() const override { return startFolder; }
     void NoSystemPresets() override { ++fatalCalls; }
     QString SystemPresetFolder() const override { return system; }
     QString UserPresetFolder() const override { return user; }
@@ -73,12 +95,48 @@ public:
     QMap<int, QString> addons;            // valid slots and their preset prefix
     QList<std::optional<QString>> answers; // name dialog: a text, or nullopt for cancel
     QStringList asked;
+    QStringList openAnswer;                // the multiple-file dialog's choice
+    QString saveAnswer;                    // the save dialog's choice
+    QString startFolder = QStringLiteral("/start");
+    struct SInform {
+        QString title, text;
+        bool warning;
+    };
+    QList<SInform> informed;
     std::optional<PPPresets::SDocument> document;
     int fatalCalls = 0;
     int homePages = 0;
 
 private:
     PPPresets::IHost* m_pPrevious;
+};
+
+// A library dock without parent, with its construction lines kept in *log.
+inline std::unique_ptr<HDRPresetsDockWidget> MakeDock(std::string* log = nullptr)
+{
+    std::ostringstream captured;
+    std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    auto dock = std::make_unique<HDRPresetsDockWidget>("Voreinstellungen", nullptr, Qt::WindowFlags());
+    std::cout.rdbuf(old);
+    if (log)
+        *log = captured.str();
+    return dock;
+}
+
+// Confirmations answered by the test.
+class ScriptedConfirmations : public PPChain::IHost {
+public:
+    ScriptedConfirmations() { PPChain::SetHost(this); }
+    ~ScriptedConfirmations() override { PPChain::SetHost(nullptr); }
+    bool ConfirmationsEnabled() const override { return enabled; }
+    bool Ask(QWidget*, const QString& title, const QString& text) override
+    {
+        asked << title + "|" + text;
+        return yes;
+    }
+    bool enabled = true;
+    bool yes = true;
+    QStringList asked;
 };
 
 // A system folder with the one preset every library needs, for tests that build

@@ -21,21 +21,7 @@ using presettest::WritePreset;
 
 namespace {
 
-// Confirmations answered by the test.
-class ScriptedConfirmations : public PPChain::IHost {
-public:
-    ScriptedConfirmations() { PPChain::SetHost(this); }
-    ~ScriptedConfirmations() override { PPChain::SetHost(nullptr); }
-    bool ConfirmationsEnabled() const override { return enabled; }
-    bool Ask(QWidget*, const QString& title, const QString& text) override
-    {
-        asked << title + "|" + text;
-        return yes;
-    }
-    bool enabled = true;
-    bool yes = true;
-    QStringList asked;
-};
+using presettest::ScriptedConfirmations;
 
 class PresetTileTest : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@
 #include "hdroperators/hdroperatordockwidget.h"
 #include "mainwindow/pending/optionswindow.h"
 #include "mainwindow/pending/panoramaview.h"
-#include "mainwindow/pending/presetcombinewindow.h"
+#include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "mainwindow/pending/rawdevelopmentwindow.h"

@@ -2,9 +2,11 @@
 
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/processingcontroller.h"
+#include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpresethost.h"
 
+#include <QDateTime>
 #include <QObject>
 
 namespace MainWindowPresets {
@@ -47,6 +49,50 @@ public:
                  QString& answer) override
     {
         return m_pPrevious->AskText(parent, title, label, text, answer);
+    }
+    QStringList AskOpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) override
+    {
+        return m_pPrevious->AskOpenFiles(parent, caption, folder, filter);
+    }
+    QString AskSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter) override
+    {
+        return m_pPrevious->AskSaveFile(parent, caption, path, filter);
+    }
+    void Inform(QWidget* parent, const QString& title, const QString& text, bool warning) override
+    {
+        m_pPrevious->Inform(parent, title, text, warning);
+    }
+    QString AskFolder(QWidget* parent, const QString& caption, const QString& folder) override
+    {
+        return m_pPrevious->AskFolder(parent, caption, folder);
+    }
+    unsigned short* ResultBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualResultBuffer(width, height);
+    }
+    unsigned short* MasterBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualMasterBuffer(width, height);
+    }
+    bool SaveImage(const QString& path, unsigned short* buffer, int width, int height) override
+    {
+        return m_pWindow->SaveImageFile(path, buffer, 100, false, width, height, QString(), nullptr)
+            == ResultWriter::EStatus::Ok;
+    }
+    void CameraInfo(QString& model, int& iso) const override
+    {
+        const CExposureSeries* series = m_pWindow->ProcessingController().CurrentSeries();
+        const CExposure* master = series ? series->m_pMaster : nullptr;
+        model = master ? master->m_strCameraModel : QString();
+        iso = master ? master->m_iISOSpeedRatings : -1;
+    }
+    QDateTime Now() const override { return m_pPrevious->Now(); }
+    IVariantBrowser* VariantBrowser() override { return m_pPrevious->VariantBrowser(); }
+    QString DialogStartFolder() const override
+    {
+        const QString last = m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        return last.isEmpty() ? m_pPrevious->DialogStartFolder() : last;
     }
     void NoSystemPresets() override { m_pPrevious->NoSystemPresets(); }
     QString SystemPresetFolder() const override { return m_pPrevious->SystemPresetFolder(); }

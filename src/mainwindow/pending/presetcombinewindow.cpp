@@ -1,6 +1,0 @@
-#include "mainwindow/pending/presetcombinewindow.h"
-
-HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget*)
-    : HDRToolDialog(QString(), parent)
-{
-}

@@ -1,0 +1,156 @@
+// The library's part of a project file: the selected tile, the scroll position
+// and the category buttons as keys, and a copy of every preset with unsaved
+// changes in the project's data folder, put back into its tile on loading. The
+// library's own preset files are never written here.
+//
+// A copy is found again by its file name, its time stamp serving only as a check:
+// presets made by combining all carry the stamp 0, so the stamp alone could put a
+// copy into the wrong tile, whose file a later save would then overwrite. Add-on
+// presets are copied under a name with "_va_" in it, the mark the load looks for.
+#include "postprocessing/hdrpresetsdockwidget.h"
+
+#include "pipeline/postprocessing.h"
+#include "pipeline/userfile.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/presetfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <iostream>
+
+namespace {
+
+// The data-folder names the load takes back, and so the ones a save clears first.
+QStringList CopyPatterns()
+{
+    return {QStringLiteral("noctaropp_v%1_*.ini").arg(2), QStringLiteral("noctaropp_vu_*.ini"),
+            QStringLiteral("*_va_*.ini")};
+}
+
+// The time stamp a copy in the data folder carries; 0 when it has none.
+uint32_t StampOf(const QString& path)
+{
+    if (!UserFile::IniUsable(path, UserFile::MAX_PRESET_BYTES))
+        return 0;
+    bool ok = false;
+    const qlonglong stamp = QSettings(path, QSettings::IniFormat).value("TimeStamp", 0).toLongLong(&ok);
+    return (ok && stamp >= 0 && stamp <= 0xFFFFFFFFLL) ? uint32_t(stamp) : 0;
+}
+
+bool IsAddonTile(const HDRPresetGroupBox* tile) { return tile->m_bEditable && !tile->m_bUserPreset; }
+
+} // namespace
+
+QString HDRPresetsDockWidget::ProjectCopyName(const HDRPresetGroupBox* tile) const
+{
+    const QString name = PresetFiles::FileNameOf(tile->PostProcessing()->m_sSettingsPath);
+    if (IsAddonTile(tile) && !name.contains(QLatin1String("_va_")))
+        return QStringLiteral("addon_va_") + name;
+    return name;
+}
+
+void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder)
+{
+    int selected = -1;
+    for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
+        if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
+            selected = i;
+    settings.setValue("PresetsDock/Selected", selected);
+    settings.setValue("PresetsDock/ScrollVerPos", m_pTileArea->verticalScrollBar()->value());
+    settings.setValue("PresetsDock/ScrollHorPos", m_pTileArea->horizontalScrollBar()->value());
+    for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
+        settings.setValue(QStringLiteral("Filter/Button%1").arg(i), m_vecCategoryButtons[i]->isChecked());
+
+    const QDir folder(dataFolder);
+    for (const QString& stale : folder.entryList(CopyPatterns(), QDir::Files, QDir::Name))
+        QFile::remove(folder.filePath(stale));
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        if (!tile->ResetButton()->isEnabled())
+            continue;
+        QString reason;
+        if (!PresetFiles::Write(*tile->PostProcessing(), dataFolder + "/" + ProjectCopyName(tile), false, true,
+                                &reason))
+            std::cout << "Preset copy not written: " << reason.toStdString() << std::endl;
+    }
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName, const QString& dataFolder) const
+{
+    const bool user = fileName.contains(QLatin1String("_vu_"));
+    const bool addon = !user && fileName.contains(QLatin1String("_va_"));
+    auto kindMatches = [&](const HDRPresetGroupBox* tile) {
+        return user ? tile->m_bUserPreset : addon ? IsAddonTile(tile) : !tile->m_bUserPreset && !tile->m_bEditable;
+    };
+    if (!user && !addon) {
+        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+            if (kindMatches(tile) && ProjectCopyName(tile) == fileName)
+                return tile;
+        return nullptr;
+    }
+    const uint32_t stamp = StampOf(dataFolder + "/" + fileName);
+    HDRPresetGroupBox* byStamp = nullptr;
+    int stampMatches = 0;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        if (!kindMatches(tile) || tile->PostProcessing()->m_uiTimeStamp != stamp)
+            continue;
+        if (ProjectCopyName(tile) == fileName)
+            return tile;
+        byStamp = tile;
+        ++stampMatches;
+    }
+    // A preset moved to another number since the save is still found by its stamp,
+    // as long as no other preset of its kind shares that stamp.
+    return stampMatches == 1 ? byStamp : nullptr;
+}
+
+void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder)
+{
+    const int selected = settings.value("PresetsDock/Selected", 0).toInt();
+    for (int j = 0; j < m_vecPresetGroupBoxes.size(); ++j) {
+        m_vecPresetGroupBoxes[j]->m_bCalculated = (j == selected);
+        m_vecPresetGroupBoxes[j]->SetLabelHighlight(false);
+    }
+    m_iPendingVScroll = settings.value("PresetsDock/ScrollVerPos", 0).toInt();
+    m_iPendingHScroll = settings.value("PresetsDock/ScrollHorPos", 0).toInt();
+
+    const QDir folder(dataFolder);
+    for (const QString& file : folder.entryList(CopyPatterns(), QDir::Files, QDir::Name)) {
+        HDRPresetGroupBox* tile = ProjectCopyTile(file, dataFolder);
+        if (!tile)
+            continue;
+        CPostProcessing* preset = tile->PostProcessing();
+        const QString own = preset->m_sSettingsPath;
+        preset->SetSettingsPath(folder.filePath(file));
+        preset->FromSettings();
+        preset->SetSettingsPath(own);
+        tile->ResetButton()->setEnabled(true);
+        if (QPushButton* save = tile->SaveButton())
+            save->setEnabled(true);
+    }
+
+    for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
+        m_vecCategoryButtons[i]->setChecked(settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
+    EnableFilterButtons();
+    _QPushButton* favourites = m_vecCategoryButtons[m_iFavouritesButton];
+    auto showAll = [this] {
+        m_vecCategoryButtons[0]->setChecked(true);
+        m_vecCategoryButtons[1]->setChecked(false);
+    };
+    if (!favourites->isEnabled() && favourites->isChecked()) {
+        favourites->setChecked(false);
+        showAll();
+    } else if (favourites->isChecked()) {
+        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+            if (tile->m_bCalculated && !HDRPresetGroupBox::IsInFavouritesList(tile->PostProcessing()->m_sSettingsPath)) {
+                favourites->setChecked(false);
+                showAll();
+            }
+    }
+    if (!m_vecCategoryButtons[1]->isEnabled() && m_vecCategoryButtons[1]->isChecked())
+        showAll();
+    filterButtonClicked();
+}
