@@ -6,7 +6,7 @@
 // true nor false counts as missing.
 #include "hdroperators/hdroperatordockwidget.h"
 
-#include "app/versionfold.h"
+#include "pipeline/versionfold.h"
 #include "hdroperators/operatorlist.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"

@@ -1,12 +1,13 @@
 // One number for a program version, so that versions compare as integers:
 // major x majorFactor + minor x minorFactor + build. Presets fold with
-// 10,000,000 and 100,000; other files use other factors. The parts may come
+// 10,000,000 and 100,000; profiles and other files use other factors. The parts may come
 // from a file, so the sum is formed in 64 bits where no int can overflow it.
 #pragma once
 
 #include <cstdint>
 
-constexpr int64_t FoldVersion(int major, int minor, int build, int64_t majorFactor, int64_t minorFactor)
+constexpr int64_t FoldVersion(int64_t major, int64_t minor, int64_t build, int64_t majorFactor,
+                              int64_t minorFactor)
 {
-    return int64_t(major) * majorFactor + int64_t(minor) * minorFactor + int64_t(build);
+    return major * majorFactor + minor * minorFactor + build;
 }
