@@ -171,7 +171,16 @@ TEST_P(AllHostsBuffersTest, SeparateBuffersMatchOneBuffer)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, AllHostsBuffersTest, ::testing::ValuesIn(kAllHosts),
+std::vector<const char*> imageHosts()
+{
+    std::vector<const char*> hosts;
+    for (const char* name : kAllHosts)
+        if (!testsupport::WritesOneChannelMap(name))
+            hosts.push_back(name);
+    return hosts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, AllHostsBuffersTest, ::testing::ValuesIn(imageHosts()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param + 12);
                          });

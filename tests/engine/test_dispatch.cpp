@@ -173,6 +173,8 @@ TEST_F(Dispatch, EveryHostRunsByNameInAndOutOfPlace)
             const int r = exec(name, in, out, w, h, &p);
             EXPECT_TRUE(r == 0 || r == -1) << r;
             EXPECT_EQ(in, src);
+            if (testsupport::WritesOneChannelMap(name))
+                continue;
             Image same = src;
             MP_Params q = recordFor(name);
             const int r2 = exec(name, same, same, w, h, &q);

@@ -87,6 +87,15 @@ inline MP_Params DispatchRecord(const char* name, float value, float curve)
     return p;
 }
 
+// The HDR weighting drivers take an exposure and write its one-channel weight
+// map into a separate buffer, and the weight-map blur works on such maps: tests
+// of image kernels (in place against out of place, RGB48 output) leave them to
+// their own tests.
+inline bool WritesOneChannelMap(const char* name)
+{
+    return std::strncmp(name, "MP_calcPixelHDR", 15) == 0 || std::strncmp(name, "MP_calcPixelFastHDR", 19) == 0;
+}
+
 // The names of the kernels of the table that have a host, in table order.
 inline std::vector<const char*> KernelsWithHost()
 {
