@@ -18,7 +18,7 @@
 #include "mainwindow/pending/histogramdock.h"
 #include "mainwindow/pending/infodock.h"
 #include "mainwindow/pending/operatordock.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "mainwindow/pending/panoramaview.h"
 #include "mainwindow/pending/presetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"

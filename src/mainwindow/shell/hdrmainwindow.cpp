@@ -6,6 +6,7 @@
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
+#include "mainwindow/shell/mainwindowchainhost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 
 #include "app/hdrprogresswindow.h"
@@ -216,6 +217,7 @@ void HDRMainWindow::CreatePresetDocks()
     LogStep("createPostProcessingDock");
 
     MainWindowPresets::InstallHost(this);
+    MainWindowChain::InstallHost(this);
     m_pPresetsDockWidget = Named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags()),
                                  "m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
