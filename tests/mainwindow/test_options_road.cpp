@@ -6,6 +6,7 @@
 #include "mainwindow/document_window_fixture.h"
 
 #include "options/hdroptionswindow.h"
+#include "postprocessing/chainhost.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QCheckBox>
@@ -40,6 +41,15 @@ TEST_F(OptionsRoad, TheWindowBuildsTheDialogAndTheFirstStartWritesTheFile)
     EXPECT_EQ(g_pOptionsWindow, window_->m_pOptionsWindow);
     EXPECT_EQ(window_->m_pOptionsWindow->objectName(), "options_window");
     EXPECT_EQ(QSettings(OptionsIni(), QSettings::IniFormat).allKeys().size(), 27);
+    // The chain editor asks its safety questions while the automatics page's box is checked.
+    QCheckBox* prompts = window_->m_pOptionsWindow->m_pSafetyPromptsCheckBox;
+    EXPECT_TRUE(prompts->isChecked());
+    EXPECT_TRUE(PPChain::Host().ConfirmationsEnabled());
+    // Switching them off warns first.
+    AnswerNextMessageBox(false);
+    prompts->setChecked(false);
+    EXPECT_FALSE(PPChain::Host().ConfirmationsEnabled());
+    prompts->setChecked(true);
     // The editor menu takes the captions of the dialog's editor boxes.
     EXPECT_EQ(window_->sendResultImageToNo2Act->text(), window_->m_pOptionsWindow->m_sExternalName[1]);
 }
