@@ -63,13 +63,21 @@ TEST_F(OptionsRoad, OkStoresTheChangesAndTheSaveFollowsThem)
     const QString results = Path("results");
     ASSERT_TRUE(QDir().mkpath(results));
 
-    ChangeOptions([results](HDROptionsWindow& o) {
+    // While the dialog is open the information dock shows its help; closing restores the text before.
+    window_->UpdateInfoText("<p>before</p>");
+    QString helpWhileOpen;
+    HDRMainWindow* w = window_.get();
+    ChangeOptions([results, w, &helpWhileOpen](HDROptionsWindow& o) {
+        helpWhileOpen = w->InfoDockHtml();
         o.m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS]->setText(results);
         o.m_pTabWidget->setCurrentIndex(2);
         o.m_pFFtifCompressionComboBox->setCurrentIndex(0);
         o.m_pToolTipsCheckBox->setChecked(false);
     });
     EXPECT_FALSE(window_->m_pOptionsWindow->isVisible());
+    EXPECT_TRUE(helpWhileOpen.contains("HDROptionsWindow Programm")) << helpWhileOpen.toStdString();
+    EXPECT_TRUE(window_->InfoDockHtml().contains("before"));
+    EXPECT_FALSE(window_->InfoDockHtml().contains("HDROptionsWindow"));
     EXPECT_TRUE(window_->m_pOptionsWindow->m_bSettingsApplied);
     const QSettings ini(OptionsIni(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("paths/results").toString(), results);
