@@ -206,6 +206,7 @@ protected:
 
 private:
     void BuildProgramPage();
+    void BuildProjectGroups(QWidget* page);
     void BuildExportPage();
     void BuildCalcPage();
     void BuildFileformatPage();

@@ -129,9 +129,16 @@ void HDROptionsWindow::BuildProgramPage()
     Row(inner)->addWidget(m_pToolTipsCheckBox);
     connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
 
+    BuildProjectGroups(page);
+}
+
+// Groups 6 to 8 of the program page: project compression, undo, preview size.
+void HDROptionsWindow::BuildProjectGroups(QWidget* page)
+{
+    QVBoxLayout* inner = nullptr;
     // 6 "Projekte", hidden: the project compression level.
     m_pCompressionGroupBox = Group(tr("Projekte"), page, &inner);
-    row = Row(inner);
+    QHBoxLayout* row = Row(inner);
     row->addWidget(FixedLabel(tr("Kompression"), 157, m_pCompressionGroupBox));
     m_pCompressionSlider = new HDRSlider(m_pCompressionGroupBox, tr("Stufe"), tr("aus"), tr("hoch"), " ", 0, 5, 1, 1,
                                          true, "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", false);
