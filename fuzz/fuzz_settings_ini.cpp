@@ -1,8 +1,10 @@
 // The settings INI files of the per-user folder, each reader given the same text:
 // the usage counters ("statistic.ini") and the keyboard shortcuts ("shortcuts.ini",
-// every category and name the file holds looked up as the main window looks them up)
-// the kernel speed flags ("kernel.ini") and the downloaded version file
-// ("versiondownload.ini", as stored and as read for every kind of locale).
+// every category and name the file holds looked up as the main window looks them up),
+// the kernel speed flags ("kernel.ini"), the downloaded version file
+// ("versiondownload.ini", as stored and as read for every kind of locale), and every
+// key through the value readers of the options and image-preparation files
+// ("options.ini", "rawdev.ini").
 #include "fuzz_support.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include "app/ShortcutHelper.h"
 #include "app/hdrstatistic.h"
+#include "app/settingsvalues.h"
 #include "mainwindow/shell/webtexts.h"
 #include "pipeline/openclmanager.h"
 
@@ -83,6 +86,24 @@ void ReadVersionFile(const uint8_t* data, size_t size)
     QFile::remove(path);
 }
 
+void ReadValues(const uint8_t* data, size_t size)
+{
+    const QString path = fuzz::WriteFile(fuzz::Fresh("options.ini"), data, size);
+    const QSettings ini(path, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) {
+        bool b = false;
+        double d = 0.0;
+        int i = 0;
+        QString text;
+        (void)SettingsValues::ReadBool(ini, key, SettingsValues::EBoolRule::Lenient, &b);
+        (void)SettingsValues::ReadBool(ini, key, SettingsValues::EBoolRule::Strict, &b);
+        (void)SettingsValues::ReadFinite(ini, key, &d);
+        (void)SettingsValues::ReadFiniteIn(ini, key, 10.0, 400.0, &d);
+        (void)SettingsValues::ReadIntIn(ini, key, 0, 15, &i);
+        (void)SettingsValues::ReadText(ini, key, &text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -91,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadShortcuts(data, size);
     ReadKernelIni(data, size);
     ReadVersionFile(data, size);
+    ReadValues(data, size);
     return 0;
 }

@@ -255,7 +255,8 @@ void HDRSlider::SetValueInt(int v)
 
 void HDRSlider::SetValueF(float x)
 {
-    x = Helper::MathClamp(x, 0.0f, 1.0f);
+    // A NaN would survive the clamp and become an undefined integer position.
+    x = std::isfinite(x) ? Helper::MathClamp(x, 0.0f, 1.0f) : 0.0f;
     SetValueInt(minimum() + int(std::trunc(float(maximum() - minimum() + 1) * x)));
 }
 

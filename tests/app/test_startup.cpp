@@ -9,6 +9,7 @@
 #include <QFileOpenEvent>
 #include <QMainWindow>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -314,6 +315,24 @@ TEST_F(ProgramProcess, NormalStartReachesTheEventLoop)
     EXPECT_EQ(process_.state(), QProcess::Running);
     EXPECT_FALSE(ReadAll(log).contains("Startup-Time"));
     EXPECT_TRUE(ReadAll(log).startsWith("Programm-ID: NOCTARO_1_2_DAF816D8\n"));
+}
+
+TEST_F(ProgramProcess, AFirstStartWritesTheOptionsFile)
+{
+    process_.start(program_, {});
+    ASSERT_TRUE(process_.waitForStarted(10000));
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += process_.readAllStandardOutput();
+            return out.contains("Startup-Time: ");
+        },
+        60000));
+    const QSettings ini(PerUser() + "options.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys().size(), 27);
+    EXPECT_EQ(ini.value("external/index").toInt(), 1);
+    EXPECT_EQ(ini.value("external/exportsuffix").toString(), "Noctaro");
+    EXPECT_EQ(ini.value("fileformat/m_pFFtifCompressionComboBox").toInt(), 3);
 }
 
 } // namespace

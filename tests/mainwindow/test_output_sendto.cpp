@@ -7,7 +7,7 @@
 #include "mainwindow/output/output_sendto.h"
 #include "app/editorexport.h"
 #include "hdroperators/hdroperatordockwidget.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
@@ -186,16 +186,16 @@ TEST_F(SendTo, HostileNamesReachTheEditorAsSingleArguments)
     // A name with a quote, "$", a backquote and blanks, written beside the source.
     Load("it's $HOME `id` a b.jpg");
     const QString script = WriteScript(Path("editor.sh"), Path("args.txt"));
-    g_pOptionsWindow->m_strExternal[1] = script;
-    g_pOptionsWindow->m_bSendToOriginalPath = true;
-    g_pOptionsWindow->m_iSendToFormat = 0;
+    g_pOptionsWindow->m_pExternalLineEdit[1]->setText(script);
+    g_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(true);
+    g_pOptionsWindow->m_pSaveFormatComboBox->setCurrentIndex(0);
     window_->sendResultImageToNo2Act->trigger();
     const QString target = Path("it's $HOME `id` a b.tif");
     ASSERT_EQ(arguments_.size(), 1);
     EXPECT_EQ(programs_.value(0), script);
     EXPECT_EQ(arguments_[0], QStringList{target});
     EXPECT_TRUE(QFileInfo::exists(target));
-    EXPECT_EQ(g_pOptionsWindow->m_iSelectedExternal, 1) << "the selection stays changed";
+    EXPECT_EQ(g_pOptionsWindow->m_iExternalIndex, 1) << "the selection stays changed";
 
     // The same send with a real launch: the script receives the name unchanged, and the stamp avoids the file.
     window_->m_Launcher = nullptr;
@@ -212,9 +212,9 @@ TEST_F(SendTo, HostileNamesReachTheEditorAsSingleArguments)
 TEST_F(SendTo, TemporaryFolderIsReusedWithoutStampAndANamelessSeriesSendsMyImage)
 {
     Load("photo.jpg");
-    g_pOptionsWindow->m_strExternal[0] = "sh";
-    g_pOptionsWindow->m_bSendToOriginalPath = false;
-    g_pOptionsWindow->m_iSendToFormat = 2;
+    g_pOptionsWindow->m_pExternalLineEdit[0]->setText("sh");
+    g_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(false);
+    g_pOptionsWindow->m_pSaveFormatComboBox->setCurrentIndex(2);
     window_->sendResultImageToNo1Act->trigger();
     window_->sendResultImageToNo1Act->trigger();
     const QString folder = QDir::tempPath() + "/NoctaroExport-" + QString::number(::getuid()) + "/";
@@ -233,7 +233,7 @@ TEST_F(SendTo, TemporaryFolderIsReusedWithoutStampAndANamelessSeriesSendsMyImage
 TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
 {
     Load("photo.jpg");
-    g_pOptionsWindow->m_strExternal[0] = "sh";
+    g_pOptionsWindow->m_pExternalLineEdit[0]->setText("sh");
     // A filter hand-over without an export path: the error is shown, nothing is written, the window stays.
     window_->SetImportApplication("Photoshop", "FILTER");
     window_->show();
@@ -254,7 +254,7 @@ TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
 TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
 {
     Load("photo.jpg");
-    g_pOptionsWindow->m_strExternal[3] = "sh";
+    g_pOptionsWindow->m_pExternalLineEdit[3]->setText("sh");
     window_->SetImportApplication("none", QString());
     window_->SendToImportApplication();
     EXPECT_TRUE(programs_.isEmpty());
@@ -270,6 +270,6 @@ TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
     window_->SetImportApplication("Photoshop Elements", "filter");
     EXPECT_FALSE(window_->IsFilterPluginMode());
     window_->SendToImportApplication();
-    EXPECT_EQ(g_pOptionsWindow->m_iSelectedExternal, 3);
+    EXPECT_EQ(g_pOptionsWindow->m_iExternalIndex, 3);
     ASSERT_EQ(programs_.size(), 1);
 }

@@ -5,7 +5,7 @@
 #include "mainwindow_fixture.h"
 
 #include "mainwindow/documents/undothumbnail.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "mainwindow/pending/timelinedock.h"
 #include "model/exposureseries.h"
 

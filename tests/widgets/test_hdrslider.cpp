@@ -55,7 +55,8 @@ TEST(HDRSliderValues, SetValueFCases)
     std::unique_ptr<HDRSlider> s(Make(0, 100));
     struct Case { float x; int v; };
     for (const Case& c : {Case{0.5f, 50}, Case{1.0f, 100}, Case{0.999f, 100}, Case{1.7f, 100}, Case{-0.3f, 0},
-                          Case{0.0f, 0}, Case{0.01f, 1}}) {
+                          Case{0.0f, 0}, Case{0.01f, 1}, Case{0.5f, 50}, Case{NAN, 0}, Case{0.5f, 50},
+                          Case{INFINITY, 0}, Case{0.5f, 50}, Case{-INFINITY, 0}}) {
         s->SetValueF(c.x);
         EXPECT_EQ(s->GetValueInt(), c.v) << c.x;
         EXPECT_EQ(s->InnerSlider()->value(), c.v);

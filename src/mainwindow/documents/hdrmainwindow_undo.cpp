@@ -11,7 +11,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "mainwindow/pending/timelinedock.h"
 #include "model/resultnames.h"
 #include "widgets/hdrdialogs.h"
@@ -237,7 +237,7 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
 {
     if (g_pOptionsWindow == nullptr)
         return;
-    const int n = m_pTimelineDock->GetAutoDeleteAmount(g_pOptionsWindow->UndoEntryLimit(),
+    const int n = m_pTimelineDock->GetAutoDeleteAmount(g_pOptionsWindow->UndoLimit(),
                                                        g_pOptionsWindow->m_pUndoSafetySpinBox->value());
     if (n <= 0)
         return;
@@ -252,7 +252,7 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
             return;
     }
     auto progress = CleanupProgress();
-    m_pTimelineDock->AutoDeleteCheck(g_pOptionsWindow->UndoEntryLimit(), g_pOptionsWindow->m_pUndoSafetySpinBox->value(),
+    m_pTimelineDock->AutoDeleteCheck(g_pOptionsWindow->UndoLimit(), g_pOptionsWindow->m_pUndoSafetySpinBox->value(),
                                      n);
 }
 

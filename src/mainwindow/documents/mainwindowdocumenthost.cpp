@@ -16,6 +16,7 @@
 #include "views/hdrimagepreview.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTimer>
@@ -71,9 +72,14 @@ void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QS
 }
 QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.fileFilterFromSettings(); }
 void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.fileFilterToSettings(filter); }
-// The options dialog offers no standard folders: none is set.
-QString CMainWindowDocumentHost::OptionsPath(EStandardFolder) { return QString(); }
-bool CMainWindowDocumentHost::ImportPreparationOption() { return false; }
+QString CMainWindowDocumentHost::OptionsPath(EStandardFolder folder)
+{
+    return w.m_pOptionsWindow ? w.m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(folder)) : QString();
+}
+bool CMainWindowDocumentHost::ImportPreparationOption()
+{
+    return w.m_pOptionsWindow && w.m_pOptionsWindow->m_pBildvorbereitungImportCheckBox->isChecked();
+}
 QString CMainWindowDocumentHost::PicturesFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

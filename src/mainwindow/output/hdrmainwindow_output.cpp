@@ -17,11 +17,13 @@
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
 
 #include <FreeImage.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -84,18 +86,17 @@ QString CompletePath(const QString& path, const QString& selectedFilter)
 
 ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
 {
+    // Taken on the GUI thread from the options dialog's file-format page; the writer gets a copy.
     ResultWriter::SSaveSettings s;
-    const QString file = m_strUserFolder + QStringLiteral("options.ini");
-    if (!UserFile::IniUsable(file))
+    const HDROptionsWindow* o = m_pOptionsWindow;
+    if (o == nullptr)
         return s;
-    const QSettings ini(file, QSettings::IniFormat);
-    s.iTiffCompression = ini.value(QStringLiteral("fileformat/m_pFFtifCompressionComboBox"), s.iTiffCompression).toInt();
-    s.iPngCompression = ini.value(QStringLiteral("fileformat/m_pFFpngCompressionComboBox"), s.iPngCompression).toInt();
-    s.bPngInterlace = ini.value(QStringLiteral("fileformat/m_pFFpngInterlaceCheckBox"), s.bPngInterlace).toBool();
-    s.fJpegQuality = ini.value(QStringLiteral("fileformat/m_pFFjpgQualitySlider"), s.fJpegQuality).toFloat();
-    s.bJpegOptimize = ini.value(QStringLiteral("fileformat/m_pFFjpgOptimizeCheckBox"), s.bJpegOptimize).toBool();
-    s.bJpegProgressive =
-        ini.value(QStringLiteral("fileformat/m_pFFjpgProgressiveCheckBox"), s.bJpegProgressive).toBool();
+    s.iTiffCompression = o->m_pFFtifCompressionComboBox->currentIndex();
+    s.iPngCompression = o->m_pFFpngCompressionComboBox->currentIndex();
+    s.bPngInterlace = o->m_pFFpngInterlaceCheckBox->isChecked();
+    s.fJpegQuality = o->m_pFFjpgQualitySlider->GetValueF();
+    s.bJpegOptimize = o->m_pFFjpgOptimizeCheckBox->isChecked();
+    s.bJpegProgressive = o->m_pFFjpgProgressiveCheckBox->isChecked();
     return s;
 }
 
@@ -163,7 +164,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
             }
         }
         QString selected = SaveFormats::FilterOf(int(remembered));
-        const QString start = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        // A results folder set in the options pins the start folder; the remembered one is then left alone.
+        const QString results =
+            m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+        const QString start = results.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
@@ -175,7 +179,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         }
         // A name without a known extension takes the chosen filter's: a save never writes nothing silently.
         path = SaveFormats::CompletePath(path, selected);
-        if (!sendTo)
+        if (!sendTo && results.isEmpty())
             pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     }
 

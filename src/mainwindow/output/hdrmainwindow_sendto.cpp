@@ -11,7 +11,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/output/output_sendto.h"
 #include "hdroperators/hdroperatordockwidget.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -76,7 +76,8 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
 
 QString HDRMainWindow::SelectedExternalEditor() const
 {
-    return g_pOptionsWindow ? g_pOptionsWindow->GetExternal() : QString();
+    return g_pOptionsWindow ? g_pOptionsWindow->GetExternal(HDROptionsWindow::EExternals(g_pOptionsWindow->m_iExternalIndex))
+                            : QString();
 }
 
 // ---- The send commands ----------------------------------------------------------------
@@ -113,8 +114,8 @@ void HDRMainWindow::sendResultImageToLumetra()
     if (index < 0 || index >= m_lstLumetraIdentifiers.size())
         return;
     const HDROptionsWindow* o = g_pOptionsWindow;
-    saveResultImageAndSendTo(m_lstLumetraIdentifiers[index], o && o->m_bSendToOriginalPath,
-                             Output::SendFormat(o ? o->m_iSendToFormat : 2));
+    saveResultImageAndSendTo(m_lstLumetraIdentifiers[index], o && o->m_pUseOriginalPathCheckBox->isChecked(),
+                             Output::SendFormat(o ? o->m_pSaveFormatComboBox->currentIndex() : 2));
 }
 
 void HDRMainWindow::sendResultImageTo()
@@ -122,8 +123,8 @@ void HDRMainWindow::sendResultImageTo()
     if (RefuseExample(*this, m_bExampleProject))
         return;
     const HDROptionsWindow* o = g_pOptionsWindow;
-    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->m_bSendToOriginalPath,
-                             Output::SendFormat(o ? o->m_iSendToFormat : 2));
+    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->m_pUseOriginalPathCheckBox->isChecked(),
+                             Output::SendFormat(o ? o->m_pSaveFormatComboBox->currentIndex() : 2));
 }
 
 namespace {
@@ -186,8 +187,8 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     r.masterPath = series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
     r.useOriginalPath = useOriginalPath;
     if (const HDROptionsWindow* o = g_pOptionsWindow) {
-        r.prefix = o->m_strSendToPrefix;
-        r.suffix = o->m_strSendToSuffix;
+        r.prefix = HDROptionsWindow::CleanExportName(o->m_pExportPrefixLineEdit->text());
+        r.suffix = HDROptionsWindow::CleanExportName(o->m_pExportSuffixLineEdit->text());
     }
     r.format = format;
     r.sourcePath = handOver.sourcePath;

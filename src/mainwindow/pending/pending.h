@@ -18,7 +18,7 @@
 #include "views/hdrhistogramdockwidget.h"
 #include "views/hdrinfodockwidget.h"
 #include "hdroperators/hdroperatordockwidget.h"
-#include "mainwindow/pending/optionswindow.h"
+#include "options/hdroptionswindow.h"
 #include "mainwindow/pending/panoramaview.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"

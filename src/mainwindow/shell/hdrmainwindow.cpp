@@ -8,6 +8,7 @@
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/mainwindowoperatorhost.h"
+#include "mainwindow/shell/mainwindowchainhost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
 
@@ -219,6 +220,7 @@ void HDRMainWindow::CreatePresetDocks()
     LogStep("createPostProcessingDock");
 
     MainWindowPresets::InstallHost(this);
+    MainWindowChain::InstallHost(this);
     m_pPresetsDockWidget = Named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags()),
                                  "m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();

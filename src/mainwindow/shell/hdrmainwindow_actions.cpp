@@ -70,7 +70,7 @@ void HDRMainWindow::CreateFileActions()
 void HDRMainWindow::CreateExternalEditorMenu()
 {
     sendResultImageToMenu = new QMenu();
-    const QString* names = m_pOptionsWindow->m_strEditorNames;
+    const QString* names = m_pOptionsWindow->m_sExternalName;
     sendResultImageToNo1Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[0], this);
     sendResultImageToNo2Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[1], this);
     sendResultImageToNo3Act = new QAction(QIcon::fromTheme("sendResultImageTo_menu", QIcon()), names[2], this);

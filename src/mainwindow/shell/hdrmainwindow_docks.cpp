@@ -408,7 +408,7 @@ void HDRMainWindow::properties()
     m_pOptionsWindow->exec();
     if (g_pExposureSeries == nullptr)
         return;
-    if (m_pOptionsWindow->m_bApplied) {
+    if (m_pOptionsWindow->m_bSettingsApplied) {
         // The options may change what the merge computes: recompute it and the view.
         HDRProgressThread progress(1, 0);
         g_pExposureSeries->HasStateChanged(true);

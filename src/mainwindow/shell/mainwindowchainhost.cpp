@@ -1,0 +1,57 @@
+#include "mainwindow/shell/mainwindowchainhost.h"
+
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "options/hdroptionswindow.h"
+#include "postprocessing/chainhost.h"
+
+#include <QCheckBox>
+#include <QObject>
+
+namespace MainWindowChain {
+
+namespace {
+
+class CHost : public QObject, public PPChain::IHost {
+public:
+    explicit CHost(HDRMainWindow* window) : QObject(window), m_pPrevious(&PPChain::Host())
+    {
+        PPChain::SetHost(this);
+    }
+    ~CHost() override
+    {
+        if (&PPChain::Host() == this)
+            PPChain::SetHost(m_pPrevious);
+    }
+
+    // "Sicherheitsabfragen immer anzeigen" of the options' automatics page.
+    bool ConfirmationsEnabled() const override
+    {
+        // The global pointer is cleared when the dialog goes, which may be before this host.
+        const HDROptionsWindow* options = g_pOptionsWindow;
+        return options ? options->m_pSafetyPromptsCheckBox->isChecked() : m_pPrevious->ConfirmationsEnabled();
+    }
+    bool Ask(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return m_pPrevious->Ask(parent, title, text);
+    }
+    float GreyScaleHue() const override { return m_pPrevious->GreyScaleHue(); }
+    float GreyScaleIntensity() const override { return m_pPrevious->GreyScaleIntensity(); }
+    int FilmType() const override { return m_pPrevious->FilmType(); }
+    bool IsPreviewBufferMode() const override { return m_pPrevious->IsPreviewBufferMode(); }
+    void TogglePreviewModeButton() override { m_pPrevious->TogglePreviewModeButton(); }
+    void SetPreviewDisplayText(const QString& text) override { m_pPrevious->SetPreviewDisplayText(text); }
+    bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption) override
+    {
+        return m_pPrevious->ShowGeometryPainter(picker, caption);
+    }
+    int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
+
+private:
+    PPChain::IHost* m_pPrevious;
+};
+
+} // namespace
+
+void InstallHost(HDRMainWindow* window) { new CHost(window); }
+
+} // namespace MainWindowChain
