@@ -83,8 +83,12 @@ void CMainWindowOperatorHost::SetRawDeGhostValuesFromOperator()
         w.m_pRAWDevelopmentWindow->SetDeGhostValuesFromHDROperator();
 }
 
-// The options dialog has no switch for safety prompts yet: they are always asked.
-bool CMainWindowOperatorHost::SafetyPrompts() const { return true; }
+// "Sicherheitsabfragen immer anzeigen" of the options dialog; asked while there is no dialog.
+bool CMainWindowOperatorHost::SafetyPrompts() const
+{
+    const HDROptionsWindow* options = g_pOptionsWindow;
+    return options ? options->m_pSafetyPromptsCheckBox->isChecked() : true;
+}
 
 void CMainWindowOperatorHost::Statistic(const QString& name)
 {
