@@ -389,8 +389,9 @@ TEST_F(OutputExports, VrmlReliefWithFallOffAndFlatBase)
     const QString viewer = QStandardPaths::findExecutable("tovrmlx3d");
     if (!viewer.isEmpty()) {
         QProcess p;
-        p.start(viewer, {scene, "--stdout"});
+        p.start(viewer, {scene});
         ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0);
         EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
     }
 }

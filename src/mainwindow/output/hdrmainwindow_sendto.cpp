@@ -19,6 +19,7 @@
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
