@@ -7136,4 +7136,11 @@
         <translation>Schließt das Willkommensfenster.</translation>
     </message>
 </context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Erzeuge Luminanz-Karte</translation>
+    </message>
+</context>
 </TS>

@@ -7180,4 +7180,11 @@
         <translation>Closes the welcome window.</translation>
     </message>
 </context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creating luminance map</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "engine/analysis/MP_align.h"
 #include "model/alignmentroutines_mesh.h"
 #include "model/alignmentthreads.h"
+#include "model/mergerecord.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void FillAlignmentRoutines(SAlignmentRoutines& routines)
     routines.shift = ShiftJob;
     routines.rotation = RotationJob;
     routines.zoom = ZoomJob;
+    FillFusionRoutines(routines);
 }
 
 void RegisterAlignmentRoutines()
