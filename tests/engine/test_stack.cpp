@@ -34,6 +34,63 @@ TEST(Stack, SameFullFrameTwiceGives131070)
     }
 }
 
+Image Textured(int w, int h)
+{
+    Image img(size_t(w) * h * 3);
+    std::mt19937 rng(3);
+    for (auto& v : img)
+        v = uint16_t(2000 + rng() % 20000);
+    return img;
+}
+
+TEST(DarkFrame, QuietDarkFrameLeavesTheImage)
+{
+    const Image image = Textured(9, 7);
+    const Image dark(image.size(), 100);
+    for (int iterations : {0, 1, 2, 3})
+        for (int window : {1, 2}) {
+            Image out = image;
+            EXPECT_EQ(MP_UI_CalibrateDarkFrame(iterations, out.data(), dark.data(), 9, 7, window, 500), 0);
+            EXPECT_EQ(out, image) << iterations << " " << window;
+        }
+    Image out = image;
+    EXPECT_EQ(MP_UI_CalibrateDarkFrame(1, out.data(), nullptr, 9, 7, 1, 500), -2);
+}
+
+TEST(DarkFrame, HotPixelCorrectsItselfAndItsFourNeighbours)
+{
+    const int w = 9, h = 7, hx = 4, hy = 3;
+    const Image image = Textured(w, h);
+    Image dark(image.size(), 100);
+    dark[(size_t(hy) * w + hx) * 3] = 9000; // red only
+    for (int window : {1, 2}) {
+        Image out = image;
+        ASSERT_EQ(MP_UI_CalibrateDarkFrame(1, out.data(), dark.data(), w, h, window, 500), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool near = std::abs(x - hx) + std::abs(y - hy) <= 1;
+                const size_t i = (size_t(y) * w + x) * 3;
+                if (!near)
+                    EXPECT_TRUE(std::equal(out.begin() + i, out.begin() + i + 3, image.begin() + i)) << x << "," << y;
+            }
+        // The hot pixel's red is the mean of the other window pixels' red, blended by luminance.
+        int64_t sum = 0, n = 0;
+        for (int y = hy - window; y <= hy + window; ++y)
+            for (int x = hx - window; x <= hx + window; ++x)
+                if (x != hx || y != hy) {
+                    sum += image[(size_t(y) * w + x) * 3];
+                    ++n;
+                }
+        const int64_t mean = window == 1 ? ((sum >> 4) * (16384 / n)) >> 10 : sum / n;
+        float lr = 0, lg = 0, lb = 0;
+        MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+        const uint16_t* own = image.data() + (size_t(hy) * w + hx) * 3;
+        const int64_t l = (int64_t(lr * 16384.f) * own[0] + int64_t(lg * 16384.f) * own[1] +
+                           int64_t(lb * 16384.f) * own[2]) >> 16;
+        EXPECT_EQ(out[(size_t(hy) * w + hx) * 3], uint16_t((mean * (16384 - l) + own[0] * l) >> 14)) << window;
+    }
+}
+
 TEST(FlatFrame, UniformFlatKeepsTheImageAndBlackFlatScales)
 {
     Image image(6 * 3), flat(6 * 3, 30000);

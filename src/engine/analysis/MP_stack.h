@@ -13,6 +13,15 @@ struct MP_HDR_DATA;
 // sum[i] += frame[i] for every sample of a width x height frame. 0.
 int32_t MP_UI_calcAddToStack(int32_t width, int32_t height, uint32_t* sum, const uint16_t* frame);
 
+// Dark-frame defect correction: where the dark frame (or a direct neighbour of
+// it) exceeds the threshold, each channel is replaced by the mean of the usable
+// samples of the (2s + 1)-square window (3 x 3 with the edge row counted twice
+// for s = 1), blended with the own sample by its luminance; `iterations` passes
+// (at least 1). 0; -1 (MP_OUTOFMEMORY) with the image unchanged when memory is
+// short; -2 for a null buffer or an empty size.
+int32_t MP_UI_CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark, int32_t width,
+                                 int32_t height, int32_t window, int32_t threshold);
+
 // Flat-field correction by luminance: each sample times (A + 1 - k) / (f + 1 - k)
 // with A the flat frame's average luminance, f its pixel's mean (at least
 // 0.001) and k the strength 0..1; above full scale stores 65535. 0.
@@ -52,6 +61,9 @@ void MP_UI_GetAverageRGBFull(const uint16_t* rgb, float* red, float* green, floa
 void MP_UI_quickSortInsertion_ushort_single(uint16_t* values, int32_t first, int32_t last);
 
 void MP_Task_calcPixelAddToStack(TaskFuncParams t);
+void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t);
+void MP_task1_CalibrateDarkFrame(TaskFuncParams t);
+void MP_task2_CalibrateDarkFrame(TaskFuncParams t);
 void MP_task_CalibrateFlatFrame(TaskFuncParams t);
 void MP_task_CalibrateFlatFrameColored(TaskFuncParams t);
 void MP_task_CalcSigmaClipping(TaskFuncParams t);
