@@ -349,6 +349,10 @@
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Erzeuge Luminanz-Karte</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -349,6 +349,10 @@
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the exposure series previews</translation>
     </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creating luminance map</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

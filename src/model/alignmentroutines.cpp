@@ -10,6 +10,7 @@
 #include "engine/analysis/MP_align.h"
 #include "model/alignmentroutines_mesh.h"
 #include "model/alignmentthreads.h"
+#include "model/mergerecord.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void FillAlignmentRoutines(SAlignmentRoutines& routines)
     routines.shift = ShiftJob;
     routines.rotation = RotationJob;
     routines.zoom = ZoomJob;
+    FillFusionRoutines(routines);
 }
 
 void RegisterAlignmentRoutines()

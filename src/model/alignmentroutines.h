@@ -4,7 +4,7 @@
 
 struct SAlignmentRoutines;
 
-// Sets the entries of the shift, rotation and zoom searches.
+// Sets the entries of the shift, rotation and zoom searches and the fusion bands.
 void FillAlignmentRoutines(SAlignmentRoutines& routines);
 // Puts the entries above and the mesh, re-exposure and brush entries into the job
 // pool's routine table, keeping the others.

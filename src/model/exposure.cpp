@@ -6,6 +6,7 @@
 // series) grows it instead of writing past it.
 #include "model/exposure.h"
 
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
+#include "model/cexposure.h"
 #include "pipeline/displaybuffer.h"
 #include "pipeline/previewrender.h"
 #include "pipeline/services.h"
@@ -165,6 +167,49 @@ QImage IExposure::CreateImage(int width, int height)
 }
 
 QPixmap IExposure::CreatePixmap(int width, int height) { return Services::MakePixmap(CreateImage(width, height)); }
+
+QImage IExposure::CreateImageWeighted(const unsigned short* buffer, unsigned int width, unsigned int height,
+                                      unsigned int tw, unsigned int th, float blend, CExposure* first,
+                                      CExposure* second, CExposure* third)
+{
+    const bool preview = Services::Options()->IsPreviewBuffer();
+    const unsigned short* weights[3] = {};
+    const short* manual[3] = {};
+    CExposure* exposures[3] = {first, second, third};
+    for (int k = 0; k < 3; ++k) {
+        const CExposure* e = exposures[k];
+        // Maps of another size than the buffer would be read out of bounds.
+        if (!e || (preview ? e->m_uiPreviewWidth : e->m_uiWidth) != width ||
+            (preview ? e->m_uiPreviewHeight : e->m_uiHeight) != height)
+            continue;
+        weights[k] = preview ? e->m_pusAWeightmapPreview : e->m_pusAWeightmap;
+        manual[k] = preview ? e->m_psMWeightmapPreview : e->m_psMWeightmap;
+    }
+    return DisplayBuffer::Weighted(buffer, width, height, tw, th, blend, weights, manual);
+}
+
+QPixmap IExposure::CreatePixmapWeighted(unsigned short* buffer, unsigned int width, unsigned int height,
+                                        unsigned int tw, unsigned int th, float blend, CExposure* first,
+                                        CExposure* second, CExposure* third)
+{
+    return Services::MakePixmap(CreateImageWeighted(buffer, width, height, tw, th, blend, first, second, third));
+}
+
+QPixmap IExposure::CreatePixmapWeighted(int width, int height, float blend, CExposure* first, CExposure* second,
+                                        CExposure* third)
+{
+    std::lock_guard<std::recursive_mutex> lock(DisplayLock());
+    GetScaledSize(width, height);
+    unsigned int sw = 0, sh = 0;
+    const unsigned short* source = OptionBuffer(sw, sh);
+    if (width < 250 || height < 250) {
+        source = m_pusPreviewBuffer;
+        sw = m_uiPreviewWidth;
+        sh = m_uiPreviewHeight;
+    }
+    return Services::MakePixmap(CreateImageWeighted(source, sw, sh, unsigned(std::max(width, 0)),
+                                                    unsigned(std::max(height, 0)), blend, first, second, third));
+}
 
 QImage IExposure::CreateHistogramImage(const unsigned short* buffer, unsigned int width, unsigned int height,
                                        unsigned int tw, unsigned int th, bool luminance, bool red, bool green,

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <mutex>
 
+class CExposure;
+
 class IExposure {
 public:
     IExposure();
@@ -51,6 +53,19 @@ public:
     // the mean colour of the picture's border.
     QImage CreateImage(int width, int height);
     QPixmap CreatePixmap(int width, int height);
+
+    // The weight preview of up to three exposures (null ones tint nothing) over a
+    // buffer: their weight maps as red, green and blue at the blend 0..1; the
+    // preview maps while the preview option is on. The member form takes this
+    // image as CreateImage does. Both set the background colour to (46, 46, 46).
+    static QImage CreateImageWeighted(const unsigned short* buffer, unsigned int width, unsigned int height,
+                                      unsigned int targetWidth, unsigned int targetHeight, float blend,
+                                      CExposure* first, CExposure* second, CExposure* third);
+    static QPixmap CreatePixmapWeighted(unsigned short* buffer, unsigned int width, unsigned int height,
+                                        unsigned int targetWidth, unsigned int targetHeight, float blend,
+                                        CExposure* first, CExposure* second, CExposure* third);
+    QPixmap CreatePixmapWeighted(int width, int height, float blend, CExposure* first, CExposure* second,
+                                 CExposure* third);
 
     static QImage CreateHistogramImage(const unsigned short* buffer, unsigned int width, unsigned int height,
                                        unsigned int targetWidth, unsigned int targetHeight, bool luminance, bool red,

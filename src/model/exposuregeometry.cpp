@@ -13,6 +13,7 @@
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "engine/analysis/MP_align.h"
+#include "engine/hdr/MP_fusionpreview.h"
 #include "model/cexposure.h"
 #include "pipeline/services.h"
 
@@ -167,15 +168,8 @@ QImage CExposure::CreateImageFromWeightmap(int width, int height)
     if (!EnsureDisplayBuffer(size_t(tw) * size_t(th) * 4))
         return QImage();
     auto* argb = reinterpret_cast<uint32_t*>(sm_pbRGBA);
-    for (int y = 0; y < th; ++y) {
-        const size_t sy = size_t(uint64_t(y) * sh / unsigned(th));
-        for (int x = 0; x < tw; ++x) {
-            const size_t i = sy * sw + size_t(uint64_t(x) * sw / unsigned(tw));
-            const int curve = MP_mwtemp_table[manual[i] + 32768];
-            const int grey = std::clamp((int(automatic[i]) + 2 * curve) / 256, 0, 255);
-            argb[size_t(y) * tw + x] = 0xFF000000u | uint32_t(grey) << 16 | uint32_t(grey) << 8 | uint32_t(grey);
-        }
-    }
+    MP_UI_previewWeightmap(automatic, manual, argb, float(tw), float(th), float(tw), float(sw), 0.0f, 0.0f, 0.0f,
+                           float(sw), float(sh));
     if (!requested)
         MP_UI_GetBorderColorFromBuffer(tw, th, argb, &sm_pbBackgroundColor[0], &sm_pbBackgroundColor[1],
                                        &sm_pbBackgroundColor[2]);

@@ -1,7 +1,8 @@
 // The series result: the image post-processing starts from. In this edition it
 // is the master exposure copied into the series' own buffers, lightly sharpened
 // at preview size (preview pass) and an exact copy at full size (full pass, only
-// while the preview option is off). Also the depth-map preparation.
+// while the preview option is off); in the heat-map mode the false-colour
+// luminance map of the exposures instead. Also the depth-map preparation.
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
@@ -13,7 +14,10 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_curvetables.h"
+#include "engine/hdr/MP_fusion.h"
+#include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
+#include "model/mergerecord.h"
 #include "model/seriesops.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/openclmanager.h"
@@ -35,27 +39,6 @@ struct PassImage {
     float luminance = 0.0f;
 };
 
-// The source among the active exposures: the (last) active master, else the last
-// active one darker than 0.5, else the middle one. Null without an active one.
-const CExposure* ChooseSource(const CExposureSeries& s)
-{
-    QVector<const CExposure*> active;
-    for (const CExposure* e : s.m_vecExposures)
-        if (e && e->m_bActive)
-            active.append(e);
-    if (active.isEmpty())
-        return nullptr;
-    const CExposure* pick = nullptr;
-    for (const CExposure* e : active)
-        if (e->m_bMaster)
-            pick = e;
-    if (!pick)
-        for (const CExposure* e : active)
-            if (e->m_fAvgLuminance < 0.5f)
-                pick = e;
-    return pick ? pick : active[active.size() / 2];
-}
-
 void Sharpen(unsigned short* buffer, unsigned w, unsigned h, MP_Params& p)
 {
     std::memset(p.p, 0, sizeof(p.p));
@@ -74,6 +57,39 @@ void OutOfMemory()
     Services::UserMessages()->Critical(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                                        QCoreApplication::translate(
                                            "IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+}
+
+// The heat-map display: the result becomes the false-colour luminance map of
+// the active exposures, in 32 row bands on the job pool. `line` takes the
+// timing line when diagnostics are on.
+void HeatMap(const CExposureSeries& s, bool preview, bool last, unsigned short* result, char* line, size_t size)
+{
+    MP_UI_SetTime();
+    const double start = MP_UI_GetActualTime();
+    if (last)
+        ImageLoading::AddMessage(kCategory, Tr("Erzeuge Luminanz-Karte"), ImageLoading::MSG_INFO, 0.94f);
+    MP_HDR_DATA record;
+    if (!FillMergeRecord(s, preview, record))
+        return;
+    record.result = result;
+    if (preview)
+        record.previewscalingfactor = MP_UI_GetPreviewScalingFactor();
+    CAlignmentScheduler scheduler(32);
+    int first = 0;
+    for (int k = 1; k <= 32; ++k) {
+        const int end = std::min(record.height, int(float(k) * float(record.height) / 32.0f));
+        CAlignmentThread* job = scheduler.Enqueue(eLUMINANCE_MAP_BAND);
+        job->m_pHDRData = &record;
+        job->m_iRowStart = first;
+        job->m_iRowEnd = end;
+        first = end;
+    }
+    scheduler.Process();
+    scheduler.DestroyThreads();
+    if (Diagnostics()) {
+        std::snprintf(line, size, "%11.4f ms Luminance Map", MP_UI_CalcTimeDifference(start));
+        std::printf("%s\n", line);
+    }
 }
 
 // One pass at preview (preview = true) or full size. False when the result
@@ -97,7 +113,7 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
     const unsigned w = preview ? s.m_uiPreviewWidth : s.m_uiWidth;
     const unsigned h = preview ? s.m_uiPreviewHeight : s.m_uiHeight;
     const float scaling = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
-    const CExposure* source = ChooseSource(s);
+    const CExposure* source = ChooseMergeSource(s);
     if (!source)
         return true; // nothing active: the previous result stays
     const unsigned short* image = preview ? source->m_pusPreviewBuffer : source->m_pusBuffer;
@@ -144,6 +160,8 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
         std::snprintf(line, sizeof(line), " (%5.2f Megapixel/s)", ms > 0 ? double(w) * h / ms / 1000.0 : 0.0);
         std::printf("%s\n", line);
     }
+    if (MP_UI_GetHeatmapMode() != 0)
+        HeatMap(s, preview, last, result, line, sizeof(line));
     if (last)
         ImageLoading::AddMessage(kCategory, Tr("HDR-Berechnung abgeschlossen") + QString::fromUtf8(line),
                                  ImageLoading::MSG_INFO, 1.0f);

@@ -8,6 +8,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
+#include "engine/hdr/MP_fusionpreview.h"
 #include "engine/views/MP_drawing.h"
 #include "pipeline/previewrender.h"
 #include "pipeline/services.h"
@@ -102,6 +103,20 @@ QImage Picture(const unsigned short* buffer, unsigned int width, unsigned int he
     PreviewRender::PreviewColor(buffer, reinterpret_cast<uint32_t*>(g_State.rgba), HdrGammaOn(), float(tw),
                                 float(th), float(tw), float(width), float(height), 0.0f, 0.0f, float(width),
                                 float(height));
+    return Copy(tw, th);
+}
+
+QImage Weighted(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int tw,
+                unsigned int th, float blend, const unsigned short* const (&weights)[3], const short* const (&manual)[3])
+{
+    std::lock_guard<std::recursive_mutex> lock(Lock());
+    LimitTarget(tw, th);
+    g_State.background[0] = g_State.background[1] = g_State.background[2] = 46;
+    if (!buffer || tw == 0 || th == 0 || !Ensure(size_t(tw) * th * 4))
+        return QImage();
+    MP_UI_previewWeightmapFusion(int(tw), int(th), int(tw), int(width), int(height), buffer, 0.0f, 0.0f,
+                                 float(width), float(height), blend, weights[0], weights[1], weights[2], manual[0],
+                                 manual[1], manual[2], reinterpret_cast<uint32_t*>(g_State.rgba), HdrGammaOn() ? 1 : 0);
     return Copy(tw, th);
 }
 

@@ -39,6 +39,12 @@ QImage Picture(const unsigned short* buffer, unsigned int width, unsigned int he
 // The histogram picture of a buffer; sets the background colour to (46, 46, 46).
 QImage Histogram(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int targetWidth,
                  unsigned int targetHeight, bool luminance, bool red, bool green, bool blue, bool cumulative);
+// The weight preview of up to three exposures over a buffer: weight maps 0, 1, 2
+// tint red, green and blue at the blend 0..1 (null maps tint nothing), with the
+// display gamma as Picture; sets the background colour to (46, 46, 46).
+QImage Weighted(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int targetWidth,
+                unsigned int targetHeight, float blend, const unsigned short* const (&weights)[3],
+                const short* const (&manual)[3]);
 // Derives the background colour from the border of the buffer's first w x h pixels.
 void BackgroundFromBorder(unsigned int width, unsigned int height);
 

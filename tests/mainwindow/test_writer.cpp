@@ -283,6 +283,18 @@ TEST_F(WriterTest, FloatSourceIsUsedOnlyWhenItsSizeMatches)
     EXPECT_NEAR(ReadBack(Path(QStringLiteral("f.pfm"))).rgbf[0], 2.5f, 1e-6f);
 }
 
+TEST_F(WriterTest, FailedFloatSourceWritesNoFile)
+{
+    SProgressScope progress;
+    ctx_.floatSource = [](FIBITMAP*) { return false; };
+    ctx_.iFloatSourceWidth = w_;
+    ctx_.iFloatSourceHeight = h_;
+    EXPECT_EQ(SaveImageFile(Path(QStringLiteral("f.exr")), img_.data(), 100, w_, h_, QString(), nullptr, ctx_),
+              EStatus::NoMemory);
+    EXPECT_TRUE(progress.capture.Has(QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern"), 2));
+    EXPECT_TRUE(Files().isEmpty());
+}
+
 TEST_F(WriterTest, OnlyTheEngineThreadReleasesTheScratchBuffer)
 {
     ASSERT_NE(MP_UpdateBuffer(4096), nullptr);

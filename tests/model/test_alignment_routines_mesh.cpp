@@ -241,12 +241,12 @@ TEST_F(MeshJobs, InstallingKeepsTheOtherRoutines)
 {
     SAlignmentRoutines r;
     r.deghost = OtherRoutine;
-    r.fusionBand = OtherRoutine;
+    r.saveJpeg = OtherRoutine;
     SetAlignmentRoutines(r);
     RegisterAlignmentRoutines();
     const SAlignmentRoutines now = AlignmentRoutines();
     EXPECT_EQ(now.deghost, OtherRoutine);
-    EXPECT_EQ(now.fusionBand, OtherRoutine);
+    EXPECT_EQ(now.saveJpeg, OtherRoutine);
     for (auto routine : {now.detail, now.microDetail, now.optimizeExpose, now.brushPaint, now.brushSmooth})
         EXPECT_NE(routine, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/exposurebatch.h"
 #include "model/loading_fixtures.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "pipeline/services.h"
 
 using fixtures::At;
 
@@ -174,6 +176,29 @@ TEST_F(Geometry, WeightmapPictureIsGrey)
     EXPECT_EQ(qRed(p), 100);
     EXPECT_EQ(qGreen(p), 100);
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 100);
+}
+
+TEST_F(Geometry, WeightedPictureTintsByTheWeights)
+{
+    CExposure e;
+    Make(e);
+    const bool preview = Services::Options()->IsPreviewBuffer();
+    const unsigned w = preview ? e.m_uiPreviewWidth : e.m_uiWidth, h = preview ? e.m_uiPreviewHeight : e.m_uiHeight;
+    unsigned short* weights = preview ? e.m_pusAWeightmapPreview : e.m_pusAWeightmap;
+    short* manual = preview ? e.m_psMWeightmapPreview : e.m_psMWeightmap;
+    std::fill_n(weights, size_t(w) * h, 65535);
+    std::fill_n(manual, size_t(w) * h, 0);
+    const unsigned short* buffer = preview ? e.m_pusPreviewBuffer : e.m_pusBuffer;
+    IExposure::sm_pbBackgroundColor[0] = 0;
+    const QImage red = IExposure::CreateImageWeighted(buffer, w, h, w, h, 1.0f, &e, nullptr, nullptr);
+    ASSERT_EQ(red.width(), int(w));
+    EXPECT_EQ(red.pixel(3, 3) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 46);
+    const QImage blue = IExposure::CreateImageWeighted(buffer, w, h, w, h, 1.0f, nullptr, nullptr, &e);
+    EXPECT_EQ(blue.pixel(3, 3) & 0xFFFFFFu, 0x0000FFu);
+    // Maps of another size than the buffer tint nothing.
+    const QImage none = IExposure::CreateImageWeighted(buffer, w - 1, h, w - 1, h, 1.0f, &e, &e, &e);
+    EXPECT_EQ(none.pixel(3, 3) & 0xFFFFFFu, 0u);
 }
 
 class Batch : public Geometry {};

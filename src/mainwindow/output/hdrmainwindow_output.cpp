@@ -2,17 +2,20 @@
 // the result writer. The window takes the snapshot of the save settings and the
 // resolution the writer needs (the batch thread builds its own), asks for the
 // file, remembers format and folder in lastsaveformat.ini, offers a full-size
-// recompute in preview mode and hands the buffer to ResultWriter.
+// recompute in preview mode and hands the buffer to ResultWriter; a series result
+// in a float format goes with the fresh fusion of the exposures.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
+#include "engine/hdr/MP_fusion.h"
 #include "mainwindow/output/metadatacopy.h"
 #include "mainwindow/pending/pending.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "model/mergerecord.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <memory>
 
 namespace {
 
@@ -114,7 +118,19 @@ ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned
     context.settings = SaveSettingsSnapshot();
     context.iDpi = ResultDpi();
     context.bPreviewGeneration = MP_UI_GetShowPreviewGenerationMode() != 0;
-    (void)isHDR; // the buffer given is saved as it is; no float fusion of the series is made
+    // A series result in a float format is a fresh full-precision fusion of the
+    // exposures (the writer uses it only without crop data and at the buffer's size).
+    const CExposureSeries* series = CurrentSeries();
+    auto record = std::make_shared<MP_HDR_DATA>();
+    const COptions* options = COptions::getInstancePtr();
+    if (isHDR && series && FillMergeRecord(*series, options && options->m_bPreviewBuffer, *record)) {
+        context.iFloatSourceWidth = record->width;
+        context.iFloatSourceHeight = record->height;
+        context.floatSource = [record](FIBITMAP* bitmap) {
+            record->fibitmap = bitmap;
+            return MP_UI_calcHDRfusionIntegralf32toFiBitmap(record.get(), 0, record->height, 4) == 0;
+        };
+    }
     return ResultWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, cropData, context);
 }
 

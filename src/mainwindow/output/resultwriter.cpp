@@ -332,9 +332,14 @@ EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int qua
     case EGroup::Float: {
         // A fresh float rendering is used only when it covers exactly this image.
         const bool fresh = !cropData && context.floatSource && context.iFloatSourceWidth == w &&
-                           context.iFloatSourceHeight == h && context.floatSource(output.get());
-        if (!fresh)
+                           context.iFloatSourceHeight == h;
+        if (!fresh) {
             MP_own_FreeImage_torgbf(w, h, output.get(), pixels);
+        } else if (!context.floatSource(output.get())) {
+            // The rendering could not be made: a half-filled bitmap never reaches a file.
+            detail::Report(detail::Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.f);
+            return EStatus::NoMemory;
+        }
         break;
     }
     }

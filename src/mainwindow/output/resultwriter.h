@@ -84,7 +84,7 @@ struct SContext {
     bool bPreviewGeneration = false; // the engine's preview-generation mode at the call
     // Optional fresh float rendering for the float rows (the series' fusion). It
     // is used only when its size equals the buffer's; it fills the FIT_RGBF bitmap
-    // and returns false when it cannot.
+    // and returns false when it cannot, and then no file is written (NoMemory).
     std::function<bool(FIBITMAP*)> floatSource;
     int iFloatSourceWidth = 0;
     int iFloatSourceHeight = 0;
