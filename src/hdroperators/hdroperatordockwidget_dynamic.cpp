@@ -2,7 +2,7 @@
 // search buttons and the contrast text) and the depth-map slots.
 #include "hdroperators/hdroperatordockwidget.h"
 
-#include "engine/MP_sigmoid.h"
+#include "engine/hdr/MP_fusionpreview.h"
 #include "engine/MP_stats.h"
 #include "widgets/hdrslider.h"
 

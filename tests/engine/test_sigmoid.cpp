@@ -1,6 +1,7 @@
 // The HDR sigmoid's coefficients and its curve picture.
 #include "engine/MP_calc.h"
-#include "engine/MP_sigmoid.h"
+#include "engine/hdr/MP_fusion.h"
+#include "engine/hdr/MP_fusionpreview.h"
 
 #include <cmath>
 #include <cstdint>
