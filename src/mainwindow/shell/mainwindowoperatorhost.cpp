@@ -7,6 +7,7 @@
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace Shell {
