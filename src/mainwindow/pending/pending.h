@@ -6,7 +6,7 @@
 #pragma once
 
 #include "views/hdraboutwindow.h"
-#include "mainwindow/pending/algorithmbrowser.h"
+#include "views/hdralgorithmbrowser.h"
 #include "mainwindow/pending/batchwindow.h"
 #include "mainwindow/pending/benchmarkwindow.h"
 #include "mainwindow/pending/comparedock.h"
@@ -19,7 +19,7 @@
 #include "views/hdrinfodockwidget.h"
 #include "mainwindow/pending/operatordock.h"
 #include "mainwindow/pending/optionswindow.h"
-#include "mainwindow/pending/panoramaview.h"
+#include "views/hdrpanoramaview.h"
 #include "mainwindow/pending/presetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
