@@ -2301,6 +2301,38 @@
         <source>Panorama Viewer</source>
         <translation>Panorama-Betrachter</translation>
     </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Stellt die Blickrichtung und den Zoom des Panoramas zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Kehrt die vertikale Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Kehrt die horizontale Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Schwenkt automatisch durch das Panorama.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Schließt den Panorama-Betrachter.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
@@ -8075,6 +8107,10 @@
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Verlauf aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -9042,6 +9078,136 @@
     <message>
         <source>Vergeben sie einen Namen:</source>
         <translation>Vergeben sie einen Namen:</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zeigt die Einträge einzelner Bilder und Belichtungsreihen.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zeigt die Einträge von Projekten.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeigt nur Einträge der gewählten Zeitspanne.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Löscht alle Einträge des Verlaufs.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Blättert automatisch durch die Einträge.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Schließt den Verlauf.</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle Einträge des Verlaufs endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,19 @@ public:
     // Indices the last election chose (-1 for none), for diagnostics and tests.
     int m_iLastMasterIndex = -1, m_iLastDarkIndex = -1, m_iLastFlatIndex = -1;
 
+    // The number workbench (exposureseries_lychrel.cpp): reverse-and-add searches
+    // for Lychrel numbers, and six members kept empty for further experiments.
+    // None touches the document.
+    void LychrelCalculate();
+    void LychrelCalculateSingle();
+    void LychrelCalculateSingle4Bit();
+    void BaseCalculate01() {}
+    void PrimeCalculate() {}
+    void CubedABC() {}
+    void MersenneCalculate() {}
+    void MagicSquare2() {}
+    void SemiMagicSquare3() {}
+
 private:
     // Deletes (when del) and unlists an exposure; the master pointer is cleared
     // first when it is the one removed. False when it was not listed.

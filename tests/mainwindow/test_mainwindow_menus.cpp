@@ -7,6 +7,8 @@
 #include "model/exposureseries.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -242,8 +244,14 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
     for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
-             w->m_pGeometryPainter, w->m_pRawModule, w->m_pAlgorithmBrowser, w->m_pCropWindow, w->m_pCropWindowES})
+             w->m_pGeometryPainter, w->m_pRawModule, w->m_pCropWindow, w->m_pCropWindowES})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
+    // The variants browser holds its nine shortcuts from its own category.
+    const auto browserKeys = w->m_pAlgorithmBrowser->findChildren<QShortcut*>();
+    EXPECT_EQ(browserKeys.size(), 9);
+    const bool hasHome = std::any_of(browserKeys.begin(), browserKeys.end(),
+                                     [](QShortcut* s) { return s->key() == QKeySequence(Qt::Key_Home); });
+    EXPECT_TRUE(hasHome);
 }
 
 TEST_F(MainWindowTest, ExampleActionsShareOneSlot)

@@ -103,6 +103,12 @@ public:
     // logged to the progress window.
     const QString& LastError() const { return m_strLastError; }
 
+    // ---- Work history (documentcontroller_history.cpp) ------------------------------
+    // Opens the document a history entry records (a project, or its images as a new
+    // document) with the engine's history mode off meanwhile. An invalid entry opens
+    // nothing and asks nothing; returns whether the entry was valid.
+    bool LoadFromHistoryEntry(const QString& entryPath);
+
 private:
     std::unique_ptr<HDRProgressThread> Progress(unsigned categories, unsigned delayMs);
     void StoreDialogFolder(EStandardFolder folder, const QString& chosen);

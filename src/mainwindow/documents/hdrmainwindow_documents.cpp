@@ -4,6 +4,7 @@
 // readers), which hold the logic; this file only connects the window to them.
 #include "mainwindow/shell/hdrmainwindow.h"
 
+#include "app/workhistory.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/documentreaders.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
@@ -103,6 +104,11 @@ QString HDRMainWindow::SplineLoadFileDialog() { return DocumentController().Spli
 bool HDRMainWindow::newProject() { return DocumentController().NewProject(); }
 bool HDRMainWindow::newProjectFromAction() { return DocumentController().NewProjectFromAction(); }
 void HDRMainWindow::openProject(QString path) { DocumentController().OpenProject(path); }
+bool HDRMainWindow::LoadFromHistoryEntry(const QString& entryPath)
+{
+    return DocumentController().LoadFromHistoryEntry(entryPath);
+}
+bool HDRMainWindow::LoadFromHistoryEntry(int n) { return LoadFromHistoryEntry(CWorkHistory().EntryPath(n)); }
 void HDRMainWindow::openProjectFromAction() { DocumentController().OpenProjectFromAction(); }
 void HDRMainWindow::exampleProject()
 {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "views/hdraboutwindow.h"
-#include "mainwindow/pending/algorithmbrowser.h"
+#include "views/hdralgorithmbrowser.h"
 #include "mainwindow/pending/batchwindow.h"
 #include "mainwindow/pending/benchmarkwindow.h"
 #include "views/ccomparedockwidget.h"
@@ -19,7 +19,7 @@
 #include "views/hdrinfodockwidget.h"
 #include "hdroperators/hdroperatordockwidget.h"
 #include "options/hdroptionswindow.h"
-#include "mainwindow/pending/panoramaview.h"
+#include "views/hdrpanoramaview.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"

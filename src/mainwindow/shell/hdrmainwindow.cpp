@@ -288,6 +288,7 @@ void HDRMainWindow::CreateToolWindows()
     m_pStyleSelectWindow = Named(new HDRStyleSelectWindow(this), "styleseelect_window");
     LogStep("createStyleSelectWindow");
     m_pPanoramaView = Named(new HDRPanoramaView(this), "panorama_window");
+    m_pPanoramaView->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
     LogStep("createPanoramaWindow");
     m_pAlgorithmBrowser = Named(new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
     LogStep("createAlgorithmBrowserWindow");

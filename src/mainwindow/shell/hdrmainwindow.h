@@ -570,6 +570,9 @@ public slots:
     void loadExposureLatitude(QStringList paths = QStringList(), bool forceNewProject = true);
     void loadExposureLatitudeFromAction();
     void openProject(QString path = QString());
+    // Opens the document of a work-history entry (by path or number); false for an invalid one.
+    bool LoadFromHistoryEntry(const QString& entryPath);
+    bool LoadFromHistoryEntry(int n);
     void receiveMessage(QString message);
     FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
     bool copyDir(QString source, QString destination, bool override);

@@ -1,0 +1,217 @@
+// Reverse-and-add arithmetic. Result digit j = (d(j) + d(n-1-j) + carry) mod 10
+// from the units upwards. The byte storage adds two digits per look-up of the pair
+// tables; the packed storage adds one byte (two digits) per look-up of the byte-pair
+// table, the reversed byte's nibbles gathered into the forward byte's order. A long
+// number is cut into 256 parts, each added with carry-in 0 in its own task; the
+// carries are then propagated from the top part down.
+#include "engine/analysis/MP_reverseadd.h"
+
+#include "engine/MP_host.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSequentialDigits = 4096;
+constexpr int kParts = 256;
+
+struct DigitTable {
+    uint8_t digit[20];
+    uint8_t carry[20];
+    DigitTable()
+    {
+        for (int s = 0; s < 20; ++s) {
+            digit[s] = uint8_t(s % 10);
+            carry[s] = uint8_t(s >= 10);
+        }
+    }
+};
+const DigitTable kDigits;
+
+// Packed storage: digit i in byte i / 2, low nibble for even i.
+inline int GetNibble(const uint8_t* a, int i) { return (a[i >> 1] >> ((i & 1) * 4)) & 15; }
+inline void SetNibble(uint8_t* a, int i, int v)
+{
+    uint8_t& b = a[i >> 1];
+    b = (i & 1) ? uint8_t((b & 0x0F) | (v << 4)) : uint8_t((b & 0xF0) | v);
+}
+
+struct Storage {
+    const uint8_t* digits;
+    uint8_t* result;
+    int n;
+    const uint16_t* pairs;
+    const uint8_t* carries;
+    const uint16_t* bytePairs;
+};
+
+// Adds digits [start, end) of the byte storage with carry-in 0; returns the carry out.
+int AddPartBytes(const Storage& s, int start, int end)
+{
+    const uint8_t* d = s.digits;
+    const int n = s.n;
+    int c = 0;
+    int j = start;
+    for (; j + 2 <= end; j += 2) {
+        const int k = (d[j] + d[n - 1 - j] + c) + 256 * (d[j + 1] + d[n - 2 - j]);
+        const uint16_t v = s.pairs[k];
+        s.result[j] = uint8_t(v & 0xFF);
+        s.result[j + 1] = uint8_t(v >> 8);
+        c = s.carries[k];
+    }
+    for (; j < end; ++j) {
+        const int sum = d[j] + d[n - 1 - j] + c;
+        s.result[j] = kDigits.digit[sum];
+        c = kDigits.carry[sum];
+    }
+    return c;
+}
+
+// Adds digits [start, end) of the packed storage (start even) with carry-in 0,
+// a byte at a time through the byte-pair table when there is one.
+int AddPartNibbles(const Storage& s, int start, int end, bool withTable)
+{
+    const uint8_t* d = s.digits;
+    const int n = s.n;
+    int c = 0;
+    int j = start;
+    if (withTable)
+        for (; j + 2 <= end; j += 2) {
+            const int reversed = GetNibble(d, n - 1 - j) | (GetNibble(d, n - 2 - j) << 4);
+            const uint16_t v = s.bytePairs[256 * reversed + d[j >> 1] + c];
+            s.result[j >> 1] = uint8_t(v & 0xFF);
+            c = v >> 8;
+        }
+    for (; j < end; ++j) {
+        const int sum = GetNibble(d, j) + GetNibble(d, n - 1 - j) + c;
+        SetNibble(s.result, j, kDigits.digit[sum]);
+        c = kDigits.carry[sum];
+    }
+    return c;
+}
+
+struct PartValues : TaskValues {
+    const Storage* storage = nullptr;
+    bool packed = false;
+    int ends[kParts] = {};
+    uint8_t carrySlots[kParts] = {};
+};
+
+int PartStart(const PartValues& v, int part) { return part == 0 ? 0 : v.ends[part - 1]; }
+
+// Parts k, k + tasks, ...: each adds its digits and leaves its carry in its slot.
+void MP_Task_AddReverseParts(TaskFuncParams p)
+{
+    auto& v = *static_cast<PartValues*>(p.values);
+    for (int part = p.extra0; part < kParts; part += p.extra1) {
+        const int start = PartStart(v, part), end = v.ends[part];
+        if (end > start)
+            v.carrySlots[part] = uint8_t(v.packed ? AddPartNibbles(*v.storage, start, end, true)
+                                                  : AddPartBytes(*v.storage, start, end));
+    }
+}
+
+// Clears the spare nibble of the byte that receives an appended digit.
+void AppendOne(uint8_t* result, int n, bool packed)
+{
+    if (!packed)
+        result[n] = 1;
+    else if (n % 2 == 0)
+        result[n >> 1] = 1;
+    else
+        SetNibble(result, n, 1);
+}
+
+// Splits, runs the parts and joins their carries; returns the final length.
+int AddLong(const Storage& s, bool packed)
+{
+    PartValues v;
+    v.storage = &s;
+    v.packed = packed;
+    for (int j = 0; j < kParts; ++j) {
+        int end = std::min(s.n, int(std::trunc(double(j + 1) * double(s.n) / double(kParts))));
+        // Packed parts start on whole bytes (and on multiples of 16 digits).
+        if (packed)
+            end -= end % 16;
+        v.ends[j] = j == kParts - 1 ? s.n : std::max(end, PartStart(v, j));
+    }
+    MP_runIndexedPass(MP_Task_AddReverseParts, MP_taskTemplate(nullptr, &v), kParts);
+    const auto get = [&](int i) { return packed ? GetNibble(s.result, i) : int(s.result[i]); };
+    const auto set = [&](int i, int d) {
+        if (packed)
+            SetNibble(s.result, i, d);
+        else
+            s.result[i] = uint8_t(d);
+    };
+    int length = s.n;
+    for (int part = kParts - 1; part >= 0; --part) {
+        if (!v.carrySlots[part])
+            continue;
+        int pos = v.ends[part];
+        if (pos == length) {
+            AppendOne(s.result, length++, packed);
+            continue;
+        }
+        set(pos, get(pos) + 1);
+        while (get(pos) > 9) {
+            set(pos, get(pos) - 10);
+            if (++pos == length) {
+                AppendOne(s.result, length++, packed);
+                break;
+            }
+            set(pos, get(pos) + 1);
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+void MP_AddReverseFillPairTables(uint16_t* pairs, uint8_t* carries)
+{
+    for (int s1 = 0; s1 <= 18; ++s1)
+        for (int s0 = 0; s0 <= 19; ++s0) {
+            const int high = s1 + (s0 >= 10 ? 1 : 0);
+            const int k = s0 + 256 * s1;
+            pairs[k] = uint16_t((s0 % 10) | ((high % 10) << 8));
+            carries[k] = uint8_t(high >= 10);
+        }
+}
+
+void MP_AddReverseFillBytePairTable(uint16_t* table)
+{
+    // The forward byte plus a carry-in may reach a low nibble of 10 (0x?A): the
+    // entries cover that too, so the carry is added to the index, not the digits.
+    for (int i = 0; i < MP_ADDREVERSE_BYTEPAIR_ENTRIES; ++i) {
+        const int reversed = i >> 8, forward = i & 0xFF;
+        const int s0 = (forward & 15) + (reversed & 15);
+        const int s1 = (forward >> 4) + (reversed >> 4) + (s0 >= 10 ? 1 : 0);
+        table[i] = uint16_t((s0 % 10) | ((s1 % 10) << 4) | ((s1 >= 10 ? 1 : 0) << 8));
+    }
+}
+
+int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16_t* pairs, const uint8_t* carries)
+{
+    if (n <= 0 || !digits || !result || !pairs || !carries)
+        return 0;
+    const Storage s{digits, result, n, pairs, carries, nullptr};
+    if (n > kSequentialDigits)
+        return AddLong(s, false) > n ? 1 : 0;
+    if (!AddPartBytes(s, 0, n))
+        return 0;
+    AppendOne(result, n, false);
+    return 1;
+}
+
+int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs)
+{
+    if (n <= 0 || !digits || !result || !bytePairs)
+        return 0;
+    const Storage s{digits, result, n, nullptr, nullptr, bytePairs};
+    if (n > kSequentialDigits)
+        return AddLong(s, true) > n ? 1 : 0;
+    if (!AddPartNibbles(s, 0, n, false))
+        return 0;
+    AppendOne(result, n, true);
+    return 1;
+}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/algorithmbrowser.h"
-
-HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}
