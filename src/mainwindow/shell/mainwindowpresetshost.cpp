@@ -5,13 +5,39 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpresethost.h"
+#include "postprocessing/variantrun.h"
+#include "views/hdralgorithmbrowser.h"
 
 #include <QDateTime>
+
+#include <memory>
 #include <QObject>
 
 namespace MainWindowPresets {
 
 namespace {
+
+// The window's variants browser as the library's: it shows the variants modally
+// and answers with the chosen tile, -1 without a choice, -2 for a new project.
+class CBrowser : public IVariantBrowser {
+public:
+    explicit CBrowser(HDRAlgorithmBrowser* browser) : m_pBrowser(browser) {}
+    void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height) override
+    {
+        m_pBrowser->SetImageBufferPointer(buffer, index, width, height);
+    }
+    void SetReferenceVariant(int index) override { m_pBrowser->SetReferenceTile(index); }
+    int Exec(int count, const QStringList& captions) override
+    {
+        m_pBrowser->SetTileCount(count);
+        m_pBrowser->SetCaptions(captions);
+        m_pBrowser->exec();
+        return m_pBrowser->Result();
+    }
+
+private:
+    HDRAlgorithmBrowser* m_pBrowser;
+};
 
 class CHost : public QObject, public PPPresets::IHost {
 public:
@@ -88,7 +114,14 @@ public:
         iso = master ? master->m_iISOSpeedRatings : -1;
     }
     QDateTime Now() const override { return m_pPrevious->Now(); }
-    IVariantBrowser* VariantBrowser() override { return m_pPrevious->VariantBrowser(); }
+    IVariantBrowser* VariantBrowser() override
+    {
+        if (!m_pWindow->m_pAlgorithmBrowser)
+            return m_pPrevious->VariantBrowser();
+        if (!m_pBrowser)
+            m_pBrowser = std::make_unique<CBrowser>(m_pWindow->m_pAlgorithmBrowser);
+        return m_pBrowser.get();
+    }
     QString DialogStartFolder() const override
     {
         const QString last = m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
@@ -101,6 +134,7 @@ public:
 private:
     HDRMainWindow* m_pWindow;
     PPPresets::IHost* m_pPrevious;
+    std::unique_ptr<CBrowser> m_pBrowser;
 };
 
 } // namespace
