@@ -35,8 +35,7 @@ void CMainWindowOperatorHost::DeGhostFull(bool update) { w.DeGhostFull(update); 
 void CMainWindowOperatorHost::DeGhostErase(bool update) { w.DeGhostErase(update); }
 void CMainWindowOperatorHost::DeGhostHDROnly() { w.DeGhostHDROnly(); }
 
-// The window has no depth-map writer in this edition: the request is dropped.
-void CMainWindowOperatorHost::SaveDepthMap() {}
+void CMainWindowOperatorHost::SaveDepthMap() { w.SaveDepthMap(); }
 void CMainWindowOperatorHost::SendToImportApplication() { w.SendToImportApplication(); }
 
 const unsigned short* CMainWindowOperatorHost::ActualHDRBuffer(int* width, int* height)
