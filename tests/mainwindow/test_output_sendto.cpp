@@ -189,6 +189,9 @@ TEST_F(SendTo, HostileNamesReachTheEditorAsSingleArguments)
     g_pOptionsWindow->m_pExternalLineEdit[1]->setText(script);
     g_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(true);
     g_pOptionsWindow->m_pSaveFormatComboBox->setCurrentIndex(0);
+    // No prefix or suffix: the written name is the source's own.
+    g_pOptionsWindow->m_pExportPrefixLineEdit->clear();
+    g_pOptionsWindow->m_pExportSuffixLineEdit->clear();
     window_->sendResultImageToNo2Act->trigger();
     const QString target = Path("it's $HOME `id` a b.tif");
     ASSERT_EQ(arguments_.size(), 1);

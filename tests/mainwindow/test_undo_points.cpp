@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -164,7 +165,11 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
 
     // Entry limit "1" without the question: only the newest stays.
     g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(0);
-    g_pOptionsWindow->m_pSafetyPromptsCheckBox->setChecked(false);
+    {
+        // Without the dialog's own warning about switching the questions off.
+        const QSignalBlocker quiet(g_pOptionsWindow->m_pSafetyPromptsCheckBox);
+        g_pOptionsWindow->m_pSafetyPromptsCheckBox->setChecked(false);
+    }
     w->setUndoAct->trigger();
     EXPECT_EQ(checked.size(), 2);
     EXPECT_EQ(checked[1][2].toInt(), 6);
