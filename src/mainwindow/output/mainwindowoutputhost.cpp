@@ -6,6 +6,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/pending/cropwindow.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
@@ -60,8 +61,11 @@ unsigned short* CMainWindowOutputHost::UnprocessedBuffer(int* width, int* height
 
 QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSourcePath(); }
 
-// The options window of this edition keeps no standard folders.
-QString CMainWindowOutputHost::ResultsFolder() const { return QString(); }
+// The results folder of the options dialog; "" when none is set or it no longer exists.
+QString CMainWindowOutputHost::ResultsFolder() const
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+}
 
 QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }
 
