@@ -198,7 +198,8 @@ TEST_F(OptionsWindowTest, ADamagedOrUnreadableFileGivesTheDefaults)
     {
         QFile f(File());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x00\xff[[[\n=\n\xfe garbage", 20));
+        static const char bytes[] = "\x00\xff[[[\n=\n\xfe garbage";
+        f.write(bytes, sizeof bytes - 1);
     }
     auto w = Make();
     EXPECT_EQ(w->m_pSaveFormatComboBox->currentIndex(), 2);
