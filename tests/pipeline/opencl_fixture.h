@@ -2,6 +2,9 @@
 // setMaxMemAllocSize(2), init(2), forced mode 0; every engine setting it touches
 // is put back afterwards. PoCL keeps its compiled programs in a folder of the
 // build tree, so only the first test program pays for the build.
+// Suites on the device are named "...OnDevice": LeakSanitizer's stop-the-world
+// tracer can crash at exit beside PoCL's worker threads, so CI runs those
+// suites under AddressSanitizer without the leak check.
 #pragma once
 #include <gtest/gtest.h>
 

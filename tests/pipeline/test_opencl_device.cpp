@@ -100,9 +100,9 @@ void ExpectClose(const KernelCase& c, const std::vector<uint16_t>& device, const
 
 } // namespace
 
-class OpenCLDevicePath : public DeviceFixture {};
+class OpenCLPathOnDevice : public DeviceFixture {};
 
-TEST_F(OpenCLDevicePath, ParamsRecordHasTheHostLayout)
+TEST_F(OpenCLPathOnDevice, ParamsRecordHasTheHostLayout)
 {
     const QByteArray text = OpenCLSource::ProgramText();
     const char* s = text.constData();
@@ -153,7 +153,7 @@ TEST(OpenCLSourceText, DefinesStandInFrontInReverseOrder)
     EXPECT_FALSE(OpenCLSource::ReadResource().isEmpty());
 }
 
-class OpenCLBranches : public OpenCLDevicePath {
+class OpenCLBranchesOnDevice : public OpenCLPathOnDevice {
 protected:
     // Every device kernel on a w x h picture, on the device and on the CPU; each
     // run must stay on the device, and `check` sees the manager after it.
@@ -173,7 +173,7 @@ protected:
     }
 };
 
-TEST_F(OpenCLBranches, StripeBranchMatchesTheCPU)
+TEST_F(OpenCLBranchesOnDevice, StripeBranchMatchesTheCPU)
 {
     // Room for a stripe but not for the whole image: the run is split into stripes.
     MP_UI_SetMaxMemAllocSize(2, 400000.0);
@@ -184,12 +184,12 @@ TEST_F(OpenCLBranches, StripeBranchMatchesTheCPU)
     });
 }
 
-TEST_F(OpenCLBranches, WholeImageBranchMatchesTheCPU)
+TEST_F(OpenCLBranchesOnDevice, WholeImageBranchMatchesTheCPU)
 {
     MatchTheCPU(64, 40, [&](const KernelCase&) { EXPECT_FALSE(mgr->HasDeviceImage()); });
 }
 
-TEST_F(OpenCLDevicePath, TwoKernelsKeepTheImageOnTheDeviceAndSwapSlots)
+TEST_F(OpenCLPathOnDevice, TwoKernelsKeepTheImageOnTheDeviceAndSwapSlots)
 {
     const unsigned W = 64, H = 40;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -206,7 +206,7 @@ TEST_F(OpenCLDevicePath, TwoKernelsKeepTheImageOnTheDeviceAndSwapSlots)
     EXPECT_LE(Compare(dev, cpu).largest, 2);
 }
 
-TEST_F(OpenCLDevicePath, AbsentKernelGivesTheCPUBytes)
+TEST_F(OpenCLPathOnDevice, AbsentKernelGivesTheCPUBytes)
 {
     const unsigned W = 40, H = 30;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -229,7 +229,7 @@ TEST_F(OpenCLDevicePath, AbsentKernelGivesTheCPUBytes)
     }
 }
 
-TEST_F(OpenCLDevicePath, GPUModeFindsNoDeviceAndFallsBack)
+TEST_F(OpenCLPathOnDevice, GPUModeFindsNoDeviceAndFallsBack)
 {
     EXPECT_EQ(mgr->setMaxMemAllocSize(3), -1);
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(3), 0.0);
@@ -281,7 +281,7 @@ TEST(OpenCLDeviceRules, ByteCountsDoNotWrapAt32Bits)
     EXPECT_EQ(OpenCLManager::StripeBytes(6, 6, 100, 0), 12ull * 100 * 500);
 }
 
-TEST_F(OpenCLDevicePath, HugeImageIsNotTakenForOneThatFits)
+TEST_F(OpenCLPathOnDevice, HugeImageIsNotTakenForOneThatFits)
 {
     // 30000 x 30000 pixels of 12 bytes: a 32-bit product wraps to about 2 GB and
     // would pass for an image that fits the device; the 64-bit count does not.
@@ -291,7 +291,7 @@ TEST_F(OpenCLDevicePath, HugeImageIsNotTakenForOneThatFits)
     EXPECT_LT(double(uint32_t(bytes)), limit);
 }
 
-TEST_F(OpenCLDevicePath, StripesOfAThousandRowsWithExtentTwenty)
+TEST_F(OpenCLPathOnDevice, StripesOfAThousandRowsWithExtentTwenty)
 {
     const unsigned W = 16, H = 1000;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -304,7 +304,7 @@ TEST_F(OpenCLDevicePath, StripesOfAThousandRowsWithExtentTwenty)
     EXPECT_EQ(mgr->LastStripeRows(), expected);
 }
 
-TEST_F(OpenCLDevicePath, CancelLaunchesNothing)
+TEST_F(OpenCLPathOnDevice, CancelLaunchesNothing)
 {
     const MP_Params base = ParamsFor(kDeviceKernels[0]);
     cl_int err = CL_SUCCESS;
@@ -322,7 +322,7 @@ TEST_F(OpenCLDevicePath, CancelLaunchesNothing)
 
 // ---- Faults ------------------------------------------------------------------------
 
-TEST_F(OpenCLDevicePath, CancelInMidStripeLeavesTheDestinationAlone)
+TEST_F(OpenCLPathOnDevice, CancelInMidStripeLeavesTheDestinationAlone)
 {
     const unsigned W = 48, H = 1100;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -343,7 +343,7 @@ TEST_F(OpenCLDevicePath, CancelInMidStripeLeavesTheDestinationAlone)
     EXPECT_EQ(dev, std::vector<uint16_t>(src.size(), 4242));
 }
 
-TEST_F(OpenCLDevicePath, FailedStripeReadBackRunsTheKernelOnTheCPU)
+TEST_F(OpenCLPathOnDevice, FailedStripeReadBackRunsTheKernelOnTheCPU)
 {
     const unsigned W = 48, H = 1100;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -358,7 +358,7 @@ TEST_F(OpenCLDevicePath, FailedStripeReadBackRunsTheKernelOnTheCPU)
     EXPECT_EQ(dev, cpu);
 }
 
-TEST_F(OpenCLDevicePath, FailedWholeImageRunReleasesTheDeviceImage)
+TEST_F(OpenCLPathOnDevice, FailedWholeImageRunReleasesTheDeviceImage)
 {
     const unsigned W = 64, H = 40;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -385,7 +385,7 @@ TEST_F(OpenCLDevicePath, FailedWholeImageRunReleasesTheDeviceImage)
     EXPECT_EQ(dev, cpu);
 }
 
-TEST_F(OpenCLDevicePath, PlainAndTilePartitionsCoverTheImage)
+TEST_F(OpenCLPathOnDevice, PlainAndTilePartitionsCoverTheImage)
 {
     const unsigned W = 64, H = 48;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -400,7 +400,7 @@ TEST_F(OpenCLDevicePath, PlainAndTilePartitionsCoverTheImage)
     EXPECT_EQ(tiles, cpu);
 }
 
-TEST_F(OpenCLDevicePath, CancelledWholeImageRunKeepsNoImageOnTheDevice)
+TEST_F(OpenCLPathOnDevice, CancelledWholeImageRunKeepsNoImageOnTheDevice)
 {
     const unsigned W = 64, H = 40;
     const std::vector<uint16_t> src = NoisyImage(W, H);
@@ -423,7 +423,7 @@ std::vector<std::pair<int, float>> g_messages;
 void RecordMessage(int category, float value) { g_messages.emplace_back(category, value); }
 } // namespace
 
-TEST_F(OpenCLDevicePath, StripeProgressStaysInsideTheRunsRange)
+TEST_F(OpenCLPathOnDevice, StripeProgressStaysInsideTheRunsRange)
 {
     const unsigned W = 48, H = 1100;
     const std::vector<uint16_t> src = NoisyImage(W, H);
