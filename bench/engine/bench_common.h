@@ -4,6 +4,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -38,6 +39,13 @@ inline void timeKernel(benchmark::State& state, const char* kernel, const char* 
     state.counters["threads"] = threads;
     state.SetLabel(std::string(kernel + 12) + " " + label);
     MP_UI_SetIdealThreadCount(8);
+}
+
+// Tasks of a run from state.range(1): the number given, 0 for all hardware threads.
+inline int benchThreads(const benchmark::State& state)
+{
+    const int t = int(state.range(1));
+    return t > 0 ? t : int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // Arguments {setting, tasks} for every setting of a table, on one task and on all threads.

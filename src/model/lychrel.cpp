@@ -88,8 +88,12 @@ public:
     }
     void Step()
     {
-        const int grew = packed_ ? MP_MT_AddReverse4Bit(a_.data(), b_.data(), n_, table_.data())
-                                 : MP_MT_AddReverse(a_.data(), b_.data(), n_, table_.data(), carries_.data());
+        const int tableLength = int(table_.size()), carriesLength = int(carries_.size());
+        const int grew = packed_ ? MP_MT_AddReverse4Bit(a_.data(), b_.data(), n_, table_.data(), tableLength)
+                                 : MP_MT_AddReverse(a_.data(), b_.data(), n_, table_.data(), tableLength,
+                                                    carries_.data(), carriesLength);
+        if (grew < 0)
+            return; // the digits come from ToDigits and the tables are full size: never refused
         n_ += grew;
         std::swap(a_, b_);
     }

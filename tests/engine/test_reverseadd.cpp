@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,36 @@ Digits Reference(const Digits& d)
     return r;
 }
 
+// N + reverse(N) by plain big-integer addition: both numbers parsed from their
+// decimal text into base-10^9 limbs, added limb by limb, printed back.
+std::string BigIntegerSum(const std::string& a, const std::string& b)
+{
+    const auto limbs = [](const std::string& s) {
+        std::vector<uint64_t> l;
+        for (long end = long(s.size()); end > 0; end -= 9) {
+            const long begin = std::max(0L, end - 9);
+            l.push_back(std::stoull(s.substr(size_t(begin), size_t(end - begin))));
+        }
+        return l;
+    };
+    const std::vector<uint64_t> x = limbs(a), y = limbs(b);
+    std::vector<uint64_t> z(std::max(x.size(), y.size()) + 1, 0);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < z.size(); ++i) {
+        const uint64_t s = carry + (i < x.size() ? x[i] : 0) + (i < y.size() ? y[i] : 0);
+        z[i] = s % 1000000000u;
+        carry = s / 1000000000u;
+    }
+    while (z.size() > 1 && z.back() == 0)
+        z.pop_back();
+    std::string out = std::to_string(z.back());
+    for (size_t i = z.size() - 1; i-- > 0;) {
+        const std::string part = std::to_string(z[i]);
+        out += std::string(9 - part.size(), '0') + part;
+    }
+    return out;
+}
+
 struct Tables {
     std::vector<uint16_t> pairs = std::vector<uint16_t>(MP_ADDREVERSE_PAIR_ENTRIES);
     std::vector<uint8_t> carries = std::vector<uint8_t>(MP_ADDREVERSE_PAIR_ENTRIES);
@@ -42,7 +73,8 @@ struct Tables {
 Digits StepBytes(const Digits& d, const Tables& t, int* grew)
 {
     Digits r(d.size() + 1, 0xEE);
-    *grew = MP_MT_AddReverse(d.data(), r.data(), int(d.size()), t.pairs.data(), t.carries.data());
+    *grew = MP_MT_AddReverse(d.data(), r.data(), int(d.size()), t.pairs.data(), int(t.pairs.size()),
+                             t.carries.data(), int(t.carries.size()));
     r.resize(d.size() + size_t(*grew));
     return r;
 }
@@ -53,7 +85,7 @@ Digits StepPacked(const Digits& d, const Tables& t, int* grew)
     std::vector<uint8_t> packed(size_t(n + 1) / 2 + 1, 0), result(size_t(n + 2) / 2 + 1, 0xEE);
     for (int i = 0; i < n; ++i)
         packed[size_t(i / 2)] |= uint8_t(d[size_t(i)] << ((i % 2) * 4));
-    *grew = MP_MT_AddReverse4Bit(packed.data(), result.data(), n, t.bytes.data());
+    *grew = MP_MT_AddReverse4Bit(packed.data(), result.data(), n, t.bytes.data(), int(t.bytes.size()));
     Digits r(size_t(n + *grew));
     for (int i = 0; i < int(r.size()); ++i)
         r[size_t(i)] = uint8_t((result[size_t(i / 2)] >> ((i % 2) * 4)) & 15);
@@ -100,9 +132,65 @@ TEST_F(ReverseAdd, ShortCasesInBothStorages)
         EXPECT_EQ(g2, grew) << in;
     }
     uint8_t one = 1, r[2];
-    EXPECT_EQ(MP_MT_AddReverse(&one, r, 0, tables.pairs.data(), tables.carries.data()), 0);
-    EXPECT_EQ(MP_MT_AddReverse4Bit(&one, r, -3, tables.bytes.data()), 0);
-    EXPECT_EQ(MP_MT_AddReverse(nullptr, r, 1, tables.pairs.data(), tables.carries.data()), 0);
+    EXPECT_EQ(MP_MT_AddReverse(&one, r, 0, tables.pairs.data(), MP_ADDREVERSE_PAIR_ENTRIES, tables.carries.data(),
+                               MP_ADDREVERSE_PAIR_ENTRIES),
+              0);
+    EXPECT_EQ(MP_MT_AddReverse4Bit(&one, r, -3, tables.bytes.data(), MP_ADDREVERSE_BYTEPAIR_ENTRIES), 0);
+    EXPECT_EQ(MP_MT_AddReverse(nullptr, r, 1, tables.pairs.data(), MP_ADDREVERSE_PAIR_ENTRIES, tables.carries.data(),
+                               MP_ADDREVERSE_PAIR_ENTRIES),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_MT_AddReverse4Bit(&one, r, 1, nullptr, MP_ADDREVERSE_BYTEPAIR_ENTRIES), MP_ZEROPOINTER);
+}
+
+// Tables one entry short of the highest index a step can form, and digits that
+// would index past the tables, are refused before anything is written; tables of
+// exactly the needed length are taken.
+TEST_F(ReverseAdd, ShortTablesAndBadDigitsAreRefused)
+{
+    const Digits nines(5000, 9);
+    struct Case {
+        int pairs, carries, bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {MP_ADDREVERSE_PAIR_ENTRIES, MP_ADDREVERSE_PAIR_ENTRIES, MP_ADDREVERSE_BYTEPAIR_USED, true},
+        {MP_ADDREVERSE_PAIR_ENTRIES - 1, MP_ADDREVERSE_PAIR_ENTRIES, MP_ADDREVERSE_BYTEPAIR_USED - 1, false},
+        {MP_ADDREVERSE_PAIR_ENTRIES, MP_ADDREVERSE_PAIR_ENTRIES - 1, 0, false},
+        {0, 0, -5, false},
+    };
+    for (const Case& c : cases) {
+        // Tables of exactly the given length: a read past the end would show under the sanitizers.
+        // (at least one entry, so that no table pointer is null).
+        std::vector<uint16_t> pairs(tables.pairs.begin(), tables.pairs.begin() + std::max(c.pairs, 1));
+        std::vector<uint8_t> carries(tables.carries.begin(), tables.carries.begin() + std::max(c.carries, 1));
+        std::vector<uint16_t> bytes(tables.bytes.begin(), tables.bytes.begin() + std::max(c.bytes, 1));
+        Digits r(nines.size() + 1, 0xEE);
+        const int g1 = MP_MT_AddReverse(nines.data(), r.data(), int(nines.size()), pairs.data(), c.pairs,
+                                        carries.data(), c.carries);
+        std::vector<uint8_t> packed(nines.size() / 2, 0x99), pr(nines.size() / 2 + 1, 0xEE);
+        const int g2 = MP_MT_AddReverse4Bit(packed.data(), pr.data(), int(nines.size()), bytes.data(), c.bytes);
+        if (c.pairs == MP_ADDREVERSE_PAIR_ENTRIES && c.carries == MP_ADDREVERSE_PAIR_ENTRIES)
+            EXPECT_EQ(g1, 1) << c.pairs << " " << c.carries;
+        else
+            EXPECT_EQ(g1, MP_ADDREVERSE_REFUSED) << c.pairs << " " << c.carries;
+        EXPECT_EQ(g2, c.accepted ? 1 : MP_ADDREVERSE_REFUSED) << c.bytes;
+        if (!c.accepted)
+            EXPECT_EQ(pr, std::vector<uint8_t>(pr.size(), 0xEE)) << c.bytes;
+    }
+    // A digit of 10 in either storage, in a short and a long number.
+    for (int n : {5, 5000}) {
+        Digits d(size_t(n), 3);
+        d[size_t(n / 2)] = 10;
+        Digits r(size_t(n) + 1, 0xEE);
+        EXPECT_EQ(MP_MT_AddReverse(d.data(), r.data(), n, tables.pairs.data(), int(tables.pairs.size()),
+                                   tables.carries.data(), int(tables.carries.size())),
+                  MP_ADDREVERSE_REFUSED);
+        EXPECT_EQ(r, Digits(r.size(), 0xEE));
+        std::vector<uint8_t> packed(size_t(n + 1) / 2, 0x33), pr(size_t(n + 2) / 2, 0xEE);
+        packed[size_t(n / 4)] = 0x3A;
+        EXPECT_EQ(MP_MT_AddReverse4Bit(packed.data(), pr.data(), n, tables.bytes.data(), int(tables.bytes.size())),
+                  MP_ADDREVERSE_REFUSED);
+    }
 }
 
 TEST_F(ReverseAdd, EightyNineReachesItsPalindromeAfterTwentyFourSteps)
@@ -135,9 +223,31 @@ TEST_F(ReverseAdd, LongNumbersMatchTheReferenceOnAnyTaskCount)
     }
 }
 
+// The longest number added in the calling thread and the shortest cut into parts,
+// against plain big-integer addition of the number and its reversal.
+TEST_F(ReverseAdd, RandomNumbersAtTheThreadedLengthMatchBigIntegerAddition)
+{
+    std::mt19937 rng(0x5eed4096u);
+    for (int n : {4096, 4097}) {
+        std::string text(size_t(n), '0');
+        for (char& ch : text)
+            ch = char('0' + rng() % 10);
+        text[0] = char('1' + rng() % 9);
+        const std::string expected = BigIntegerSum(text, std::string(text.rbegin(), text.rend()));
+        for (int threads : {1, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            int g1 = -1, g2 = -1;
+            EXPECT_EQ(ToString(StepBytes(FromString(text), tables, &g1)), expected) << n << " " << threads;
+            EXPECT_EQ(ToString(StepPacked(FromString(text), tables, &g2)), expected) << n << " " << threads;
+            EXPECT_EQ(g1, int(expected.size()) - n);
+            EXPECT_EQ(g2, int(expected.size()) - n);
+        }
+    }
+}
+
 TEST_F(ReverseAdd, LongNinesCarryThroughEveryPart)
 {
-    for (int n : {4097, 6000, 6001}) {
+    for (int n : {4097, 5000, 6000, 6001}) {
         const Digits nines(size_t(n), 9);
         Digits expected(size_t(n) + 1, 9);
         expected.front() = 8;

@@ -132,18 +132,7 @@ void MP_task_ChannelConvertLuminance(TaskFuncParams t)
 
 void MP_task_ChannelConvertColorMap(TaskFuncParams t)
 {
-    ConvertRows(t, [](uint16_t* p, size_t) {
-        const float r = float(p[0]), g = float(p[1]), b = float(p[2]);
-        const float l = r * r + g * g + b * b;
-        if (l > 0.f) {
-            const float len = std::sqrt(l);
-            p[0] = ClampSample(r * 65535.f / len);
-            p[1] = ClampSample(g * 65535.f / len);
-            p[2] = ClampSample(b * 65535.f / len);
-        } else {
-            p[0] = p[1] = p[2] = 37836; // 65535 / sqrt(3): the direction of grey
-        }
-    });
+    ConvertRows(t, [](uint16_t* p, size_t) { MP_colourDirection(p, p); });
 }
 
 void MP_task_ChannelConvertRedLuminance(TaskFuncParams t) { CopyChannel<0>(t); }

@@ -10,9 +10,26 @@
 // an image's own mid-tone colour balance, so the denoise judges noise on the
 // channel that carries most of the picture.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "engine/MP_tasks.h"
+
+// The colour direction of a pixel: each channel x 65535 / |RGB|, truncated
+// (black: 37836 = 65535 / sqrt(3), the direction of grey, in all three).
+inline void MP_colourDirection(const uint16_t* px, uint16_t* out)
+{
+    const float r = float(px[0]), g = float(px[1]), b = float(px[2]);
+    const float l = r * r + g * g + b * b;
+    if (!(l > 0.f)) {
+        out[0] = out[1] = out[2] = 37836;
+        return;
+    }
+    const float len = std::sqrt(l);
+    const float d[3] = {r * 65535.f / len, g * 65535.f / len, b * 65535.f / len};
+    for (int c = 0; c < 3; ++c)
+        out[c] = d[c] > 65535.f ? uint16_t(65535) : uint16_t(int32_t(d[c]));
+}
 
 // Sets the engine's luminance weights from the image (null: equal weights);
 // flag non-zero samples on the task pool, zero in the calling thread.

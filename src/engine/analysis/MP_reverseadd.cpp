@@ -6,8 +6,10 @@
 // carries are then propagated from the top part down.
 #include "engine/analysis/MP_reverseadd.h"
 
+#include "engine/MP_calc.h"
 #include "engine/MP_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -165,6 +167,17 @@ int AddLong(const Storage& s, bool packed)
     return length;
 }
 
+// True when every digit 0..n-1 of the storage is 0..9.
+bool DigitsValid(const uint8_t* d, int n, bool packed)
+{
+    if (!packed)
+        return std::all_of(d, d + n, [](uint8_t x) { return x <= 9; });
+    for (int i = 0; i < n; ++i)
+        if (GetNibble(d, i) > 9)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void MP_AddReverseFillPairTables(uint16_t* pairs, uint8_t* carries)
@@ -190,10 +203,17 @@ void MP_AddReverseFillBytePairTable(uint16_t* table)
     }
 }
 
-int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16_t* pairs, const uint8_t* carries)
+int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16_t* pairs, int pairsLength,
+                     const uint8_t* carries, int carriesLength)
 {
-    if (n <= 0 || !digits || !result || !pairs || !carries)
+    if (!digits || !result || !pairs || !carries)
+        return MP_ZEROPOINTER;
+    if (pairsLength < MP_ADDREVERSE_PAIR_ENTRIES || carriesLength < MP_ADDREVERSE_PAIR_ENTRIES)
+        return MP_ADDREVERSE_REFUSED;
+    if (n <= 0)
         return 0;
+    if (!DigitsValid(digits, n, false))
+        return MP_ADDREVERSE_REFUSED;
     const Storage s{digits, result, n, pairs, carries, nullptr};
     if (n > kSequentialDigits)
         return AddLong(s, false) > n ? 1 : 0;
@@ -203,10 +223,17 @@ int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16
     return 1;
 }
 
-int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs)
+int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs,
+                         int bytePairsLength)
 {
-    if (n <= 0 || !digits || !result || !bytePairs)
+    if (!digits || !result || !bytePairs)
+        return MP_ZEROPOINTER;
+    if (bytePairsLength < MP_ADDREVERSE_BYTEPAIR_USED)
+        return MP_ADDREVERSE_REFUSED;
+    if (n <= 0)
         return 0;
+    if (!DigitsValid(digits, n, true))
+        return MP_ADDREVERSE_REFUSED;
     const Storage s{digits, result, n, nullptr, nullptr, bytePairs};
     if (n > kSequentialDigits)
         return AddLong(s, true) > n ? 1 : 0;

@@ -7,9 +7,17 @@
 
 #include <cstdint>
 
-// Entries of the tables the caller provides.
-constexpr int MP_ADDREVERSE_PAIR_ENTRIES = 19 + 256 * 18 + 1; // k = s0 + 256 s1 up to 4627
+// Entries of the tables the caller provides: the pair tables are indexed up to
+// k = 19 + 256 x 18 = 4627, the byte-pair table up to 256 x 0x99 + 0x99 + 1 (two
+// reversed digits, two forward digits and a carry). The fill functions write
+// MP_ADDREVERSE_BYTEPAIR_ENTRIES, the steps need MP_ADDREVERSE_BYTEPAIR_USED.
+constexpr int MP_ADDREVERSE_PAIR_ENTRIES = 19 + 256 * 18 + 1;
+constexpr int MP_ADDREVERSE_BYTEPAIR_USED = 256 * 0x99 + 0x99 + 2;
 constexpr int MP_ADDREVERSE_BYTEPAIR_ENTRIES = 65536;
+
+// Result of a refused step: a table shorter than its entries above, or a digit
+// outside 0..9 (it would index past the tables). The result is not written.
+constexpr int MP_ADDREVERSE_REFUSED = -1;
 
 // The pair tables of the one-digit-per-byte storage: for k = s0 + 256 s1 (s0 two
 // digits and a carry, s1 two digits) the two result digits (low byte first) and
@@ -20,6 +28,10 @@ void MP_AddReverseFillPairTables(uint16_t* pairs, uint8_t* carries);
 void MP_AddReverseFillBytePairTable(uint16_t* table);
 
 // One step from digits (n of them) into result (room for n + 1); 1 when a final
-// carry made the result n + 1 digits long, else 0 (also for n <= 0 or a null buffer).
-int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16_t* pairs, const uint8_t* carries);
-int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs);
+// carry made the result n + 1 digits long, else 0 (also for n <= 0).
+// MP_ADDREVERSE_REFUSED for a short table or a bad digit, MP_ZEROPOINTER (-2) for a
+// null buffer. The table lengths are counted in entries.
+int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16_t* pairs, int pairsLength,
+                     const uint8_t* carries, int carriesLength);
+int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs,
+                         int bytePairsLength);
