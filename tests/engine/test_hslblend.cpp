@@ -175,7 +175,8 @@ TEST_F(HslBlend, GreyConversionFiltersByHue)
             Pixel out{};
             MP_UI_calcGreyConversion(p.data(), out.data(), 1, 1, c.hue, c.intensity);
             const double s = double(c.weights[0]) + c.weights[1] + c.weights[2];
-            const double l = (p[0] * double(c.weights[0]) + p[1] * double(c.weights[1]) + p[2] * double(c.weights[2])) / s;
+            const double l =
+                (p[0] * double(c.weights[0]) + p[1] * double(c.weights[1]) + p[2] * double(c.weights[2])) / s;
             EXPECT_NEAR(out[0], l, 1.01) << c.hue;
             EXPECT_EQ(out[0], out[1]);
             EXPECT_EQ(out[0], out[2]);
@@ -208,8 +209,10 @@ TEST_F(HslBlend, IntensityBlendCrossFadesInFixedPoint)
 TEST_F(HslBlend, ResultsAreTheSameOnOneAndOnEightTasks)
 {
     const int w = 97, h = 61;
-    const Image first = enginetest::noisyImage(w, h, 3, 0.4f, [](int x, int y, int c) { return 300.f * x + 500.f * y + 9000.f * c; });
-    const Image second = enginetest::noisyImage(w, h, 4, 0.4f, [](int x, int, int c) { return 30000.f + 100.f * x - 5000.f * c; });
+    const Image first = enginetest::noisyImage(w, h, 3, 0.4f,
+                                               [](int x, int y, int c) { return 300.f * x + 500.f * y + 9000.f * c; });
+    const Image second = enginetest::noisyImage(w, h, 4, 0.4f,
+                                                [](int x, int, int c) { return 30000.f + 100.f * x - 5000.f * c; });
     const auto runAll = [&](int threads) {
         MP_UI_SetIdealThreadCount(threads);
         std::vector<Image> results;

@@ -96,7 +96,8 @@ std::array<double, 5> StructureReference(const Image& img, int w, int h, int x, 
 TEST_F(Structure, StructureBufferMatchesItsReferenceAndWrapsAtTheEdges)
 {
     const int w = 23, h = 17;
-    Image img = enginetest::noisyImage(w, h, 5, 0.3f, [](int x, int y, int c) { return 2000.f * x + 1000.f * y + 7000.f * c; });
+    Image img = enginetest::noisyImage(w, h, 5, 0.3f,
+                                       [](int x, int y, int c) { return 2000.f * x + 1000.f * y + 7000.f * c; });
     img[0] = img[1] = img[2] = 0;                                           // black in a corner
     img[(size_t(h - 1) * w + w - 1) * 3] = 65535;                           // a bright red corner across the wrap
     std::vector<uint16_t> s(size_t(w) * h * MP_STRUCTURE_VALUES, 0xBEEF);
@@ -114,7 +115,9 @@ TEST_F(Structure, StructureBufferMatchesItsReferenceAndWrapsAtTheEdges)
         void (*show)(const void*, uint16_t*, int, int, const uint16_t*);
         int first;
         bool grey;
-    } views[] = {{MP_showStructureLuminance, 0, true}, {MP_showStructureDetail, 1, true}, {MP_showStructureChrominance, 2, false}};
+    } views[] = {{MP_showStructureLuminance, 0, true},
+                 {MP_showStructureDetail, 1, true},
+                 {MP_showStructureChrominance, 2, false}};
     for (const auto& v : views) {
         v.show(nullptr, view.data(), w, h, s.data());
         for (size_t i = 0; i < size_t(w) * h; ++i)
@@ -154,7 +157,8 @@ TEST_F(Structure, StrengthZeroGivesHardMasksOfTheRegions)
             for (int k = 0; k < 4; ++k) {
                 EXPECT_TRUE(maps.m[size_t(k)][i] == 0 || maps.m[size_t(k)][i] == 32767) << x << " " << y;
                 if (!seam)
-                    EXPECT_EQ(maps.m[size_t(k)][i], (k == (x < w / 2 ? 0 : 1)) ? 32767 : 0) << x << " " << y << " map " << k;
+                    EXPECT_EQ(maps.m[size_t(k)][i], (k == (x < w / 2 ? 0 : 1)) ? 32767 : 0)
+                        << x << " " << y << " map " << k;
             }
         }
     // An unknown type leaves the maps zero.

@@ -303,12 +303,14 @@ void MP_blendStructureDetection(const uint16_t* unprocessed, uint16_t* processed
 
 void MP_showStructureLuminance(const void*, uint16_t* destination, int width, int height, const uint16_t* structure)
 {
-    ShowStructure(destination, width, height, structure, [](const uint16_t* s, uint16_t* d) { d[0] = d[1] = d[2] = s[0]; });
+    ShowStructure(destination, width, height, structure,
+                  [](const uint16_t* s, uint16_t* d) { d[0] = d[1] = d[2] = s[0]; });
 }
 
 void MP_showStructureDetail(const void*, uint16_t* destination, int width, int height, const uint16_t* structure)
 {
-    ShowStructure(destination, width, height, structure, [](const uint16_t* s, uint16_t* d) { d[0] = d[1] = d[2] = s[1]; });
+    ShowStructure(destination, width, height, structure,
+                  [](const uint16_t* s, uint16_t* d) { d[0] = d[1] = d[2] = s[1]; });
 }
 
 void MP_showStructureChrominance(const void*, uint16_t* destination, int width, int height,
