@@ -264,3 +264,71 @@ TEST_F(ReverseAdd, LongNinesCarryThroughEveryPart)
 }
 
 } // namespace
+
+namespace {
+
+// Each part task adds its digits with carry-in 0 and leaves the carry out in its
+// slot; every variant of a storage gives the same digits and carries.
+TEST_F(ReverseAdd, EveryPartTaskVariantAddsItsPart)
+{
+    std::mt19937 rng(99);
+    const int n = 1001;
+    Digits d(static_cast<size_t>(n));
+    for (auto& x : d)
+        x = uint8_t(rng() % 10);
+    std::vector<uint8_t> packed(size_t(n + 1) / 2, 0);
+    for (int i = 0; i < n; ++i)
+        packed[size_t(i / 2)] |= uint8_t(d[size_t(i)] << ((i % 2) * 4));
+    const std::pair<int, int> parts[] = {{0, 300}, {300, 301}, {301, 640}, {640, 640}, {640, 1001}};
+    // Reference digits and carries of each part.
+    std::vector<Digits> refDigits;
+    std::vector<int> refCarry;
+    for (const auto& [start, end] : parts) {
+        Digits r;
+        int c = 0;
+        for (int j = start; j < end; ++j) {
+            const int s = d[size_t(j)] + d[size_t(n - 1 - j)] + c;
+            r.push_back(uint8_t(s % 10));
+            c = s / 10;
+        }
+        refDigits.push_back(r);
+        refCarry.push_back(c);
+    }
+    const MP_TaskFunc byteTasks[] = {MP_Task_AddReverse0, MP_Task_AddReverse1, MP_Task_AddReverse2,
+                                     MP_Task_AddReverse3, MP_Task_AddReverse4};
+    const MP_TaskFunc packedTasks[] = {MP_Task_AddReverse3Table_4Bit, MP_Task_AddReverse3_4Bit,
+                                       MP_Task_AddReverse2_4Bit, MP_Task_AddReverse1_4Bit, MP_Task_AddReverse0_4Bit};
+    for (int storage = 0; storage < 2; ++storage)
+        for (MP_TaskFunc task : storage == 0 ? byteTasks : packedTasks) {
+            std::vector<uint8_t> result(size_t(n) + 1, 0);
+            uint8_t slots[8];
+            std::fill(std::begin(slots), std::end(slots), uint8_t(7));
+            MP_AddReverseTaskValues v;
+            v.digits = storage == 0 ? d.data() : packed.data();
+            v.result = result.data();
+            v.n = n;
+            v.pairs = tables.pairs.data();
+            v.carries = tables.carries.data();
+            v.bytePairs = tables.bytes.data();
+            v.carrySlots = slots;
+            for (size_t k = 0; k < std::size(parts); ++k) {
+                TaskFuncParams t;
+                t.yfrom = parts[k].first;
+                t.yto = parts[k].second;
+                t.extra0 = int(k);
+                t.values = &v;
+                task(t);
+            }
+            for (size_t k = 0; k < std::size(parts); ++k) {
+                const auto [start, end] = parts[k];
+                for (int j = start; j < end; ++j) {
+                    const int got = storage == 0 ? result[size_t(j)] : (result[size_t(j / 2)] >> ((j % 2) * 4)) & 15;
+                    ASSERT_EQ(got, refDigits[k][size_t(j - start)]) << storage << " part " << k << " digit " << j;
+                }
+                // An empty part leaves its slot as it was.
+                EXPECT_EQ(slots[k], end > start ? refCarry[k] : 7) << storage << " part " << k;
+            }
+        }
+}
+
+} // namespace

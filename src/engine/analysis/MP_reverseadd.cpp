@@ -38,14 +38,7 @@ inline void SetNibble(uint8_t* a, int i, int v)
     b = (i & 1) ? uint8_t((b & 0x0F) | (v << 4)) : uint8_t((b & 0xF0) | v);
 }
 
-struct Storage {
-    const uint8_t* digits;
-    uint8_t* result;
-    int n;
-    const uint16_t* pairs;
-    const uint8_t* carries;
-    const uint16_t* bytePairs;
-};
+using Storage = MP_AddReverseTaskValues;
 
 // Adds digits [start, end) of the byte storage with carry-in 0; returns the carry out.
 int AddPartBytes(const Storage& s, int start, int end)
@@ -77,6 +70,13 @@ int AddPartNibbles(const Storage& s, int start, int end, bool withTable)
     const int n = s.n;
     int c = 0;
     int j = start;
+    if (withTable && (j & 1) && j < end) {
+        // A part starting inside a byte: its first digit alone.
+        const int sum = GetNibble(d, j) + GetNibble(d, n - 1 - j);
+        SetNibble(s.result, j, kDigits.digit[sum]);
+        c = kDigits.carry[sum];
+        ++j;
+    }
     if (withTable)
         for (; j + 2 <= end; j += 2) {
             const int reversed = GetNibble(d, n - 1 - j) | (GetNibble(d, n - 2 - j) << 4);
@@ -93,7 +93,7 @@ int AddPartNibbles(const Storage& s, int start, int end, bool withTable)
 }
 
 struct PartValues : TaskValues {
-    const Storage* storage = nullptr;
+    Storage* storage = nullptr;
     bool packed = false;
     int ends[kParts] = {};
     uint8_t carrySlots[kParts] = {};
@@ -101,15 +101,21 @@ struct PartValues : TaskValues {
 
 int PartStart(const PartValues& v, int part) { return part == 0 ? 0 : v.ends[part - 1]; }
 
-// Parts k, k + tasks, ...: each adds its digits and leaves its carry in its slot.
+// Parts k, k + tasks, ...: each runs the part task of its storage, which leaves
+// the part's carry in its slot.
 void MP_Task_AddReverseParts(TaskFuncParams p)
 {
     auto& v = *static_cast<PartValues*>(p.values);
     for (int part = p.extra0; part < kParts; part += p.extra1) {
-        const int start = PartStart(v, part), end = v.ends[part];
-        if (end > start)
-            v.carrySlots[part] = uint8_t(v.packed ? AddPartNibbles(*v.storage, start, end, true)
-                                                  : AddPartBytes(*v.storage, start, end));
+        TaskFuncParams t;
+        t.yfrom = PartStart(v, part);
+        t.yto = v.ends[part];
+        t.extra0 = part;
+        t.values = v.storage;
+        if (v.packed)
+            MP_Task_AddReverse3Table_4Bit(t);
+        else
+            MP_Task_AddReverse1(t);
     }
 }
 
@@ -125,11 +131,12 @@ void AppendOne(uint8_t* result, int n, bool packed)
 }
 
 // Splits, runs the parts and joins their carries; returns the final length.
-int AddLong(const Storage& s, bool packed)
+int AddLong(Storage& s, bool packed)
 {
     PartValues v;
     v.storage = &s;
     v.packed = packed;
+    s.carrySlots = v.carrySlots;
     for (int j = 0; j < kParts; ++j) {
         int end = std::min(s.n, int(std::trunc(double(j + 1) * double(s.n) / double(kParts))));
         // Packed parts start on whole bytes (and on multiples of 16 digits).
@@ -178,6 +185,33 @@ bool DigitsValid(const uint8_t* d, int n, bool packed)
     return true;
 }
 
+Storage MakeStorage(const uint8_t* digits, uint8_t* result, int n)
+{
+    Storage s;
+    s.digits = digits;
+    s.result = result;
+    s.n = n;
+    return s;
+}
+
+// One step once the buffers are known: refused for short tables or bad digits.
+int Step(Storage& s, bool packed, bool tablesLongEnough)
+{
+    if (!tablesLongEnough)
+        return MP_ADDREVERSE_REFUSED;
+    if (s.n <= 0)
+        return 0;
+    if (!DigitsValid(s.digits, s.n, packed))
+        return MP_ADDREVERSE_REFUSED;
+    if (s.n > kSequentialDigits)
+        return AddLong(s, packed) > s.n ? 1 : 0;
+    const int carry = packed ? AddPartNibbles(s, 0, s.n, false) : AddPartBytes(s, 0, s.n);
+    if (!carry)
+        return 0;
+    AppendOne(s.result, s.n, packed);
+    return 1;
+}
+
 } // namespace
 
 void MP_AddReverseFillPairTables(uint16_t* pairs, uint8_t* carries)
@@ -208,19 +242,10 @@ int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16
 {
     if (!digits || !result || !pairs || !carries)
         return MP_ZEROPOINTER;
-    if (pairsLength < MP_ADDREVERSE_PAIR_ENTRIES || carriesLength < MP_ADDREVERSE_PAIR_ENTRIES)
-        return MP_ADDREVERSE_REFUSED;
-    if (n <= 0)
-        return 0;
-    if (!DigitsValid(digits, n, false))
-        return MP_ADDREVERSE_REFUSED;
-    const Storage s{digits, result, n, pairs, carries, nullptr};
-    if (n > kSequentialDigits)
-        return AddLong(s, false) > n ? 1 : 0;
-    if (!AddPartBytes(s, 0, n))
-        return 0;
-    AppendOne(result, n, false);
-    return 1;
+    Storage s = MakeStorage(digits, result, n);
+    s.pairs = pairs;
+    s.carries = carries;
+    return Step(s, false, pairsLength >= MP_ADDREVERSE_PAIR_ENTRIES && carriesLength >= MP_ADDREVERSE_PAIR_ENTRIES);
 }
 
 int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs,
@@ -228,17 +253,33 @@ int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const ui
 {
     if (!digits || !result || !bytePairs)
         return MP_ZEROPOINTER;
-    if (bytePairsLength < MP_ADDREVERSE_BYTEPAIR_USED)
-        return MP_ADDREVERSE_REFUSED;
-    if (n <= 0)
-        return 0;
-    if (!DigitsValid(digits, n, true))
-        return MP_ADDREVERSE_REFUSED;
-    const Storage s{digits, result, n, nullptr, nullptr, bytePairs};
-    if (n > kSequentialDigits)
-        return AddLong(s, true) > n ? 1 : 0;
-    if (!AddPartNibbles(s, 0, n, false))
-        return 0;
-    AppendOne(result, n, true);
-    return 1;
+    Storage s = MakeStorage(digits, result, n);
+    s.bytePairs = bytePairs;
+    return Step(s, true, bytePairsLength >= MP_ADDREVERSE_BYTEPAIR_USED);
 }
+
+// ---- Part tasks ---------------------------------------------------------------------------
+
+void MP_Task_AddReverse1(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const Storage*>(t.values);
+    if (t.yto > t.yfrom)
+        s.carrySlots[t.extra0] = uint8_t(AddPartBytes(s, t.yfrom, t.yto));
+}
+
+void MP_Task_AddReverse3Table_4Bit(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const Storage*>(t.values);
+    if (t.yto > t.yfrom)
+        s.carrySlots[t.extra0] = uint8_t(AddPartNibbles(s, t.yfrom, t.yto, true));
+}
+
+// The variants differ only in how far they unroll; one body serves each storage.
+void MP_Task_AddReverse0(TaskFuncParams t) { MP_Task_AddReverse1(t); }
+void MP_Task_AddReverse2(TaskFuncParams t) { MP_Task_AddReverse1(t); }
+void MP_Task_AddReverse3(TaskFuncParams t) { MP_Task_AddReverse1(t); }
+void MP_Task_AddReverse4(TaskFuncParams t) { MP_Task_AddReverse1(t); }
+void MP_Task_AddReverse3_4Bit(TaskFuncParams t) { MP_Task_AddReverse3Table_4Bit(t); }
+void MP_Task_AddReverse2_4Bit(TaskFuncParams t) { MP_Task_AddReverse3Table_4Bit(t); }
+void MP_Task_AddReverse1_4Bit(TaskFuncParams t) { MP_Task_AddReverse3Table_4Bit(t); }
+void MP_Task_AddReverse0_4Bit(TaskFuncParams t) { MP_Task_AddReverse3Table_4Bit(t); }

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "engine/MP_Params.h"
+#include "engine/MP_tasks.h"
+
 // Entries of the tables the caller provides: the pair tables are indexed up to
 // k = 19 + 256 x 18 = 4627, the byte-pair table up to 256 x 0x99 + 0x99 + 1 (two
 // reversed digits, two forward digits and a carry). The fill functions write
@@ -35,3 +38,29 @@ int MP_MT_AddReverse(const uint8_t* digits, uint8_t* result, int n, const uint16
                      const uint8_t* carries, int carriesLength);
 int MP_MT_AddReverse4Bit(const uint8_t* digits, uint8_t* result, int n, const uint16_t* bytePairs,
                          int bytePairsLength);
+
+// ---- Tasks ----------------------------------------------------------------------------
+// What a part task reads: the step's storage and the carry slots of the parts.
+struct MP_AddReverseTaskValues : TaskValues {
+    const uint8_t* digits = nullptr;
+    uint8_t* result = nullptr;
+    int n = 0;
+    const uint16_t* pairs = nullptr;     // byte storage
+    const uint8_t* carries = nullptr;    // byte storage
+    const uint16_t* bytePairs = nullptr; // packed storage
+    uint8_t* carrySlots = nullptr;
+};
+// One part: digits [yfrom, yto) added with carry-in 0, the carry out written to
+// carrySlots[extra0]; an empty part writes nothing. MP_Task_AddReverse1 (byte
+// storage) and MP_Task_AddReverse3Table_4Bit (packed storage, yfrom even) are the
+// ones the steps run; the other variants give the same results.
+void MP_Task_AddReverse1(TaskFuncParams t);
+void MP_Task_AddReverse3Table_4Bit(TaskFuncParams t);
+void MP_Task_AddReverse0(TaskFuncParams t);
+void MP_Task_AddReverse2(TaskFuncParams t);
+void MP_Task_AddReverse3(TaskFuncParams t);
+void MP_Task_AddReverse4(TaskFuncParams t);
+void MP_Task_AddReverse3_4Bit(TaskFuncParams t);
+void MP_Task_AddReverse2_4Bit(TaskFuncParams t);
+void MP_Task_AddReverse1_4Bit(TaskFuncParams t);
+void MP_Task_AddReverse0_4Bit(TaskFuncParams t);
