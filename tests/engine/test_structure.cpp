@@ -24,6 +24,7 @@ protected:
     void TearDown() override { MP_failMemoryAfter(-1); }
     enginetest::KeepRunSettings keep;
     enginetest::KeepSetting<int> panorama{MP_UI_GetPanoramaMode, MP_UI_SetPanoramaMode};
+    static void CheckStructureBuffer(int w, int h);
 };
 
 struct Maps {
@@ -95,7 +96,12 @@ std::array<double, 5> StructureReference(const Image& img, int w, int h, int x, 
 
 TEST_F(Structure, StructureBufferMatchesItsReferenceAndWrapsAtTheEdges)
 {
-    const int w = 23, h = 17;
+    for (const auto& [w, h] : {std::pair{23, 17}, std::pair{1, 1}, std::pair{1, 5}, std::pair{6, 1}})
+        CheckStructureBuffer(w, h);
+}
+
+void Structure::CheckStructureBuffer(int w, int h)
+{
     Image img = enginetest::noisyImage(w, h, 5, 0.3f,
                                        [](int x, int y, int c) { return 2000.f * x + 1000.f * y + 7000.f * c; });
     img[0] = img[1] = img[2] = 0;                                           // black in a corner
@@ -106,9 +112,11 @@ TEST_F(Structure, StructureBufferMatchesItsReferenceAndWrapsAtTheEdges)
         for (int x = 0; x < w; ++x) {
             const auto ref = StructureReference(img, w, h, x, y);
             for (int k = 0; k < 5; ++k)
-                EXPECT_NEAR(s[(size_t(y) * w + x) * 5 + k], ref[size_t(k)], 1.01) << x << " " << y << " value " << k;
+                EXPECT_NEAR(s[(size_t(y) * w + x) * 5 + k], ref[size_t(k)], 1.01)
+                    << w << "x" << h << " at " << x << " " << y << " value " << k;
         }
-    EXPECT_EQ(s[2], 37836);
+    if (w * h > 1)
+        EXPECT_EQ(s[2], 37836); // the black corner's colour direction
     // The views show what the buffer holds.
     Image view(size_t(w) * h * 3);
     const struct {
@@ -165,6 +173,15 @@ TEST_F(Structure, StrengthZeroGivesHardMasksOfTheRegions)
     ASSERT_EQ(maps.Detect(12, img, w, h, 0.f), 0);
     for (const Map& m : maps.m)
         EXPECT_EQ(m, Map(m.size(), 0));
+    // One pixel, one column and one row, at full smoothing: every pixel stays in
+    // exactly one region (the maps of a pixel add up to a whole share).
+    for (const auto& [tw, th] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}}) {
+        const Image tiny = GreenAndSky(tw, th);
+        Maps t(size_t(tw) * th, 0x1234);
+        ASSERT_EQ(t.Detect(1, tiny, tw, th, 1.f), 0) << tw << "x" << th;
+        for (size_t i = 0; i < size_t(tw) * th; ++i)
+            EXPECT_NEAR(t.m[0][i] + t.m[1][i] + t.m[2][i] + t.m[3][i], 32767, 4) << tw << "x" << th << " " << i;
+    }
 }
 
 TEST_F(Structure, SmoothingSoftensTheMasksTheSameOnAnyTaskCount)

@@ -140,22 +140,25 @@ void MP_task_calcStructureBuffer(TaskFuncParams t)
 {
     const auto& v = *static_cast<const StructureValues*>(t.values);
     const int32_t w = v.sizex, h = v.sizey;
-    const auto lum = [&](int32_t x, int32_t y) { return Luminance(v.image + (size_t(y) * size_t(w) + size_t(x)) * 3); };
+    const size_t rowLen = size_t(w) * 3;
     for (int32_t y = t.yfrom; y < t.yto; ++y) {
-        const int32_t up = y == 0 ? h - 1 : y - 1, down = y == h - 1 ? 0 : y + 1;
+        // Rows above and below, wrapped around the image.
+        const uint16_t* mid = v.image + size_t(y) * rowLen;
+        const uint16_t* up = v.image + size_t(y == 0 ? h - 1 : y - 1) * rowLen;
+        const uint16_t* down = v.image + size_t(y == h - 1 ? 0 : y + 1) * rowLen;
         for (int32_t x = 0; x < w; ++x) {
-            const int32_t left = x == 0 ? w - 1 : x - 1, right = x == w - 1 ? 0 : x + 1;
-            const int32_t c = lum(x, y);
-            const int32_t direct = std::abs(lum(x, up) - c) + std::abs(lum(x, down) - c) +
-                                   std::abs(lum(left, y) - c) + std::abs(lum(right, y) - c);
-            const int32_t diagonal = std::abs(lum(left, up) - c) + std::abs(lum(right, up) - c) +
-                                     std::abs(lum(left, down) - c) + std::abs(lum(right, down) - c);
+            const size_t l = size_t(x == 0 ? w - 1 : x - 1) * 3, c3 = size_t(x) * 3,
+                         r = size_t(x == w - 1 ? 0 : x + 1) * 3;
+            const int32_t c = Luminance(mid + c3);
+            const int32_t direct = std::abs(Luminance(up + c3) - c) + std::abs(Luminance(down + c3) - c) +
+                                   std::abs(Luminance(mid + l) - c) + std::abs(Luminance(mid + r) - c);
+            const int32_t diagonal = std::abs(Luminance(up + l) - c) + std::abs(Luminance(up + r) - c) +
+                                     std::abs(Luminance(down + l) - c) + std::abs(Luminance(down + r) - c);
             const float d = 65535.f * std::sqrt(float(2 * direct + diagonal) * 1.2715851e-6f);
-            const size_t i = size_t(y) * size_t(w) + size_t(x);
-            uint16_t* s = v.structure + i * MP_STRUCTURE_VALUES;
+            uint16_t* s = v.structure + (size_t(y) * size_t(w) + size_t(x)) * MP_STRUCTURE_VALUES;
             s[0] = uint16_t(c);
             s[1] = d >= 65535.f ? uint16_t(65535) : uint16_t(int32_t(d));
-            MP_colourDirection(v.image + i * 3, s + 2);
+            MP_colourDirection(mid + c3, s + 2);
         }
     }
 }
