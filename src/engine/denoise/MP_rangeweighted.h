@@ -420,6 +420,12 @@ struct Member {
     float (*weightNorm)(int K) = nullptr; // distance-weight normalisation; nullptr: MP_weightNorm
 };
 
+// The members every run of the walker fills alike: sizes, radius and step, layer
+// combo, geometry row, window shape, panorama table (none: no panorama), parameters
+// and luminance weights. The caller adds its buffers.
+void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int geometryRow,
+                  const MP_WrapTable* wrap, MP_Params* params);
+
 // The host sequence shared by the family. radiusK is the member's K before the
 // step rounding; setup fills the member's own values after the common ones.
 int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
