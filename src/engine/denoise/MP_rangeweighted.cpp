@@ -107,6 +107,14 @@ void maskCurve(const MP_Params& p, int row, int first, int end)
     MP_splineTableFromRow(first, end, MP_temp2_table, &p, row);
 }
 
+bool makeWrapTable(int W, std::unique_ptr<MP_WrapTable>& wrap)
+{
+    if (MP_UI_GetPanoramaMode() == 0)
+        return true;
+    wrap = std::make_unique<MP_WrapTable>(W);
+    return wrap->ok();
+}
+
 void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int geometryRow,
                   const MP_WrapTable* wrap, MP_Params* params)
 {
@@ -159,13 +167,9 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
         if (lum == nullptr)
             return MP_OUTOFMEMORY;
     }
-    const bool pano = MP_UI_GetPanoramaMode() != 0;
     std::unique_ptr<MP_WrapTable> wrap;
-    if (pano) {
-        wrap = std::make_unique<MP_WrapTable>(W);
-        if (!wrap->ok())
-            return MP_OUTOFMEMORY;
-    }
+    if (!makeWrapTable(W, wrap))
+        return MP_OUTOFMEMORY;
     if (MP_calcPrepareGeometry(W, H, m.geometryRow, params) != 0)
         return MP_OUTOFMEMORY;
 

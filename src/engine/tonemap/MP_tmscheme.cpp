@@ -244,13 +244,9 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
         if (lum == nullptr || out == nullptr || (adaptive && colmap == nullptr))
             return MP_OUTOFMEMORY;
     }
-    const bool pano = MP_UI_GetPanoramaMode() != 0;
     std::unique_ptr<MP_WrapTable> wrap;
-    if (pano) {
-        wrap = std::make_unique<MP_WrapTable>(W);
-        if (!wrap->ok())
-            return MP_OUTOFMEMORY;
-    }
+    if (!rw::makeWrapTable(W, wrap))
+        return MP_OUTOFMEMORY;
 
     auto vp = std::make_unique<Values>();
     Values& v = *vp;
