@@ -153,6 +153,10 @@ bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t rows, co
                         t.yfrom = begin;
                         t.yto = end;
                         t.extra0 = index;
+                        if (policy.slot0 != nullptr)
+                            t.extptr0 = policy.slot0 + size_t(index) * policy.slotBytes;
+                        if (policy.slot1 != nullptr)
+                            t.extptr1 = policy.slot1 + size_t(index) * policy.slotBytes;
                         wave.add(t);
                     });
     return wave.wait();

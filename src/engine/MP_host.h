@@ -108,6 +108,11 @@ struct MP_ProgressPolicy {
 struct MP_RowPassPolicy {
     int32_t tasks = 0;       // 0: MP_taskCount(); a host with per-task slots may cap it
     bool queueEmpty = false; // queue a task even when its range is empty
+    // Per-task memory: piece k gets extptr0 = slot0 + k x slotBytes and extptr1 =
+    // slot1 + k x slotBytes; a null base leaves the template's word as it is.
+    char* slot0 = nullptr;
+    char* slot1 = nullptr;
+    size_t slotBytes = 0;
 };
 // The main pass's bands: bands = max(1, trunc(sizey / (rowsPerTask x tasks))).
 struct MP_BandPolicy {

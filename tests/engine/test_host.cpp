@@ -71,6 +71,13 @@ void recordIndex(TaskFuncParams t)
     (*v.hits)[size_t(t.extra0)]++;
 }
 
+// Notes its range in its own slots: the first row at extptr0, the row count at extptr1.
+void recordSlots(TaskFuncParams t)
+{
+    *static_cast<int*>(t.extptr0) = t.yfrom;
+    *static_cast<int*>(t.extptr1) = t.yto - t.yfrom;
+}
+
 // A team task: claims rows of its chunk from the counter in extptr0.
 void claimRows(TaskFuncParams t)
 {
@@ -338,6 +345,30 @@ TEST_F(HostTest, RowPassPolicyCapsTheTasksAndEveryTaskGetsItsIndex)
     std::vector<int> expected(8, 0);
     MP_forEachSplit(3, 8, false, [&](int32_t index, int32_t, int32_t) { expected[size_t(index)] = 1; });
     EXPECT_EQ(hits, expected);
+}
+
+TEST_F(HostTest, RowPassHandsEveryTaskItsOwnSlots)
+{
+    MP_UI_SetIdealThreadCount(8);
+    for (int rows : {20, 3}) {
+        // Two ints a slot: a task writes only the first of its own.
+        std::vector<int> first(10, -1), count(10, -1);
+        RecordValues v;
+        MP_RowPassPolicy policy{5, true};
+        policy.slot0 = reinterpret_cast<char*>(first.data());
+        policy.slot1 = reinterpret_cast<char*>(count.data());
+        policy.slotBytes = 2 * sizeof(int);
+        EXPECT_FALSE(MP_runRowPass(recordSlots, MP_taskTemplate(nullptr, &v), rows, policy));
+        int pieces = 0;
+        MP_forEachSplit(rows, 5, true, [&](int32_t index, int32_t begin, int32_t end) {
+            EXPECT_EQ(first[size_t(2 * index)], begin) << rows << " " << index;
+            EXPECT_EQ(count[size_t(2 * index)], end - begin) << rows << " " << index;
+            EXPECT_EQ(first[size_t(2 * index + 1)], -1);
+            EXPECT_EQ(count[size_t(2 * index + 1)], -1);
+            ++pieces;
+        });
+        EXPECT_EQ(pieces, 5);
+    }
 }
 
 TEST_F(HostTest, IndexedPassQueuesOneTaskPerIndexUpToTheCount)

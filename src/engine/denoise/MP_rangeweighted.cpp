@@ -107,6 +107,38 @@ void maskCurve(const MP_Params& p, int row, int first, int end)
     MP_splineTableFromRow(first, end, MP_temp2_table, &p, row);
 }
 
+bool makeWrapTable(int W, std::unique_ptr<MP_WrapTable>& wrap)
+{
+    if (MP_UI_GetPanoramaMode() == 0)
+        return true;
+    wrap = std::make_unique<MP_WrapTable>(W);
+    return wrap->ok();
+}
+
+void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int geometryRow,
+                  const MP_WrapTable* wrap, MP_Params* params)
+{
+    v.sizex = v.W = W;
+    v.sizey = v.H = H;
+    v.kernelsize = v.K = rs.K;
+    v.loopstep = v.c = rs.c;
+    v.weightnorm = rs.t;
+    const MP_LayerCombo combo = MP_readLayerCombo(params, layerRow);
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = geometryRow;
+    v.pano = wrap != nullptr;
+    v.wrap = wrap;
+    for (int ky = -rs.K; ky <= rs.K; ++ky)
+        v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(MP_windowRowHalfWidth(params, ky));
+    v.hwMax = MP_windowExtent(rs.K, params).cols;
+    v.maxSamples = int64_t(2 * rs.K / rs.c + 1) * int64_t(2 * v.hwMax / rs.c + 1); // an upper bound
+    v.params = params;
+    v.lumr = params->lumr;
+    v.lumg = params->lumg;
+    v.lumb = params->lumb;
+}
+
 int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
             const uint16_t* source, uint16_t* dest, MP_Params* params)
 {
@@ -135,27 +167,15 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
         if (lum == nullptr)
             return MP_OUTOFMEMORY;
     }
-    const bool pano = MP_UI_GetPanoramaMode() != 0;
     std::unique_ptr<MP_WrapTable> wrap;
-    if (pano) {
-        wrap = std::make_unique<MP_WrapTable>(W);
-        if (!wrap->ok())
-            return MP_OUTOFMEMORY;
-    }
+    if (!makeWrapTable(W, wrap))
+        return MP_OUTOFMEMORY;
     if (MP_calcPrepareGeometry(W, H, m.geometryRow, params) != 0)
         return MP_OUTOFMEMORY;
 
     auto vp = std::make_unique<Values>();
     Values& v = *vp;
-    v.sizex = v.W = W;
-    v.sizey = v.H = H;
-    v.kernelsize = v.K = rs.K;
-    v.loopstep = v.c = rs.c;
-    v.weightnorm = rs.t;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, m.layerRow);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = m.geometryRow;
+    setRunValues(v, rs, W, H, m.layerRow, m.geometryRow, wrap.get(), params);
     v.source = const_cast<uint16_t*>(source);
     v.dest = dest;
     v.scratch = lum;
@@ -166,16 +186,6 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
     v.lumSrc = current;
     v.out = out;
     v.lum = lum;
-    v.pano = pano;
-    v.wrap = wrap.get();
-    for (int ky = -rs.K; ky <= rs.K; ++ky)
-        v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(MP_windowRowHalfWidth(params, ky));
-    v.hwMax = MP_windowExtent(rs.K, params).cols;
-    v.maxSamples = int64_t(2 * rs.K / rs.c + 1) * int64_t(2 * v.hwMax / rs.c + 1); // an upper bound
-    v.params = params;
-    v.lumr = params->lumr;
-    v.lumg = params->lumg;
-    v.lumb = params->lumb;
     setup(v, *params);
 
     const TaskFuncParams tpl = [&] {

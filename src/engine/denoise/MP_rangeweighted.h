@@ -51,6 +51,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
@@ -419,6 +420,15 @@ struct Member {
     MP_TaskFunc table, full, reduced, plain;
     float (*weightNorm)(int K) = nullptr; // distance-weight normalisation; nullptr: MP_weightNorm
 };
+
+// The panorama column table of a run of width W while panorama mode is on (else
+// none); false when it cannot be had.
+bool makeWrapTable(int W, std::unique_ptr<MP_WrapTable>& wrap);
+// The members every run of the walker fills alike: sizes, radius and step, layer
+// combo, geometry row, window shape, panorama table (none: no panorama), parameters
+// and luminance weights. The caller adds its buffers.
+void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int geometryRow,
+                  const MP_WrapTable* wrap, MP_Params* params);
 
 // The host sequence shared by the family. radiusK is the member's K before the
 // step rounding; setup fills the member's own values after the common ones.

@@ -7,7 +7,10 @@
 // colour-restoration product and a fixed linear normalisation around 20. The
 // drivers blend it with the source through the mask spline times a strength, taken
 // at the source pixel's channel mean, then apply layer mode, opacity and geometry.
-// Every phase is a wave of tasks; each task owns one pair of line buffers.
+// Every phase is a wave of tasks; each task owns one pair of line buffers, handed
+// to it in the spare words of its task record. The vertical pass filters a group
+// of adjacent columns side by side, so that it reads the plane row by row; each
+// column keeps its own recurrence, so the result is that of one column at a time.
 #include "engine/tonemap/MP_tonemap.h"
 
 #include <algorithm>
@@ -76,6 +79,47 @@ void MP_RX_gausssmooth(const float* in, float* out, float* fwd, float* bwd, int3
         out[size_t(n) * size_t(stride)] = y[n];
 }
 
+namespace {
+
+// Columns filtered side by side: one cache line of floats.
+constexpr int32_t kColumnGroup = 16;
+
+// MP_RX_gausssmooth on kColumnGroup adjacent columns (in[n x stride + g]); the line
+// buffers hold the group's values interleaved, (N + 3) x kColumnGroup floats each.
+void gausssmoothColumns(const float* __restrict in, float* __restrict out, float* __restrict fwd,
+                        float* __restrict bwd, int32_t N, int32_t stride, const MP_RXCoefs* c)
+{
+    constexpr int32_t G = kColumnGroup;
+    const float inv = 1.f / c->b0;
+    const float B = c->B, b1 = c->b1, b2 = c->b2, b3 = c->b3;
+    float* f = fwd + 3 * G; // f[-3 .. N-1], group-interleaved
+    for (int32_t g = 0; g < G; ++g)
+        f[g - 3 * G] = f[g - 2 * G] = f[g - G] = in[g];
+    for (int32_t n = 0; n < N; ++n) {
+        const float* x = in + size_t(n) * size_t(stride);
+        float* fn = f + size_t(n) * G;
+        for (int32_t g = 0; g < G; ++g)
+            fn[g] = B * x[g] + (b1 * fn[g - G] + b2 * fn[g - 2 * G] + b3 * fn[g - 3 * G]) * inv;
+    }
+    float* y = bwd; // y[0 .. N+2], group-interleaved
+    for (int32_t g = 0; g < G; ++g)
+        y[size_t(N) * G + g] = y[size_t(N + 1) * G + g] = y[size_t(N + 2) * G + g] = f[size_t(N - 1) * G + g];
+    for (int32_t n = N - 1; n >= 0; --n) {
+        float* yn = y + size_t(n) * G;
+        const float* fn = f + size_t(n) * G;
+        for (int32_t g = 0; g < G; ++g)
+            yn[g] = B * fn[g] + (b1 * yn[g + G] + b2 * yn[g + 2 * G] + b3 * yn[g + 3 * G]) * inv;
+    }
+    for (int32_t n = 0; n < N; ++n) {
+        float* o = out + size_t(n) * size_t(stride);
+        const float* yn = y + size_t(n) * G;
+        for (int32_t g = 0; g < G; ++g)
+            o[g] = yn[g];
+    }
+}
+
+} // namespace
+
 void MP_RX_gausssmooth_hor(const float* in, float* out, float* fwd, float* bwd, int32_t N, const MP_RXCoefs* c)
 {
     MP_RX_gausssmooth(in, out, fwd, bwd, N, 1, c);
@@ -118,17 +162,23 @@ struct RXValues : TaskParamsV {
     float low = 0.f, range = 1.f;  // normalisation bounds
     const uint16_t* colmap = nullptr;
     float lumr = 0.f, lumg = 0.f, lumb = 0.f;
-    float* lines[kMaxTasks][2] = {};
 };
 
 const RXValues& rxValues(const TaskFuncParams& t) { return *static_cast<const RXValues*>(t.values); }
 
+// Lines [yfrom, yto): rows one by one; columns (line step 1) in groups side by
+// side, the last few of the range one by one.
 void MP_RX_task_gausssmooth(TaskFuncParams t)
 {
     const RXValues& v = rxValues(t);
-    float* fwd = v.lines[t.extra0][0];
-    float* bwd = v.lines[t.extra0][1];
-    for (int32_t i = t.yfrom; i < t.yto; ++i) {
+    float* fwd = static_cast<float*>(t.extptr0);
+    float* bwd = static_cast<float*>(t.extptr1);
+    int32_t i = t.yfrom;
+    if (v.stride != 1 && v.lineStep == 1) {
+        for (; i + kColumnGroup <= t.yto; i += kColumnGroup)
+            gausssmoothColumns(v.in + i, v.out + i, fwd, bwd, v.length, v.stride, &v.coefs);
+    }
+    for (; i < t.yto; ++i) {
         const size_t at = size_t(i) * size_t(v.lineStep);
         if (v.stride == 1)
             MP_RX_gausssmooth_hor(v.in + at, v.out + at, fwd, bwd, v.length, &v.coefs);
@@ -216,38 +266,45 @@ void MP_RX_task_finalize(TaskFuncParams t)
     }
 }
 
-// One wave of F tasks over [0, n), every task queued.
-bool wave(MP_TaskFunc task, RXValues& v, MP_Params* params, int32_t n, int32_t F)
+// Floats of one line buffer: a row, or a group of columns side by side.
+size_t lineFloats(int32_t W, int32_t H)
 {
-    return MP_runRowPass(task, MP_taskTemplate(params, &v), n, MP_RowPassPolicy{F, true});
+    return std::max(size_t(W) + 3, size_t(kColumnGroup) * (size_t(H) + 3));
 }
 
-// Planes, sum buffer and line buffers of a run; all or nothing.
+// Planes, sum buffer and line buffers of a run (F forward buffers, then F
+// backward buffers); all or nothing.
 struct RXBuffers {
     MP_HostBuffer a, b;
     float* sum = nullptr;
     MP_HostBuffer lines;
-    RXBuffers(int32_t W, int32_t H, int32_t F)
-        : a(size_t(W) * size_t(H) * 4), b(size_t(W) * size_t(H) * 4),
-          lines(size_t(F) * 2 * size_t(std::max(W + 3, H + 3)) * 4)
+    size_t lineBytes;
+    int32_t F;
+    RXBuffers(int32_t W, int32_t H, int32_t tasks)
+        : a(size_t(W) * size_t(H) * 4), b(size_t(W) * size_t(H) * 4), lines(size_t(tasks) * 2 * lineFloats(W, H) * 4),
+          lineBytes(lineFloats(W, H) * 4), F(tasks)
     {
         sum = static_cast<float*>(MP_UpdateBuffer(size_t(W) * size_t(H) * 12));
     }
     bool ok() const { return a.ok() && b.ok() && lines.ok() && sum != nullptr; }
-    void attach(RXValues& v, int32_t W, int32_t H, int32_t F) const
+    void attach(RXValues& v) const
     {
-        const size_t len = size_t(std::max(W + 3, H + 3));
-        for (int32_t k = 0; k < F; ++k) {
-            v.lines[k][0] = lines.as<float>() + size_t(2 * k) * len;
-            v.lines[k][1] = lines.as<float>() + size_t(2 * k + 1) * len;
-        }
         v.planeA = a.as<float>();
         v.sum = sum;
+    }
+    // A wave of F tasks over [0, n), every task queued, each with its own line buffers.
+    bool wave(MP_TaskFunc task, RXValues& v, MP_Params* params, int32_t n) const
+    {
+        MP_RowPassPolicy policy{F, true};
+        policy.slot0 = lines.as<char>();
+        policy.slot1 = lines.as<char>() + size_t(F) * lineBytes;
+        policy.slotBytes = lineBytes;
+        return MP_runRowPass(task, MP_taskTemplate(params, &v), n, policy);
     }
 };
 
 // One scale on plane A: rows into B, columns back into A, then the logarithm into the sums.
-void smoothAndSum(RXValues& v, const RXBuffers& buf, MP_Params* params, int32_t F, float sigma, bool first,
+void smoothAndSum(RXValues& v, const RXBuffers& buf, MP_Params* params, float sigma, bool first,
                   MP_TaskFunc sumFirst, MP_TaskFunc sumMore)
 {
     MP_RX_compute_coefs3(&v.coefs, sigma);
@@ -256,14 +313,14 @@ void smoothAndSum(RXValues& v, const RXBuffers& buf, MP_Params* params, int32_t 
     v.length = v.W;
     v.stride = 1;
     v.lineStep = v.W;
-    wave(&MP_RX_task_gausssmooth, v, params, v.H, F);
+    buf.wave(&MP_RX_task_gausssmooth, v, params, v.H);
     v.in = buf.b.as<float>();
     v.out = buf.a.as<float>();
     v.length = v.H;
     v.stride = v.W;
     v.lineStep = 1;
-    wave(&MP_RX_task_gausssmooth, v, params, v.W, F);
-    wave(first ? sumFirst : sumMore, v, params, v.W * v.H, F);
+    buf.wave(&MP_RX_task_gausssmooth, v, params, v.W);
+    buf.wave(first ? sumFirst : sumMore, v, params, v.W * v.H);
 }
 
 void setBounds(RXValues& v, float dynamic)
@@ -297,7 +354,7 @@ int32_t MP_MultiscaleRetinex(const uint16_t* source, uint16_t* output, int32_t w
     v.H = height;
     v.src = source;
     v.result = output;
-    buf.attach(v, width, height, F);
+    buf.attach(v);
     std::printf("memset: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
     MP_RX_retinex_scales_distribution(RetinexScales, n, S);
     v.w = 1.f / float(n);
@@ -306,9 +363,9 @@ int32_t MP_MultiscaleRetinex(const uint16_t* source, uint16_t* output, int32_t w
     int done = 0;
     for (int32_t j = 0; j < 3; ++j) {
         v.channel = j;
-        wave(&MP_RX_task_preparebuffer, v, params, pixels, F);
+        buf.wave(&MP_RX_task_preparebuffer, v, params, pixels);
         for (int32_t k = 0; k < n; ++k) {
-            smoothAndSum(v, buf, params, F, RetinexScales[k], k == 0, &MP_RX_task_sumfirst, &MP_RX_task_sum);
+            smoothAndSum(v, buf, params, RetinexScales[k], k == 0, &MP_RX_task_sumfirst, &MP_RX_task_sum);
             ++done;
             C_AddMessage(category, progressStart + float(done) * 0.7f * progressRange / float(3 * n));
         }
@@ -316,14 +373,14 @@ int32_t MP_MultiscaleRetinex(const uint16_t* source, uint16_t* output, int32_t w
     C_AddMessage(category, progressStart + 0.7f * progressRange);
     std::printf("Smooth&Sum: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
     t0 = MP_UI_GetActualTime();
-    wave(&MP_RX_task_saturate, v, params, pixels, F);
+    buf.wave(&MP_RX_task_saturate, v, params, pixels);
     C_AddMessage(category, progressStart + 0.8f * progressRange);
     std::printf("Saturate: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
     t0 = MP_UI_GetActualTime();
     setBounds(v, dynamic);
     std::printf("Variance: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
     t0 = MP_UI_GetActualTime();
-    const bool cancelled = wave(&MP_RX_task_finalize, v, params, pixels * 3, F);
+    const bool cancelled = buf.wave(&MP_RX_task_finalize, v, params, pixels * 3);
     C_AddMessage(category, progressStart + 0.9f * progressRange);
     std::printf("Finalize: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
     std::printf("FreeMem: %f ms \r\n", MP_UI_CalcTimeDifference(MP_UI_GetActualTime()));
@@ -352,19 +409,19 @@ int32_t MP_MultiscaleLumRetinex(const uint16_t* source, uint16_t* output, int32_
     v.lumg = params->lumg;
     v.lumb = params->lumb;
     v.channel = 2;
-    buf.attach(v, width, height, F);
+    buf.attach(v);
     MP_RX_retinex_scales_distribution(RetinexScales, n, S);
     v.w = 1.f / float(n);
     const int32_t pixels = width * height;
-    wave(&MP_RXlum_task_preparebuffer, v, params, height, F);
+    buf.wave(&MP_RXlum_task_preparebuffer, v, params, height);
     for (int32_t k = 0; k < n; ++k) {
-        smoothAndSum(v, buf, params, F, RetinexScales[k], k == 0, &MP_RXlum_task_sumfirst, &MP_RXlum_task_sum);
+        smoothAndSum(v, buf, params, RetinexScales[k], k == 0, &MP_RXlum_task_sumfirst, &MP_RXlum_task_sum);
         C_AddMessage(category, progressStart + float(k + 1) * 0.7f * progressRange / float(n));
     }
-    wave(&MP_RXlum_task_saturate, v, params, pixels, F);
+    buf.wave(&MP_RXlum_task_saturate, v, params, pixels);
     C_AddMessage(category, progressStart + 0.8f * progressRange);
     setBounds(v, dynamic);
-    const bool cancelled = wave(&MP_RX_task_finalize, v, params, pixels * 3, F);
+    const bool cancelled = buf.wave(&MP_RX_task_finalize, v, params, pixels * 3);
     C_AddMessage(category, progressStart + 0.9f * progressRange);
     return cancelled ? MP_RX_CANCELLED : MP_SUCCESS;
 }

@@ -244,25 +244,13 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
         if (lum == nullptr || out == nullptr || (adaptive && colmap == nullptr))
             return MP_OUTOFMEMORY;
     }
-    const bool pano = MP_UI_GetPanoramaMode() != 0;
     std::unique_ptr<MP_WrapTable> wrap;
-    if (pano) {
-        wrap = std::make_unique<MP_WrapTable>(W);
-        if (!wrap->ok())
-            return MP_OUTOFMEMORY;
-    }
+    if (!rw::makeWrapTable(W, wrap))
+        return MP_OUTOFMEMORY;
 
     auto vp = std::make_unique<Values>();
     Values& v = *vp;
-    v.sizex = v.W = W;
-    v.sizey = v.H = H;
-    v.kernelsize = v.K = rs.K;
-    v.loopstep = v.c = rs.c;
-    v.weightnorm = rs.t;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, 6);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = 7;
+    rw::setRunValues(v, rs, W, H, 6, 7, wrap.get(), params);
     v.source = source;
     v.dest = dest;
     v.scratch = lum;
@@ -271,15 +259,6 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
     v.lumSrc = src;
     v.out = out;
     v.lum = lum;
-    v.pano = pano;
-    v.wrap = wrap.get();
-    for (int ky = -rs.K; ky <= rs.K; ++ky)
-        v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(MP_windowRowHalfWidth(params, ky));
-    v.hwMax = MP_windowExtent(rs.K, params).cols;
-    v.params = params;
-    v.lumr = params->lumr;
-    v.lumg = params->lumg;
-    v.lumb = params->lumb;
     v.strength = plan.strength;
     v.compression = params->p[2][0];
     v.detail = params->p[3][0];

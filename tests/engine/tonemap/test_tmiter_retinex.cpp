@@ -1,7 +1,9 @@
 // The iterative and Retinex kernels, which no catalogue names: each runs by name
 // on one and eight tasks and in place; the iterative spline blend's two ends;
-// Retinex's scale lists, its filter on a constant line, the finalised flat grey,
-// strength 0 and memory failures.
+// Retinex's scale lists, its filter on a constant line, the Retinex image against a
+// plain reference, the blend of the drivers at the ends of the first control, the
+// finalised flat grey, strength 0 and memory failures.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tonemap/MP_tonemap.h"
@@ -18,6 +20,49 @@ const char* const kRetinexKernels[] = {"MP_calcPixelRetinex", "MP_calcPixelLumRe
 MP_Params kernelRecord(const char* kernel, float radius, float strength)
 {
     return tmRecord(kernel, {radius, strength, 0.3f, 0.5f, 0.f});
+}
+
+// The colour Retinex image of n scales, line by line as the formulas say: every row,
+// then every column on its own, the logarithms summed, the colour restoration and the
+// fixed normalisation.
+Image retinexReference(const Image& src, int w, int h, int n, float dynamic)
+{
+    const size_t pixels = size_t(w) * size_t(h);
+    float scales[MP_RX_MAX_SCALES];
+    MP_RX_retinex_scales_distribution(scales, n, std::clamp(std::max(w, h) / 20, 20, 250));
+    std::vector<float> A(pixels), B(pixels), sum(pixels * 3);
+    std::vector<float> fwd(size_t(std::max(w, h)) + 3), bwd(fwd.size());
+    for (int j = 0; j < 3; ++j) {
+        for (size_t i = 0; i < pixels; ++i)
+            A[i] = float(src[i * 3 + size_t(j)]) * (1.f / 256.f) + 1.f;
+        for (int k = 0; k < n; ++k) {
+            MP_RXCoefs c;
+            MP_RX_compute_coefs3(&c, scales[k]);
+            for (int y = 0; y < h; ++y)
+                MP_RX_gausssmooth_hor(&A[size_t(y) * w], &B[size_t(y) * w], fwd.data(), bwd.data(), w, &c);
+            for (int x = 0; x < w; ++x)
+                MP_RX_gausssmooth(&B[size_t(x)], &A[size_t(x)], fwd.data(), bwd.data(), h, w, &c);
+            for (size_t i = 0; i < pixels; ++i)
+                sum[i * 3 + size_t(j)] = k == 0 ? logf(A[i]) : sum[i * 3 + size_t(j)] + logf(A[i]);
+        }
+    }
+    const float wn = 1.f / float(n);
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint16_t* px = &src[i * 3];
+        const float L = logf(float(px[0]) + float(px[1]) + float(px[2]) + 3.f);
+        for (int c = 0; c < 3; ++c) {
+            const float c1 = float(px[c]) + 1.f;
+            float& s = sum[i * 3 + size_t(c)];
+            s = (logf(128.f * c1) - L) * (logf(c1) - wn * s) + 0.f;
+        }
+    }
+    const float low = 20.f - 3.f * dynamic, range = (20.f + 3.f * dynamic) - low;
+    Image out(pixels * 3);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float e = (sum[i] - low) * (65535.f / range);
+        out[i] = e < 0.f ? 0 : (e > 65535.f ? 65535 : uint16_t(e));
+    }
+    return out;
 }
 
 } // namespace
@@ -130,6 +175,60 @@ TEST_F(ToneMapTest, RetinexFilterKeepsAConstantLine)
     MP_RX_compute_coefs3(&half, 0.5f);
     EXPECT_NEAR(half.b0, low.b0, 1e-5f);
     EXPECT_NEAR(half.b1, low.b1, 1e-5f);
+}
+
+TEST_F(ToneMapTest, RetinexImageEqualsThePlainReference)
+{
+    // Widths around the filter's column groups; one and eight tasks cut the columns
+    // at other places.
+    for (auto [w, h] : {std::pair{37, 23}, std::pair{16, 9}, std::pair{5, 31}, std::pair{64, 3}}) {
+        Image src = testImage(w, h, 17);
+        for (int n : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << ", " << n << " scales");
+            const Image expected = retinexReference(src, w, h, n, 1.75f);
+            for (int threads : {1, 8}) {
+                MP_UI_SetIdealThreadCount(threads);
+                MP_Params p = lighttest::record();
+                Image out(src.size(), 7);
+                ASSERT_EQ(MP_MultiscaleRetinex(src.data(), out.data(), w, h, 3, n, 1.75f, 0.f, 1.f, -1, &p), 0);
+                EXPECT_EQ(out, expected) << threads << " tasks";
+            }
+        }
+    }
+}
+
+TEST_F(ToneMapTest, RetinexDriversBlendTheirImageAtBothEndsOfTheFirstControl)
+{
+    // Reduced blend with a flat mask: z = a at every pixel, out = trunc(s (1 - z) + r z)
+    // with r the Retinex image of the driver's scales (colour: 1 and 5 scales; luminance:
+    // scale factor 0.25 and 2).
+    const int w = 29, h = 21;
+    Image src = testImage(w, h, 23);
+    for (const char* kernel : kRetinexKernels) {
+        const bool lum = std::string(kernel) == "MP_calcPixelLumRetinex";
+        for (float first : {0.f, 1.f}) {
+            SCOPED_TRACE(testing::Message() << kernel << " p[0][0] " << first);
+            MP_Params p = kernelRecord(kernel, first, 0.6f);
+            const Image out = run(hostOf(kernel), p, src, w, h);
+            MP_Params q = p;
+            Image work(src.size(), 0);
+            if (lum)
+                ASSERT_EQ(MP_MultiscaleLumRetinex(src.data(), work.data(), w, h, 3, 2,
+                                                  1.75f * powf(first, 1.5f) + 0.25f, 1.25f + 2.25f * 0.3f, 0.f, 1.f,
+                                                  -1, &q, nullptr),
+                          0);
+            else
+                ASSERT_EQ(MP_MultiscaleRetinex(src.data(), work.data(), w, h, 3, int(1.f + 4.f * first),
+                                               1.f + 1.5f * 0.3f, 0.f, 1.f, -1, &q),
+                          0);
+            EXPECT_NE(work, src);
+            const float z = lum ? powf(0.6f, 0.8f) : 0.6f;
+            Image expected(src.size());
+            for (size_t i = 0; i < src.size(); ++i)
+                expected[i] = uint16_t(int(float(src[i]) * (1.f - z) + float(work[i]) * z));
+            EXPECT_EQ(out, expected);
+        }
+    }
 }
 
 TEST_F(ToneMapTest, RetinexFinalisesFlatGreyAboveMidScale)

@@ -1,5 +1,5 @@
 // The operators' own values: TMmeanlog's gain table, TMmeanexp without a mean,
-// TMmeandiff at strength 0, sliders that change nothing, TMgradlum's mask index,
+// TMmeanlin's divisor held within 1 .. 2, TMmeandiff at strength 0, sliders that change nothing, TMgradlum's mask index,
 // TMlummeangrad's power table, Fattal's factor at m = s and m = 0, and the Fattal
 // step in and out of place.
 #include <cmath>
@@ -49,6 +49,64 @@ TEST_F(ToneMapTest, MeanExpWithoutLuminanceGivesTheSource)
     MP_Params p = opRecord("MP_calcPixelTMmeanexp", 0.02f, 0.9f, 1.f);
     p.lumr = p.lumg = p.lumb = 0.f;
     EXPECT_EQ(run(MP_calcPixelTMmeanexp, p, src, w, h), enginetest::floatView(src));
+}
+
+TEST_F(ToneMapTest, MeanLinHoldsItsDivisorWithinOneAndTwo)
+{
+    // A grey pixel a amid eight of grey b, radius 1: the 3 x 3 window's sums follow
+    // from the run's tables, and x = lumsum - lumdet leaves 0 .. 1 when the centre
+    // is a little darker than white (x > 1: D = 2) or brighter than near-black
+    // (x < 0: D = 1).
+    struct Case {
+        uint16_t a, b;
+        float D; // the divisor the formula must take
+    };
+    const Case cases[] = {{65273, 65535, 2.f}, {1311, 0, 1.f}, {32768, 32768, 1.f + 32768.f * MP_SAMPLE_SCALE}};
+    const int w = 5, h = 5;
+    const float strength = 1.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " amid " << c.b);
+        Image src = grey(w, h, c.b);
+        uint16_t* centre = src.data() + (2 * w + 2) * 3;
+        centre[0] = centre[1] = centre[2] = c.a;
+        MP_Params p = opRecord("MP_calcPixelTMmeanlin", 0.f, strength, 0.f);
+        p.tmedgeprotectmul = 0.f;
+        p.lumr = 1.f; // the luminance picture holds the grey values exactly
+        p.lumg = p.lumb = 0.f;
+        const Image out = run(MP_calcPixelTMmeanlin, p, src, w, h);
+
+        const uint16_t pa[3] = {c.a, c.a, c.a}, pb[3] = {c.b, c.b, c.b};
+        tmo::Ring ring;
+        for (int k = 0; k < 9; ++k) {
+            ring.L[k] = k == 4 ? c.a : c.b;
+            ring.px[k] = k == 4 ? pa : pb;
+        }
+        const float spatial[3] = {MP_localexpAt(0, 0), MP_localexpAt(-1, 0), MP_localexpAt(-1, -1)};
+        const tmo::Window win = tmo::windowOf(tmo::ring3Sums<tmo::kSumL | tmo::kSumR>(c.a, ring, spatial));
+        const float x = win.lumsum() - win.lumdet();
+        if (c.D == 2.f)
+            ASSERT_GT(x, 1.f);
+        else if (c.D == 1.f)
+            ASSERT_LT(x, 0.f);
+        else
+            ASSERT_NEAR(1.f + x, c.D, 1e-6f);
+        // The chain at light compression 0 and mask 1: tone-compressed c0b, the
+        // formula, damping and dark compression, stored.
+        auto pixel = [&](float D) {
+            const float lum0 = float(c.a) * MP_SAMPLE_SCALE;
+            const float3 c0b = MP_calcTMtonecompressionfromtable(float3{lum0, lum0, lum0}, lum0, 0.f);
+            const float s = strength + 0.001f;
+            const float len = std::sqrt(tmo::norm2eps(c0b));
+            float3 ce = tmo::scale(c0b, (lum0 + 1.f) * (1.f / len) / D * s + (1.f - s));
+            ce = MP_calcTMdampdark(c0b, ce, p.lumr, p.lumg, p.lumb, tmo::kDampBrightness, lum0);
+            return int(rw::store16(65535.f * ce.x));
+        };
+        const uint16_t* got = lighttest::at(out, w, 2, 2);
+        EXPECT_NEAR(int(got[0]), pixel(c.D), 1);
+        EXPECT_EQ(got[0], got[1]);
+        if (c.D == 2.f || c.D == 1.f)
+            EXPECT_GT(std::abs(pixel(1.f + x) - pixel(c.D)), 3) << "the unclamped divisor would give " << pixel(1.f + x);
+    }
 }
 
 TEST_F(ToneMapTest, MeanDiffAtStrengthZeroKeepsNinetyNinePercent)

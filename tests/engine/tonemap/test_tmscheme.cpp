@@ -1,7 +1,8 @@
 // The tone-mapping scheme shared by the nine catalogue operators and the intense
 // kernel: radius and step, band coverage, the variant choice, the mask spline,
 // in place, the size-1 borders, panorama wrap, the table caches, edge
-// protection's threshold, independence of earlier runs and empty windows.
+// protection's threshold and its table index, independence of earlier runs, empty
+// windows and a cancel during the bands.
 #include <cmath>
 #include <set>
 
@@ -249,6 +250,67 @@ TEST_F(ToneMapTest, EdgeProtectionBelowTheThresholdIsSkipped)
             EXPECT_NE(run(hostOf(op.kernel), p, src, w, h), plain);
         }
     }
+}
+
+TEST_F(ToneMapTest, EdgeProtectionTableIndexStaysWithinTheTable)
+{
+    MP_ResetCurveTableCache();
+    MP_Pre_calcPixelEPtable(0.6f, 0.9f);
+    ASSERT_NE(MP_eptemp_table[65535], MP_eptemp_table[65600 & 0xffff]);
+    const float3 c0{0.2f, 0.4f, 0.6f}, ce{0.8f, 0.5f, 0.1f};
+    struct Case {
+        float D, t;
+        int index; // the entry the weight comes from
+    };
+    // D x t above 1 (a deviation beyond 1/t) takes the least protection, entry 65535.
+    for (const Case& c : {Case{1.f, 1.001f, 65535}, Case{2.f, 0.9f, 65535}, Case{0.5f, 1.f, 32767},
+                          Case{0.f, 0.7f, 0}, Case{-0.1f, 0.5f, 0}}) {
+        const float3 got = MP_calcTMedgeprotect_table(c0, ce, c.D, c.t);
+        const float3 want = tmo::mix(c0, ce, MP_eptemp_table[c.index]);
+        EXPECT_EQ(got.x, want.x) << c.D << " x " << c.t;
+        EXPECT_EQ(got.z, want.z) << c.D << " x " << c.t;
+    }
+}
+
+namespace {
+// Raises the cancel request at the first progress message: the bands after the first
+// are dropped.
+void cancelAtFirstMessage(int, float value)
+{
+    tonetest::captureMessage(0, value);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+}
+} // namespace
+
+TEST_F(ToneMapTest, MeanDiffCancelledDuringTheBandsLeavesTheDestination)
+{
+    // One task, 64-row bands: three bands, the cancel comes after the first.
+    const int w = 24, h = 200;
+    Image src = testImage(w, h, 8);
+    const MP_Params p = smallRecord(catalogueOps()[4]);
+    ASSERT_STREQ(catalogueOps()[4].kernel, "MP_calcPixelTMmeandiff");
+    MP_UI_SetIdealThreadCount(1);
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "separate destination");
+        MP_ClearBuffer();
+        MP_Params q = p;
+        Image a = src, dst(src.size(), 4321);
+        Image& out = inPlace ? a : dst;
+        const Image before = out;
+        tonetest::messages().clear();
+        const C_MessageHook previous = C_SetMessageHook(cancelAtFirstMessage);
+        const int r = MP_calcPixelTMmeandiff(w, h, lighttest::asFloat(a), lighttest::asFloat(out), 6, 6, &q);
+        C_SetMessageHook(previous);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(tonetest::messages().size(), 3u); // one per band, nothing before them
+        EXPECT_EQ(out, before);
+    }
+    // Not cancelled, the same run writes the destination.
+    MP_Params q = p;
+    Image dst(src.size(), 4321);
+    EXPECT_EQ(MP_calcPixelTMmeandiff(w, h, lighttest::asFloat(src), lighttest::asFloat(dst), 6, 6, &q), 0);
+    EXPECT_NE(dst, Image(src.size(), 4321));
 }
 
 TEST_F(ToneMapTest, RunsDoNotDependOnWhatRanBefore)
