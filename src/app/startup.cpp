@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPixmap>
@@ -24,6 +25,7 @@
 #include "engine/MP_calc.h"
 #include "model/alignmentroutines.h"
 #include "model/imageanalysis.h"
+#include "model/lychrel.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/userfile.h"
 #include "widgets/globalstate.h"
@@ -132,6 +134,13 @@ void ConnectEngineAndServices()
     HDRProgressThread::InstallEngineHook();
     Services::SetImageAnalysis(Model::ImageAnalysisService());
     RegisterAlignmentRoutines();
+    RegisterStateFileChooser();
+}
+
+void RegisterStateFileChooser()
+{
+    Lychrel::SetStateFileChooser(
+        [] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Choose file"), QString(), "TXT (*.txt)"); });
 }
 
 bool OpenStartPage(const QString& link)

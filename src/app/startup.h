@@ -50,6 +50,8 @@ void RegisterProjectExtension();
 // Installs the engine's accessors into the widget kit and registers the shell's
 // services (options, progress, the engine's progress messages).
 void ConnectEngineAndServices();
+// Makes the number workbench ask for its state file with a file-open dialog.
+void RegisterStateFileChooser();
 
 struct Options {
     // Delay of the two timers that close the splash screen and show the main window.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -39,6 +40,25 @@ void PrintTiming(const char* what, double t0)
 }
 
 } // namespace
+
+// The numbers from `first` up to `last` that have an entry file, ascending. The
+// index in "index.ini" is a number from a file: walking every number up to it
+// would open billions of names for an index of 2^31 - 1, so only the entries
+// on disk are visited (a missing entry reads as a file without keys anyway).
+QList<int> CWorkHistory::EntryNumbers(int first, int last) const
+{
+    static const QRegularExpression name(QStringLiteral("^hist_(\\d{9,10})\\.ini$"));
+    QList<int> numbers;
+    for (const QString& file : QDir(m_strFolder).entryList({"hist_*.ini"}, QDir::Files)) {
+        const QRegularExpressionMatch m = name.match(file);
+        bool ok = false;
+        const int n = m.hasMatch() ? m.captured(1).toInt(&ok) : -1;
+        if (ok && n >= first && n <= last && EntryPath(n) == m_strFolder + file)
+            numbers << n;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
 
 CWorkHistory::CWorkHistory(QString folder) : m_strFolder(std::move(folder)) {}
 
@@ -165,9 +185,9 @@ void CWorkHistory::Collect(QStringList* projectList, QStringList* imageList, boo
         HDRProgressThread::OpenCategory(27, false);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
     }
-    const int index = GetHistoryIndex();
-    for (int n = 1; n <= index; ++n) {
-        const QString path = EntryPath(n);
+    const QList<int> numbers = EntryNumbers(1, GetHistoryIndex());
+    for (int k = 0; k < numbers.size(); ++k) {
+        const QString path = EntryPath(numbers[k]);
         if (IsHistoryEntryValid(path)) {
             const bool project = IsHistoryEntryProject(path);
             if (project && projects && projectList)
@@ -175,8 +195,8 @@ void CWorkHistory::Collect(QStringList* projectList, QStringList* imageList, boo
             else if (!project && images && imageList)
                 imageList->append(path);
         }
-        if (scope && (n == index || n % 64 == 0))
-            HDRProgressThread::AddMessage(27, float(n) / float(index));
+        if (scope && (k + 1 == numbers.size() || (k + 1) % 64 == 0))
+            HDRProgressThread::AddMessage(27, float(k + 1) / float(numbers.size()));
     }
 }
 
@@ -186,8 +206,7 @@ void CWorkHistory::HistoryRemoveDoubleEntriesByIndex(int n) const
     const int m = original.value("Images", 0).toInt();
     const bool project = original.value("IsProject", false).toBool();
     const QString projectPath = original.value("ProjectPath").toString();
-    const int index = GetHistoryIndex();
-    for (int i = 0; i <= index; ++i) {
+    for (const int i : EntryNumbers(0, GetHistoryIndex())) {
         if (i == n)
             continue;
         const QString path = EntryPath(i);

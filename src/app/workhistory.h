@@ -7,6 +7,7 @@
 // series), so a hostile "Images" count never makes a reader loop.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,7 @@ public:
     void HistoryClearAll() const;
 
 private:
+    QList<int> EntryNumbers(int first, int last) const;
     void Collect(QStringList* projectList, QStringList* imageList, bool projects, bool images, bool progress) const;
 
     QString m_strFolder;

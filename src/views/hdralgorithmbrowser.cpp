@@ -89,18 +89,13 @@ int HDRAlgorithmBrowser::RegisteredTiles() const
 
 void HDRAlgorithmBrowser::CreateShortcuts(CShortcutHelper* helper)
 {
-    if (helper == nullptr)
-        return;
-    helper->SetCategory("HDRAlgorithmBrowser");
-    const std::pair<const char*, void (HDRAlgorithmBrowser::*)()> table[] = {
+    static const std::pair<const char*, void (HDRAlgorithmBrowser::*)()> table[] = {
         {"zoomIn", &HDRAlgorithmBrowser::shortcutZoomIn},       {"zoomOut", &HDRAlgorithmBrowser::shortcutZoomOut},
         {"moveLeft", &HDRAlgorithmBrowser::shortcutMoveLeft},   {"moveRight", &HDRAlgorithmBrowser::shortcutMoveRight},
         {"moveUp", &HDRAlgorithmBrowser::shortcutMoveUp},       {"moveDown", &HDRAlgorithmBrowser::shortcutMoveDown},
         {"toStart", &HDRAlgorithmBrowser::shortcutToStart},     {"toCenter", &HDRAlgorithmBrowser::shortcutToCenter},
         {"select", &HDRAlgorithmBrowser::shortcutSelect}};
-    for (const auto& [name, slot] : table)
-        if (QShortcut* s = helper->CreateShortcut(this, name, CShortcutHelper::eNone))
-            connect(s, &QShortcut::activated, this, slot);
+    ConnectShortcuts(helper, "HDRAlgorithmBrowser", table);
 }
 
 void HDRAlgorithmBrowser::showEvent(QShowEvent* e)

@@ -248,16 +248,11 @@ void HDRHistoryView::ResetPosition(bool project) { (project ? m_fProjectPosition
 
 void HDRHistoryView::CreateShortcuts(CShortcutHelper* helper)
 {
-    if (helper == nullptr)
-        return;
-    helper->SetCategory("HistoryViewer");
-    const std::pair<const char*, void (HDRHistoryView::*)()> table[] = {
+    static const std::pair<const char*, void (HDRHistoryView::*)()> table[] = {
         {"previousPage", &HDRHistoryView::previousPage}, {"nextPage", &HDRHistoryView::nextPage},
         {"toStart", &HDRHistoryView::toStart},           {"toEnd", &HDRHistoryView::toEnd},
         {"toPrev", &HDRHistoryView::toPrev},             {"toNext", &HDRHistoryView::toNext}};
-    for (const auto& [name, slot] : table)
-        if (QShortcut* s = helper->CreateShortcut(this, name, CShortcutHelper::eNone))
-            connect(s, &QShortcut::activated, this, slot);
+    ConnectShortcuts(helper, "HistoryViewer", table);
 }
 
 int HDRHistoryView::GetImageCacheIndex(const QString& path) const

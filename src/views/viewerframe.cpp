@@ -1,5 +1,6 @@
 #include "views/viewerframe.h"
 
+#include "app/ShortcutHelper.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "pipeline/services.h"
@@ -220,3 +221,15 @@ void HDRViewerDialog::CloseControlled() { reject(); }
 void HDRViewerDialog::exitClicked() { close(); }
 
 void HDRViewerDialog::SetPixmap(const QPixmap& pixmap) { m_pLabel->setPixmap(pixmap); }
+
+bool HDRViewerDialog::BeginShortcuts(CShortcutHelper* helper, const QString& category)
+{
+    if (helper)
+        helper->SetCategory(category);
+    return helper != nullptr;
+}
+
+QShortcut* HDRViewerDialog::CreateShortcut(CShortcutHelper* helper, const char* name)
+{
+    return helper->CreateShortcut(this, name, CShortcutHelper::eNone);
+}

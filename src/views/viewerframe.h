@@ -12,10 +12,13 @@
 #include <QLabel>
 #include <QPoint>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSize>
 
 #include <functional>
+#include <utility>
 
+class CShortcutHelper;
 class QImage;
 class QTimer;
 
@@ -116,6 +119,18 @@ protected:
     // A new frame timer at the current period, calling calcView().
     void StartFrameTimer();
     double Now() const { return m_Clock(); }
+    // The viewer's shortcuts of `category` from the helper, each calling its slot
+    // (nothing without a helper).
+    template <class Viewer, size_t N>
+    void ConnectShortcuts(CShortcutHelper* helper, const QString& category,
+                          const std::pair<const char*, void (Viewer::*)()> (&table)[N])
+    {
+        if (!BeginShortcuts(helper, category))
+            return;
+        for (const auto& [name, slot] : table)
+            if (QShortcut* s = CreateShortcut(helper, name))
+                connect(s, &QShortcut::activated, static_cast<Viewer*>(this), slot);
+    }
 
     HDRViewerScrollArea* m_pScrollArea = nullptr;
     HDRViewerLabel* m_pLabel = nullptr;
@@ -125,4 +140,8 @@ protected:
     int m_iViewHeight = 0;
     float m_fFramePeriod = 1.0f;
     ViewerFrame::Clock m_Clock;
+
+private:
+    bool BeginShortcuts(CShortcutHelper* helper, const QString& category);
+    QShortcut* CreateShortcut(CShortcutHelper* helper, const char* name);
 };

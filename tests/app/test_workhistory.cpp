@@ -139,6 +139,31 @@ TEST_F(WorkHistoryTest, ListsFollowTheNumbersAndLeaveOtherFamiliesOut)
     EXPECT_EQ(only.size(), 3);
 }
 
+// The index is a number from a file: the largest one visits the entries on disk
+// only, so lists and the duplicate removal end at once, and other names beside
+// the entries are never taken for one.
+TEST_F(WorkHistoryTest, TheLargestIndexVisitsOnlyTheEntriesOnDisk)
+{
+    Bind();
+    history_.SetHistoryIndex(2147483647);
+    ImageEntry(1, image_);
+    ImageEntry(1000000000, image_); // ten digits
+    ProjectEntry(12);
+    ImageEntry(13, image_);
+    for (const char* other : {"hist_0000000013.ini", "hist_00000001.ini", "hist_000000014.ini.bak", "hist_x.ini"})
+        QFile::copy(history_.EntryPath(13), folder_ + other);
+    QStringList projects, images;
+    history_.CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_EQ(projects, QStringList{history_.EntryPath(12)});
+    EXPECT_EQ(images, QStringList({history_.EntryPath(1), history_.EntryPath(13), history_.EntryPath(1000000000)}));
+    history_.HistoryRemoveDoubleEntriesByIndex(13);
+    EXPECT_FALSE(QFile::exists(history_.EntryPath(1)));
+    EXPECT_FALSE(QFile::exists(history_.EntryPath(1000000000)));
+    EXPECT_TRUE(QFile::exists(history_.EntryPath(13)));
+    EXPECT_TRUE(QFile::exists(history_.EntryPath(12)));
+    EXPECT_TRUE(QFile::exists(folder_ + "hist_0000000013.ini")); // no entry name: left alone
+}
+
 TEST_F(WorkHistoryTest, DuplicateRemovalNeverDeletesTheEntryItself)
 {
     Bind();

@@ -62,6 +62,16 @@ public:
         folders << proposed;
         return files.empty() ? QString() : Pop(files).value(0);
     }
+    int Choose(const QString& text, const QString&, const QStringList&, const QString&, const QString&) override
+    {
+        choices << text;
+        return choiceAnswers.empty() ? -1 : Pop(choiceAnswers);
+    }
+    bool AskYesNo(const QString& title, const QString&, const QString&) override
+    {
+        yesNo << title;
+        return yesNoAnswers.empty() ? false : Pop(yesNoAnswers);
+    }
     template <class T> static typename T::value_type Pop(T& q)
     {
         auto v = q.front();
@@ -82,6 +92,9 @@ public:
     std::deque<QStringList> files;   // one entry per dialog; empty list = cancel
     QStringList dialogs, folders;
     QString chosenFilter = "PNG (*.png)";
+    QStringList choices, yesNo;
+    std::deque<int> choiceAnswers;
+    std::deque<bool> yesNoAnswers;
 };
 
 // Plain state, recorded steps; no progress windows.

@@ -3,6 +3,7 @@
 // the tour and clearing. Frames are driven one by one with a counting clock.
 #include "support/engine_start.h"
 
+#include "app/ShortcutHelper.h"
 #include "app/workhistory.h"
 #include "views/hdrhistoryview.h"
 #include "widgets/GUI_Controls.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,38 @@ TEST_F(HistoryViewTest, NavigationTruncatesAndClamps)
     v->cursorDrag(350, 7);
     EXPECT_FALSE(v->AutomaticButton()->isChecked());
     EXPECT_FLOAT_EQ(v->Target(), 2.5f);
+}
+
+// The configured keys of the viewer's category become shortcuts that move the carousel.
+TEST_F(HistoryViewTest, ConfiguredShortcutsMoveTheCarousel)
+{
+    for (int n = 1; n <= 5; ++n)
+        Entry(n);
+    const QString ini = dir_.path() + "/shortcuts.ini";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[HistoryViewer]\ntoStart=Home\ntoEnd=End\ntoPrev=Qt::Key_Left\ntoNext=Qt::Key_Right\n");
+    }
+    auto v = Make();
+    v->resetData();
+    CShortcutHelper helper(ini);
+    v->CreateShortcuts(&helper);
+    v->CreateShortcuts(nullptr); // without a helper nothing is added
+    EXPECT_EQ(helper.Category(), "HistoryViewer");
+    // Only the names configured are bound (the two page keys are not).
+    ASSERT_EQ(v->findChildren<QShortcut*>().size(), 4);
+    const std::pair<Qt::Key, float> presses[] = {
+        {Qt::Key_Home, 0.0f}, {Qt::Key_Right, 1.0f}, {Qt::Key_End, 4.0f}, {Qt::Key_Left, 3.0f}};
+    for (const auto& [key, target] : presses) {
+        QShortcut* bound = nullptr;
+        for (QShortcut* s : v->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(key))
+                bound = s;
+        ASSERT_NE(bound, nullptr) << key;
+        emit bound->activated();
+        EXPECT_FLOAT_EQ(v->Target(), target) << key;
+    }
 }
 
 TEST_F(HistoryViewTest, AgeFilterByDaysBack)

@@ -4,6 +4,7 @@
 // stands in for the time, so every period is known in advance.
 #include "support/engine_start.h"
 
+#include "app/ShortcutHelper.h"
 #include "app/platform.h"
 #include "views/hdralgorithmbrowser.h"
 #include "views/hdrpanoramaview.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
@@ -447,6 +450,30 @@ TEST_F(AlgorithmBrowserTest, RegistrationIgnoresNullAndOutOfRange)
     EXPECT_EQ(b.RegisteredTiles(), 0);
     b.SetImageBufferPointer(px, 511, 1, 1);
     EXPECT_EQ(b.RegisteredTiles(), 1);
+}
+
+// The shipped keys of the browser's category become shortcuts that zoom and pan the grid.
+TEST_F(AlgorithmBrowserTest, ShippedShortcutsZoomAndPan)
+{
+    auto b = Open(4);
+    b->m_fZoomLimit = 3.0f;
+    CShortcutHelper helper(QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini"));
+    b->CreateShortcuts(&helper);
+    EXPECT_EQ(b->findChildren<QShortcut*>().size(), 9);
+    auto press = [&b](Qt::Key key) {
+        for (QShortcut* s : b->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(key)) {
+                emit s->activated();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(press(Qt::Key_Plus));
+    EXPECT_FLOAT_EQ(b->m_fZoomTarget, 2.0f);
+    ASSERT_TRUE(press(Qt::Key_Minus));
+    EXPECT_FLOAT_EQ(b->m_fZoomTarget, 1.0f);
+    ASSERT_TRUE(press(Qt::Key_Left));
+    EXPECT_FLOAT_EQ(b->m_fHorizontalTarget, 0.75f);
 }
 
 TEST_F(AlgorithmBrowserTest, ZoomAndPanStayInTheirBounds)

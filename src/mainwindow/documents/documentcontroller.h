@@ -109,7 +109,17 @@ public:
     // nothing and asks nothing; returns whether the entry was valid.
     bool LoadFromHistoryEntry(const QString& entryPath);
 
+    // ---- Image stacking (documentcontroller_stacking.cpp) ---------------------------
+    // Asks for the kind of frames and the files, stacks them into a master frame,
+    // saves it and offers to open it. A document open is closed first.
+    void LoadAndStackImages();
+    void CalcLoadAndStackImages();
+
 private:
+    // 0 dark, 1 flat, 2 light frames; -1 cancelled.
+    int AskStackKind();
+    // The chosen frames, sorted and cut to the stacking limit (empty: cancelled).
+    QStringList StackFilesDialog(int kind);
     std::unique_ptr<HDRProgressThread> Progress(unsigned categories, unsigned delayMs);
     void StoreDialogFolder(EStandardFolder folder, const QString& chosen);
     QString ProjectStartFolder();

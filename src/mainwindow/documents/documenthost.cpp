@@ -2,6 +2,7 @@
 #include "mainwindow/documents/documenthost.h"
 
 #include "app/hdrprogresswindow.h"
+#include "mainwindow/output/resultwriter.h"
 #include "model/exposureseries.h"
 #include "pipeline/userfile.h"
 #include "widgets/hdrdialogs.h"
@@ -88,6 +89,31 @@ QString CWidgetPrompter::SaveFileName(const QString& title, const QString& propo
     return QFileDialog::getSaveFileName(m_pParent, title, proposed, filter);
 }
 
+int CWidgetPrompter::Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
+                            const QString& rejectButton, const QString& styleSheet)
+{
+    QMessageBox box;
+    QList<QAbstractButton*> actions;
+    for (const QString& b : buttons)
+        actions << box.addButton(b, QMessageBox::ActionRole);
+    box.addButton(rejectButton, QMessageBox::RejectRole);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStyleSheet(m_StyleFilter ? m_StyleFilter(styleSheet) : styleSheet);
+    box.exec();
+    return int(actions.indexOf(box.clickedButton()));
+}
+
+bool CWidgetPrompter::AskYesNo(const QString& title, const QString& text, const QString& styleSheet)
+{
+    HDRMessageBox box(m_pParent, QMessageBox::Question, title, text, QMessageBox::tr("Ja"), QMessageBox::tr("Nein"));
+    box.SetYesIsStandardButton();
+    box.setStyleSheet(styleSheet);
+    box.exec();
+    return box.YesClicked();
+}
+
 // ---- Plain host ------------------------------------------------------------------------------
 
 QString CDocumentHostBase::PathFromFolderSettings(const QString& key)
@@ -131,6 +157,13 @@ bool CDocumentHostBase::PrepareExposureSeries()
     if (!m_pSeries)
         m_pSeries = new CExposureSeries();
     return true;
+}
+
+bool CDocumentHostBase::SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
+                                        const QString& metadataFrom)
+{
+    return ResultWriter::SaveImageFile(path, rgb48, 100, width, height, metadataFrom, nullptr, ResultWriter::SContext()) ==
+           ResultWriter::EStatus::Ok;
 }
 
 bool CDocumentHostBase::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }

@@ -38,6 +38,12 @@ public:
     virtual QStringList OpenFileNames(const QString& title, const QString& folder, const QString& filter,
                                       QString* selectedFilter) = 0;
     virtual QString SaveFileName(const QString& title, const QString& proposed, const QString& filter) = 0;
+    // A question box without parent whose action buttons are `buttons`, then the
+    // reject button: the index of the action button pressed, -1 otherwise.
+    virtual int Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
+                       const QString& rejectButton, const QString& styleSheet) = 0;
+    // A yes/no question ("Ja" the default): true for "Ja".
+    virtual bool AskYesNo(const QString& title, const QString& text, const QString& styleSheet) = 0;
 };
 
 // The real boxes and dialogs, modal over `parent`.
@@ -53,6 +59,9 @@ public:
     QStringList OpenFileNames(const QString& title, const QString& folder, const QString& filter,
                               QString* selectedFilter) override;
     QString SaveFileName(const QString& title, const QString& proposed, const QString& filter) override;
+    int Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
+               const QString& rejectButton, const QString& styleSheet) override;
+    bool AskYesNo(const QString& title, const QString& text, const QString& styleSheet) override;
 
 private:
     QWidget* m_pParent;
@@ -62,6 +71,13 @@ private:
 // Standard folders of the options dialog, by index.
 enum EStandardFolder { eFolderProjects = 0, eFolderSeries = 1, eFolderSingleImages = 2, eFolderResults = 3,
                        eFolderPresets = 4 };
+
+// The image-preparation dialog's alignment settings that stacking reads.
+struct SStackAlignment {
+    float radiusFraction = 0.5f; // "Suchradius" as (value - minimum) / (maximum - minimum)
+    int quality = 1;             // 0 fast .. 3 ultra
+    int interpolation = 0;       // index of the interpolation combo
+};
 
 class IDocumentHost {
 public:
@@ -140,6 +156,12 @@ public:
     virtual bool CalculationRunning() = 0;
     // Whether operations open progress windows (headless tests may do without).
     virtual bool UseProgressWindows() = 0;
+
+    // ---- Image stacking ------------------------------------------------------------
+    virtual SStackAlignment StackAlignment() = 0;
+    // Writes a stacked RGB48 master (quality 100, metadata from `metadataFrom`); whether it was written.
+    virtual bool SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
+                                 const QString& metadataFrom) = 0;
 };
 
 // The state in plain members; every view step does nothing.
@@ -196,6 +218,9 @@ public:
     bool RawDevelopment() override { return true; }
     bool CalculationRunning() override;
     bool UseProgressWindows() override { return m_bProgressWindows; }
+    SStackAlignment StackAlignment() override { return m_StackAlignment; }
+    bool SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
+                         const QString& metadataFrom) override;
 
     CExposureSeries* m_pSeries = nullptr;
     QString m_strProjectPath;
@@ -210,6 +235,7 @@ public:
     QString m_strUserFolder;
     QString m_strApplicationFolder;
     QString m_strOptionsPaths[5];
+    SStackAlignment m_StackAlignment;
     // What RunBatchWindow hands back.
     QStringList m_BrowserSeries, m_BrowserPaths;
 };

@@ -14,9 +14,11 @@
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/hdrslider.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTimer>
@@ -285,6 +287,23 @@ void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths,
 bool CMainWindowDocumentHost::RawDevelopment()
 {
     return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+}
+
+SStackAlignment CMainWindowDocumentHost::StackAlignment()
+{
+    SStackAlignment a;
+    if (HDRRAWDevelopmentWindow* raw = w.m_pRAWDevelopmentWindow) {
+        a.radiusFraction = raw->m_pAlignmentSearchRadiusSlider->GetValueF();
+        a.quality = raw->GetAlignQualityByCheckdState();
+        a.interpolation = raw->m_pAlignmentReduceArtifactsComboBox->currentIndex();
+    }
+    return a;
+}
+
+bool CMainWindowDocumentHost::SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
+                                              const QString& metadataFrom)
+{
+    return w.SaveImageFile(path, rgb48, 100, false, width, height, metadataFrom, nullptr) == ResultWriter::EStatus::Ok;
 }
 
 bool CMainWindowDocumentHost::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }

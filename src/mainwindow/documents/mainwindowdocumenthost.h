@@ -61,6 +61,9 @@ public:
     bool RawDevelopment() override;
     bool CalculationRunning() override;
     bool UseProgressWindows() override { return true; }
+    SStackAlignment StackAlignment() override;
+    bool SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
+                         const QString& metadataFrom) override;
 
 private:
     HDRMainWindow& w;

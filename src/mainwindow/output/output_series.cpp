@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <new>
 
 namespace Output {
@@ -175,6 +176,41 @@ bool ExportExposureFile(IOutputHost& host, const QString& path, const unsigned s
     return ok;
 }
 
+namespace {
+
+// The progress frame of a series written file by file: `count` files named after
+// `path` (numbered from 1), each written by write(index from 0, file name).
+struct SSeriesRun {
+    unsigned category;
+    bool exclusive;
+    QString title, text;
+};
+struct SSeriesFiles {
+    QStringList written, failed;
+};
+SSeriesFiles WriteSeriesFiles(IOutputHost& host, const QString& path, int count, const SSeriesRun& run,
+                              const std::function<bool(int, const QString&)>& write)
+{
+    SSeriesFiles out;
+    CFullSize fullSize(host);
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(run.category, run.exclusive);
+    HDRProgressThread::SetTitle(run.title);
+    HDRProgressThread::AddMessage(run.category, run.text, 0, 0.f);
+    for (int i = 0; i < count; ++i) {
+        const QString file = SeriesFileName(path, i + 1);
+        const bool ok = write(i, file);
+        std::printf("Exportiere %s\n", qPrintable(file));
+        HDRProgressThread::AddMessage(run.category, float(i + 1) / float(count));
+        (ok ? out.written : out.failed).append(QDir::toNativeSeparators(file));
+    }
+    HDRProgressThread::AddMessage(run.category, 1.f);
+    progress.Quit();
+    return out;
+}
+
+} // namespace
+
 void exportExposureSeries(IOutputHost& host, QString path)
 {
     CExposureSeries* series = host.Series();
@@ -184,34 +220,22 @@ void exportExposureSeries(IOutputHost& host, QString path)
         path = AskSeriesPath(host);
     if (path.isEmpty())
         return;
-    QStringList written, failed;
-    {
-        CFullSize fullSize(host);
-        HDRProgressThread progress(1, 0);
-        HDRProgressThread::OpenCategory(4, false);
-        HDRProgressThread::AddMessage(4, Tr("Belichtungsreihe wird exportiert."), 0);
-        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
-        HDRProgressThread::AddMessage(4, 0.f);
-        const bool preview = host.InReducedPreview();
-        const int n = int(series->m_vecExposures.size());
-        const QString master = series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
-        for (int i = 1; i <= n; ++i) {
-            const CExposure* e = series->m_vecExposures[i - 1];
-            const QString file = SeriesFileName(path, i);
+    const QString master = series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
+    const SSeriesFiles files = WriteSeriesFiles(
+        host, path, int(series->m_vecExposures.size()),
+        {4, false, QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"),
+         Tr("Belichtungsreihe wird exportiert.")},
+        [&](int i, const QString& file) {
+            // Asked inside the frame, which leaves the reduced preview for the full size.
+            const bool preview = host.InReducedPreview();
+            const CExposure* e = series->m_vecExposures[i];
             const int w = int(preview ? series->m_uiPreviewWidth : series->m_uiWidth);
             const int h = int(preview ? series->m_uiPreviewHeight : series->m_uiHeight);
-            const bool ok = ExportExposureFile(host, file, preview ? e->m_pusPreviewBuffer : e->m_pusBuffer,
-                                               preview ? e->m_pusAWeightmapPreview : e->m_pusAWeightmap,
-                                               preview ? e->m_psMWeightmapPreview : e->m_psMWeightmap, w, h, i - 1,
-                                               master);
-            std::printf("Exportiere %s\n", qPrintable(file));
-            HDRProgressThread::AddMessage(4, float(i) / float(n));
-            (ok ? written : failed).append(QDir::toNativeSeparators(file));
-        }
-        HDRProgressThread::AddMessage(4, 1.f);
-        progress.Quit();
-    }
-    HandOver(host, written, failed);
+            return ExportExposureFile(host, file, preview ? e->m_pusPreviewBuffer : e->m_pusBuffer,
+                                      preview ? e->m_pusAWeightmapPreview : e->m_pusAWeightmap,
+                                      preview ? e->m_psMWeightmapPreview : e->m_psMWeightmap, w, h, i, master);
+        });
+    HandOver(host, files.written, files.failed);
 }
 
 void createExposureSeries(IOutputHost& host, QString path)
@@ -228,26 +252,25 @@ void createExposureSeries(IOutputHost& host, QString path)
         path = AskSeriesPath(host);
     if (path.isEmpty())
         return;
-    QStringList written, failed;
-    {
-        CFullSize fullSize(host);
-        HDRProgressThread progress(1, 0);
-        HDRProgressThread::OpenCategory(18, true);
-        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe erzeugen"));
-        HDRProgressThread::AddMessage(18, Tr("Belichtungsreihe wird erzeugt."), 0, 0.f);
-        int width = 0, height = 0;
-        unsigned short* result = host.ResultBuffer(&width, &height);
-        const std::vector<float> exponents = SeriesExponents(choice == 0 ? 3 : choice == 1 ? 5 : 9);
-        std::vector<unsigned short> scratch;
-        const size_t samples = result && width > 0 && height > 0 ? size_t(width) * size_t(height) * 3 : 0;
-        try {
-            scratch.resize(samples);
-        } catch (const std::bad_alloc&) {
-            scratch.clear();
-        }
-        const int n = int(exponents.size());
-        for (int k = 0; k < n; ++k) {
-            const QString file = SeriesFileName(path, k + 1);
+    const std::vector<float> exponents = SeriesExponents(choice == 0 ? 3 : choice == 1 ? 5 : 9);
+    int width = 0, height = 0;
+    unsigned short* result = nullptr;
+    std::vector<unsigned short> scratch;
+    size_t samples = 0;
+    const SSeriesFiles files = WriteSeriesFiles(
+        host, path, int(exponents.size()),
+        {18, true, QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
+         Tr("Belichtungsreihe wird erzeugt.")},
+        [&](int k, const QString& file) {
+            if (k == 0) { // the result at full size exists only inside the frame
+                result = host.ResultBuffer(&width, &height);
+                samples = result && width > 0 && height > 0 ? size_t(width) * size_t(height) * 3 : 0;
+                try {
+                    scratch.resize(samples);
+                } catch (const std::bad_alloc&) {
+                    scratch.clear();
+                }
+            }
             unsigned short* out = result;
             if (result && !scratch.empty()) {
                 FillPowerTable(exponents[size_t(k)], MP_itemp_table);
@@ -255,20 +278,13 @@ void createExposureSeries(IOutputHost& host, QString path)
                     scratch[s] = (unsigned short)MP_itemp_table[result[s]];
                 out = scratch.data();
             }
-            const bool ok = out && host.SaveImageFile(file, out, 100, width, height, QString()) ==
-                                       ResultWriter::EStatus::Ok;
-            std::printf("Exportiere %s\n", qPrintable(file));
-            HDRProgressThread::AddMessage(18, float(k + 1) / float(n));
-            (ok ? written : failed).append(QDir::toNativeSeparators(file));
-        }
-        HDRProgressThread::AddMessage(18, 1.f);
-        progress.Quit();
-    }
-    if (!failed.isEmpty())
-        HandOver(host, {}, failed);
-    if (!written.isEmpty() && host.AskYesNo(Tr("Automatisch öffnen"),
+            return out && host.SaveImageFile(file, out, 100, width, height, QString()) == ResultWriter::EStatus::Ok;
+        });
+    if (!files.failed.isEmpty())
+        HandOver(host, {}, files.failed);
+    if (!files.written.isEmpty() && host.AskYesNo(Tr("Automatisch öffnen"),
                       Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?")))
-        HandOver(host, written, {});
+        HandOver(host, files.written, {});
 }
 
 } // namespace Output

@@ -577,6 +577,9 @@ public slots:
     FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
     bool copyDir(QString source, QString destination, bool override);
     void exposureSeriesBrowse();
+    // Stacks chosen frames into a master frame (no action is connected to it).
+    void loadAndStackImages();
+    void CalcLoadAndStackImages();
     void setUndo();
     void getUndo();
     void rawDevelopment();
