@@ -217,7 +217,7 @@ TEST_F(DetailMedian, RevealWeightsGrowWithTheSquaredDistanceAndSaturate)
 
 // ---- Band frame against a reference ---------------------------------------------------------
 
-// RevealLum by the Part's formulas: clamped (2u+1)^2 windows, table, stable sort,
+// RevealLum written out plainly: clamped (2u+1)^2 windows, table, stable sort,
 // agreement search, reveal weight.
 std::vector<Map> revealReference(const Series& s, int t, int u)
 {
