@@ -15,6 +15,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_messages.h"
 #include "engine/MP_tables.h"
 #include "engine/hdr/MP_hdrdetailmedian.h"
 #include "engine/hdr/MP_hdrsort.h"
@@ -380,6 +381,34 @@ TEST_F(DetailMedian, OneAndEightTasksGiveTheSameMaps)
         for (const Map& m : one.maps)
             varied = varied || std::count(m.begin(), m.end(), m[0]) != std::ptrdiff_t(m.size());
         EXPECT_TRUE(varied) << d->name;
+    }
+}
+
+std::vector<std::pair<int, float>> g_messages;
+void recordMessage(int category, float value) { g_messages.push_back({category, value}); }
+
+TEST_F(DetailMedian, ProgressRunsFromStartToStartPlusRange)
+{
+    // Two bands report 70 % of the range; the erode phase reports after the
+    // first and the last exposure the remaining 30 %.
+    struct Case {
+        const Named* driver;
+        std::vector<float> values;
+    };
+    const Case cases[] = {{&kMedian, {0.375f, 0.55f, 0.6f, 0.7f}}, {&kRevealLum, {0.375f, 0.55f}}};
+    MP_UI_SetIdealThreadCount(1);
+    for (const Case& c : cases) {
+        Series s(5, 10, noisySeries(5, 10));
+        g_messages.clear();
+        const C_MessageHook previous = C_SetMessageHook(recordMessage);
+        const int r = c.driver->run(&s.data, 1, 1, 3, 5, 0.f, 0.2f, 0.5f);
+        C_SetMessageHook(previous);
+        ASSERT_EQ(r, 0);
+        ASSERT_EQ(g_messages.size(), c.values.size()) << c.driver->name;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(g_messages[i].first, 5) << c.driver->name;
+            EXPECT_NEAR(g_messages[i].second, c.values[i], 1e-5f) << c.driver->name << " message " << i;
+        }
     }
 }
 
