@@ -105,7 +105,9 @@ inline void report(const MP_ProgressPolicy& p, int32_t boundary, int32_t extent)
 inline void waveDone(const MP_ProgressPolicy& p, int32_t l, int32_t waves, int32_t boundary, int32_t extent)
 {
     const bool due = (p.every > 0 && l % p.every == 0) || (p.afterLast && l == waves - 1);
-    if (due && extent > 0)
+    if (due && p.perWave)
+        report(p, l + 1, waves);
+    else if (due && extent > 0)
         report(p, boundary, extent);
 }
 
@@ -206,7 +208,8 @@ bool MP_runIndexedPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t coun
 
 bool MP_runRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey, const MP_BandPolicy& policy)
 {
-    return runBandWaves(task, tpl, MP_bandCount(sizey, MP_taskCount(), policy.rowsPerTask), sizey,
+    const int32_t bands = std::max(policy.minBands, MP_bandCount(sizey, MP_taskCount(), policy.rowsPerTask));
+    return runBandWaves(task, tpl, bands, sizey,
                         &TaskFuncParams::yfrom, &TaskFuncParams::yto, policy.progress);
 }
 

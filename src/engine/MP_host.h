@@ -103,6 +103,7 @@ struct MP_ProgressPolicy {
     bool afterLast = false; // also after the last wave, whatever every says
     float offset = 0.f;     // a stage of a longer run: its start and share
     float scale = 1.f;
+    bool perWave = false;   // report (l + 1) / waves instead of boundary / extent
 };
 // One wave over a range: how many tasks, and whether empty ranges are queued.
 struct MP_RowPassPolicy {
@@ -114,10 +115,11 @@ struct MP_RowPassPolicy {
     char* slot1 = nullptr;
     size_t slotBytes = 0;
 };
-// The main pass's bands: bands = max(1, trunc(sizey / (rowsPerTask x tasks))).
+// The main pass's bands: bands = max(minBands, trunc(sizey / (rowsPerTask x tasks))).
 struct MP_BandPolicy {
     int32_t rowsPerTask = 64;
     MP_ProgressPolicy progress;
+    int32_t minBands = 1;
 };
 
 // The pieces of one wave over [0, n) cut into `tasks`: f(index, begin, end) for

@@ -347,7 +347,7 @@ TEST_F(HdrWeight, OneAndEightTasksGiveTheSameMaps)
     const Image img = noisy(37, 140, 17);
     for (int i = 0; i < MP_kernelCount(); ++i) {
         const std::string name = MP_kernelName(i);
-        if (!MP_kernelHost(i) || name.find("HDR") == std::string::npos || name.find("focus") != std::string::npos)
+        if (!MP_kernelHost(i) || name.find("HDR") == std::string::npos)
             continue;
         for (float radius : {0.f, 0.1f}) {
             MP_UI_SetIdealThreadCount(1);

@@ -13,6 +13,8 @@
 //       static constexpr Walk kWalk;          // Loop: steps of s; One: step 1; None: per pixel
 //                                             // (no window, no radius-1 body)
 //       static void setup(Values&, const MP_Params&);      // luminance weights, bp scale
+//       static void controls(Values&, const MP_Params&);   // optional: after the sizes and
+//                                                          // controls are read
 //       static size_t scratchBytes(const Values&);         // per run
 //       static size_t ownBytes(const Values&);             // 0: none
 //       static void table(const Values&, int32_t k);       // entry k of the table pass
@@ -75,6 +77,7 @@ struct Values : TaskValues {
     int32_t wr = 0, wg = 0, wb = 0; // integer luminance weights of the member
     void* own = nullptr; // the member's own buffer
     uint16_t constant = 1;
+    float threshold = 0.f; // subtracted from the rating before it is encoded
     float bpScale = 1.99f; // set by a member before the controls are read
     int32_t lumScale = 16383;
 };
@@ -113,6 +116,40 @@ inline Neighbours neighbours(const Values& v, int32_t x, int32_t y)
                       row + size_t(x + 1 < v.sizex ? x + 1 : x),
                       size_t(y + 1 < v.sizey ? y + 1 : y) * w + size_t(x)};
 }
+// The window of (x, y) row by row with step 1 in both directions: f(index of the
+// row's first window pixel, number of pixels in the row).
+template <class F> inline void forWindowRows(const Values& v, const MP_Params& p, int32_t x, int32_t y, F&& f)
+{
+    const int32_t r = v.kernelsize;
+    const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
+    for (int32_t ky = y1; ky <= y2; ++ky) {
+        const int32_t l = MP_windowRowHalfWidth(&p, ky);
+        const int32_t x1 = x + std::max(-l, -x);
+        const int32_t x2 = x + std::min(l, v.sizex - 1 - x);
+        f(size_t(y + ky) * size_t(v.sizex) + size_t(x1), x2 - x1 + 1);
+    }
+}
+
+// The sum of a per-pixel plane A over the window of (x, y), four pixels at a
+// time from Q4 (Q4[i] = A[i] + ... + A[i + 3]) while four remain in a row, the
+// rest singly; *count gets the number of window pixels.
+inline float planeWindowSum(const Values& v, const MP_Params& p, const float* a, const float* q4, int32_t x,
+                            int32_t y, int32_t* count = nullptr)
+{
+    float S = 0.f;
+    int32_t n = 0;
+    forWindowRows(v, p, x, y, [&](size_t i, int32_t k) {
+        n += k;
+        for (; k >= 4; k -= 4, i += 4)
+            S += q4[i];
+        for (; k > 0; --k, ++i)
+            S += a[i];
+    });
+    if (count)
+        *count = n;
+    return S;
+}
+
 template <class F> inline void forNeighbours(const Neighbours& n, F&& f)
 {
     f(n.up);
@@ -183,6 +220,8 @@ template <class Op> int32_t runDriver(int32_t sizex, int32_t sizey, float* sourc
     Values v;
     Op::setup(v, *params);
     readControls(v, sizex, sizey, *params);
+    if constexpr (requires { Op::controls(v, *params); })
+        Op::controls(v, *params);
     v.source = source;
     v.dest = dest;
     const size_t scratchBytes = Op::scratchBytes(v);

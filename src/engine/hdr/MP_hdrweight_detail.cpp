@@ -48,22 +48,7 @@ template <class Measure> struct Detail {
     }
     static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
     {
-        const float* a = A(v);
-        const float* q = Q4(v);
-        const int32_t r = v.kernelsize;
-        const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
-        float S = 0.f;
-        for (int32_t ky = y1; ky <= y2; ++ky) {
-            const int32_t l = MP_windowRowHalfWidth(&p, ky);
-            const size_t row = size_t(y + ky) * size_t(v.sizex);
-            int32_t i = x + std::max(-l, -x);
-            const int32_t end = x + std::min(l, v.sizex - 1 - x) + 1;
-            for (; end - i >= 4; i += 4)
-                S += q[row + size_t(i)];
-            for (; i < end; ++i)
-                S += a[row + size_t(i)];
-        }
-        return store(v, size_t(y) * size_t(v.sizex) + size_t(x), S);
+        return store(v, size_t(y) * size_t(v.sizex) + size_t(x), planeWindowSum(v, p, A(v), Q4(v), x, y));
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
