@@ -66,17 +66,20 @@ struct Linear {
         MP_itemp2_table[k] = lt;
         MP_temp2_table[k] = (1.f - fabsf(v.D - float(lt) * kNorm)) * v.W;
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         const uint16_t* L = map(v);
-        const int32_t t = MP_itemp2_table[L[size_t(y) * size_t(v.sizex) + size_t(x)]];
-        int32_t S = 0, n = 0;
+        const size_t c = size_t(y) * size_t(v.sizex) + size_t(x);
+        int32_t t[K], S[K] = {}, n = 0;
+        for (int32_t k = 0; k < K; ++k)
+            t[k] = MP_itemp2_table[L[c + size_t(k)]];
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t, int32_t) {
-            S += MP_itemp_table[kDiff + MP_itemp2_table[L[i]] - t];
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += MP_itemp_table[kDiff + MP_itemp2_table[L[i + size_t(k)]] - t[k]];
             ++n;
         });
-        const float x1 = (1.f - fabsf(v.D - float(t) * kNorm)) * (float(S) * kNorm) / float(n) * v.W;
-        return encode(x1);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode((1.f - fabsf(v.D - float(t[k]) * kNorm)) * (float(S[k]) * kNorm) / float(n) * v.W);
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {

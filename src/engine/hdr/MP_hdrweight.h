@@ -22,7 +22,14 @@
 //   };
 //
 // where table, lumRow and size1 are needed only by the passes the member has, and
-// table2 with kTable2Entries gives a second table pass. The tables and
+// table2 with kTable2Entries gives a second table pass. Instead of main a member
+// may write its body once for K adjacent pixels,
+//
+//       template <int32_t K> static void rate(const Values&, const MP_Params&, int32_t x,
+//                                             int32_t y, uint16_t* out);   // out[0..K)
+//
+// which the main pass runs with K = kLanes where it can and K = 1 elsewhere (see
+// mainTask). The tables and
 // the scratch buffer are engine-wide: one weighting run at a time.
 #pragma once
 #include <algorithm>
@@ -158,13 +165,61 @@ template <class Op> void lumTask(TaskFuncParams t)
     for (int32_t y = t.yfrom; y < t.yto; ++y)
         Op::lumRow(v, y);
 }
-template <class Op> void mainTask(TaskFuncParams t)
+
+// ---- Adjacent pixels side by side -----------------------------------------------------
+// A member's rate<K> rates K adjacent pixels in one walk of their window. Where no
+// window of the group is cut by the left or right border, every pixel's window has
+// the same offsets, so one walk serves all K; each pixel keeps its own sums in the
+// order of the single-pixel body (and the build never contracts into fused
+// multiply-adds), so the bytes do not depend on K. The loops over the K pixels are
+// what the compiler turns into vector instructions; the main task is built for AVX2
+// and for baseline x86-64 and chosen at load time.
+constexpr int32_t kLanes = 8;
+
+#if defined(__x86_64__) && !defined(__clang__)
+#define MP_HDRW_LANE_TASK __attribute__((target_clones("avx2", "default")))
+#else
+#define MP_HDRW_LANE_TASK
+#endif
+
+template <class Op> concept RatesLanes = requires { &Op::template rate<kLanes>; };
+
+// The columns [first, end) where a group of pixels may start: every window row
+// lies inside the image row (for a member without a window, the whole row).
+struct LaneSpan {
+    int32_t first;
+    int32_t end;
+};
+template <class Op> LaneSpan laneSpan(const Values& v, const MP_Params& p)
+{
+    if constexpr (Op::kWalk == Walk::None)
+        return LaneSpan{0, v.sizex};
+    const int32_t reach = MP_windowExtent(v.kernelsize, &p).cols;
+    return LaneSpan{reach, v.sizex - reach};
+}
+
+template <class Op> MP_HDRW_LANE_TASK void mainTask(TaskFuncParams t)
 {
     const Values& v = *static_cast<const Values*>(t.values);
+    const MP_Params& p = *t.params;
     uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.sizex; ++x)
-            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::main(v, *t.params, x, y);
+    if constexpr (RatesLanes<Op>) {
+        const LaneSpan span = laneSpan<Op>(v, p);
+        for (int32_t y = t.yfrom; y < t.yto; ++y) {
+            uint16_t* out = dst + size_t(y) * size_t(v.sizex);
+            int32_t x = 0;
+            for (; x < span.first && x < v.sizex; ++x)
+                Op::template rate<1>(v, p, x, y, out + x);
+            for (; x + kLanes <= span.end; x += kLanes)
+                Op::template rate<kLanes>(v, p, x, y, out + x);
+            for (; x < v.sizex; ++x)
+                Op::template rate<1>(v, p, x, y, out + x);
+        }
+    } else {
+        for (int32_t y = t.yfrom; y < t.yto; ++y)
+            for (int32_t x = 0; x < v.sizex; ++x)
+                dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::main(v, p, x, y);
+    }
 }
 template <class Op> void size1Task(TaskFuncParams t)
 {

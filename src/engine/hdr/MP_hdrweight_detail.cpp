@@ -46,24 +46,27 @@ template <class Measure> struct Detail {
         const int32_t m = ((int32_t(px[0]) + int32_t(px[1]) + int32_t(px[2])) * 5461) >> 14;
         return encode(sqrtf(S * kNorm * kNorm) * MP_temp5_table[m]);
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         const float* a = A(v);
         const float* q = Q4(v);
         const int32_t r = v.kernelsize;
         const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
-        float S = 0.f;
+        float S[K] = {};
         for (int32_t ky = y1; ky <= y2; ++ky) {
             const int32_t l = MP_windowRowHalfWidth(&p, ky);
             const size_t row = size_t(y + ky) * size_t(v.sizex);
             int32_t i = x + std::max(-l, -x);
             const int32_t end = x + std::min(l, v.sizex - 1 - x) + 1;
             for (; end - i >= 4; i += 4)
-                S += q[row + size_t(i)];
+                for (int32_t k = 0; k < K; ++k)
+                    S[k] += q[row + size_t(i + k)];
             for (; i < end; ++i)
-                S += a[row + size_t(i)];
+                for (int32_t k = 0; k < K; ++k)
+                    S[k] += a[row + size_t(i + k)];
         }
-        return store(v, size_t(y) * size_t(v.sizex) + size_t(x), S);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(v, size_t(y) * size_t(v.sizex) + size_t(x + k), S[k]);
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {

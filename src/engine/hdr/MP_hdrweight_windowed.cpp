@@ -50,20 +50,27 @@ struct LumRgb {
         const float q = I * C;
         return MP_temp_table[q < 65535.f ? int32_t(q) : 65535];
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* px = pixelAt(v, at(v, x, y));
-        const float F = float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
-        const int32_t H = std::min(int32_t(F * 65535.f), 65535);
-        const float I = 1.f / (F + 0.001f);
-        float S = 0.f, N = 0.f;
+        float F[K], I[K], S[K] = {}, N[K] = {};
+        int32_t H[K];
+        for (int32_t k = 0; k < K; ++k) {
+            const uint16_t* px = pixelAt(v, at(v, x + k, y));
+            F[k] = float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
+            H[k] = std::min(int32_t(F[k] * 65535.f), 65535);
+            I[k] = 1.f / (F[k] + 0.001f);
+        }
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const Rec& r = recs(v)[i];
-            const float w = MP_localexpAt(ky, kx) * rangeWeight(H - r.L);
-            S += w * colourTerm(I, r.C);
-            N += w;
+            const float ls = MP_localexpAt(ky, kx);
+            for (int32_t k = 0; k < K; ++k) {
+                const Rec& r = recs(v)[i + size_t(k)];
+                const float w = ls * rangeWeight(H[k] - r.L);
+                S[k] += w * colourTerm(I[k], r.C);
+                N[k] += w;
+            }
         });
-        return encode((1.f - fabsf(v.D - F)) * S / N * v.W);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode((1.f - fabsf(v.D - F[k])) * S[k] / N[k] * v.W);
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
@@ -122,18 +129,23 @@ struct LogLinear {
     }
     // The low 19 bits of trunc(d x 524287): differences of 1 or more wrap around.
     static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const Rec c = recs(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        const Rec* c = recs(v) + at(v, x, y);
+        float S[K] = {}, N[K] = {};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const float d = recs(v)[i].G - c.G;
-            const float w = MP_localexpAt(ky, kx) / (fabsf(d) + 0.001f);
-            S += w * t2(v)[index(d)];
-            N += w;
+            const float ls = MP_localexpAt(ky, kx);
+            for (int32_t k = 0; k < K; ++k) {
+                const float d = recs(v)[i + size_t(k)].G - c[k].G;
+                const float w = ls / (fabsf(d) + 0.001f);
+                S[k] += w * t2(v)[index(d)];
+                N[k] += w;
+            }
         });
-        const float x1 = (1.f - fabsf(v.D - c.Lp)) * S / N * v.W * 150.f;
-        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        for (int32_t k = 0; k < K; ++k) {
+            const float x1 = (1.f - fabsf(v.D - c[k].Lp)) * S[k] / N[k] * v.W * 150.f;
+            out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        }
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
@@ -186,17 +198,20 @@ struct Quadric : LtMap {
         storeLt(v, k, f);
     }
     static uint16_t store(float x) { return encodeRoot(sqrtf(sqrtf(sqrtf(unitClamp(x))))); }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        const uint16_t* t = map(v) + at(v, x, y);
+        float S[K] = {}, N[K] = {};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const int32_t d = t - map(v)[i];
             const float ls = MP_localexpAt(ky, kx);
-            N += ls * rangeWeight(d);
-            S += ls * MP_temp_table[kDiff + d];
+            for (int32_t k = 0; k < K; ++k) {
+                const int32_t d = t[k] - map(v)[i + size_t(k)];
+                N[k] += ls * rangeWeight(d);
+                S[k] += ls * MP_temp_table[kDiff + d];
+            }
         });
-        return store(MP_temp5_table[t] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[t[k]] * S[k] / N[k]);
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
@@ -251,17 +266,21 @@ struct SatLig {
         return MP_temp_table[kDiff + n.V - c.V] + MP_temp_table[kDiff + n.Q - c.Q];
     }
     static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         const size_t c = at(v, x, y);
-        const int32_t L0 = lums(v)[c];
-        float S = 0.f, N = 0.f;
+        const uint16_t* L0 = lums(v) + c;
+        float S[K] = {}, N[K] = {};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const float w = MP_localexpAt(ky, kx) * rangeWeight(L0 - lums(v)[i]);
-            S += w * term(recs(v)[i], recs(v)[c]);
-            N += w;
+            const float ls = MP_localexpAt(ky, kx);
+            for (int32_t k = 0; k < K; ++k) {
+                const float w = ls * rangeWeight(L0[k] - lums(v)[i + size_t(k)]);
+                S[k] += w * term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]);
+                N[k] += w;
+            }
         });
-        return store(MP_temp5_table[L0] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[L0[k]] * S[k] / N[k]);
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
@@ -301,20 +320,24 @@ struct LumEntropy : LtMap {
         const int32_t q = Qv < 0.f ? 0 : (Qv > 2.f ? 65535 : int32_t(Qv * 32767.5f));
         return MP_temp3_table[q];
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        const uint16_t* t = map(v) + at(v, x, y);
+        float S[K] = {}, N[K] = {};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const int32_t ltn = map(v)[i];
-            const int32_t d = t - ltn;
-            const float P = rangeWeight(d);
             const float ls = MP_localexpAt(ky, kx);
-            S += ls * P * term(d, ltn);
-            N += ls * P;
+            for (int32_t k = 0; k < K; ++k) {
+                const int32_t ltn = map(v)[i + size_t(k)];
+                const int32_t d = t[k] - ltn;
+                const float P = rangeWeight(d);
+                S[k] += ls * P * term(d, ltn);
+                N[k] += ls * P;
+            }
         });
-        const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - t)) * kNorm;
-        return encode(day * S / N * v.W);
+        for (int32_t k = 0; k < K; ++k) {
+            const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - t[k])) * kNorm;
+            out[k] = encode(day * S[k] / N[k] * v.W);
+        }
     }
     static uint16_t size1(const Values& v, int32_t x, int32_t y)
     {
