@@ -204,7 +204,8 @@ uint16_t loglinearRef(const Image& img, int w, int h, const MP_Params& p, const 
 
 // The detail members' map: every pixel's detail (its differences to the four
 // neighbours) summed over the window in steps of 1, each window row four adjacent
-// values at a time while four remain, then one at a time.
+// values at a time while four remain, then one at a time; at radius 1 over the
+// pixel and its four neighbours.
 Map detailRef(bool rgb, const Image& img, int w, int h, const Controls& c, int r)
 {
     const MP_Params p = record(c);
@@ -234,7 +235,12 @@ Map detailRef(bool rgb, const Image& img, int w, int h, const Controls& c, int r
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float S = 0.f;
-            for (int ky = std::max(-r, -y); ky <= std::min(r, h - 1 - y); ++ky) {
+            if (r == 1) {
+                const auto nb = neighbours(w, h, x, y); // up, down, left, right
+                auto a = [&](std::pair<int, int> q) { return A[size_t(q.second) * w + q.first]; };
+                S = a(nb[0]) + a(nb[2]) + A[size_t(y) * w + x] + a(nb[3]) + a(nb[1]);
+            }
+            for (int ky = std::max(-r, -y); r > 1 && ky <= std::min(r, h - 1 - y); ++ky) {
                 const float* a = &A[size_t(y + ky) * w];
                 const int l = p.lx[500 + ky];
                 int i = x + std::max(-l, -x);
@@ -305,7 +311,8 @@ TEST_F(HdrWeight, WideRowsGiveEveryPixelItsOwnFormula)
         int32_t step;
         int r;
     };
-    for (const Window win : {Window{0.04f, 2, 2}, Window{0.06f, 1, 3}, Window{0.1f, 1, 5}}) {
+    // Radius 1 takes the four neighbours (and the detail members their own detail too).
+    for (const Window win : {Window{0.f, 1, 1}, Window{0.04f, 2, 2}, Window{0.06f, 1, 3}, Window{0.1f, 1, 5}}) {
         Controls c{win.radius, 0.3f, 0.5f, 0.4f, 0.8f};
         c.loopstep = win.step;
         for (const MemberCase& m : kMembers)

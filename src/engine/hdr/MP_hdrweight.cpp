@@ -81,14 +81,18 @@ struct Linear {
         for (int32_t k = 0; k < K; ++k)
             out[k] = encode((1.f - fabsf(v.D - float(t[k]) * kNorm)) * (float(S[k]) * kNorm) / float(n) * v.W);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* L = map(v);
-        const int32_t L0 = L[size_t(y) * size_t(v.sizex) + size_t(x)];
-        const int32_t t = MP_itemp2_table[L0];
-        int32_t S = 0;
-        forNeighbours(neighbours(v, x, y), [&](size_t i) { S += MP_itemp_table[kDiff + MP_itemp2_table[L[i]] - t]; });
-        return encode(float(S) * kInv16383 * MP_temp2_table[L0]);
+        const uint16_t* L0 = map(v) + size_t(y) * size_t(v.sizex) + size_t(x);
+        int32_t t[K], S[K] = {};
+        for (int32_t k = 0; k < K; ++k)
+            t[k] = MP_itemp2_table[L0[k]];
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += MP_itemp_table[kDiff + MP_itemp2_table[map(v)[i + size_t(k)]] - t[k]];
+        });
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(float(S[k]) * kInv16383 * MP_temp2_table[L0[k]]);
     }
 };
 

@@ -17,25 +17,24 @@
 //       static size_t ownBytes(const Values&);             // 0: none
 //       static void table(const Values&, int32_t k);       // entry k of the table pass
 //       static void lumRow(const Values&, int32_t y);      // row y of the luminance pass
-//       static uint16_t main(const Values&, const MP_Params&, int32_t x, int32_t y);
-//       static uint16_t size1(const Values&, int32_t x, int32_t y);
+//       template <int32_t K>
+//       static void rate(const Values&, const MP_Params&, int32_t x, int32_t y, uint16_t* out);
+//       template <int32_t K>
+//       static void size1(const Values&, int32_t x, int32_t y, uint16_t* out);
 //   };
 //
 // where table, lumRow and size1 are needed only by the passes the member has, and
-// table2 with kTable2Entries gives a second table pass. Instead of main a member
-// may write its body once for K adjacent pixels,
-//
-//       template <int32_t K> static void rate(const Values&, const MP_Params&, int32_t x,
-//                                             int32_t y, uint16_t* out);   // out[0..K)
-//
-// which the main pass runs with K = kLanes where it can and K = 1 elsewhere (see
-// mainTask). The tables and
-// the scratch buffer are engine-wide: one weighting run at a time.
+// table2 with kTable2Entries gives a second table pass. rate (the main body) and
+// size1 (the radius-1 body) write the weights of the K pixels from (x, y) to
+// out[0..K); the main pass runs them with K = kLanes where it can and K = 1
+// elsewhere (see rateRow). The tables and the scratch buffer are engine-wide: one
+// weighting run at a time.
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
@@ -167,14 +166,15 @@ template <class Op> void lumTask(TaskFuncParams t)
 }
 
 // ---- Adjacent pixels side by side -----------------------------------------------------
-// A member's rate<K> rates K adjacent pixels in one walk of their window. Where no
+// A member's body rates K adjacent pixels in one walk of their window. Where no
 // window of the group is cut by the left or right border, every pixel's window has
 // the same offsets, so one walk serves all K; each pixel keeps its own sums in the
 // order of the single-pixel body (and the build never contracts into fused
 // multiply-adds), so the bytes do not depend on K. The loops over the K pixels are
-// what the compiler turns into vector instructions; the main task is built for AVX2
-// and for baseline x86-64 and chosen at load time.
+// what the compiler turns into vector instructions; the main tasks are built for
+// AVX2 and for baseline x86-64 and chosen at load time.
 constexpr int32_t kLanes = 8;
+template <int32_t K> using LaneCount = std::integral_constant<int32_t, K>;
 
 #if defined(__x86_64__) && !defined(__clang__)
 #define MP_HDRW_LANE_TASK __attribute__((target_clones("avx2", "default")))
@@ -182,52 +182,48 @@ constexpr int32_t kLanes = 8;
 #define MP_HDRW_LANE_TASK
 #endif
 
-template <class Op> concept RatesLanes = requires { &Op::template rate<kLanes>; };
-
-// The columns [first, end) where a group of pixels may start: every window row
-// lies inside the image row (for a member without a window, the whole row).
+// The columns [first, end) that groups of kLanes pixels may cover: those whose
+// window (reaching `reach` columns to either side) lies inside the row.
 struct LaneSpan {
     int32_t first;
     int32_t end;
 };
-template <class Op> LaneSpan laneSpan(const Values& v, const MP_Params& p)
+inline LaneSpan laneSpan(int32_t sizex, int32_t reach) { return LaneSpan{reach, sizex - reach}; }
+
+// Rates one row through rate(LaneCount<K>, x), K pixels from column x: groups of
+// kLanes within the span, single pixels elsewhere.
+template <class Rate> inline void rateRow(int32_t sizex, LaneSpan span, Rate&& rate)
 {
-    if constexpr (Op::kWalk == Walk::None)
-        return LaneSpan{0, v.sizex};
-    const int32_t reach = MP_windowExtent(v.kernelsize, &p).cols;
-    return LaneSpan{reach, v.sizex - reach};
+    int32_t x = 0;
+    for (; x < span.first && x < sizex; ++x)
+        rate(LaneCount<1>{}, x);
+    for (; x + kLanes <= span.end; x += kLanes)
+        rate(LaneCount<kLanes>{}, x);
+    for (; x < sizex; ++x)
+        rate(LaneCount<1>{}, x);
 }
 
 template <class Op> MP_HDRW_LANE_TASK void mainTask(TaskFuncParams t)
 {
     const Values& v = *static_cast<const Values*>(t.values);
     const MP_Params& p = *t.params;
-    uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    if constexpr (RatesLanes<Op>) {
-        const LaneSpan span = laneSpan<Op>(v, p);
-        for (int32_t y = t.yfrom; y < t.yto; ++y) {
-            uint16_t* out = dst + size_t(y) * size_t(v.sizex);
-            int32_t x = 0;
-            for (; x < span.first && x < v.sizex; ++x)
-                Op::template rate<1>(v, p, x, y, out + x);
-            for (; x + kLanes <= span.end; x += kLanes)
-                Op::template rate<kLanes>(v, p, x, y, out + x);
-            for (; x < v.sizex; ++x)
-                Op::template rate<1>(v, p, x, y, out + x);
-        }
-    } else {
-        for (int32_t y = t.yfrom; y < t.yto; ++y)
-            for (int32_t x = 0; x < v.sizex; ++x)
-                dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::main(v, p, x, y);
+    const int32_t reach = Op::kWalk == Walk::None ? 0 : MP_windowExtent(v.kernelsize, &p).cols;
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        uint16_t* out = static_cast<uint16_t*>(v.dest) + size_t(y) * size_t(v.sizex);
+        rateRow(v.sizex, laneSpan(v.sizex, reach), [&](auto lanes, int32_t x) {
+            Op::template rate<decltype(lanes)::value>(v, p, x, y, out + x);
+        });
     }
 }
-template <class Op> void size1Task(TaskFuncParams t)
+template <class Op> MP_HDRW_LANE_TASK void size1Task(TaskFuncParams t)
 {
     const Values& v = *static_cast<const Values*>(t.values);
-    uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.sizex; ++x)
-            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::size1(v, x, y);
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        uint16_t* out = static_cast<uint16_t*>(v.dest) + size_t(y) * size_t(v.sizex);
+        rateRow(v.sizex, laneSpan(v.sizex, 1), [&](auto lanes, int32_t x) {
+            Op::template size1<decltype(lanes)::value>(v, x, y, out + x);
+        });
+    }
 }
 
 // The main pass: bands of 64 x T rows, a wait after each, no progress.

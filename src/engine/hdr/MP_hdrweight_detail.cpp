@@ -68,12 +68,13 @@ template <class Measure> struct Detail {
         for (int32_t k = 0; k < K; ++k)
             out[k] = store(v, size_t(y) * size_t(v.sizex) + size_t(x + k), S[k]);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
         const float* a = A(v);
         const size_t c = size_t(y) * size_t(v.sizex) + size_t(x);
         const Neighbours n = neighbours(v, x, y);
-        return store(v, c, a[n.up] + a[n.left] + a[c] + a[n.right] + a[n.down]);
+        for (size_t k = 0; k < size_t(K); ++k)
+            out[k] = store(v, c + k, a[n.up + k] + a[n.left + k] + a[c + k] + a[n.right + k] + a[n.down + k]);
     }
 };
 

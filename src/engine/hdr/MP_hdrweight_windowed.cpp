@@ -72,18 +72,22 @@ struct LumRgb {
         for (int32_t k = 0; k < K; ++k)
             out[k] = encode((1.f - fabsf(v.D - F[k])) * S[k] / N[k] * v.W);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t L0 = recs(v)[at(v, x, y)].L;
-        const float I = rangeWeight(L0);
-        float Sw = 0.f, St = 0.f;
+        const Rec* c = recs(v) + at(v, x, y);
+        float I[K], Sw[K] = {}, St[K] = {};
+        for (int32_t k = 0; k < K; ++k)
+            I[k] = rangeWeight(c[k].L);
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const Rec& r = recs(v)[i];
-            const float w = rangeWeight(L0 - r.L);
-            St += w * colourTerm(I, r.C);
-            Sw += w;
+            for (int32_t k = 0; k < K; ++k) {
+                const Rec& r = recs(v)[i + size_t(k)];
+                const float w = rangeWeight(c[k].L - r.L);
+                St[k] += w * colourTerm(I[k], r.C);
+                Sw[k] += w;
+            }
         });
-        return encode(MP_temp5_table[L0] * St / Sw);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(MP_temp5_table[c[k].L] * St[k] / Sw[k]);
     }
 };
 
@@ -147,20 +151,24 @@ struct LogLinear {
             out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
         }
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const Rec c = recs(v)[at(v, x, y)];
-        float Sw = 0.f, St = 0.f;
+        const Rec* c = recs(v) + at(v, x, y);
+        float Sw[K] = {}, St[K] = {};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const float d = fabsf(recs(v)[i].G - c.G);
-            const float w = 1.f / (d + 0.001f);
-            Sw += w;
-            St += w * t2(v)[index(d)];
+            for (int32_t k = 0; k < K; ++k) {
+                const float d = fabsf(recs(v)[i + size_t(k)].G - c[k].G);
+                const float w = 1.f / (d + 0.001f);
+                Sw[k] += w;
+                St[k] += w * t2(v)[index(d)];
+            }
         });
-        const float dn = v.D - c.Lp;
-        const float night = dn >= 0.f ? 1.f - dn : 1.f;
-        const float x1 = night * 150.f * v.W / Sw * St;
-        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        for (int32_t k = 0; k < K; ++k) {
+            const float dn = v.D - c[k].Lp;
+            const float night = dn >= 0.f ? 1.f - dn : 1.f;
+            const float x1 = night * 150.f * v.W / Sw[k] * St[k];
+            out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        }
     }
 };
 
@@ -213,16 +221,19 @@ struct Quadric : LtMap {
         for (int32_t k = 0; k < K; ++k)
             out[k] = store(MP_temp5_table[t[k]] * S[k] / N[k]);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        const uint16_t* t = map(v) + at(v, x, y);
+        float S[K] = {}, N[K] = {};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const int32_t d = t - map(v)[i];
-            S += MP_temp_table[kDiff + d];
-            N += rangeWeight(d);
+            for (int32_t k = 0; k < K; ++k) {
+                const int32_t d = t[k] - map(v)[i + size_t(k)];
+                S[k] += MP_temp_table[kDiff + d];
+                N[k] += rangeWeight(d);
+            }
         });
-        return store(MP_temp5_table[t] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[t[k]] * S[k] / N[k]);
     }
 };
 
@@ -282,19 +293,22 @@ struct SatLig {
         for (int32_t k = 0; k < K; ++k)
             out[k] = store(MP_temp5_table[L0[k]] * S[k] / N[k]);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
         const size_t c = at(v, x, y);
-        const int32_t L0 = lums(v)[c];
+        const uint16_t* L0 = lums(v) + c;
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr = 0.f, ST = 0.f;
+        float Sr[K] = {}, ST[K] = {};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const float rn = rangeWeight(L0 - lums(v)[i]);
-            ST += rn * term(recs(v)[i], recs(v)[c]);
-            Sr += rn;
+            for (int32_t k = 0; k < K; ++k) {
+                const float rn = rangeWeight(L0[k] - lums(v)[i + size_t(k)]);
+                ST[k] += rn * term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]);
+                Sr[k] += rn;
+            }
         });
-        return store(MP_temp5_table[L0] * (s1 * ST) / (s1 * Sr + wc));
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[L0[k]] * (s1 * ST[k]) / (s1 * Sr[k] + wc));
     }
 };
 
@@ -339,19 +353,22 @@ struct LumEntropy : LtMap {
             out[k] = encode(day * S[k] / N[k] * v.W);
         }
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
+        const uint16_t* t = map(v) + at(v, x, y);
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr = 0.f, St = 0.f;
+        float Sr[K] = {}, St[K] = {};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const int32_t ltn = map(v)[i];
-            const float rn = rangeWeight(t - ltn);
-            St += rn * term(t - ltn, ltn);
-            Sr += rn;
+            for (int32_t k = 0; k < K; ++k) {
+                const int32_t ltn = map(v)[i + size_t(k)];
+                const float rn = rangeWeight(t[k] - ltn);
+                St[k] += rn * term(t[k] - ltn, ltn);
+                Sr[k] += rn;
+            }
         });
-        return encode(MP_temp5_table[t] * (wc * term(0, t) + s1 * St) / (wc + s1 * Sr));
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(MP_temp5_table[t[k]] * (wc * term(0, t[k]) + s1 * St[k]) / (wc + s1 * Sr[k]));
     }
 };
 
