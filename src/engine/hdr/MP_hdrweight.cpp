@@ -68,18 +68,20 @@ struct Linear {
     }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
+        using I = LaneI<K>;
         const uint16_t* L = map(v);
-        const size_t c = size_t(y) * size_t(v.sizex) + size_t(x);
-        int32_t t[K], S[K] = {}, n = 0;
-        for (int32_t k = 0; k < K; ++k)
-            t[k] = MP_itemp2_table[L[c + size_t(k)]];
+        const uint16_t* L0 = L + size_t(y) * size_t(v.sizex) + size_t(x);
+        const I t = lanesOf<I>([&](int32_t k) { return MP_itemp2_table[L0[k]]; });
+        I S{};
+        int32_t n = 0;
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t, int32_t) {
-            for (int32_t k = 0; k < K; ++k)
-                S[k] += MP_itemp_table[kDiff + MP_itemp2_table[L[i + size_t(k)]] - t[k]];
+            S += lanesOf<I>([&](int32_t k) { return MP_itemp_table[kDiff + MP_itemp2_table[L[i + size_t(k)]] - laneAt(t, k)]; });
             ++n;
         });
-        for (int32_t k = 0; k < K; ++k)
-            out[k] = encode((1.f - fabsf(v.D - float(t[k]) * kNorm)) * (float(S[k]) * kNorm) / float(n) * v.W);
+        for (int32_t k = 0; k < K; ++k) {
+            const float day = 1.f - fabsf(v.D - float(laneAt(t, k)) * kNorm);
+            out[k] = encode(day * (float(laneAt(S, k)) * kNorm) / float(n) * v.W);
+        }
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/MP_Params.h"
@@ -177,10 +178,79 @@ constexpr int32_t kLanes = 8;
 template <int32_t K> using LaneCount = std::integral_constant<int32_t, K>;
 
 #if defined(__x86_64__) && !defined(__clang__)
-#define MP_HDRW_LANE_TASK __attribute__((target_clones("avx2", "default")))
+#define MP_HDRW_LANE_TASK __attribute__((target_clones("avx2", "default"), flatten))
 #else
 #define MP_HDRW_LANE_TASK
 #endif
+
+// The values of K adjacent pixels: a float or an int32_t for one pixel, GCC vectors
+// (one AVX2 register) for a group. Arithmetic on them is lane by lane; a table read
+// is one scalar load per lane (lanesOf).
+// The lane vectors never cross a call (the bodies are inlined into their tasks), so
+// the ABI note about wide vectors does not apply.
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+template <int32_t K> struct Lanes;
+template <> struct Lanes<1> {
+    using F = float;
+    using I = int32_t;
+};
+template <> struct Lanes<kLanes> {
+    typedef float F __attribute__((vector_size(kLanes * sizeof(float))));
+    typedef int32_t I __attribute__((vector_size(kLanes * sizeof(int32_t))));
+};
+template <int32_t K> using LaneF = typename Lanes<K>::F;
+template <int32_t K> using LaneI = typename Lanes<K>::I;
+
+// The lanes f(0), f(1), ... of a float or int32_t lane value V.
+template <class V, class Fn> inline V lanesOf(Fn&& f)
+{
+    if constexpr (std::is_arithmetic_v<V>) {
+        return V(f(0));
+    } else {
+        V v;
+        for (int32_t k = 0; k < int32_t(sizeof(V) / sizeof(v[0])); ++k)
+            v[k] = f(k);
+        return v;
+    }
+}
+// Lane k of a lane value.
+template <class V> inline auto laneAt(const V& v, int32_t k)
+{
+    if constexpr (std::is_arithmetic_v<V>)
+        return v;
+    else
+        return v[k];
+}
+// The values from p as lanes (one vector load for a group).
+template <class V> inline V laneLoad(const float* p)
+{
+    if constexpr (std::is_arithmetic_v<V>) {
+        return *p;
+    } else {
+        V v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+}
+template <class V> inline V laneLoad(const uint16_t* p)
+{
+    if constexpr (std::is_arithmetic_v<V>) {
+        return V(*p);
+    } else {
+        typedef uint16_t Raw __attribute__((vector_size(kLanes * sizeof(uint16_t))));
+        Raw raw;
+        std::memcpy(&raw, p, sizeof raw);
+        return __builtin_convertvector(raw, V);
+    }
+}
+// |x| of every lane (the sign bit cleared, as fabsf does).
+inline float laneAbs(float x) { return fabsf(x); }
+inline LaneF<kLanes> laneAbs(LaneF<kLanes> x)
+{
+    return LaneF<kLanes>(LaneI<kLanes>(x) & 0x7fffffff);
+}
 
 // The columns [first, end) that groups of kLanes pixels may cover: those whose
 // window (reaching `reach` columns to either side) lies inside the row.

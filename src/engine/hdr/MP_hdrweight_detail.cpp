@@ -52,21 +52,19 @@ template <class Measure> struct Detail {
         const float* q = Q4(v);
         const int32_t r = v.kernelsize;
         const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
-        float S[K] = {};
+        LaneF<K> S{};
         for (int32_t ky = y1; ky <= y2; ++ky) {
             const int32_t l = MP_windowRowHalfWidth(&p, ky);
             const size_t row = size_t(y + ky) * size_t(v.sizex);
             int32_t i = x + std::max(-l, -x);
             const int32_t end = x + std::min(l, v.sizex - 1 - x) + 1;
             for (; end - i >= 4; i += 4)
-                for (int32_t k = 0; k < K; ++k)
-                    S[k] += q[row + size_t(i + k)];
+                S += laneLoad<LaneF<K>>(q + row + size_t(i));
             for (; i < end; ++i)
-                for (int32_t k = 0; k < K; ++k)
-                    S[k] += a[row + size_t(i + k)];
+                S += laneLoad<LaneF<K>>(a + row + size_t(i));
         }
         for (int32_t k = 0; k < K; ++k)
-            out[k] = store(v, size_t(y) * size_t(v.sizex) + size_t(x + k), S[k]);
+            out[k] = store(v, size_t(y) * size_t(v.sizex) + size_t(x + k), laneAt(S, k));
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {

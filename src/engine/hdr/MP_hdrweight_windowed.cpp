@@ -52,25 +52,23 @@ struct LumRgb {
     }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        float F[K], I[K], S[K] = {}, N[K] = {};
-        int32_t H[K];
-        for (int32_t k = 0; k < K; ++k) {
+        using F = LaneF<K>;
+        const F Fl = lanesOf<F>([&](int32_t k) {
             const uint16_t* px = pixelAt(v, at(v, x + k, y));
-            F[k] = float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
-            H[k] = std::min(int32_t(F[k] * 65535.f), 65535);
-            I[k] = 1.f / (F[k] + 0.001f);
-        }
+            return float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
+        });
+        const LaneI<K> H = lanesOf<LaneI<K>>([&](int32_t k) { return std::min(int32_t(laneAt(Fl, k) * 65535.f), 65535); });
+        const F I = 1.f / (Fl + 0.001f);
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            for (int32_t k = 0; k < K; ++k) {
-                const Rec& r = recs(v)[i + size_t(k)];
-                const float w = ls * rangeWeight(H[k] - r.L);
-                S[k] += w * colourTerm(I[k], r.C);
-                N[k] += w;
-            }
+            const Rec* r = recs(v) + i;
+            const F w = ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(H, k) - r[k].L); });
+            S += w * lanesOf<F>([&](int32_t k) { return colourTerm(laneAt(I, k), r[k].C); });
+            N += w;
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = encode((1.f - fabsf(v.D - F[k])) * S[k] / N[k] * v.W);
+            out[k] = encode((1.f - fabsf(v.D - laneAt(Fl, k))) * laneAt(S, k) / laneAt(N, k) * v.W);
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
@@ -135,19 +133,20 @@ struct LogLinear {
     static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const Rec* c = recs(v) + at(v, x, y);
-        float S[K] = {}, N[K] = {};
+        const F G0 = lanesOf<F>([&](int32_t k) { return c[k].G; });
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            for (int32_t k = 0; k < K; ++k) {
-                const float d = recs(v)[i + size_t(k)].G - c[k].G;
-                const float w = ls / (fabsf(d) + 0.001f);
-                S[k] += w * t2(v)[index(d)];
-                N[k] += w;
-            }
+            const Rec* r = recs(v) + i;
+            const F d = lanesOf<F>([&](int32_t k) { return r[k].G; }) - G0;
+            const F w = ls / (laneAbs(d) + 0.001f);
+            S += w * lanesOf<F>([&](int32_t k) { return t2(v)[index(laneAt(d, k))]; });
+            N += w;
         });
         for (int32_t k = 0; k < K; ++k) {
-            const float x1 = (1.f - fabsf(v.D - c[k].Lp)) * S[k] / N[k] * v.W * 150.f;
+            const float x1 = (1.f - fabsf(v.D - c[k].Lp)) * laneAt(S, k) / laneAt(N, k) * v.W * 150.f;
             out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
         }
     }
@@ -208,18 +207,17 @@ struct Quadric : LtMap {
     static uint16_t store(float x) { return encodeRoot(sqrtf(sqrtf(sqrtf(unitClamp(x))))); }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* t = map(v) + at(v, x, y);
-        float S[K] = {}, N[K] = {};
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            for (int32_t k = 0; k < K; ++k) {
-                const int32_t d = t[k] - map(v)[i + size_t(k)];
-                N[k] += ls * rangeWeight(d);
-                S[k] += ls * MP_temp_table[kDiff + d];
-            }
+            const LaneI<K> d = t - laneLoad<LaneI<K>>(map(v) + i);
+            N += ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
+            S += ls * lanesOf<F>([&](int32_t k) { return MP_temp_table[kDiff + laneAt(d, k)]; });
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = store(MP_temp5_table[t[k]] * S[k] / N[k]);
+            out[k] = store(MP_temp5_table[laneAt(t, k)] * laneAt(S, k) / laneAt(N, k));
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
@@ -279,19 +277,19 @@ struct SatLig {
     static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const size_t c = at(v, x, y);
-        const uint16_t* L0 = lums(v) + c;
-        float S[K] = {}, N[K] = {};
+        const LaneI<K> L0 = laneLoad<LaneI<K>>(lums(v) + c);
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            for (int32_t k = 0; k < K; ++k) {
-                const float w = ls * rangeWeight(L0[k] - lums(v)[i + size_t(k)]);
-                S[k] += w * term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]);
-                N[k] += w;
-            }
+            const LaneI<K> d = L0 - laneLoad<LaneI<K>>(lums(v) + i);
+            const F w = ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
+            S += w * lanesOf<F>([&](int32_t k) { return term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]); });
+            N += w;
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = store(MP_temp5_table[L0[k]] * S[k] / N[k]);
+            out[k] = store(MP_temp5_table[laneAt(L0, k)] * laneAt(S, k) / laneAt(N, k));
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
@@ -336,21 +334,20 @@ struct LumEntropy : LtMap {
     }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* t = map(v) + at(v, x, y);
-        float S[K] = {}, N[K] = {};
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            for (int32_t k = 0; k < K; ++k) {
-                const int32_t ltn = map(v)[i + size_t(k)];
-                const int32_t d = t[k] - ltn;
-                const float P = rangeWeight(d);
-                S[k] += ls * P * term(d, ltn);
-                N[k] += ls * P;
-            }
+            const LaneI<K> ltn = laneLoad<LaneI<K>>(map(v) + i);
+            const LaneI<K> d = t - ltn;
+            const F P = lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
+            S += ls * P * lanesOf<F>([&](int32_t k) { return term(laneAt(d, k), laneAt(ltn, k)); });
+            N += ls * P;
         });
         for (int32_t k = 0; k < K; ++k) {
-            const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - t[k])) * kNorm;
-            out[k] = encode(day * S[k] / N[k] * v.W);
+            const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - laneAt(t, k))) * kNorm;
+            out[k] = encode(day * laneAt(S, k) / laneAt(N, k) * v.W);
         }
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
