@@ -245,6 +245,12 @@ template <class V> inline V laneLoad(const uint16_t* p)
         return __builtin_convertvector(raw, V);
     }
 }
+// table[offset + index] of every lane.
+template <int32_t K, class T> inline auto laneTable(const T* table, const LaneI<K>& index, int32_t offset)
+{
+    using V = std::conditional_t<std::is_floating_point_v<T>, LaneF<K>, LaneI<K>>;
+    return lanesOf<V>([&](int32_t k) { return table[offset + laneAt(index, k)]; });
+}
 // |x| of every lane (the sign bit cleared, as fabsf does).
 inline float laneAbs(float x) { return fabsf(x); }
 inline LaneF<kLanes> laneAbs(LaneF<kLanes> x)

@@ -71,8 +71,11 @@ template <class Measure> struct Detail {
         const float* a = A(v);
         const size_t c = size_t(y) * size_t(v.sizex) + size_t(x);
         const Neighbours n = neighbours(v, x, y);
-        for (size_t k = 0; k < size_t(K); ++k)
-            out[k] = store(v, c + k, a[n.up + k] + a[n.left + k] + a[c + k] + a[n.right + k] + a[n.down + k]);
+        using F = LaneF<K>;
+        const F S = laneLoad<F>(a + n.up) + laneLoad<F>(a + n.left) + laneLoad<F>(a + c) + laneLoad<F>(a + n.right) +
+                    laneLoad<F>(a + n.down);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(v, c + size_t(k), laneAt(S, k));
     }
 };
 

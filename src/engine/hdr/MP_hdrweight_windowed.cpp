@@ -11,6 +11,7 @@ constexpr float kLn2Inv = 1.f / 0.693147182f; // 1 / logf(2)
 // The range-weight table 1 / (v + 0.001) as a signed-difference table.
 inline void storeRangeWeight(int32_t k, float v) { storeDiff(MP_temp4_table, k, 1.f / (v + 0.001f)); }
 inline float rangeWeight(int32_t d) { return MP_temp4_table[kDiff + d]; }
+template <int32_t K> inline LaneF<K> rangeWeights(const LaneI<K>& d) { return laneTable<K>(MP_temp4_table, d, kDiff); }
 inline size_t at(const Values& v, int32_t x, int32_t y) { return size_t(y) * size_t(v.sizex) + size_t(x); }
 inline size_t pixels(const Values& v) { return size_t(v.sizex) * size_t(v.sizey); }
 
@@ -50,6 +51,14 @@ struct LumRgb {
         const float q = I * C;
         return MP_temp_table[q < 65535.f ? int32_t(q) : 65535];
     }
+    template <int32_t K> static LaneI<K> Ls(const Rec* r)
+    {
+        return lanesOf<LaneI<K>>([&](int32_t k) { return r[k].L; });
+    }
+    template <int32_t K> static LaneF<K> colourTerms(const LaneF<K>& I, const Rec* r)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return colourTerm(laneAt(I, k), r[k].C); });
+    }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         using F = LaneF<K>;
@@ -63,8 +72,8 @@ struct LumRgb {
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
             const Rec* r = recs(v) + i;
-            const F w = ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(H, k) - r[k].L); });
-            S += w * lanesOf<F>([&](int32_t k) { return colourTerm(laneAt(I, k), r[k].C); });
+            const F w = ls * rangeWeights<K>(H - Ls<K>(r));
+            S += w * colourTerms<K>(I, r);
             N += w;
         });
         for (int32_t k = 0; k < K; ++k)
@@ -72,20 +81,19 @@ struct LumRgb {
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const Rec* c = recs(v) + at(v, x, y);
-        float I[K], Sw[K] = {}, St[K] = {};
-        for (int32_t k = 0; k < K; ++k)
-            I[k] = rangeWeight(c[k].L);
+        const LaneI<K> L0 = lanesOf<LaneI<K>>([&](int32_t k) { return c[k].L; });
+        const F I = rangeWeights<K>(L0);
+        F Sw{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            for (int32_t k = 0; k < K; ++k) {
-                const Rec& r = recs(v)[i + size_t(k)];
-                const float w = rangeWeight(c[k].L - r.L);
-                St[k] += w * colourTerm(I[k], r.C);
-                Sw[k] += w;
-            }
+            const Rec* r = recs(v) + i;
+            const F w = rangeWeights<K>(L0 - Ls<K>(r));
+            St += w * colourTerms<K>(I, r);
+            Sw += w;
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = encode(MP_temp5_table[c[k].L] * St[k] / Sw[k]);
+            out[k] = encode(MP_temp5_table[c[k].L] * laneAt(St, k) / laneAt(Sw, k));
     }
 };
 
@@ -131,18 +139,25 @@ struct LogLinear {
     }
     // The low 19 bits of trunc(d x 524287): differences of 1 or more wrap around.
     static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
+    template <int32_t K> static LaneF<K> Gs(const Rec* r)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return r[k].G; });
+    }
+    template <int32_t K> static LaneF<K> powers(const Values& v, const LaneF<K>& d)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return t2(v)[index(laneAt(d, k))]; });
+    }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         using F = LaneF<K>;
         const Rec* c = recs(v) + at(v, x, y);
-        const F G0 = lanesOf<F>([&](int32_t k) { return c[k].G; });
+        const F G0 = Gs<K>(c);
         F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            const Rec* r = recs(v) + i;
-            const F d = lanesOf<F>([&](int32_t k) { return r[k].G; }) - G0;
+            const F d = Gs<K>(recs(v) + i) - G0;
             const F w = ls / (laneAbs(d) + 0.001f);
-            S += w * lanesOf<F>([&](int32_t k) { return t2(v)[index(laneAt(d, k))]; });
+            S += w * powers<K>(v, d);
             N += w;
         });
         for (int32_t k = 0; k < K; ++k) {
@@ -152,20 +167,20 @@ struct LogLinear {
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const Rec* c = recs(v) + at(v, x, y);
-        float Sw[K] = {}, St[K] = {};
+        const F G0 = Gs<K>(c);
+        F Sw{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            for (int32_t k = 0; k < K; ++k) {
-                const float d = fabsf(recs(v)[i + size_t(k)].G - c[k].G);
-                const float w = 1.f / (d + 0.001f);
-                Sw[k] += w;
-                St[k] += w * t2(v)[index(d)];
-            }
+            const F d = laneAbs(Gs<K>(recs(v) + i) - G0);
+            const F w = 1.f / (d + 0.001f);
+            Sw += w;
+            St += w * powers<K>(v, d);
         });
         for (int32_t k = 0; k < K; ++k) {
             const float dn = v.D - c[k].Lp;
             const float night = dn >= 0.f ? 1.f - dn : 1.f;
-            const float x1 = night * 150.f * v.W / Sw[k] * St[k];
+            const float x1 = night * 150.f * v.W / laneAt(Sw, k) * laneAt(St, k);
             out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
         }
     }
@@ -213,25 +228,24 @@ struct Quadric : LtMap {
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
             const LaneI<K> d = t - laneLoad<LaneI<K>>(map(v) + i);
-            N += ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
-            S += ls * lanesOf<F>([&](int32_t k) { return MP_temp_table[kDiff + laneAt(d, k)]; });
+            N += ls * rangeWeights<K>(d);
+            S += ls * laneTable<K>(MP_temp_table, d, kDiff);
         });
         for (int32_t k = 0; k < K; ++k)
             out[k] = store(MP_temp5_table[laneAt(t, k)] * laneAt(S, k) / laneAt(N, k));
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* t = map(v) + at(v, x, y);
-        float S[K] = {}, N[K] = {};
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            for (int32_t k = 0; k < K; ++k) {
-                const int32_t d = t[k] - map(v)[i + size_t(k)];
-                S[k] += MP_temp_table[kDiff + d];
-                N[k] += rangeWeight(d);
-            }
+            const LaneI<K> d = t - laneLoad<LaneI<K>>(map(v) + i);
+            S += laneTable<K>(MP_temp_table, d, kDiff);
+            N += rangeWeights<K>(d);
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = store(MP_temp5_table[t[k]] * S[k] / N[k]);
+            out[k] = store(MP_temp5_table[laneAt(t, k)] * laneAt(S, k) / laneAt(N, k));
     }
 };
 
@@ -274,6 +288,10 @@ struct SatLig {
     {
         return MP_temp_table[kDiff + n.V - c.V] + MP_temp_table[kDiff + n.Q - c.Q];
     }
+    template <int32_t K> static LaneF<K> terms(const Values& v, size_t i, size_t c)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]); });
+    }
     static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
@@ -283,9 +301,8 @@ struct SatLig {
         F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
             const float ls = MP_localexpAt(ky, kx);
-            const LaneI<K> d = L0 - laneLoad<LaneI<K>>(lums(v) + i);
-            const F w = ls * lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
-            S += w * lanesOf<F>([&](int32_t k) { return term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]); });
+            const F w = ls * rangeWeights<K>(L0 - laneLoad<LaneI<K>>(lums(v) + i));
+            S += w * terms<K>(v, i, c);
             N += w;
         });
         for (int32_t k = 0; k < K; ++k)
@@ -293,20 +310,19 @@ struct SatLig {
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const size_t c = at(v, x, y);
-        const uint16_t* L0 = lums(v) + c;
+        const LaneI<K> L0 = laneLoad<LaneI<K>>(lums(v) + c);
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr[K] = {}, ST[K] = {};
+        F Sr{}, ST{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            for (int32_t k = 0; k < K; ++k) {
-                const float rn = rangeWeight(L0[k] - lums(v)[i + size_t(k)]);
-                ST[k] += rn * term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]);
-                Sr[k] += rn;
-            }
+            const F rn = rangeWeights<K>(L0 - laneLoad<LaneI<K>>(lums(v) + i));
+            ST += rn * terms<K>(v, i, c);
+            Sr += rn;
         });
         for (int32_t k = 0; k < K; ++k)
-            out[k] = store(MP_temp5_table[L0[k]] * (s1 * ST[k]) / (s1 * Sr[k] + wc));
+            out[k] = store(MP_temp5_table[laneAt(L0, k)] * (s1 * laneAt(ST, k)) / (s1 * laneAt(Sr, k) + wc));
     }
 };
 
@@ -332,6 +348,10 @@ struct LumEntropy : LtMap {
         const int32_t q = Qv < 0.f ? 0 : (Qv > 2.f ? 65535 : int32_t(Qv * 32767.5f));
         return MP_temp3_table[q];
     }
+    template <int32_t K> static LaneF<K> terms(const LaneI<K>& d, const LaneI<K>& ltn)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return term(laneAt(d, k), laneAt(ltn, k)); });
+    }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         using F = LaneF<K>;
@@ -341,8 +361,8 @@ struct LumEntropy : LtMap {
             const float ls = MP_localexpAt(ky, kx);
             const LaneI<K> ltn = laneLoad<LaneI<K>>(map(v) + i);
             const LaneI<K> d = t - ltn;
-            const F P = lanesOf<F>([&](int32_t k) { return rangeWeight(laneAt(d, k)); });
-            S += ls * P * lanesOf<F>([&](int32_t k) { return term(laneAt(d, k), laneAt(ltn, k)); });
+            const F P = rangeWeights<K>(d);
+            S += ls * P * terms<K>(d, ltn);
             N += ls * P;
         });
         for (int32_t k = 0; k < K; ++k) {
@@ -352,20 +372,21 @@ struct LumEntropy : LtMap {
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const uint16_t* t = map(v) + at(v, x, y);
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr[K] = {}, St[K] = {};
+        F Sr{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            for (int32_t k = 0; k < K; ++k) {
-                const int32_t ltn = map(v)[i + size_t(k)];
-                const float rn = rangeWeight(t[k] - ltn);
-                St[k] += rn * term(t[k] - ltn, ltn);
-                Sr[k] += rn;
-            }
+            const LaneI<K> ltn = laneLoad<LaneI<K>>(map(v) + i);
+            const F rn = rangeWeights<K>(t - ltn);
+            St += rn * terms<K>(t - ltn, ltn);
+            Sr += rn;
         });
-        for (int32_t k = 0; k < K; ++k)
-            out[k] = encode(MP_temp5_table[t[k]] * (wc * term(0, t[k]) + s1 * St[k]) / (wc + s1 * Sr[k]));
+        for (int32_t k = 0; k < K; ++k) {
+            const int32_t tk = laneAt(t, k);
+            out[k] = encode(MP_temp5_table[tk] * (wc * term(0, tk) + s1 * laneAt(St, k)) / (wc + s1 * laneAt(Sr, k)));
+        }
     }
 };
 
