@@ -171,9 +171,10 @@ template <class Op> void lumTask(TaskFuncParams t)
 // window of the group is cut by the left or right border, every pixel's window has
 // the same offsets, so one walk serves all K; each pixel keeps its own sums in the
 // order of the single-pixel body (and the build never contracts into fused
-// multiply-adds), so the bytes do not depend on K. The loops over the K pixels are
-// what the compiler turns into vector instructions; the main tasks are built for
-// AVX2 and for baseline x86-64 and chosen at load time.
+// multiply-adds), so the bytes do not depend on K. A group's values are vectors
+// of eight lanes; the main tasks are built for AVX2 and for baseline x86-64 and
+// chosen at load time, with every body, walker and lambda inlined into them
+// (flatten), so that the AVX2 instance runs them all with AVX2.
 constexpr int32_t kLanes = 8;
 template <int32_t K> using LaneCount = std::integral_constant<int32_t, K>;
 
@@ -183,14 +184,15 @@ template <int32_t K> using LaneCount = std::integral_constant<int32_t, K>;
 #define MP_HDRW_LANE_TASK
 #endif
 
-// The values of K adjacent pixels: a float or an int32_t for one pixel, GCC vectors
-// (one AVX2 register) for a group. Arithmetic on them is lane by lane; a table read
-// is one scalar load per lane (lanesOf).
 // The lane vectors never cross a call (the bodies are inlined into their tasks), so
 // the ABI note about wide vectors does not apply.
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
+
+// The values of K adjacent pixels: a float or an int32_t for one pixel, GCC vectors
+// (one AVX2 register) for a group. Arithmetic on them is lane by lane; a table read
+// is one scalar load per lane (laneTable).
 template <int32_t K> struct Lanes;
 template <> struct Lanes<1> {
     using F = float;

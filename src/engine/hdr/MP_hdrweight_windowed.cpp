@@ -51,6 +51,7 @@ struct LumRgb {
         const float q = I * C;
         return MP_temp_table[q < 65535.f ? int32_t(q) : 65535];
     }
+    // The luminances of the K records from r, and their colour terms.
     template <int32_t K> static LaneI<K> Ls(const Rec* r)
     {
         return lanesOf<LaneI<K>>([&](int32_t k) { return r[k].L; });
@@ -139,6 +140,7 @@ struct LogLinear {
     }
     // The low 19 bits of trunc(d x 524287): differences of 1 or more wrap around.
     static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
+    // The logarithms of the K records from r, and the powered table entries of d.
     template <int32_t K> static LaneF<K> Gs(const Rec* r)
     {
         return lanesOf<LaneF<K>>([&](int32_t k) { return r[k].G; });
@@ -288,6 +290,7 @@ struct SatLig {
     {
         return MP_temp_table[kDiff + n.V - c.V] + MP_temp_table[kDiff + n.Q - c.Q];
     }
+    // term of the K pixels from index i against those from c.
     template <int32_t K> static LaneF<K> terms(const Values& v, size_t i, size_t c)
     {
         return lanesOf<LaneF<K>>([&](int32_t k) { return term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]); });
@@ -348,6 +351,7 @@ struct LumEntropy : LtMap {
         const int32_t q = Qv < 0.f ? 0 : (Qv > 2.f ? 65535 : int32_t(Qv * 32767.5f));
         return MP_temp3_table[q];
     }
+    // term of every lane.
     template <int32_t K> static LaneF<K> terms(const LaneI<K>& d, const LaneI<K>& ltn)
     {
         return lanesOf<LaneF<K>>([&](int32_t k) { return term(laneAt(d, k), laneAt(ltn, k)); });
