@@ -66,37 +66,39 @@ struct Linear {
         MP_itemp2_table[k] = lt;
         MP_temp2_table[k] = (1.f - fabsf(v.D - float(lt) * kNorm)) * v.W;
     }
-    // The powered difference of the transformed luminances at L to t, lane by lane.
-    template <int32_t K> static LaneI<K> difference(const uint16_t* L, const LaneI<K>& t)
-    {
-        return laneTable<K>(MP_itemp_table, laneTable<K>(MP_itemp2_table, laneLoad<LaneI<K>>(L), 0) - t, kDiff);
-    }
+    // Integer table reads only: the lanes stay plain arrays, as vectors would only
+    // pack and unpack the loads. The powered difference of luminance L to t:
+    static int32_t difference(uint16_t L, int32_t t) { return MP_itemp_table[kDiff + MP_itemp2_table[L] - t]; }
     template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        using I = LaneI<K>;
         const uint16_t* L = map(v);
         const uint16_t* L0 = L + size_t(y) * size_t(v.sizex) + size_t(x);
-        const I t = laneTable<K>(MP_itemp2_table, laneLoad<I>(L0), 0);
-        I S{};
-        int32_t n = 0;
+        int32_t t[K], S[K] = {}, n = 0;
+        for (int32_t k = 0; k < K; ++k)
+            t[k] = MP_itemp2_table[L0[k]];
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t, int32_t) {
-            S += difference<K>(L + i, t);
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += difference(L[i + size_t(k)], t[k]);
             ++n;
         });
         for (int32_t k = 0; k < K; ++k) {
-            const float day = 1.f - fabsf(v.D - float(laneAt(t, k)) * kNorm);
-            out[k] = encode(day * (float(laneAt(S, k)) * kNorm) / float(n) * v.W);
+            const float day = 1.f - fabsf(v.D - float(t[k]) * kNorm);
+            out[k] = encode(day * (float(S[k]) * kNorm) / float(n) * v.W);
         }
     }
     template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        using I = LaneI<K>;
-        const uint16_t* L0 = map(v) + size_t(y) * size_t(v.sizex) + size_t(x);
-        const I t = laneTable<K>(MP_itemp2_table, laneLoad<I>(L0), 0);
-        I S{};
-        forNeighbours(neighbours(v, x, y), [&](size_t i) { S += difference<K>(map(v) + i, t); });
+        const uint16_t* L = map(v);
+        const uint16_t* L0 = L + size_t(y) * size_t(v.sizex) + size_t(x);
+        int32_t t[K], S[K] = {};
         for (int32_t k = 0; k < K; ++k)
-            out[k] = encode(float(laneAt(S, k)) * kInv16383 * MP_temp2_table[L0[k]]);
+            t[k] = MP_itemp2_table[L0[k]];
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += difference(L[i + size_t(k)], t[k]);
+        });
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(float(S[k]) * kInv16383 * MP_temp2_table[L0[k]]);
     }
 };
 
