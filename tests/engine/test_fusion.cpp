@@ -212,6 +212,39 @@ TEST_F(FusionTest, RefusalsLeaveEveryBufferAsItWas)
     EXPECT_EQ(MP_UI_calcHDRfusionf64toFiBitmap(&s.data, 0, 2, -1), 0);
 }
 
+TEST_F(FusionTest, BothBitmapFusionsRefuseTheSameArguments)
+{
+    using Fusion = int (*)(MP_HDR_DATA*, int32_t, int32_t, int32_t);
+    struct Call {
+        const char* what;
+        FREE_IMAGE_TYPE type;
+        int w, h;
+        int32_t first, end;
+        int status;
+    };
+    const Call calls[] = {
+        {"not the record's size", FIT_RGBF, 3, 2, 0, 2, -2}, {"not float RGB", FIT_RGB16, 2, 2, 0, 2, -2},
+        {"no row", FIT_RGBF, 2, 2, 1, 1, 0},                  {"rows past the end", FIT_RGBF, 2, 2, 2, 5, 0},
+    };
+    for (Fusion fusion : {Fusion(MP_UI_calcHDRfusionIntegralf32toFiBitmap), Fusion(MP_UI_calcHDRfusionf64toFiBitmap)}) {
+        for (const Call& c : calls) {
+            SCOPED_TRACE(c.what);
+            Series s(2, 2, 1);
+            s.grey(0, 0, 30000);
+            FIBITMAP* bitmap = FreeImage_AllocateT(c.type, c.w, c.h);
+            ASSERT_NE(bitmap, nullptr);
+            const unsigned bytes = FreeImage_GetPitch(bitmap) * FreeImage_GetHeight(bitmap);
+            std::memset(FreeImage_GetBits(bitmap), 0x5a, bytes);
+            s.data.fibitmap = bitmap;
+            EXPECT_EQ(fusion(&s.data, c.first, c.end, -1), c.status);
+            const std::vector<uint8_t> unchanged(bytes, 0x5a);
+            EXPECT_EQ(0, std::memcmp(FreeImage_GetBits(bitmap), unchanged.data(), bytes)) << "the bitmap was written";
+            FreeImage_Unload(bitmap);
+        }
+        EXPECT_EQ(fusion(nullptr, 0, 2, -1), 0);
+    }
+}
+
 TEST_F(FusionTest, DoublePrecisionTwinStretchesLikeTheFloatFusion)
 {
     Series s(3, 1, 2);

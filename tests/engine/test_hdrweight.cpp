@@ -202,6 +202,61 @@ uint16_t loglinearRef(const Image& img, int w, int h, const MP_Params& p, const 
     return uint16_t(int(sqrtf(sqrtf(std::clamp(x1, 0.f, 1.f))) * 65534.f + 1.f));
 }
 
+// The detail members' map: every pixel's detail (its differences to the four
+// neighbours) summed over the window in steps of 1, each window row four adjacent
+// values at a time while four remain, then one at a time; at radius 1 over the
+// pixel and its four neighbours.
+Map detailRef(bool rgb, const Image& img, int w, int h, const Controls& c, int r)
+{
+    const MP_Params p = record(c);
+    const float e = rgb ? powf(c.exponent, 1.5f) : powf(c.exponent, 0.5f);
+    auto sample = [&](int x, int y, int ch) { return img[(size_t(y) * w + x) * 3 + size_t(ch)]; };
+    auto difference = [&](int nx, int ny, int x, int y) {
+        if (!rgb) {
+            auto T = [&](int px, int py) { return MP_pow(float(lum(img, w, px, py, 16383)) * kNorm, e) * 65535.f; };
+            const float d = T(nx, ny) - T(x, y);
+            return d * d;
+        }
+        auto T = [&](int v) { return int(powf(float(v) * kNorm, e) * 65535.f); };
+        int m = 0;
+        for (int ch = 0; ch < 3; ++ch)
+            m = std::max(m, std::abs(T(sample(nx, ny, ch)) - T(sample(x, y, ch))));
+        return float(m);
+    };
+    std::vector<float> A(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float s = 0.f;
+            for (auto [nx, ny] : neighbours(w, h, x, y))
+                s += difference(nx, ny, x, y);
+            A[size_t(y) * w + x] = s;
+        }
+    Map m(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float S = 0.f;
+            if (r == 1) {
+                const auto nb = neighbours(w, h, x, y); // up, down, left, right
+                auto a = [&](std::pair<int, int> q) { return A[size_t(q.second) * w + q.first]; };
+                S = a(nb[0]) + a(nb[2]) + A[size_t(y) * w + x] + a(nb[3]) + a(nb[1]);
+            }
+            for (int ky = std::max(-r, -y); r > 1 && ky <= std::min(r, h - 1 - y); ++ky) {
+                const float* a = &A[size_t(y + ky) * w];
+                const int l = p.lx[500 + ky];
+                int i = x + std::max(-l, -x);
+                const int end = x + std::min(l, w - 1 - x) + 1;
+                for (; end - i >= 4; i += 4)
+                    S += a[i] + a[i + 1] + a[i + 2] + a[i + 3];
+                for (; i < end; ++i)
+                    S += a[i];
+            }
+            const int mean = ((sample(x, y, 0) + sample(x, y, 1) + sample(x, y, 2)) * 5461) >> 14;
+            const float day = (1.f - fabsf(c.dayNight - float(mean) * kNorm)) * 0.2f * WOf(c);
+            m[size_t(y) * w + x] = E(sqrtf(S * kNorm * kNorm) * day);
+        }
+    return m;
+}
+
 struct MemberCase {
     const char* name;
     Reference ref;
@@ -240,6 +295,33 @@ TEST_F(HdrWeight, EveryMemberMatchesItsFormulaWithItsNeighboursAndWithItsWindow)
         c.radius = 0.06f;
         c.loopstep = 1;
         EXPECT_EQ(runByName(m.name, img, w, h, record(c)), referenceMap(m.ref, img, w, h, c, 3, 1)) << "radius 3";
+    }
+}
+
+TEST_F(HdrWeight, WideRowsGiveEveryPixelItsOwnFormula)
+{
+    // Rows wide enough that runs of adjacent pixels lie wholly inside the border
+    // columns' reach; the width leaves a remainder after them.
+    const int w = 61, h = 7;
+    const Image img = enginetest::noisyImage(w, h, 29, 0.08f, [](int x, int y, int c) {
+        return 4000.f + float(x) * 900.f + float(y) * 1700.f + float(c) * 4000.f;
+    });
+    struct Window {
+        float radius;
+        int32_t step;
+        int r;
+    };
+    // Radius 1 takes the four neighbours (and the detail members their own detail too).
+    for (const Window win : {Window{0.f, 1, 1}, Window{0.04f, 2, 2}, Window{0.06f, 1, 3}, Window{0.1f, 1, 5}}) {
+        Controls c{win.radius, 0.3f, 0.5f, 0.4f, 0.8f};
+        c.loopstep = win.step;
+        for (const MemberCase& m : kMembers)
+            EXPECT_EQ(runByName(m.name, img, w, h, record(c)), referenceMap(m.ref, img, w, h, c, win.r, win.step))
+                << m.name << " radius " << win.r;
+        EXPECT_EQ(runByName("MP_calcPixelHDRdetail", img, w, h, record(c)), detailRef(false, img, w, h, c, win.r))
+            << "radius " << win.r;
+        EXPECT_EQ(runByName("MP_calcPixelHDRrgbdetail", img, w, h, record(c)), detailRef(true, img, w, h, c, win.r))
+            << "radius " << win.r;
     }
 }
 

@@ -17,12 +17,21 @@
 
 namespace {
 
-// The record's bitmap is a FIT_RGBF of the record's size.
-bool MatchingBitmap(const MP_HDR_DATA& data)
+// The argument checks of the fusions into the record's bitmap; limits the rows to
+// the record's. False when they are not to fuse: `status` is then 0 when there is
+// nothing to do and MP_ZEROPOINTER when the bitmap is not a FIT_RGBF of the
+// record's size.
+bool BitmapArguments(const MP_HDR_DATA* data, int32_t& first, int32_t& end, int& status)
 {
-    return FreeImage_GetImageType(data.fibitmap) == FIT_RGBF &&
-           int32_t(FreeImage_GetWidth(data.fibitmap)) == data.width &&
-           int32_t(FreeImage_GetHeight(data.fibitmap)) == data.height;
+    status = 0;
+    if (!data || !data->fibitmap || !MP_fusionRows(data, first, end))
+        return false;
+    const bool matching = FreeImage_GetImageType(data->fibitmap) == FIT_RGBF &&
+                          int32_t(FreeImage_GetWidth(data->fibitmap)) == data->width &&
+                          int32_t(FreeImage_GetHeight(data->fibitmap)) == data->height;
+    if (!matching)
+        status = MP_ZEROPOINTER;
+    return matching;
 }
 
 template <class T> std::unique_ptr<T[]> Scratch(size_t count) { return std::unique_ptr<T[]>(new (std::nothrow) T[count]); }
@@ -160,10 +169,8 @@ void Report(int32_t category, float value)
 
 int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDR_DATA* data, int32_t first, int32_t end, int32_t category)
 {
-    if (!data || !data->fibitmap || !MP_fusionRows(data, first, end))
-        return 0;
-    if (!MatchingBitmap(*data))
-        return MP_ZEROPOINTER;
+    if (int status = 0; !BitmapArguments(data, first, end, status))
+        return status;
     const int32_t width = data->width, height = data->height;
     const MP_FusionInputs in = MP_fusionInputs(*data);
     auto row = Scratch<float>(size_t(width) * 3);
@@ -256,10 +263,8 @@ void Extremes(const double* image, size_t count, double floor, double& lo, doubl
 
 int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* data, int32_t first, int32_t end, int32_t category)
 {
-    if (!data || !data->fibitmap || !MP_fusionRows(data, first, end))
-        return 0;
-    if (!MatchingBitmap(*data))
-        return MP_ZEROPOINTER;
+    if (int status = 0; !BitmapArguments(data, first, end, status))
+        return status;
     const int32_t width = data->width, height = data->height;
     const MP_FusionInputs in = MP_fusionInputs(*data);
     const size_t rowValues = size_t(width) * 3, count = size_t(end - first) * rowValues;

@@ -66,26 +66,39 @@ struct Linear {
         MP_itemp2_table[k] = lt;
         MP_temp2_table[k] = (1.f - fabsf(v.D - float(lt) * kNorm)) * v.W;
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // Integer table reads only: the lanes stay plain arrays, as vectors would only
+    // pack and unpack the loads. The powered difference of luminance L to t:
+    static int32_t difference(uint16_t L, int32_t t) { return MP_itemp_table[kDiff + MP_itemp2_table[L] - t]; }
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
         const uint16_t* L = map(v);
-        const int32_t t = MP_itemp2_table[L[size_t(y) * size_t(v.sizex) + size_t(x)]];
-        int32_t S = 0, n = 0;
+        const uint16_t* L0 = L + size_t(y) * size_t(v.sizex) + size_t(x);
+        int32_t t[K], S[K] = {}, n = 0;
+        for (int32_t k = 0; k < K; ++k)
+            t[k] = MP_itemp2_table[L0[k]];
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t, int32_t) {
-            S += MP_itemp_table[kDiff + MP_itemp2_table[L[i]] - t];
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += difference(L[i + size_t(k)], t[k]);
             ++n;
         });
-        const float x1 = (1.f - fabsf(v.D - float(t) * kNorm)) * (float(S) * kNorm) / float(n) * v.W;
-        return encode(x1);
+        for (int32_t k = 0; k < K; ++k) {
+            const float day = 1.f - fabsf(v.D - float(t[k]) * kNorm);
+            out[k] = encode(day * (float(S[k]) * kNorm) / float(n) * v.W);
+        }
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
         const uint16_t* L = map(v);
-        const int32_t L0 = L[size_t(y) * size_t(v.sizex) + size_t(x)];
-        const int32_t t = MP_itemp2_table[L0];
-        int32_t S = 0;
-        forNeighbours(neighbours(v, x, y), [&](size_t i) { S += MP_itemp_table[kDiff + MP_itemp2_table[L[i]] - t]; });
-        return encode(float(S) * kInv16383 * MP_temp2_table[L0]);
+        const uint16_t* L0 = L + size_t(y) * size_t(v.sizex) + size_t(x);
+        int32_t t[K], S[K] = {};
+        for (int32_t k = 0; k < K; ++k)
+            t[k] = MP_itemp2_table[L0[k]];
+        forNeighbours(neighbours(v, x, y), [&](size_t i) {
+            for (int32_t k = 0; k < K; ++k)
+                S[k] += difference(L[i + size_t(k)], t[k]);
+        });
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(float(S[k]) * kInv16383 * MP_temp2_table[L0[k]]);
     }
 };
 

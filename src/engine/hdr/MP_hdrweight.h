@@ -19,18 +19,25 @@
 //       static size_t ownBytes(const Values&);             // 0: none
 //       static void table(const Values&, int32_t k);       // entry k of the table pass
 //       static void lumRow(const Values&, int32_t y);      // row y of the luminance pass
-//       static uint16_t main(const Values&, const MP_Params&, int32_t x, int32_t y);
-//       static uint16_t size1(const Values&, int32_t x, int32_t y);
+//       template <int32_t K>
+//       static void rate(const Values&, const MP_Params&, int32_t x, int32_t y, uint16_t* out);
+//       template <int32_t K>
+//       static void size1(const Values&, int32_t x, int32_t y, uint16_t* out);
 //   };
 //
 // where table, lumRow and size1 are needed only by the passes the member has, and
-// table2 with kTable2Entries gives a second table pass. The tables and
-// the scratch buffer are engine-wide: one weighting run at a time.
+// table2 with kTable2Entries gives a second table pass. rate (the main body) and
+// size1 (the radius-1 body) write the weights of the K pixels from (x, y) to
+// out[0..K); the main pass runs them with K = kLanes where it can and K = 1
+// elsewhere (see rateRow). The tables and the scratch buffer are engine-wide: one
+// weighting run at a time.
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/MP_Params.h"
 #include "engine/MP_calc.h"
@@ -195,21 +202,143 @@ template <class Op> void lumTask(TaskFuncParams t)
     for (int32_t y = t.yfrom; y < t.yto; ++y)
         Op::lumRow(v, y);
 }
-template <class Op> void mainTask(TaskFuncParams t)
+
+// ---- Adjacent pixels side by side -----------------------------------------------------
+// A member's body rates K adjacent pixels in one walk of their window. Where no
+// window of the group is cut by the left or right border, every pixel's window has
+// the same offsets, so one walk serves all K; each pixel keeps its own sums in the
+// order of the single-pixel body (and the build never contracts into fused
+// multiply-adds), so the bytes do not depend on K. A group's values are vectors
+// of eight lanes; the main tasks are built for AVX2 and for baseline x86-64 and
+// chosen at load time, with every body, walker and lambda inlined into them
+// (flatten), so that the AVX2 instance runs them all with AVX2.
+constexpr int32_t kLanes = 8;
+template <int32_t K> using LaneCount = std::integral_constant<int32_t, K>;
+
+#if defined(__x86_64__) && !defined(__clang__)
+#define MP_HDRW_LANE_TASK __attribute__((target_clones("avx2", "default"), flatten))
+#else
+#define MP_HDRW_LANE_TASK
+#endif
+
+// The lane vectors never cross a call (the bodies are inlined into their tasks), so
+// the ABI note about wide vectors does not apply.
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+// The values of K adjacent pixels: a float or an int32_t for one pixel, GCC vectors
+// (one AVX2 register) for a group. Arithmetic on them is lane by lane; a table read
+// is one scalar load per lane (laneTable).
+template <int32_t K> struct Lanes;
+template <> struct Lanes<1> {
+    using F = float;
+    using I = int32_t;
+};
+template <> struct Lanes<kLanes> {
+    typedef float F __attribute__((vector_size(kLanes * sizeof(float))));
+    typedef int32_t I __attribute__((vector_size(kLanes * sizeof(int32_t))));
+};
+template <int32_t K> using LaneF = typename Lanes<K>::F;
+template <int32_t K> using LaneI = typename Lanes<K>::I;
+
+// The lanes f(0), f(1), ... of a float or int32_t lane value V.
+template <class V, class Fn> inline V lanesOf(Fn&& f)
 {
-    const Values& v = *static_cast<const Values*>(t.values);
-    uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.sizex; ++x)
-            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::main(v, *t.params, x, y);
+    if constexpr (std::is_arithmetic_v<V>) {
+        return V(f(0));
+    } else {
+        V v;
+        for (int32_t k = 0; k < int32_t(sizeof(V) / sizeof(v[0])); ++k)
+            v[k] = f(k);
+        return v;
+    }
 }
-template <class Op> void size1Task(TaskFuncParams t)
+// Lane k of a lane value.
+template <class V> inline auto laneAt(const V& v, int32_t k)
+{
+    if constexpr (std::is_arithmetic_v<V>)
+        return v;
+    else
+        return v[k];
+}
+// The values from p as lanes (one vector load for a group).
+template <class V> inline V laneLoad(const float* p)
+{
+    if constexpr (std::is_arithmetic_v<V>) {
+        return *p;
+    } else {
+        V v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+}
+template <class V> inline V laneLoad(const uint16_t* p)
+{
+    if constexpr (std::is_arithmetic_v<V>) {
+        return V(*p);
+    } else {
+        typedef uint16_t Raw __attribute__((vector_size(kLanes * sizeof(uint16_t))));
+        Raw raw;
+        std::memcpy(&raw, p, sizeof raw);
+        return __builtin_convertvector(raw, V);
+    }
+}
+// table[offset + index] of every lane.
+template <int32_t K, class T> inline auto laneTable(const T* table, const LaneI<K>& index, int32_t offset)
+{
+    using V = std::conditional_t<std::is_floating_point_v<T>, LaneF<K>, LaneI<K>>;
+    return lanesOf<V>([&](int32_t k) { return table[offset + laneAt(index, k)]; });
+}
+// |x| of every lane (the sign bit cleared, as fabsf does).
+inline float laneAbs(float x) { return fabsf(x); }
+inline LaneF<kLanes> laneAbs(LaneF<kLanes> x)
+{
+    return LaneF<kLanes>(LaneI<kLanes>(x) & 0x7fffffff);
+}
+
+// The columns [first, end) that groups of kLanes pixels may cover: those whose
+// window (reaching `reach` columns to either side) lies inside the row.
+struct LaneSpan {
+    int32_t first;
+    int32_t end;
+};
+inline LaneSpan laneSpan(int32_t sizex, int32_t reach) { return LaneSpan{reach, sizex - reach}; }
+
+// Rates one row through rate(LaneCount<K>, x), K pixels from column x: groups of
+// kLanes within the span, single pixels elsewhere.
+template <class Rate> inline void rateRow(int32_t sizex, LaneSpan span, Rate&& rate)
+{
+    int32_t x = 0;
+    for (; x < span.first && x < sizex; ++x)
+        rate(LaneCount<1>{}, x);
+    for (; x + kLanes <= span.end; x += kLanes)
+        rate(LaneCount<kLanes>{}, x);
+    for (; x < sizex; ++x)
+        rate(LaneCount<1>{}, x);
+}
+
+template <class Op> MP_HDRW_LANE_TASK void mainTask(TaskFuncParams t)
 {
     const Values& v = *static_cast<const Values*>(t.values);
-    uint16_t* dst = static_cast<uint16_t*>(v.dest);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.sizex; ++x)
-            dst[size_t(y) * size_t(v.sizex) + size_t(x)] = Op::size1(v, x, y);
+    const MP_Params& p = *t.params;
+    const int32_t reach = Op::kWalk == Walk::None ? 0 : MP_windowExtent(v.kernelsize, &p).cols;
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        uint16_t* out = static_cast<uint16_t*>(v.dest) + size_t(y) * size_t(v.sizex);
+        rateRow(v.sizex, laneSpan(v.sizex, reach), [&](auto lanes, int32_t x) {
+            Op::template rate<decltype(lanes)::value>(v, p, x, y, out + x);
+        });
+    }
+}
+template <class Op> MP_HDRW_LANE_TASK void size1Task(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        uint16_t* out = static_cast<uint16_t*>(v.dest) + size_t(y) * size_t(v.sizex);
+        rateRow(v.sizex, laneSpan(v.sizex, 1), [&](auto lanes, int32_t x) {
+            Op::template size1<decltype(lanes)::value>(v, x, y, out + x);
+        });
+    }
 }
 
 // The main pass: bands of 64 x T rows, a wait after each, no progress.

@@ -46,16 +46,36 @@ template <class Measure> struct Detail {
         const int32_t m = ((int32_t(px[0]) + int32_t(px[1]) + int32_t(px[2])) * 5461) >> 14;
         return encode(sqrtf(S * kNorm * kNorm) * MP_temp5_table[m]);
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        return store(v, size_t(y) * size_t(v.sizex) + size_t(x), planeWindowSum(v, p, A(v), Q4(v), x, y));
+        const float* a = A(v);
+        const float* q = Q4(v);
+        const int32_t r = v.kernelsize;
+        const int32_t y1 = std::max(-r, -y), y2 = std::min(r, v.sizey - 1 - y);
+        LaneF<K> S{};
+        for (int32_t ky = y1; ky <= y2; ++ky) {
+            const int32_t l = MP_windowRowHalfWidth(&p, ky);
+            const size_t row = size_t(y + ky) * size_t(v.sizex);
+            int32_t i = x + std::max(-l, -x);
+            const int32_t end = x + std::min(l, v.sizex - 1 - x) + 1;
+            for (; end - i >= 4; i += 4)
+                S += laneLoad<LaneF<K>>(q + row + size_t(i));
+            for (; i < end; ++i)
+                S += laneLoad<LaneF<K>>(a + row + size_t(i));
+        }
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(v, size_t(y) * size_t(v.sizex) + size_t(x + k), laneAt(S, k));
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
         const float* a = A(v);
         const size_t c = size_t(y) * size_t(v.sizex) + size_t(x);
         const Neighbours n = neighbours(v, x, y);
-        return store(v, c, a[n.up] + a[n.left] + a[c] + a[n.right] + a[n.down]);
+        using F = LaneF<K>;
+        const F S = laneLoad<F>(a + n.up) + laneLoad<F>(a + n.left) + laneLoad<F>(a + c) + laneLoad<F>(a + n.right) +
+                    laneLoad<F>(a + n.down);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(v, c + size_t(k), laneAt(S, k));
     }
 };
 

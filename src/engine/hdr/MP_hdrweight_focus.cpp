@@ -225,7 +225,14 @@ template <class M> struct Focus {
                 out[x] = uint16_t(lum(v, px));
         }
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // The measures differ per pixel in their window's shape: the K pixels are
+    // rated one after the other.
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
+    {
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = pixel(v, p, x + k, y);
+    }
+    static uint16_t pixel(const Values& v, const MP_Params& p, int32_t x, int32_t y)
     {
         float M0;
         if constexpr (M::kPlanes) {

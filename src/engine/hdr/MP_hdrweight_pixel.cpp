@@ -18,11 +18,13 @@ template <class Measure> struct WeightTable {
     static size_t scratchBytes(const Values&) { return size_t(MP_TABLE_SIZE) * 2; }
     static size_t ownBytes(const Values&) { return 0; }
     static void table(const Values& v, int32_t i) { static_cast<uint16_t*>(v.scratch)[i] = encode(Measure::x(v, i)); }
-    static uint16_t main(const Values& v, const MP_Params&, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params&, int32_t x, int32_t y, uint16_t* out)
     {
         const uint16_t* px = pixelAt(v, size_t(y) * size_t(v.sizex) + size_t(x));
-        const int32_t index = Measure::kByMaximum ? std::max({px[0], px[1], px[2]}) : lum(v, px);
-        return static_cast<const uint16_t*>(v.scratch)[index];
+        for (int32_t k = 0; k < K; ++k, px += 3) {
+            const int32_t index = Measure::kByMaximum ? std::max({px[0], px[1], px[2]}) : lum(v, px);
+            out[k] = static_cast<const uint16_t*>(v.scratch)[index];
+        }
     }
 };
 
@@ -80,13 +82,15 @@ struct ColourMix {
         MP_temp_table[i] = MP_pow(f, v.bp);
         MP_temp2_table[i] = (1.f - fabsf(v.D - MP_pow(f, v.p5))) * v.W;
     }
-    static uint16_t main(const Values& v, const MP_Params&, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params&, int32_t x, int32_t y, uint16_t* out)
     {
         const uint16_t* px = pixelAt(v, size_t(y) * size_t(v.sizex) + size_t(x));
-        const int32_t R = px[0], G = px[1], B = px[2];
-        const int32_t c = (v.wg * std::abs(R - B) + v.wb * std::abs(R - G) + v.wr * std::abs(G - B)) >> 14;
-        const int32_t L = (v.wg * G + v.wr * R + v.wb * B) >> 14;
-        return encode(MP_temp_table[c] * MP_temp2_table[L]);
+        for (int32_t k = 0; k < K; ++k, px += 3) {
+            const int32_t R = px[0], G = px[1], B = px[2];
+            const int32_t c = (v.wg * std::abs(R - B) + v.wb * std::abs(R - G) + v.wr * std::abs(G - B)) >> 14;
+            const int32_t L = (v.wg * G + v.wr * R + v.wb * B) >> 14;
+            out[k] = encode(MP_temp_table[c] * MP_temp2_table[L]);
+        }
     }
 };
 
@@ -101,7 +105,10 @@ struct Average {
     }
     static size_t scratchBytes(const Values&) { return 0; }
     static size_t ownBytes(const Values&) { return 0; }
-    static uint16_t main(const Values& v, const MP_Params&, int32_t, int32_t) { return v.constant; }
+    template <int32_t K> static void rate(const Values& v, const MP_Params&, int32_t, int32_t, uint16_t* out)
+    {
+        std::fill(out, out + K, v.constant);
+    }
 };
 
 using FastEntropy = WeightTable<Entropy>;

@@ -11,6 +11,7 @@ constexpr float kLn2Inv = 1.f / 0.693147182f; // 1 / logf(2)
 // The range-weight table 1 / (v + 0.001) as a signed-difference table.
 inline void storeRangeWeight(int32_t k, float v) { storeDiff(MP_temp4_table, k, 1.f / (v + 0.001f)); }
 inline float rangeWeight(int32_t d) { return MP_temp4_table[kDiff + d]; }
+template <int32_t K> inline LaneF<K> rangeWeights(const LaneI<K>& d) { return laneTable<K>(MP_temp4_table, d, kDiff); }
 inline size_t at(const Values& v, int32_t x, int32_t y) { return size_t(y) * size_t(v.sizex) + size_t(x); }
 inline size_t pixels(const Values& v) { return size_t(v.sizex) * size_t(v.sizey); }
 
@@ -50,33 +51,50 @@ struct LumRgb {
         const float q = I * C;
         return MP_temp_table[q < 65535.f ? int32_t(q) : 65535];
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // The luminances of the K records from r, and their colour terms.
+    template <int32_t K> static LaneI<K> Ls(const Rec* r)
     {
-        const uint16_t* px = pixelAt(v, at(v, x, y));
-        const float F = float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
-        const int32_t H = std::min(int32_t(F * 65535.f), 65535);
-        const float I = 1.f / (F + 0.001f);
-        float S = 0.f, N = 0.f;
+        return lanesOf<LaneI<K>>([&](int32_t k) { return r[k].L; });
+    }
+    template <int32_t K> static LaneF<K> colourTerms(const LaneF<K>& I, const Rec* r)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return colourTerm(laneAt(I, k), r[k].C); });
+    }
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
+    {
+        using F = LaneF<K>;
+        const F Fl = lanesOf<F>([&](int32_t k) {
+            const uint16_t* px = pixelAt(v, at(v, x + k, y));
+            return float(px[0]) * kNorm * p.lumr + float(px[1]) * kNorm * p.lumg + float(px[2]) * kNorm * p.lumb;
+        });
+        const LaneI<K> H = lanesOf<LaneI<K>>([&](int32_t k) { return std::min(int32_t(laneAt(Fl, k) * 65535.f), 65535); });
+        const F I = 1.f / (Fl + 0.001f);
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const Rec& r = recs(v)[i];
-            const float w = MP_localexpAt(ky, kx) * rangeWeight(H - r.L);
-            S += w * colourTerm(I, r.C);
+            const float ls = MP_localexpAt(ky, kx);
+            const Rec* r = recs(v) + i;
+            const F w = ls * rangeWeights<K>(H - Ls<K>(r));
+            S += w * colourTerms<K>(I, r);
             N += w;
         });
-        return encode((1.f - fabsf(v.D - F)) * S / N * v.W);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode((1.f - fabsf(v.D - laneAt(Fl, k))) * laneAt(S, k) / laneAt(N, k) * v.W);
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t L0 = recs(v)[at(v, x, y)].L;
-        const float I = rangeWeight(L0);
-        float Sw = 0.f, St = 0.f;
+        using F = LaneF<K>;
+        const Rec* c = recs(v) + at(v, x, y);
+        const LaneI<K> L0 = lanesOf<LaneI<K>>([&](int32_t k) { return c[k].L; });
+        const F I = rangeWeights<K>(L0);
+        F Sw{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const Rec& r = recs(v)[i];
-            const float w = rangeWeight(L0 - r.L);
-            St += w * colourTerm(I, r.C);
+            const Rec* r = recs(v) + i;
+            const F w = rangeWeights<K>(L0 - Ls<K>(r));
+            St += w * colourTerms<K>(I, r);
             Sw += w;
         });
-        return encode(MP_temp5_table[L0] * St / Sw);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = encode(MP_temp5_table[c[k].L] * laneAt(St, k) / laneAt(Sw, k));
     }
 };
 
@@ -122,33 +140,51 @@ struct LogLinear {
     }
     // The low 19 bits of trunc(d x 524287): differences of 1 or more wrap around.
     static int32_t index(float d) { return std::abs(int32_t(d * 524287.f)) & kMask; }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // The logarithms of the K records from r, and the powered table entries of d.
+    template <int32_t K> static LaneF<K> Gs(const Rec* r)
     {
-        const Rec c = recs(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        return lanesOf<LaneF<K>>([&](int32_t k) { return r[k].G; });
+    }
+    template <int32_t K> static LaneF<K> powers(const Values& v, const LaneF<K>& d)
+    {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return t2(v)[index(laneAt(d, k))]; });
+    }
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
+    {
+        using F = LaneF<K>;
+        const Rec* c = recs(v) + at(v, x, y);
+        const F G0 = Gs<K>(c);
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const float d = recs(v)[i].G - c.G;
-            const float w = MP_localexpAt(ky, kx) / (fabsf(d) + 0.001f);
-            S += w * t2(v)[index(d)];
+            const float ls = MP_localexpAt(ky, kx);
+            const F d = Gs<K>(recs(v) + i) - G0;
+            const F w = ls / (laneAbs(d) + 0.001f);
+            S += w * powers<K>(v, d);
             N += w;
         });
-        const float x1 = (1.f - fabsf(v.D - c.Lp)) * S / N * v.W * 150.f;
-        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        for (int32_t k = 0; k < K; ++k) {
+            const float x1 = (1.f - fabsf(v.D - c[k].Lp)) * laneAt(S, k) / laneAt(N, k) * v.W * 150.f;
+            out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        }
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const Rec c = recs(v)[at(v, x, y)];
-        float Sw = 0.f, St = 0.f;
+        using F = LaneF<K>;
+        const Rec* c = recs(v) + at(v, x, y);
+        const F G0 = Gs<K>(c);
+        F Sw{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const float d = fabsf(recs(v)[i].G - c.G);
-            const float w = 1.f / (d + 0.001f);
+            const F d = laneAbs(Gs<K>(recs(v) + i) - G0);
+            const F w = 1.f / (d + 0.001f);
             Sw += w;
-            St += w * t2(v)[index(d)];
+            St += w * powers<K>(v, d);
         });
-        const float dn = v.D - c.Lp;
-        const float night = dn >= 0.f ? 1.f - dn : 1.f;
-        const float x1 = night * 150.f * v.W / Sw * St;
-        return encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        for (int32_t k = 0; k < K; ++k) {
+            const float dn = v.D - c[k].Lp;
+            const float night = dn >= 0.f ? 1.f - dn : 1.f;
+            const float x1 = night * 150.f * v.W / laneAt(Sw, k) * laneAt(St, k);
+            out[k] = encodeRoot(sqrtf(sqrtf(unitClamp(x1))));
+        }
     }
 };
 
@@ -186,28 +222,32 @@ struct Quadric : LtMap {
         storeLt(v, k, f);
     }
     static uint16_t store(float x) { return encodeRoot(sqrtf(sqrtf(sqrtf(unitClamp(x))))); }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const int32_t d = t - map(v)[i];
             const float ls = MP_localexpAt(ky, kx);
-            N += ls * rangeWeight(d);
-            S += ls * MP_temp_table[kDiff + d];
+            const LaneI<K> d = t - laneLoad<LaneI<K>>(map(v) + i);
+            N += ls * rangeWeights<K>(d);
+            S += ls * laneTable<K>(MP_temp_table, d, kDiff);
         });
-        return store(MP_temp5_table[t] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[laneAt(t, k)] * laneAt(S, k) / laneAt(N, k));
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const int32_t d = t - map(v)[i];
-            S += MP_temp_table[kDiff + d];
-            N += rangeWeight(d);
+            const LaneI<K> d = t - laneLoad<LaneI<K>>(map(v) + i);
+            S += laneTable<K>(MP_temp_table, d, kDiff);
+            N += rangeWeights<K>(d);
         });
-        return store(MP_temp5_table[t] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[laneAt(t, k)] * laneAt(S, k) / laneAt(N, k));
     }
 };
 
@@ -250,32 +290,42 @@ struct SatLig {
     {
         return MP_temp_table[kDiff + n.V - c.V] + MP_temp_table[kDiff + n.Q - c.Q];
     }
-    static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // term of the K pixels from index i against those from c.
+    template <int32_t K> static LaneF<K> terms(const Values& v, size_t i, size_t c)
     {
+        return lanesOf<LaneF<K>>([&](int32_t k) { return term(recs(v)[i + size_t(k)], recs(v)[c + size_t(k)]); });
+    }
+    static uint16_t store(float x) { return encodeRoot(sqrtf(unitClamp(x))); }
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
+    {
+        using F = LaneF<K>;
         const size_t c = at(v, x, y);
-        const int32_t L0 = lums(v)[c];
-        float S = 0.f, N = 0.f;
+        const LaneI<K> L0 = laneLoad<LaneI<K>>(lums(v) + c);
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const float w = MP_localexpAt(ky, kx) * rangeWeight(L0 - lums(v)[i]);
-            S += w * term(recs(v)[i], recs(v)[c]);
+            const float ls = MP_localexpAt(ky, kx);
+            const F w = ls * rangeWeights<K>(L0 - laneLoad<LaneI<K>>(lums(v) + i));
+            S += w * terms<K>(v, i, c);
             N += w;
         });
-        return store(MP_temp5_table[L0] * S / N);
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[laneAt(L0, k)] * laneAt(S, k) / laneAt(N, k));
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
+        using F = LaneF<K>;
         const size_t c = at(v, x, y);
-        const int32_t L0 = lums(v)[c];
+        const LaneI<K> L0 = laneLoad<LaneI<K>>(lums(v) + c);
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr = 0.f, ST = 0.f;
+        F Sr{}, ST{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const float rn = rangeWeight(L0 - lums(v)[i]);
-            ST += rn * term(recs(v)[i], recs(v)[c]);
+            const F rn = rangeWeights<K>(L0 - laneLoad<LaneI<K>>(lums(v) + i));
+            ST += rn * terms<K>(v, i, c);
             Sr += rn;
         });
-        return store(MP_temp5_table[L0] * (s1 * ST) / (s1 * Sr + wc));
+        for (int32_t k = 0; k < K; ++k)
+            out[k] = store(MP_temp5_table[laneAt(L0, k)] * (s1 * laneAt(ST, k)) / (s1 * laneAt(Sr, k) + wc));
     }
 };
 
@@ -301,34 +351,46 @@ struct LumEntropy : LtMap {
         const int32_t q = Qv < 0.f ? 0 : (Qv > 2.f ? 65535 : int32_t(Qv * 32767.5f));
         return MP_temp3_table[q];
     }
-    static uint16_t main(const Values& v, const MP_Params& p, int32_t x, int32_t y)
+    // term of every lane.
+    template <int32_t K> static LaneF<K> terms(const LaneI<K>& d, const LaneI<K>& ltn)
     {
-        const int32_t t = map(v)[at(v, x, y)];
-        float S = 0.f, N = 0.f;
+        return lanesOf<LaneF<K>>([&](int32_t k) { return term(laneAt(d, k), laneAt(ltn, k)); });
+    }
+    template <int32_t K> static void rate(const Values& v, const MP_Params& p, int32_t x, int32_t y, uint16_t* out)
+    {
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
+        F S{}, N{};
         walkWindow(v, p, x, y, v.loopstep, [&](size_t i, int32_t ky, int32_t kx) {
-            const int32_t ltn = map(v)[i];
-            const int32_t d = t - ltn;
-            const float P = rangeWeight(d);
             const float ls = MP_localexpAt(ky, kx);
-            S += ls * P * term(d, ltn);
+            const LaneI<K> ltn = laneLoad<LaneI<K>>(map(v) + i);
+            const LaneI<K> d = t - ltn;
+            const F P = rangeWeights<K>(d);
+            S += ls * P * terms<K>(d, ltn);
             N += ls * P;
         });
-        const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - t)) * kNorm;
-        return encode(day * S / N * v.W);
+        for (int32_t k = 0; k < K; ++k) {
+            const float day = 1.f - float(std::abs(int32_t(65535.f * v.D) - laneAt(t, k))) * kNorm;
+            out[k] = encode(day * laneAt(S, k) / laneAt(N, k) * v.W);
+        }
     }
-    static uint16_t size1(const Values& v, int32_t x, int32_t y)
+    template <int32_t K> static void size1(const Values& v, int32_t x, int32_t y, uint16_t* out)
     {
-        const int32_t t = map(v)[at(v, x, y)];
+        using F = LaneF<K>;
+        const LaneI<K> t = laneLoad<LaneI<K>>(map(v) + at(v, x, y));
         const float wc = MP_localexpAt(0, 0) * rangeWeight(0);
         const float s1 = MP_localexpAt(0, 1);
-        float Sr = 0.f, St = 0.f;
+        F Sr{}, St{};
         forNeighbours(neighbours(v, x, y), [&](size_t i) {
-            const int32_t ltn = map(v)[i];
-            const float rn = rangeWeight(t - ltn);
-            St += rn * term(t - ltn, ltn);
+            const LaneI<K> ltn = laneLoad<LaneI<K>>(map(v) + i);
+            const F rn = rangeWeights<K>(t - ltn);
+            St += rn * terms<K>(t - ltn, ltn);
             Sr += rn;
         });
-        return encode(MP_temp5_table[t] * (wc * term(0, t) + s1 * St) / (wc + s1 * Sr));
+        for (int32_t k = 0; k < K; ++k) {
+            const int32_t tk = laneAt(t, k);
+            out[k] = encode(MP_temp5_table[tk] * (wc * term(0, tk) + s1 * laneAt(St, k)) / (wc + s1 * laneAt(Sr, k)));
+        }
     }
 };
 
