@@ -9210,4 +9210,75 @@
         <translation>Hinzugefügt</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft die Tonwertoperatoren des Presets wirken</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht: jeder Tonwertoperator wirkt einmal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung: jeder Tonwertoperator wirkt zweimal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht: jeder Tonwertoperator wirkt dreimal</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt feine Kanten vor dem Tonwertausgleich</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Keinen Filmtyp verwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmtyp vor den Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmtyp nach den Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+</context>
 </TS>
