@@ -9281,4 +9281,27 @@
         <translation>Stärke des Filmkorns</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken im Ergebnis entfernen</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Fenster zum Übermalen von Kratzern und Sensorflecken</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen an- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Alle Filmtypen als Vorschaubilder vergleichen</translation>
+    </message>
+</context>
 </TS>

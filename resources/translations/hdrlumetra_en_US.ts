@@ -9309,4 +9309,27 @@
         <translation>Amount of film grain</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor spots from the result</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the window for painting over scratches and sensor spots</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the corrections on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare every film type as a preview picture</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,8 @@
 //   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
 //   hdrpostprocessingdockwidget_lightmood.cpp  the light mood "Lichtwirkung"
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
+//   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
+//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -41,6 +43,7 @@
 #include <QVector>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CPostProcessing;
@@ -50,6 +53,7 @@ class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRTonemappingListWidget;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -369,6 +373,31 @@ private:
     int m_iFilmTypeCount = 0;
 
 public:
+    // ---- Retouch area (hdrpostprocessingdockwidget_retouch.cpp) -------------------
+    QGroupBox* StencilGroupBox = nullptr;      // "Kratzer/Sensorverunreinigungen", hidden
+    QPushButton* StencilOpenButton = nullptr;  // "Korrekturfenster Öffnen"
+    QPushButton* StencilActiveButton = nullptr; // the corrections on or off
+    // Copies the retouch toggle into the engine's stencil copy flag.
+    void SetStencilActiveModefromButton();
+    // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
+    QPushButton* FilmTypBrowserButton = nullptr; // hidden
+    // Areas without content in this edition.
+    void InitializeHSLBlendArea() {}
+    void InitializeEmotionArea() {}
+    void InitializeWeatherArea() {}
+    void InitializeExpertInfoArea() {}
+    void RecalcExpertInfoArea() {}
+    void InitializeDocumentArea() {}
+    void InitializeSCAArea() {}
+
+private:
+    // Renders every entry of `combo` with a text as one variant in the variants
+    // browser and applies the choice; closed without one, or by a new project, the
+    // starting entry comes back. `select` makes an entry current with the combo's
+    // signals blocked and takes it over without computing.
+    void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
+
+public:
 
 signals:
     void updateCurrentPostProcessing();
@@ -415,6 +444,14 @@ public slots:
     void filmTypPreButtonClicked();
     void filmTypPostButtonClicked();
     void SetFilmTypPrePost();
+    void filmTypeTypBrowserButtonClicked();
+
+    // ---- Retouch area ----------------------------------------------------------------
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    // Not connected in this edition.
+    void PPIntensityChanged() {}
+    void infoAreaClearButtonClicked() {}
 
     // The chain editor's slots.
     void parameterValueChanged();
@@ -510,7 +547,9 @@ private:
     // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).
     // The page of the current row's operator (-1 for none); the row through `row`.
     int CurrentPage(int* row) const;
-    void TakeWidgetValue(QObject* from);
+    // Takes a parameter widget's value into the current row's chain entry; with
+    // `recompute` the preset is then computed when the row is switched on.
+    void TakeWidgetValue(QObject* from, bool recompute = true);
     // The slider a texture button of the open page serves; null for any other object.
     HDRSlider* TextureSliderOf(const QObject* button, int* sliderIndex) const;
     QGroupBox* AddToolAreaGroup(const QString& title);

@@ -1,7 +1,8 @@
 // The film types "Filmtyp": a catalogue of named looks read from the settings
 // folder into a table of 512 records of 25 values, a combo box choosing one, the
 // before/after switch, intensity and grain. The area stays hidden; the pipeline
-// reads the chosen number, the two sliders and the table on every run.
+// reads the chosen number, the two sliders and the table on every run. The
+// area's variant browser is in hdrpostprocessingdockwidget_browsers.cpp.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
@@ -56,6 +57,15 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     FilmTypResetButton = SmallButton(QStringLiteral("FilmTypeToDefault"), tr("Tooltip Filmtyp ResetButton"), false);
     FilmTypResetButton->setEnabled(false);
     connect(FilmTypResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
+    FilmTypBrowserButton = new QPushButton(this);
+    FilmTypBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser"), QIcon()));
+    FilmTypBrowserButton->setToolTip(OperatorCatalogue::ToolTip(tr("Tooltip FilmType Browser Button")));
+    FilmTypBrowserButton->setFixedSize(32, 26);
+    FilmTypBrowserButton->setCheckable(false);
+    FilmTypBrowserButton->setFlat(false);
+    connect(FilmTypBrowserButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
+    FilmTypBrowserButton->hide();
     FilmTypComboBox = new GUI::CComboBox(this);
     FilmTypComboBox->setToolTip(OperatorCatalogue::ToolTip(tr("Tooltip Filmtyp")));
     ReadFilmTypeCatalogue(FilmTypeCataloguePath());
@@ -72,7 +82,8 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     FilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 1);
     connect(FilmTypPostButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypPostButtonClicked);
     FilmTypPostButton->hide();
-    for (QWidget* w : {static_cast<QWidget*>(FilmTypResetButton), static_cast<QWidget*>(FilmTypComboBox),
+    for (QWidget* w : {static_cast<QWidget*>(FilmTypBrowserButton), static_cast<QWidget*>(FilmTypResetButton),
+                       static_cast<QWidget*>(FilmTypComboBox),
                        static_cast<QWidget*>(FilmTypPreButton), static_cast<QWidget*>(FilmTypPostButton)})
         row->addWidget(w);
     FilmTypIntensitySlider = AddPercentSlider(group, tr("Intensität"), tr("schwach"), tr("stark"),

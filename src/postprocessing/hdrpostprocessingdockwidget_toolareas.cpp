@@ -1,6 +1,5 @@
 // The dock's tool areas that hold only the controls a project keeps (grey
-// conversion, structure and optimizer assistants, stencil and web-animation
-// areas), the two editing-mode buttons in the title area, and the builders the
+// conversion, structure and optimizer assistants, web-animation area), the two editing-mode buttons in the title area, and the builders the
 // areas share: a titled group box per area in the content layout (the groups the
 // modes show and hide), its sliders and buttons, and the refresh that stops and
 // restarts the preset thumbnails around a recomputation.
@@ -193,10 +192,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 }
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    AddToolAreaGroup(tr("Kratzer/Sensorverunreinigungen"));
-}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() { AddToolAreaGroup(tr("Web-Animationen")); }
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
