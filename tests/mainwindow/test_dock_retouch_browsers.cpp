@@ -315,6 +315,32 @@ TEST_F(DockRetouchBrowsersTest, TheBlendModeBrowserRendersEveryModeAndAppliesOrR
     }
 }
 
+// More entries than the browser has tiles: the run stops at its last tile. The
+// operator is switched off, so each variant is a plain copy.
+TEST_F(DockRetouchBrowsersTest, TheBlendModeBrowserStopsAtTheBrowsersTileCount)
+{
+    dock()->ChosenFilterList()->setCurrentRow(0);
+    dock()->ChosenFilterList()->item(0)->setCheckState(Qt::Unchecked);
+    GUI::CComboBox* combo = BlendCombo();
+    ASSERT_NE(combo, nullptr);
+    {
+        const QSignalBlocker block(combo);
+        for (int i = 0; i < 600; ++i)
+            combo->addItem(QStringLiteral("extra %1").arg(i), 0);
+    }
+    const QStringList modes = TextsOf(combo);
+    ASSERT_GT(modes.size(), VariantRun::kMaxVariants);
+    BrowserHost host;
+    host.browser.answer = VariantRun::kMaxVariants - 1;
+    testing::internal::CaptureStdout();
+    BlendBrowserButton()->click();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(host.browser.count, VariantRun::kMaxVariants);
+    EXPECT_EQ(host.browser.captions, modes.mid(0, VariantRun::kMaxVariants));
+    EXPECT_EQ(int(host.browser.tiles.size()), VariantRun::kMaxVariants);
+    EXPECT_EQ(combo->currentText(), modes[VariantRun::kMaxVariants - 1]);
+}
+
 // The window's own variants browser behind the library host: closed by Escape it
 // answers -1, closed by a new project -2, and both bring the starting mode back.
 TEST_F(DockRetouchBrowsersTest, TheWindowsVariantsBrowserAnswersEscapeAndANewProject)
