@@ -178,6 +178,30 @@
         <source>Dateityp wird nicht unterstützt</source>
         <translation>Dateityp wird nicht unterstützt</translation>
     </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -352,6 +376,30 @@
     <message>
         <source>Erzeuge Luminanz-Karte</source>
         <translation>Erzeuge Luminanz-Karte</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2815,94 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Beenden, ohne etwas zurückzugeben</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft die Tonwertoperatoren des Presets wirken</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht: jeder Tonwertoperator wirkt einmal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung: jeder Tonwertoperator wirkt zweimal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht: jeder Tonwertoperator wirkt dreimal</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt feine Kanten vor dem Tonwertausgleich</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Keinen Filmtyp verwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmtyp vor den Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmtyp nach den Filtern anwenden</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken im Ergebnis entfernen</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Fenster zum Übermalen von Kratzern und Sensorflecken</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen an- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Alle Filmtypen als Vorschaubilder vergleichen</translation>
     </message>
 </context>
 <context>
@@ -8111,6 +8247,10 @@
         <source>Verlauf aktualisieren</source>
         <translation>Verlauf aktualisieren</translation>
     </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -8156,6 +8296,54 @@
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>DARKframes auswählen</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>FLATframes auswählen</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>LIGHTframes auswählen</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
 </context>
 <context>
@@ -9208,118 +9396,6 @@
     <message>
         <source>Hinzugefügt</source>
         <translation>Hinzugefügt</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Bildsequenz stapeln</source>
-        <translation>Bildsequenz stapeln</translation>
-    </message>
-    <message>
-        <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
-    </message>
-    <message>
-        <source>Darkframes</source>
-        <translation>Darkframes</translation>
-    </message>
-    <message>
-        <source>Flatframes</source>
-        <translation>Flatframes</translation>
-    </message>
-    <message>
-        <source>Lightframes</source>
-        <translation>Lightframes</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildsequenz Stapeln</source>
-        <translation>Bildsequenz Stapeln</translation>
-    </message>
-</context>
-<context>
-    <name>QMainWindow</name>
-    <message>
-        <source>DARKframes auswählen</source>
-        <translation>DARKframes auswählen</translation>
-    </message>
-    <message>
-        <source>FLATframes auswählen</source>
-        <translation>FLATframes auswählen</translation>
-    </message>
-    <message>
-        <source>LIGHTframes auswählen</source>
-        <translation>LIGHTframes auswählen</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>Masterdark</source>
-        <translation>Masterdark</translation>
-    </message>
-    <message>
-        <source>Masterflat</source>
-        <translation>Masterflat</translation>
-    </message>
-    <message>
-        <source>Masterlight</source>
-        <translation>Masterlight</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>gestapeltes Bild speichern</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Gestapeltes Bild einladen</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentController</name>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>gestapeltes Bild speichern</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Gestapeltes Bild einladen</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
 </context>
 </TS>

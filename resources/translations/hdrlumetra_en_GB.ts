@@ -178,6 +178,30 @@
         <source>Dateityp wird nicht unterstützt</source>
         <translation>File type is not supported</translation>
     </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the image</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Open stacked image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to open the stacked image?</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -352,6 +376,30 @@
     <message>
         <source>Erzeuge Luminanz-Karte</source>
         <translation>Creating luminance map</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>What kind of images do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2827,94 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Quit without returning anything</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>How often the preset's tone-mapping operators act</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Daylight: every tone-mapping operator acts once</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dusk: every tone-mapping operator acts twice</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Night: every tone-mapping operator acts three times</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protects fine edges from tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Use no film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Choose a film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Apply the film type before the filters</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Apply the film type after the filters</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Amount of film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor spots from the result</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the window for painting over scratches and sensor spots</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the corrections on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare every film type as a preview picture</translation>
     </message>
 </context>
 <context>
@@ -8068,6 +8204,54 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choose DARK frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choose FLAT frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choose LIGHT frames</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the image</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Open stacked image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to open the stacked image?</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
@@ -8375,6 +8559,10 @@
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking image sequence</translation>
     </message>
 </context>
 <context>
@@ -9236,118 +9424,6 @@
     <message>
         <source>Hinzugefügt</source>
         <translation>Added</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Bildsequenz stapeln</source>
-        <translation>Stack image sequence</translation>
-    </message>
-    <message>
-        <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation>What kind of images do you want to stack?</translation>
-    </message>
-    <message>
-        <source>Darkframes</source>
-        <translation>Dark frames</translation>
-    </message>
-    <message>
-        <source>Flatframes</source>
-        <translation>Flat frames</translation>
-    </message>
-    <message>
-        <source>Lightframes</source>
-        <translation>Light frames</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildsequenz Stapeln</source>
-        <translation>Stacking image sequence</translation>
-    </message>
-</context>
-<context>
-    <name>QMainWindow</name>
-    <message>
-        <source>DARKframes auswählen</source>
-        <translation>Choose DARK frames</translation>
-    </message>
-    <message>
-        <source>FLATframes auswählen</source>
-        <translation>Choose FLAT frames</translation>
-    </message>
-    <message>
-        <source>LIGHTframes auswählen</source>
-        <translation>Choose LIGHT frames</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Not enough memory for the stacked image</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Not enough memory to process the image</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>Masterdark</source>
-        <translation>Masterdark</translation>
-    </message>
-    <message>
-        <source>Masterflat</source>
-        <translation>Masterflat</translation>
-    </message>
-    <message>
-        <source>Masterlight</source>
-        <translation>Masterlight</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>Save stacked image</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Open stacked image</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Do you want to open the stacked image?</translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentController</name>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Not enough memory for the stacked image</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Not enough memory to process the image</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>Save stacked image</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Open stacked image</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Do you want to open the stacked image?</translation>
     </message>
 </context>
 </TS>

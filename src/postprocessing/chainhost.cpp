@@ -50,6 +50,10 @@ bool IHost::ShowGeometryPainter(HDRPositionPicker* picker, const QString&)
 
 int IHost::ShowTextureSelector(const HDRSlider* slider) { return slider ? slider->GetValueInt() : -1; }
 
+bool IHost::AutoUndoBeforeRetouch() const { return false; }
+void IHost::SetUndo() {}
+bool IHost::ShowRetouchWindow(unsigned short*, int, int) { return false; }
+
 IHost& Host()
 {
     IHost* host = g_host.load();

@@ -2,7 +2,8 @@
 // built elsewhere: the options dialog's confirmation switch and the question box,
 // the tool areas' grey-conversion and film-type settings that a newly bound
 // preset takes over, the image preview's preview-mode button and caption, and
-// two modal tool windows, the geometry-mask editor and the texture selector.
+// three modal tool windows, the geometry-mask editor, the texture selector and
+// the retouch window with its undo point.
 //
 // Every operation has a default used when no window provides it (the defaults
 // for the two tool windows are the only forms of those editors, here and nowhere
@@ -50,6 +51,14 @@ public:
     // The texture selector: the chosen slider value, or the slider's
     // current value when nothing is chosen. Default: nothing is chosen.
     virtual int ShowTextureSelector(const HDRSlider* slider);
+
+    // The retouch window: the options' check box "automatischen Undo-Punkt vor der
+    // Sensorfehlerkorrektur" (default: unchecked), an undo point of the document
+    // (default: none), and the window run modally on the post-processed buffer,
+    // true when accepted (default: no window, false).
+    virtual bool AutoUndoBeforeRetouch() const;
+    virtual void SetUndo();
+    virtual bool ShowRetouchWindow(unsigned short* buffer, int width, int height);
 };
 
 // The registered host, else an object with the defaults above.

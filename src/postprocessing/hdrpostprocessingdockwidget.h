@@ -12,7 +12,12 @@
 //   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas and the magnifier group
+//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas' shared builders and stand-ins
+//   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
+//   hdrpostprocessingdockwidget_lightmood.cpp  the light mood "Lichtwirkung"
+//   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
+//   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
+//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -37,6 +42,9 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 class CPostProcessing;
 class HDRCollapsible;
@@ -45,6 +53,7 @@ class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRTonemappingListWidget;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -55,6 +64,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
+class _QRadarLabel;
 namespace GUI {
 class CComboBox;
 }
@@ -176,6 +186,7 @@ public:
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
+    void ShowRadarPicture(const uint32_t* picture);
     void InitializeDeNoiseArea();
     void InitializeGreyConversion();
     void InitializeFilmtypes();
@@ -189,9 +200,11 @@ public:
     // Grey conversion: the reset button is enabled while the sliders are off their defaults.
     void SetGreyScaleResetEnabled();
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
-    static float FilmTypeGrainStrength(int filmType);
-    // Light mood: checks the button of the engine's mode (0 daylight, 1 dusk, 2 night).
+    float FilmTypeGrainStrength(int filmType) const;
+    // Light mood: checks the button of the engine's mode (1 dusk, 2 night, any other
+    // daylight), and sets the engine's mode from the checked button.
     void setTonemappingMultipleButtonStateByMode();
+    void setTonemappingMultipleModeByButtonState();
     // Structure assistant: its type 0..10 and its five sliders, set without signals.
     int getStructureType() const { return m_iStructureType; }
     void setStructureType(int type);
@@ -250,11 +263,22 @@ public:
     // Clicks the optimal-preset button as the user would.
     void DeNoiseAutoButtonClick();
 
-    // No film-type area in this edition: no film type.
-    int CurrentFilmType() const override { return 0; }
-    float FilmTypeIntensity() const override { return 0.0f; }
-    float FilmTypeGrain() const override { return 0.0f; }
-    bool FilmTypeRecord(int, float[Services::FILMTYPE_VALUES]) const override { return false; }
+    // ---- Film types (hdrpostprocessingdockwidget_filmtypes.cpp) -------------------
+    // The chosen film-type number (0 for none, a separator or an empty catalogue),
+    // the two sliders' fractions and record `index` of the film-type table.
+    int CurrentFilmType() const override;
+    float FilmTypeIntensity() const override;
+    float FilmTypeGrain() const override;
+    bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const override;
+    static constexpr int FILMTYPE_RECORDS = 512;
+    // "settings/filmtypes_noctaro.xml" beside the executable's folder.
+    static QString FilmTypeCataloguePath();
+    // Refills the combo box and the table from a catalogue file; the number of film types read.
+    void ReadFilmTypeCatalogue(const QString& path);
+    int FilmTypeCount() const { return m_iFilmTypeCount; }
+    // Takes the combo's film type into the reset button, the sliders, every library preset
+    // and the current preset.
+    void handleFilmTypIndexChanged();
 
     // The denoise area's controls (children of the dock; the dock keeps a pointer to each).
     QGroupBox* DeNoiseGroupBox = nullptr;
@@ -341,6 +365,39 @@ public:
     float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
     bool m_bRadarLocked = false;
     int m_iRadarRedraws = 0;
+    int m_iRadarPaints = 0; // pictures painted from the two buffers
+    _QRadarLabel* m_pRadarLabel = nullptr;
+
+private:
+    std::vector<float> m_afFilmTypeTable; // FILMTYPE_RECORDS records of FILMTYPE_VALUES values
+    int m_iFilmTypeCount = 0;
+
+public:
+    // ---- Retouch area (hdrpostprocessingdockwidget_retouch.cpp) -------------------
+    QGroupBox* StencilGroupBox = nullptr;      // "Kratzer/Sensorverunreinigungen", hidden
+    QPushButton* StencilOpenButton = nullptr;  // "Korrekturfenster Öffnen"
+    QPushButton* StencilActiveButton = nullptr; // the corrections on or off
+    // Copies the retouch toggle into the engine's stencil copy flag.
+    void SetStencilActiveModefromButton();
+    // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
+    QPushButton* FilmTypBrowserButton = nullptr; // hidden
+    // Areas without content in this edition.
+    void InitializeHSLBlendArea() {}
+    void InitializeEmotionArea() {}
+    void InitializeWeatherArea() {}
+    void InitializeExpertInfoArea() {}
+    void RecalcExpertInfoArea() {}
+    void InitializeDocumentArea() {}
+    void InitializeSCAArea() {}
+
+private:
+    // Renders every entry of `combo` with a text as one variant in the variants
+    // browser and applies the choice; closed without one, or by a new project, the
+    // starting entry comes back. `select` makes an entry current with the combo's
+    // signals blocked and takes it over without computing.
+    void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
+
+public:
 
 signals:
     void updateCurrentPostProcessing();
@@ -358,12 +415,43 @@ public slots:
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
-    // Moves the magnifier to (x, y) unless it is locked or x < 0 or y <= 0, then redraws it.
+    // ---- Magnifier (hdrpostprocessingdockwidget_radar.cpp) -----------------------
+    // Moves the magnifier to (x, y) times the image size mode unless it is locked or
+    // the call is (-1, -1), then repaints it from the master and processed buffers.
     void UpdateRadarLabel(float x, float y);
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
     void exportCancelButtonClicked();
+    void SetRadarPosition(float x, float y);
+    // Centre, unlocked, mode 0; no repaint.
+    void ResetRadarLabel();
+    // Shows the empty picture.
+    void ClearRadarLabel();
+    // The "magnifierLock" shortcut: toggles the lock while the mouse is over the preview.
+    void OnRadarLock();
+    // Switches between the split and the side-by-side layout.
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+
+    // ---- Light mood (hdrpostprocessingdockwidget_lightmood.cpp) -------------------
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+
+    // ---- Film types ---------------------------------------------------------------
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypeTypBrowserButtonClicked();
+
+    // ---- Retouch area ----------------------------------------------------------------
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    // Not connected in this edition.
+    void PPIntensityChanged() {}
+    void infoAreaClearButtonClicked() {}
 
     // The chain editor's slots.
     void parameterValueChanged();
@@ -459,10 +547,19 @@ private:
     // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).
     // The page of the current row's operator (-1 for none); the row through `row`.
     int CurrentPage(int* row) const;
-    void TakeWidgetValue(QObject* from);
+    // Takes a parameter widget's value into the current row's chain entry; with
+    // `recompute` the preset is then computed when the row is switched on.
+    void TakeWidgetValue(QObject* from, bool recompute = true);
     // The slider a texture button of the open page serves; null for any other object.
     HDRSlider* TextureSliderOf(const QObject* button, int* sliderIndex) const;
     QGroupBox* AddToolAreaGroup(const QString& title);
+    // An empty tool-area frame (maximum width 285, vertical layout) with its rich tool tip.
+    QGroupBox* NewToolAreaGroup(const QString& title, const QString& toolTip);
+    // A 0..100 % slider of a tool area at its centre fraction, added to the group's layout.
+    HDRSlider* AddPercentSlider(QGroupBox* group, const QString& name, const QString& left, const QString& right,
+                                const QString& gradient, const QString& toolTip, float centre);
+    // Recomputes the current preset with the preset thumbnails stopped, then restarts them.
+    void RefreshWithPreviews();
     // A slider of a tool area, added to the group's layout.
     HDRSlider* AddToolAreaSlider(QGroupBox* group, const QString& name, int min, int max, bool centred);
     QPushButton* AddToolAreaButton(QGroupBox* group, const QString& text);

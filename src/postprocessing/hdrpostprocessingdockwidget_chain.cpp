@@ -499,6 +499,3 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
         g_pExposureSeries->HDR(false, true);
     UpdatePostProcessing(true, true);
 }
-
-// The layer-mode browser button stays hidden on every page; a click does nothing.
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}

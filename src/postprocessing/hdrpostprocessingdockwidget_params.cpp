@@ -80,7 +80,7 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
     TakeWidgetValue(sender());
 }
 
-void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from)
+void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from, bool recompute)
 {
     if (m_pChosenFilterList->count() == 0 || !m_pCurrentPostProcessing || !from)
         return;
@@ -160,7 +160,7 @@ void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from)
     const bool checked = m_pChosenFilterList->item(r)->checkState() == Qt::Checked;
     if (changed && checked)
         m_pCurrentPostProcessing->m_bUpdateNeeded = true;
-    if (checked)
+    if (checked && recompute)
         UpdatePostProcessing(false, false);
 }
 

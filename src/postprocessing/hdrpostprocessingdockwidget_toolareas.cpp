@@ -1,14 +1,12 @@
-// The dock's tool areas (grey conversion, film types, light mood,
-// structure and optimizer assistants, stencil and web-animation areas) and the
-// magnifier group in the form the dock's construction, its modes and its project
-// keys rely on: the two mode buttons in the title area, one titled group box per
-// tool area in the content layout (the groups the modes show and hide) holding
-// the controls whose state a project keeps, and the collapsible magnifier group
-// "Lupe". Each area is built by its own function; the controls hold their
-// values and act on nothing else.
+// The dock's tool areas that hold only the controls a project keeps (grey
+// conversion, structure and optimizer assistants, web-animation area), the two editing-mode buttons in the title area, and the builders the
+// areas share: a titled group box per area in the content layout (the groups the
+// modes show and hide), its sliders and buttons, and the refresh that stops and
+// restarts the preset thumbnails around a recomputation.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
@@ -47,6 +45,41 @@ QPushButton* HDRPostProcessingDockWidget::AddToolAreaButton(QGroupBox* group, co
     button->setCheckable(true);
     group->layout()->addWidget(button);
     return button;
+}
+
+QGroupBox* HDRPostProcessingDockWidget::NewToolAreaGroup(const QString& title, const QString& toolTip)
+{
+    auto* group = new QGroupBox(title, this);
+    group->setMaximumWidth(285);
+    group->setToolTip(OperatorCatalogue::ToolTip(toolTip));
+    new QVBoxLayout(group);
+    m_pContentLayout->addWidget(group);
+    m_vecToolAreaGroups.append(group);
+    return group;
+}
+
+HDRSlider* HDRPostProcessingDockWidget::AddPercentSlider(QGroupBox* group, const QString& name, const QString& left,
+                                                         const QString& right, const QString& gradient,
+                                                         const QString& toolTip, float centre)
+{
+    auto* slider = new HDRSlider(group, name, left, right, QStringLiteral("%"), 0, 100, 10, 1, false, gradient, false);
+    slider->setToolTip(OperatorCatalogue::ToolTip(toolTip));
+    group->layout()->addWidget(slider);
+    slider->SetCenterValueF(centre);
+    slider->SetToCenterValue();
+    // Typed values settle for 400 ms before they count: every one recomputes the image.
+    slider->InnerSlider()->m_dInputDelay = 400.0;
+    return slider;
+}
+
+// Stops the preset thumbnails around the recomputation and restarts them, the current one first.
+void HDRPostProcessingDockWidget::RefreshWithPreviews()
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->StopAllPreviews();
+    UpdatePostProcessing(true, true);
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
 }
 
 QGroupBox* HDRPostProcessingDockWidget::ToolAreaGroup(const QString& title) const
@@ -104,26 +137,6 @@ void HDRPostProcessingDockWidget::exportPSButtonClicked() { EditorExport::Send()
 void HDRPostProcessingDockWidget::exportPSEButtonClicked() { EditorExport::Send(); }
 void HDRPostProcessingDockWidget::exportCancelButtonClicked() { EditorExport::Cancel(); }
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    m_pRadarSection = new HDRCollapsible(this);
-    m_pRadarSection->SetHeader(tr("Lupe"));
-    m_pRadarSection->setMaximumWidth(285);
-    m_pRadarSection->AddWidget(new QLabel(m_pRadarSection), true, true);
-    m_pContentLayout->addWidget(m_pRadarSection);
-}
-
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
-{
-    m_fRadarLastX = x;
-    m_fRadarLastY = y;
-    if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
-        m_fRadarX = x;
-        m_fRadarY = y;
-    }
-    ++m_iRadarRedraws;
-}
-
 void HDRPostProcessingDockWidget::InitializeGreyConversion()
 {
     QGroupBox* group = AddToolAreaGroup(tr("Grauwandlung"));
@@ -139,45 +152,6 @@ void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled()
 {
     GreyScaleResetButton->setEnabled(GreyScaleColorSlider->GetValueInt() != 0 ||
                                      GreyScaleSaturationSlider->GetValueInt() != 0);
-}
-
-// Without the film-type catalogue every entry past "ohne" is a numbered type without grain.
-float HDRPostProcessingDockWidget::FilmTypeGrainStrength(int) { return 0.0f; }
-
-void HDRPostProcessingDockWidget::InitializeFilmtypes()
-{
-    QGroupBox* group = AddToolAreaGroup(tr("Filmtyp"));
-    FilmTypComboBox = new GUI::CComboBox(group);
-    FilmTypComboBox->addItem(tr("ohne"), 0);
-    for (int type = 1; type <= 12; ++type)
-        FilmTypComboBox->addItem(tr("Filmtyp %1").arg(type), type);
-    group->layout()->addWidget(FilmTypComboBox);
-    FilmTypResetButton = new QPushButton(tr("Zurücksetzen"), group);
-    FilmTypResetButton->setEnabled(false);
-    group->layout()->addWidget(FilmTypResetButton);
-    FilmTypIntensitySlider = AddToolAreaSlider(group, tr("Intensität"), 0, 100, false);
-    FilmTypGrainingSlider = AddToolAreaSlider(group, tr("Körnung"), 0, 100, true);
-    FilmTypPreButton = AddToolAreaButton(group, tr("vor den Filtern"));
-    FilmTypPostButton = AddToolAreaButton(group, tr("nach den Filtern"));
-    FilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
-    FilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
-}
-
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
-{
-    QGroupBox* group = AddToolAreaGroup(tr("Lichtwirkung"));
-    const char* const moods[3] = {QT_TR_NOOP("Tageslicht"), QT_TR_NOOP("Dämmerung"), QT_TR_NOOP("Nacht")};
-    for (int i = 0; i < 3; ++i)
-        TonemappingMultipleButton[i] = AddToolAreaButton(group, tr(moods[i]));
-    TonemappingEdgeProtectSlider = AddToolAreaSlider(group, tr("Detailschutz"), 0, 100, true);
-    setTonemappingMultipleButtonStateByMode();
-}
-
-void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
-{
-    const int mode = MP_UI_GetTonemappingMultipleMode();
-    for (int i = 0; i < 3; ++i)
-        TonemappingMultipleButton[i]->setChecked(i == mode);
 }
 
 void HDRPostProcessingDockWidget::InitializeStructureDetection()
@@ -218,10 +192,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 }
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    AddToolAreaGroup(tr("Kratzer/Sensorverunreinigungen"));
-}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() { AddToolAreaGroup(tr("Web-Animationen")); }
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {

@@ -307,3 +307,9 @@ void _QListWidget::dropEvent(QDropEvent* event)
     if (RecordNewOrder(before))
         emit orderChanged();
 }
+
+void _QRadarLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}

@@ -9,6 +9,7 @@
 // reorder the chain exactly like the rows.
 #pragma once
 
+#include <QLabel>
 #include <QListWidget>
 #include <QVarLengthArray>
 
@@ -127,4 +128,17 @@ private:
 
     QAction* m_apActions[eActionCount] = {};
     QListWidgetItem* m_pContextItem = nullptr;
+};
+
+// The magnifier's picture label; a press on it is reported as clicked().
+class _QRadarLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow_fixture.h"
 
 #include "app/options.h"
+#include "pipeline/services.h"
 #include "model/imageanalysis.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
@@ -79,6 +80,7 @@ protected:
         host_->system = PPPresets::IHost().SystemPresetFolder();
         scaling_ = MP_UI_GetPreviewScalingFactor();
         // What start-up registers: the options (full-size computation) and the image analysis.
+        options_ = Services::Options();
         RegisterOptionsService();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
@@ -94,12 +96,16 @@ protected:
     {
         QCoreApplication::removeTranslator(&translator_);
         Services::SetImageAnalysis(nullptr);
+        // Later tests start from the defaults, as a process without start-up does.
+        Services::SetOptions(options_);
         CPostProcessing::DeleteBuffer();
         COptions::getInstance()->m_bPreviewBuffer = true;
         MP_UI_SetPreviewScalingFactor(scaling_);
         host_.reset();
         MainWindowTest::TearDown();
     }
+
+    Services::IOptions* options_ = nullptr;
 
     struct Outcome {
         int sourceIso = 0;

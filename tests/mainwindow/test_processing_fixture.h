@@ -10,6 +10,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/services.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -49,6 +50,7 @@ protected:
         testsupport::StartEngineOnce();
         scaling_ = MP_UI_GetPreviewScalingFactor();
         // The document model reads the preview flag through the options service, as at start-up.
+        options_ = Services::Options();
         RegisterOptionsService();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
@@ -63,6 +65,8 @@ protected:
             window_->m_pCurrentPostProcessing = nullptr;
         window_.reset();
         CPostProcessing::DeleteBuffer();
+        // Later tests start from the defaults, as a process without start-up does.
+        Services::SetOptions(options_);
         COptions::getInstance()->m_bPreviewBuffer = true;
         COptions::getInstance()->m_bRealTime = true;
         // A loaded photo sets the engine's preview scaling; later tests expect the old one.
@@ -103,6 +107,7 @@ protected:
 
     QTemporaryDir dir_;
     float scaling_ = 1.0f;
+    Services::IOptions* options_ = nullptr;
     CPostProcessing preset_;
     std::unique_ptr<HDRMainWindow> window_;
 };

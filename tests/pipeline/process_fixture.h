@@ -83,7 +83,7 @@ public:
 class FakeMainWindow : public Services::IMainWindow {
 public:
     int fits = 0, saveEnabled = 0, counter = 0, titles = 0;
-    std::vector<uint16_t> master;
+    std::vector<uint16_t> master, processed;
     int masterW = 0, masterH = 0;
     std::vector<std::pair<QString, int>> statistics;
     void FitToScreenOnFirstCalculation() override { ++fits; }
@@ -95,6 +95,12 @@ public:
         *w = masterW;
         *h = masterH;
         return master.empty() ? nullptr : master.data();
+    }
+    unsigned short* GetActualPPBuffer(int* w, int* h) override
+    {
+        *w = masterW;
+        *h = masterH;
+        return processed.empty() ? nullptr : processed.data();
     }
     bool HasStatistic() const override { return true; }
     void HandleStatisticValue(const QString& name, int value) override { statistics.push_back({name, value}); }

@@ -33,7 +33,9 @@ const char* const kDockIcons[] = {
     // Denoise area: preset choice and display buttons.
     "NoiseShowAreas", "NoisePresetSelect", "NoisePresetSelectSharpen", "NoiseCustomSelect", "DeNoiseRGB_01ShowRGB",
     "DeNoiseRGB_02ShowLum", "DeNoiseRGB_03ShowCol", "DeNoiseRGB_04ShowRed", "DeNoiseRGB_05ShowGreen",
-    "DeNoiseRGB_06ShowBlue", "DeNoiseRGB_07ShowDifference"};
+    "DeNoiseRGB_06ShowBlue", "DeNoiseRGB_07ShowDifference",
+    // Film types and retouch.
+    "FilmTypeToDefault", "FilmTypPre", "FilmTypPost", "StencilView"};
 
 // The denoise area's colour swatches: drawn at build time into the theme's
 // build folder, not compiled into the resources.

@@ -153,6 +153,10 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     }
     if (w.m_pHDROperatorDock)
         w.m_pHDROperatorDock->ResetForNewProject();
+    if (w.m_pPostProcessingDockWidget) {
+        w.m_pPostProcessingDockWidget->ResetRadarLabel();
+        w.m_pPostProcessingDockWidget->ClearRadarLabel();
+    }
     if (w.m_pExposureSeriesDock)
         w.m_pExposureSeriesDock->ResetPresetToIndex(1);
     for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})

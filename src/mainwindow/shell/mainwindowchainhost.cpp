@@ -1,11 +1,14 @@
 #include "mainwindow/shell/mainwindowchainhost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/pending/stencilpainter.h"
 #include "options/hdroptionswindow.h"
+#include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"
 
 #include <QCheckBox>
 #include <QObject>
+#include <QPushButton>
 
 namespace MainWindowChain {
 
@@ -13,7 +16,7 @@ namespace {
 
 class CHost : public QObject, public PPChain::IHost {
 public:
-    explicit CHost(HDRMainWindow* window) : QObject(window), m_pPrevious(&PPChain::Host())
+    explicit CHost(HDRMainWindow* window) : QObject(window), m_pWindow(window), m_pPrevious(&PPChain::Host())
     {
         PPChain::SetHost(this);
     }
@@ -38,15 +41,34 @@ public:
     float GreyScaleIntensity() const override { return m_pPrevious->GreyScaleIntensity(); }
     int FilmType() const override { return m_pPrevious->FilmType(); }
     bool IsPreviewBufferMode() const override { return m_pPrevious->IsPreviewBufferMode(); }
-    void TogglePreviewModeButton() override { m_pPrevious->TogglePreviewModeButton(); }
+    // The preview's own button: toggling it switches the mode and recomputes.
+    void TogglePreviewModeButton() override
+    {
+        if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewModeButton)
+            m_pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+        else
+            m_pPrevious->TogglePreviewModeButton();
+    }
     void SetPreviewDisplayText(const QString& text) override { m_pPrevious->SetPreviewDisplayText(text); }
     bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption) override
     {
         return m_pPrevious->ShowGeometryPainter(picker, caption);
     }
     int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
+    bool AutoUndoBeforeRetouch() const override
+    {
+        const HDROptionsWindow* options = g_pOptionsWindow;
+        return options ? options->m_pAutoUndoStencilCheckBox->isChecked() : m_pPrevious->AutoUndoBeforeRetouch();
+    }
+    void SetUndo() override { m_pWindow->SetUndo(); }
+    bool ShowRetouchWindow(unsigned short* buffer, int width, int height) override
+    {
+        return m_pWindow->m_pStencilPainter ? m_pWindow->m_pStencilPainter->Show(buffer, width, height)
+                                            : m_pPrevious->ShowRetouchWindow(buffer, width, height);
+    }
 
 private:
+    HDRMainWindow* m_pWindow;
     PPChain::IHost* m_pPrevious;
 };
 

@@ -1,6 +1,7 @@
-// The main window as the chain editor's host for what the options dialog holds:
-// whether the safety questions are asked. Everything else it leaves to the host
-// registered before it, so a test's host stays in force.
+// The main window as the chain editor's host for what it holds itself: the
+// options dialog's safety-question and retouch-undo switches, the preview's
+// preview-mode button, the undo point and the retouch window. Everything else it
+// leaves to the host registered before it, so a test's host stays in force.
 #pragma once
 
 class HDRMainWindow;

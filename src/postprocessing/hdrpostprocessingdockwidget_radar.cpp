@@ -1,0 +1,104 @@
+// The magnifier "Lupe": a 262 x 196 picture of the image before post-processing
+// beside the same place after it, at the spot the central preview reports under
+// the mouse. It can be locked in place and switched between two layouts.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "engine/MP_calc.h"
+#include "engine/views/MP_panoramaview.h"
+#include "postprocessing/operatorlistwidgets.h"
+#include "views/previewlabel.h"
+#include "widgets/hdrcollapsible.h"
+
+#include <QImage>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr int RADAR_W = 262, RADAR_H = 196;
+} // namespace
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarSection = new HDRCollapsible(this);
+    m_pRadarSection->SetHeader(tr("Lupe"));
+    m_pRadarSection->setMaximumWidth(285);
+    m_pRadarLabel = new _QRadarLabel(m_pRadarSection);
+    m_pRadarLabel->setFixedSize(RADAR_W, RADAR_H);
+    m_pRadarSection->AddWidget(m_pRadarLabel, true, true);
+    m_pContentLayout->addWidget(m_pRadarSection);
+    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &HDRPostProcessingDockWidget::RadarLabelClicked);
+    ResetRadarLabel();
+}
+
+void HDRPostProcessingDockWidget::SetRadarPosition(float x, float y)
+{
+    m_fRadarX = x;
+    m_fRadarY = y;
+}
+
+void HDRPostProcessingDockWidget::ResetRadarLabel()
+{
+    SetRadarPosition(0.5f, 0.5f);
+    m_bRadarLocked = false;
+    m_iRadarMode = 0;
+    m_fRadarLastX = 0.5f;
+    m_fRadarLastY = 0.5f;
+}
+
+void HDRPostProcessingDockWidget::ShowRadarPicture(const uint32_t* picture)
+{
+    const QImage image(reinterpret_cast<const uchar*>(picture), RADAR_W, RADAR_H, RADAR_W * 4,
+                       QImage::Format_ARGB32);
+    // The pixmap is a deep copy: the picture's buffer is freed by the caller.
+    m_pRadarLabel->setPixmap(Services::MakePixmap(image.copy()));
+}
+
+void HDRPostProcessingDockWidget::ClearRadarLabel()
+{
+    std::vector<uint32_t> picture(size_t(RADAR_W) * RADAR_H);
+    MP_UI_argb_clearRadarCompare(picture.data(), RADAR_W, RADAR_H, RADAR_W);
+    ShowRadarPicture(picture.data());
+}
+
+// (-1, -1) only repaints: the callers pass it after a run or a change of preview mode.
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+{
+    ++m_iRadarRedraws;
+    if (!m_bRadarLocked && !(x == -1.0f && y == -1.0f)) {
+        const float scale = float(MP_UI_GetImageSizeMode());
+        SetRadarPosition(std::clamp(x * scale, 0.0f, 1.0f), std::clamp(y * scale, 0.0f, 1.0f));
+    }
+    m_fRadarLastX = x;
+    m_fRadarLastY = y;
+    Services::IMainWindow* window = Services::MainWindow();
+    if (!window || !m_pRadarLabel)
+        return;
+    int masterW = 0, masterH = 0, width = 0, height = 0;
+    const unsigned short* master = window->GetActualMasterBuffer(&masterW, &masterH);
+    const unsigned short* processed = window->GetActualPPBuffer(&width, &height);
+    // Both buffers are read with one size: differing sizes would read past the smaller one.
+    if (!master || !processed || masterW != width || masterH != height || width <= 0 || height <= 0)
+        return;
+    std::vector<uint32_t> picture(size_t(RADAR_W) * RADAR_H);
+    MP_UI_argb_paintRadarCompare(picture.data(), RADAR_W, RADAR_H, RADAR_W, width, height, m_fRadarX, m_fRadarY,
+                                 master, processed, m_iRadarMode, m_bRadarLocked ? 1 : 0);
+    ShowRadarPicture(picture.data());
+    ++m_iRadarPaints;
+}
+
+void HDRPostProcessingDockWidget::OnRadarLock()
+{
+    if (!isVisible() || !g_pPreviewImage || !g_pPreviewImage->m_bMouseInside)
+        return;
+    m_bRadarLocked = !m_bRadarLocked;
+    UpdateRadarLabel(m_fRadarLastX, m_fRadarLastY);
+}
+
+void HDRPostProcessingDockWidget::RadarLabelClicked()
+{
+    m_iRadarMode = 1 - m_iRadarMode;
+    UpdateRadarLabel(-1.0f, -1.0f);
+}
+
+void HDRPostProcessingDockWidget::radarTypIndexChanged() { UpdateRadarLabel(-1.0f, -1.0f); }

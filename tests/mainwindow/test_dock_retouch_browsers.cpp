@@ -1,0 +1,431 @@
+// The post-processing dock's retouch area and its two variant browsers in the real
+// main window with a loaded photo: the retouch window answered by the user (the
+// answer queued when the window shows), the film-type and blend-mode browsers
+// reached through their buttons, answered by a scripted browser, and the window's
+// own variants browser closed by Escape and by a new project.
+#include "mainwindow/test_processing_fixture.h"
+
+#include "engine/MP_calc.h"
+#include "mainwindow/pending/stencilpainter.h"
+#include "options/hdroptionswindow.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/hdrpresethost.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/variantrun.h"
+#include "support/testpaths.h"
+#include "views/hdralgorithmbrowser.h"
+#include "views/hdrimagepreview.h"
+#include "widgets/GUI_Controls.h"
+#include "widgets/hdrslider.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// Runs `act` on a widget each time it is shown, from inside its own modal loop.
+class OnShow : public QObject {
+public:
+    OnShow(QWidget* target, std::function<void()> act) : m_act(std::move(act)) { target->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_act();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+// A variants browser that records what a run hands it and answers as scripted.
+class ScriptedBrowser : public IVariantBrowser {
+public:
+    void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height) override
+    {
+        if (buffer)
+            tiles.push_back({index, width, height});
+    }
+    void SetReferenceVariant(int index) override { reference = index; }
+    int Exec(int n, const QStringList& c) override
+    {
+        count = n;
+        captions = c;
+        previewDuringRun = COptions::getInstance()->m_bPreviewBuffer;
+        return answer;
+    }
+    struct STile {
+        int index, width, height;
+    };
+    std::vector<STile> tiles;
+    int reference = -1, count = -1, answer = -1;
+    bool previewDuringRun = false;
+    QStringList captions;
+};
+
+// The main window's library host with the scripted browser in place of the window's.
+class BrowserHost : public PPPresets::IHost {
+public:
+    BrowserHost() : m_pPrevious(&PPPresets::Host()) { PPPresets::SetHost(this); }
+    ~BrowserHost() override { PPPresets::SetHost(m_pPrevious); }
+    unsigned short* ResultBuffer(int* w, int* h) override { return m_pPrevious->ResultBuffer(w, h); }
+    IVariantBrowser* VariantBrowser() override { return &browser; }
+    ScriptedBrowser browser;
+
+private:
+    PPPresets::IHost* m_pPrevious;
+};
+
+class DockRetouchBrowsersTest : public processingtest::ProcessingFixture {
+protected:
+    void SetUp() override
+    {
+        ProcessingFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        dock()->SetCurrentPostProcessing(&preset_);
+        preset_.m_bUpdateNeeded = true;
+        window_->updateCurrentPostProcessing();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetPPStencilCopyMode(1);
+        ProcessingFixture::TearDown();
+    }
+    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
+    bool Preview() const { return COptions::getInstance()->m_bPreviewBuffer; }
+    // Starts in or outside preview mode through the preview's own button.
+    void StartPreview(bool on)
+    {
+        QPushButton* button = window_->m_pImagePreview->m_pPreviewModeButton;
+        if (button->isChecked() != on)
+            button->click();
+        ASSERT_EQ(Preview(), on);
+    }
+    void ReadShippedFilmTypes()
+    {
+        testing::internal::CaptureStdout();
+        dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) +
+                                      "/resources/settings/filmtypes_noctaro.xml");
+        testing::internal::GetCapturedStdout();
+    }
+    QStringList TextsOf(const QComboBox* combo) const
+    {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (!combo->itemText(i).isEmpty())
+                texts << combo->itemText(i);
+        }
+        return texts;
+    }
+    // The blend-mode box and the browser button of the selected operator's page.
+    GUI::CComboBox* BlendCombo() const
+    {
+        const int page = dock()->FindOperatorListItemIdxByRow(unsigned(dock()->ChosenFilterList()->currentRow()));
+        return page >= 0 && !dock()->ParameterSet(page).apComboBoxes.isEmpty()
+                   ? dock()->ParameterSet(page).apComboBoxes[0]
+                   : nullptr;
+    }
+    QPushButton* BlendBrowserButton() const
+    {
+        const QString tip =
+            OperatorCatalogue::ToolTip(HDRPostProcessingDockWidget::tr("Tooltip LayerMode Browser Button"));
+        for (QPushButton* b : BlendCombo()->parentWidget()->findChildren<QPushButton*>()) {
+            if (b->toolTip() == tip)
+                return b;
+        }
+        return nullptr;
+    }
+    // The library tiles' film types.
+    QList<int> LibraryFilmTypes() const
+    {
+        QList<int> types;
+        if (g_pHDRPresetsDockWidget) {
+            for (HDRPresetGroupBox* tile : g_pHDRPresetsDockWidget->findChildren<HDRPresetGroupBox*>())
+                if (tile->PostProcessing())
+                    types << tile->PostProcessing()->m_iFilmType;
+        }
+        return types;
+    }
+};
+
+TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPointAndRestoresTheMode)
+{
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(true);
+    CStencilPainter* painter = window_->m_pStencilPainter;
+    ASSERT_NE(painter, nullptr);
+    QGroupBox* area = dock()->StencilGroupBox;
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isVisibleTo(dock()));
+    EXPECT_EQ(area->title(), QStringLiteral("Kratzer/Sensorverunreinigungen"));
+
+    const struct {
+        bool previewAtStart, accept;
+    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "preview " << c.previewAtStart << ", accept " << c.accept);
+        StartPreview(c.previewAtStart);
+        dock()->StencilActiveButton->setChecked(false);
+        MP_UI_SetPPStencilCopyMode(0);
+        const int undo = window_->m_iUndoLevel;
+        int undoAtShow = -100;
+        bool previewAtShow = false;
+        QSize shownSize;
+        OnShow answer(painter, [&] {
+            undoAtShow = window_->m_iUndoLevel;
+            previewAtShow = Preview();
+            int w = 0, h = 0;
+            if (window_->GetActualPPBuffer(&w, &h) == painter->Buffer())
+                shownSize = QSize(w, h);
+            QMetaObject::invokeMethod(painter, c.accept ? "accept" : "reject", Qt::QueuedConnection);
+        });
+        testing::internal::CaptureStdout();
+        dock()->StencilOpenButton->click();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(undoAtShow, undo + 1) << "one undo point, before the window opens";
+        EXPECT_EQ(window_->m_iUndoLevel, undo + 1);
+        EXPECT_TRUE(previewAtShow) << "the window works at preview size";
+        EXPECT_FALSE(shownSize.isEmpty()) << "the window shows the processed buffer";
+        EXPECT_EQ(painter->ImageSize(), shownSize);
+        EXPECT_EQ(Preview(), c.previewAtStart) << "the preview mode is restored";
+        EXPECT_TRUE(dock()->StencilActiveButton->isChecked());
+        EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
+    }
+
+    g_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(false);
+    const int undo = window_->m_iUndoLevel;
+    OnShow answer(painter, [painter] { QMetaObject::invokeMethod(painter, "reject", Qt::QueuedConnection); });
+    testing::internal::CaptureStdout();
+    dock()->StencilOpenButton->click();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window_->m_iUndoLevel, undo) << "no undo point with the option off";
+}
+
+TEST_F(DockRetouchBrowsersTest, TheRetouchToggleSwitchesTheCorrectionsAndRecomputes)
+{
+    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    ASSERT_TRUE(dock()->StencilActiveButton->isChecked());
+    for (const int expected : {0, 1}) {
+        dock()->StencilActiveButton->click();
+        EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), expected);
+    }
+    EXPECT_EQ(recomputes.count(), 2);
+}
+
+struct SFilmBrowserCase {
+    const char* what;
+    bool previewAtStart;
+    int answer;                // the browser's result; >= 0: the tile of `chosen`
+    const char* chosen;        // the film type picked, when answering with a tile
+};
+
+TEST_F(DockRetouchBrowsersTest, TheFilmTypeBrowserRendersEveryLookAndAppliesOrRestoresTheChoice)
+{
+    ReadShippedFilmTypes();
+    const QStringList looks = TextsOf(dock()->FilmTypComboBox);
+    ASSERT_GE(looks.size(), 7);
+    const SFilmBrowserCase cases[] = {
+        {"a look chosen", false, 0, "Sepia"},
+        {"closed without a choice", false, -1, nullptr},
+        {"closed by a new project", false, -2, nullptr},
+        {"closed without a choice, in preview mode", true, -1, nullptr},
+    };
+    const int start = dock()->FilmTypComboBox->findText(QStringLiteral("Infrarot"));
+    ASSERT_GE(start, 0);
+    for (const SFilmBrowserCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartPreview(c.previewAtStart);
+        dock()->FilmTypComboBox->setCurrentIndex(start);
+        const int startType = dock()->CurrentFilmType();
+        ASSERT_GE(startType, 1);
+        BrowserHost host;
+        host.browser.answer = c.chosen ? int(looks.indexOf(QString::fromLatin1(c.chosen))) : c.answer;
+        testing::internal::CaptureStdout();
+        dock()->FilmTypBrowserButton->click();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(host.browser.count, looks.size());
+        EXPECT_EQ(host.browser.captions, looks);
+        EXPECT_EQ(host.browser.reference, looks.indexOf(QStringLiteral("Infrarot")));
+        EXPECT_EQ(int(host.browser.tiles.size()), looks.size()) << "every look gives a picture";
+        EXPECT_TRUE(host.browser.previewDuringRun);
+        EXPECT_EQ(Preview(), c.previewAtStart);
+        const int expected = c.chosen ? dock()->FilmTypComboBox->findText(QString::fromLatin1(c.chosen)) : start;
+        EXPECT_EQ(dock()->FilmTypComboBox->currentIndex(), expected);
+        const int type = dock()->FilmTypComboBox->itemData(expected).toInt();
+        ASSERT_NE(dock()->CurrentPostProcessing(), nullptr);
+        EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, type);
+        for (const int t : LibraryFilmTypes())
+            EXPECT_EQ(t, type) << "every library preset holds the applied film type";
+        EXPECT_EQ(dock()->FilmTypResetButton->isEnabled(), type != 0);
+    }
+}
+
+TEST_F(DockRetouchBrowsersTest, TheBlendModeBrowserRendersEveryModeAndAppliesOrRestoresTheChoice)
+{
+    dock()->ChosenFilterList()->setCurrentRow(0);
+    GUI::CComboBox* combo = BlendCombo();
+    ASSERT_NE(combo, nullptr);
+    QPushButton* button = BlendBrowserButton();
+    ASSERT_NE(button, nullptr);
+    const QStringList modes = TextsOf(combo);
+    ASSERT_EQ(modes.size(), 32);
+    const int start = 0;
+    const int sixth = combo->findText(modes[5]);
+    const struct {
+        const char* what;
+        bool previewAtStart;
+        int answer;
+        int expectedIndex;
+    } cases[] = {
+        {"tile 5", false, 5, sixth},
+        {"closed without a choice", false, -1, start},
+        {"closed by a new project", false, -2, start},
+        {"closed without a choice, in preview mode", true, -1, start},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartPreview(c.previewAtStart);
+        combo->setCurrentIndex(start);
+        BrowserHost host;
+        host.browser.answer = c.answer;
+        QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        testing::internal::CaptureStdout();
+        button->click();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(host.browser.count, 32);
+        EXPECT_EQ(host.browser.captions, modes);
+        EXPECT_EQ(host.browser.reference, 0);
+        EXPECT_EQ(int(host.browser.tiles.size()), 32);
+        EXPECT_EQ(Preview(), c.previewAtStart);
+        EXPECT_EQ(combo->currentIndex(), c.expectedIndex);
+        EXPECT_EQ(int(preset_.m_vecOperators[0].aParameters[3].pfValues[0]),
+                  combo->itemData(c.expectedIndex).toInt())
+            << "the chain holds the applied mode";
+        if (c.previewAtStart && c.answer == -1) {
+            EXPECT_EQ(recomputes.count(), 32 + 1) << "one recompute per mode, then one for the restored mode";
+        }
+    }
+}
+
+// More entries than the browser has tiles: the run stops at its last tile. The
+// operator is switched off, so each variant is a plain copy.
+TEST_F(DockRetouchBrowsersTest, TheBlendModeBrowserStopsAtTheBrowsersTileCount)
+{
+    dock()->ChosenFilterList()->setCurrentRow(0);
+    dock()->ChosenFilterList()->item(0)->setCheckState(Qt::Unchecked);
+    GUI::CComboBox* combo = BlendCombo();
+    ASSERT_NE(combo, nullptr);
+    {
+        const QSignalBlocker block(combo);
+        for (int i = 0; i < 600; ++i)
+            combo->addItem(QStringLiteral("extra %1").arg(i), 0);
+    }
+    const QStringList modes = TextsOf(combo);
+    ASSERT_GT(modes.size(), VariantRun::kMaxVariants);
+    BrowserHost host;
+    host.browser.answer = VariantRun::kMaxVariants - 1;
+    testing::internal::CaptureStdout();
+    BlendBrowserButton()->click();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(host.browser.count, VariantRun::kMaxVariants);
+    EXPECT_EQ(host.browser.captions, modes.mid(0, VariantRun::kMaxVariants));
+    EXPECT_EQ(int(host.browser.tiles.size()), VariantRun::kMaxVariants);
+    EXPECT_EQ(combo->currentText(), modes[VariantRun::kMaxVariants - 1]);
+}
+
+// The window's own variants browser behind the library host: closed by Escape it
+// answers -1, closed by a new project -2, and both bring the starting mode back.
+TEST_F(DockRetouchBrowsersTest, TheWindowsVariantsBrowserAnswersEscapeAndANewProject)
+{
+    dock()->ChosenFilterList()->setCurrentRow(0);
+    GUI::CComboBox* combo = BlendCombo();
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(combo->findText(TextsOf(combo).value(2)));
+    const int start = combo->currentIndex();
+    HDRAlgorithmBrowser* browser = window_->m_pAlgorithmBrowser;
+    ASSERT_NE(browser, nullptr);
+    QPushButton* button = BlendBrowserButton();
+    ASSERT_NE(button, nullptr);
+    const struct {
+        const char* what;
+        int result;
+        std::function<void()> close;
+    } cases[] = {
+        {"Escape", -1, [browser] { QTest::keyClick(browser, Qt::Key_Escape); }},
+        {"a new project", -2,
+         [this] {
+             window_->saveProjectAct->setEnabled(false);
+             window_->newProject();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int registered = -1;
+        OnShow answer(browser, [&] {
+            registered = browser->RegisteredTiles();
+            QMetaObject::invokeMethod(browser, [close = c.close] { close(); }, Qt::QueuedConnection);
+        });
+        testing::internal::CaptureStdout();
+        button->click();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(registered, 32) << "every mode's picture reached the window's browser";
+        EXPECT_EQ(browser->Result(), c.result);
+        EXPECT_EQ(browser->RegisteredTiles(), 0) << "no picture is kept once the run freed them";
+        EXPECT_EQ(combo->currentIndex(), start);
+        EXPECT_FALSE(Preview());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The shown window with the magnifier painted after the denoise and the hidden
+// film-type area forced visible; with NOCTARO_SCREENSHOT set the window's picture
+// is stored there (scripts/screenshot-tooldock.sh runs it under Xvfb).
+TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
+{
+    ReadShippedFilmTypes();
+    window_->resize(1280, 1000);
+    window_->show();
+    dock()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    dock()->ClearRadarLabel();
+    const QImage empty = dock()->m_pRadarLabel->pixmap().toImage();
+    dock()->UpdateRadarLabel(0.5f, 0.5f);
+    const QImage painted = dock()->m_pRadarLabel->pixmap().toImage();
+    EXPECT_NE(painted, empty) << "the magnifier shows the photo before and after the denoise";
+    QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));
+    ASSERT_NE(area, nullptr);
+    area->show();
+    for (QWidget* w : {static_cast<QWidget*>(dock()->FilmTypIntensitySlider),
+                       static_cast<QWidget*>(dock()->FilmTypGrainingSlider),
+                       static_cast<QWidget*>(dock()->FilmTypBrowserButton)})
+        w->show();
+    {
+        // The look's name only: the magnifier keeps showing the plain denoise.
+        const QSignalBlocker block(dock()->FilmTypComboBox);
+        dock()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->m_pRadarLabel->isVisible(), 20000);
+    const QImage grabbed = window_->grab().toImage();
+    const QImage areaPicture = area->grab().toImage();
+    ASSERT_FALSE(grabbed.isNull());
+    ASSERT_FALSE(areaPicture.isNull());
+    // The window, and beside it the area, which lies below the dock's visible part.
+    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
+        const QString path = QString::fromLocal8Bit(target);
+        EXPECT_TRUE(grabbed.save(path));
+        EXPECT_TRUE(areaPicture.save(path.left(path.lastIndexOf('.')) + "-filmtype.png"));
+    }
+}
+
+} // namespace
