@@ -4,6 +4,7 @@
 #include "options/hdroptionswindow.h"
 #include "postprocessing/chainhost.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QObject>
 
@@ -13,7 +14,7 @@ namespace {
 
 class CHost : public QObject, public PPChain::IHost {
 public:
-    explicit CHost(HDRMainWindow* window) : QObject(window), m_pPrevious(&PPChain::Host())
+    explicit CHost(HDRMainWindow* window) : QObject(window), m_pWindow(window), m_pPrevious(&PPChain::Host())
     {
         PPChain::SetHost(this);
     }
@@ -45,8 +46,21 @@ public:
         return m_pPrevious->ShowGeometryPainter(picker, caption);
     }
     int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
+    bool IsPostProcessingViewOn() const override
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
+    void CalcWebAnim(bool video, int quality, const QString& author, const QString& title) override
+    {
+        // Automatic frame size, no focal length, light, rotation or stereo effect.
+        if (video)
+            m_pWindow->CalcVideoAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
+        else
+            m_pWindow->CalcWebAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
+    }
 
 private:
+    HDRMainWindow* m_pWindow;
     PPChain::IHost* m_pPrevious;
 };
 
