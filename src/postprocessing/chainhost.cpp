@@ -3,6 +3,7 @@
 #include "postprocessing/chainhost.h"
 
 #include "pipeline/services.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
 
@@ -28,8 +29,17 @@ bool IHost::Ask(QWidget* parent, const QString& title, const QString& text)
     return box.YesClicked();
 }
 
-float IHost::GreyScaleHue() const { return 0.5f; }
-float IHost::GreyScaleIntensity() const { return 0.0f; }
+float IHost::GreyScaleHue() const
+{
+    const HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+    return dock && dock->GreyScaleColorSlider ? dock->GreyScaleColorSlider->GetValueF() : 0.5f;
+}
+
+float IHost::GreyScaleIntensity() const
+{
+    const HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+    return dock && dock->GreyScaleSaturationSlider ? dock->GreyScaleSaturationSlider->GetValueF() : 0.0f;
+}
 
 int IHost::FilmType() const
 {
@@ -53,6 +63,8 @@ int IHost::ShowTextureSelector(const HDRSlider* slider) { return slider ? slider
 bool IHost::AutoUndoBeforeRetouch() const { return false; }
 void IHost::SetUndo() {}
 bool IHost::ShowRetouchWindow(unsigned short*, int, int) { return false; }
+bool IHost::IsPostProcessingViewOn() const { return false; }
+void IHost::CalcWebAnim(bool, int, const QString&, const QString&) {}
 
 IHost& Host()
 {

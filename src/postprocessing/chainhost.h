@@ -1,9 +1,10 @@
 // What the chain editor of the post-processing dock needs of windows that are
 // built elsewhere: the options dialog's confirmation switch and the question box,
 // the tool areas' grey-conversion and film-type settings that a newly bound
-// preset takes over, the image preview's preview-mode button and caption, and
-// three modal tool windows, the geometry-mask editor, the texture selector and
-// the retouch window with its undo point.
+// preset takes over, the post-processing view action and the web-animation
+// writer, the image preview's preview-mode button and caption, and three modal
+// tool windows, the geometry-mask editor, the texture selector and the retouch
+// window with its undo point.
 //
 // Every operation has a default used when no window provides it (the defaults
 // for the two tool windows are the only forms of those editors, here and nowhere
@@ -29,7 +30,7 @@ public:
     virtual bool Ask(QWidget* parent, const QString& title, const QString& text);
 
     // The tool areas' settings a bound preset takes over: grey-conversion hue and
-    // intensity as slider fractions (defaults: the hue slider's centre 0.5 and 0),
+    // intensity as slider fractions (defaults: the dock's sliders, else 0.5 and 0),
     // and the film-type combo's current number (default: the registered dock
     // service's choice, else 0).
     virtual float GreyScaleHue() const;
@@ -59,6 +60,14 @@ public:
     virtual bool AutoUndoBeforeRetouch() const;
     virtual void SetUndo();
     virtual bool ShowRetouchWindow(unsigned short* buffer, int width, int height);
+
+    // The main window's post-processing view action ("Tonemapping/Post-Processing").
+    // Default: off, there is no view.
+    virtual bool IsPostProcessingViewOn() const;
+    // Writes the current result as a web animation, or with `video` as a video, through
+    // the main window (which asks for the target and reports every failure).
+    // Default: nothing is written.
+    virtual void CalcWebAnim(bool video, int quality, const QString& author, const QString& title);
 };
 
 // The registered host, else an object with the defaults above.

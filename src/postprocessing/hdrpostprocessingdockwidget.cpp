@@ -45,7 +45,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("Clear Data");
 
     for (SOptimizerSlider& s : m_aOptimizerSliders)
-        s.fSecond = s.fThird;
+        s.fTrend = s.fStoredTrend;
     StepDone("SetupOptimizerTrends");
 
     InitializeEditingMode();

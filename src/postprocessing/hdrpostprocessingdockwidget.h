@@ -18,6 +18,11 @@
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
+//   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
+//   hdrpostprocessingdockwidget_colortones.cpp the colour tones "Farbtonungen"
+//   hdrpostprocessingdockwidget_structure.cpp  the structure assistant "Struktur-Assistent"
+//   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
+//   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -67,6 +72,7 @@ class _QListWidget;
 class _QRadarLabel;
 namespace GUI {
 class CComboBox;
+class QLineEditExt;
 }
 
 // The dock is the program's Services::IPostProcessingDock and Model::INoiseDisplay
@@ -197,7 +203,7 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
-    // Grey conversion: the reset button is enabled while the sliders are off their defaults.
+    // Grey conversion: the reset button is enabled while hue and intensity are not neutral.
     void SetGreyScaleResetEnabled();
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
     float FilmTypeGrainStrength(int filmType) const;
@@ -205,14 +211,16 @@ public:
     // daylight), and sets the engine's mode from the checked button.
     void setTonemappingMultipleButtonStateByMode();
     void setTonemappingMultipleModeByButtonState();
-    // Structure assistant: its type 0..10 and its five sliders, set without signals.
-    int getStructureType() const { return m_iStructureType; }
+    // Structure assistant: its type 0..10 (the highest checked type button, 0 for none)
+    // and its five sliders, set without signals.
+    int getStructureType() const;
     void setStructureType(int type);
     void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
     // The remembered positions of structure sliders 1 to 4 for each type.
     float StructureRecoverValue(int type, int slider) const { return m_fStructureValues[type][slider]; }
-    // The optimum the optimizer computed for its slider i.
+    // The optimum last handed to optimizer row i, and the user's deviation from it.
     float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
+    float OptimizerTrend(int i) const { return m_aOptimizerSliders[i].fTrend; }
 
     // ---- Denoise area (hdrpostprocessingdockwidget_denoise.cpp) ------------------
     // Display mode 0 RGB .. 6 difference (the last checked button wins).
@@ -314,7 +322,7 @@ public:
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
     // The tool areas' controls, named after their widgets (children of their groups).
-    HDRSlider* GreyScaleColorSlider = nullptr;      // "Farbton", centred at 0°
+    HDRSlider* GreyScaleColorSlider = nullptr;      // "Farbton", 0..360°, neutral at 180°
     HDRSlider* GreyScaleSaturationSlider = nullptr; // "Intensität"
     QPushButton* GreyScaleResetButton = nullptr;
     GUI::CComboBox* FilmTypComboBox = nullptr;      // the film-type number is each entry's user data
@@ -396,6 +404,141 @@ private:
     // starting entry comes back. `select` makes an entry current with the combo's
     // signals blocked and takes it over without computing.
     void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
+
+public:
+    // ---- Grey conversion, colour tones, structure, optimizer and web animation ------
+    // Grey conversion: the filter buttons white, red, orange, yellow, green, cyan, blue, violet.
+    QPushButton* GreyScaleFilterButton[8] = {};
+    // The colour-spectrum members have no effect; the values are all 0.5.
+    void SetFarbSpektrumSliderVisibility() {}
+    void SetFarbSpektrumResetEnabled() {}
+    void FarbSpectrumResetSlider() {}
+    static void GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4, float* v5,
+                                           float* v6, float* v7);
+
+    // Colour tones: the checked tone 1..8 (0 for none), the sliders as fractions, the tone
+    // colour at the hue and its complement half a turn away (null outputs are skipped).
+    QPushButton* ColorTonesResetButton = nullptr;
+    QPushButton* ColorTonesButton[8] = {};
+    HDRSlider* ColorTonesOpacitySlider = nullptr;    // "Deckkraft"
+    HDRSlider* ColorTonesSaturationSlider = nullptr; // "Sättigung"
+    HDRSlider* ColorTonesAngleSlider = nullptr;      // "Farbton", 0..360°
+    int GetColorTonesMode() const;
+    float GetColorTonesAngle() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesIntensity() const;
+    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    bool GetColorTonesColors(float a[3], float b[3]) const override;
+    // The colour raised to the power p + 0.01 and scaled to length 1.
+    static void SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG, float* outB);
+    using Services::IPostProcessingDock::SaturateColorTones;
+    void SetColorTonesSaturationSliderStylesheet();
+    void UpdateColorTonesArea();
+
+    // Structure assistant: type buttons 0..10, the show, to-zero and to-full buttons,
+    // the two separators and each class's display colour 0xRRGGBB.
+    QPushButton* m_pStructureTypButtons[11] = {};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    QWidget* m_pStructureSeparator[2] = {};
+    int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+    // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
+    // pipeline's optimizer passes read them, and the setters of a row's optimum.
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    int OptimizerType() const override;
+    float OptimizerOpacity() const override;
+    bool IsOptimizeButtonOn(int which) const override;
+    float OptimizeOffset(int which) const override;
+    void SetOptimizeDenoiseSliderValueF(float optimum) override;
+    void SetOptimizeGammaSliderValueF(float optimum) override;
+    void SetOptimizeContrastSliderValueF(float optimum) override;
+    void SetOptimizeColorSliderValueF(float optimum) override;
+    void SetOptimizeSharpenSliderValueF(float optimum) override;
+    // The groove's gradient stops: a light band between optimum o and value v.
+    static QString CalcOptimizeSliderStylesheet(float o, float v);
+    // Deletes "optimizer.ini" and every trend; recomputes while the post-processing view is on.
+    void OptimizeReset();
+    // Without effect in this edition.
+    void OptimizerDataToSettings() {}
+    float GetSingleTrendFromSettings(const QString&) { return 0.0f; }
+    void EnableOptimizerResetButton() {}
+    void RememberOptimizerForBatchProcessing() {}
+    void RecoverOptimizerForBatchProcessing() {}
+    void SetAllOptimizerButtonsActive() {}
+    void SetAllOptimizerButtonsInActive() {}
+    void SetAllActiveInactiveButtonState() {}
+    void OptimizerAllTrendsFromSettings() {}
+    void SetupOptimizeSlidersByButtons() {}
+
+    // Web animation: title, author and the JPEG quality 10..100 of the slider.
+    GUI::QLineEditExt* WebAnimTitleLineEdit = nullptr;
+    GUI::QLineEditExt* WebAnimAutorLineEdit = nullptr;
+    HDRSlider* WebAnimQualitySlider = nullptr;
+    QPushButton* WebAnimSaveButton = nullptr;
+    int WebAnimQuality() const;
+    // Without effect in this edition.
+    void SetWebAnimDetailsByButtonsState() {}
+    void InitializeVRMLExportArea() {}
+
+public slots:
+    void farbfilterButtonClicked();
+    void GreyScaleChanged();
+    void farbspektrumSliderChanged() {}
+    void farbspectrumButtonClicked() {}
+    void farbspectrumResetButtonClicked() {}
+    void ColorTonesChanged();
+    void colortonesButtonClicked();
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
+    void optimizeGammaButtonClicked() { OptimizeRowButtonClicked(1); }
+    void optimizeContrastButtonClicked() { OptimizeRowButtonClicked(2); }
+    void optimizeColorButtonClicked() { OptimizeRowButtonClicked(3); }
+    void optimizeSharpenButtonClicked() { OptimizeRowButtonClicked(4); }
+    void optimizeDenoiseSliderChanged() { OptimizeRowSliderChanged(0); }
+    void optimizeGammaSliderChanged() { OptimizeRowSliderChanged(1); }
+    void optimizeContrastSliderChanged() { OptimizeRowSliderChanged(2); }
+    void optimizeColorSliderChanged() { OptimizeRowSliderChanged(3); }
+    void optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(4); }
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+
+private:
+    // A rich tool tip from a key of the dock's translation context.
+    static QString AreaToolTip(const char* key);
+    // A fixed-size button with a theme icon (none for a null name), appended to a row.
+    QPushButton* AddIconButton(QHBoxLayout* row, const QString& toolTip, const char* icon, int width, int height);
+    // Hands the structure data to every preset, then recomputes (with the thumbnails
+    // stopped and restarted when `previews`).
+    void HandOnStructureData(int type, bool previews);
+    void StoreStructureRecover(int type);
+    void SetStructureStrengths(float value);
+    void SetOptimizeRowOptimum(int row, float optimum);
+    void OptimizeRowButtonClicked(int row);
+    void OptimizeRowSliderChanged(int row);
+    void BuildOptimizerRows(QVBoxLayout* layout);
 
 public:
 
@@ -560,9 +703,6 @@ private:
                                 const QString& gradient, const QString& toolTip, float centre);
     // Recomputes the current preset with the preset thumbnails stopped, then restarts them.
     void RefreshWithPreviews();
-    // A slider of a tool area, added to the group's layout.
-    HDRSlider* AddToolAreaSlider(QGroupBox* group, const QString& name, int min, int max, bool centred);
-    QPushButton* AddToolAreaButton(QGroupBox* group, const QString& text);
     // The project keys (hdrpostprocessingdockwidget_project.cpp).
     void LoadFilterKeys(QSettings& settings);
     void LoadToolAreaKeys(QSettings& settings);
@@ -608,11 +748,11 @@ private:
     EditorExport::SButtons m_ExportButtons;
     HDRCollapsible* m_pRadarSection = nullptr;
     float m_fStructureValues[11][4] = {};
-    int m_iStructureType = 0;
+    // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;
-        float fSecond = 0.f;
-        float fThird = 0.f;
+        float fTrend = 0.f;
+        float fStoredTrend = 0.f;
     } m_aOptimizerSliders[5];
     QVector<QGroupBox*> m_vecToolAreaGroups;
 };

@@ -68,7 +68,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     for (int i = 0; i < 5; ++i)
         set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), OptimizerButton[i]->isChecked());
     for (int i = 0; i < 5; ++i)
-        set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerSlider[i]->GetValueF() - OptimizerOptimum(i));
+        set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerTrend(i));
     set("RadarActualX", m_fRadarX);
     set("RadarActualY", m_fRadarY);
     set("RadarMode", m_iRadarMode);

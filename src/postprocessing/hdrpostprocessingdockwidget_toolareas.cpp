@@ -1,8 +1,8 @@
-// The dock's tool areas that hold only the controls a project keeps (grey
-// conversion, structure and optimizer assistants, web-animation area), the two editing-mode buttons in the title area, and the builders the
-// areas share: a titled group box per area in the content layout (the groups the
-// modes show and hide), its sliders and buttons, and the refresh that stops and
-// restarts the preset thumbnails around a recomputation.
+// The two editing-mode buttons in the title area, the editor export buttons,
+// and the builders the tool areas share: a titled group box per area in the
+// content layout (the groups the modes show and hide), its percent sliders, and
+// the refresh that stops and restarts the preset thumbnails around a
+// recomputation.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,22 +30,6 @@ QGroupBox* HDRPostProcessingDockWidget::AddToolAreaGroup(const QString& title)
     m_pContentLayout->addWidget(group);
     m_vecToolAreaGroups.append(group);
     return group;
-}
-
-HDRSlider* HDRPostProcessingDockWidget::AddToolAreaSlider(QGroupBox* group, const QString& name, int min, int max,
-                                                          bool centred)
-{
-    auto* slider = new HDRSlider(group, name, QString(), QString(), QString(), min, max, centred);
-    group->layout()->addWidget(slider);
-    return slider;
-}
-
-QPushButton* HDRPostProcessingDockWidget::AddToolAreaButton(QGroupBox* group, const QString& text)
-{
-    auto* button = new QPushButton(text, group);
-    button->setCheckable(true);
-    group->layout()->addWidget(button);
-    return button;
 }
 
 QGroupBox* HDRPostProcessingDockWidget::NewToolAreaGroup(const QString& title, const QString& toolTip)
@@ -70,6 +55,20 @@ HDRSlider* HDRPostProcessingDockWidget::AddPercentSlider(QGroupBox* group, const
     // Typed values settle for 400 ms before they count: every one recomputes the image.
     slider->InnerSlider()->m_dInputDelay = 400.0;
     return slider;
+}
+
+QString HDRPostProcessingDockWidget::AreaToolTip(const char* key) { return OperatorCatalogue::ToolTip(tr(key)); }
+
+QPushButton* HDRPostProcessingDockWidget::AddIconButton(QHBoxLayout* row, const QString& toolTip, const char* icon,
+                                                        int width, int height)
+{
+    auto* button = new QPushButton(this);
+    button->setToolTip(toolTip);
+    if (icon)
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+    button->setFixedSize(width, height);
+    row->addWidget(button);
+    return button;
 }
 
 // Stops the preset thumbnails around the recomputation and restarts them, the current one first.
@@ -137,62 +136,6 @@ void HDRPostProcessingDockWidget::exportPSButtonClicked() { EditorExport::Send()
 void HDRPostProcessingDockWidget::exportPSEButtonClicked() { EditorExport::Send(); }
 void HDRPostProcessingDockWidget::exportCancelButtonClicked() { EditorExport::Cancel(); }
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
-{
-    QGroupBox* group = AddToolAreaGroup(tr("Grauwandlung"));
-    GreyScaleColorSlider = AddToolAreaSlider(group, tr("Farbton"), -180, 180, true);
-    GreyScaleColorSlider->SetValueF(0.5f);
-    GreyScaleSaturationSlider = AddToolAreaSlider(group, tr("Intensität"), 0, 100, false);
-    GreyScaleResetButton = new QPushButton(tr("Zurücksetzen"), group);
-    group->layout()->addWidget(GreyScaleResetButton);
-    SetGreyScaleResetEnabled();
-}
-
-void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled()
-{
-    GreyScaleResetButton->setEnabled(GreyScaleColorSlider->GetValueInt() != 0 ||
-                                     GreyScaleSaturationSlider->GetValueInt() != 0);
-}
-
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
-{
-    QGroupBox* group = AddToolAreaGroup(tr("Struktur-Assistent"));
-    StructureDetectionSmoothSlider = AddToolAreaSlider(group, tr("Glättung"), 0, 100, false);
-    for (HDRSlider*& slider : StructureDetectionSlider)
-        slider = AddToolAreaSlider(group, QString(), 0, 100, false);
-    setStructureType(0);
-    setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
-}
-
-void HDRPostProcessingDockWidget::setStructureType(int type) { m_iStructureType = qBound(0, type, 10); }
-
-void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
-{
-    const float values[5] = {smooth, v1, v2, v3, v4};
-    HDRSlider* const sliders[5] = {StructureDetectionSmoothSlider, StructureDetectionSlider[0],
-                                   StructureDetectionSlider[1], StructureDetectionSlider[2],
-                                   StructureDetectionSlider[3]};
-    for (int i = 0; i < 5; ++i) {
-        const QSignalBlocker block(sliders[i]);
-        sliders[i]->SetValueF(values[i]);
-    }
-}
-
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
-{
-    QGroupBox* group = AddToolAreaGroup(tr("Optimierungs-Assistent"));
-    m_pOptimizeOpacitySlider = AddToolAreaSlider(group, tr("Deckkraft"), 0, 100, false);
-    const char* const names[5] = {QT_TR_NOOP("optimale Entrauschung"), QT_TR_NOOP("optimaler Tonwert"),
-                                  QT_TR_NOOP("optimale Klarheit"), QT_TR_NOOP("optimale Dynamik"),
-                                  QT_TR_NOOP("optimale Schärfe")};
-    for (int i = 0; i < 5; ++i) {
-        OptimizerButton[i] = AddToolAreaButton(group, tr(names[i]));
-        OptimizerSlider[i] = AddToolAreaSlider(group, QString(), 0, 100, false);
-    }
-}
-
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea() { AddToolAreaGroup(tr("Web-Animationen")); }
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (m_pSearchLineEdit)

@@ -163,7 +163,6 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     EXPECT_FALSE(dock.RadiusDisplayButton()->isChecked());
     EXPECT_FALSE(dock.TonemappingSection()->IsOpened());
     EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
-    EXPECT_EQ(dock.GreyScaleColorSlider->GetValueInt(), 0);
     EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
     EXPECT_FALSE(dock.GreyScaleResetButton->isEnabled());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
@@ -187,7 +186,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"hue alone is ignored",
          {{"GreyScaleColor", 0.2f}},
          [&] {
-             EXPECT_EQ(dock.GreyScaleColorSlider->GetValueInt(), 0);
+             EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
              EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
          }},
         {"grey conversion and source noise",
@@ -208,7 +207,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"no numbers",
          {{"GreyScaleColor", "nan"}, {"GreyScaleSaturation", "abc"}, {"DeNoiseBeforeIso", "inf"}},
          [&] {
-             EXPECT_EQ(dock.GreyScaleColorSlider->GetValueInt(), 0);
+             EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
              EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
              EXPECT_FLOAT_EQ(dock.GetDeNoiseBeforeIso(), 123.0f);
          }},

@@ -6,6 +6,8 @@
 
 #include "mainwindow/output/output_anim.h"
 #include "mainwindow/pending/cropwindow.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "widgets/GUI_Controls.h"
 #include "support/testpaths.h"
 
 #include <FreeImage.h>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -478,6 +481,25 @@ TEST_F(AnimRoad, VideoOfTheDocument)
     if (probe.isEmpty())
         GTEST_SKIP() << "ffprobe is not installed";
     EXPECT_EQ(probe.trimmed(), "800,600,14");
+}
+
+// The post-processing dock's save button hands its title and author to the same writer.
+TEST_F(AnimRoad, TheDocksSaveButtonWritesTheWebAnimation)
+{
+    LoadDocument("dock.jpg", 800, 400);
+    const QString chosen = Path("dockweb");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    AnswerFileDialog(chosen);
+    AcceptCropWindow();
+    HDRPostProcessingDockWidget* dock = window_->m_pPostProcessingDockWidget;
+    QTest::keyClicks(dock->WebAnimTitleLineEdit, QStringLiteral("Abend"));
+    QTest::keyClicks(dock->WebAnimAutorLineEdit, QStringLiteral("Anna"));
+    dock->WebAnimSaveButton->click();
+    ASSERT_EQ(catcher_.urls.size(), 1);
+    const QString page = catcher_.urls.first().toLocalFile();
+    EXPECT_TRUE(page.startsWith(chosen + "/")) << page.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(page)).contains("> Abend - Anna</br>"));
+    EXPECT_EQ(Counter(*window_, "m_iWebAnimCreated"), 1);
 }
 
 #include "test_output_anim.moc"

@@ -34,8 +34,18 @@ const char* const kDockIcons[] = {
     "NoiseShowAreas", "NoisePresetSelect", "NoisePresetSelectSharpen", "NoiseCustomSelect", "DeNoiseRGB_01ShowRGB",
     "DeNoiseRGB_02ShowLum", "DeNoiseRGB_03ShowCol", "DeNoiseRGB_04ShowRed", "DeNoiseRGB_05ShowGreen",
     "DeNoiseRGB_06ShowBlue", "DeNoiseRGB_07ShowDifference",
-    // Film types and retouch.
-    "FilmTypeToDefault", "FilmTypPre", "FilmTypPost", "StencilView"};
+    // Grey conversion, colour tones, structure and optimizer assistants, web animation.
+    "FarbfilterToDefault", "Farbfilter_weiss", "Farbfilter_rot", "Farbfilter_orange", "Farbfilter_gelb",
+    "Farbfilter_grun", "Farbfilter_cyan", "Farbfilter_blau", "Farbfilter_violett", "Farbtonung1", "Farbtonung2",
+    "Farbtonung3", "Farbtonung4", "Farbtonung5", "Farbtonung6", "Farbtonung7", "Farbtonung8", "StrukturTyp_01_Wiese",
+    "StrukturTyp_02_Altstadt", "StrukturTyp_03_Strand", "StrukturTyp_04_Blume", "StrukturTyp_05_Wald",
+    "StrukturTyp_06_Wuste", "StrukturTyp_07_Schneeberg", "StrukturTyp_08_Sharpness", "StrukturTyp_09_Luminanz",
+    "StrukturTyp_10_Saturation", "StructureShowDetection", "StrukturSetValue", "ResetOptimizer",
+    "OptimizerEntrauschen", "OptimizerTonwert", "OptimizerKlarheity", "OptimizerColor", "OptimizerScharf", "AnimWeb",
+    // Film types.
+    "FilmTypeToDefault", "FilmTypPre", "FilmTypPost",
+    // Retouch.
+    "StencilView"};
 
 // The denoise area's colour swatches: drawn at build time into the theme's
 // build folder, not compiled into the resources.

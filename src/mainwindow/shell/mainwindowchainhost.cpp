@@ -6,6 +6,7 @@
 #include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QObject>
 #include <QPushButton>
@@ -65,6 +66,18 @@ public:
     {
         return m_pWindow->m_pStencilPainter ? m_pWindow->m_pStencilPainter->Show(buffer, width, height)
                                             : m_pPrevious->ShowRetouchWindow(buffer, width, height);
+    }
+    bool IsPostProcessingViewOn() const override
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
+    void CalcWebAnim(bool video, int quality, const QString& author, const QString& title) override
+    {
+        // Automatic frame size, no focal length, light, rotation or stereo effect.
+        if (video)
+            m_pWindow->CalcVideoAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
+        else
+            m_pWindow->CalcWebAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
     }
 
 private:

@@ -1,0 +1,577 @@
+// The post-processing dock's hidden assistants in the real main window: grey
+// conversion, colour tones, the structure assistant, the optimizer and the web
+// animation, driven through their own buttons and sliders as a user would if the
+// areas were shown, with the preset library's presets and the bound preset as
+// the receivers of their values.
+#include "mainwindow/mainwindow_fixture.h"
+
+#include "options/hdroptionswindow.h"
+#include "pipeline/postprocessing.h"
+#include "postprocessing/chainhost.h"
+#include "postprocessing/dockhost.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresethost.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/variantrun.h"
+#include "widgets/hdrslider.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A test's host registered for its scope; the one before comes back at its end.
+template <typename Host>
+class Registered {
+public:
+    Registered(Host* mine, Host* before, void (*set)(Host*)) : m_pBefore(before), m_pSet(set) { set(mine); }
+    ~Registered() { m_pSet(m_pBefore); }
+
+private:
+    Host* m_pBefore;
+    void (*m_pSet)(Host*);
+};
+
+class DockAssistants : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window_ = Make();
+        ASSERT_NE(g_pHDRPresetsDockWidget, nullptr);
+        ASSERT_FALSE(g_pHDRPresetsDockWidget->PresetGroupBoxes().isEmpty()) << "the library has presets";
+        dock()->SetCurrentPostProcessing(&preset_);
+    }
+    void TearDown() override
+    {
+        if (window_)
+            dock()->SetCurrentPostProcessing(nullptr);
+        window_.reset();
+        MainWindowTest::TearDown();
+    }
+    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
+    QSignalSpy* Recomputes()
+    {
+        spy_ = std::make_unique<QSignalSpy>(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        return spy_.get();
+    }
+    static const QVector<HDRPresetGroupBox*>& Tiles() { return g_pHDRPresetsDockWidget->PresetGroupBoxes(); }
+    // What a user's step on the slider reports: one step up from `below`.
+    static void StepTo(HDRSlider* slider, int below)
+    {
+        slider->SetValueInt(below);
+        slider->TriggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    static QString Groove(const QString& stops)
+    {
+        return "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, " + stops + "); }";
+    }
+    void SetConfirmations(bool on)
+    {
+        ASSERT_NE(g_pOptionsWindow, nullptr);
+        const QSignalBlocker block(g_pOptionsWindow->m_pSafetyPromptsCheckBox);
+        g_pOptionsWindow->m_pSafetyPromptsCheckBox->setChecked(on);
+    }
+
+    std::unique_ptr<HDRMainWindow> window_;
+    std::unique_ptr<QSignalSpy> spy_;
+    CPostProcessing preset_;
+};
+
+// ---- Grey conversion ---------------------------------------------------------------------------
+
+TEST_F(DockAssistants, EveryGreyFilterReachesAllPresetsAndRecomputesOnce)
+{
+    const struct {
+        const char* what;
+        QPushButton* button;
+        float hue, intensity;
+        bool resetEnabled;
+    } cases[] = {
+        {"cyan", dock()->GreyScaleFilterButton[5], 0.5f, 0.333f, true},
+        {"red", dock()->GreyScaleFilterButton[1], 0.0f, 0.333f, true},
+        {"orange", dock()->GreyScaleFilterButton[2], 1.0f / 12.0f, 0.333f, true},
+        {"violet", dock()->GreyScaleFilterButton[7], 5.0f / 6.0f, 0.333f, true},
+        {"white", dock()->GreyScaleFilterButton[0], 0.5f, 0.0f, false},
+        {"white again", dock()->GreyScaleFilterButton[0], 0.5f, 0.0f, false},
+        {"blue", dock()->GreyScaleFilterButton[6], 2.0f / 3.0f, 0.333f, true},
+        {"reset", dock()->GreyScaleResetButton, 0.5f, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy* recomputes = Recomputes();
+        c.button->click();
+        const float hue = dock()->GreyScaleColorSlider->GetValueF();
+        const float intensity = dock()->GreyScaleSaturationSlider->GetValueF();
+        // The sliders hold whole degrees and percent.
+        EXPECT_NEAR(hue, c.hue, 1.0f / 360.0f);
+        EXPECT_NEAR(intensity, c.intensity, 1.0f / 300.0f);
+        EXPECT_EQ(dock()->GreyScaleResetButton->isEnabled(), c.resetEnabled);
+        EXPECT_EQ(recomputes->count(), 1) << "every click recomputes once";
+        EXPECT_FLOAT_EQ(preset_.GetGreyScaleColor(), hue);
+        EXPECT_FLOAT_EQ(preset_.GetGreyScaleSaturation(), intensity);
+        for (HDRPresetGroupBox* tile : Tiles()) {
+            EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleColor(), hue);
+            EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleSaturation(), intensity);
+        }
+    }
+    EXPECT_FLOAT_EQ(dock()->GreyScaleColorSlider->GetValueF(), 0.5f);
+    EXPECT_FLOAT_EQ(dock()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
+}
+
+TEST_F(DockAssistants, CyanIsAThirdAtTheNeutralHueAndABoundPresetTakesTheSliders)
+{
+    dock()->GreyScaleFilterButton[5]->click();
+    EXPECT_FLOAT_EQ(dock()->GreyScaleColorSlider->GetValueF(), 0.5f);
+    EXPECT_NEAR(dock()->GreyScaleSaturationSlider->GetValueF(), 1.0f / 3.0f, 1e-6f);
+    EXPECT_TRUE(dock()->GreyScaleResetButton->isEnabled());
+    // A hue off neutral with no intensity still counts as a change.
+    dock()->GreyScaleFilterButton[0]->click();
+    EXPECT_FALSE(dock()->GreyScaleResetButton->isEnabled());
+    StepTo(dock()->GreyScaleColorSlider, 180);
+    EXPECT_FLOAT_EQ(dock()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
+    EXPECT_TRUE(dock()->GreyScaleResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(preset_.GetGreyScaleColor(), dock()->GreyScaleColorSlider->GetValueF());
+
+    CPostProcessing other;
+    dock()->SetCurrentPostProcessing(&other);
+    EXPECT_FLOAT_EQ(other.GetGreyScaleColor(), dock()->GreyScaleColorSlider->GetValueF());
+    EXPECT_FLOAT_EQ(other.GetGreyScaleSaturation(), 0.0f);
+    dock()->SetCurrentPostProcessing(&preset_);
+}
+
+TEST_F(DockAssistants, AGreyFilterWithoutABoundPresetReachesOnlyTheLibrary)
+{
+    dock()->SetCurrentPostProcessing(nullptr);
+    QSignalSpy* recomputes = Recomputes();
+    dock()->GreyScaleFilterButton[1]->click();
+    EXPECT_EQ(recomputes->count(), 0) << "nothing is bound to recompute";
+    EXPECT_FLOAT_EQ(preset_.GetGreyScaleSaturation(), 0.0f);
+    EXPECT_FLOAT_EQ(Tiles().first()->PostProcessing()->GetGreyScaleSaturation(),
+                    dock()->GreyScaleSaturationSlider->GetValueF());
+}
+
+// ---- Colour tones ------------------------------------------------------------------------------
+
+TEST_F(DockAssistants, TheToneColourAndItsComplementFollowTheHue)
+{
+    const struct {
+        float hue;
+        float tone[3], complement[3];
+    } cases[] = {
+        {0.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
+        {0.5f, {0.1f, 1.0f, 1.0f}, {1.0f, 0.1f, 0.1f}},
+        {1.0f / 12.0f, {1.0f, 0.55f, 0.1f}, {0.1f, 0.55f, 1.0f}},
+        {1.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hue);
+        dock()->ColorTonesAngleSlider->SetValueF(c.hue);
+        float a[3], b[3];
+        dock()->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(a[k], c.tone[k], 1e-5f);
+            EXPECT_NEAR(b[k], c.complement[k], 1e-5f);
+        }
+        // The pipeline's view of the same colours.
+        float pa[3], pb[3];
+        const Services::IPostProcessingDock* service = dock();
+        ASSERT_TRUE(service->GetColorTonesColors(pa, pb));
+        EXPECT_EQ(std::vector<float>(pa, pa + 3), std::vector<float>(a, a + 3));
+        EXPECT_EQ(std::vector<float>(pb, pb + 3), std::vector<float>(b, b + 3));
+    }
+    dock()->GetColorTonesColors(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(DockAssistants, SaturatingBlackAndWhite)
+{
+    for (const float p : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(p);
+        float r = -1, g = -1, b = -1;
+        HDRPostProcessingDockWidget::SaturateColorTones(0, 0, 0, p, &r, &g, &b);
+        EXPECT_EQ(std::vector<float>({r, g, b}), std::vector<float>({0.0f, 0.0f, 0.0f}));
+        HDRPostProcessingDockWidget::SaturateColorTones(1, 1, 1, p, &r, &g, &b);
+        for (const float v : {r, g, b})
+            EXPECT_NEAR(v, 1.0f / std::sqrt(3.0f), 1e-6f);
+        HDRPostProcessingDockWidget::SaturateColorTones(1, 1, 1, p, nullptr, nullptr, nullptr);
+    }
+}
+
+TEST_F(DockAssistants, AToneButtonSetsItsSlidersAndTheResetLeavesNothingChecked)
+{
+    QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Farbtonungen"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isVisibleTo(dock()));
+    EXPECT_FALSE(dock()->ColorTonesResetButton->isEnabled());
+    const struct {
+        int button;
+        float opacity, saturation, hue;
+    } tones[] = {{2, 0.75f, 0.75f, 0.65f}, {8, 0.5f, 0.35f, 0.0f}, {8, 0.5f, 0.35f, 0.0f}, {4, 0.5f, 0.6f, 0.5f}};
+    for (const auto& t : tones) {
+        SCOPED_TRACE(t.button);
+        QSignalSpy* recomputes = Recomputes();
+        dock()->ColorTonesButton[t.button - 1]->click();
+        EXPECT_EQ(recomputes->count(), 1);
+        EXPECT_EQ(dock()->GetColorTonesMode(), t.button);
+        EXPECT_TRUE(dock()->ColorTonesButton[t.button - 1]->isChecked()) << "a second click keeps it checked";
+        EXPECT_NEAR(dock()->GetColorTonesIntensity(), t.opacity, 0.01f);
+        EXPECT_NEAR(dock()->GetColorTonesSaturation(), t.saturation, 0.01f);
+        EXPECT_NEAR(dock()->GetColorTonesAngle(), t.hue, 1.0f / 360.0f);
+        EXPECT_TRUE(dock()->ColorTonesAngleSlider->isVisibleTo(area));
+        EXPECT_TRUE(dock()->ColorTonesResetButton->isEnabled());
+        EXPECT_NEAR(dock()->ColorTonesSaturationSlider->GetCenterValueF(), dock()->GetColorTonesSaturation(), 0.011f);
+    }
+    const QString toned = dock()->ColorTonesSaturationSlider->InnerSlider()->styleSheet();
+    EXPECT_TRUE(toned.contains("stop:1.0 #")) << toned.toStdString();
+
+    QSignalSpy* recomputes = Recomputes();
+    dock()->ColorTonesResetButton->click();
+    EXPECT_EQ(recomputes->count(), 1) << "the reset still recomputes, once";
+    EXPECT_EQ(dock()->GetColorTonesMode(), 0);
+    for (QPushButton* button : dock()->ColorTonesButton)
+        EXPECT_FALSE(button->isChecked());
+    for (HDRSlider* slider :
+         {dock()->ColorTonesOpacitySlider, dock()->ColorTonesSaturationSlider, dock()->ColorTonesAngleSlider}) {
+        EXPECT_FLOAT_EQ(slider->GetValueF(), 0.0f);
+        EXPECT_FALSE(slider->isVisibleTo(area));
+    }
+    EXPECT_FALSE(dock()->ColorTonesResetButton->isEnabled());
+}
+
+// ---- Structure assistant -----------------------------------------------------------------------
+
+TEST_F(DockAssistants, TypeEightShowsThreeClassesWithTheirCaptionsAndColours)
+{
+    QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Struktur-Assistent"));
+    ASSERT_NE(area, nullptr);
+    dock()->setStructureType(3);
+    const QString typeThreeGroove = dock()->StructureDetectionSlider[0]->InnerSlider()->styleSheet();
+    dock()->setStructureType(8);
+    EXPECT_EQ(dock()->getStructureType(), 8);
+    const QStringList captions = {"hohe Schärfe", "mittlere Schärfe", "geringe Schärfe"};
+    const int colours[4] = {0xDF1F1F, 0x1FDF1F, 0x1F1FDF, 0x0F0F0F};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dock()->m_iStructureColors[i], colours[i]);
+        EXPECT_EQ(dock()->StructureDetectionSlider[i]->isVisibleTo(area), i < 3);
+        EXPECT_EQ(dock()->StructureDetectionSlider[i]->GetName(), i < 3 ? captions[i] : QStringLiteral("leer"));
+    }
+    EXPECT_TRUE(dock()->m_pStructureToFullButton->isEnabled());
+    EXPECT_TRUE(dock()->StructureDetectionSmoothSlider->isVisibleTo(area));
+
+    // Back to none: hidden, "leer", the grooves of the last type kept.
+    dock()->setStructureType(3);
+    dock()->setStructureType(0);
+    EXPECT_EQ(dock()->StructureDetectionSlider[0]->GetName(), QStringLiteral("leer"));
+    EXPECT_FALSE(dock()->StructureDetectionSlider[0]->isVisibleTo(area));
+    EXPECT_EQ(dock()->StructureDetectionSlider[0]->InnerSlider()->styleSheet(), typeThreeGroove);
+    EXPECT_FALSE(dock()->m_pStructureShowButton->isEnabled());
+    EXPECT_EQ(dock()->m_iStructureColors[0], 0xFFFFFF);
+
+    // A type outside 0..10 checks nothing, which reads as type 0.
+    dock()->setStructureType(11);
+    EXPECT_EQ(dock()->getStructureType(), 0);
+    for (QPushButton* button : dock()->m_pStructureTypButtons)
+        EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(DockAssistants, EachStructureTypeRemembersItsStrengths)
+{
+    HDRSlider* const* s = dock()->StructureDetectionSlider;
+    dock()->m_pStructureTypButtons[2]->click();
+    ASSERT_EQ(dock()->getStructureType(), 2);
+    const float set[4] = {0.3f, 0.4f, 0.5f, 0.6f};
+    for (int i = 0; i < 4; ++i)
+        StepTo(s[i], int(std::lround(set[i] * 100.0f)) - 10);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_FLOAT_EQ(s[i]->GetValueF(), set[i]);
+
+    dock()->m_pStructureTypButtons[5]->click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(s[i]->GetValueF(), 1.0f) << "type 5 starts at full strength";
+    dock()->m_pStructureTypButtons[2]->click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(s[i]->GetValueF(), set[i]) << "type 2 brings its strengths back";
+
+    // The strengths the to-full button set are the type's own from then on.
+    dock()->m_pStructureToFullButton->click();
+    dock()->m_pStructureTypButtons[2]->click();
+    EXPECT_EQ(dock()->getStructureType(), 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(s[i]->GetValueF(), 1.0f);
+}
+
+TEST_F(DockAssistants, ToZeroHandsOnOnlyAChange)
+{
+    dock()->m_pStructureTypButtons[1]->click();
+    QSignalSpy* recomputes = Recomputes();
+    dock()->m_pStructureToZeroButton->click();
+    EXPECT_EQ(recomputes->count(), 1);
+    for (HDRSlider* slider : dock()->StructureDetectionSlider)
+        EXPECT_FLOAT_EQ(slider->GetValueF(), 0.0f);
+    CPostProcessing* tile = Tiles().first()->PostProcessing();
+    EXPECT_FLOAT_EQ(tile->m_fStructure[1], 0.0f);
+
+    tile->m_fStructure[1] = 0.77f; // a mark the next hand-on would overwrite
+    recomputes = Recomputes();
+    dock()->m_pStructureToZeroButton->click();
+    EXPECT_EQ(recomputes->count(), 0);
+    EXPECT_FLOAT_EQ(tile->m_fStructure[1], 0.77f) << "nothing handed on";
+}
+
+TEST_F(DockAssistants, EveryPresetReceivesTheElevenStructureValues)
+{
+    dock()->m_pStructureTypButtons[9]->click();
+    StepTo(dock()->StructureDetectionSmoothSlider, 30);
+    StepTo(dock()->StructureDetectionSlider[2], 50);
+    QSignalSpy* recomputes = Recomputes();
+    dock()->m_pStructureShowButton->click();
+    EXPECT_EQ(recomputes->count(), 1);
+    for (HDRPresetGroupBox* box : Tiles()) {
+        const CPostProcessing* p = box->PostProcessing();
+        EXPECT_EQ(p->m_iStructureType, 9);
+        EXPECT_FLOAT_EQ(p->m_fStructure[0], 0.4f);
+        EXPECT_EQ(std::vector<float>(p->m_fStructure + 1, p->m_fStructure + 5),
+                  std::vector<float>({1.0f, 1.0f, 0.6f, 1.0f}));
+        EXPECT_TRUE(p->m_bStructure);
+        EXPECT_EQ(std::vector<int>(p->m_iStructure, p->m_iStructure + 4),
+                  std::vector<int>({0xDFDF7F, 0xBFBFBF, 0x1F1F7F, 0x0F0F0F}));
+    }
+}
+
+// ---- Optimizer ---------------------------------------------------------------------------------
+
+TEST_F(DockAssistants, TheOptimizerGrooveShowsOptimumAndTrend)
+{
+    const struct {
+        float o, v;
+        QString stops;
+    } cases[] = {
+        {0.5f, 0.5f,
+         "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.501000 #5f5f5f, stop:1 #5f5f5f"},
+        {0.5f, 0.6f,
+         "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.600000 #bfbfbf, stop:0.601000 #5f5f5f, "
+         "stop:1 #5f5f5f"},
+        {0.503f, 0.5f,
+         "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #9f9f9f, stop:0.503000 #9f9f9f, stop:0.504000 #5f5f5f, "
+         "stop:1 #5f5f5f"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(c.o, c.v), c.stops);
+
+    // Through the rows' setters: 0.503 lands on 50 %, below its optimum.
+    Services::IPostProcessingDock* service = dock();
+    service->SetOptimizeGammaSliderValueF(0.503f);
+    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[1]->GetValueF(), 0.5f);
+    EXPECT_EQ(dock()->OptimizerSlider[1]->InnerSlider()->styleSheet(), Groove(cases[2].stops));
+    // 0.7 with the trend 0.5 puts the slider at 100 %, drawn at 0.99.
+    service->SetOptimizeSharpenSliderValueF(0.5f);
+    StepTo(dock()->OptimizerSlider[4], 95);
+    ASSERT_FLOAT_EQ(dock()->OptimizerTrend(4), 0.5f);
+    service->SetOptimizeSharpenSliderValueF(0.7f);
+    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[4]->GetValueF(), 1.0f);
+    EXPECT_EQ(dock()->OptimizerSlider[4]->InnerSlider()->styleSheet(),
+              Groove(HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(0.7f, 0.99f)));
+    EXPECT_NEAR(dock()->OptimizerSlider[4]->GetCenterValueF(), 0.7f, 0.011f);
+}
+
+TEST_F(DockAssistants, TheTrendOutlivesNewOptimaAndSwitchingOnBringsBackTheStoredOne)
+{
+    Services::IPostProcessingDock* service = dock();
+    service->SetOptimizeContrastSliderValueF(0.5f);
+    QSignalSpy* recomputes = Recomputes();
+    StepTo(dock()->OptimizerSlider[2], 25);
+    EXPECT_EQ(recomputes->count(), 1);
+    EXPECT_NEAR(service->OptimizeOffset(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST), -0.2f, 1e-6f);
+    for (const float optimum : {0.6f, 0.9f, 0.1f}) {
+        service->SetOptimizeContrastSliderValueF(optimum);
+        EXPECT_NEAR(dock()->OptimizerSlider[2]->GetValueF(), std::max(optimum - 0.2f, 0.0f), 0.011f);
+        EXPECT_NEAR(dock()->OptimizerTrend(2), -0.2f, 1e-6f) << "the trend is kept";
+    }
+    EXPECT_EQ(recomputes->count(), 1) << "a new optimum computes nothing";
+
+    dock()->OptimizerButton[2]->click();
+    EXPECT_TRUE(service->IsOptimizeButtonOn(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST));
+    EXPECT_FLOAT_EQ(dock()->OptimizerTrend(2), 0.0f) << "switching on brings back the stored trend";
+    EXPECT_EQ(recomputes->count(), 2);
+    StepTo(dock()->OptimizerSlider[2], 50);
+    dock()->OptimizerButton[2]->click();
+    EXPECT_FALSE(service->IsOptimizeButtonOn(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST));
+    EXPECT_GT(dock()->OptimizerTrend(2), 0.0f) << "switching off keeps the trend";
+
+    // "Alle aktivieren" recomputes and leaves every switch as it was.
+    dock()->OptimizerButton[0]->click();
+    recomputes = Recomputes();
+    dock()->m_pOptimizeAllActiveButton->click();
+    dock()->m_pOptimizeAllInActiveButton->click();
+    EXPECT_EQ(recomputes->count(), 2);
+    EXPECT_TRUE(dock()->OptimizerButton[0]->isChecked());
+    EXPECT_FALSE(dock()->OptimizerButton[3]->isChecked());
+}
+
+TEST_F(DockAssistants, TheOptimizerResetDeletesItsFileAndEveryTrend)
+{
+    const QString ini = PPDock::PerUserFolder() + "optimizer.ini";
+    const auto writeIni = [&ini] {
+        QDir().mkpath(QFileInfo(ini).path());
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Optimizer]\n");
+    };
+    Services::IPostProcessingDock* service = dock();
+    service->SetOptimizeDenoiseSliderValueF(0.4f);
+    StepTo(dock()->OptimizerSlider[0], 55);
+    ASSERT_NEAR(dock()->OptimizerTrend(0), 0.2f, 1e-6f);
+    EXPECT_FALSE(dock()->m_pOptimizeResetButton->isEnabled()) << "nothing enables the button";
+
+    // The safety question answered no keeps everything.
+    writeIni();
+    SetConfirmations(true);
+    AnswerNextMessageBox(false);
+    dock()->optimizeResetButtonClicked();
+    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_NEAR(dock()->OptimizerTrend(0), 0.2f, 1e-6f);
+
+    SetConfirmations(false);
+    {
+        const QSignalBlocker block(window_->postProcessingAct);
+        window_->postProcessingAct->setChecked(false);
+    }
+    QSignalSpy* recomputes = Recomputes();
+    dock()->optimizeResetButtonClicked();
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_FLOAT_EQ(dock()->OptimizerTrend(0), 0.0f);
+    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[0]->GetValueF(), 0.4f) << "back on the optimum";
+    EXPECT_EQ(recomputes->count(), 0) << "the post-processing view is off";
+
+    {
+        const QSignalBlocker block(window_->postProcessingAct);
+        window_->postProcessingAct->setChecked(true);
+    }
+    dock()->optimizeResetButtonClicked();
+    EXPECT_EQ(recomputes->count(), 1) << "a missing file is no error";
+}
+
+// A browser that shows nothing and answers as scripted.
+class ScriptedBrowser : public IVariantBrowser {
+public:
+    void SetImageBufferPointer(unsigned char* buffer, int index, int, int) override
+    {
+        if (index >= int(pictures.size()))
+            pictures.resize(size_t(index) + 1);
+        pictures[size_t(index)] = buffer;
+    }
+    void SetReferenceVariant(int index) override { reference = index; }
+    int Exec(int count, const QStringList& names) override
+    {
+        shown = count;
+        captions = names;
+        filled = int(std::count_if(pictures.begin(), pictures.end(), [](unsigned char* p) { return p != nullptr; }));
+        return answer;
+    }
+    std::vector<unsigned char*> pictures;
+    QStringList captions;
+    int reference = -9, shown = 0, filled = 0, answer = -1;
+};
+
+class BrowserHost : public PPPresets::IHost {
+public:
+    IVariantBrowser* VariantBrowser() override { return &browser; }
+    unsigned short* ResultBuffer(int* width, int* height) override
+    {
+        if (result.empty())
+            return nullptr;
+        *width = 4;
+        *height = 2;
+        return result.data();
+    }
+    ScriptedBrowser browser;
+    std::vector<unsigned short> result = std::vector<unsigned short>(4 * 2 * 3, 0x8000);
+};
+
+TEST_F(DockAssistants, TheOptimizerBrowserComputesEveryTypeAndRestoresTheStartUnlessChosen)
+{
+    BrowserHost host;
+    const Registered<PPPresets::IHost> registered(&host, &PPPresets::Host(), &PPPresets::SetHost);
+    GUI::CComboBox* combo = dock()->m_pOptimizeTypComboBox;
+    combo->setCurrentIndex(2);
+    const struct {
+        int answer, type;
+    } cases[] = {{5, 5}, {-1, 5}, {-2, 5}, {0, 0}};
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host.browser = ScriptedBrowser();
+        host.browser.answer = c.answer;
+        const int start = combo->currentIndex();
+        // The first run asks to switch the tonal value and the clarity rows on.
+        if (first)
+            AnswerNextMessageBox(true);
+        QSignalSpy* recomputes = Recomputes();
+        dock()->m_pOptimizeTypBrowserButton->click();
+        EXPECT_EQ(host.browser.shown, 8);
+        EXPECT_EQ(host.browser.filled, 8) << "a picture per type";
+        EXPECT_EQ(host.browser.captions.value(7), combo->itemText(7));
+        EXPECT_EQ(host.browser.reference, start);
+        for (unsigned char* slot : host.browser.pictures)
+            EXPECT_EQ(slot, nullptr) << "no picture is left behind in the browser";
+        EXPECT_EQ(combo->currentIndex(), c.answer >= 0 ? c.type : start);
+        const int ask = first ? 2 : 0;
+        EXPECT_EQ(recomputes->count(), ask + 8 + (c.answer == -2 ? 0 : 1));
+        EXPECT_TRUE(dock()->OptimizerButton[1]->isChecked());
+        EXPECT_TRUE(dock()->OptimizerButton[2]->isChecked());
+        first = false;
+    }
+    // Without a result buffer a type gets no picture, and nothing is read from null.
+    host.browser = ScriptedBrowser();
+    host.result.clear();
+    dock()->m_pOptimizeTypBrowserButton->click();
+    EXPECT_EQ(host.browser.shown, 8);
+    EXPECT_EQ(host.browser.filled, 0);
+}
+
+// ---- Web animation -----------------------------------------------------------------------------
+
+class WebAnimHost : public PPChain::IHost {
+public:
+    void CalcWebAnim(bool video, int q, const QString& a, const QString& t) override
+    {
+        calls << QStringLiteral("%1 %2 [%3] [%4]").arg(int(video)).arg(q).arg(a, t);
+    }
+    QStringList calls;
+};
+
+TEST_F(DockAssistants, TheWebAnimationTakesQualityAuthorAndTitle)
+{
+    WebAnimHost host;
+    const Registered<PPChain::IHost> registered(&host, &PPChain::Host(), &PPChain::SetHost);
+    HDRSlider* quality = dock()->WebAnimQualitySlider;
+    EXPECT_EQ(dock()->WebAnimQuality(), 80) << "the default";
+    QTest::keyClicks(dock()->WebAnimTitleLineEdit, QStringLiteral("Abend"));
+    QTest::keyClicks(dock()->WebAnimAutorLineEdit, QStringLiteral("Anna"));
+    dock()->WebAnimSaveButton->click();
+    quality->SetValueF(0.0f);
+    dock()->WebAnimSaveButton->click();
+    quality->SetValueF(1.0f);
+    dock()->WebAnimSaveButton->click();
+    dock()->WebAnimTitleLineEdit->clear();
+    dock()->WebAnimAutorLineEdit->clear();
+    dock()->webAnimVideoSaveButtonClicked();
+    EXPECT_EQ(host.calls, QStringList({"0 80 [Anna] [Abend]", "0 10 [Anna] [Abend]", "0 100 [Anna] [Abend]",
+                                       "1 100 [] []"}));
+    // Every position of the slider comes back as its own quality.
+    for (int v = quality->minimum(); v <= quality->maximum(); ++v) {
+        quality->SetValueInt(v);
+        EXPECT_EQ(dock()->WebAnimQuality(), v);
+    }
+}
+
+} // namespace
