@@ -5,6 +5,8 @@
 // information dock's text, the copies to and from the HDR operator panel).
 #include "raw/rawdev_fixture.h"
 
+#include "support/programtheme.h"
+
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
@@ -16,6 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+// Outside any namespace, as the resource macro requires.
+static void InitMainWindowResources() { Q_INIT_RESOURCE(mainwindow); }
 
 namespace {
 
@@ -290,7 +295,14 @@ TEST_F(RawDevWindow, PanelCopyArrivesWithTheEnablingRuleAndReachesTheRecord)
 // The picture scripts/screenshot-rawdevelopment.sh saves (NOCTARO_SCREENSHOT names the file).
 TEST_F(RawDevWindow, TheDialogIsPictured)
 {
+    InitMainWindowResources();
+    const testsupport::ProgramTheme theme;
     auto w = Make();
+    // Every icon the dialog asks the program's theme for is there.
+    EXPECT_FALSE(w->windowIcon().isNull());
+    for (QPushButton* b : {w->m_pDefaultButton, w->m_pConfirmButton, w->Typ1Button, w->Typ2Button, w->Typ3Button,
+                           w->Typ4Button, w->Typ5Button, w->Typ6Button, w->Typ7Button, w->Typ8Button, w->Typ9Button})
+        EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
     QApplication::processEvents();
