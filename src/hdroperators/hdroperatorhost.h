@@ -5,40 +5,17 @@
 // until then the defaults below answer (nothing to merge, no window, "Nein").
 #pragma once
 
+#include "widgets/deghostcontrols.h"
+
 #include <QString>
 
-class HDRSlider;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QWidget;
 
 namespace HDROperators {
 
-// The six de-ghosting values both windows hold.
-struct SDeGhostValues {
-    bool group = false;
-    bool local = true;
-    int method = 2;
-    float blend = 0.5f;
-    float sharpness = 0.5f;
-    bool panorama = false;
-};
-
-// The six de-ghosting controls of one window.
-struct SDeGhostWidgets {
-    QGroupBox* group = nullptr;
-    QCheckBox* local = nullptr;
-    QComboBox* method = nullptr;
-    HDRSlider* blend = nullptr;
-    HDRSlider* sharpness = nullptr;
-    QCheckBox* panorama = nullptr;
-
-    void Read(SDeGhostValues& values) const;
-    // Sets all six; the five inner controls report nothing meanwhile, and setting
-    // the group's check state emits no click.
-    void Write(const SDeGhostValues& values) const;
-};
+// The six de-ghosting values both windows hold, and one window's widgets.
+using SDeGhostValues = Kit::SDeGhostValues;
+using SDeGhostWidgets = Kit::SDeGhostWidgets;
 
 class IHost {
 public:

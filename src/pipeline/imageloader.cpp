@@ -68,23 +68,52 @@ void MarkUpright(FIBITMAP* bitmap)
     FreeImage_DeleteTag(upright);
 }
 
-FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+namespace {
+
+// The bitmap turned counter-clockwise by `angle` degrees, with its metadata; the
+// bitmap itself when turning fails.
+FIBITMAP* Turned(FIBITMAP* bitmap, double angle)
 {
-    if (!bitmap || !RawDevelopmentOptions().exifOrientation)
-        return bitmap;
-    double angle = 0.0;
-    switch (ExifOrientation(bitmap)) {
-    case 3: angle = 180.0; break;
-    case 6: angle = -90.0; break; // FreeImage turns counter-clockwise for positive angles
-    case 8: angle = 90.0; break;
-    default: return bitmap;
-    }
     FIBITMAP* turned = FreeImage_Rotate(bitmap, angle, nullptr);
     if (!turned)
         return bitmap;
     FreeImage_CloneMetadata(turned, bitmap);
-    MarkUpright(turned);
     FreeImage_Unload(bitmap);
+    return turned;
+}
+
+// The counter-clockwise angle that makes a picture stored with this EXIF
+// orientation upright (0 for the orientations this program turns not).
+double UprightAngle(int orientation)
+{
+    switch (orientation) {
+    case 3: return 180.0;
+    case 6: return -90.0; // FreeImage turns counter-clockwise for positive angles
+    case 8: return 90.0;
+    default: return 0.0;
+    }
+}
+
+// LibRaw always turns a camera RAW by its orientation; with automatic rotation
+// off the picture is turned back to the way the sensor stored it.
+FIBITMAP* RawAsStored(FIBITMAP* bitmap)
+{
+    const double angle = UprightAngle(ExifOrientation(bitmap));
+    return angle == 0.0 ? bitmap : Turned(bitmap, -angle);
+}
+
+} // namespace
+
+FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap || !RawDevelopmentOptions().exifOrientation)
+        return bitmap;
+    const double angle = UprightAngle(ExifOrientation(bitmap));
+    if (angle == 0.0)
+        return bitmap;
+    FIBITMAP* turned = Turned(bitmap, angle);
+    if (turned != bitmap)
+        MarkUpright(turned);
     return turned;
 }
 
@@ -205,8 +234,10 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         if (!JpegIsComplete(qpath))
             return refuse(ELoadStatus::LoadFailed, DamagedImageText());
         start = MP_UI_GetActualTime();
-        bitmap = TiffSafety::LoadSafely(FIF_JPEG, path.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
-        turnedByFreeImage = true;
+        // FreeImage turns a JPEG by its orientation only when asked to.
+        turnedByFreeImage = RawDevelopmentOptions().exifOrientation;
+        bitmap = TiffSafety::LoadSafely(FIF_JPEG, path.constData(),
+                                        JPEG_ACCURATE | (turnedByFreeImage ? JPEG_EXIFROTATE : 0));
     } else if (format == FIF_RAW) {
         const float previewLuminance = RawPreviewLuminance(path);
         if (luminance)
@@ -214,6 +245,8 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         start = MP_UI_GetActualTime();
         bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
         turnedByFreeImage = true; // LibRaw applies the camera's orientation itself
+        if (bitmap && !RawDevelopmentOptions().exifOrientation)
+            bitmap = RawAsStored(bitmap);
     } else {
         start = MP_UI_GetActualTime();
         bitmap = loadPlain(0);

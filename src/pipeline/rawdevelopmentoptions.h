@@ -3,9 +3,12 @@
 // alignment switches, scaling and the EXIF orientation.
 //
 // A plain record, so the loading code needs no widget: the image-preparation
-// window fills it from its controls (and from "rawdev.ini"); until it exists the
-// defaults of that window's default button apply. The record is read on the GUI
-// thread during conversion and by loader threads for the orientation flag only.
+// window fills it from its controls after every change (its own edits,
+// "rawdev.ini", its default button, the HDR operator panel's de-ghosting copy,
+// the group memory and its closing); until it exists the defaults of that
+// window's default button apply. A slider's value is its position as 0..1 of its
+// range. The record is read on the GUI thread during conversion and by loader
+// threads for the orientation flag only.
 #pragma once
 #include <QString>
 
@@ -32,11 +35,13 @@ struct SRawDevelopmentOptions {
     bool denoiseGroup = false;
     bool denoiseDark = true;          // denoise dark images more strongly
     bool denoiseHotPixel = false;
-    float denoiseStrength = 0.25f;    // slider "Schärfe" as 0..1 (centre of its 1..100 % range)
+    float denoiseStrength = 24.0f / 99.0f; // slider "Schärfe" at its centre, 25 of 1..100 %
     int denoiseQuality = 0;           // 0 normal, 1 high, 2 ultra
     // Exposure-optimisation group.
     bool optimizeGroup = false;
     bool optimizeDarkGrey = false;
+    bool optimizeLights = false;         // "Details in Lichtern extrahieren"
+    bool optimizeUseSensorData = true;   // "original Sensordaten verwenden (RAW)"
     // White-balance group; Kelvin, or WHITEBALANCE_AUTOMATIC.
     bool whiteBalanceGroup = false;
     float whiteBalanceTemperature = WHITEBALANCE_AUTOMATIC;
@@ -54,23 +59,29 @@ struct SRawDevelopmentOptions {
     bool alignmentMicroDetails = false;
     bool alignmentAutoCrop = false;
     bool alignmentGenetic = false;
-    float alignmentRadius = 0.5f;
-    float alignmentAccuracy = 0.5f;
-    int alignmentInterpolation = 1;
+    float alignmentRadius = 0.5f;            // centre 50 of 0..100
+    float alignmentAccuracy = 49.0f / 99.0f; // centre 50 of 1..100
+    int alignmentInterpolation = 6;
     int alignmentQuality = 1;
     // "Belichtung optimieren" of the exposure-optimisation group: the latitude optimisation.
-    bool optimizeExposure = false;
+    bool optimizeExposure = true;
     // Scaling of loaded bitmaps: percent of the image area (10..400) and method
     // index ("1st order BSpline", "bilinear", "cubic bspline", "cubic", "O-Spline", "sinc filter").
     double scalePercent = 100.0;
     int scaleMethod = 4;
     // Turn loaded images upright by their EXIF orientation.
     bool exifOrientation = true;
-    // De-ghosting group, its sharpness "Schärfe" (0..1), and whether it compares
-    // exposures on per-pixel local percentiles ("use local MTB").
+    // "automatische Optimieren" of the RAW options.
+    bool rawOptimize = false;
+    // The chosen scene type 1..9; 0 for none.
+    int imageType = 0;
+    // De-ghosting group, its intensity "Intensität" and sharpness "Schärfe"
+    // (0..1), and whether it compares exposures on per-pixel local percentiles
+    // ("use local MTB").
     bool deghostGroup = false;
-    float deghostSharpness = 0.5f;
-    bool deghostLocalMTB = false;
+    float deghostBlend = 0.5f;               // centre 100 of 0..200
+    float deghostSharpness = 49.0f / 99.0f;  // centre 50 of 1..100
+    bool deghostLocalMTB = true;
 
     // True when the alignment runs after loading (and rebuilds the previews).
     bool AlignmentRebuildsPreview() const

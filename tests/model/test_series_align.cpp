@@ -460,6 +460,7 @@ TEST_F(SeriesAlign, GroupWithoutMethodBoxRunsNoAlignment)
 TEST_F(SeriesAlign, LatitudeGroupAloneStillRemakesSyntheticPhotos)
 {
     ImageLoading::RawDevelopmentOptions().optimizeGroup = true;
+    ImageLoading::RawDevelopmentOptions().optimizeExposure = false;
     Fill({0.5f, 0.4f, 0.6f});
     CExposure* synthetic = series.m_vecExposures[2];
     synthetic->m_bSynthetic = true;

@@ -261,8 +261,9 @@ TEST_F(SeriesWeights, DeGhostingPaintsOnlyTheMovedExposure)
     const size_t pn = size_t(pw) * ph, fn = size_t(fw) * fh;
     ASSERT_TRUE(AllZero(e[0]->m_psMWeightmapPreview, pn));
 
-    // What the engine paints for the moved exposure with global bitmaps (the
-    // options' default), then the series' smoothing.
+    // What the engine paints for the moved exposure with global bitmaps ("use local
+    // MTB" off), then the series' smoothing.
+    ImageLoading::RawDevelopmentOptions().deghostLocalMTB = false;
     MP_UI_SetDeGhostLocalMode(0);
     std::vector<uint8_t> reference(pn);
     MP_convertToDeGhostMTB(e[1]->m_pusPreviewBuffer, reference.data(), int(pw), int(ph), nullptr, nullptr);

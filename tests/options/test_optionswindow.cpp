@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
+#include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
@@ -29,7 +30,7 @@
 
 namespace {
 
-using KeyMap = std::map<std::string, std::string>;
+using KeyMap = testsupport::IniKeys;
 
 class OptionsWindowTest : public FreshHome {
 protected:
@@ -40,26 +41,9 @@ protected:
     }
     QString File() const { return PerUser() + "options.ini"; }
     std::unique_ptr<HDROptionsWindow> Make() { return std::make_unique<HDROptionsWindow>(nullptr); }
-    KeyMap Keys() const
-    {
-        KeyMap out;
-        const QSettings ini(File(), QSettings::IniFormat);
-        for (const QString& k : ini.allKeys())
-            out[k.toStdString()] = ini.value(k).toString().toStdString();
-        return out;
-    }
-    void Write(const KeyMap& keys)
-    {
-        QDir().mkpath(PerUser());
-        QSettings ini(File(), QSettings::IniFormat);
-        for (const auto& [k, v] : keys)
-            ini.setValue(QString::fromStdString(k), QString::fromStdString(v));
-    }
-    QByteArray Bytes() const
-    {
-        QFile f(File());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    KeyMap Keys() const { return testsupport::ReadIniKeys(File()); }
+    void Write(const KeyMap& keys) { testsupport::WriteIniKeys(File(), keys); }
+    QByteArray Bytes() const { return testsupport::FileBytes(File()); }
     static int Percent(HDRSlider* s) { return s->GetValueInt(); }
     // Answers every message box that turns up while the test runs.
     void AnswerMessageBoxes()

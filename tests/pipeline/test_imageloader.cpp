@@ -134,7 +134,8 @@ TEST_F(ImageLoaderTest, LoadNextTakesOneFileAtATime)
 }
 
 // A 40 x 20 JPEG, left half red and right half blue, with EXIF orientation 6:
-// turned once (90 degrees clockwise) it is 20 x 40 with the red half on top.
+// turned once (90 degrees clockwise) it is 20 x 40 with the red half on top; with
+// automatic rotation off it stays as stored.
 class Orientation : public ImageLoaderTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Orientation, JpegIsTurnedExactlyOnce)
@@ -157,6 +158,13 @@ TEST_P(Orientation, JpegIsTurnedExactlyOnce)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(status, ELoadStatus::Loaded);
     EXPECT_FLOAT_EQ(luminance, -1.0f);
+    if (!GetParam()) {
+        EXPECT_EQ(FreeImage_GetWidth(loaded), 40u);
+        EXPECT_EQ(FreeImage_GetHeight(loaded), 20u);
+        EXPECT_EQ(ImageLoading::ExifOrientation(loaded), 6) << "left as the file says";
+        FreeImage_Unload(loaded);
+        return;
+    }
     EXPECT_EQ(FreeImage_GetWidth(loaded), 20u);
     EXPECT_EQ(FreeImage_GetHeight(loaded), 40u);
     std::vector<unsigned short> rgb(20 * 40 * 3);

@@ -190,7 +190,7 @@ int CMainWindowDocumentHost::LoadProgressCategories()
     return 3 + (o.AlignmentRebuildsPreview() ? 1 : 0) + (o.optimizeGroup ? 1 : 0) + (o.deghostGroup ? 1 : 0);
 }
 
-int CMainWindowDocumentHost::ImageTypeIndex() { return 0; }
+int CMainWindowDocumentHost::ImageTypeIndex() { return ImageLoading::RawDevelopmentOptions().imageType; }
 
 void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProcessing, bool autoDenoise)
 {
@@ -288,9 +288,31 @@ void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths,
         w.m_pBatchWindow->exec();
 }
 
+void CMainWindowDocumentHost::RememberGroupboxStates()
+{
+    if (w.m_pRAWDevelopmentWindow)
+        w.m_pRAWDevelopmentWindow->rememberGroupboxStates();
+}
+
+void CMainWindowDocumentHost::DisableAllGroupboxStates()
+{
+    if (w.m_pRAWDevelopmentWindow)
+        w.m_pRAWDevelopmentWindow->disableAllGroupboxStates();
+}
+
+void CMainWindowDocumentHost::RecoverGroupboxStates()
+{
+    if (w.m_pRAWDevelopmentWindow)
+        w.m_pRAWDevelopmentWindow->recoverGroupboxStates();
+}
+
 bool CMainWindowDocumentHost::RawDevelopment()
 {
-    return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+    // The confirm button closes the dialog (a rejection); the flag tells it apart.
+    if (!w.m_pRAWDevelopmentWindow)
+        return false;
+    w.m_pRAWDevelopmentWindow->exec();
+    return w.m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
 SStackAlignment CMainWindowDocumentHost::StackAlignment()

@@ -53,9 +53,9 @@ public:
     void UpdateWindowTitle() override;
     void ShowFilterPluginModeInformation(int code) override;
     void SetImportApplication(const QString& application, const QString& pluginType) override;
-    void RememberGroupboxStates() override {}
-    void DisableAllGroupboxStates() override {}
-    void RecoverGroupboxStates() override {}
+    void RememberGroupboxStates() override;
+    void DisableAllGroupboxStates() override;
+    void RecoverGroupboxStates() override;
     void BrowseFolderLater(const QString& folder) override;
     void RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths) override;
     bool RawDevelopment() override;

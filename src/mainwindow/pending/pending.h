@@ -23,7 +23,7 @@
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "mainwindow/pending/rawdevelopmentwindow.h"
+#include "raw/hdrrawdevelopmentwindow.h"
 #include "mainwindow/pending/rawformatwindow.h"
 #include "mainwindow/pending/rawmodule.h"
 #include "mainwindow/pending/sequenceplayer.h"

@@ -21,6 +21,7 @@ CMainWindowOperatorHost::CMainWindowOperatorHost(HDRMainWindow& window) : QObjec
     setObjectName(kObjectName);
     HDROperators::SetHost(this);
     EditorExport::SetHost(this);
+    RawDevelopment::SetHost(this);
 }
 
 CMainWindowOperatorHost::~CMainWindowOperatorHost()
@@ -29,6 +30,8 @@ CMainWindowOperatorHost::~CMainWindowOperatorHost()
         HDROperators::SetHost(nullptr);
     if (EditorExport::Host() == this)
         EditorExport::SetHost(nullptr);
+    if (RawDevelopment::Host() == this)
+        RawDevelopment::SetHost(nullptr);
 }
 
 void CMainWindowOperatorHost::DeGhostFull(bool update) { w.DeGhostFull(update); }
@@ -82,6 +85,23 @@ void CMainWindowOperatorHost::SetRawDeGhostValuesFromOperator()
     if (w.m_pRAWDevelopmentWindow)
         w.m_pRAWDevelopmentWindow->SetDeGhostValuesFromHDROperator();
 }
+
+bool CMainWindowOperatorHost::OperatorDeGhostValues(Kit::SDeGhostValues& v) const
+{
+    if (!w.m_pHDROperatorDock)
+        return false;
+    w.m_pHDROperatorDock->GetDeGhostValues(v);
+    return true;
+}
+
+void CMainWindowOperatorHost::PushDeGhostToOperator()
+{
+    if (w.m_pHDROperatorDock)
+        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}
+
+void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
+void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
 
 // "Sicherheitsabfragen immer anzeigen" of the options dialog; asked while there is no dialog.
 bool CMainWindowOperatorHost::SafetyPrompts() const

@@ -1,11 +1,12 @@
 // The main window as the host of the HDR operator panel and of the editor
 // export areas of both side docks: the merge requests, the merged buffer, the
-// preview mode, the image preparation window's de-ghosting controls, the usage
+// preview mode, the image preparation window's de-ghosting controls (both ways), the usage
 // counters, the button styles and closing the window.
 #pragma once
 
 #include "app/editorexport.h"
 #include "hdroperators/hdroperatorhost.h"
+#include "raw/hdrrawdevelopmentwindow.h"
 
 #include <QObject>
 
@@ -13,7 +14,10 @@ class HDRMainWindow;
 
 namespace Shell {
 
-class CMainWindowOperatorHost : public QObject, public HDROperators::IHost, public EditorExport::IHost {
+class CMainWindowOperatorHost : public QObject,
+                                public HDROperators::IHost,
+                                public EditorExport::IHost,
+                                public RawDevelopment::IHost {
     Q_OBJECT
 public:
     // A child of the window, registered for the panel and the export areas.
@@ -38,6 +42,11 @@ public:
     void Exit() override;
     void SetButtonStyleGreen(QPushButton* button) override;
     void SetButtonStyleRed(QPushButton* button) override;
+
+    bool OperatorDeGhostValues(Kit::SDeGhostValues& values) const override;
+    void PushDeGhostToOperator() override;
+    void SetPaintPanoramaActionByMode() override;
+    void SetPaintPanoramaButtonState(bool state) override;
 
 private:
     HDRMainWindow& w;
