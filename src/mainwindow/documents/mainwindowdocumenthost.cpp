@@ -14,6 +14,7 @@
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QAction>
