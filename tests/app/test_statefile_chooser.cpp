@@ -6,6 +6,7 @@
 #include "model/exposureseries.h"
 #include "model/lychrel.h"
 #include "support/engine_start.h"
+#include "support/filedialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,8 +32,8 @@ protected:
         timer_.reset();
         FreshHome::TearDown();
     }
-    // Polls until the dialog is on screen, then lets `answer` act on it.
-    void WhenDialog(std::function<void(QFileDialog*)> answer)
+    // Polls until the dialog is on screen and `answer` has acted on it.
+    void WhenDialog(std::function<bool(QFileDialog*)> answer)
     {
         timer_ = std::make_unique<QTimer>();
         QTimer* t = timer_.get();
@@ -40,10 +41,10 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            t->stop();
             title_ = dialog->windowTitle();
             filters_ = dialog->nameFilters();
-            answer(dialog);
+            if (answer(dialog))
+                t->stop();
         });
         t->start(20);
     }
@@ -67,10 +68,7 @@ TEST_F(StateFileChooser, TheChosenStateFileIsFollowed)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("/elsewhere\n0\n100\n0\n0\n89");
     f.close();
-    WhenDialog([state](QFileDialog* d) {
-        d->selectFile(state);
-        QMetaObject::invokeMethod(d, "accept");
-    });
+    WhenDialog([state](QFileDialog* d) { return testsupport::TypeIntoFileDialog(d, state); });
 
     CExposureSeries series;
     series.LychrelCalculateSingle();
@@ -83,7 +81,10 @@ TEST_F(StateFileChooser, TheChosenStateFileIsFollowed)
 
 TEST_F(StateFileChooser, ACancelledDialogRunsNothing)
 {
-    WhenDialog([](QFileDialog* d) { d->reject(); });
+    WhenDialog([](QFileDialog* d) {
+        d->reject();
+        return true;
+    });
     EXPECT_TRUE(Lychrel::ChooseStateFile().isEmpty());
     EXPECT_EQ(title_, "Choose file");
 }

@@ -6,6 +6,7 @@
 #include "app/hdrstatistic.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/pending/pending.h"
+#include "support/filedialog.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
@@ -112,17 +113,7 @@ protected:
     void AnswerFileDialog(const QString& path)
     {
         WhenModal([path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return false;
-            // The dialog leaves a focused name field alone.
-            if (QWidget* focus = dialog->focusWidget())
-                focus->clearFocus();
-            dialog->selectFile(path);
-            if (dialog->selectedFiles().value(0) != path)
-                return false;
-            QMetaObject::invokeMethod(dialog, "accept");
-            return true;
+            return testsupport::TypeIntoFileDialog(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), path);
         });
     }
     void TearDown() override

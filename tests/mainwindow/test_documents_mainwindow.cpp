@@ -61,10 +61,14 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
     EXPECT_TRUE(w->windowTitle().contains(project));
 
-    CExposureSeries* before = w->m_pExposureSeries;
-    w->openProject(project); // unchanged document: closed without a question
+    // Unchanged document: closed without a question (the log tells: the new series
+    // may well lie at the old one's address), then read from the file.
+    std::ostringstream reopened;
+    std::streambuf* old = std::cout.rdbuf(reopened.rdbuf());
+    w->openProject(project);
+    std::cout.rdbuf(old);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
-    EXPECT_NE(w->m_pExposureSeries, before);
+    EXPECT_NE(reopened.str().find("newProject()"), std::string::npos);
     EXPECT_EQ(w->m_strProjectPath, project);
     EXPECT_EQ(g_pExposureSeries, w->m_pExposureSeries);
 

@@ -7,6 +7,7 @@
 
 #include "options/hdroptionswindow.h"
 #include "postprocessing/chainhost.h"
+#include "support/filedialog.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QCheckBox>
@@ -95,12 +96,9 @@ TEST_F(OptionsRoad, OkStoresTheChangesAndTheSaveFollowsThem)
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return false;
-        startFolder = dialog->directory().absolutePath();
-        if (QWidget* focus = dialog->focusWidget())
-            focus->clearFocus();
-        dialog->selectFile(out);
-        QMetaObject::invokeMethod(dialog, "accept");
-        return true;
+        if (startFolder.isEmpty())
+            startFolder = dialog->directory().absolutePath();
+        return testsupport::TypeIntoFileDialog(dialog, out);
     });
     window_->saveResultImage();
     ASSERT_TRUE(QFileInfo::exists(out));

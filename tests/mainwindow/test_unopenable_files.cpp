@@ -6,6 +6,7 @@
 
 #include "mainwindow/documents/handoverfile.h"
 #include "pipeline/imageloader.h"
+#include "support/filedialog.h"
 
 #include <FreeImage.h>
 
@@ -83,14 +84,7 @@ protected:
     void AnswerFileDialogs(const QString* path)
     {
         Every([path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (QWidget* focus = dialog->focusWidget())
-                focus->clearFocus();
-            dialog->selectFile(*path);
-            if (dialog->selectedFiles().value(0) == *path)
-                QMetaObject::invokeMethod(dialog, "accept");
+            testsupport::TypeIntoFileDialog(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), *path);
         });
     }
     void Every(std::function<void()> act)

@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
+#include "support/filedialog.h"
 #include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
@@ -412,12 +413,8 @@ TEST_F(OptionsWindowTest, ThePickersTakeAnExecutableAndWarnOtherwise)
     for (const QString& answer : {plain, program}) {
         auto* t = new QTimer(w.get());
         QObject::connect(t, &QTimer::timeout, [t, answer] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            t->stop();
-            dialog->selectFile(answer);
-            QMetaObject::invokeMethod(dialog, "accept");
+            if (testsupport::TypeIntoFileDialog(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), answer))
+                t->stop();
         });
         t->start(10);
         AnswerMessageBoxes();
