@@ -12,7 +12,7 @@
 //   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  the tool areas' shared builders and stand-ins
+//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
 //   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
 //   hdrpostprocessingdockwidget_lightmood.cpp  the light mood "Lichtwirkung"
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
