@@ -30,16 +30,22 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        savedAsk_ = MP_UI_GetAskForSaveProjectMode();
+        savedRaw_ = MP_UI_GetRawDevOnLoadMode();
         window_ = Make();
         MP_UI_SetRawDevOnLoadMode(0);
     }
+    // The engine's modes go back to what the process had, so that the next test
+    // starts as it would alone.
     void TearDown() override
     {
         window_.reset();
-        MP_UI_SetRawDevOnLoadMode(1);
-        MP_UI_SetAskForSaveProjectMode(1);
+        MP_UI_SetRawDevOnLoadMode(savedRaw_);
+        MP_UI_SetAskForSaveProjectMode(savedAsk_);
         MainWindowTest::TearDown();
     }
+    int savedAsk_ = 0;
+    int savedRaw_ = 0;
     // Drops the two photos on the window, as a user drags them from the file manager.
     void DropSeries()
     {
