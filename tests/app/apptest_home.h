@@ -4,10 +4,12 @@
 
 #include "postprocessing/presettest_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class FreshHome : public ::testing::Test {
@@ -18,6 +20,12 @@ protected:
         ASSERT_TRUE(home_.isValid());
         qputenv("HOME", home_.path().toUtf8());
         presets_.emplace();
+        // An earlier test may have asked the application to quit while no loop ran;
+        // modal loops would then return at once. One short run of the main loop clears it.
+        if (QCoreApplication::instance()) {
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
     }
     void TearDown() override
     {

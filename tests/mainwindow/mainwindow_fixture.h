@@ -29,15 +29,6 @@
 
 class MainWindowTest : public FreshHome {
 protected:
-    void SetUp() override
-    {
-        FreshHome::SetUp();
-        // An earlier test may have asked the application to quit while no loop ran;
-        // modal loops would then return at once. One short run of the main loop clears it.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QApplication::exec();
-    }
-
     std::unique_ptr<HDRMainWindow> Make(const QString& startPath = QString())
     {
         std::ostringstream captured;

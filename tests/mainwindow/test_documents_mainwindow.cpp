@@ -65,7 +65,10 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     // may well lie at the old one's address), then read from the file.
     std::ostringstream reopened;
     std::streambuf* old = std::cout.rdbuf(reopened.rdbuf());
+    const int output = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetShowExecuteKernelOutput(1);
     w->openProject(project);
+    MP_UI_SetShowExecuteKernelOutput(output);
     std::cout.rdbuf(old);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_NE(reopened.str().find("newProject()"), std::string::npos);
