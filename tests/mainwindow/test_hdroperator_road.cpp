@@ -113,6 +113,7 @@ TEST_F(HDROperatorRoad, AProjectKeepsThePresetAndANewProjectResetsThePanel)
     ASSERT_TRUE(window_->SaveProjectFromFilePath(project));
 
     panel().m_pPresetComboBox->setCurrentIndex(1);
+    MP_UI_SetAskForSaveProjectMode(0); // the change is dropped without the save question
     window_->openProject(project);
     ASSERT_NE(window_->m_pExposureSeries, nullptr);
     EXPECT_EQ(panel().m_pPresetComboBox->currentIndex(), 16);
