@@ -3,9 +3,9 @@
 // A file that is no image gives a null bitmap and status NotAnImage (with the
 // error line "Datei ist kein Bild"); a supported file that fails to decode gives
 // a null bitmap and status LoadFailed. The status list replaces a marker value
-// in the bitmap list, so nothing ever mistakes a marker for a bitmap. RAW
-// previews are measured one at a time, because the conversion sets engine-wide
-// values (the HDR flag, the luminance weights) that parallel threads would race on.
+// in the bitmap list, so nothing ever mistakes a marker for a bitmap. A camera
+// RAW is developed as it loads (rawdevelop.h), so it needs no brightness match
+// afterwards and its luminance figure is -1 like every other file's.
 #include "pipeline/imageloader.h"
 
 #include <FreeImage.h>
@@ -16,22 +16,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_stats.h"
 #include "pipeline/loadingservices.h"
+#include "pipeline/rawdevelop.h"
 #include "pipeline/rawdevelopmentoptions.h"
-#include "pipeline/rgb16conversion.h"
 #include "pipeline/tiffsafety.h"
 #include "pipeline/userfile.h"
 
 namespace ImageLoading {
-
-namespace {
-std::mutex g_rawPreviewLock;
-}
 
 QString ExtractFileName(const QString& path)
 {
@@ -115,26 +109,6 @@ FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
     if (turned != bitmap)
         MarkUpright(turned);
     return turned;
-}
-
-float RawPreviewLuminance(const QByteArray& path)
-{
-    FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW);
-    if (!preview)
-        return -1.0f;
-    float luminance = -1.0f;
-    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
-    if (FreeImage_HasPixels(preview) && w > 0 && h > 0) {
-        auto* buffer = static_cast<unsigned short*>(std::malloc(size_t(w) * h * 6));
-        if (buffer) {
-            std::lock_guard<std::mutex> lock(g_rawPreviewLock);
-            if (ConvertToRGB16(preview, buffer, false))
-                luminance = MP_UI_GetAverageLuminance(buffer, float(w), float(h));
-            std::free(buffer);
-        }
-    }
-    FreeImage_Unload(preview);
-    return luminance;
 }
 
 QString NotAnImageText() { return QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"); }
@@ -239,11 +213,8 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         bitmap = TiffSafety::LoadSafely(FIF_JPEG, path.constData(),
                                         JPEG_ACCURATE | (turnedByFreeImage ? JPEG_EXIFROTATE : 0));
     } else if (format == FIF_RAW) {
-        const float previewLuminance = RawPreviewLuminance(path);
-        if (luminance)
-            *luminance = previewLuminance;
         start = MP_UI_GetActualTime();
-        bitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+        bitmap = LoadDevelopedRaw(path.constData());
         turnedByFreeImage = true; // LibRaw applies the camera's orientation itself
         if (bitmap && !RawDevelopmentOptions().exifOrientation)
             bitmap = RawAsStored(bitmap);

@@ -5,8 +5,8 @@
 // while one CLoadThread per file decodes, at most QThread::idealThreadCount()
 // started together; the next batch starts when every thread of the current one
 // has finished. Results come back in queue order: one bitmap (owned by the
-// caller afterwards, null when the file did not load), one luminance figure (the
-// embedded preview's mean luminance for RAW files, -1 otherwise) and one status
+// caller afterwards, null when the file did not load), one luminance figure (-1:
+// every file, camera RAWs too, arrives developed and needs no brightness match) and one status
 // per file. Check mode decodes nothing and reports only whether FreeImage can
 // read the file (status Readable, bitmap null).
 #pragma once
@@ -90,8 +90,8 @@ constexpr uint64_t MAX_ENLARGED_PIXELS = 64000000ull;
 bool RefusedImageSize(uint64_t width, uint64_t height);
 
 // Loads one image file the way the loader threads do (JPEG accurate and turned
-// by FreeImage's EXIF rotation, RAW with the preview's luminance in *luminance,
-// -1 otherwise) and turns it upright when the orientation option asks for it.
+// by FreeImage's EXIF rotation, RAW developed; *luminance is -1) and turns it
+// upright when the orientation option asks for it.
 // Null when the file is no readable image. `status` and `reason` (may be null) say why.
 FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status, QString* reason = nullptr);
 
@@ -120,9 +120,5 @@ void MarkUpright(FIBITMAP* bitmap);
 // True when a JPEG file holds an end-of-image marker after its first scan
 // (a cut-off file does not).
 bool JpegIsComplete(const QString& path);
-
-// The average luminance of a RAW file's embedded preview, -1 when the preview
-// cannot be loaded or has no pixels.
-float RawPreviewLuminance(const QByteArray& path);
 
 } // namespace ImageLoading

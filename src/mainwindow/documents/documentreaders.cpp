@@ -12,6 +12,7 @@
 #include "model/cexposure.h"
 #include "model/seriesops.h"
 #include "pipeline/imageloader.h"
+#include "pipeline/rawdevelop.h"
 
 #include <FreeImage.h>
 
@@ -168,9 +169,9 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
     int flags = 0;
     if (format == FIF_JPEG)
         flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (format == FIF_RAW && rawPreviewLuminance)
-        *rawPreviewLuminance = ImageLoading::RawPreviewLuminance(name);
-    FIBITMAP* bitmap = TiffSafety::LoadSafely(format, name.constData(), flags);
+    // A RAW arrives developed, as from the loader, so its luminance figure stays -1.
+    FIBITMAP* bitmap = format == FIF_RAW ? ImageLoading::LoadDevelopedRaw(name.constData())
+                                         : TiffSafety::LoadSafely(format, name.constData(), flags);
     if (bitmap && (!FreeImage_HasPixels(bitmap) ||
                    ImageLoading::RefusedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap)))) {
         // Larger than any buffer of the program can hold, a strip whose enlargement

@@ -3,6 +3,8 @@
 #include "mainwindow/output/metadatacopy.h"
 
 #include "app/options.h"
+#include "pipeline/iccprofile.h"
+#include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/userfile.h"
 
 #include <QCoreApplication>
@@ -144,8 +146,14 @@ SResult Copy(const QString& masterPath, const QString& target, int dpi, int widt
         iptc["Iptc.Application2.ProgramVersion"] = Utf8(ProgramVersion());
         image->xmpData()["Xmp.xmp.CreatorTool"] = Utf8(ProgramName() + QLatin1Char(' ') + ProgramVersion());
 
-        if (master->iccProfileDefined()) {
-            Exiv2::DataBuf icc(master->iccProfile()->pData_, master->iccProfile()->size_);
+        // The profile of the colour space the pixels are in, the master's own when they still are.
+        QByteArray masterIcc;
+        if (master->iccProfileDefined())
+            masterIcc = QByteArray(reinterpret_cast<const char*>(master->iccProfile()->pData_),
+                                   int(master->iccProfile()->size_));
+        const QByteArray profile = ImageLoading::ResultIccProfile(masterIcc, ImageLoading::RawDevelopmentOptions());
+        if (!profile.isEmpty()) {
+            Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(profile.constData()), long(profile.size()));
             image->setIccProfile(icc, true);
         }
         image->writeMetadata();

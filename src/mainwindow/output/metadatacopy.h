@@ -4,7 +4,8 @@
 // block into TIFF and nothing into PNG or JPEG 2000. So the writer lets FreeImage
 // write the pixels only and then copies, with Exiv2, the master's EXIF (the
 // groups Image, Photo and GPSInfo, without the maker note, the structural tags of
-// the master's own image data, thumbnail and sub-IFDs), its ICC profile, the
+// the master's own image data, thumbnail and sub-IFDs), the ICC profile of the
+// colour space the pixels are in (the master's own, else generated sRGB), the
 // resolution and the two program tags "OriginatingProgram" and "ProgramVersion"
 // (IPTC, mirrored as XMP CreatorTool where IPTC cannot be held).
 #pragma once
