@@ -8,9 +8,10 @@
 #include "pipeline/imageloader.h"
 #include "pipeline/rawdevelopmentoptions.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace ResultWriter;
 using namespace writertest;
@@ -87,9 +88,10 @@ TEST_F(WriterIcc, ResultCarriesTheProfileOfTheSpaceItsPixelsAreIn)
 
 TEST_F(WriterIcc, CameraRawSavesAsSrgbWithItsProfile)
 {
+    // HOME is a private folder in these tests: the cache is the user's own.
     QString root = qEnvironmentVariable("NOCTARO_TESTDATA");
     if (root.isEmpty())
-        root = QDir::homePath() + QStringLiteral("/.cache/noctaro-testdata");
+        root = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + QStringLiteral("/.cache/noctaro-testdata");
     const QString raw = root + QStringLiteral("/raw/IMG_5952.CR2");
     if (!QFileInfo::exists(raw))
         GTEST_SKIP() << "no RAW sample (run scripts/fetch-testdata.sh)";
