@@ -1,6 +1,6 @@
 // The small image readers that other windows and worker threads call: one
-// image file into a FreeImage bitmap (with the embedded preview's luminance for
-// camera RAW files), the bitmap turned upright by its EXIF orientation, an image
+// image file into a FreeImage bitmap (a camera RAW developed as the loader
+// develops it), the bitmap turned upright by its EXIF orientation, an image
 // read at a requested size into a caller's 16-bit RGB or grey buffer, and sets
 // of raw pixel buffers written to or read from files in parallel.
 //
@@ -22,9 +22,8 @@ constexpr int READ_ZEROPOINTER = -2;
 constexpr int READ_NORESOLUTION = -7;
 constexpr int READ_NOPATH = -8;
 
-// One image file; null when it cannot be read. For RAW files with a luminance
-// pointer the embedded preview's average luminance is stored (-1 when the
-// preview cannot be read); every other file stores -1. Thread-safe.
+// One image file; null when it cannot be read. A luminance pointer receives -1:
+// a RAW arrives developed and needs no match to its preview. Thread-safe.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance);
 
 // The bitmap turned upright when the image-preparation orientation option is on
