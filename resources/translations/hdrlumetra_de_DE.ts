@@ -3549,6 +3549,14 @@
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Alle Geometrien dieses Effekts löschen</translation>
     </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -3611,6 +3619,14 @@
     <message>
         <source>Löschen</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3826,14 @@
     <message>
         <source>created with</source>
         <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Nachbearbeitungs-Presets gefunden! Bitte installieren Sie das Programm neu...</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,10 @@ TEST(Translations, TheScanGivesEachTextTheContextItIsTranslatedIn)
                       "  Button(this, \"Given\", \"given\"); Both(\"Caller\"); Bad(\"lost\"); Tr(variable); }\n"},
         {"b/other.cpp", "#include \"a/tip.h\"\n"
                         "QString Tr(const char* t) { return QCoreApplication::translate(\"Own\", t); }\n"
-                        "void h() { Dock::AreaTip(\"far\"); Tr(\"own\"); Tip(\"unseen\"); }\n"},
+                        "void h() { Dock::AreaTip(\"far\"); Tr(\"own\"); Tip(\"unseen\"); }\n"
+                        "void k() { const char* context = \"First\"; QCoreApplication::translate(context, \"one\"); }\n"
+                        "void m() { const char* context = \"Second\"; QCoreApplication::translate(context, \"two\"); }\n"
+                        "void n() { QCoreApplication::translate(nowhere, \"lost\"); }\n"},
     };
     const TranslationScan::SWrapperScan scan = TranslationScan::ScanWrappers(files);
     QStringList found;
@@ -145,11 +148,13 @@ TEST(Translations, TheScanGivesEachTextTheContextItIsTranslatedIn)
         found << t.context + "|" + t.source + "|" + t.where;
     found.sort();
     EXPECT_EQ(found, QStringList({"Caller|Run|a/tip.cpp:12", "Dock|far|b/other.cpp:3", "Dock|one two|a/tip.cpp:11",
-                                  "Fixed|chained|a/tip.cpp:11", "Fixed|fixed|a/tip.cpp:11", "Given|given|a/tip.cpp:12",
-                                  "Named|key|a/tip.cpp:11", "Own|own|b/other.cpp:3"}))
+                                  "First|one|b/other.cpp:4", "Fixed|chained|a/tip.cpp:11", "Fixed|fixed|a/tip.cpp:11",
+                                  "Given|given|a/tip.cpp:12", "Named|key|a/tip.cpp:11", "Own|own|b/other.cpp:3",
+                                  "Second|two|b/other.cpp:5"}))
         << found.join('\n').toStdString();
-    ASSERT_EQ(scan.problems.size(), 1) << scan.problems.join('\n').toStdString();
+    ASSERT_EQ(scan.problems.size(), 2) << scan.problems.join('\n').toStdString();
     EXPECT_TRUE(scan.problems[0].startsWith("Bad (a/tip.cpp): tr() of Plain")) << scan.problems[0].toStdString();
+    EXPECT_EQ(scan.problems[1], "b/other.cpp:6: translate() with the context nowhere");
 }
 
 // lupdate puts the texts of a class that borrows another's context under that context.

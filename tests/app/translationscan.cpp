@@ -164,6 +164,28 @@ std::vector<SFunction> Functions(const SFile& f)
     return out;
 }
 
+// The text a named constant or variable holds at `before` in `file`: its last
+// assignment there, else the one value all sources give that name. Null when unknown.
+std::optional<QString> ConstantText(const std::vector<SFile>& files, const SFile& file, const QString& name,
+                                    qsizetype before)
+{
+    const QRegularExpression constant(QStringLiteral(R"re(\b%1\s*(?:\[\s*\])?\s*=\s*"([^"]*)")re")
+                                          .arg(QRegularExpression::escape(name.section(QLatin1String("::"), -1))));
+    QStringList values;
+    for (auto it = constant.globalMatch(file.text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() < before)
+            values = QStringList{m.captured(1)};
+    }
+    for (size_t n = 0; n < files.size() && values.isEmpty(); ++n)
+        for (auto it = constant.globalMatch(files[n].text); it.hasNext();)
+            values << it.next().captured(1);
+    values.removeDuplicates();
+    if (values.size() != 1)
+        return std::nullopt;
+    return values[0];
+}
+
 QString ClassContext(const std::vector<SClass>& all, const QString& name, bool* known)
 {
     for (const SClass& c : all)
@@ -263,19 +285,9 @@ SWrapperScan ScanWrappers(const std::vector<SFile>& files)
                     } else if (fn.params.contains(e)) {
                         w.contextIndex = int(fn.params.indexOf(e));
                     } else {
-                        // A named constant: the file's own, else the one value the sources give it.
-                        const QRegularExpression constant(
-                            QStringLiteral(R"re(\b%1\s*(?:\[\s*\])?\s*=\s*"([^"]*)")re")
-                                .arg(QRegularExpression::escape(e.section(QLatin1String("::"), -1))));
-                        QStringList values;
-                        if (const QRegularExpressionMatch c = constant.match(file.text); c.hasMatch())
-                            values << c.captured(1);
-                        for (size_t n = 0; n < files.size() && values.isEmpty(); ++n)
-                            for (auto it = constant.globalMatch(files[n].text); it.hasNext();)
-                                values << it.next().captured(1);
-                        values.removeDuplicates();
-                        if (values.size() == 1)
-                            w.context = values[0];
+                        const auto value = ConstantText(files, file, e, fn.at);
+                        if (value)
+                            w.context = *value;
                         else
                             problem = "translate() with the context " + e;
                     }
@@ -406,6 +418,23 @@ SWrapperScan ScanWrappers(const std::vector<SFile>& files)
                     scan.texts.push_back({context, *text, f.path + ":" + QString::number(line)});
                 }
             }
+        }
+    }
+    // translate() with a named context and a literal text, which lupdate passes over.
+    static const QRegularExpression named(QStringLiteral(R"re(\btranslate\(\s*([A-Za-z_][\w:]*)\s*,)re"));
+    for (const SFile& f : files) {
+        for (auto it = named.globalMatch(f.text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype open = f.text.indexOf('(', m.capturedStart()), close = MatchClose(f.text, open);
+            const QStringList args = close < 0 ? QStringList() : SplitArgs(f.text, open, close);
+            const auto text = args.size() >= 2 ? Literal(args[1]) : std::nullopt;
+            if (!text)
+                continue;
+            const QString where = f.path + ":" + QString::number(f.text.left(m.capturedStart()).count('\n') + 1);
+            if (const auto context = ConstantText(files, f, m.captured(1), m.capturedStart()))
+                scan.texts.push_back({*context, *text, where});
+            else
+                scan.problems << where + ": translate() with the context " + m.captured(1);
         }
     }
     scan.problems.removeDuplicates();
