@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -220,8 +221,9 @@ TEST_F(EnglishWindow, DocumentDialogsAndShortcutListReadEnglish)
 {
     auto w = Make();
     // The document controller's texts, in the context its class declares.
-    EXPECT_EQ(Documents::CDocumentController::tr("Projekt nicht gespeichert. Speichern?"), "Project not saved. Save it?");
-    EXPECT_EQ(Documents::CDocumentController::tr("Projekt laden"), "Load project");
+    EXPECT_EQ(Documents::CDocumentController::tr("Projekt nicht gespeichert. Speichern?").toStdString(),
+              "Project not saved. Save it?");
+    EXPECT_EQ(Documents::CDocumentController::tr("Projekt laden").toStdString(), "Load project");
     HDRShortcutWindow* window = w->findChild<HDRShortcutWindow*>("shortcut_window");
     ASSERT_NE(window, nullptr);
     const QString text = window->Text();

@@ -9,6 +9,7 @@
 #include "engine/MP_calc.h"
 #include "options/hdroptionswindow.h"
 #include "pipeline/userfile.h"
+#include "raw/hdrrawdevelopmentwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,8 @@ TEST_F(SettingsWriteRoad, EveryPerUserFileReportsAFailedWriteAndKeepsTheValue)
         {"stylecode.ini", [](HDRMainWindow& w) { w.StyleCodeToFolderSettings(3, 0x123456, true, 1); }, "stylecode", "3"},
         {"language.ini", [](HDRMainWindow&) { COptions::getInstance()->SetLocale("en_GB"); }, "locale", "en_GB"},
         {"options.ini", [](HDRMainWindow& w) { w.m_pOptionsWindow->applyClicked(); }, "gamma/value", nullptr},
+        {"rawdev.ini", [](HDRMainWindow& w) { w.m_pRAWDevelopmentWindow->ToSettings("rawdev"); },
+         "m_pShowAgainCheckBox", nullptr},
         // The count of the failed write is kept: 4 + 4.
         {"statistic.ini", [](HDRMainWindow& w) { w.HandleStatisticValue("m_iImagesSaved", 4); }, "m_iImagesSaved", "8"},
     };
