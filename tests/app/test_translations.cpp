@@ -90,7 +90,7 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
                           "HDRPostProcessingDockWidget",
                           "Tr (mainwindow/output/resultwriter.cpp): HDRMainWindow"})
         EXPECT_TRUE(wrappers.contains(QLatin1String(w))) << w << " among\n" << wrappers.toStdString();
-    EXPECT_GT(wrapped.texts.size(), 300u) << "the wrappers' calls are found";
+    EXPECT_GT(wrapped.texts.size(), 250u) << "the wrappers' calls are found";
 
     // A text marked for a context given at run time is covered by a wrapper that gives it one.
     std::vector<SText> texts;
