@@ -41,169 +41,6 @@
     </message>
 </context>
 <context>
-    <name>CDocumentController</name>
-    <message>
-        <source>Alle Dateien</source>
-        <translation>Alle Dateien</translation>
-    </message>
-    <message>
-        <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Bild einladen</translation>
-    </message>
-    <message>
-        <source>Bilder auswählen</source>
-        <translation>Bilder auswählen</translation>
-    </message>
-    <message>
-        <source>Bildsequenz laden</source>
-        <translation>Bildsequenz laden</translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation>Dateifehler:</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei enthält keine Bilder.</source>
-        <translation>Die Übergabedatei enthält keine Bilder.</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
-        <translation>Die Übergabedatei enthält ungültige Dateinamen:</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
-        <translation>Die Übergabedatei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation>Es können maximal %1 Bilder geladen werden.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Kurvendatei einladen</source>
-        <translation>Kurvendatei einladen</translation>
-    </message>
-    <message>
-        <source>Kurvendatei speichern</source>
-        <translation>Kurvendatei speichern</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Kuvendatei</translation>
-    </message>
-    <message>
-        <source>Ladevorgang abgelehnt</source>
-        <translation>Ladevorgang abgelehnt</translation>
-    </message>
-    <message>
-        <source>MyProject</source>
-        <translation>MeinProjekt</translation>
-    </message>
-    <message>
-        <source>Noctaro Projektdatei</source>
-        <translation>Noctaro Projektdatei</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Projekt laden</source>
-        <translation>Projekt laden</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projekt nicht gespeichert. Speichern?</translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>Projekt überschreiben nicht nöglich</source>
-        <translation>Projekt überschreiben nicht nöglich</translation>
-    </message>
-    <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation>Projektdateien sind nicht kompatibel.</translation>
-    </message>
-    <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation>Projektdateien unvollständig.</translation>
-    </message>
-    <message>
-        <source>Undo recovery</source>
-        <translation>Undo-Wiederherstellung</translation>
-    </message>
-    <message>
-        <source>Undo-Stufen konnten nicht kopiert werden</source>
-        <translation>Undo-Stufen konnten nicht kopiert werden</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
-    </message>
-    <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation>konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>noctaro Einzelbild laden</source>
-        <translation>noctaro Einzelbild laden</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden:</source>
-        <translation>Die Datei kann nicht geöffnet werden:</translation>
-    </message>
-    <message>
-        <source>Diese Dateien können nicht geöffnet werden:</source>
-        <translation>Diese Dateien können nicht geöffnet werden:</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geöffnet werden</source>
-        <translation>Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Dateityp wird nicht unterstützt</source>
-        <translation>Dateityp wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>gestapeltes Bild speichern</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Gestapeltes Bild einladen</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
-    </message>
-</context>
-<context>
     <name>CExposureSeries</name>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
@@ -505,8 +342,8 @@
         <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
     </message>
     <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </source>
-        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </translation>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +997,86 @@
         <source>Zum Download bitte den Link anklicken</source>
         <translation>Zum Download bitte den Link anklicken</translation>
     </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1574,6 +1491,234 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Beenden, ohne etwas zurückzugeben</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>logLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>logLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>logLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>quadLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>quadLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>quadLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Sat scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Sat weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Sat sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>absDist scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>absDist weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>absDist sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>rgbDetail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>rgbDetail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>rgbDetail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>RGBabsDist scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>RGBabsDist weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>RGBabsDist sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>MaxEntropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>MaxEntropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>MaxEntropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>MaxEntropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>FocusStackMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>FocusStackMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>FocusStackMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>FocusStackMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>FocusStackMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>FocusStackMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>FocusStackPMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>FocusStackPMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>FocusStackPMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>FocusStackPMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>FocusStackPMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>FocusStackPMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>FocusStackRGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>FocusStackRGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>FocusStackRGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>FocusStackVar scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>FocusStackVar weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>FocusStackVar sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>FocusStackLin scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>FocusStackLin weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>FocusStackLin sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>FocusStackLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>FocusStackLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>FocusStackLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>DetailRemoveMedian scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>DetailRemoveMedian weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>DetailRevealLUM scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>DetailRevealLUM weich</translation>
     </message>
 </context>
 <context>
@@ -3372,6 +3517,46 @@
         <source>tooltip Web-Animation speichern</source>
         <translation>Web-Animation des Ergebnisses speichern</translation>
     </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Geometrien dieses Effekts bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Geometrien dieses Effekts kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Geometrien in diesen Effekt einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -3410,6 +3595,38 @@
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3826,14 @@
     <message>
         <source>created with</source>
         <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Nachbearbeitungs-Presets gefunden! Bitte installieren Sie das Programm neu...</translation>
     </message>
 </context>
 <context>
@@ -4572,6 +4797,22 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Entrauschen wird berechnet</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Hotpixel werden entfernt</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Weißabgleich wird berechnet</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>dunkle Bereiche werden optimiert</translation>
     </message>
 </context>
 <context>
@@ -9252,6 +9493,122 @@
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält keine Bilder.</source>
+        <translation>Die Übergabedatei enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
+        <translation>Die Übergabedatei enthält ungültige Dateinamen:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
+        <translation>Die Übergabedatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kuvendatei</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro Projektdatei</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen konnten nicht kopiert werden</source>
+        <translation>Undo-Stufen konnten nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden</source>
+        <translation>noctaro Einzelbild laden</translation>
     </message>
 </context>
 <context>

@@ -41,169 +41,6 @@
     </message>
 </context>
 <context>
-    <name>CDocumentController</name>
-    <message>
-        <source>Alle Dateien</source>
-        <translation>All files</translation>
-    </message>
-    <message>
-        <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation>Example projects cannot be overwritten.</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Load image</translation>
-    </message>
-    <message>
-        <source>Bilder auswählen</source>
-        <translation>Select images</translation>
-    </message>
-    <message>
-        <source>Bildsequenz laden</source>
-        <translation>Load image sequence</translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation>File error:</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei enthält keine Bilder.</source>
-        <translation>The hand-over file contains no images.</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
-        <translation>The hand-over file contains invalid file names:</translation>
-    </message>
-    <message>
-        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
-        <translation>The hand-over file could not be read.</translation>
-    </message>
-    <message>
-        <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation>At most %1 images can be loaded.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Kurvendatei einladen</source>
-        <translation>Load curve file</translation>
-    </message>
-    <message>
-        <source>Kurvendatei speichern</source>
-        <translation>Save curve file</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Curve file</translation>
-    </message>
-    <message>
-        <source>Ladevorgang abgelehnt</source>
-        <translation>Loading refused</translation>
-    </message>
-    <message>
-        <source>MyProject</source>
-        <translation>MyProject</translation>
-    </message>
-    <message>
-        <source>Noctaro Projektdatei</source>
-        <translation>Noctaro project file</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Projekt laden</source>
-        <translation>Load project</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Project not saved. Save it?</translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation>Save project</translation>
-    </message>
-    <message>
-        <source>Projekt überschreiben nicht nöglich</source>
-        <translation>Project cannot be overwritten</translation>
-    </message>
-    <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation>Project files are not compatible.</translation>
-    </message>
-    <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation>Project files incomplete.</translation>
-    </message>
-    <message>
-        <source>Undo recovery</source>
-        <translation>Undo recovery</translation>
-    </message>
-    <message>
-        <source>Undo-Stufen konnten nicht kopiert werden</source>
-        <translation>Undo levels could not be copied</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation>No new image data can be loaded during a computation.</translation>
-    </message>
-    <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation>could not be created</translation>
-    </message>
-    <message>
-        <source>noctaro Einzelbild laden</source>
-        <translation>Load noctaro single image</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden:</source>
-        <translation>This file cannot be opened:</translation>
-    </message>
-    <message>
-        <source>Diese Dateien können nicht geöffnet werden:</source>
-        <translation>These files cannot be opened:</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geöffnet werden</source>
-        <translation>File cannot be opened</translation>
-    </message>
-    <message>
-        <source>Dateityp wird nicht unterstützt</source>
-        <translation>File type is not supported</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Not enough memory for the stacked image</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Not enough memory to process the image</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>gestapeltes Bild speichern</source>
-        <translation>Save stacked image</translation>
-    </message>
-    <message>
-        <source>Gestapeltes Bild einladen</source>
-        <translation>Open stacked image</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Do you want to open the stacked image?</translation>
-    </message>
-</context>
-<context>
     <name>CExposureSeries</name>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
@@ -505,8 +342,8 @@
         <translation>A serious memory error has occurred</translation>
     </message>
     <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären </source>
-        <translation>A project file has been saved - this project will be offered at the next regular </translation>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file has been saved - this project will be loaded automatically at the next regular program start.</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1009,78 @@
         <source>Zum Download bitte den Link anklicken</source>
         <translation>Please click the link to download it</translation>
     </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1586,6 +1495,234 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Quit without returning anything</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmic luminance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmic luminance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmic luminance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadratic luminance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadratic luminance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadratic luminance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Saturation sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Saturation soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Saturation very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absolute distance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absolute distance normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absolute distance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absolute distance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Detail sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Detail soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Detail very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>RGB detail sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>RGB detail soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>RGB detail very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>RGB absolute distance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>RGB absolute distance normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>RGB absolute distance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>RGB absolute distance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Maximum entropy sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Maximum entropy normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Maximum entropy soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Maximum entropy very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Focus stack MSE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Focus stack MSE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Focus stack MSE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Focus stack MCE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Focus stack MCE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Focus stack MCE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Focus stack PMSE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Focus stack PMSE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Focus stack PMSE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Focus stack PMCE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Focus stack PMCE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Focus stack PMCE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus stack RGB sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus stack RGB soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus stack RGB very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus stack variance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus stack variance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus stack variance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Focus stack linear sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Focus stack linear soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Focus stack linear very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Focus stack luminance sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Focus stack luminance soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Focus stack luminance very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Detail removal (median) sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Detail removal (median) normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Detail removal (median) soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Detail reveal (luminance) sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Detail reveal (luminance) normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Detail reveal (luminance) soft</translation>
     </message>
 </context>
 <context>
@@ -3384,6 +3521,46 @@
         <source>tooltip Web-Animation speichern</source>
         <translation>Save a web animation of the result</translation>
     </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edit the geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied geometries into this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -3422,6 +3599,38 @@
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3621,6 +3830,14 @@
     <message>
         <source>created with</source>
         <translation>created with</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
     </message>
 </context>
 <context>
@@ -4562,6 +4779,22 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Computing noise reduction</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Computing white balance</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
     </message>
 </context>
 <context>
@@ -9082,7 +9315,7 @@
     </message>
     <message>
         <source>Die Datei kann nicht geöffnet werden:</source>
-        <translation>The file cannot be opened:</translation>
+        <translation>This file cannot be opened:</translation>
     </message>
     <message>
         <source>Diese Dateien können nicht geöffnet werden:</source>
@@ -9094,7 +9327,7 @@
     </message>
     <message>
         <source>Dateityp wird nicht unterstützt</source>
-        <translation>file type is not supported</translation>
+        <translation>File type is not supported</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
@@ -9159,6 +9392,122 @@
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to open the stacked image?</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält keine Bilder.</source>
+        <translation>The hand-over file contains no images.</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei enthält ungültige Dateinamen:</source>
+        <translation>The hand-over file contains invalid file names:</translation>
+    </message>
+    <message>
+        <source>Die Übergabedatei konnte nicht gelesen werden.</source>
+        <translation>The hand-over file could not be read.</translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 images can be loaded.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Noctaro Projektdatei</source>
+        <translation>Noctaro project file</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen konnten nicht kopiert werden</source>
+        <translation>Undo levels could not be copied</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new image data can be loaded during a computation.</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>noctaro Einzelbild laden</source>
+        <translation>Load noctaro single image</translation>
     </message>
 </context>
 <context>

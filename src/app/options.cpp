@@ -133,11 +133,7 @@ void COptions::SetLocale(const QString& locale)
     if (!CheckValidLocale(locale))
         return;
     m_strLocale = locale;
-    if (!UserFile::IniUsable(languageIni()))
-        return;
-    QSettings ini(languageIni(), QSettings::IniFormat);
-    ini.setValue("locale", locale);
-    ini.sync();
+    UserFile::WriteIni(languageIni(), [&](QSettings& ini) { ini.setValue("locale", locale); });
 }
 
 namespace {

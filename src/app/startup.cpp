@@ -228,7 +228,8 @@ int Run(QApplication& app, int argc, char** argv, double startTime, const Option
         }
         if (!locale.isEmpty()) {
             QDir().mkpath(Platform::PerUserFolder());
-            QSettings(Platform::PerUserFolder() + "language.ini", QSettings::IniFormat).setValue("locale", locale);
+            UserFile::WriteIni(Platform::PerUserFolder() + "language.ini",
+                               [&](QSettings& ini) { ini.setValue("locale", locale); });
         }
         traceStep(options, "InitializeAndExit");
         return 0;

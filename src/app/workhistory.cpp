@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "pipeline/userfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ int CWorkHistory::GetHistoryIndex() const
 
 void CWorkHistory::SetHistoryIndex(int index) const
 {
-    QSettings(m_strFolder + "index.ini", QSettings::IniFormat).setValue("Index", index);
+    UserFile::WriteIni(m_strFolder + "index.ini", [index](QSettings& ini) { ini.setValue("Index", index); });
 }
 
 bool CWorkHistory::IsHistoryEntryValid(const QString& path)

@@ -206,14 +206,11 @@ bool OpenCLManager::kernelSpeedFromSettings()
 
 void OpenCLManager::kernelSpeedToSettings()
 {
-    const QString path = KernelIniPath();
-    if (!UserFile::IniUsable(path))
-        return;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
-    for (const Flag& f : kFlags)
-        ini.setValue(QLatin1String(f.key), *f.value);
-    ini.sync();
+    UserFile::WriteIni(KernelIniPath(), [](QSettings& ini) {
+        ini.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
+        for (const Flag& f : kFlags)
+            ini.setValue(QLatin1String(f.key), *f.value);
+    });
 }
 
 void OpenCLManager::calcPixelPerKernelPack()

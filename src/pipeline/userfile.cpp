@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +135,24 @@ QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* o
     if (ok)
         *ok = true;
     return data;
+}
+
+bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, qint64 cap)
+{
+    const char* why = nullptr;
+    // QSettings reads the file before it writes: a FIFO there would block, a huge file cost memory.
+    if (!IniUsable(path, cap)) {
+        why = "no readable regular file of its size in its place";
+    } else {
+        QSettings ini(path, QSettings::IniFormat);
+        fill(ini);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            why = "its folder cannot be made or written";
+    }
+    if (why)
+        std::fprintf(stderr, "Settings file could not be written: %s (%s)\n", qPrintable(path), why);
+    return why == nullptr;
 }
 
 } // namespace UserFile

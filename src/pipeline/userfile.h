@@ -13,8 +13,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QFile;
+class QSettings;
 
 namespace UserFile {
 
@@ -57,5 +59,12 @@ bool OpenRegular(QFile& file, const QString& path, qint64 cap, QString* reason);
 // The whole content of a regular file within the cap; *ok false (content empty)
 // otherwise, with the reason in *reason (both may be null).
 QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* ok);
+
+// Writes the values `fill` sets into the INI file at `path` and flushes it. When the
+// file cannot be written (a folder, FIFO or device in its place, a folder that cannot
+// be made or written) the line "Settings file could not be written: <path> (<why>)"
+// goes to standard error, and the file on disk stays as it was. Returns whether the
+// file was written.
+bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, qint64 cap = MAX_SETTINGS_BYTES);
 
 } // namespace UserFile

@@ -190,13 +190,13 @@ void PageBuilder::AddGeometryBlock(const CatalogueElement& e)
         Qt::Alignment align;
         Set::Array<QPushButton>* array;
     } buttons[] = {
-        {"GeometryEdit", "Tooltip GeometryButton Select", 52, 32, Qt::AlignLeft | Qt::AlignVCenter,
+        {"GeometryEdit", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"), 52, 32, Qt::AlignLeft | Qt::AlignVCenter,
          &m_set.apGeometryEditButtons},
-        {"GeometryCopy", "Tooltip GeometryButtonCopy Select", 32, 32, Qt::AlignRight | Qt::AlignVCenter,
+        {"GeometryCopy", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"), 32, 32, Qt::AlignRight | Qt::AlignVCenter,
          &m_set.apGeometryCopyButtons},
-        {"GeometryPaste", "Tooltip GeometryButtonPaste Select", 32, 32, Qt::AlignLeft | Qt::AlignVCenter,
+        {"GeometryPaste", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"), 32, 32, Qt::AlignLeft | Qt::AlignVCenter,
          &m_set.apGeometryPasteButtons},
-        {"GeometryDelete", "Tooltip GeometryButtonClear Select", 40, 32, Qt::AlignRight | Qt::AlignVCenter,
+        {"GeometryDelete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"), 40, 32, Qt::AlignRight | Qt::AlignVCenter,
          &m_set.apGeometryDeleteButtons},
     };
     for (const auto& b : buttons) {

@@ -175,10 +175,10 @@ void HDRRAWDevelopmentWindow::FromSettings(const QString& name)
 
 void HDRRAWDevelopmentWindow::ToSettings(const QString& name)
 {
-    QSettings ini(SettingsFile(name), QSettings::IniFormat);
-    for (const SKey& k : Keys(*this))
-        WriteKey(ini, k);
-    SettingsValues::SyncAndReport(ini);
+    UserFile::WriteIni(SettingsFile(name), [this](QSettings& ini) {
+        for (const SKey& k : Keys(*this))
+            WriteKey(ini, k);
+    });
 }
 
 void HDRRAWDevelopmentWindow::defaultClicked()

@@ -3,6 +3,7 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "engine/views/MP_panoramaview.h"
+#include "pipeline/userfile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -142,10 +143,10 @@ void HDRPanoramaView::MouseInvertFromSettings()
 
 void HDRPanoramaView::MouseInvertToSettings()
 {
-    QSettings settings(SettingsFile(), QSettings::IniFormat);
-    settings.setValue("mousevertikalinvert", m_bVertikalInvert);
-    settings.setValue("mousehorizontalinvert", m_bHorizontalInvert);
-    settings.sync();
+    UserFile::WriteIni(SettingsFile(), [this](QSettings& settings) {
+        settings.setValue("mousevertikalinvert", m_bVertikalInvert);
+        settings.setValue("mousehorizontalinvert", m_bHorizontalInvert);
+    });
 }
 
 void HDRPanoramaView::calcView()

@@ -1,12 +1,16 @@
-// Every text the built windows show has its German and English entry: the
-// sources are scanned for tr() and translate() calls as lupdate reads them (the
-// context of a plain tr() is the class of the member it stands in), the shipped
-// catalogue gives its texts in the context "PPOperators.xml" and the spline
-// presets their keys; each is looked up in the built translation files. A main
-// window built in English then reads English in its menus, actions and docks.
+// Every text the program shows has its German and English entry: lupdate's own
+// extraction of the sources (tr() in the context its class declares, translate(),
+// the NOOP markers) and the texts handed to the program's wrappers (DockTip,
+// richToolTip, the per-file Tr helpers), the shipped catalogue's texts in the
+// context "PPOperators.xml" and the spline presets' keys are each looked up in the
+// built translation files. A main window built in English then reads English in its
+// menus, actions, docks, document dialogs and shortcut list.
 #include "mainwindow/mainwindow_fixture.h"
 
 #include "app/options.h"
+#include "app/translationscan.h"
+#include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/pending/shortcutwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "pipeline/operatorcatalogue.h"
 #include "postprocessing/operatorlistwidgets.h"
@@ -15,78 +19,18 @@
 #include "widgets/hdrcollapsible.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
-struct SText {
-    QString context;
-    QString source;
-    QString where;
-};
+using TranslationScan::SText;
 
-// The text of a C++ string literal's body.
-QString Unescaped(QString body)
-{
-    body.replace(QLatin1String("\\\""), QLatin1String("\""));
-    body.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    body.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-    return body;
-}
-
-// The class a position of a file belongs to: in a .cpp the class of the last member
-// defined before it ("Class::member(" at the start of a line), in a header the last class.
-QString ContextAt(const QString& text, qsizetype at, bool header)
-{
-    static const QRegularExpression member(
-        QStringLiteral(R"(^(?:[\w:<>,*&~]+[\w:<>,*&~ ]*\s+)?[*&]?(\w+)::~?\w+\s*\()"),
-        QRegularExpression::MultilineOption);
-    static const QRegularExpression klass(QStringLiteral(R"(^\s*class\s+(\w+)\s*(?:final\s*)?[:{])"),
-                                          QRegularExpression::MultilineOption);
-    QString context;
-    auto it = (header ? klass : member).globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedStart() > at)
-            break;
-        context = m.captured(1);
-    }
-    return context;
-}
-
-// tr("…"), Class::tr("…"), translate("context", "…") and Tr("context", "…") in src/.
-std::vector<SText> SourceTexts()
-{
-    static const QRegularExpression tr(QStringLiteral(R"re((?:(\w+)::)?\btr\(\s*"((?:[^"\\]|\\.)*)")re"));
-    static const QRegularExpression translate(
-        QStringLiteral(R"re(\b(?:translate|Tr)\(\s*"([^"]+)"\s*,\s*"((?:[^"\\]|\\.)*)")re"));
-    std::vector<SText> out;
-    QDirIterator files(QString::fromStdString(testsupport::sourceDir()) + "/src", {"*.cpp", "*.h"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        const bool header = path.endsWith(QLatin1String(".h"));
-        for (auto it = tr.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString context = m.captured(1).isEmpty() ? ContextAt(text, m.capturedStart(), header) : m.captured(1);
-            out.push_back({context, Unescaped(m.captured(2)), path});
-        }
-        for (auto it = translate.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            out.push_back({m.captured(1), Unescaped(m.captured(2)), path});
-        }
-    }
-    return out;
-}
+QString SourceFolder() { return QString::fromStdString(testsupport::sourceDir()) + "/src"; }
 
 // The shipped catalogue's texts, each operator's tool tip key, and the spline presets' keys.
 std::vector<SText> CatalogueTexts()
@@ -116,28 +60,124 @@ QString TranslationsFolder()
     return app.left(app.lastIndexOf('/')) + "/translations/";
 }
 
-TEST(Translations, EveryTextOfTheWindowsHasAGermanAndAnEnglishEntry)
+// The texts each language lacks, as "context | text (where)" lines.
+QStringList Missing(const QTranslator& translator, const std::vector<SText>& texts)
 {
-    std::vector<SText> texts = SourceTexts();
-    const size_t fromSources = texts.size();
-    EXPECT_GT(fromSources, 250u) << "the scan finds the sources' texts";
+    QStringList missing;
+    for (const SText& t : texts) {
+        const QByteArray context = t.context.toUtf8(), source = t.source.toUtf8();
+        if (t.context.isEmpty() || translator.translate(context.constData(), source.constData()).isEmpty())
+            missing << t.context + " | " + t.source + " (" + t.where + ")";
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
+TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
+{
+    const TranslationScan::SLupdate extracted = TranslationScan::RunLupdate(SourceFolder());
+    ASSERT_TRUE(extracted.error.isEmpty()) << extracted.error.toStdString();
+    // A complaint of lupdate is a text it could not give its context, or a class whose tr() is a base's.
+    EXPECT_TRUE(extracted.warnings.isEmpty()) << extracted.warnings.join('\n').toStdString();
+    EXPECT_GT(extracted.texts.size(), 800u) << "lupdate finds the sources' texts";
+
+    const TranslationScan::SWrapperScan wrapped = TranslationScan::ScanWrappers(TranslationScan::ReadSources(SourceFolder()));
+    EXPECT_TRUE(wrapped.problems.isEmpty()) << wrapped.problems.join('\n').toStdString();
+    const QString wrappers = wrapped.wrappers.join('\n');
+    for (const char* w : {"DockTip (postprocessing/hdrpostprocessingdockwidget_pages.cpp): HDRPostProcessingDockWidget",
+                          "richToolTip (app/hdrprogresswindow.cpp): HDRProgressWindow",
+                          "AreaToolTip (postprocessing/hdrpostprocessingdockwidget_toolareas.cpp): "
+                          "HDRPostProcessingDockWidget",
+                          "Tr (mainwindow/output/resultwriter.cpp): HDRMainWindow"})
+        EXPECT_TRUE(wrappers.contains(QLatin1String(w))) << w << " among\n" << wrappers.toStdString();
+    EXPECT_GT(wrapped.texts.size(), 250u) << "the wrappers' calls are found";
+
+    // A text marked for a context given at run time is covered by a wrapper that gives it one.
+    std::vector<SText> texts;
+    for (const SText& t : extracted.texts) {
+        if (!t.context.isEmpty()) {
+            texts.push_back(t);
+            continue;
+        }
+        const bool placed = std::any_of(wrapped.texts.begin(), wrapped.texts.end(),
+                                        [&](const SText& w) { return w.source == t.source; });
+        EXPECT_TRUE(placed) << "no context reaches " << t.source.toStdString() << " (" << t.where.toStdString() << ")";
+    }
+    texts.insert(texts.end(), wrapped.texts.begin(), wrapped.texts.end());
     const std::vector<SText> catalogue = CatalogueTexts();
-    texts.insert(texts.end(), catalogue.begin(), catalogue.end());
     EXPECT_GT(catalogue.size(), 1000u);
+    texts.insert(texts.end(), catalogue.begin(), catalogue.end());
     for (const char* language : {"de_DE", "en_GB", "en_US"}) {
         SCOPED_TRACE(language);
         QTranslator translator;
         ASSERT_TRUE(translator.load(TranslationsFolder() + "hdrlumetra_" + language + ".qm"));
-        QStringList missing;
-        for (const SText& t : texts) {
-            const QByteArray context = t.context.toUtf8(), source = t.source.toUtf8();
-            if (t.context.isEmpty() || translator.translate(context.constData(), source.constData()).isEmpty())
-                missing << t.context + " | " + t.source + " (" + t.where + ")";
-        }
-        missing.removeDuplicates();
+        const QStringList missing = Missing(translator, texts);
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " without an entry:\n"
                                        << missing.join('\n').toStdString();
     }
+}
+
+// The scan on small sources that show each way a context is given, and the faults it must catch.
+TEST(Translations, TheScanGivesEachTextTheContextItIsTranslatedIn)
+{
+    using TranslationScan::SFile;
+    const std::vector<SFile> files = {
+        {"a/tip.h", "class Dock { Q_OBJECT public: static QString AreaTip(const char* key); };\n"
+                    "class Plain : public QWidget { public: void f(); };\n"},
+        {"a/tip.cpp", "#include \"a/tip.h\"\n"
+                      "QString Dock::AreaTip(const char* key) { return \"<p>\" + tr(key); }\n"
+                      "namespace { QString Tr(const char* t) { return QCoreApplication::translate(\"Fixed\", t); }\n"
+                      "constexpr const char* kContext = \"Named\";\n"
+                      "QString Keyed(const char* k, const char* fallback) { return QCoreApplication::translate(kContext, k); }\n"
+                      "QString Button(QWidget* p, const char* context, const char* text)\n"
+                      "{ return QCoreApplication::translate(context, text); }\n"
+                      "QString Tip(const char* key) { return Tr(key); }\n"
+                      "QString Both(const char* context) { return Button(nullptr, context, QT_TRANSLATE_NOOP(\"\", \"Run\")); }\n"
+                      "QString Bad(const char* key) { return Plain::tr(key); } }\n"
+                      "void Dock::g() { AreaTip(\"one\" \" two\"); Tr(\"fixed\"); Keyed(\"key\", \"x\"); Tip(\"chained\");\n"
+                      "  Button(this, \"Given\", \"given\"); Both(\"Caller\"); Bad(\"lost\"); Tr(variable); }\n"},
+        {"b/other.cpp", "#include \"a/tip.h\"\n"
+                        "QString Tr(const char* t) { return QCoreApplication::translate(\"Own\", t); }\n"
+                        "void h() { Dock::AreaTip(\"far\"); Tr(\"own\"); Tip(\"unseen\"); }\n"
+                        "void k() { const char* context = \"First\"; QCoreApplication::translate(context, \"one\"); }\n"
+                        "void m() { const char* context = \"Second\"; QCoreApplication::translate(context, \"two\"); }\n"
+                        "void n() { QCoreApplication::translate(nowhere, \"lost\"); }\n"},
+    };
+    const TranslationScan::SWrapperScan scan = TranslationScan::ScanWrappers(files);
+    QStringList found;
+    for (const SText& t : scan.texts)
+        found << t.context + "|" + t.source + "|" + t.where;
+    found.sort();
+    EXPECT_EQ(found, QStringList({"Caller|Run|a/tip.cpp:12", "Dock|far|b/other.cpp:3", "Dock|one two|a/tip.cpp:11",
+                                  "First|one|b/other.cpp:4", "Fixed|chained|a/tip.cpp:11", "Fixed|fixed|a/tip.cpp:11",
+                                  "Given|given|a/tip.cpp:12", "Named|key|a/tip.cpp:11", "Own|own|b/other.cpp:3",
+                                  "Second|two|b/other.cpp:5"}))
+        << found.join('\n').toStdString();
+    ASSERT_EQ(scan.problems.size(), 2) << scan.problems.join('\n').toStdString();
+    EXPECT_TRUE(scan.problems[0].startsWith("Bad (a/tip.cpp): tr() of Plain")) << scan.problems[0].toStdString();
+    EXPECT_EQ(scan.problems[1], "b/other.cpp:6: translate() with the context nowhere");
+}
+
+// lupdate puts the texts of a class that borrows another's context under that context.
+TEST(Translations, LupdateReadsTheDeclaredContext)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/borrowed.cpp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#include <QCoreApplication>\n"
+            "class Controller { Q_DECLARE_TR_FUNCTIONS(QMainWindow) public: QString f(); };\n"
+            "QString Controller::f() { return tr(\"Projekt laden\"); }\n"
+            "const char* const kTexts[] = { QT_TR_NOOP(\"lost\") };\n");
+    f.close();
+    const TranslationScan::SLupdate out = TranslationScan::RunLupdate(dir.path());
+    ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
+    ASSERT_EQ(out.texts.size(), 1u);
+    EXPECT_EQ(out.texts[0].context, "QMainWindow");
+    EXPECT_EQ(out.texts[0].source, "Projekt laden");
+    EXPECT_EQ(out.texts[0].where, "borrowed.cpp:3");
+    // The marker outside any class has no context: lupdate says so.
+    ASSERT_EQ(out.warnings.size(), 1) << out.warnings.join('\n').toStdString();
+    EXPECT_TRUE(out.warnings[0].contains("borrowed.cpp:4")) << out.warnings[0].toStdString();
 }
 
 // The main window of a user whose system speaks American English, in a fresh home.
@@ -175,6 +215,22 @@ TEST_F(EnglishWindow, MenusActionsAndDocksReadEnglish)
         << dock->PostProcessSection()->CaptionLabel()->text().toStdString();
     const QList<QListWidgetItem*> found = dock->PostProcessList()->findItems("Denoise luminance (HD)", Qt::MatchExactly);
     EXPECT_EQ(found.size(), 1);
+}
+
+TEST_F(EnglishWindow, DocumentDialogsAndShortcutListReadEnglish)
+{
+    auto w = Make();
+    // The document controller's texts, in the context its class declares.
+    EXPECT_EQ(Documents::CDocumentController::tr("Projekt nicht gespeichert. Speichern?").toStdString(),
+              "Project not saved. Save it?");
+    EXPECT_EQ(Documents::CDocumentController::tr("Projekt laden").toStdString(), "Load project");
+    HDRShortcutWindow* window = w->findChild<HDRShortcutWindow*>("shortcut_window");
+    ASSERT_NE(window, nullptr);
+    const QString text = window->Text();
+    EXPECT_TRUE(text.contains("<font size=5>New project</font>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<font size=5>Quit</font>")) << text.toStdString();
+    // No label is left as its key.
+    EXPECT_FALSE(text.contains("<font size=5>[")) << text.toStdString();
 }
 
 } // namespace

@@ -130,8 +130,7 @@ void CDocumentHostBase::PathToFolderSettings(const QString& given, const QString
     path.replace('\\', '/');
     if (folderOnly && path.lastIndexOf('/') >= 0)
         path = path.left(path.lastIndexOf('/'));
-    if (UserFile::IniUsable(m_strUserFolder + "lastsaveformat.ini"))
-        QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+    UserFile::WriteIni(m_strUserFolder + "lastsaveformat.ini", [&](QSettings& ini) { ini.setValue(key, path); });
 }
 
 QString CDocumentHostBase::FileFilterFromSettings()
@@ -143,8 +142,8 @@ QString CDocumentHostBase::FileFilterFromSettings()
 
 void CDocumentHostBase::FileFilterToSettings(const QString& filter)
 {
-    if (UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
-        QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+    UserFile::WriteIni(m_strUserFolder + "lastfilefilter.ini",
+                       [&](QSettings& ini) { ini.setValue("FileFilter", filter); });
 }
 
 QString CDocumentHostBase::PicturesFolder()

@@ -142,9 +142,11 @@ void HDRShortcutWindow::CreateText(CShortcutHelper* helper)
         m_strText += "<br><center><p><font size=6><u>" + Tr(categoryKey.toLatin1().constData()) +
                      "</u></font></p></center>";
         for (const char* entry : category.entries) {
-            QString labelKey = "[" + name + "]" + entry;
-            if (name == QLatin1String("Menu") && QLatin1String(entry) == QLatin1String("newProjectAct"))
-                labelKey = labelKey.toLower();
+            // The new-project label's key is "[Menu]newprojectact": only the name is lower case.
+            QString entryKey = QString::fromLatin1(entry);
+            if (name == QLatin1String("Menu") && entryKey == QLatin1String("newProjectAct"))
+                entryKey = entryKey.toLower();
+            const QString labelKey = "[" + name + "]" + entryKey;
             AddShortcutEntryToText(name, entry, Tr(labelKey.toLatin1().constData()), helper);
         }
     }

@@ -30,25 +30,27 @@ const char* const kUpdatepageKey = "CODE_UPDATEPAGE_ADDRESS";
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
+    if (save) {
+        UserFile::WriteIni(m_strUserFolder + "window.ini", [this](QSettings& ini) {
+            ini.setValue("window/geometry", saveGeometry());
+            ini.setValue("window/state", saveState(0));
+            ini.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+            ini.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+            ini.setValue("infoact/checked", showInfoAct->isChecked());
+            ini.setValue("infodock/width", m_pInfoDockWidget->width());
+            ini.setValue("infodock/height", m_pInfoDockWidget->height());
+            ini.setValue("exifact/checked", showExifAct->isChecked());
+            ini.setValue("histogramact/checked", showHistogramAct->isChecked());
+            ini.setValue("framecoloract/checked", frameColorAct->isChecked());
+            ini.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
+            ini.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
+            ini.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+        });
+        return;
+    }
     if (!UserFile::IniUsable(m_strUserFolder + "window.ini"))
         return;
     QSettings ini(m_strUserFolder + "window.ini", QSettings::IniFormat);
-    if (save) {
-        ini.setValue("window/geometry", saveGeometry());
-        ini.setValue("window/state", saveState(0));
-        ini.setValue("presetsdock/width", m_pPresetsDockWidget->width());
-        ini.setValue("presetsdock/height", m_pPresetsDockWidget->height());
-        ini.setValue("infoact/checked", showInfoAct->isChecked());
-        ini.setValue("infodock/width", m_pInfoDockWidget->width());
-        ini.setValue("infodock/height", m_pInfoDockWidget->height());
-        ini.setValue("exifact/checked", showExifAct->isChecked());
-        ini.setValue("histogramact/checked", showHistogramAct->isChecked());
-        ini.setValue("framecoloract/checked", frameColorAct->isChecked());
-        ini.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
-        ini.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
-        ini.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
-        return;
-    }
     if (ini.contains("window/geometry"))
         restoreGeometry(ini.value("window/geometry").toByteArray());
     if (ini.contains("window/state"))
@@ -154,13 +156,12 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize)
 {
-    if (UserFile::IniUsable(m_strUserFolder + "stylecode.ini")) {
-        QSettings ini(m_strUserFolder + "stylecode.ini", QSettings::IniFormat);
+    UserFile::WriteIni(m_strUserFolder + "stylecode.ini", [&](QSettings& ini) {
         ini.setValue("stylecode", code);
         ini.setValue("stylecolor", colour);
         ini.setValue("styleborder", rounded);
         ini.setValue("stylefontsize", fontSize);
-    }
+    });
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleBorder = rounded;
@@ -201,8 +202,8 @@ int HDRMainWindow::StyleFontSizeFromFolderSettings()
 
 void HDRMainWindow::fileFilterToSettings(QString filter)
 {
-    if (UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
-        QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).setValue("FileFilter", filter);
+    UserFile::WriteIni(m_strUserFolder + "lastfilefilter.ini",
+                       [&](QSettings& ini) { ini.setValue("FileFilter", filter); });
 }
 
 QString HDRMainWindow::fileFilterFromSettings()
@@ -220,8 +221,7 @@ void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool folder)
         if (slash >= 0)
             path = path.left(slash);
     }
-    if (UserFile::IniUsable(m_strUserFolder + "lastsaveformat.ini"))
-        QSettings(m_strUserFolder + "lastsaveformat.ini", QSettings::IniFormat).setValue(key, path);
+    UserFile::WriteIni(m_strUserFolder + "lastsaveformat.ini", [&](QSettings& ini) { ini.setValue(key, path); });
 }
 
 QString HDRMainWindow::pathfromFolderSettings(QString key)
