@@ -19,6 +19,12 @@ namespace {
 const QString kDashes(63, QLatin1Char('-'));
 const QLatin1String kRawPrefix("-rawdevelopment ");
 
+// A message for the log, its paths apart by spaces.
+std::string Printable(const QString& message)
+{
+    return QString(message).replace(ARGUMENT_SEPARATOR, QLatin1Char(' ')).toStdString();
+}
+
 // Restores the two engine modes a message changes, on every way out.
 struct ModeGuard {
     int rawDev = MP_UI_GetRawDevOnLoadMode();
@@ -89,17 +95,9 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
             }
             restoreAtEnd = true;
         }
-        std::cout << QString(message).replace(ARGUMENT_SEPARATOR, QLatin1Char(' ')).toStdString() << std::endl;
+        std::cout << Printable(message) << std::endl;
 
-        // Paths kept apart (the command line's arguments), or one file that is there,
-        // are taken as they are; other messages are split at their extensions.
-        const QStringList paths = message.split(ARGUMENT_SEPARATOR, Qt::SkipEmptyParts);
-        if (paths.size() > 1 || (paths.size() == 1 && QFileInfo(paths.first()).isFile())) {
-            OpenReceivedPaths(paths, atStart, option);
-            message.clear();
-        }
-
-        if (message.endsWith(QLatin1String(".noctaro"))) {
+        if (message.endsWith(QLatin1String(".noctaro")) && !message.contains(ARGUMENT_SEPARATOR)) {
             MP_UI_SetAskForSaveProjectMode(1);
             message.replace('\\', '/');
             std::cout << "OpenProject: " << message.toStdString() << std::endl;
@@ -108,8 +106,16 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
             OpenProject(message);
             message.clear();
         }
-        std::cout << "Command Line Load:" << message.toStdString() << std::endl;
-        std::cout << "Command Line Lower:" << message.toLower().toStdString() << std::endl;
+        std::cout << "Command Line Load:" << Printable(message) << std::endl;
+        std::cout << "Command Line Lower:" << Printable(message.toLower()) << std::endl;
+
+        // Paths kept apart (the command line's arguments), or one file that is there,
+        // are taken as they are; other messages are split at their extensions.
+        const QStringList paths = message.split(ARGUMENT_SEPARATOR, Qt::SkipEmptyParts);
+        if (paths.size() > 1 || (paths.size() == 1 && QFileInfo(paths.first()).isFile())) {
+            OpenReceivedPaths(paths, atStart, option);
+            message.clear();
+        }
 
         if (message.endsWith(QLatin1String(".lif")))
             HandOverDocument(message, atStart);
