@@ -334,12 +334,13 @@ TEST(CommandLine, RelativePathsResolveAgainstTheStartFolder)
     const struct {
         QStringList arguments;
         const char* message;
-    } cases[] = {{{"noctaro", "photos/a.jpg"}, "/home/u/photos/a.jpg"},
-                 {{"noctaro", "../b.tif", "c.tif"}, "/home/b.tif /home/u/c.tif"},
+    } cases[] = {{{"noctaro", "photos/a.jpg"}, "/home/u/photos/a.jpg"}, // "|" between paths
+                 {{"noctaro", "../b.tif", "c.tif"}, "/home/b.tif|/home/u/c.tif"},
                  {{"noctaro", "-rawdevelopment", "./x.cr2"}, "-rawdevelopment /home/u/x.cr2"},
                  {{"noctaro", "/abs/d.jpg"}, "/abs/d.jpg"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Documents::CommandLineMessage(c.arguments, "/home/u"), QString::fromUtf8(c.message))
+        EXPECT_EQ(Documents::CommandLineMessage(c.arguments, "/home/u"),
+                  QString::fromUtf8(c.message).replace('|', Documents::ARGUMENT_SEPARATOR))
             << c.arguments.join(' ').toStdString();
 
     // The message is built from the folder current at the call; start-up moves away later.
