@@ -5,6 +5,7 @@
 #include "mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/documentcommandline.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -12,11 +13,13 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
+#include "widgets/hdrapplicationevents.h"
 
 #include <FreeImage.h>
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -125,6 +128,76 @@ TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
     w->loadImage(Home() + "/missing.jpg", true);
     EXPECT_EQ(w->m_pExposureSeries, doc);
     EXPECT_FALSE(w->DocumentController().FilterPluginMode());
+}
+
+TEST_F(DocumentsMainWindow, CommandLineArgumentsOpenAsNamed)
+{
+    // JPEG pictures under names a joined message would cut at an inner extension,
+    // and one whose name is no UTF-8 (Latin-1 "é"), with a space in it.
+    QDir().mkpath(Home() + "/trip.jpg.d");
+    const QByteArray holiday = "holiday.jpg.jpg", trip = "trip.jpg.d/photo.jpg", latin1 = "caf\xe9 photo.jpg";
+    for (const QByteArray& name : {holiday, trip, latin1}) {
+        FIBITMAP* b = FreeImage_Allocate(200, 150, 24);
+        for (int y = 0; y < 150; ++y) {
+            BYTE* row = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < 200 * 3; ++x)
+                row[x] = BYTE((x + 2 * y) & 255);
+        }
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, (QFile::encodeName(Home()) + "/" + name).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    const struct {
+        QList<QByteArray> arguments;
+        int exposures;
+    } cases[] = {{{holiday}, 1}, {{trip}, 1}, {{latin1}, 1}, {{holiday, trip, latin1}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QByteArray(c.arguments.join(' ')).toStdString());
+        // As the program is started: argv relative to the start folder, through the
+        // application object's file-open road into the new main window.
+        QByteArray program("noctaro");
+        QList<QByteArray> arguments = c.arguments;
+        std::vector<char*> argv{program.data()};
+        for (QByteArray& a : arguments)
+            argv.push_back(a.data());
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(Home()));
+        HDRApplicationEvents events;
+        Documents::SendCommandLineAsFileOpen(&events, int(argv.size()), argv.data());
+        QDir::setCurrent(before);
+        auto w = Make(events.PendingFilePath());
+        ASSERT_NE(w->m_pExposureSeries, nullptr) << log_;
+        EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), c.exposures);
+    }
+}
+
+TEST_F(DocumentsMainWindow, StartPageExampleButtonsOpenTheGeneratedProjects)
+{
+    // The example projects the build writes beside bin/, opened as a user does:
+    // a click on the start page's button, and back to the start page for the next.
+    auto w = Make();
+    w->show();
+    auto click = [&w](QAction* action) {
+        QWidget* button = w->toolBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << action->objectName().toStdString();
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const struct {
+        QAction* action;
+        int number, exposures;
+    } cases[] = {{w->exampleProject1Act, 1, 1}, {w->exampleProject2Act, 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        click(c.action);
+        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), c.exposures);
+        EXPECT_TRUE(w->m_bExampleProject);
+        EXPECT_TRUE(w->m_strProjectPath.endsWith(QString("/examples/noctaro/%1.noctaro").arg(c.number)))
+            << w->m_strProjectPath.toStdString();
+        click(w->newProjectAct);
+        EXPECT_EQ(w->m_pExposureSeries, nullptr);
+        EXPECT_FALSE(w->m_bExampleProject);
+    }
 }
 
 } // namespace

@@ -279,6 +279,8 @@ TEST_F(ReceivedMessages, Drops)
 #include "widgets/kithost.h"
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -288,7 +290,30 @@ TEST(CommandLine, ArgumentsBecomeOneMessage)
     EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "-InitializeAndExit", "-Lang_DE"}), "");
     EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "/a/b.jpg"}), "/a/b.jpg");
     EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "-rawdevelopment", "/a/b.cr2"}), "-rawdevelopment /a/b.cr2");
-    EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "/a/1.tif", "/a/2.tif"}), "/a/1.tif /a/2.tif");
+    // Several paths are kept apart by a character no name holds, whatever the names hold.
+    const QString sep(Documents::ARGUMENT_SEPARATOR);
+    EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "/a/1.tif", "/a/2.tif"}), "/a/1.tif" + sep + "/a/2.tif");
+    EXPECT_EQ(Documents::CommandLineMessage({"noctaro", "-rawdevelopment", "/a b/1.cr2", "/c.cr2.d/2.cr2"}),
+              "-rawdevelopment /a b/1.cr2" + sep + "/c.cr2.d/2.cr2");
+}
+
+TEST(CommandLine, NamesThatAreNoUtf8OpenThroughAReadableLink)
+{
+    QTemporaryDir dir;
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "pixels", 6), 6);
+    ::close(fd);
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(raw))); // what the decoded name alone gives
+    const QString path = Documents::ArgumentPath(raw);
+    EXPECT_TRUE(path.endsWith(".jpg"));
+    QFile opened(path);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), "pixels");
+    // Names Qt can hold stay as they are.
+    EXPECT_EQ(Documents::ArgumentPath("/a/b c.jpg.jpg"), "/a/b c.jpg.jpg");
+    EXPECT_EQ(Documents::ArgumentPath(QString("/a/Größe.jpg").toUtf8()), "/a/Größe.jpg");
 }
 
 TEST(CommandLine, TheApplicationKeepsThePathUntilTheWindowTakesIt)
@@ -309,12 +334,13 @@ TEST(CommandLine, RelativePathsResolveAgainstTheStartFolder)
     const struct {
         QStringList arguments;
         const char* message;
-    } cases[] = {{{"noctaro", "photos/a.jpg"}, "/home/u/photos/a.jpg"},
-                 {{"noctaro", "../b.tif", "c.tif"}, "/home/b.tif /home/u/c.tif"},
+    } cases[] = {{{"noctaro", "photos/a.jpg"}, "/home/u/photos/a.jpg"}, // "|" between paths
+                 {{"noctaro", "../b.tif", "c.tif"}, "/home/b.tif|/home/u/c.tif"},
                  {{"noctaro", "-rawdevelopment", "./x.cr2"}, "-rawdevelopment /home/u/x.cr2"},
                  {{"noctaro", "/abs/d.jpg"}, "/abs/d.jpg"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Documents::CommandLineMessage(c.arguments, "/home/u"), QString::fromUtf8(c.message))
+        EXPECT_EQ(Documents::CommandLineMessage(c.arguments, "/home/u"),
+                  QString::fromUtf8(c.message).replace('|', Documents::ARGUMENT_SEPARATOR))
             << c.arguments.join(' ').toStdString();
 
     // The message is built from the folder current at the call; start-up moves away later.

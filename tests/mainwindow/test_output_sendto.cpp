@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,27 @@ TEST(Siblings, OrderedByFamilyThenNewestVersionAndOnlyInstalledOnes)
     EXPECT_EQ(names, (QStringList{"C", "B", "A", "Other"}));
     EXPECT_EQ(apps, (QStringList{"id.c", "id.b", "id.a", "id.other"}));
     EXPECT_TRUE(Output::ReadSiblings(dir.path() + "/missing").isEmpty());
+}
+
+TEST(Siblings, OversizedRegistrationIsPassedOverUnread)
+{
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/bin";
+    QDir().mkpath(bin);
+    for (const char* name : {"Small", "Huge"})
+        WriteScript(bin + "/" + name, dir.path() + "/unused");
+    Register(dir.path(), "small.ini", "id.small", "Small", 1, 0, bin);
+    // A valid registration at its start, then 2 GB of holes: read whole, it would be listed.
+    Register(dir.path(), "huge.ini", "id.huge", "Huge", 1, 1, bin);
+    QFile huge(dir.path() + "/huge.ini");
+    ASSERT_TRUE(huge.resize(2ll << 30));
+    testing::internal::CaptureStdout();
+    const QVector<Output::SSibling> siblings = Output::ReadSiblings(dir.path());
+    std::fflush(stdout);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(siblings.size(), 1);
+    EXPECT_EQ(siblings[0].displayName, "Small");
+    EXPECT_NE(log.find("Skipped family file " + (dir.path() + "/huge.ini").toStdString()), std::string::npos) << log;
 }
 
 TEST(SendTarget, NamesOfASend)

@@ -6,9 +6,15 @@
 #include "mainwindow/documents/projectfile.h"
 #include "model/seriesops.h"
 
+#include <QDirIterator>
 #include <QSettings>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace DocTest;
 using namespace Documents;
@@ -56,6 +62,90 @@ TEST_F(ProjectFolders, CopyAndRemoveTrees)
     EXPECT_TRUE(RemoveDir(Work("dst")));
     EXPECT_FALSE(QFileInfo::exists(Work("dst")));
     EXPECT_TRUE(RemoveDir(Work("never")));
+}
+
+// Runs `copy` on a worker and waits for it to finish with a generous bound. Should
+// it hang on the FIFO `pipe` (a regression), a writer that opens and closes the
+// FIFO gives the blocked reader its end of file, so the test fails instead of hanging.
+bool FinishesWithoutHanging(const std::function<void()>& copy, const QString& pipe)
+{
+    std::future<void> done = std::async(std::launch::async, copy);
+    if (done.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
+        return true;
+    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return false;
+}
+
+bool Lexists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+TEST_F(ProjectFolders, HostileEntriesAreSkippedNotFollowed)
+{
+    const QString outside = Work("outside");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(WriteText(outside + "/secret.txt", "not yours"));
+    // One folder more than a copy descends.
+    QStringList chain;
+    for (int i = 0; i <= MAX_COPY_DEPTH; ++i)
+        chain << QString("d%1").arg(i);
+    const QString deepest = chain.join('/');
+    const struct Case {
+        const char* name;
+        std::function<bool(const QString& src)> plant; // creates the entry `name` in src
+        QString skipped;                               // what the copy names as skipped, below src
+    } cases[] = {
+        {"fifo", [](const QString& src) { return ::mkfifo(QFile::encodeName(src + "/pipe").constData(), 0600) == 0; },
+         "/pipe"},
+        {"link to a folder", [&](const QString& src) { return QFile::link(outside, src + "/elsewhere"); },
+         "/elsewhere"},
+        {"link to itself", [](const QString& src) { return QFile::link(src, src + "/loop"); }, "/loop"},
+        {"file over the cap",
+         [](const QString& src) {
+             QFile f(src + "/huge.dat");
+             return f.open(QIODevice::WriteOnly) && f.resize(3 << 20); // sparse, past the 2 MB cap below
+         },
+         "/huge.dat"},
+        {"folders nested too deep", [&](const QString& src) { return QDir().mkpath(src + "/" + deepest); },
+         "/" + deepest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString src = Work(QString("src_%1").arg(&c - cases));
+        const QString dst = Work(QString("dst_%1").arg(&c - cases));
+        QDir().mkpath(src);
+        ASSERT_TRUE(WriteText(src + "/keep.dat", QByteArray(1 << 20, 'k')));
+        ASSERT_TRUE(c.plant(src));
+        QStringList skipped;
+        bool result = true;
+        ASSERT_TRUE(FinishesWithoutHanging([&] { result = CopyDir(src, dst, true, &skipped, 2 << 20); }, src + "/pipe"));
+        EXPECT_FALSE(result);
+        EXPECT_EQ(skipped, QStringList{src + c.skipped});
+        EXPECT_EQ(ReadAll(dst + "/keep.dat"), QByteArray(1 << 20, 'k'));
+        EXPECT_FALSE(Lexists(dst + c.skipped));
+        // Nothing from outside the tree, under any name.
+        QStringList copied;
+        for (QDirIterator it(dst, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            copied << it.next().mid(dst.size());
+        EXPECT_FALSE(copied.join(',').contains("secret")) << copied.join(',').toStdString();
+    }
+    // The levels above the cut are there.
+    EXPECT_TRUE(QFileInfo(Work("dst_4/") + deepest.section('/', 0, MAX_COPY_DEPTH - 1)).isDir());
+
+    // A source that is itself a link is not followed either.
+    QStringList skipped;
+    ASSERT_TRUE(QFile::link(outside, Work("linked")));
+    EXPECT_FALSE(CopyDir(Work("linked"), Work("dst_linked"), true, &skipped));
+    EXPECT_EQ(skipped, QStringList{Work("linked")});
+    EXPECT_FALSE(Lexists(Work("dst_linked/secret.txt")));
 }
 
 // ---- Round trips ------------------------------------------------------------------------------
@@ -158,6 +248,26 @@ TEST_F(Projects, StoredUndoLevelIsBoundedByTheFoldersThatExist)
     controller.NewProject();
     controller.OpenProject(path);
     EXPECT_EQ(host.UndoLevel(), -1);
+}
+
+TEST_F(Projects, OpeningCopiesNoLinkedFolderIntoThePerUserFolder)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("h.noctaro"));
+    const QString data = Work("h.noctarodata");
+    MakeUndoFolders(data, 1, "d");
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 0);
+    QDir().mkpath(Work("private"));
+    ASSERT_TRUE(WriteText(Work("private/key.txt"), "secret"));
+    ASSERT_TRUE(QFile::link(Work("private"), UndoFolder(data, 0) + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(UndoFolder(data, 0), UndoFolder(data, 0) + "/loop"));
+    controller.NewProject();
+    controller.OpenProject(path);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.UndoLevel(), 0);
+    EXPECT_EQ(ReadAll(UndoFolder(PerUser(), 0) + "/undo.dat"), "d0");
+    EXPECT_EQ(QDir(UndoFolder(PerUser(), 0)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"undo.dat"});
 }
 
 TEST_F(Projects, TimelineOptionOffLeavesUndoFoldersAlone)

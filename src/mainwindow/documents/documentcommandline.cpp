@@ -1,10 +1,15 @@
-// Command-line paths as a file-open event.
+// Command-line paths as a file-open event, one path per argument.
 #include "mainwindow/documents/documentcommandline.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace Documents {
 
@@ -12,21 +17,47 @@ QString CommandLineMessage(const QStringList& arguments, const QString& startFol
 {
     if (arguments.size() <= 1 || arguments.at(1) == QLatin1String("-InitializeAndExit"))
         return QString();
-    QStringList parts = arguments.mid(1);
-    if (!startFolder.isEmpty()) {
-        const QDir start(startFolder);
-        for (QString& part : parts)
-            if (!part.isEmpty() && !part.startsWith(QLatin1Char('-')) && QDir::isRelativePath(part))
-                part = QDir::cleanPath(start.absoluteFilePath(part));
+    QStringList paths = arguments.mid(1);
+    QString prefix;
+    if (paths.first() == QLatin1String("-rawdevelopment"))
+        prefix = paths.takeFirst() + QLatin1Char(' ');
+    const QDir start(startFolder);
+    for (QString& path : paths)
+        if (!startFolder.isEmpty() && !path.isEmpty() && QDir::isRelativePath(path))
+            path = QDir::cleanPath(start.absoluteFilePath(path));
+    paths.removeAll(QString());
+    return prefix + paths.join(ARGUMENT_SEPARATOR);
+}
+
+QString ArgumentPath(const QByteArray& argument)
+{
+    const QString decoded = QFile::decodeName(argument);
+    if (argument.isEmpty() || QFile::encodeName(decoded) == argument)
+        return decoded;
+    QByteArray target = argument;
+    if (!target.startsWith('/')) {
+        char* here = ::getcwd(nullptr, 0);
+        if (!here)
+            return decoded;
+        target = QByteArray(here) + '/' + target;
+        ::free(here);
     }
-    return parts.join(QLatin1Char(' ')).trimmed();
+    // One folder per name, so two names that decode alike do not meet.
+    static QTemporaryDir links(QDir::tempPath() + QStringLiteral("/noctaro-names-XXXXXX"));
+    static int count = 0;
+    const QString folder = links.path() + QLatin1Char('/') + QString::number(++count);
+    const QString link = folder + QLatin1Char('/') + QFileInfo(decoded).fileName();
+    if (!links.isValid() || !QDir().mkpath(folder) ||
+        ::symlink(target.constData(), QFile::encodeName(link).constData()) != 0)
+        return decoded;
+    return link;
 }
 
 void SendCommandLineAsFileOpen(QObject* application, int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << (i == 0 ? QFile::decodeName(argv[i]) : ArgumentPath(QByteArray(argv[i])));
     const QString message = CommandLineMessage(arguments, QDir::currentPath());
     if (message.isEmpty() || !application)
         return;

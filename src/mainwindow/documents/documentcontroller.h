@@ -124,6 +124,8 @@ private:
     void StoreDialogFolder(EStandardFolder folder, const QString& chosen);
     QString ProjectStartFolder();
     void HandOverDocument(QString& message, bool atStart);
+    // Received paths kept apart: one project, hand-over or image, or a series.
+    void OpenReceivedPaths(QStringList paths, bool atStart, bool option);
     void ReportProjectError(const QString& text);
 
     IDocumentHost& m_Host;

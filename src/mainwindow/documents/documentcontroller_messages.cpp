@@ -5,6 +5,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/documentcommandline.h"
 #include "pipeline/imageloader.h"
 
 #include <QDir>
@@ -17,6 +18,12 @@ namespace Documents {
 namespace {
 const QString kDashes(63, QLatin1Char('-'));
 const QLatin1String kRawPrefix("-rawdevelopment ");
+
+// A message for the log, its paths apart by spaces.
+std::string Printable(const QString& message)
+{
+    return QString(message).replace(ARGUMENT_SEPARATOR, QLatin1Char(' ')).toStdString();
+}
 
 // Restores the two engine modes a message changes, on every way out.
 struct ModeGuard {
@@ -88,9 +95,9 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
             }
             restoreAtEnd = true;
         }
-        std::cout << message.toStdString() << std::endl;
+        std::cout << Printable(message) << std::endl;
 
-        if (message.endsWith(QLatin1String(".noctaro"))) {
+        if (message.endsWith(QLatin1String(".noctaro")) && !message.contains(ARGUMENT_SEPARATOR)) {
             MP_UI_SetAskForSaveProjectMode(1);
             message.replace('\\', '/');
             std::cout << "OpenProject: " << message.toStdString() << std::endl;
@@ -99,8 +106,16 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
             OpenProject(message);
             message.clear();
         }
-        std::cout << "Command Line Load:" << message.toStdString() << std::endl;
-        std::cout << "Command Line Lower:" << message.toLower().toStdString() << std::endl;
+        std::cout << "Command Line Load:" << Printable(message) << std::endl;
+        std::cout << "Command Line Lower:" << Printable(message.toLower()) << std::endl;
+
+        // Paths kept apart (the command line's arguments), or one file that is there,
+        // are taken as they are; other messages are split at their extensions.
+        const QStringList paths = message.split(ARGUMENT_SEPARATOR, Qt::SkipEmptyParts);
+        if (paths.size() > 1 || (paths.size() == 1 && QFileInfo(paths.first()).isFile())) {
+            OpenReceivedPaths(paths, atStart, option);
+            message.clear();
+        }
 
         if (message.endsWith(QLatin1String(".lif")))
             HandOverDocument(message, atStart);
@@ -140,6 +155,43 @@ void CDocumentController::InterpretReceivedMessage(QString message, bool atStart
             m_Host.RecoverGroupboxStates();
     }
     std::cout << "InterpretReceivedMessage: " << clock.elapsed() << " ms" << std::endl;
+}
+
+void CDocumentController::OpenReceivedPaths(QStringList paths, bool atStart, bool option)
+{
+    if (paths.size() > 1) {
+        if (!option)
+            m_Host.RecoverGroupboxStates();
+        m_Host.PushToFront();
+        m_Host.MarkWelcomeShown();
+        LoadExposureLatitude(paths, true);
+        return;
+    }
+    QString path = paths.first();
+    if (path.endsWith(QLatin1String(".noctaro"))) {
+        MP_UI_SetAskForSaveProjectMode(1);
+        std::cout << "OpenProject: " << path.toStdString() << std::endl;
+        m_Host.PushToFront();
+        m_Host.MarkWelcomeShown();
+        OpenProject(path);
+        return;
+    }
+    if (path.endsWith(QLatin1String(".lif"))) {
+        HandOverDocument(path, atStart);
+        return;
+    }
+    const QStringList& extensions = MessageExtensions();
+    for (int i = 0; i < extensions.size(); ++i) {
+        if (!path.endsWith(extensions[i], Qt::CaseInsensitive))
+            continue;
+        m_Host.PushToFront();
+        m_Host.MarkWelcomeShown();
+        if (i < 2)
+            m_Host.Statistic("m_iImagesFromPlugin", 1);
+        LoadImage(path, true);
+        return;
+    }
+    ReportUnopened({QDir::toNativeSeparators(path) + ": " + tr("Dateityp wird nicht unterstützt")});
 }
 
 void CDocumentController::HandOverDocument(QString& message, bool atStart)

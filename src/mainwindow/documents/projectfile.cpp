@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace Documents {
 
@@ -101,22 +102,96 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
     return EProjectCheck::Ok;
 }
 
-bool CopyDir(const QString& source, const QString& destination, bool override)
+namespace {
+
+void LogSkipped(const QString& path, const QString& why, QStringList* skipped)
 {
-    const QDir src(source);
-    if (!src.exists())
+    std::cout << "copyDir: skipped " << path.toStdString() << " (" << why.toStdString() << ")" << std::endl;
+    if (skipped)
+        *skipped << path;
+}
+
+// Copies the opened file into a new `target` (an existing name, link or not, is
+// refused), never more than the size it had when the gate checked it.
+bool CopyOpened(QFile& in, const QString& target, QFile::Permissions permissions)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 left = in.size();
+    while (left > 0) {
+        const qint64 n = in.read(buffer.data(), qMin<qint64>(left, buffer.size()));
+        if (n <= 0 || out.write(buffer.constData(), n) != n) {
+            out.remove();
+            return false;
+        }
+        left -= n;
+    }
+    out.setPermissions(permissions);
+    return out.flush();
+}
+
+} // namespace
+
+bool CopyDir(const QString& source, const QString& destination, bool override, QStringList* skipped,
+             qint64 maxBytes)
+{
+    const QFileInfo root(source);
+    if (root.isSymLink()) {
+        LogSkipped(source, QStringLiteral("symbolic link"), skipped);
+        return false;
+    }
+    if (!root.isDir())
         return false;
     QDir().mkpath(destination);
     bool ok = true;
-    for (const QString& sub : src.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        QDir().mkpath(destination + "/" + sub);
-        ok = CopyDir(source + "/" + sub, destination + "/" + sub, override) && ok;
-    }
-    for (const QFileInfo& file : src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
-        const QString target = destination + "/" + src.relativeFilePath(file.filePath());
-        if (QFileInfo::exists(target) && override)
-            QFile::remove(target);
-        ok = QFile::copy(file.filePath(), target) && ok;
+    qint64 budget = maxBytes;
+    // A work list instead of recursion: the depth is bounded and counted.
+    struct SLevel {
+        QString relative; // "" or "/a/b"
+        int depth;
+    };
+    std::vector<SLevel> pending{{QString(), 0}};
+    while (!pending.empty()) {
+        const SLevel level = pending.back();
+        pending.pop_back();
+        const QFileInfoList entries = QDir(source + level.relative)
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot,
+                                                         QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString relative = level.relative + "/" + entry.fileName();
+            const QString target = destination + relative;
+            // Checked first: isDir() and isFile() look through links.
+            if (entry.isSymLink()) {
+                LogSkipped(entry.filePath(), QStringLiteral("symbolic link"), skipped);
+                ok = false;
+            } else if (entry.isDir()) {
+                if (level.depth >= MAX_COPY_DEPTH) {
+                    LogSkipped(entry.filePath(), QStringLiteral("folder nested too deep"), skipped);
+                    ok = false;
+                    continue;
+                }
+                QDir().mkpath(target);
+                pending.push_back({relative, level.depth + 1});
+            } else {
+                QFile in;
+                QString reason;
+                if (!UserFile::OpenRegular(in, entry.filePath(), budget, &reason)) {
+                    LogSkipped(entry.filePath(), reason, skipped);
+                    ok = false;
+                    continue;
+                }
+                if (override && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
+                    QFile::remove(target);
+                const qint64 size = in.size();
+                if (CopyOpened(in, target, entry.permissions()))
+                    budget -= size;
+                else
+                    ok = false;
+            }
+        }
     }
     return ok;
 }

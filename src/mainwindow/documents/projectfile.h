@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -40,8 +41,20 @@ enum class EProjectCheck {
 // `reason` (may be null) names what is missing.
 EProjectCheck CheckProject(const QString& path, QString* reason);
 
-// Recursive copy; false when the source is missing or any file could not be copied.
-bool CopyDir(const QString& source, const QString& destination, bool override);
+// The most a folder copy moves: three exposures of the largest project with their
+// weights and previews, with room to spare.
+constexpr qint64 MAX_COPY_BYTES = 32ll << 30;
+// Folder levels below the source a copy descends (an undo folder holds two).
+constexpr int MAX_COPY_DEPTH = 8;
+
+// Copies the tree below `source` into `destination`: real folders and regular
+// files only, each file through the file gate, at most `maxBytes` in all and
+// MAX_COPY_DEPTH levels deep. Links, FIFOs, devices, sockets, files over the
+// remaining budget and folders too deep are skipped and logged (and listed in
+// *skipped when given). False when the source is missing, anything was skipped
+// or a file could not be copied (an existing target without `override`).
+bool CopyDir(const QString& source, const QString& destination, bool override, QStringList* skipped = nullptr,
+             qint64 maxBytes = MAX_COPY_BYTES);
 // Recursive removal; true when the folder is gone (or never existed).
 bool RemoveDir(const QString& path);
 

@@ -1,6 +1,8 @@
 // The family's installed siblings, read from the version files in the family folder.
 #include "mainwindow/output/output_sendto.h"
 
+#include "pipeline/userfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -29,6 +31,13 @@ QVector<SSibling> ReadSiblings(const QString& familyFolder)
     const QDir dir(familyFolder);
     const QStringList files = familyFolder.isEmpty() ? QStringList() : dir.entryList({"*.ini"}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
+        // QSettings reads a file whole: an oversized or special file is passed over.
+        if (!UserFile::IniUsable(dir.filePath(file), UserFile::MAX_SETTINGS_BYTES)) {
+            std::printf("Skipped family file %s: %s\n", qPrintable(dir.filePath(file)),
+                        qPrintable(UserFile::Reason(UserFile::Check(dir.filePath(file), UserFile::MAX_SETTINGS_BYTES),
+                                                    UserFile::MAX_SETTINGS_BYTES)));
+            continue;
+        }
         const QSettings ini(dir.filePath(file), QSettings::IniFormat);
         SEntry e;
         e.sibling.application = ini.value("Application").toString();
