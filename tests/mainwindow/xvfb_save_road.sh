@@ -50,6 +50,8 @@ fi
 
 # ---- On the Xvfb display -------------------------------------------------------
 program="$2" photo="$3" work="$4" icon="$5" lang="$6"
+# exiftool (Perl) in the C locale: the test's LANG need not be installed for it.
+exif() { LC_ALL=C LANG=C exiftool "$@"; }
 case "$lang" in
 de_*) crop_title="Zuschneiden und Bildtext" dialog_title="Ergebnisbild speichern" ;;
 *) crop_title="Crop and caption" dialog_title="Save result image" ;;
@@ -109,9 +111,9 @@ focus_main() {
 file_checked() {
     local f="$1"
     [ -s "$f" ] || return 1
-    [ "$(exiftool -s3 -Make "$f" 2>/dev/null)" = NoctaroTestCam ] || return 1
-    [ "$(exiftool -s3 -Model "$f" 2>/dev/null)" = "Road 1" ] || return 1
-    [ -n "$(exiftool -s3 -ProfileDescription "$f" 2>/dev/null)" ]
+    [ "$(exif -s3 -Make "$f" 2>/dev/null)" = NoctaroTestCam ] || return 1
+    [ "$(exif -s3 -Model "$f" 2>/dev/null)" = "Road 1" ] || return 1
+    [ -n "$(exif -s3 -ProfileDescription "$f" 2>/dev/null)" ]
 }
 
 # Answers the crop window ("return" or "click" on its go-on button), then types
@@ -145,8 +147,8 @@ answer_and_check() {
     xdotool key Return
     wait_for 60 "file dialog closing ($step)" gone_window "^$dialog_title\$"
     wait_for 300 "$target with camera EXIF and ICC profile ($step)" file_checked "$target"
-    echo "$step: $target  Make=$(exiftool -s3 -Make "$target") Model=$(exiftool -s3 -Model "$target")" \
-        "ICC=$(exiftool -s3 -ProfileDescription "$target")"
+    echo "$step: $target  Make=$(exif -s3 -Make "$target") Model=$(exif -s3 -Model "$target")" \
+        "ICC=$(exif -s3 -ProfileDescription "$target") (${SECONDS}s)"
 }
 
 # 1. The menu: a click on "Datei", then the keyboard to "Ergebnisbild speichern..." (fourth entry).
