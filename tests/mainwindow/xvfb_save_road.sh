@@ -20,7 +20,7 @@ fail() {
 if [ "${1:-}" != "--on-display" ]; then
     [ $# -eq 4 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <LANG> <work-folder>"
     program="$1" maker="$2" lang="$3" work="$4"
-    for tool in xvfb-run xdotool exiftool; do
+    for tool in xvfb-run Xvfb xdotool exiftool; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
     done
     for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
