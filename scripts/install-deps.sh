@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra
   openexr libtiff-tools famfamfam-silk
   ffmpeg poppler-utils view3dscene
-  dcraw
+  dcraw xdotool
 )
 
 missing=()

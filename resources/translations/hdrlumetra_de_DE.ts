@@ -10663,4 +10663,74 @@
         <translation>Hinzugefügt</translation>
     </message>
 </context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Zuschneiden und Bildtext</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe bleibt ungeschnitten.</source>
+        <translation>Die Belichtungsreihe bleibt ungeschnitten.</translation>
+    </message>
+    <message>
+        <source>Das Bild wird ungeschnitten und ohne Bildtext gespeichert.</source>
+        <translation>Das Bild wird ungeschnitten und ohne Bildtext gespeichert.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Das Bild speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Nichts speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Die Belichtungsreihe übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Die Belichtungsreihe unverändert lassen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Seite nicht geöffnet</source>
+        <translation>Seite nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet.</source>
+        <translation>Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Hilfe nicht geöffnet</source>
+        <translation>Hilfe nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Die Hilfe kann nicht angezeigt werden: Die Datei %1 fehlt.</source>
+        <translation>Die Hilfe kann nicht angezeigt werden: Die Datei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe %1 kann nicht angezeigt werden: Auf diesem System ist kein PDF-Programm eingerichtet.</source>
+        <translation>Die Hilfe %1 kann nicht angezeigt werden: Auf diesem System ist kein PDF-Programm eingerichtet.</translation>
+    </message>
+</context>
 </TS>

@@ -10683,4 +10683,74 @@
         <translation>Added</translation>
     </message>
 </context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Crop and caption</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop exposure series</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe bleibt ungeschnitten.</source>
+        <translation>The exposure series stays uncropped.</translation>
+    </message>
+    <message>
+        <source>Das Bild wird ungeschnitten und ohne Bildtext gespeichert.</source>
+        <translation>The image is saved uncropped and without a caption.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Save the image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Save nothing</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Keep the exposure series</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Leave the exposure series unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Seite nicht geöffnet</source>
+        <translation>Page not opened</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet.</source>
+        <translation>The page %1 cannot be opened: no web browser is set up on this system.</translation>
+    </message>
+    <message>
+        <source>Hilfe nicht geöffnet</source>
+        <translation>Help not opened</translation>
+    </message>
+    <message>
+        <source>Die Hilfe kann nicht angezeigt werden: Die Datei %1 fehlt.</source>
+        <translation>The help cannot be shown: the file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe %1 kann nicht angezeigt werden: Auf diesem System ist kein PDF-Programm eingerichtet.</source>
+        <translation>The help %1 cannot be shown: no program for PDF files is set up on this system.</translation>
+    </message>
+</context>
 </TS>

@@ -56,10 +56,13 @@ public:
             *filter = chosenFilter;
         return files.empty() ? QStringList() : Pop(files);
     }
-    QString SaveFileName(const QString& title, const QString& proposed, const QString&) override
+    QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         QString* selected) override
     {
         dialogs << title;
         folders << proposed;
+        saveFilters << filter;
+        saveSelected << (selected ? *selected : QStringLiteral("(none)"));
         return files.empty() ? QString() : Pop(files).value(0);
     }
     int Choose(const QString& text, const QString&, const QStringList&, const QString&, const QString&) override
@@ -91,6 +94,8 @@ public:
     std::deque<int> saveAnswers;
     std::deque<QStringList> files;   // one entry per dialog; empty list = cancel
     QStringList dialogs, folders;
+    // Per save dialog: its filter list and the filter it was asked to preselect.
+    QStringList saveFilters, saveSelected;
     QString chosenFilter = "PNG (*.png)";
     QStringList choices, yesNo;
     std::deque<int> choiceAnswers;

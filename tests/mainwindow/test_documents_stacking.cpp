@@ -91,6 +91,9 @@ TEST_F(DocumentsStacking, DarkFramesAverageWithFloorAndSkipAnotherSize)
     ASSERT_EQ(prompter.dialogs.size(), 2);
     EXPECT_EQ(prompter.dialogs[0], "DARKframes auswählen");
     EXPECT_EQ(prompter.dialogs[1], "gestapeltes Bild speichern");
+    ASSERT_EQ(prompter.saveSelected.size(), 1);
+    EXPECT_EQ(prompter.saveFilters[0], "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    EXPECT_EQ(prompter.saveSelected[0], "TIFF 16-Bit (*.tiff)");
     // Sorted: dark0 is the first image; three frames give "_plus_2".
     EXPECT_TRUE(prompter.folders[1].endsWith("/dark0_plus_2_Masterdark")) << prompter.folders[1].toStdString();
     EXPECT_EQ(prompter.yesNo, QStringList{"Gestapeltes Bild einladen"});

@@ -113,12 +113,12 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     ASSERT_FALSE(chain.isEmpty());
     EXPECT_EQ(chain.last().sKernel, QStringLiteral("MP_calcPixelDeNoiseLumHD"));
 
-    // Ctrl+E on the window: the crop window is accepted as it stands, the file dialog gets a name.
+    // Ctrl+E on the window: the crop window's "Speichern" is clicked, the file dialog gets a name.
     const QString out = dir_.path() + "/result.tiff";
     WhenModal([&w] {
         if (!w.m_pCropWindow->isVisible())
             return false;
-        w.m_pCropWindow->accept();
+        QTest::mouseClick(w.m_pCropWindow->m_pAcceptButton, Qt::LeftButton);
         return true;
     });
     AnswerFileDialog(out);

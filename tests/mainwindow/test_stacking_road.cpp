@@ -45,7 +45,7 @@ protected:
     void TypeInNextFileDialog(QFileDialog::AcceptMode mode, const QString& folder, const QString& typed,
                               int expectedFiles)
     {
-        WhenModal([=] {
+        WhenModal([=, this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible() || dialog->acceptMode() != mode)
                 return false;
@@ -56,10 +56,13 @@ protected:
             edit->setText(typed);
             if (dialog->selectedFiles().size() != expectedFiles)
                 return false;
+            filtersSeen_ << dialog->selectedNameFilter();
             QMetaObject::invokeMethod(dialog, "accept");
             return true;
         });
     }
+    // The filter each answered file dialog showed as chosen when it came up.
+    QStringList filtersSeen_;
 };
 
 TEST_F(StackingRoad, DarkFramesBecomeAMasterThatOpens)
@@ -73,6 +76,9 @@ TEST_F(StackingRoad, DarkFramesBecomeAMasterThatOpens)
     AnswerNextMessageBox(true);
 
     w->loadAndStackImages();
+    // The save dialog came up with the 16-bit TIFF filter chosen.
+    ASSERT_EQ(filtersSeen_.size(), 2);
+    EXPECT_EQ(filtersSeen_[1], "TIFF 16-Bit (*.tiff)");
 
     FIBITMAP* master = FreeImage_Load(FIF_PNG, QFile::encodeName(out).constData());
     ASSERT_NE(master, nullptr);

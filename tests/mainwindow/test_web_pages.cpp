@@ -8,6 +8,10 @@
 #include "app/platform.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
 #include <QTranslator>
 
 namespace {
@@ -103,6 +107,84 @@ TEST_F(WebPagesTest, LogoOpensTheSiteOrShowsTheNews)
     w->logoButton->click();
     EXPECT_EQ(shown, "Neue Version");
     EXPECT_EQ(recorder.urls.size(), 1);
+}
+
+// Hides every program the desktop service could hand an address to, for one scope.
+class NoDesktopPrograms {
+public:
+    NoDesktopPrograms()
+    {
+        for (const char* name : kNames) {
+            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
+        qputenv("PATH", QFile::encodeName(empty_.path()));
+    }
+    ~NoDesktopPrograms()
+    {
+        for (const SSaved& s : saved_)
+            s.set ? qputenv(s.name, s.value) : qunsetenv(s.name);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP",
+                                             "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+    struct SSaved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<SSaved> saved_;
+    QTemporaryDir empty_;
+};
+
+TEST_F(WebPagesTest, WithNothingToShowThePageTheUserIsToldWhy)
+{
+    struct SCase {
+        const char* name;
+        const char* locale; // the help's locale; a locale without a help file names the missing file
+        std::function<void(HDRMainWindow&)> act;
+        const char* title;
+        QString mustName;
+    };
+    const QString help = Platform::ResourceFolder() + "/help/noctarohelp2_";
+    const SCase cases[] = {
+        {"help file missing", "xx_XX", [](HDRMainWindow& w) { w.helpAct->trigger(); }, "Hilfe nicht geöffnet",
+         QFileInfo(help + "xx_XX.pdf").absoluteFilePath()},
+        {"no PDF program", "de_DE", [](HDRMainWindow& w) { w.helpAct->trigger(); }, "Hilfe nicht geöffnet",
+         QFileInfo(help + "de_DE.pdf").absoluteFilePath()},
+        {"no browser for the home page", "de_DE", [](HDRMainWindow& w) { w.homepageAct->trigger(); },
+         "Seite nicht geöffnet", "https://www.velmora.invalid/noctaro/de/"},
+        {"no browser for the logo", "de_DE", [](HDRMainWindow& w) { w.logoButton->click(); }, "Seite nicht geöffnet",
+         "www.velmora.invalid"},
+    };
+    ASSERT_TRUE(QFileInfo(help + "de_DE.pdf").isFile()) << "the build writes the help PDFs";
+    UrlTranslator translator;
+    translator.texts = {{"CODE_HOMEPAGE_ADDRESS", "https://www.velmora.invalid/noctaro"},
+                        {"Homepage URL", "CODE_HOMEPAGEURL/de/"}};
+    QCoreApplication::installTranslator(&translator);
+    auto w = Make();
+    NoDesktopPrograms none;
+    const QString before = COptions::getInstance()->m_strLocale;
+    for (const SCase& c : cases) {
+        COptions::getInstance()->m_strLocale = c.locale;
+        QString title, text;
+        WhenModal([&title, &text] {
+            auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return false;
+            title = box->windowTitle();
+            text = box->text();
+            box->NoButton()->click();
+            return true;
+        });
+        c.act(*w);
+        EXPECT_EQ(title, c.title) << c.name;
+        EXPECT_TRUE(text.contains(c.mustName)) << c.name << ": " << text.toStdString();
+        timers_.clear();
+    }
+    COptions::getInstance()->m_strLocale = before;
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(WebPagesTest, AboutCountsOnce)

@@ -17,13 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 
 namespace {
 
 const QByteArray kVersion = "/lumetra/int/versions.ini";
 const QByteArray kWelcome = "/lumetra/int/welcome_noctaro_de_DE.html";
-const QByteArray kStat = "/lumetra/int/stat/Noctaro%20standard_MacOS%2064-Bit.txt";
+const QByteArray kStat = "/lumetra/int/stat/Noctaro%20standard_Linux%2064-Bit.txt";
 
 QByteArray VersionFile(int major, int minor, int build, const QByteArray& extra = QByteArray())
 {
@@ -285,6 +286,26 @@ TEST_F(WebTexts_, LateUsageTextIsSkipped)
     Handled(*w);
     EXPECT_NE(log.str().find("StatText skipped (2000ms elapsed)"), std::string::npos);
     EXPECT_EQ(log.str().find("downloaded stat"), std::string::npos);
+}
+
+// The usage text is asked for under the name of the system the program runs on.
+TEST(WebTextPages, SystemLabelNamesTheRunningSystem)
+{
+    struct SCase {
+        const char* kernel;
+        int bits;
+        const char* label;
+    };
+    for (const SCase& c : {SCase{"linux", 64, "Linux 64-Bit"}, SCase{"linux", 32, "Linux 32-Bit"},
+                           SCase{"darwin", 64, "MacOS 64-Bit"}, SCase{"winnt", 64, "Windows 64-Bit"},
+                           SCase{"haiku", 64, "haiku 64-Bit"}})
+        EXPECT_EQ(WebTexts::SystemLabel(c.kernel, c.bits), c.label) << c.kernel;
+    EXPECT_EQ(WebTexts::StatPath(), "stat/Noctaro standard_" +
+                                        WebTexts::SystemLabel(QSysInfo::kernelType(), QSysInfo::WordSize) + ".txt");
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(WebTexts::StatPath().endsWith("_Linux 64-Bit.txt") || QSysInfo::WordSize != 64)
+        << WebTexts::StatPath().toStdString();
+#endif
 }
 
 // The default information page on the theme colour, always six digits, with the start picture.

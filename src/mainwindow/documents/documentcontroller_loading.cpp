@@ -134,7 +134,7 @@ QStringList CDocumentController::ImageFilesDialogSRTrainImages()
 QString CDocumentController::SplineSaveFileDialog()
 {
     const QString path =
-        m_Prompter.SaveFileName(tr("Kurvendatei speichern"), CurveStartFolder(), tr("Kuvendatei") + " (*.ini)");
+        m_Prompter.SaveFileName(tr("Kurvendatei speichern"), CurveStartFolder(), tr("Kuvendatei") + " (*.ini)", nullptr);
     StoreDialogFolder(eFolderPresets, path);
     return path;
 }

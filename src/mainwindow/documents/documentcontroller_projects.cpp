@@ -123,7 +123,7 @@ void CDocumentController::SaveProjectAs()
     QString name = Model::MergedFilename(series->m_vecExposures, 30, Model::ImportApplication());
     if (name.isEmpty())
         name = tr("MyProject");
-    QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), start + "/" + name, ProjectFilter());
+    QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), start + "/" + name, ProjectFilter(), nullptr);
     if (path.isEmpty())
         return;
     if (m_Host.OptionsPath(eFolderProjects).isEmpty())

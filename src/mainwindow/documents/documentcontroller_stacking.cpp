@@ -387,9 +387,11 @@ void CDocumentController::CalcLoadAndStackImages()
     if (folder.isEmpty())
         folder = m_Host.PathFromFolderSettings("lastDialogPath");
     const QString proposed = folder + "/" + Stacking::DefaultName(firstPath, stacked, tr(words[kind]), tr("MyImage"));
+    // The stacked sums deserve 16 bits: that filter is the one preselected.
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString path = m_Prompter.SaveFileName(
         tr("gestapeltes Bild speichern"), proposed,
-        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)", &selected);
     if (path.isEmpty())
         return;
     StoreDialogFolder(eFolderResults, path);

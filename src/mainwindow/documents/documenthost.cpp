@@ -84,9 +84,10 @@ QStringList CWidgetPrompter::OpenFileNames(const QString& title, const QString& 
     return QFileDialog::getOpenFileNames(m_pParent, title, folder, filter, selectedFilter);
 }
 
-QString CWidgetPrompter::SaveFileName(const QString& title, const QString& proposed, const QString& filter)
+QString CWidgetPrompter::SaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                     QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(m_pParent, title, proposed, filter);
+    return QFileDialog::getSaveFileName(m_pParent, title, proposed, filter, selectedFilter);
 }
 
 int CWidgetPrompter::Choose(const QString& text, const QString& informativeText, const QStringList& buttons,

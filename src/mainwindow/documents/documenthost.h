@@ -37,7 +37,8 @@ public:
                                  QString* selectedFilter) = 0;
     virtual QStringList OpenFileNames(const QString& title, const QString& folder, const QString& filter,
                                       QString* selectedFilter) = 0;
-    virtual QString SaveFileName(const QString& title, const QString& proposed, const QString& filter) = 0;
+    virtual QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                 QString* selectedFilter) = 0;
     // A question box without parent whose action buttons are `buttons`, then the
     // reject button: the index of the action button pressed, -1 otherwise.
     virtual int Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
@@ -58,7 +59,8 @@ public:
                          QString* selectedFilter) override;
     QStringList OpenFileNames(const QString& title, const QString& folder, const QString& filter,
                               QString* selectedFilter) override;
-    QString SaveFileName(const QString& title, const QString& proposed, const QString& filter) override;
+    QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         QString* selectedFilter) override;
     int Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
                const QString& rejectButton, const QString& styleSheet) override;
     bool AskYesNo(const QString& title, const QString& text, const QString& styleSheet) override;

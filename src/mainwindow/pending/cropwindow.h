@@ -1,18 +1,23 @@
 // The crop window (for the result or the exposure series): run modally, it hands
 // back the crop data it holds as accepted, or a cancelled result; it draws the
 // caption of crop data as the result writer burns it in.
+//
+// Until the crop editor with its view, handles and caption row exists, the
+// window offers the one choice it can: go on without crop and caption
+// ("Speichern", or "Übernehmen" for the series) or cancel ("Abbrechen").
 #pragma once
 
 #include "mainwindow/pending/tooldialog.h"
 #include "tools/cropdata.h"
 
 class QPainter;
+class QPushButton;
 
 class CCropWindow : public HDRToolShortcutDialog {
     Q_OBJECT
 public:
     enum EMode { eResultImage = 0, eExposureSeries = 1 };
-    CCropWindow(QWidget* parent, EMode mode) : HDRToolShortcutDialog(QString(), parent), m_eMode(mode) {}
+    CCropWindow(QWidget* parent, EMode mode);
     // Forgets the selection (after a geometry change or for a new document).
     void Reset() { m_AcceptedData.Reset(); }
     // Runs the dialog modally; accepted, it hands back m_AcceptedData, else a
@@ -26,4 +31,7 @@ public:
     // it, so callers (and tests) set it before Show().
     SCropData m_AcceptedData;
     int m_iShowCount = 0;
+    // "Speichern" (result) or "Übernehmen" (series), the default button; and "Abbrechen".
+    QPushButton* m_pAcceptButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
 };

@@ -1,5 +1,7 @@
 // The help PDF of the interface language, the home and update pages and the
-// publisher's web site or news open through the desktop service.
+// publisher's web site or news open through the desktop service. When the
+// desktop has no program to show them (or the help file is missing), the user
+// is told so instead of nothing happening.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/options.h"
@@ -8,15 +10,34 @@
 #include "widgets/hdrdialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <iostream>
+
+namespace {
+// One warning box with "Ok", modal over the main window.
+void Tell(QWidget* parent, const QString& title, const QString& text, const QString& ok)
+{
+    HDRMessageBox box(parent, QMessageBox::Warning, title, text, QString(), ok);
+    box.exec();
+}
+// Opens the web address; when no browser takes it, tells the user with text (%1 = the address).
+void OpenPage(QWidget* parent, const QString& url, const QString& title, const QString& text, const QString& ok)
+{
+    if (!QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)))
+        Tell(parent, title, text.arg(url), ok);
+}
+} // namespace
 
 void HDRMainWindow::homepage()
 {
     HandleStatisticValue("m_iHomepageOpened", 1);
     QString url = tr("Homepage URL");
     url.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    OpenPage(this, url, tr("Seite nicht geöffnet"),
+             tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
+             tr("Ok"));
 }
 
 void HDRMainWindow::updatePage()
@@ -24,7 +45,9 @@ void HDRMainWindow::updatePage()
     HandleStatisticValue("m_iUpdatepageOpened", 1);
     QString url = tr("UpdatePage URL");
     url.replace("CODE_UPDATEPAGEURL", m_strUpdatepageURL, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    OpenPage(this, url, tr("Seite nicht geöffnet"),
+             tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
+             tr("Ok"));
 }
 
 void HDRMainWindow::help()
@@ -33,13 +56,23 @@ void HDRMainWindow::help()
     QString path = Platform::ResourceFolder() + "/help/" + "noctarohelp%1_" + COptions::getInstance()->Locale() + ".pdf";
     path.replace("%1", "2");
     std::cout << (QString::fromUtf8("Öffne: ") + path).toLatin1().constData() << std::endl;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!QFileInfo(path).isFile())
+        Tell(this, tr("Hilfe nicht geöffnet"), tr("Die Hilfe kann nicht angezeigt werden: Die Datei %1 fehlt.").arg(native),
+             tr("Ok"));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Tell(this, tr("Hilfe nicht geöffnet"),
+             tr("Die Hilfe %1 kann nicht angezeigt werden: Auf diesem System ist kein PDF-Programm eingerichtet.")
+                 .arg(native),
+             tr("Ok"));
 }
 
 void HDRMainWindow::logoClicked()
 {
     if (m_strNewsText.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(WebTexts::PublisherSite()));
+        OpenPage(this, WebTexts::PublisherSite(), tr("Seite nicht geöffnet"),
+                 tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
+                 tr("Ok"));
         return;
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strNewsText, QString(), tr("Ok"));

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace WebTexts {
@@ -55,9 +56,23 @@ bool TooLate(double constructionEnd) { return Now() - constructionEnd > kTimeLim
 
 QString WelcomePath(const QString& locale) { return "welcome_noctaro_" + locale + ".html"; }
 QString VersionPath() { return QStringLiteral("versions.ini"); }
+QString SystemLabel(const QString& kernelType, int wordSize)
+{
+    static const struct {
+        const char* kernel;
+        const char* label;
+    } names[] = {{"linux", "Linux"}, {"darwin", "MacOS"}, {"winnt", "Windows"}, {"freebsd", "FreeBSD"}};
+    QString label = kernelType;
+    for (const auto& n : names)
+        if (kernelType == QLatin1String(n.kernel))
+            label = QString::fromLatin1(n.label);
+    return label + " " + QString::number(wordSize) + "-Bit";
+}
+
 QString StatPath()
 {
-    return "stat/" + ProgramTexts::Name() + " " + ProgramTexts::Edition() + "_MacOS" + " 64-Bit" + ".txt";
+    return "stat/" + ProgramTexts::Name() + " " + ProgramTexts::Edition() + "_" +
+           SystemLabel(QSysInfo::kernelType(), QSysInfo::WordSize) + ".txt";
 }
 
 QString TextOf(const QByteArray& bytes)

@@ -39,6 +39,9 @@ inline constexpr qint64 kOwnVersion = 102102653;
 QString WelcomePath(const QString& locale);
 QString VersionPath();
 QString StatPath();
+// The running system as the usage text's name gives it: "Linux 64-Bit" for the
+// kernel type "linux" (QSysInfo::kernelType) and a word size of 64.
+QString SystemLabel(const QString& kernelType, int wordSize);
 
 // The bytes up to the first zero byte, or all of them, read as UTF-8.
 QString TextOf(const QByteArray& bytes);
