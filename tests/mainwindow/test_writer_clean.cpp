@@ -88,15 +88,16 @@ TEST(WriterClean, IndependentReadersFindNoFaultInWrittenFiles)
         ASSERT_EQ(SaveImageFile(path(c.name), img.data(), 100, w, h, master, nullptr, ctx), EStatus::Ok);
         const QString file = path(c.written);
 
-        const SToolRun v = RunTool(QStringLiteral("exiftool"),
-                                   {QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-a"), file});
+        const SToolRun v = RunTool(QStringLiteral("exiftool"), {QStringLiteral("-validate"), QStringLiteral("-warning"),
+                                                                QStringLiteral("-a"), file});
         EXPECT_EQ(v.exitCode, 0) << v.err.toStdString();
         EXPECT_TRUE(v.out.contains(QStringLiteral("Validate"))) << v.out.toStdString();
         QStringList warnings;
         for (const QString& line : v.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             // The program's version tag holds "<version> <edition>" as the program defines it, longer
             // than the 10 bytes IPTC suggests; exiftool counts that as minor.
-            if (line.startsWith(QStringLiteral("Warning")) && !line.contains(QStringLiteral("IPTC ProgramVersion too long")))
+            const bool versionLength = line.contains(QStringLiteral("IPTC ProgramVersion too long"));
+            if (line.startsWith(QStringLiteral("Warning")) && !versionLength)
                 warnings << line;
         }
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();

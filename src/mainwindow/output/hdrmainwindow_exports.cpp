@@ -77,7 +77,8 @@ void HDRMainWindow::startExternalProgram(QString application, QStringList files)
                    QCoreApplication::translate("OutputExport", "App konnte nicht gestartet werden.");
     // The user learns where the file that was written for the program lies.
     if (!files.isEmpty())
-        text += QStringLiteral("\n") + QCoreApplication::translate("OutputExport", "Das Ergebnisbild wurde gespeichert unter:") +
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("OutputExport", "Das Ergebnisbild wurde gespeichert unter:") +
                 QStringLiteral(" ") + files.join(QStringLiteral(", "));
     HDRMessageBox box(this, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"), text, QString(),
                       QCoreApplication::translate("OutputExport", "OK"));

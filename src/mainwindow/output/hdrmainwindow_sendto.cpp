@@ -182,7 +182,7 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
 {
     const CExposureSeries* series = CurrentSeries();
     const Documents::SHandOverState& handOver = DocumentController().HandOver();
-    // A missing editor is found before anything is written: no result is left on disk for nobody.
+    // A missing editor is found before anything is written, so no file is left behind for it.
     if (!IsFilterPluginMode() && Output::ResolveProgram(ExternalEditor).isEmpty()) {
         Warn(*this, Tr("Das externe Programm wurde nicht gefunden:") + QStringLiteral(" ") +
                         (ExternalEditor.trimmed().isEmpty() ? QStringLiteral("-") : ExternalEditor) +

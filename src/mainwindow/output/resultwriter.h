@@ -129,12 +129,6 @@ void FillBitmap16(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int 
 // `error` then says why.
 bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
                     const std::function<void(QByteArray&)>& editBytes = {}, QString* error = nullptr);
-// Gives an unnamed iCCP chunk of an encoded PNG a profile name (the format
-// requires one); true when a chunk was renamed.
-bool NamePngIccProfile(QByteArray& png);
-// Gives a TIFF's SubIFDs entry in the first directory the baseline type LONG in
-// place of IFD; true when an entry was changed.
-bool PatchTiffSubIfdType(QByteArray& tiff);
 // "Dateifehler: <path> konnte nicht erstellt werden (<reason>)".
 QString FileErrorText(const QString& path, const QString& reason);
 // Reporting into category 4 of the open progress scope.
