@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra
   openexr libtiff-tools famfamfam-silk
-  ffmpeg poppler-utils view3dscene
+  ffmpeg poppler-utils view3dscene pngcheck
   dcraw xdotool
 )
 

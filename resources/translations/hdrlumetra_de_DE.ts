@@ -586,6 +586,10 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Das Bild konnte nicht kodiert werden.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -9914,6 +9918,18 @@
 </context>
 <context>
     <name>OutputExport</name>
+    <message>
+        <source>Das externe Programm wurde nicht gefunden:</source>
+        <translation>Das externe Programm wurde nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild wurde gespeichert unter:</source>
+        <translation>Das Ergebnisbild wurde gespeichert unter:</translation>
+    </message>
     <message>
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>

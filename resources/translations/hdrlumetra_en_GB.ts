@@ -586,6 +586,10 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Das Bild konnte nicht kodiert werden.</source>
+        <translation>The image could not be encoded.</translation>
+    </message>
+    <message>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -9934,6 +9938,18 @@
 </context>
 <context>
     <name>OutputExport</name>
+    <message>
+        <source>Das externe Programm wurde nicht gefunden:</source>
+        <translation>The external program was not found:</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei geschrieben.</source>
+        <translation>No file was written.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild wurde gespeichert unter:</source>
+        <translation>The result image was saved as:</translation>
+    </message>
     <message>
         <source>Maske speichern</source>
         <translation>Save mask</translation>

@@ -7,6 +7,7 @@
 #include "pipeline/exifsafety.h"
 #include "pipeline/tiffdirectory.h"
 #include "pipeline/tiffexifrepair.h"
+#include "pipeline/tiffmessages.h"
 #include "pipeline/userfile.h"
 
 #include <QFile>
@@ -114,6 +115,7 @@ bool SplitIccFromExifTiffFile(const char* path, QByteArray* neutralised, QByteAr
 
 FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& icc, int flags)
 {
+    TiffMessages::Install();
     FIBITMAP* bitmap = LoadFromBytes(FIF_TIFF, neutralised, flags);
     if (!bitmap)
         return nullptr;
@@ -129,6 +131,7 @@ FIBITMAP* LoadWithDetachedIcc(const QByteArray& neutralised, const QByteArray& i
 
 SafeTiff::SafeTiff(const char* path) : m_path(path)
 {
+    TiffMessages::Install();
     m_bytes = FileBytes(path, &m_file);
     m_detour = SplitIccFromExifTiff(m_bytes, &m_neutralised, &m_icc);
     m_dataCovers = DataCoversImage(m_bytes);

@@ -276,6 +276,35 @@ TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
     EXPECT_TRUE(programs_.isEmpty());
 }
 
+TEST_F(SendTo, MissingEditorIsFoundBeforeWritingAndAFailedStartNamesTheFile)
+{
+    Load("photo.jpg");
+    g_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(true);
+    g_pOptionsWindow->m_pSaveFormatComboBox->setCurrentIndex(2);
+    g_pOptionsWindow->m_pExportPrefixLineEdit->clear();
+    g_pOptionsWindow->m_pExportSuffixLineEdit->clear();
+    window_->show();
+    const QString missing = Path("no-such-editor");
+    const QString target = Path("photo.tiff");
+    g_pOptionsWindow->m_pExternalLineEdit[0]->setText(missing);
+    CloseNextBox();
+    window_->sendResultImageToNo1Act->trigger();
+    EXPECT_TRUE(boxText_.contains(missing)) << boxText_.toStdString();
+    EXPECT_TRUE(boxText_.contains(QStringLiteral("Es wurde keine Datei geschrieben."))) << boxText_.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is written for a missing editor";
+    EXPECT_TRUE(programs_.isEmpty());
+
+    // An editor that exists but does not start: the written file is named.
+    g_pOptionsWindow->m_pExternalLineEdit[0]->setText("sh");
+    window_->m_Launcher = [](const QString&, const QStringList&) { return false; };
+    boxText_.clear();
+    CloseNextBox();
+    window_->sendResultImageToNo1Act->trigger();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_TRUE(boxText_.contains(QStringLiteral("App konnte nicht gestartet werden."))) << boxText_.toStdString();
+    EXPECT_TRUE(boxText_.contains(target)) << boxText_.toStdString();
+}
+
 TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
 {
     Load("photo.jpg");

@@ -73,10 +73,15 @@ void HDRMainWindow::startExternalProgram(QString application, QStringList files)
         f = QDir::toNativeSeparators(f);
     if (Output::StartProgram(application, files, m_Launcher))
         return;
-    HDRMessageBox box(this, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"),
-                      application + QStringLiteral(": ") +
-                          QCoreApplication::translate("OutputExport", "App konnte nicht gestartet werden."),
-                      QString(), QCoreApplication::translate("OutputExport", "OK"));
+    QString text = application + QStringLiteral(": ") +
+                   QCoreApplication::translate("OutputExport", "App konnte nicht gestartet werden.");
+    // The user learns where the file that was written for the program lies.
+    if (!files.isEmpty())
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("OutputExport", "Das Ergebnisbild wurde gespeichert unter:") +
+                QStringLiteral(" ") + files.join(QStringLiteral(", "));
+    HDRMessageBox box(this, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"), text, QString(),
+                      QCoreApplication::translate("OutputExport", "OK"));
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/output/mainwindowoutputhost.h"
 #include "mainwindow/output/output_sendto.h"
 #include "hdroperators/hdroperatordockwidget.h"
 #include "options/hdroptionswindow.h"
@@ -181,6 +182,13 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
 {
     const CExposureSeries* series = CurrentSeries();
     const Documents::SHandOverState& handOver = DocumentController().HandOver();
+    // A missing editor is found before anything is written, so no file is left behind for it.
+    if (!IsFilterPluginMode() && Output::ResolveProgram(ExternalEditor).isEmpty()) {
+        Warn(*this, Tr("Das externe Programm wurde nicht gefunden:") + QStringLiteral(" ") +
+                        (ExternalEditor.trimmed().isEmpty() ? QStringLiteral("-") : ExternalEditor) +
+                        QStringLiteral("\n") + Tr("Es wurde keine Datei geschrieben."));
+        return;
+    }
     Output::SSendRequest r;
     r.name = series ? series->GetMergedFilename(30, false) : QString();
     if (r.name.isEmpty())

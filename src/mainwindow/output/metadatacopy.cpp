@@ -70,6 +70,29 @@ bool IsCopied(const Exiv2::Exifdatum& d)
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
+void SetIfMissing(Exiv2::ExifData& exif, const char* key, Exiv2::TypeId type, const char* value)
+{
+    if (exif.findKey(Exiv2::ExifKey(key)) != exif.end())
+        return;
+    Exiv2::Value::AutoPtr v = Exiv2::Value::create(type);
+    v->read(value);
+    exif.add(Exiv2::ExifKey(key), v.get());
+}
+
+// The tags EXIF requires, for masters that lack them (readers warn otherwise):
+// EXIF 2.3, Flashpix 1.0, sRGB unless an ICC profile describes the colours, and
+// for a JPEG the YCbCr component order and centred chroma.
+void AddRequiredTags(Exiv2::ExifData& exif, bool withIcc, bool jpeg)
+{
+    SetIfMissing(exif, "Exif.Photo.ExifVersion", Exiv2::undefined, "48 50 51 48");
+    SetIfMissing(exif, "Exif.Photo.FlashpixVersion", Exiv2::undefined, "48 49 48 48");
+    SetIfMissing(exif, "Exif.Photo.ColorSpace", Exiv2::unsignedShort, withIcc ? "65535" : "1");
+    if (jpeg) {
+        SetIfMissing(exif, "Exif.Photo.ComponentsConfiguration", Exiv2::undefined, "1 2 3 0");
+        SetIfMissing(exif, "Exif.Image.YCbCrPositioning", Exiv2::unsignedShort, "1");
+    }
+}
+
 } // namespace
 
 QString ProgramName() { return ProgramTexts::Name(); }
@@ -97,7 +120,12 @@ bool CanRead(const QString& path)
     }
 }
 
-SResult Copy(const QString& masterPath, const QString& target, int dpi, int width, int height)
+namespace {
+
+// The copy into a target opened on `io` (a file or bytes in memory); with `out`
+// the rewritten target's bytes are read back into it.
+SResult CopyInto(const QString& masterPath, Exiv2::BasicIo::AutoPtr io, int dpi, int width, int height,
+                 QByteArray* out)
 {
     SResult result;
     InitExiv2();
@@ -117,7 +145,7 @@ SResult Copy(const QString& masterPath, const QString& target, int dpi, int widt
         return result;
 
     try {
-        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(target).constData()));
+        auto image = Exiv2::ImageFactory::open(io);
         if (!image.get())
             return result;
         image->readMetadata();
@@ -140,6 +168,8 @@ SResult Copy(const QString& masterPath, const QString& target, int dpi, int widt
             exif["Exif.Photo.PixelYDimension"] = uint32_t(height);
         }
 
+        AddRequiredTags(exif, master->iccProfileDefined(), image->imageType() == Exiv2::ImageType::jpeg);
+
         Exiv2::IptcData& iptc = image->iptcData();
         iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b%G");
         iptc["Iptc.Application2.Program"] = Utf8(ProgramName());
@@ -157,10 +187,37 @@ SResult Copy(const QString& masterPath, const QString& target, int dpi, int widt
             image->setIccProfile(icc, true);
         }
         image->writeMetadata();
+        if (out) {
+            Exiv2::BasicIo& written = image->io();
+            if (written.open() != 0)
+                return result;
+            const Exiv2::DataBuf buf = written.read(long(written.size()));
+            written.close();
+            *out = QByteArray(reinterpret_cast<const char*>(buf.pData_), qsizetype(buf.size_));
+        }
         result.bWritten = true;
     } catch (const std::exception& e) {
         result.strError = QString::fromLocal8Bit(e.what());
     }
+    return result;
+}
+
+} // namespace
+
+SResult Copy(const QString& masterPath, const QString& target, int dpi, int width, int height)
+{
+    Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(std::string(QFile::encodeName(target).constData())));
+    return CopyInto(masterPath, io, dpi, width, height, nullptr);
+}
+
+SResult Copy(const QString& masterPath, QByteArray& bytes, int dpi, int width, int height)
+{
+    Exiv2::BasicIo::AutoPtr io(
+        new Exiv2::MemIo(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size())));
+    QByteArray written;
+    SResult result = CopyInto(masterPath, io, dpi, width, height, &written);
+    if (result.bWritten)
+        bytes = written;
     return result;
 }
 

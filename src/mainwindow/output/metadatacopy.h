@@ -10,6 +10,7 @@
 // (IPTC, mirrored as XMP CreatorTool where IPTC cannot be held).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace MetadataCopy {
@@ -29,6 +30,8 @@ QString ProgramVersion();
 // all (no tags, no resolution), as the writer is told. dpi > 0 sets the resolution.
 // width/height are the written image's size for the EXIF pixel dimensions.
 SResult Copy(const QString& masterPath, const QString& target, int dpi, int width, int height);
+// The same on an encoded file in memory, rewritten in place when the copy succeeds.
+SResult Copy(const QString& masterPath, QByteArray& bytes, int dpi, int width, int height);
 
 // Whether Exiv2 can read a file (the master test).
 bool CanRead(const QString& path);

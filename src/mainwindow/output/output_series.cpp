@@ -166,9 +166,9 @@ bool ExportExposureFile(IOutputHost& host, const QString& path, const unsigned s
     // (FreeImage as packaged writes a corrupt IPTC block into TIFF).
     const bool master = !masterPath.isEmpty() && MetadataCopy::CanRead(masterPath);
     const int dpi = host.MasterDpi();
-    const bool ok = ResultWriter::detail::SaveAtomically(bitmap, FIF_TIFF, path, TIFF_NONE, [&](const QString& file) {
+    const bool ok = ResultWriter::detail::SaveAtomically(bitmap, FIF_TIFF, path, TIFF_NONE, [&](QByteArray& bytes) {
         if (master)
-            MetadataCopy::Copy(masterPath, file, dpi, width, height);
+            MetadataCopy::Copy(masterPath, bytes, dpi, width, height);
     });
     FreeImage_Unload(bitmap);
     if (!ok)

@@ -1,23 +1,22 @@
 // The result writer's format table, save flags and main road: choose the row,
-// crop and caption, convert into the row's bitmap, save under a temporary name,
-// copy the metadata, rename, report.
+// crop and caption, convert into the row's bitmap, encode (in memory when the
+// metadata step edits the bytes), write through a checked temporary, rename, report.
 #include "mainwindow/output/resultwriter.h"
 
 #include "engine/MP_calc.h"
 #include "engine/MP_convert.h"
 #include "mainwindow/output/metadatacopy.h"
+#include "mainwindow/output/resultwriter_clean.h"
+#include "pipeline/atomicfile.h"
 #include "pipeline/services.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -48,8 +47,6 @@ struct BitmapDeleter {
     }
 };
 using BitmapPtr = std::unique_ptr<FIBITMAP, BitmapDeleter>;
-
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 } // namespace
 
@@ -183,28 +180,75 @@ void FillBitmap16(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int 
     }
 }
 
-bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
-                    const std::function<void(const QString&)>& beforeRename)
+namespace {
+
+// FreeImage's I/O over the checked temporary: every short write is recorded by the writer.
+unsigned DLL_CALLCONV IoWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    static std::atomic<unsigned> counter{0};
-    const QFileInfo info(target);
-    const QString temp = info.absolutePath() + QStringLiteral("/.%1.%2-%3.part")
-                                                   .arg(info.fileName())
-                                                   .arg(QCoreApplication::applicationPid())
-                                                   .arg(counter.fetch_add(1));
-    const bool saved = FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, Native(temp).constData(), flags) != 0;
-    if (!saved || !QFileInfo(temp).isFile() || QFileInfo(temp).size() == 0) {
-        QFile::remove(temp);
+    return static_cast<AtomicFile::CWriter*>(handle)->Write(buffer, qint64(size) * count) ? count : 0;
+}
+
+unsigned DLL_CALLCONV IoRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    const qint64 n = static_cast<AtomicFile::CWriter*>(handle)->Read(buffer, qint64(size) * count);
+    return n > 0 && size > 0 ? unsigned(n / size) : 0;
+}
+
+int DLL_CALLCONV IoSeek(fi_handle handle, long offset, int origin)
+{
+    return static_cast<AtomicFile::CWriter*>(handle)->Seek(offset, origin) ? 0 : -1;
+}
+
+long DLL_CALLCONV IoTell(fi_handle handle) { return long(static_cast<AtomicFile::CWriter*>(handle)->Tell()); }
+
+// The encoded file in memory, for a metadata step that edits the bytes before they reach the disk.
+bool EncodeToMemory(FIBITMAP* bitmap, int fif, int flags, QByteArray* bytes)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (!memory)
         return false;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    const bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(fif), bitmap, memory, flags) &&
+                    FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+    if (ok)
+        *bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    FreeImage_CloseMemory(memory);
+    return ok;
+}
+
+} // namespace
+
+bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
+                    const std::function<void(QByteArray&)>& editBytes, QString* error)
+{
+    AtomicFile::CWriter writer(target);
+    bool encoded = false;
+    if (editBytes) {
+        QByteArray bytes;
+        encoded = EncodeToMemory(bitmap, fif, flags, &bytes);
+        if (encoded) {
+            editBytes(bytes);
+            encoded = writer.Write(bytes);
+        }
+    } else {
+        FreeImageIO io{IoRead, IoWrite, IoSeek, IoTell};
+        encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(fif), bitmap, &io, &writer, flags) != 0 &&
+                  writer.Tell() > 0;
     }
-    if (beforeRename)
-        beforeRename(temp);
-    // rename() replaces an existing target in one step.
-    if (std::rename(Native(temp).constData(), Native(info.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    // FreeImage says TRUE after a short write for most formats; the writer knows better.
+    const bool ok = encoded && writer.Commit();
+    if (!ok && error)
+        *error = writer.Ok() ? Tr("Das Bild konnte nicht kodiert werden.") : writer.Error();
+    return ok;
+}
+
+QString FileErrorText(const QString& path, const QString& reason)
+{
+    QString text = Tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + Tr("konnte nicht erstellt werden");
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    return text;
 }
 
 } // namespace detail
@@ -370,21 +414,31 @@ EStatus SaveImageFile(const QString& path, const unsigned short* buffer, int qua
     default: flags = 0; break;
     }
 
-    QString metadataError;
+    QString metadataError, fileError;
     const QString target = WrittenFileName(path, *format);
-    const bool ok = detail::SaveAtomically(output.get(), format->iFif, target, flags, [&](const QString& temp) {
-        if (!withMetadata)
-            return;
-        const MetadataCopy::SResult r = MetadataCopy::Copy(masterPath, temp, context.iDpi, w, h);
-        if (!r.bWritten)
-            metadataError = r.strError.isEmpty() ? QStringLiteral("?") : r.strError;
-    });
+    // The bytes are edited in memory when metadata is copied or a TIFF's thumbnail pointer needs its type.
+    const bool tiffThumbnail = format->iFif == FIF_TIFF && format->bThumbnail;
+    std::function<void(QByteArray&)> editBytes;
+    if (withMetadata || tiffThumbnail) {
+        editBytes = [&](QByteArray& bytes) {
+            if (withMetadata) {
+                const MetadataCopy::SResult r = MetadataCopy::Copy(masterPath, bytes, context.iDpi, w, h);
+                if (!r.bWritten)
+                    metadataError = r.strError.isEmpty() ? QStringLiteral("?") : r.strError;
+            }
+            if (format->iFif == FIF_PNG) {
+                detail::NamePngIccProfile(bytes);
+                detail::ExifChunkForPng(bytes);
+            }
+            if (tiffThumbnail)
+                detail::PatchTiffSubIfdType(bytes);
+        };
+    }
+    const bool ok = detail::SaveAtomically(output.get(), format->iFif, target, flags, editBytes, &fileError);
     output.reset();
 
     if (!ok) {
-        detail::Report(detail::Tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                           detail::Tr("konnte nicht erstellt werden"),
-                       2);
+        detail::Report(detail::FileErrorText(target, fileError), 2);
         return EStatus::FileError;
     }
     if (!metadataError.isEmpty())

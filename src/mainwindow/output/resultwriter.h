@@ -2,10 +2,11 @@
 // file. The file name's extension (any letter case) picks a row of the format
 // table; the buffer is optionally cropped and captioned, converted into a
 // FreeImage bitmap of the row's depth (8-bit, 16-bit or 32-bit float) and saved
-// under a temporary name. Only a complete file is renamed to the final name, so a
-// failed save never leaves a partial file behind. The master file's EXIF, its ICC
-// profile and the two program tags are then copied in with Exiv2 (FreeImage as
-// packaged loses them for every format but JPEG).
+// through a checked temporary file. Only a complete file, flushed to the disk, is
+// renamed to the final name, so a failed or killed save never replaces the old
+// file with a partial one. The master file's EXIF, its ICC profile and the two
+// program tags are copied into the encoded bytes with Exiv2 before they reach the
+// disk (FreeImage as packaged loses them for every format but JPEG).
 //
 // The writer reads no widget: its callers hand it a snapshot of the save
 // settings and the resolution, because the batch thread calls it too. It
@@ -15,6 +16,7 @@
 
 #include "tools/cropdata.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -120,11 +122,15 @@ void ReleaseScratchIfOwner();
 // Fills a 24-bit FIT_BITMAP from RGB48 (high bytes, B G R order, bottom row first).
 void FillBitmap8(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int height, bool progress);
 void FillBitmap16(FIBITMAP* bitmap, const unsigned short* rgb48, int width, int height, bool progress);
-// Saves to a temporary name beside the target, runs beforeRename on that file
-// (metadata), then renames it to the target; false on any failure, and then no
-// file is left under either name.
+// Saves through a checked temporary beside the target (see pipeline/atomicfile.h).
+// With editBytes the file is encoded in memory and handed to it first (the
+// metadata step); without, FreeImage writes straight into the temporary. False
+// on any failure, and then the target is as it was and no temporary is left;
+// `error` then says why.
 bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
-                    const std::function<void(const QString&)>& beforeRename = {});
+                    const std::function<void(QByteArray&)>& editBytes = {}, QString* error = nullptr);
+// "Dateifehler: <path> konnte nicht erstellt werden (<reason>)".
+QString FileErrorText(const QString& path, const QString& reason);
 // Reporting into category 4 of the open progress scope.
 void Report(const QString& text, unsigned type, float fraction);
 void Report(const QString& text, unsigned type);

@@ -55,10 +55,10 @@ EStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FI
     int count = 0;
     const SFormat& format = Formats(&count)[row->tableIndex];
     detail::Report(path + QLatin1Char(' ') + detail::Tr(format.pMessage), 0, 0.5f);
-    if (!detail::SaveAtomically(bitmap, row->fif, WrittenFileName(path, format), row->flags)) {
-        detail::Report(detail::Tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                           detail::Tr("konnte nicht erstellt werden"),
-                       2);
+    const QString target = WrittenFileName(path, format);
+    QString error;
+    if (!detail::SaveAtomically(bitmap, row->fif, target, row->flags, {}, &error)) {
+        detail::Report(detail::FileErrorText(target, error), 2);
         return EStatus::FileError;
     }
     detail::Report(detail::Tr("Speichern erfolgreich"), 0, 1.f);
