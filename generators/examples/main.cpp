@@ -35,7 +35,7 @@ public:
     int AskToSave(const QString&, const QString&) override { return 0; }
     QString OpenFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
     QStringList OpenFileNames(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
     int Choose(const QString&, const QString&, const QStringList&, const QString&, const QString&) override
     {
         return -1;
