@@ -12,7 +12,8 @@
 # script, one target each, can then share one build folder).
 # The corpus each run grows is kept in <build>/corpus/<target>; inputs that fail are
 # written to <build>/artifacts/<target>/. A finding, once fixed, gets its input (or
-# a generator of it) under fuzz/regressions/<target>/ so CTest replays it.
+# a generator of it) under fuzz/regressions/<target>/ so CTest replays it; ".hex"
+# texts there are decoded to their bytes before libFuzzer reads them.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
