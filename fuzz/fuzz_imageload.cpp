@@ -11,10 +11,16 @@
 
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "pipeline/imagegate.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Start(false);
+    // The series' 168 MB reserve would cost a sanitizer build about a second per input.
+    CExposureSeries::SetReserveEnabled(false);
+    // Well below libFuzzer's 2 GB malloc limit, whatever the machine has: a header
+    // declaring more is refused by the gate, as the user's machine would refuse it.
+    ImageGate::SetMemoryLimit(256ull << 20);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 #include "model/loading_fixtures.h"
 #include "project_sample.h"
+#include "support/craftedimages.h"
 #include "support/exiftiffbuilder.h"
 
 namespace {
@@ -122,6 +123,16 @@ void ImageSeeds()
     Put("imageload", "float.hdr",
         Prefixed(5, Saved(fixtures::MakeFloat(16, 12, gradient(16, 12), 3, 0.0f, 4.0f), FIF_HDR)));
     Put("imageload", "grey16.ppm", Prefixed(8, Saved(fixtures::MakeGrey16(16, 12, gradient(16, 12)), FIF_PGM)));
+    // The formats whose headers the loader's gate walks itself: a half-float EXR as
+    // FreeImage writes it, one written attribute by attribute, a Radiance file with
+    // its header spelt out, and a Photoshop file (FreeImage writes none).
+    Put("imageload", "half.exr",
+        Prefixed(4, Saved(fixtures::MakeFloat(16, 12, gradient(16, 12), 3, 0.0f, 4.0f), FIF_EXR, EXR_DEFAULT)));
+    crafted::Exr exr;
+    exr.Standard(16, 12).Attribute("comments", "string", "seed");
+    Put("imageload", "crafted.exr", Prefixed(4, exr.WithLines(12, 16 * 3 * 2)));
+    Put("imageload", "crafted.hdr", Prefixed(5, crafted::Hdr(16, 12, 16 * 12 * 4)));
+    Put("imageload", "ramp.psd", Prefixed(6, crafted::Psd(16, 12)));
 
     Put("tiffsafety", "camera-icc.tif", Built(CameraTiff(false, false, true)));
     Put("tiffsafety", "camera-icc-motorola.tif", Built(CameraTiff(true, false, true)));

@@ -12,7 +12,8 @@
 # script, one target each, can then share one build folder).
 # The corpus each run grows is kept in <build>/corpus/<target>; inputs that fail are
 # written to <build>/artifacts/<target>/. A finding, once fixed, gets its input (or
-# a generator of it) under fuzz/regressions/<target>/ so CTest replays it.
+# a generator of it) under fuzz/regressions/<target>/ so CTest replays it; ".hex"
+# texts there are decoded to their bytes before libFuzzer reads them.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -39,6 +40,30 @@ if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=0 "$build/bin/noctaro_fuzz_seeds" "$build/fuzz-seeds" || exit 1
 fi
 
+# Regression inputs kept as ".hex" text (hexadecimal digits, "#" comments, as the
+# CTest replay reads them) are decoded into <build>/regressions/<target> for
+# libFuzzer, which would otherwise run the text itself; other files are copied.
+decode_regressions() {
+  rm -rf "$2" && mkdir -p "$2" || return 1
+  python3 - "$1" "$2" <<'PY'
+import os, re, sys
+source, out = sys.argv[1], sys.argv[2]
+for folder, _, names in os.walk(source):
+    for name in sorted(names):
+        if name == "README.md":
+            continue
+        path = os.path.join(folder, name)
+        data = open(path, "rb").read()
+        target = os.path.relpath(path, source).replace(os.sep, "__")
+        if name.endswith(".hex"):
+            digits = re.sub(rb"\s+", b"", re.sub(rb"#[^\n]*", b"", data)).decode("ascii")
+            data = bytes.fromhex(digits)
+            target = target[:-len(".hex")]
+        with open(os.path.join(out, target), "wb") as f:
+            f.write(data)
+PY
+}
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -48,9 +73,13 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t" artifacts="$build/artifacts/$t" log="$build/logs/$t.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
   inputs=()
-  for d in "$root/fuzz/seeds/$t" "$build/fuzz-seeds/$t" "$root/fuzz/regressions/$t"; do
+  for d in "$root/fuzz/seeds/$t" "$build/fuzz-seeds/$t"; do
     [ -d "$d" ] && inputs+=("$d")
   done
+  if [ -d "$root/fuzz/regressions/$t" ]; then
+    decode_regressions "$root/fuzz/regressions/$t" "$build/regressions/$t" || { echo "cannot decode the regression inputs of $t" >&2; exit 1; }
+    inputs+=("$build/regressions/$t")
+  fi
   runs=()
   [ -n "${FUZZ_RUNS:-}" ] && runs=(-runs="$FUZZ_RUNS")
   dict=()

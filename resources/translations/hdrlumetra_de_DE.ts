@@ -272,6 +272,18 @@
         <source>Datei ist leer</source>
         <translation>Datei ist leer</translation>
     </message>
+    <message>
+        <source>Bild ist zu groß für den Arbeitsspeicher: %1 × %2 Pixel brauchen %3 MB, die Grenze liegt bei %4 MB</source>
+        <translation>Bild ist zu groß für den Arbeitsspeicher: %1 × %2 Pixel brauchen %3 MB, die Grenze liegt bei %4 MB</translation>
+    </message>
+    <message>
+        <source>Zu viele Metadaten in der Datei (mehr als %1 MB)</source>
+        <translation>Zu viele Metadaten in der Datei (mehr als %1 MB)</translation>
+    </message>
+    <message>
+        <source>Bilddaten sind unvollständig, der fehlende Teil bleibt grau</source>
+        <translation>Bilddaten sind unvollständig, der fehlende Teil bleibt grau</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

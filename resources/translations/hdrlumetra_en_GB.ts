@@ -272,6 +272,18 @@
         <source>Datei ist leer</source>
         <translation>file is empty</translation>
     </message>
+    <message>
+        <source>Bild ist zu groß für den Arbeitsspeicher: %1 × %2 Pixel brauchen %3 MB, die Grenze liegt bei %4 MB</source>
+        <translation>image too large for the memory: %1 × %2 pixels need %3 MB, the limit is %4 MB</translation>
+    </message>
+    <message>
+        <source>Zu viele Metadaten in der Datei (mehr als %1 MB)</source>
+        <translation>too much metadata in the file (more than %1 MB)</translation>
+    </message>
+    <message>
+        <source>Bilddaten sind unvollständig, der fehlende Teil bleibt grau</source>
+        <translation>image data is incomplete, the missing part stays grey</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -582,11 +583,19 @@ CExposure* CExposureSeries::GetFlatFrame() const
 
 // ---- Memory reserve ----------------------------------------------------------
 
+namespace {
+std::atomic<bool> g_reserveEnabled{true};
+}
+
+void CExposureSeries::SetReserveEnabled(bool enabled) { g_reserveEnabled = enabled; }
+
 bool CExposureSeries::CreateDummyBuffer()
 {
+    ++m_iDummyBufferRefs;
+    if (!g_reserveEnabled)
+        return true;
     if (!m_pDummyBuffer)
         m_pDummyBuffer = std::malloc(DUMMY_BUFFER_BYTES);
-    ++m_iDummyBufferRefs;
     return m_pDummyBuffer != nullptr;
 }
 

@@ -81,6 +81,9 @@ public:
     CExposure* GetDarkFrame() const;
     CExposure* GetFlatFrame() const;
     bool CreateDummyBuffer();
+    // Turns the memory reserve off (false) or on again; the image-road fuzz target
+    // turns it off, because a 168 MB block per input slows a sanitizer build to a crawl.
+    static void SetReserveEnabled(bool enabled);
     void ClearDummyBuffer();
     void RemoveFullSizeBuffer();
     void CreateLuminanceRGBFromMaster();

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "engine/MP_calc.h"
+#include "pipeline/imagegate.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/rawdevelop.h"
 #include "pipeline/rawdevelopmentoptions.h"
@@ -135,16 +136,10 @@ QString FileRefusal(const QString& path)
 
 bool JpegIsComplete(const QString& path)
 {
-    QFile file;
-    if (!UserFile::OpenRegular(file, path, UserFile::NO_SIZE_CAP, nullptr))
-        return false;
-    const QByteArray data = file.readAll();
-    const int scan = data.indexOf(QByteArray("\xFF\xDA", 2));
-    if (scan < 0)
-        return false;
-    // Entropy-coded data never holds FF D9 (FF is stuffed), so an end-of-image
-    // marker after the first scan means the scan data is all there.
-    return data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+    // The walk follows segments and scans by their lengths, so neither an EXIF
+    // thumbnail's end marker nor a file of gigabytes misleads or stalls it.
+    const ImageGate::SVerdict v = ImageGate::Inspect(path, FIF_JPEG, false, true);
+    return v.verdict == ImageGate::EVerdict::Pass && v.width > 0 && !v.cutOff;
 }
 
 bool RefusedImageSize(uint64_t width, uint64_t height)
@@ -181,6 +176,11 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return refuse(ELoadStatus::NotAnImage, NotAnImageText());
+    // Headers are walked and the declared size held against the memory limit
+    // before any decoder sees the file; a JPEG is followed to its end.
+    const ImageGate::SVerdict gate = ImageGate::Inspect(qpath, format, true, format == FIF_JPEG);
+    if (gate.verdict != ImageGate::EVerdict::Pass)
+        return refuse(ELoadStatus::LoadFailed, gate.reason);
     // TIFFs go through TiffSafety: FreeImage reads freed memory on some and garbles
     // their EXIF rationals. The file is prepared once for the header and the pixels.
     std::optional<TiffSafety::SafeTiff> tiff;
@@ -195,18 +195,20 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         FIBITMAP* header = loadPlain(FIF_LOAD_NOPIXELS);
         if (header) {
             const uint64_t w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+            const unsigned bytesPerPixel = (FreeImage_GetBPP(header) + 7) / 8;
             FreeImage_Unload(header);
             if (RefusedImageSize(w, h))
                 return refuse(ELoadStatus::LoadFailed, w && h ? SizeRefusalText() : DamagedImageText());
+            // Formats without a sniffer of their own are measured by FreeImage's header.
+            const QString tooLarge = ImageGate::MemoryRefusal(w, h, bytesPerPixel);
+            if (!tooLarge.isEmpty())
+                return refuse(ELoadStatus::LoadFailed, tooLarge);
         }
     }
     double start = 0.0;
     FIBITMAP* bitmap = nullptr;
     bool turnedByFreeImage = false;
     if (format == FIF_JPEG) {
-        // libjpeg pads a cut-off file with grey and calls it a picture: refuse it.
-        if (!JpegIsComplete(qpath))
-            return refuse(ELoadStatus::LoadFailed, DamagedImageText());
         start = MP_UI_GetActualTime();
         // FreeImage turns a JPEG by its orientation only when asked to.
         turnedByFreeImage = RawDevelopmentOptions().exifOrientation;
@@ -248,6 +250,9 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     bitmap = RotateFreeImageByExifOrientation(bitmap);
     if (status)
         *status = ELoadStatus::Loaded;
+    // libjpeg pads a cut-off file with grey: the picture loads, and the user is told.
+    if (reason)
+        *reason = gate.cutOff ? ImageGate::CutOffText() : QString();
     return bitmap;
 }
 
@@ -275,11 +280,21 @@ void CLoadThread::run()
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return refuse(ELoadStatus::NotAnImage, ImageLoading::NotAnImageText());
     if (!m_bLoad) {
+        // Headers only: a hostile or oversized file is refused before any decoder
+        // sees it; content that is not its name's format passes, as the name says.
+        const ImageGate::SVerdict gate = ImageGate::Inspect(m_strPath, format, true, false);
+        if (gate.verdict != ImageGate::EVerdict::Pass && gate.verdict != ImageGate::EVerdict::NotThisKind)
+            return refuse(ELoadStatus::LoadFailed, gate.reason);
         m_eStatus = ELoadStatus::Readable;
         return;
     }
     // A decoding failure is kept for the caller, who reports it, without a loader line.
     m_pBitmap = ImageLoading::LoadImageFile(m_strPath, &m_fAvgLuminance, &m_eStatus, &m_strReason);
+    // A picture that loaded with parts missing is named here: an error line keeps
+    // the progress window open, so the user reads it.
+    if (m_eStatus == ELoadStatus::Loaded && !m_strReason.isEmpty())
+        ImageLoading::AddMessage(1, ImageLoading::ExtractFileName(m_strPath) + QStringLiteral(": ") + m_strReason,
+                                 ImageLoading::MSG_ERROR);
 }
 
 CImageLoader::CImageLoader() : m_iMaxRunning(QThread::idealThreadCount()) {}

@@ -92,7 +92,9 @@ bool RefusedImageSize(uint64_t width, uint64_t height);
 // Loads one image file the way the loader threads do (JPEG accurate and turned
 // by FreeImage's EXIF rotation, RAW developed; *luminance is -1) and turns it
 // upright when the orientation option asks for it.
-// Null when the file is no readable image. `status` and `reason` (may be null) say why.
+// Null when the file is no readable image. `status` and `reason` (may be null) say why;
+// a loaded picture whose file ends inside its data (a cut-off JPEG) comes with the
+// reason ImageGate::CutOffText().
 FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status, QString* reason = nullptr);
 
 // The reason a path cannot be an image file, before any reader opens it: missing,
@@ -117,8 +119,8 @@ int ExifOrientation(FIBITMAP* bitmap);
 // Writes orientation 1 into the bitmap's EXIF when it carries a tag.
 void MarkUpright(FIBITMAP* bitmap);
 
-// True when a JPEG file holds an end-of-image marker after its first scan
-// (a cut-off file does not).
+// True when a JPEG file's segments and scans lead to its end-of-image marker
+// (a cut-off file's do not).
 bool JpegIsComplete(const QString& path);
 
 } // namespace ImageLoading

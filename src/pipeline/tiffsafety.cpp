@@ -5,6 +5,7 @@
 #include "pipeline/tiffsafety.h"
 
 #include "pipeline/exifsafety.h"
+#include "pipeline/imagegate.h"
 #include "pipeline/tiffdirectory.h"
 #include "pipeline/tiffexifrepair.h"
 #include "pipeline/tiffmessages.h"
@@ -171,6 +172,11 @@ FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
     // FreeImage opens the file blocking and reads on: no FIFO, device or folder.
     if (UserFile::Check(QString::fromUtf8(path), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
+        return nullptr;
+    // Headers that would hang a reader, and pictures beyond the memory limit, stay out.
+    const ImageGate::EVerdict gate =
+        ImageGate::Inspect(QString::fromUtf8(path), format, !(flags & FIF_LOAD_NOPIXELS), false).verdict;
+    if (gate != ImageGate::EVerdict::Pass && gate != ImageGate::EVerdict::NotThisKind)
         return nullptr;
     if (format == FIF_TIFF)
         return SafeTiff(path).Load(flags);

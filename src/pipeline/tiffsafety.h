@@ -60,7 +60,8 @@ bool DataCoversImage(const QByteArray& file);
 // FreeImage_LoadFromMemory over `bytes`; nullptr when it cannot read them.
 FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int flags);
 
-// FreeImage_Load for any caller: a TIFF goes through SafeTiff, a JPEG loses a
+// FreeImage_Load for any caller: the file passes ImageGate first (hostile headers and
+// pictures beyond the memory limit give nullptr), a TIFF goes through SafeTiff, a JPEG loses a
 // damaged EXIF directory first (exifsafety.h), and every result loses the
 // rationals FreeImage cannot turn into text. `path` is UTF-8 as FreeImage_Load
 // expects it.

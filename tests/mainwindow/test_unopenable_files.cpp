@@ -34,7 +34,7 @@ std::vector<SBadFile> BadFiles(const QString& folder, bool withFolderAndMissing)
         f.write(bytes);
         return p;
     };
-    // A real JPEG cut after its first scan began.
+    // A real JPEG, to be cut.
     const QString whole = folder + "/whole.jpg";
     FIBITMAP* b = FreeImage_Allocate(64, 48, 24);
     for (unsigned y = 0; y < 48; ++y) {
@@ -55,7 +55,8 @@ std::vector<SBadFile> BadFiles(const QString& folder, bool withFolderAndMissing)
     const QString notRegular = ImageLoading::FileRefusal(fifo);
     std::vector<SBadFile> files = {
         {"text named .jpg", write("notes.jpg", "Einkaufsliste\nBrot\nMilch\n"), ImageLoading::NotAnImageText()},
-        {"truncated", write("cut.jpg", jpeg.left(jpeg.indexOf("\xFF\xDA") + 40)), ImageLoading::DamagedImageText()},
+        // Cut inside its scan header: no picture data at all (one cut later loads, named as damaged).
+        {"truncated", write("cut.jpg", jpeg.left(jpeg.indexOf("\xFF\xDA") + 6)), ImageLoading::DamagedImageText()},
         {"zero bytes", write("empty.jpg", QByteArray()), ImageLoading::FileRefusal(folder + "/empty.jpg")},
         {"FIFO", fifo, notRegular},
         {"/dev/zero through a link", zero, notRegular},

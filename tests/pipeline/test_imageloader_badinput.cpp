@@ -88,7 +88,7 @@ TEST_F(BadInput, UnreadableFilesGiveTheirMessageAndNoDocument)
         std::vector<uint8_t> bytes;
     } cases[] = {
         {QStringLiteral("empty.jpg"), {}},
-        {QStringLiteral("cut.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)},
+        {QStringLiteral("cut before its scan.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 300)},
         {QStringLiteral("cut.png"), std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2)},
         {QStringLiteral("text.jpg"), std::vector<uint8_t>(text.begin(), text.end())},
         {QStringLiteral("huge.png"), hugePng},

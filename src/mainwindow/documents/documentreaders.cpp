@@ -11,6 +11,7 @@
 #include "model/alignmentthreads.h"
 #include "model/cexposure.h"
 #include "model/seriesops.h"
+#include "pipeline/imagegate.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/rawdevelop.h"
 
@@ -163,8 +164,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
         format = FreeImage_GetFIFFromFilename(name.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
-    // As the loader: libjpeg pads a cut-off file with grey and calls it a picture.
-    if (format == FIF_JPEG && !ImageLoading::JpegIsComplete(path))
+    // As the loader: headers walked, the declared size held against the memory limit.
+    if (ImageGate::Inspect(path, format, true, false).verdict != ImageGate::EVerdict::Pass)
         return nullptr;
     int flags = 0;
     if (format == FIF_JPEG)

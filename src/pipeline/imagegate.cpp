@@ -1,0 +1,168 @@
+// The memory limit, the verdicts of the header sniffers and the texts the user reads.
+#include "pipeline/imagegate.h"
+
+#include "pipeline/imageheader.h"
+#include "pipeline/imageloader.h"
+#include "pipeline/userfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace ImageGate {
+namespace {
+
+std::atomic<uint64_t> g_limit{0};
+
+// Without any figure from the machine, a limit that a desktop of today holds.
+constexpr uint64_t FALLBACK_LIMIT = 4ull << 30;
+
+std::optional<ImageHeader::EKind> KindOf(FREE_IMAGE_FORMAT format)
+{
+    switch (format) {
+    case FIF_PNG: return ImageHeader::EKind::Png;
+    case FIF_JPEG: return ImageHeader::EKind::Jpeg;
+    case FIF_TIFF: return ImageHeader::EKind::Tiff;
+    case FIF_EXR: return ImageHeader::EKind::Exr;
+    case FIF_HDR: return ImageHeader::EKind::Hdr;
+    case FIF_PSD: return ImageHeader::EKind::Psd;
+    default: return std::nullopt;
+    }
+}
+
+SVerdict Judge(ImageHeader::CSource& source, FREE_IMAGE_FORMAT format, bool pixels, bool toEnd)
+{
+    SVerdict v;
+    const std::optional<ImageHeader::EKind> kind = KindOf(format);
+    if (!kind)
+        return v;
+    const ImageHeader::SHeader h = ImageHeader::Sniff(*kind, source, toEnd);
+    switch (h.outcome) {
+    case ImageHeader::EOutcome::NotThisKind:
+        v.verdict = EVerdict::NotThisKind;
+        v.reason = ImageLoading::NotAnImageText();
+        return v;
+    case ImageHeader::EOutcome::Damaged:
+        v.verdict = EVerdict::Damaged;
+        v.reason = ImageLoading::DamagedImageText();
+        return v;
+    case ImageHeader::EOutcome::TooMuchMetadata:
+        v.verdict = EVerdict::TooMuchMetadata;
+        v.reason = TooMuchMetadataText(ImageHeader::MAX_JPEG_METADATA_BYTES);
+        return v;
+    case ImageHeader::EOutcome::Sized:
+        break;
+    }
+    v.width = h.width;
+    v.height = h.height;
+    v.cutOff = h.cutOff;
+    if (pixels) {
+        v.reason = MemoryRefusal(h.width, h.height, h.decodedBytesPerPixel);
+        if (!v.reason.isEmpty())
+            v.verdict = EVerdict::TooLarge;
+    }
+    return v;
+}
+
+QString Megabytes(uint64_t bytes) { return QString::number((bytes >> 20) + ((bytes & ((1u << 20) - 1)) != 0)); }
+
+} // namespace
+
+uint64_t AvailableMemory()
+{
+    uint64_t available = 0;
+    if (FILE* meminfo = std::fopen("/proc/meminfo", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), meminfo)) {
+            unsigned long long kib = 0;
+            if (std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1) {
+                available = uint64_t(kib) * 1024;
+                break;
+            }
+        }
+        std::fclose(meminfo);
+    }
+    if (available == 0) {
+        const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+        if (pages > 0 && size > 0)
+            available = uint64_t(pages) * uint64_t(size);
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && available > 0)
+        available = std::min<uint64_t>(available, limit.rlim_cur);
+    return available;
+}
+
+uint64_t MemoryLimit()
+{
+    const uint64_t set = g_limit.load();
+    if (set > 0)
+        return set;
+    const uint64_t available = AvailableMemory();
+    return available > 0 ? available / 2 : FALLBACK_LIMIT;
+}
+
+void SetMemoryLimit(uint64_t bytes) { g_limit.store(bytes); }
+
+uint64_t DeclaredBytes(uint64_t width, uint64_t height, unsigned decodedBytesPerPixel)
+{
+    uint64_t pixels = 0, bytes = 0;
+    if (__builtin_mul_overflow(width, height, &pixels) ||
+        __builtin_mul_overflow(pixels, HELD_BYTES_PER_PIXEL + decodedBytesPerPixel, &bytes))
+        return UINT64_MAX;
+    return bytes;
+}
+
+QString MemoryRefusal(uint64_t width, uint64_t height, unsigned decodedBytesPerPixel)
+{
+    const uint64_t bytes = DeclaredBytes(width, height, decodedBytesPerPixel);
+    const uint64_t limit = MemoryLimit();
+    return bytes > limit ? TooLargeText(width, height, bytes, limit) : QString();
+}
+
+SVerdict Inspect(const QString& path, FREE_IMAGE_FORMAT format, bool pixels, bool toEnd)
+{
+    if (!KindOf(format))
+        return SVerdict();
+    QFile file;
+    if (!UserFile::OpenRegular(file, path, UserFile::NO_SIZE_CAP, nullptr))
+        return SVerdict();
+    ImageHeader::CSource source(file);
+    return Judge(source, format, pixels, toEnd);
+}
+
+SVerdict InspectBytes(const QByteArray& bytes, FREE_IMAGE_FORMAT format, bool pixels, bool toEnd)
+{
+    ImageHeader::CSource source(bytes);
+    return Judge(source, format, pixels, toEnd);
+}
+
+QString TooLargeText(uint64_t width, uint64_t height, uint64_t bytes, uint64_t limit)
+{
+    return QCoreApplication::translate(
+               "CLoadThread", "Bild ist zu groß für den Arbeitsspeicher: %1 × %2 Pixel brauchen %3 MB, die Grenze liegt bei %4 MB")
+        .arg(width)
+        .arg(height)
+        .arg(bytes == UINT64_MAX ? QStringLiteral("∞") : Megabytes(bytes))
+        .arg(Megabytes(limit));
+}
+
+QString TooMuchMetadataText(uint64_t bytes)
+{
+    return QCoreApplication::translate("CLoadThread", "Zu viele Metadaten in der Datei (mehr als %1 MB)")
+        .arg(Megabytes(bytes));
+}
+
+QString CutOffText()
+{
+    return QCoreApplication::translate("CLoadThread", "Bilddaten sind unvollständig, der fehlende Teil bleibt grau");
+}
+
+} // namespace ImageGate
