@@ -12,6 +12,9 @@ PACKAGES=(
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra
   openexr libtiff-tools famfamfam-silk
   ffmpeg poppler-utils view3dscene
+  # The drawing typeface is compiled in from fonts-dejavu-core; Liberation and Lato stand in
+  # for "Arial" on many machines, and the tests run with and without them (fontconfig).
+  fonts-dejavu-core fonts-liberation2 fonts-lato fontconfig
 )
 
 missing=()
