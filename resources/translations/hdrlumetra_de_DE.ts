@@ -10306,4 +10306,11 @@
         <translation>Hinzugefügt</translation>
     </message>
 </context>
+<context>
+    <name>FilmTypeCatalogue</name>
+    <message>
+        <source>Filmtyp „%1“: Wert „%2“ von „%3“ ist keine endliche Zahl (als 0 gelesen)</source>
+        <translation>Filmtyp „%1“: Wert „%2“ von „%3“ ist keine endliche Zahl (als 0 gelesen)</translation>
+    </message>
+</context>
 </TS>
