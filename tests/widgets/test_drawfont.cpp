@@ -5,8 +5,6 @@
 
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRawFont>
 
 #include "pipeline/drawfont.h"
@@ -43,29 +41,31 @@ TEST(DrawFont, ArialAndNoNameGiveTheShippedTypefaceOtherNamesStay)
     }
 }
 
-// The text of the cancel notice laid out with the resolved font advances exactly as
-// with the compiled-in file read directly: no other installed face stands in.
-TEST(DrawFont, LayoutMatchesTheCompiledInFile)
+// The face the database resolves the drawing font to is the compiled-in file itself:
+// the same font header (version, dates, checksum) and, for the cancel notice's text,
+// the same glyphs with the same advances. Liberation Sans or Lato standing in fails.
+TEST(DrawFont, TheResolvedFaceIsTheCompiledInFile)
 {
     ASSERT_TRUE(DrawFont::IsRegistered());
     QFile file(QStringLiteral(":/fonts/DejaVuSans.ttf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
+    const QString text = QStringLiteral("Berechnung abgebrochen ÄÖÜäöüß");
     for (int pixels : {12, 28, 40}) {
         SCOPED_TRACE(pixels);
-        QRawFont raw(data, pixels, QFont::PreferNoHinting);
-        ASSERT_TRUE(raw.isValid());
-        const QString text = QStringLiteral("Berechnung abgebrochen ÄÖÜäöüß");
-        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-        ASSERT_EQ(glyphs.size(), text.size());
-        EXPECT_FALSE(glyphs.contains(0u)) << "every character has its own glyph";
-        qreal expected = 0;
-        for (const QPointF& a : raw.advancesForGlyphIndexes(glyphs))
-            expected += a.x();
+        const QRawFont shipped(data, pixels, QFont::PreferNoHinting);
+        ASSERT_TRUE(shipped.isValid());
         QFont font = DrawFont::Font();
         font.setPixelSize(pixels);
-        QImage image(8, 8, QImage::Format_RGB32);
-        EXPECT_NEAR(QFontMetricsF(font, &image).horizontalAdvance(text), expected, 0.05);
+        const QRawFont resolved = QRawFont::fromFont(font);
+        ASSERT_TRUE(resolved.isValid());
+        EXPECT_EQ(resolved.familyName(), shipped.familyName());
+        EXPECT_EQ(resolved.fontTable("head"), shipped.fontTable("head"));
+        const QList<quint32> glyphs = shipped.glyphIndexesForString(text);
+        ASSERT_EQ(glyphs.size(), text.size());
+        EXPECT_FALSE(glyphs.contains(0u)) << "every character has its own glyph";
+        EXPECT_EQ(resolved.glyphIndexesForString(text), glyphs);
+        EXPECT_EQ(resolved.advancesForGlyphIndexes(glyphs), shipped.advancesForGlyphIndexes(glyphs));
     }
 }
 
