@@ -13,6 +13,9 @@ PACKAGES=(
   openexr libtiff-tools famfamfam-silk
   ffmpeg poppler-utils view3dscene pngcheck
   dcraw xdotool
+  # The drawing typeface is compiled in from fonts-dejavu-core; Liberation and Lato stand in
+  # for "Arial" on many machines, and the tests run with and without them (fontconfig).
+  fonts-dejavu-core fonts-liberation2 fonts-lato fontconfig
 )
 
 missing=()

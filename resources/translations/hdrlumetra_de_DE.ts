@@ -10761,4 +10761,11 @@
         <translation>Die Hilfe %1 kann nicht angezeigt werden: Auf diesem System ist kein PDF-Programm eingerichtet.</translation>
     </message>
 </context>
+<context>
+    <name>FilmTypeCatalogue</name>
+    <message>
+        <source>Filmtyp „%1“: Wert „%2“ von „%3“ ist keine endliche Zahl (als 0 gelesen)</source>
+        <translation>Filmtyp „%1“: Wert „%2“ von „%3“ ist keine endliche Zahl (als 0 gelesen)</translation>
+    </message>
+</context>
 </TS>

@@ -10781,4 +10781,11 @@
         <translation>The help %1 cannot be shown: no program for PDF files is set up on this system.</translation>
     </message>
 </context>
+<context>
+    <name>FilmTypeCatalogue</name>
+    <message>
+        <source>Filmtyp „%1“: Wert „%2“ von „%3“ ist keine endliche Zahl (als 0 gelesen)</source>
+        <translation>film type “%1”: value “%2” of “%3” is not a finite number (read as 0)</translation>
+    </message>
+</context>
 </TS>

@@ -103,19 +103,20 @@ CurveValues curveValues(int32_t sizex, int32_t sizey, float* source, float* dest
 
 // ---- Black and white point -----------------------------------------------------------------------
 
+uint16_t MP_pointTableEntry(int32_t i, float black, float white)
+{
+    const float range = white - black;
+    if (!(range > 0.f))
+        return uint16_t(i);
+    return tableEntry((float(i) * kScale - black) * (1.f / range));
+}
+
 void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams t)
 {
     const MP_Params& p = *t.params;
     auto* table = static_cast<uint16_t*>(t.values->scratch);
-    const float range = p.lummax - p.lummin;
-    for (int32_t i = t.yfrom; i < t.yto; ++i) {
-        // Without a measured range (a flat image) there is nothing to stretch:
-        // the image stays as it is instead of being shifted towards black.
-        if (!(range > 0.f))
-            table[i] = uint16_t(i);
-        else
-            table[i] = tableEntry((float(i) * kScale - p.lummin) * (1.f / range));
-    }
+    for (int32_t i = t.yfrom; i < t.yto; ++i)
+        table[i] = MP_pointTableEntry(i, p.lummin, p.lummax);
 }
 void MP_Task_calcPixelbwpoint(TaskFuncParams t) { lookupRows(t); }
 

@@ -26,6 +26,12 @@ int32_t MP_calcPixelReExposePicture(int32_t sizex, int32_t sizey, float* source,
 int32_t MP_calcPixelSyntheticExposePicture(int32_t sizex, int32_t sizey, float* source, float* dest,
                                            uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params);
 
+// Entry i of a black/white point table: [black, white] stretched to the full
+// 16-bit range, 0 below and 65535 above. Without a range (white <= black, as for
+// a flat image, or no number) the entry is i: the image stays as it is instead
+// of being shifted towards black. Every point-table pre-pass fills through it.
+uint16_t MP_pointTableEntry(int32_t i, float black, float white);
+
 // Table tasks (entries yfrom..yto) and row tasks (rows yfrom..yto).
 void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams t);
 void MP_TaskPre1_calcPixelReExposePicture(TaskFuncParams t);

@@ -3,10 +3,10 @@
 // result. The sign is mixed half and half; the text strip's own brightness is
 // its blend weight, so antialiased edges fade into the picture.
 #include <QCoreApplication>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 
+#include "pipeline/drawfont.h"
 #include "pipeline/postprocessing.h"
 
 // The sign is compiled into the core library, which is linked statically.
@@ -45,7 +45,7 @@ void CPostProcessing::AddCancelRequestToBuffer(unsigned short* buffer, int width
         QPainter painter(&strip);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setFont(QFont(QStringLiteral("Arial"), 28));
+        painter.setFont(DrawFont::Font(28));
         painter.setPen(QColor(255, 255, 255, 255));
         painter.drawText(strip.rect(), Qt::AlignCenter,
                          QCoreApplication::translate("postprocessing", "Berechnung abgebrochen"));

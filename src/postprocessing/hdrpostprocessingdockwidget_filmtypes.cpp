@@ -6,14 +6,13 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "pipeline/filmtypecatalogue.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -23,13 +22,8 @@
 
 namespace {
 
-// The record's attributes in the order of its 25 values.
-const char* const FILMTYPE_ATTRIBUTES[Services::FILMTYPE_VALUES] = {
-    "gradation", "brightness", "contrast", "denoisesharp", "saturation", "temperature", "grainstrength",
-    "grainsize", "pal_red", "pal_ora", "pal_yel", "pal_grn", "pal_cya", "pal_blu", "pal_pur", "pal_mag",
-    "infrared", "colorize_i", "colorize_r", "colorize_g", "colorize_b", "aura", "vignette", "blackpoint",
-    "whitepoint"};
 constexpr int GRAIN_STRENGTH = 6;
+static_assert(HDRPostProcessingDockWidget::FILMTYPE_RECORDS == FilmTypeCatalogue::RECORDS);
 
 QPushButton* SmallButton(const QString& icon, const QString& toolTip, bool checkable)
 {
@@ -103,44 +97,27 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
 }
 
 // Fills the combo box and the table from the catalogue; the combo's signals stay blocked, so
-// filling runs no handler. A missing file leaves both empty; a malformed one keeps what the
-// parser read before the fault.
+// filling runs no handler. A missing file leaves both empty quietly, a refused one (a folder,
+// FIFO or oversized file) with one message; a malformed one keeps what was read before the fault.
 void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString& path)
 {
     const QSignalBlocker block(FilmTypComboBox);
     FilmTypComboBox->clear();
-    m_afFilmTypeTable.assign(size_t(FILMTYPE_RECORDS) * Services::FILMTYPE_VALUES, 0.0f);
-    m_iFilmTypeCount = 0;
-    QDomDocument doc;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString message;
-        int line = 0, column = 0;
-        if (!doc.setContent(&file, &message, &line, &column))
-            std::cout << "ERROR in filmtypes.xml: " << message.toStdString() << " at line " << line << " column "
-                      << column << std::endl;
-        file.close();
-    }
+    FilmTypeCatalogue::SCatalogue catalogue = FilmTypeCatalogue::Read(path);
+    for (const QString& line : FilmTypeCatalogue::Diagnostics(catalogue, path))
+        std::cout << line.toStdString() << std::endl;
     std::cout << "filmtypes: ";
-    const QDomNodeList operators = doc.documentElement().elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < operators.count(); ++i) {
-        const QDomElement e = operators.at(i).toElement();
-        const QString name = e.attribute(QStringLiteral("name"));
-        if (e.attribute(QStringLiteral("visible")) != QLatin1String("1") ||
-            e.attribute(QStringLiteral("version")).toInt() > 200 || m_iFilmTypeCount >= FILMTYPE_RECORDS)
-            continue;
-        if (name.contains(QLatin1String("Separator"))) {
+    int number = 0;
+    for (const FilmTypeCatalogue::SEntry& entry : catalogue.entries) {
+        if (entry.separator)
             FilmTypComboBox->insertSeparator(FilmTypComboBox->count());
-        } else {
-            FilmTypComboBox->addItem(name, m_iFilmTypeCount);
-            float* record = &m_afFilmTypeTable[size_t(m_iFilmTypeCount) * Services::FILMTYPE_VALUES];
-            for (int v = 0; v < Services::FILMTYPE_VALUES; ++v)
-                record[v] = e.attribute(QLatin1String(FILMTYPE_ATTRIBUTES[v])).toFloat();
-            ++m_iFilmTypeCount;
-        }
-        std::cout << name.toStdString() << ", ";
+        else
+            FilmTypComboBox->addItem(entry.name, number++);
+        std::cout << entry.name.toStdString() << ", ";
     }
     std::cout << std::endl;
+    m_afFilmTypeTable = std::move(catalogue.table);
+    m_iFilmTypeCount = catalogue.types;
 }
 
 int HDRPostProcessingDockWidget::CurrentFilmType() const

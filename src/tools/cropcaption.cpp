@@ -1,6 +1,8 @@
 // The crop caption rule (see cropcaption.h).
 #include "tools/cropcaption.h"
 
+#include "pipeline/drawfont.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -29,8 +31,7 @@ void Draw(QPainter& painter, const SCropData& data)
     const double points = PointSize(w, h, data.iCaptionSize);
     if (points <= 0.0)
         return;
-    QFont font(data.strFontFamily);
-    font.setPointSizeF(points);
+    const QFont font = DrawFont::ForFamily(data.strFontFamily, points);
     const int margin = Margin(h);
     painter.save();
     painter.setFont(font);

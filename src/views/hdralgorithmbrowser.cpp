@@ -1,6 +1,7 @@
 #include "views/hdralgorithmbrowser.h"
 
 #include "app/ShortcutHelper.h"
+#include "pipeline/drawfont.h"
 #include "widgets/kithost.h"
 
 #include <QHBoxLayout>
@@ -225,7 +226,7 @@ void HDRAlgorithmBrowser::DrawTile(QPainter& painter, int k, const QPointF& cent
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
-    QFont font("Arial");
+    QFont font = DrawFont::Font();
     font.setStyleStrategy(QFont::NoAntialias);
     font.setPointSize(std::max(1, int(W / 240 + std::min(hovered ? 14 : 12, w / 70))));
     painter.setFont(font);

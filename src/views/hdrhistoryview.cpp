@@ -2,6 +2,7 @@
 
 #include "app/ShortcutHelper.h"
 #include "engine/MP_calc.h"
+#include "pipeline/drawfont.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QDate>
@@ -330,7 +331,7 @@ bool HDRHistoryView::DrawFrame(QImage& frame)
     if (list.isEmpty()) {
         painter.setOpacity(1.0);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        QFont font("Arial", 24);
+        QFont font = DrawFont::Font(24);
         font.setStyleStrategy(QFont::NoAntialias);
         painter.setFont(font);
         painter.setPen(QColor(255, 255, 255, 240));
@@ -403,7 +404,7 @@ void HDRHistoryView::DrawEntryText(QPainter& painter, const QString& entry, int 
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(m_fCaptionOpacity);
-    QFont font("Arial", W / 240 + 12);
+    QFont font = DrawFont::Font(W / 240 + 12);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255, 240));

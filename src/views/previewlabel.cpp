@@ -3,6 +3,7 @@
 
 #include "engine/MP_calc.h"
 #include "model/exposure.h"
+#include "pipeline/drawfont.h"
 #include "pipeline/services.h"
 #include "widgets/hdrcursor.h"
 
@@ -318,7 +319,7 @@ void _QPreviewLabel::PaintTexts(QPainter& painter)
     QWidget* viewport = m_pScrollArea->viewport();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const SLine& l : lines) {
-        painter.setFont(QFont(QStringLiteral("Arial"), l.size));
+        painter.setFont(DrawFont::Font(l.size));
         const QPoint shadow = mapFrom(viewport, QPoint(2, 32)), pos = mapFrom(viewport, QPoint(0, 30));
         painter.setPen(Qt::black);
         painter.drawText(QRect(shadow, QSize(area.width(), l.h0 + d)), Qt::AlignCenter, l.text);

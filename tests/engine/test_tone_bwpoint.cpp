@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "engine/MP_expcurves.h"
 #include "engine/MP_paramrows.h"
+#include "engine/MP_stats.h"
 #include "engine/tone/MP_bwpoint.h"
 #include "tone_fixture.h"
 
@@ -14,11 +16,13 @@ namespace {
 
 using namespace tonetest;
 
-// What the point table of black b and white w does to one sample.
+// What the point table of black b and white w does to one sample: without a
+// range (w <= b) nothing.
 uint16_t pointTable(uint16_t i, float b, float w)
 {
-    const float s = w - b > 0.f ? 1.f / (w - b) : 1.f;
-    const float d = (float(i) * MP_SAMPLE_SCALE - b) * s;
+    if (!(w - b > 0.f))
+        return i;
+    const float d = (float(i) * MP_SAMPLE_SCALE - b) * (1.f / (w - b));
     return d < 0.f ? 0 : (d > 1.f ? 65535 : uint16_t(int32_t(d * 65535.f)));
 }
 
@@ -57,6 +61,58 @@ TEST_F(ToneTest, PointTablesOfTheAutomaticAndManualOperators)
     EXPECT_EQ(p.lummin, 0.499f * 0.4f); // written back on purpose
     EXPECT_EQ(p.lummax, 0.501f + 0.499f * 0.2f);
     EXPECT_EQ(out, mapped(src, p.lummin, p.lummax));
+}
+
+// A flat picture has an empty luminance range (lummin = lummax, as measured), and
+// the manual hosts get one when their points cross: the shared table pre-pass and
+// the own pre-pass of the automatic, manual and per-channel hosts all leave the
+// picture as it is instead of shifting it towards black.
+TEST_F(ToneTest, AFlatImageStaysAsItIsInEveryPointHost)
+{
+    struct Host {
+        const char* name;
+        HostFn fn;
+        void (*points)(MP_Params&, float luminance); // an empty range for a flat picture
+    };
+    const Host hosts[] = {
+        {"bwpoint", MP_calcPixelbwpoint,
+         [](MP_Params& p, float lum) { p.lummin = p.lummax = lum; }},
+        {"automaticbwpoint", MP_calcPixelautomaticbwpoint,
+         [](MP_Params& p, float lum) {
+             p.lummin = p.lummax = lum;
+             setCombo(p, automaticbwpointRows::Layer, 0.f, 100.f);
+         }},
+        {"manualbwpoint", MP_calcPixelmanualbwpoint,
+         [](MP_Params& p, float) {
+             p.p[manualbwpointRows::Black][0] = 1.5f; // black 0.7485 above white 0.501
+             p.p[manualbwpointRows::White][0] = 0.f;
+             setCombo(p, manualbwpointRows::Layer, 0.f, 100.f);
+         }},
+        {"ManualRGBpoint", MP_calcPixelManualRGBpoint,
+         [](MP_Params& p, float) {
+             for (int c = 0; c < 3; ++c) {
+                 p.p[ManualRGBpointRows::DarkRed + 2 * c][0] = 1.5f;
+                 p.p[ManualRGBpointRows::LightRed + 2 * c][0] = 0.f;
+             }
+             setCombo(p, ManualRGBpointRows::Layer, 0.f, 100.f);
+         }},
+    };
+    struct Colour {
+        uint16_t r, g, b;
+    };
+    const Colour colours[] = {{40000, 30000, 20000}, {0, 0, 0}, {65535, 65535, 65535}, {1, 2, 3}, {30000, 30000, 30000}};
+    const int w = 11, h = 7;
+    for (const Host& host : hosts)
+        for (const Colour& c : colours) {
+            SCOPED_TRACE(testing::Message() << host.name << " (" << c.r << ", " << c.g << ", " << c.b << ")");
+            const Image flat = enginetest::flatImage(w, h, c.r, c.g, c.b);
+            float lo = -1.f, hi = -1.f;
+            MP_UI_GetMinMaxLuminance(flat.data(), float(w), float(h), &lo, &hi);
+            ASSERT_EQ(lo, hi) << "a flat picture has no luminance range";
+            MP_Params p = record();
+            host.points(p, lo);
+            EXPECT_EQ(run(host.fn, p, flat, w, h), flat);
+        }
 }
 
 TEST_F(ToneTest, ManualRGBPointMapsEachChannelThroughItsOwnTableAlsoInTheFullTask)

@@ -110,6 +110,8 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
         {"no grain strength", "<a><b>" + Entry("null") + "</b></a>", {"null"}, {0}, 0.0f},
         {"513 types", many, manyTexts, manyNumbers, 0.4f},
         {"missing file", QString(), {}, {}, 0.0f},
+        {"a grain strength that is no number", "<a>" + Entry("null") + Entry("eins", "grainstrength=\"nan\"") + "</a>",
+         {"null", "eins"}, {0, 1}, 0.0f},
         {"truncated file", "<a>" + Entry("null", grain) + Entry("eins", grain) + "<operator visible=\"1\" name=",
          {"null", "eins"}, {0, 1}, 0.4f},
     };

@@ -60,12 +60,8 @@ void fillPointTable(PointTableValues& v, MP_Params* params, uint16_t* table)
 void MP_TaskPre1_calcPixelManualRGBpoint(TaskFuncParams t)
 {
     const auto& v = *static_cast<const PointTableValues*>(t.values);
-    const float range = v.white - v.black;
-    const float s = range > 0.f ? 1.f / range : 1.f;
-    for (int32_t i = t.yfrom; i < t.yto; ++i) {
-        const float d = (float(i) * MP_SAMPLE_SCALE - v.black) * s;
-        v.out[i] = d < 0.f ? 0 : (d > 1.f ? 65535 : uint16_t(int32_t(d * 65535.f)));
-    }
+    for (int32_t i = t.yfrom; i < t.yto; ++i)
+        v.out[i] = MP_pointTableEntry(i, v.black, v.white);
 }
 
 MP_TONE_LANE_TASK void MP_Task_calcPixelautomaticbwpoint(TaskFuncParams t)

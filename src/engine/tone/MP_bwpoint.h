@@ -31,8 +31,8 @@ struct MP_PercentThresholds {
 };
 MP_PercentThresholds MP_percentbwpointThresholds(const MP_Params* params, int64_t pixels);
 
-// Point table [yfrom, yto) from the black and white point of the values record
-// (1 / (white - black) as the stretch when positive, 1 otherwise).
+// Point table [yfrom, yto) from the black and white point of the values record,
+// entry by entry through MP_pointTableEntry (the identity without a range).
 void MP_TaskPre1_calcPixelManualRGBpoint(TaskFuncParams t);
 // Histogram counts into per-task partial histograms.
 void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams t);
