@@ -19,7 +19,7 @@ seconds="${1:-60}"
 shift || true
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
-all=(catalogue handover preset settings_ini project metatext tiffsafety imageload exiv2copy lychrel history)
+all=(catalogue handover preset settings_ini project metatext tiffsafety imageload exiv2copy lychrel history projectdata)
 targets=()
 for t in "${@:-${all[@]}}"; do targets+=("${t#fuzz_}"); done
 
