@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <iostream>
+#include <unistd.h>
 
 namespace Documents {
 
@@ -58,6 +59,49 @@ void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
             return;
     }
     SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
+}
+
+bool SameContent(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(1 << 20), y = fb.read(1 << 20);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return fb.atEnd();
+}
+
+// The undo points copied into the data folder hold the series' pixel files too,
+// mostly unchanged since: a copy equal to one of the project's own files becomes
+// a second name of that file (a hard link), so the project stores it once.
+// Nothing writes into a pixel file after it is made, so the names never part.
+// Where links are not supported the copy stays.
+void ShareEqualPixelFiles(const QString& dataFolder, unsigned generation, int level)
+{
+    QStringList own;
+    for (int i = 0; i < CExposureSeries::MAX_EXPOSURES; ++i)
+        for (const QString& path : {SeriesOps::ImageFilePath(dataFolder, i, generation),
+                                    SeriesOps::WeightFilePath(dataFolder, i, generation)})
+            if (QFileInfo(path).isFile())
+                own << path;
+    for (int i = 0; i <= level; ++i) {
+        const QString undoData = UndoFolder(dataFolder, i) + "/undo" + DATA_EXTENSION;
+        for (const QFileInfo& copy : QDir(undoData).entryInfoList({"CMap*.dat", "MWMap*.dat"}, QDir::Files)) {
+            for (const QString& original : own) {
+                if (QFileInfo(original).size() != copy.size() || !SameContent(original, copy.filePath()))
+                    continue;
+                const QString link = copy.filePath() + ".link";
+                QFile::remove(link);
+                if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0 &&
+                    !FileCommit::Replace(link, copy.filePath()))
+                    QFile::remove(link);
+                break;
+            }
+        }
+    }
 }
 } // namespace
 
@@ -167,8 +211,10 @@ bool CDocumentController::SaveProjectFromFilePath(const QString& path)
     if (!m_Host.SaveAsEnabled())
         return false;
     m_Host.SetProjectPath(path);
+    m_strLastError.clear();
     SaveProject();
-    return true;
+    // Saved: the changes are no longer marked and nothing failed.
+    return m_strLastError.isEmpty() && !m_Host.SaveEnabled();
 }
 
 void CDocumentController::SaveProjectUndo()
@@ -237,6 +283,7 @@ bool CDocumentController::SaveProjectFile()
             ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
                                tr("Undo-Stufen konnten nicht kopiert werden"));
         RemoveStaleUndoFolders(names.dataFolder, level);
+        ShareEqualPixelFiles(names.dataFolder, generation, level);
         QSettings timeline(names.dataFolder + "/timeline.ini", QSettings::IniFormat);
         timeline.setValue("undolevel", level);
         timeline.sync();
