@@ -43,6 +43,10 @@
 <context>
     <name>CDocumentController</name>
     <message>
+        <source>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</source>
+        <translation>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</translation>
+    </message>
+    <message>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>

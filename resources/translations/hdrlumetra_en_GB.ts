@@ -43,6 +43,10 @@
 <context>
     <name>CDocumentController</name>
     <message>
+        <source>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</source>
+        <translation>The project was not saved; the saved version is unchanged.</translation>
+    </message>
+    <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
