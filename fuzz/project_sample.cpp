@@ -1,6 +1,7 @@
 #include "project_sample.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include "engine/MP_calc.h"
@@ -10,9 +11,9 @@
 
 namespace fuzz {
 
-bool SaveSampleProject(const QString& iniPath, const QString& dataFolder)
+bool SaveSampleProject(const QString& iniPath, const QString& dataFolder, bool compressed)
 {
-    MP_UI_SetBufferCompressionMode(0);
+    MP_UI_SetBufferCompressionMode(compressed ? 1 : 0);
     if (!QDir().mkpath(dataFolder))
         return false;
     CExposureSeries series;
@@ -32,10 +33,17 @@ bool SaveSampleProject(const QString& iniPath, const QString& dataFolder)
     ini.clear();
     ini.setValue("Version", 200);
     ini.setValue("PostProcessing", false);
-    ini.setValue("SaveMode", 8);
-    const bool ok = SeriesOps::SaveProject(series, ini, dataFolder);
+    ini.setValue("SaveMode", SeriesOps::ProjectSaveMode());
+    bool ok = SeriesOps::SaveProject(series, ini, dataFolder);
     ini.sync();
-    return ok && ini.status() == QSettings::NoError;
+    unsigned generation = 0;
+    ok = ok && ini.status() == QSettings::NoError && SeriesOps::StoredGeneration(ini, generation);
+    // The plain names of projects from before generations too, so inputs without
+    // the generation key reach the pixel reader as well.
+    for (int i = 0; ok && i < 2; ++i)
+        ok = QFile::copy(SeriesOps::ImageFilePath(dataFolder, i, generation), SeriesOps::ImageFilePath(dataFolder, i)) &&
+             QFile::copy(SeriesOps::WeightFilePath(dataFolder, i, generation), SeriesOps::WeightFilePath(dataFolder, i));
+    return ok;
 }
 
 } // namespace fuzz

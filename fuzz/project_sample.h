@@ -6,8 +6,10 @@
 
 namespace fuzz {
 
-// Saves a series of two 24 x 16 exposures with uncompressed pixel files: the INI
-// at `iniPath`, the pixel files into `dataFolder` (created). False when a step fails.
-bool SaveSampleProject(const QString& iniPath, const QString& dataFolder);
+// Saves a series of two 24 x 16 exposures, its pixel files raw or compressed (in
+// the current project save mode): the INI at `iniPath`, the pixel files into
+// `dataFolder` (created), under the INI's generation and under the plain names of
+// older projects. Leaves the compression mode as chosen. False when a step fails.
+bool SaveSampleProject(const QString& iniPath, const QString& dataFolder, bool compressed = false);
 
 } // namespace fuzz

@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/MP_calc.h"
 #include "fuzz_support.h"
 #include "model/loading_fixtures.h"
+#include "model/seriesops.h"
 #include "project_sample.h"
 #include "support/craftedimages.h"
 #include "support/exiftiffbuilder.h"
@@ -192,6 +194,33 @@ void ProjectSeed()
     Put("project", "sample.noctaro", Read(dir.filePath("sample.noctaro")));
 }
 
+// Compressed pixel files as the project writer makes them, in the encodings of
+// the save modes the program writes and reads (8 when saving, 3 for old projects),
+// behind the three bytes of the project-data target (see fuzz_projectdata.cpp).
+void ProjectDataSeeds()
+{
+    const int mode = SeriesOps::ProjectSaveMode();
+    for (int saveMode : {8, 3, 1, 0}) {
+        QTemporaryDir dir;
+        SeriesOps::SetProjectSaveMode(saveMode);
+        if (!fuzz::SaveSampleProject(dir.filePath("p.noctaro"), dir.filePath("p.noctarodata"), true)) {
+            std::fprintf(stderr, "cannot save the compressed sample project\n");
+            g_ok = false;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray size = QByteArray(1, char(23)) + char(15); // 24 x 16
+            Put("projectdata", qPrintable(QStringLiteral("image%1-mode%2").arg(i).arg(saveMode)),
+                char(0x10 | saveMode) + size + Read(SeriesOps::ImageFilePath(dir.filePath("p.noctarodata"), i)));
+            if (saveMode == 8)
+                Put("projectdata", qPrintable(QStringLiteral("weights%1").arg(i)),
+                    char(saveMode) + size + Read(SeriesOps::WeightFilePath(dir.filePath("p.noctarodata"), i)));
+        }
+    }
+    SeriesOps::SetProjectSaveMode(mode);
+    MP_UI_SetBufferCompressionMode(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -205,5 +234,6 @@ int main(int argc, char** argv)
     ImageSeeds();
     MetadataTextSeeds();
     ProjectSeed();
+    ProjectDataSeeds();
     return g_ok ? 0 : 1;
 }

@@ -77,11 +77,23 @@ void SetCompression(bool on)
     SeriesOps::SetProjectSaveMode(8);
 }
 
-void Report(benchmark::State& state, const QString& folder)
+// Saves as the project writer does: each save writes a new generation, the ones
+// before it are removed.
+bool Save(CExposureSeries& s, QSettings& ini, const QString& folder)
 {
+    unsigned generation = 0;
+    const bool ok = SeriesOps::SaveProject(s, ini, folder) && SeriesOps::StoredGeneration(ini, generation);
+    SeriesOps::RemovePixelFilesExcept(folder, generation);
+    return ok;
+}
+
+void Report(benchmark::State& state, QSettings& ini, const QString& folder)
+{
+    unsigned generation = 0;
+    SeriesOps::StoredGeneration(ini, generation);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWidth) * kHeight * 8);
-    state.counters["image_bytes"] = double(QFileInfo(SeriesOps::ImageFilePath(folder, 0)).size());
-    state.counters["weight_bytes"] = double(QFileInfo(SeriesOps::WeightFilePath(folder, 0)).size());
+    state.counters["image_bytes"] = double(QFileInfo(SeriesOps::ImageFilePath(folder, 0, generation)).size());
+    state.counters["weight_bytes"] = double(QFileInfo(SeriesOps::WeightFilePath(folder, 0, generation)).size());
 }
 
 void BM_ProjectSave(benchmark::State& state)
@@ -91,9 +103,9 @@ void BM_ProjectSave(benchmark::State& state)
     QTemporaryDir dir;
     QSettings ini(dir.filePath("p.noctaro"), QSettings::IniFormat);
     for (auto _ : state)
-        if (!SeriesOps::SaveProject(s, ini, dir.path()))
+        if (!Save(s, ini, dir.path()))
             state.SkipWithError("save failed");
-    Report(state, dir.path());
+    Report(state, ini, dir.path());
 }
 BENCHMARK(BM_ProjectSave)->Arg(0)->Arg(1)->ArgName("compressed")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -103,13 +115,13 @@ void BM_ProjectLoad(benchmark::State& state)
     SetCompression(state.range(0) != 0);
     QTemporaryDir dir;
     QSettings ini(dir.filePath("p.noctaro"), QSettings::IniFormat);
-    SeriesOps::SaveProject(s, ini, dir.path());
+    Save(s, ini, dir.path());
     for (auto _ : state) {
         CExposureSeries loaded;
         if (!SeriesOps::LoadProject(loaded, ini, dir.path()))
             state.SkipWithError("load failed");
     }
-    Report(state, dir.path());
+    Report(state, ini, dir.path());
 }
 BENCHMARK(BM_ProjectLoad)->Arg(0)->Arg(1)->ArgName("compressed")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9427,6 +9427,10 @@
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</source>
+        <translation>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>

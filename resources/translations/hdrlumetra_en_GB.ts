@@ -9326,6 +9326,10 @@
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert.</source>
+        <translation>The project was not saved; the saved version is unchanged.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>

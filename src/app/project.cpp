@@ -4,6 +4,7 @@
 IProject* IProject::s_ppPtr[IProject::kSlots] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
+bool IProject::s_bSaveFailed = false;
 
 IProject::IProject()
 {
@@ -23,14 +24,18 @@ IProject::~IProject()
         }
 }
 
-void IProject::Save(QSettings& settings, const QString& dataFolder)
+bool IProject::Save(QSettings& settings, const QString& dataFolder)
 {
     s_bSaving = true;
+    s_bSaveFailed = false;
     for (IProject* p : s_ppPtr)
         if (p != nullptr)
             p->SaveProject(settings, dataFolder);
     s_bSaving = false;
+    return !s_bSaveFailed;
 }
+
+void IProject::ReportSaveFailure() { s_bSaveFailed = true; }
 
 void IProject::Load(QSettings& settings, const QString& dataFolder)
 {

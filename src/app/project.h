@@ -3,6 +3,8 @@
 // A participant registers itself when constructed (first free of eight slots;
 // a ninth is silently left out) and unregisters when destroyed. Save and Load
 // walk the slots 0..7 in order. GUI thread only; the registry owns nothing.
+// A participant whose part could not be written says so with ReportSaveFailure,
+// so that Save returns false and the caller keeps the project on disk as it was.
 #pragma once
 
 #include <QString>
@@ -20,11 +22,15 @@ public:
     virtual void LoadProject(QSettings& settings, const QString& dataFolder) = 0;
 
     // Calls SaveProject / LoadProject on every registered participant in slot order.
-    static void Save(QSettings& settings, const QString& dataFolder);
+    // Save is true when no participant reported a failure.
+    static bool Save(QSettings& settings, const QString& dataFolder);
     static void Load(QSettings& settings, const QString& dataFolder);
+    // Called by a participant's SaveProject when its part was not written.
+    static void ReportSaveFailure();
 
     static constexpr int kSlots = 8;
     static IProject* s_ppPtr[kSlots];
     static bool s_bSaving;
     static bool s_bLoading;
+    static bool s_bSaveFailed;
 };

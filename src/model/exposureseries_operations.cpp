@@ -25,7 +25,8 @@ void CExposureSeries::PrepareDepthMap(float smoothing) { SeriesOps::PrepareDepth
 
 void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder)
 {
-    SeriesOps::SaveProject(*this, settings, dataFolder);
+    if (!SeriesOps::SaveProject(*this, settings, dataFolder))
+        IProject::ReportSaveFailure();
 }
 
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder)

@@ -3,9 +3,12 @@
 // 4-byte big-endian length followed by a zlib stream (the layout of qCompress).
 //
 // Saving never touches the open document and never loses the previous project:
-// each image is encoded from a copy, every file is written under a temporary name
-// and checked to the last byte, and only when every file of the save succeeded do
-// the temporary files replace the old ones. Loading trusts nothing it reads: the
+// each image is encoded from a copy, and every save writes its files under a new
+// generation number that only the new INI names ("CMap0000.g7.dat"), each checked
+// to the last byte and synced. The files the old INI names stay until the caller
+// has put the new INI in place, so a crash or a full disk at any point leaves the
+// old project or the new one, never a mix. Projects from before generations name
+// none and keep the plain names. Loading trusts nothing it reads: the
 // keys are checked for type and range before anything is allocated, and every
 // file must hold exactly the bytes the keys promise; otherwise the series stays
 // empty and an error line says why.
@@ -13,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -24,6 +29,7 @@
 #include <memory>
 #include <new>
 #include <unistd.h>
+#include <vector>
 #include <zlib.h>
 
 #include "engine/MP_blur.h"
@@ -32,6 +38,7 @@
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
 #include "model/seriesops.h"
+#include "pipeline/filecommit.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/userfile.h"
 
@@ -45,7 +52,70 @@ constexpr int kLoadCategory = 10;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
-QString TempPath(const QString& path) { return path + QStringLiteral(".tmp"); }
+const QString kGenerationKey = QStringLiteral("ExposureSeries/Generation");
+
+// A pixel file of any generation, and what a cut-off save of an older version left.
+const QRegularExpression kPixelFile(QStringLiteral("^(?:CMap|MWMap)\\d{4}(?:\\.g(\\d{1,10}))?\\.dat$"));
+const QRegularExpression kPixelTemporary(QStringLiteral("^(?:CMap|MWMap)\\d{4}(?:\\.g\\d{1,10})?\\.dat\\.(?:tmp|part)$"));
+
+QString PixelFileName(const char* stem, int i, unsigned generation)
+{
+    return generation == 0 ? QString::asprintf("%s%04i.dat", stem, i)
+                           : QString::asprintf("%s%04i.g%u.dat", stem, i, generation);
+}
+
+// Generation of a pixel-file name; false for other names (and numbers beyond 32 bits).
+bool GenerationOf(const QString& name, unsigned& generation)
+{
+    const QRegularExpressionMatch m = kPixelFile.match(name);
+    if (!m.hasMatch())
+        return false;
+    bool ok = true;
+    const qulonglong g = m.captured(1).isEmpty() ? 0 : m.captured(1).toULongLong(&ok);
+    generation = unsigned(g);
+    return ok && g <= 0xFFFFFFFFull;
+}
+
+QStringList PixelEntries(const QString& dataFolder)
+{
+    return QDir(dataFolder).entryList({QStringLiteral("CMap*"), QStringLiteral("MWMap*")},
+                                      QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// One above the highest generation in the folder, so no file of the project on
+// disk (nor of an interrupted save) is ever written over; after 2^32 - 1 saves
+// the lowest free number.
+unsigned NextGeneration(const QString& dataFolder)
+{
+    std::vector<unsigned> used;
+    for (const QString& name : PixelEntries(dataFolder)) {
+        unsigned g = 0;
+        if (GenerationOf(name, g))
+            used.push_back(g);
+    }
+    const unsigned highest = used.empty() ? 0 : *std::max_element(used.begin(), used.end());
+    if (highest < 0xFFFFFFFFu)
+        return highest + 1;
+    unsigned g = 1;
+    while (std::find(used.begin(), used.end(), g) != used.end())
+        ++g;
+    return g;
+}
+
+void RemoveFile(const QString& path)
+{
+    FileCommit::CrashPoint();
+    QFile::remove(path);
+}
+
+void RemoveGeneration(const QString& dataFolder, unsigned generation)
+{
+    for (const QString& name : PixelEntries(dataFolder)) {
+        unsigned g = 0;
+        if (GenerationOf(name, g) && g == generation)
+            RemoveFile(dataFolder + QLatin1Char('/') + name);
+    }
+}
 
 bool Compressed() { return MP_UI_GetBufferCompressionMode() != 0; }
 
@@ -64,6 +134,7 @@ bool WriteAll(QFile& file, const char* data, size_t bytes)
             return false;
         data += n;
         bytes -= size_t(n);
+        FileCommit::CrashPoint();
     }
     return true;
 }
@@ -167,10 +238,12 @@ bool ReadCompressed(QFile& file, char* data, unsigned int bytes, QString& reason
 // ---- Jobs 15 and 16 ------------------------------------------------------------------
 
 // Job 15: the exposure's image (not for synthetic ones) and weight map under
-// temporary names; the image is encoded from a copy.
+// the names of the new generation; the image is encoded from a copy. The file
+// that failed goes to m_strFile.
 int SaveExposureFilesJob(CAlignmentThread& job)
 {
     const CExposure* e = job.m_pExposure;
+    job.m_strFile = job.m_strPath;
     if (!e)
         return FILE_BAD_CONTENT;
     const size_t pixels = size_t(e->m_uiWidth) * e->m_uiHeight;
@@ -192,18 +265,19 @@ int SaveExposureFilesJob(CAlignmentThread& job)
             }
             data = reinterpret_cast<const char*>(copy);
         }
-        result |= SaveDataBuffer(data, unsigned(pixels * 6), TempPath(job.m_strPath));
+        result |= SaveDataBuffer(data, unsigned(pixels * 6), job.m_strPath);
         std::free(copy);
     }
+    int weights = FILE_OK;
     if (e->m_psMWeightmap) {
-        result |= SaveDataBuffer(reinterpret_cast<const char*>(e->m_psMWeightmap), unsigned(pixels * 2),
-                                 TempPath(job.m_strPath2));
+        weights = SaveDataBuffer(reinterpret_cast<const char*>(e->m_psMWeightmap), unsigned(pixels * 2), job.m_strPath2);
     } else {
         std::unique_ptr<char[]> zeros(new (std::nothrow) char[pixels * 2]());
-        result |= zeros ? SaveDataBuffer(zeros.get(), unsigned(pixels * 2), TempPath(job.m_strPath2))
-                        : FILE_NO_MEMORY;
+        weights = zeros ? SaveDataBuffer(zeros.get(), unsigned(pixels * 2), job.m_strPath2) : FILE_NO_MEMORY;
     }
-    return result;
+    if (result == FILE_OK)
+        job.m_strFile = job.m_strPath2;
+    return result | weights;
 }
 
 // Job 16: reads the exposure's files; the failure reason goes to m_strFile.
@@ -301,18 +375,41 @@ bool FailLoad(CExposureSeries& series, const QString& reason)
 void SetProjectSaveMode(int mode) { g_saveMode.store(mode); }
 int ProjectSaveMode() { return g_saveMode.load(); }
 
-QString ImageFilePath(const QString& dataFolder, int i)
+QString ImageFilePath(const QString& dataFolder, int i, unsigned generation)
 {
-    return dataFolder + QDir::separator() + QString::asprintf("CMap%04i.dat", i);
+    return dataFolder + QDir::separator() + PixelFileName("CMap", i, generation);
 }
-QString WeightFilePath(const QString& dataFolder, int i)
+QString WeightFilePath(const QString& dataFolder, int i, unsigned generation)
 {
-    return dataFolder + QDir::separator() + QString::asprintf("MWMap%04i.dat", i);
+    return dataFolder + QDir::separator() + PixelFileName("MWMap", i, generation);
+}
+
+bool StoredGeneration(QSettings& settings, unsigned& generation)
+{
+    generation = 0;
+    if (!settings.contains(kGenerationKey))
+        return true;
+    bool ok = false;
+    const qulonglong g = settings.value(kGenerationKey).toULongLong(&ok);
+    if (!ok || g == 0 || g > 0xFFFFFFFFull)
+        return false;
+    generation = unsigned(g);
+    return true;
+}
+
+void RemovePixelFilesExcept(const QString& dataFolder, unsigned keep)
+{
+    for (const QString& name : PixelEntries(dataFolder)) {
+        unsigned g = 0;
+        if ((GenerationOf(name, g) && g != keep) || kPixelTemporary.match(name).hasMatch())
+            RemoveFile(dataFolder + QLatin1Char('/') + name);
+    }
 }
 
 int SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path)
 {
     QFile file(path);
+    FileCommit::CrashPoint();
     if (!buffer || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return FILE_OPEN_FAILED;
     bool ok = Compressed() ? WriteCompressed(file, buffer, bytes) : WriteAll(file, buffer, bytes);
@@ -371,6 +468,8 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
     CAlignmentScheduler pool(threads);
     QVector<CAlignmentThread*> jobs;
     const int mode = ProjectSaveMode();
+    const unsigned generation = NextGeneration(dataFolder);
+    settings.setValue(kGenerationKey, generation);
     for (int i = 0; i < CExposureSeries::MAX_EXPOSURES && i < n; ++i) {
         CExposure* e = series.m_vecExposures[i];
         const QString group = QString::asprintf("Exposure%04i/", i);
@@ -387,8 +486,8 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
         CAlignmentThread* job = pool.Enqueue(eSAVE_EXPOSURE_FILES);
         // An exposure whose size is not the series' would be read back wrongly: refuse it.
         job->m_pExposure = (e && e->m_uiWidth == series.m_uiWidth && e->m_uiHeight == series.m_uiHeight) ? e : nullptr;
-        job->m_strPath = ImageFilePath(dataFolder, i);
-        job->m_strPath2 = WeightFilePath(dataFolder, i);
+        job->m_strPath = ImageFilePath(dataFolder, i, generation);
+        job->m_strPath2 = WeightFilePath(dataFolder, i, generation);
         job->m_iMode = mode;
         jobs.append(job);
         ImageLoading::AddMessage(kSaveCategory,
@@ -399,42 +498,22 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
     ImageLoading::AddMessage(kSaveCategory, Tr("Bitte Geduld"), ImageLoading::MSG_WARNING);
     pool.Process();
 
+    const QString writeError = Tr("Dateifehler:") + QLatin1Char(' ') + Tr("Eine Datei konnte nicht geschrieben werden");
     bool failed = false;
     for (CAlignmentThread* job : jobs)
         if (job->m_iResult != 0) {
-            ImageLoading::AddMessage(
-                kSaveCategory, Tr("Dateifehler:") + QLatin1Char(' ') + Tr("Eine Datei konnte nicht geschrieben werden"),
-                ImageLoading::MSG_ERROR);
+            ImageLoading::AddMessage(kSaveCategory, writeError + QLatin1Char(' ') + job->m_strFile,
+                                     ImageLoading::MSG_ERROR);
             failed = true;
         }
-    // Commit: the new files replace the old ones only now; files of slots that no
-    // longer hold one (and images of synthetic exposures) are removed.
-    for (int i = 0; i < CExposureSeries::MAX_EXPOSURES; ++i) {
-        const QString image = ImageFilePath(dataFolder, i), weight = WeightFilePath(dataFolder, i);
-        const bool listed = i < n;
-        const bool hasImage = listed && !series.m_vecExposures[i]->m_bSynthetic;
-        if (failed) {
-            QFile::remove(TempPath(image));
-            QFile::remove(TempPath(weight));
-            continue;
-        }
-        for (const auto& [path, present] : {std::pair{image, hasImage}, std::pair{weight, listed}}) {
-            if (!present) {
-                if (QFile::exists(path) && !QFile::remove(path))
-                    failed = true;
-                continue;
-            }
-            if (std::rename(QFile::encodeName(TempPath(path)).constData(), QFile::encodeName(path).constData()) != 0) {
-                ImageLoading::AddMessage(kSaveCategory,
-                                         Tr("Dateifehler:") + QLatin1Char(' ') +
-                                             Tr("Eine Datei konnte nicht geschrieben werden"),
-                                         ImageLoading::MSG_ERROR);
-                QFile::remove(TempPath(path));
-                failed = true;
-            }
-        }
+    // The new names must be on disk before an INI that names them is.
+    if (!failed && !FileCommit::SyncFolder(dataFolder)) {
+        ImageLoading::AddMessage(kSaveCategory, writeError + QStringLiteral(" ") + dataFolder, ImageLoading::MSG_ERROR);
+        failed = true;
     }
-    if (!failed)
+    if (failed)
+        RemoveGeneration(dataFolder, generation); // the project on disk names none of them
+    else
         ImageLoading::AddMessage(kSaveCategory, Tr("Projekt gespeichert"), ImageLoading::MSG_INFO);
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(t0));
     return !failed;
@@ -456,6 +535,9 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
         !keys.Uint(QStringLiteral("ExposureSeries/HeightPrev"), hp) ||
         !keys.Float(QStringLiteral("ExposureSeries/ScalingFactor"), scaling))
         return FailLoad(series, keys.error);
+    unsigned generation = 0;
+    if (!StoredGeneration(settings, generation))
+        return FailLoad(series, kGenerationKey + QStringLiteral(": not a generation number"));
     if (n < 1 || n > unsigned(CExposureSeries::MAX_EXPOSURES))
         return FailLoad(series, QStringLiteral("ExposureSeries/Size %1 is not 1 to 3").arg(n));
     if (w < 1 || h < 1 || (unsigned long long)w * h > MAX_PROJECT_PIXELS)
@@ -514,8 +596,8 @@ bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& da
         for (unsigned i = 0; i < n; ++i) {
             CAlignmentThread* job = pool.Enqueue(eLOAD_EXPOSURE_FILES);
             job->m_pExposure = series.m_vecExposures[int(i)];
-            job->m_strPath = ImageFilePath(dataFolder, int(i));
-            job->m_strPath2 = WeightFilePath(dataFolder, int(i));
+            job->m_strPath = ImageFilePath(dataFolder, int(i), generation);
+            job->m_strPath2 = WeightFilePath(dataFolder, int(i), generation);
             job->m_iMode = ProjectSaveMode();
             ImageLoading::AddMessage(kLoadCategory,
                                      Tr("Belichtungsreihenbild wird dekomprimiert") +

@@ -52,17 +52,28 @@ int SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path);
 // short, long or corrupt. Never writes past `bytes` nor reads past the file.
 bool LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path, QString* reason = nullptr);
 
-// The series' keys and pixel files. The open document is not changed; pixel
-// files are written under temporary names and replace the old ones only when all
-// were written. False (and error lines in progress category 9) on failure.
+// The series' keys and pixel files. The open document is not changed. The pixel
+// files of one save carry a new generation number (ExposureSeries/Generation), so
+// no file the project on disk names is touched: the caller makes the new files
+// the project's by putting the INI in place, then removes the other generations
+// (RemovePixelFilesExcept). False (the new files removed, error lines in progress
+// category 9) on failure.
 bool SaveProject(const CExposureSeries& series, QSettings& settings, const QString& dataFolder);
 // Fills an empty series from the keys and pixel files. On any failure (bad keys,
 // sizes, files) the series ends empty, an error line names the cause in progress
 // category 10 and the result is false.
 bool LoadProject(CExposureSeries& series, QSettings& settings, const QString& dataFolder);
-// The two paths of list position i.
-QString ImageFilePath(const QString& dataFolder, int i);
-QString WeightFilePath(const QString& dataFolder, int i);
+// The two paths of list position i in a generation; generation 0 is the plain
+// "CMap%04i.dat" / "MWMap%04i.dat" of projects saved without generations.
+QString ImageFilePath(const QString& dataFolder, int i, unsigned generation = 0);
+QString WeightFilePath(const QString& dataFolder, int i, unsigned generation = 0);
+// The generation a project's keys name: 0 when the key is missing; false when it
+// is present but no generation number.
+bool StoredGeneration(QSettings& settings, unsigned& generation);
+// Removes the pixel files of every generation but `keep`, and temporary pixel
+// files a cut-off save left; the first generation after the highest one still
+// present is what the next save writes.
+void RemovePixelFilesExcept(const QString& dataFolder, unsigned keep);
 
 // ---- Geometry -------------------------------------------------------------------------
 void RotateRight(CExposureSeries& series);

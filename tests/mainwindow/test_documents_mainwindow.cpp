@@ -8,6 +8,7 @@
 #include "mainwindow/documents/documentcommandline.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
+#include "model/seriesops.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -19,6 +20,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
@@ -60,7 +62,12 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     const QString project = Home() + "/saved.noctaro";
     EXPECT_TRUE(w->SaveProjectFromFilePath(project));
     EXPECT_TRUE(QFileInfo(project).isFile());
-    EXPECT_TRUE(QFileInfo(Home() + "/saved.noctarodata/CMap0000.dat").isFile());
+    unsigned generation = 0;
+    {
+        QSettings saved(project, QSettings::IniFormat);
+        EXPECT_TRUE(SeriesOps::StoredGeneration(saved, generation));
+    }
+    EXPECT_TRUE(QFileInfo(SeriesOps::ImageFilePath(Home() + "/saved.noctarodata", 0, generation)).isFile());
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
     EXPECT_TRUE(w->windowTitle().contains(project));
 

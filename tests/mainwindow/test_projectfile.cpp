@@ -152,6 +152,15 @@ TEST_F(ProjectFolders, HostileEntriesAreSkippedNotFollowed)
 
 class Projects : public DocumentsTest {
 protected:
+    // Pixel file i of a saved project, in the generation its INI names.
+    static QString PixelFile(const QString& project, int i, bool image = true)
+    {
+        QSettings ini(project, QSettings::IniFormat);
+        unsigned generation = 0;
+        EXPECT_TRUE(SeriesOps::StoredGeneration(ini, generation));
+        const QString data = DeriveProjectNames(project).dataFolder;
+        return image ? SeriesOps::ImageFilePath(data, i, generation) : SeriesOps::WeightFilePath(data, i, generation);
+    }
     QString SaveAs(const QString& path)
     {
         prompter.files.push_back({path});
@@ -190,8 +199,8 @@ TEST_F(Projects, SaveOpenRoundTripKeepsPixelFilesByteIdentical)
 
     const QString b = SaveAs(Work("second.noctaro"));
     for (int i = 0; i < 2; ++i) {
-        const QByteArray pa = ReadAll(SeriesOps::ImageFilePath(Work("first.noctarodata"), i));
-        const QByteArray pb = ReadAll(SeriesOps::ImageFilePath(Work("second.noctarodata"), i));
+        const QByteArray pa = ReadAll(PixelFile(a, i));
+        const QByteArray pb = ReadAll(PixelFile(b, i));
         EXPECT_FALSE(pa.isEmpty());
         EXPECT_EQ(pa, pb) << i;
     }
@@ -433,13 +442,13 @@ TEST_F(Projects, BadProjectCorpusNeverCostsTheOpenDocument)
     }
     {
         const QString p = clone("short");
-        QFile f(SeriesOps::ImageFilePath(Work("short.noctarodata"), 0));
+        QFile f(PixelFile(p, 0));
         ASSERT_TRUE(f.resize(100));
         cases.push_back({p, "Projektdateien unvollständig."});
     }
     {
         const QString p = clone("nomap");
-        QFile::remove(SeriesOps::WeightFilePath(Work("nomap.noctarodata"), 0));
+        QFile::remove(PixelFile(p, 0, false));
         cases.push_back({p, "Projektdateien unvollständig."});
     }
     for (const char* key : {"ExposureSeries/Size", "ExposureSeries/Width", "ExposureSeries"}) {

@@ -1,12 +1,14 @@
 // The series' part of a project file: keys, file sizes and layouts, round trips
 // in raw and compressed form, the open document left untouched by a save,
-// crash-safe saving (a failing save leaves the previous project byte for byte),
-// and a corpus of malformed project parts that must load to an empty series with
-// an error line and never read or write out of bounds.
+// crash-safe saving (a failing save leaves the previous project byte for byte;
+// each save writes a new generation of files that only its INI names), projects
+// from before generations, and a corpus of malformed project parts that must load
+// to an empty series with an error line and never read or write out of bounds.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <csignal>
 #include <cstring>
@@ -68,26 +70,47 @@ protected:
     }
 
     QString Ini() const { return dir_.path("project.noctaro"); }
+    // Saves and commits as the project writer does: the INI names the new
+    // generation, then the other generations are removed.
     bool Save(const CExposureSeries& s)
     {
         QSettings ini(Ini(), QSettings::IniFormat);
         const bool ok = SeriesOps::SaveProject(s, ini, folder_);
         ini.sync();
+        unsigned generation = 0;
+        if (ok && SeriesOps::StoredGeneration(ini, generation))
+            SeriesOps::RemovePixelFilesExcept(folder_, generation);
         return ok;
+    }
+    unsigned Generation() const
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        unsigned generation = 0;
+        EXPECT_TRUE(SeriesOps::StoredGeneration(ini, generation));
+        return generation;
     }
     bool Load(CExposureSeries& s)
     {
         QSettings ini(Ini(), QSettings::IniFormat);
         return SeriesOps::LoadProject(s, ini, folder_);
     }
-    QString Image(int i) const { return SeriesOps::ImageFilePath(folder_, i); }
-    QString Weight(int i) const { return SeriesOps::WeightFilePath(folder_, i); }
+    QString Image(int i) const { return SeriesOps::ImageFilePath(folder_, i, Generation()); }
+    QString Weight(int i) const { return SeriesOps::WeightFilePath(folder_, i, Generation()); }
     // Every file of the data folder with its bytes.
     std::map<QString, Bytes> Snapshot() const
     {
         std::map<QString, Bytes> files;
         for (const QString& name : QDir(folder_).entryList(QDir::Files))
             files[name] = fixtures::ReadBytes(folder_ + "/" + name);
+        return files;
+    }
+    // The same with the generation taken out of the names: what two saves of one
+    // document share.
+    std::map<QString, Bytes> Contents() const
+    {
+        std::map<QString, Bytes> files;
+        for (auto& [name, bytes] : Snapshot())
+            files[QString(name).remove(QRegularExpression("\\.g\\d+"))] = bytes;
         return files;
     }
 
@@ -179,8 +202,10 @@ TEST_F(SeriesProject, RoundTripsInEveryForm)
             EXPECT_NE(y->m_pusPreviewBuffer, nullptr);
         }
         if (f.lossless) {
+            const auto firstContents = Contents();
             ASSERT_TRUE(Save(b));
-            EXPECT_EQ(Snapshot(), first) << "pixel files differ after a round trip";
+            EXPECT_EQ(Contents(), firstContents) << "pixel files differ after a round trip";
+            EXPECT_NE(Snapshot(), first) << "the second save wrote over the first one's files";
         }
     }
 }
@@ -284,6 +309,79 @@ TEST_F(SeriesProject, FailingSaveKeepsThePreviousProject)
         EXPECT_EQ(Snapshot(), previous) << "compression " << compression;
     }
     EXPECT_GE(progress_.Count(9, ImageLoading::MSG_ERROR, "Eine Datei konnte nicht geschrieben werden"), 2);
+}
+
+// A save writes its files under a generation above every one in the folder and
+// touches no file the project on disk names; committing removes the others, with
+// what cut-off saves left, and nothing else of the data folder.
+TEST_F(SeriesProject, EachSaveWritesANewGenerationBesideTheNamedOne)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    CExposureSeries a;
+    Fill(a, 32, 24, 2);
+    ASSERT_TRUE(Save(a));
+    const unsigned first = Generation();
+    EXPECT_GE(first, 1u);
+    const auto previous = Snapshot();
+    // Left by cut-off saves: a temporary of an older version, a part file, a
+    // generation no INI names (higher than the named one), and files of others.
+    for (const char* name : {"CMap0000.dat.tmp", "MWMap0001.g3.dat.part", "CMap0002.g9.dat", "MWMap0002.g9.dat"})
+        fixtures::WriteBytes(folder_ + "/" + name, Bytes(10, 1));
+    fixtures::WriteBytes(folder_ + "/timeline.ini", Bytes(3, 'x'));
+    fixtures::WriteBytes(folder_ + "/noctaropp_v2_copy.ini", Bytes(3, 'y'));
+
+    CExposureSeries b;
+    Fill(b, 32, 24, 3);
+    QSettings other(dir_.path("other.noctaro"), QSettings::IniFormat);
+    ASSERT_TRUE(SeriesOps::SaveProject(b, other, folder_));
+    unsigned next = 0;
+    ASSERT_TRUE(SeriesOps::StoredGeneration(other, next));
+    EXPECT_EQ(next, 10u);
+    auto now = Snapshot();
+    for (const auto& [name, bytes] : previous)
+        EXPECT_EQ(now[name], bytes) << name.toStdString() << " changed before the commit";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(QFile::exists(SeriesOps::ImageFilePath(folder_, i, next)));
+        EXPECT_TRUE(QFile::exists(SeriesOps::WeightFilePath(folder_, i, next)));
+    }
+
+    SeriesOps::RemovePixelFilesExcept(folder_, next);
+    QStringList left;
+    for (const auto& [name, bytes] : Snapshot())
+        left << name;
+    EXPECT_EQ(left, (QStringList{"CMap0000.g10.dat", "CMap0001.g10.dat", "CMap0002.g10.dat", "MWMap0000.g10.dat",
+                                 "MWMap0001.g10.dat", "MWMap0002.g10.dat", "noctaropp_v2_copy.ini", "timeline.ini"}));
+}
+
+// A project saved before generations (plain names, no key) opens; its next save
+// moves it to a generation and removes the plain names.
+TEST_F(SeriesProject, ProjectsWithoutGenerationsStillOpen)
+{
+    for (int compression : {0, 1}) {
+        SCOPED_TRACE(compression);
+        MP_UI_SetBufferCompressionMode(compression);
+        CExposureSeries a;
+        Fill(a, 24, 20, 2);
+        ASSERT_TRUE(Save(a));
+        const unsigned g = Generation();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(QFile::rename(SeriesOps::ImageFilePath(folder_, i, g), SeriesOps::ImageFilePath(folder_, i)));
+            ASSERT_TRUE(QFile::rename(SeriesOps::WeightFilePath(folder_, i, g), SeriesOps::WeightFilePath(folder_, i)));
+        }
+        QSettings(Ini(), QSettings::IniFormat).remove("ExposureSeries/Generation");
+        ASSERT_EQ(Generation(), 0u);
+        EXPECT_TRUE(QFile::exists(folder_ + "/CMap0001.dat"));
+
+        CExposureSeries b;
+        ASSERT_TRUE(Load(b));
+        ASSERT_EQ(b.m_vecExposures.size(), 2);
+        EXPECT_EQ(std::memcmp(b.m_vecExposures[1]->m_psMWeightmap, a.m_vecExposures[1]->m_psMWeightmap, 24 * 20 * 2),
+                  0);
+        ASSERT_TRUE(Save(b));
+        EXPECT_EQ(Generation(), 1u);
+        EXPECT_FALSE(QFile::exists(folder_ + "/CMap0001.dat"));
+        EXPECT_EQ(Snapshot().size(), 4u);
+    }
 }
 
 TEST_F(SeriesProject, BufferFilesNeverWritePastTheirLength)
@@ -402,64 +500,77 @@ TEST_F(SeriesProject, MalformedProjectsLoadToAnEmptySeries)
          [](QSettings& s, const QString&) { s.setValue("Exposure0000/ExposureValue", -0.5); }},
         {"scaling is text", "ExposureSeries/ScalingFactor: not a number", 0,
          [](QSettings& s, const QString&) { s.setValue("ExposureSeries/ScalingFactor", "x"); }},
+        {"generation is text", "ExposureSeries/Generation: not a generation number", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Generation", "next"); }},
+        {"generation 0 written", "ExposureSeries/Generation: not a generation number", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Generation", 0); }},
+        {"generation beyond 32 bits", "ExposureSeries/Generation: not a generation number", 0,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Generation", 4294967296ull); }},
+        {"generation without files", "CMap0000.g7.dat: missing", 1,
+         [](QSettings& s, const QString&) { s.setValue("ExposureSeries/Generation", 7); }},
+        {"generation key lost", "CMap0000.dat: missing", 0,
+         [](QSettings& s, const QString&) { s.remove("ExposureSeries/Generation"); }},
         {"synthetic master", "synthetic exposure without a real master", 0,
          [](QSettings& s, const QString&) { s.setValue("Exposure0000/Synthetic", true); }},
-        {"image file missing", "CMap0001.dat: missing", 0,
-         [=](QSettings&, const QString& f) { QFile::remove(file(f, "CMap0001.dat")); }},
-        {"weight file missing", "MWMap0000.dat: missing", 1,
-         [=](QSettings&, const QString& f) { QFile::remove(file(f, "MWMap0000.dat")); }},
-        {"image truncated", "CMap0000.dat: 1919 bytes instead of 1920", 0,
-         [=](QSettings&, const QString& f) { QFile(file(f, "CMap0000.dat")).resize(qint64(img) - 1); }},
-        {"image oversized", "CMap0000.dat: 1926 bytes instead of 1920", 0,
-         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.dat"), Bytes(img + 6, 7)); }},
-        {"weights empty", "MWMap0001.dat: 0 bytes instead of 640", 0,
-         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "MWMap0001.dat"), {}); }},
-        {"raw read as compressed", "CMap0000.dat: stored length", 1,
-         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.dat"), Bytes(img, 0x40)); }},
-        {"compressed read as raw", "CMap0000.dat:", 0,
+        {"image file missing", "CMap0001.g1.dat: missing", 0,
+         [=](QSettings&, const QString& f) { QFile::remove(file(f, "CMap0001.g1.dat")); }},
+        {"weight file missing", "MWMap0000.g1.dat: missing", 1,
+         [=](QSettings&, const QString& f) { QFile::remove(file(f, "MWMap0000.g1.dat")); }},
+        {"image truncated", "CMap0000.g1.dat: 1919 bytes instead of 1920", 0,
+         [=](QSettings&, const QString& f) { QFile(file(f, "CMap0000.g1.dat")).resize(qint64(img) - 1); }},
+        {"image oversized", "CMap0000.g1.dat: 1926 bytes instead of 1920", 0,
+         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), Bytes(img + 6, 7)); }},
+        {"weights empty", "MWMap0001.g1.dat: 0 bytes instead of 640", 0,
+         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "MWMap0001.g1.dat"), {}); }},
+        {"raw read as compressed", "CMap0000.g1.dat: stored length", 1,
+         [=](QSettings&, const QString& f) { fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), Bytes(img, 0x40)); }},
+        {"compressed read as raw", "CMap0000.g1.dat:", 0,
          [=](QSettings&, const QString& f) {
-             fixtures::WriteBytes(file(f, "CMap0000.dat"), Compress(Bytes(img, 3), uint32_t(img)));
+             fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), Compress(Bytes(img, 3), uint32_t(img)));
          }},
         {"zlib header claims 4 GB", "stored length 4294967295 instead of 1920", 1,
          [=](QSettings&, const QString& f) {
-             fixtures::WriteBytes(file(f, "CMap0000.dat"), Compress(Bytes(img, 3), 0xFFFFFFFFu));
+             fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), Compress(Bytes(img, 3), 0xFFFFFFFFu));
          }},
-        {"stream inflates beyond the length", "MWMap0000.dat: more data than stored length", 1,
+        {"stream inflates beyond the length", "MWMap0000.g1.dat: more data than stored length", 1,
          [=](QSettings&, const QString& f) {
-             fixtures::WriteBytes(file(f, "MWMap0000.dat"), Compress(Bytes(wm + 500, 9), uint32_t(wm)));
+             fixtures::WriteBytes(file(f, "MWMap0000.g1.dat"), Compress(Bytes(wm + 500, 9), uint32_t(wm)));
          }},
-        {"stream shorter than the length", "MWMap0000.dat: decompressed 638 instead of 640", 1,
+        {"stream shorter than the length", "MWMap0000.g1.dat: decompressed 638 instead of 640", 1,
          [=](QSettings&, const QString& f) {
-             fixtures::WriteBytes(file(f, "MWMap0000.dat"), Compress(Bytes(wm - 2, 9), uint32_t(wm)));
+             fixtures::WriteBytes(file(f, "MWMap0000.g1.dat"), Compress(Bytes(wm - 2, 9), uint32_t(wm)));
          }},
-        {"stream truncated", "CMap0001.dat: compressed data ends early", 1,
+        {"stream truncated", "CMap0001.g1.dat: compressed data ends early", 1,
          [=](QSettings&, const QString& f) {
-             Bytes b = fixtures::ReadBytes(file(f, "CMap0001.dat"));
+             Bytes b = fixtures::ReadBytes(file(f, "CMap0001.g1.dat"));
              b.resize(b.size() / 2);
-             fixtures::WriteBytes(file(f, "CMap0001.dat"), b);
+             fixtures::WriteBytes(file(f, "CMap0001.g1.dat"), b);
          }},
-        {"stream corrupt", "CMap0000.dat:", 1,
+        {"stream corrupt", "CMap0000.g1.dat:", 1,
          [=](QSettings&, const QString& f) {
-             Bytes b = fixtures::ReadBytes(file(f, "CMap0000.dat"));
+             Bytes b = fixtures::ReadBytes(file(f, "CMap0000.g1.dat"));
              for (size_t i = 8; i < b.size(); i += 3)
                  b[i] ^= 0x5A;
-             fixtures::WriteBytes(file(f, "CMap0000.dat"), b);
+             fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), b);
          }},
-        {"garbage after stream", "CMap0000.dat: data after the compressed stream", 1,
+        {"garbage after stream", "CMap0000.g1.dat: data after the compressed stream", 1,
          [=](QSettings&, const QString& f) {
-             Bytes b = fixtures::ReadBytes(file(f, "CMap0000.dat"));
+             Bytes b = fixtures::ReadBytes(file(f, "CMap0000.g1.dat"));
              b.insert(b.end(), 64, 0);
-             fixtures::WriteBytes(file(f, "CMap0000.dat"), b);
+             fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), b);
          }},
-        {"header only", "CMap0000.dat: file too short", 1,
+        {"header only", "CMap0000.g1.dat: file too short", 1,
          [=](QSettings&, const QString& f) {
-             fixtures::WriteBytes(file(f, "CMap0000.dat"), {0, 0});
+             fixtures::WriteBytes(file(f, "CMap0000.g1.dat"), {0, 0});
          }},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
         MP_UI_SetBufferCompressionMode(c.compression);
         SeriesOps::SetProjectSaveMode(8);
+        // A fresh folder: every case's files are of generation 1.
+        QDir(folder_).removeRecursively();
+        QDir().mkpath(folder_);
         {
             CExposureSeries good;
             Fill(good, w, h, 2);

@@ -1,10 +1,13 @@
 // Project commands and the project writer and reader.
 //
-// The writer never leaves a broken project behind: the data folder is made
-// first, the INI file is written under a temporary name and renamed over the
-// old one only when it was written completely, and failed writes and copies are
-// reported. Opening checks the chosen project before the open document is
-// closed, and the save question counts "Ja" as answered only when the save
+// The writer never leaves a broken project behind. The participants write their
+// files beside the old ones (the series under a new generation number), the INI
+// is written under a temporary name and synced, and renaming it over the old INI
+// is the one step that makes the new version the project; only then are the old
+// generation's files removed. A failure of any part keeps the old project whole
+// and the document unsaved; what a cut-off save left is removed at the next save
+// of the same project. Opening checks the chosen project before the open document
+// is closed, and the save question counts "Ja" as answered only when the save
 // really happened.
 #include "mainwindow/documents/documentcontroller.h"
 #include "pipeline/userfile.h"
@@ -15,6 +18,7 @@
 #include "mainwindow/documents/projectfile.h"
 #include "model/resultnames.h"
 #include "model/seriesops.h"
+#include "pipeline/filecommit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +27,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <iostream>
+#include <unistd.h>
 
 namespace Documents {
 
@@ -32,6 +37,72 @@ const char* const kBoxStyle = "QPushButton{min-width:50px; min-height: 20px}";
 constexpr unsigned kSaveCategory = 9;
 constexpr unsigned kLoadCategory = 10;
 constexpr unsigned kUndoCategory = 16;
+
+QString SavingPath(const QString& path) { return path + ".saving"; }
+
+// Removes what a cut-off save of the project at `path` left: the temporary INI,
+// the lock files QSettings keeps beside the files it writes, and the pixel files
+// the project on disk does not name. When that project cannot be read, its
+// pixel files are all kept: the next successful save sorts them out.
+void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
+{
+    for (const QString& file : {SavingPath(path), SavingPath(path) + ".lock", path + ".lock", path + ".tmp",
+                                path + ".part", dataFolder + "/timeline.ini.lock"})
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+    unsigned committed = 0;
+    if (QFileInfo::exists(path)) {
+        if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr))
+            return;
+        QSettings current(path, QSettings::IniFormat);
+        if (current.status() != QSettings::NoError || !SeriesOps::StoredGeneration(current, committed))
+            return;
+    }
+    SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
+}
+
+bool SameContent(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(1 << 20), y = fb.read(1 << 20);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return fb.atEnd();
+}
+
+// The undo points copied into the data folder hold the series' pixel files too,
+// mostly unchanged since: a copy equal to one of the project's own files becomes
+// a second name of that file (a hard link), so the project stores it once.
+// Nothing writes into a pixel file after it is made, so the names never part.
+// Where links are not supported the copy stays.
+void ShareEqualPixelFiles(const QString& dataFolder, unsigned generation, int level)
+{
+    QStringList own;
+    for (int i = 0; i < CExposureSeries::MAX_EXPOSURES; ++i)
+        for (const QString& path : {SeriesOps::ImageFilePath(dataFolder, i, generation),
+                                    SeriesOps::WeightFilePath(dataFolder, i, generation)})
+            if (QFileInfo(path).isFile())
+                own << path;
+    for (int i = 0; i <= level; ++i) {
+        const QString undoData = UndoFolder(dataFolder, i) + "/undo" + DATA_EXTENSION;
+        for (const QFileInfo& copy : QDir(undoData).entryInfoList({"CMap*.dat", "MWMap*.dat"}, QDir::Files)) {
+            for (const QString& original : own) {
+                if (QFileInfo(original).size() != copy.size() || !SameContent(original, copy.filePath()))
+                    continue;
+                const QString link = copy.filePath() + ".link";
+                QFile::remove(link);
+                if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0 &&
+                    !FileCommit::Replace(link, copy.filePath()))
+                    QFile::remove(link);
+                break;
+            }
+        }
+    }
+}
 } // namespace
 
 void CDocumentController::ReportProjectError(const QString& text)
@@ -140,8 +211,10 @@ bool CDocumentController::SaveProjectFromFilePath(const QString& path)
     if (!m_Host.SaveAsEnabled())
         return false;
     m_Host.SetProjectPath(path);
+    m_strLastError.clear();
     SaveProject();
-    return true;
+    // Saved: the changes are no longer marked and nothing failed.
+    return m_strLastError.isEmpty() && !m_Host.SaveEnabled();
 }
 
 void CDocumentController::SaveProjectUndo()
@@ -178,8 +251,10 @@ bool CDocumentController::SaveProjectFile()
         ReportProjectError(tr("Dateifehler:") + " " + names.folder + " " + tr("konnte nicht erstellt werden"));
         return false;
     }
-    const QString temporary = path + ".saving";
-    QFile::remove(temporary);
+    RemoveSaveLeftovers(path, names.dataFolder);
+    const QString temporary = SavingPath(path);
+    bool written = false;
+    unsigned generation = 0;
     {
         QSettings settings(temporary, QSettings::IniFormat);
         settings.clear();
@@ -187,13 +262,18 @@ bool CDocumentController::SaveProjectFile()
         settings.setValue("PostProcessing", m_Host.PostProcessingView());
         settings.setValue("SaveMode", 8);
         settings.setValue("IsActualProjectUndo", m_Host.UndoSaveFlag());
-        IProject::Save(settings, names.dataFolder);
+        written = IProject::Save(settings, names.dataFolder);
         settings.sync();
-        if (settings.status() != QSettings::NoError || !QFileInfo(temporary).isFile()) {
-            QFile::remove(temporary);
-            ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"));
-            return false;
-        }
+        written = written && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile() &&
+                  SeriesOps::StoredGeneration(settings, generation);
+    }
+    FileCommit::CrashPoint();
+    if (!written || !FileCommit::SyncFile(temporary)) {
+        // Nothing names the new files yet: removing them leaves the old project as it was.
+        RemoveSaveLeftovers(path, names.dataFolder);
+        ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
+                           tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
+        return false;
     }
     if (MP_UI_GetSaveTimeLineMode() != 0) {
         const int level = m_Host.UndoLevel();
@@ -203,6 +283,7 @@ bool CDocumentController::SaveProjectFile()
             ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
                                tr("Undo-Stufen konnten nicht kopiert werden"));
         RemoveStaleUndoFolders(names.dataFolder, level);
+        ShareEqualPixelFiles(names.dataFolder, generation, level);
         QSettings timeline(names.dataFolder + "/timeline.ini", QSettings::IniFormat);
         timeline.setValue("undolevel", level);
         timeline.sync();
@@ -210,12 +291,16 @@ bool CDocumentController::SaveProjectFile()
             ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + "/timeline.ini " +
                                tr("konnte nicht erstellt werden"));
     }
-    // rename() replaces the old file in one step, so readers see the old or the new project.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"));
+    // The commit point: rename() puts the new INI in place in one step, so a reader
+    // sees the old project or the new one.
+    if (!FileCommit::Replace(temporary, path)) {
+        RemoveSaveLeftovers(path, names.dataFolder);
+        ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
+                           tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
         return false;
     }
+    FileCommit::SyncFolder(names.folder);
+    SeriesOps::RemovePixelFilesExcept(names.dataFolder, generation);
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
     progress.reset();
     m_Host.SetSaveEnabled(false);

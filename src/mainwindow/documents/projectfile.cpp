@@ -77,6 +77,9 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
         !ReadUint(s, "ExposureSeries/HeightPrev", hp) || n < 1 || n > 3 || w < 1 || h < 1 ||
         w * h > SeriesOps::MAX_PROJECT_PIXELS || wp < 1 || hp < 1 || wp > w || hp > h)
         return fail(EProjectCheck::Incomplete, "ExposureSeries");
+    unsigned generation = 0;
+    if (!SeriesOps::StoredGeneration(s, generation))
+        return fail(EProjectCheck::Incomplete, "ExposureSeries/Generation");
     int real = 0;
     // Compressed files have no fixed length; the reader checks them after decompressing.
     const bool exact = MP_UI_GetBufferCompressionMode() == 0;
@@ -90,8 +93,8 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
             if (v.isValid() && (!std::isfinite(v.toFloat(&ok)) || !ok))
                 return fail(EProjectCheck::Incomplete, group + key);
         }
-        const QString image = SeriesOps::ImageFilePath(names.dataFolder, i);
-        const QString weights = SeriesOps::WeightFilePath(names.dataFolder, i);
+        const QString image = SeriesOps::ImageFilePath(names.dataFolder, i, generation);
+        const QString weights = SeriesOps::WeightFilePath(names.dataFolder, i, generation);
         if (!synthetic && !FileHas(image, qint64(w * h * 6), exact))
             return fail(EProjectCheck::Incomplete, image);
         if (!FileHas(weights, qint64(w * h * 2), exact))

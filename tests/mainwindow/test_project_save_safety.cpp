@@ -1,0 +1,302 @@
+// A project save never loses the user's project: run through the document
+// controller in child processes on real files. On a full filesystem (a child with
+// a file-size limit) the save fails, says so, keeps the old project byte for byte
+// and the document unsaved. Cut off by kill -9 at every crash point of the save
+// (the test hook ends the child there, so no timing is involved), the project on
+// disk is always the old version or the new one, whole, and the next save removes
+// what the cut-off one left. A project holds each data file once.
+#include "test_documents_fixture.h"
+
+#include "mainwindow/documents/projectfile.h"
+#include "model/seriesops.h"
+#include "pipeline/filecommit.h"
+
+#include <QDirIterator>
+#include <QSettings>
+
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace DocTest;
+using namespace Documents;
+
+namespace {
+
+// The pixels of every exposure of a project as loaded back; empty when it does not open.
+using Pixels = std::vector<QByteArray>;
+
+int g_killAt = 0;
+int g_reached = 0;
+void KillAtPoint()
+{
+    if (++g_reached == g_killAt)
+        ::raise(SIGKILL);
+}
+
+class ProjectSaveSafety : public DocumentsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentsTest::SetUp();
+        compression_ = MP_UI_GetBufferCompressionMode();
+        threads_ = MP_UI_GetUseMultithreadingMode();
+        MP_UI_SetBufferCompressionMode(1); // the program's default storage
+        // One job at a time: the crash points come in the same order in every run.
+        MP_UI_SetUseMultithreadingMode(0);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetBufferCompressionMode(compression_);
+        MP_UI_SetUseMultithreadingMode(threads_);
+        DocumentsTest::TearDown();
+    }
+
+    // Two 300 x 200 photos of seeded noise, which compresses little.
+    QStringList NoisyImages()
+    {
+        QStringList paths;
+        uint32_t seed = 99;
+        for (int i = 0; i < 2; ++i) {
+            FIBITMAP* b = FreeImage_Allocate(300, 200, 24);
+            for (int y = 0; y < 200; ++y) {
+                BYTE* row = FreeImage_GetScanLine(b, y);
+                for (int x = 0; x < 300 * 3; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    row[x] = BYTE(40 + x / 8 + (seed >> 26));
+                }
+            }
+            paths << Work(QString("noise%1.png").arg(i));
+            EXPECT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(paths.last()).constData(), 0));
+            FreeImage_Unload(b);
+        }
+        return paths;
+    }
+    bool SaveTo(const QString& path)
+    {
+        host.SetProjectPath(path);
+        return controller.SaveProjectFile();
+    }
+    // Opens the project as the program would, into a series of its own.
+    Pixels Loaded(const QString& path)
+    {
+        if (CheckProject(path, nullptr) != EProjectCheck::Ok)
+            return {};
+        CExposureSeries* current = g_pExposureSeries;
+        const int mode = SeriesOps::ProjectSaveMode();
+        Pixels pixels;
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            SeriesOps::SetProjectSaveMode(ini.value("SaveMode", 3).toInt());
+            CExposureSeries series;
+            if (SeriesOps::LoadProject(series, ini, DeriveProjectNames(path).dataFolder))
+                for (const CExposure* e : series.m_vecExposures) {
+                    const qsizetype n = qsizetype(e->m_uiWidth) * e->m_uiHeight;
+                    pixels.push_back(QByteArray(reinterpret_cast<const char*>(e->m_pusBuffer), n * 6) +
+                                     QByteArray(reinterpret_cast<const char*>(e->m_psMWeightmap), n * 2));
+                }
+        }
+        SeriesOps::SetProjectSaveMode(mode);
+        g_pExposureSeries = current;
+        return pixels;
+    }
+    // Every file of the project's folder and data folder with its bytes.
+    std::map<QString, QByteArray> Files(const QString& path) const
+    {
+        std::map<QString, QByteArray> files;
+        const SProjectNames names = DeriveProjectNames(path);
+        for (const QString& name : QDir(names.folder).entryList({names.baseName + "*"}, QDir::Files | QDir::Hidden))
+            files[name] = ReadAll(names.folder + "/" + name);
+        for (const QString& name : QDir(names.dataFolder).entryList(QDir::Files | QDir::Hidden))
+            files["data/" + name] = ReadAll(names.dataFolder + "/" + name);
+        return files;
+    }
+    // The names of a saved project with nothing left over: the INI, the pixel files
+    // of its generation, "timeline.ini".
+    QStringList Expected(const QString& path, int exposures) const
+    {
+        const SProjectNames names = DeriveProjectNames(path);
+        QSettings ini(path, QSettings::IniFormat);
+        unsigned generation = 0;
+        EXPECT_TRUE(SeriesOps::StoredGeneration(ini, generation));
+        QStringList expected{names.fileName, "data/timeline.ini"};
+        for (int i = 0; i < exposures; ++i)
+            expected << "data/" + QFileInfo(SeriesOps::ImageFilePath(names.dataFolder, i, generation)).fileName()
+                     << "data/" + QFileInfo(SeriesOps::WeightFilePath(names.dataFolder, i, generation)).fileName();
+        expected.sort();
+        return expected;
+    }
+    static QStringList Names(const std::map<QString, QByteArray>& files)
+    {
+        QStringList names;
+        for (const auto& [name, bytes] : files)
+            names << name;
+        return names;
+    }
+    // A copy of a saved project under another name.
+    QString CopyProject(const QString& from, const QString& name)
+    {
+        const QString to = Work(name + PROJECT_EXTENSION);
+        const QString data = DeriveProjectNames(to).dataFolder;
+        EXPECT_TRUE(QFile::copy(from, to));
+        QDir().mkpath(data);
+        const QString source = DeriveProjectNames(from).dataFolder;
+        for (const QString& file : QDir(source).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(source + "/" + file, data + "/" + file));
+        return to;
+    }
+    // Runs `child` in a forked process and returns its wait status.
+    template <class F> int InChild(F child)
+    {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(120); // a child that hangs fails the test instead of stalling it
+            ::_exit(child());
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        return status;
+    }
+
+    // The old version (A) saved, the document changed to B and B saved elsewhere,
+    // both loaded back as references.
+    void MakeVersions()
+    {
+        OpenDocument(NoisyImages());
+        ASSERT_TRUE(SaveTo(Work("a.noctaro")));
+        oldPixels_ = Loaded(Work("a.noctaro"));
+        ASSERT_EQ(oldPixels_.size(), 2u);
+        int index = 0;
+        for (CExposure* e : host.Series()->m_vecExposures) {
+            const size_t n = size_t(e->m_uiWidth) * e->m_uiHeight;
+            for (size_t k = 0; k < n * 3; ++k)
+                e->m_pusBuffer[k] ^= 0x5A5A;
+            for (size_t k = 0; k < n; ++k)
+                e->m_psMWeightmap[k] = short(k % (300 + index));
+            ++index;
+        }
+        ASSERT_TRUE(SaveTo(Work("b.noctaro")));
+        newPixels_ = Loaded(Work("b.noctaro"));
+        ASSERT_EQ(newPixels_.size(), 2u);
+        ASSERT_NE(oldPixels_, newPixels_);
+    }
+
+    Pixels oldPixels_, newPixels_;
+    int compression_ = 1, threads_ = 1;
+};
+
+// A file-size limit below each file of the save: the pixel files, then the INI too.
+TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
+{
+    MakeVersions();
+    qint64 largest = 0;
+    for (const auto& [name, bytes] : Files(Work("b.noctaro")))
+        largest = std::max(largest, qint64(bytes.size()));
+    ASSERT_GT(largest, 100000) << "the pixel files should not compress to almost nothing";
+    for (const rlim_t limit : {rlim_t(largest - 1), rlim_t(largest / 2), rlim_t(16384), rlim_t(200)}) {
+        SCOPED_TRACE(limit);
+        const QString path = CopyProject(Work("a.noctaro"), QString("full%1").arg(limit));
+        const auto before = Files(path);
+        host.SetSaveEnabled(true);
+        const int status = InChild([&] {
+            const rlimit small{limit, limit};
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            const bool saved = SaveTo(path);
+            const QString error = controller.LastError();
+            return (saved ? 1 : 0) | (host.SaveEnabled() ? 0 : 2) |
+                   (error.contains("Das Projekt wurde nicht gespeichert") && error.contains(path) ? 0 : 4);
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the save claimed success";
+        EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the document was marked saved";
+        EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "no message naming the project";
+        EXPECT_EQ(Files(path), before) << "the old project changed";
+        EXPECT_EQ(Loaded(path), oldPixels_);
+    }
+}
+
+TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
+{
+    MakeVersions();
+    int oldSeen = 0, newSeen = 0;
+    for (int point = 1;; ++point) {
+        SCOPED_TRACE(point);
+        ASSERT_LT(point, 400) << "the save never ran to its end";
+        const QString path = CopyProject(Work("a.noctaro"), QString("kill%1").arg(point));
+        const int status = InChild([&] {
+            g_killAt = point;
+            FileCommit::SetCrashPointHook(&KillAtPoint);
+            return SaveTo(path) ? 0 : 1;
+        });
+        if (WIFEXITED(status)) { // the save has fewer crash points: it ran through
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(Loaded(path), newPixels_);
+            EXPECT_EQ(Names(Files(path)), Expected(path, 2));
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        const Pixels found = Loaded(path);
+        EXPECT_TRUE(found == oldPixels_ || found == newPixels_) << "a mix, or a project that does not open";
+        (found == oldPixels_ ? oldSeen : newSeen) += 1;
+        // The next save removes what the cut-off one left.
+        ASSERT_TRUE(SaveTo(path));
+        EXPECT_EQ(Names(Files(path)), Expected(path, 2));
+        EXPECT_EQ(Loaded(path), newPixels_);
+    }
+    // Kills fell before and after the commit point.
+    EXPECT_GT(oldSeen, 3);
+    EXPECT_GT(newSeen, 0);
+}
+
+// Each data file is stored once: an undo point of an unchanged series holds the
+// same pixel files as the project, and the project keeps one copy of each (equal
+// files under several names share their storage).
+TEST_F(ProjectSaveSafety, ProjectStoresEachDataFileOnce)
+{
+    MakeVersions();
+    // An undo point of the document as it is, written as the undo command writes one.
+    QDir().mkpath(UndoFolder(PerUser(), 0));
+    MP_UI_SetSaveTimeLineMode(0);
+    ASSERT_TRUE(SaveTo(UndoFolder(PerUser(), 0) + "/undo.noctaro"));
+    MP_UI_SetSaveTimeLineMode(1);
+    host.SetUndoLevel(0);
+    const QString path = Work("b.noctaro");
+    ASSERT_TRUE(SaveTo(path)); // over itself, now with the undo point
+    const QString data = DeriveProjectNames(path).dataFolder;
+    ASSERT_TRUE(QFileInfo(UndoFolder(data, 0) + "/undo.noctarodata").isDir());
+
+    std::map<QByteArray, QString> contents;
+    std::map<ino_t, qint64> stored;
+    QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        if (stored.count(st.st_ino))
+            continue; // another name of a file already counted
+        stored[st.st_ino] = st.st_size;
+        const QByteArray bytes = ReadAll(file);
+        EXPECT_FALSE(contents.count(bytes)) << file.toStdString() << " repeats " << contents[bytes].toStdString();
+        contents[bytes] = file;
+    }
+    qint64 total = 0, pixels = 0;
+    for (const auto& [inode, size] : stored)
+        total += size;
+    QSettings ini(path, QSettings::IniFormat);
+    unsigned generation = 0;
+    ASSERT_TRUE(SeriesOps::StoredGeneration(ini, generation));
+    for (int i = 0; i < 2; ++i)
+        pixels += QFileInfo(SeriesOps::ImageFilePath(data, i, generation)).size() +
+                  QFileInfo(SeriesOps::WeightFilePath(data, i, generation)).size();
+    EXPECT_GT(pixels, 2 * 100000);
+    EXPECT_LE(total, pixels + 8192) << "pixel bytes " << pixels << ", stored " << total;
+    // The undo point still opens with its own pixels.
+    EXPECT_EQ(Loaded(UndoFolder(data, 0) + "/undo.noctaro"), newPixels_);
+}
+
+} // namespace
