@@ -1,6 +1,8 @@
 // The checked temporary-file writer behind every atomic save (see atomicfile.h).
 #include "pipeline/atomicfile.h"
 
+#include "pipeline/filecommit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -77,15 +79,7 @@ int RemoveStale(const QString& target)
     return removed;
 }
 
-bool SyncDir(const QString& dir)
-{
-    const int fd = ::open(Native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
+bool SyncDir(const QString& dir) { return FileCommit::SyncFolder(dir); }
 
 void SetTestHook(std::function<void(EStage, qint64)> hook)
 {
