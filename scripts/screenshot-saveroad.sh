@@ -10,7 +10,7 @@
 # single steps stay in <build-dir>/test-output/saveroad-<lang>/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 program="$build/bin/noctaro"
 maker="$build/bin/noctaro_camera_photo"
 [ -x "$program" ] || { echo "no program at $program (build the target noctaro)" >&2; exit 1; }
