@@ -68,33 +68,11 @@ QByteArray ExifOfRawProfile(const QByteArray& data)
     return tiff.startsWith("II*") || tiff.startsWith("MM\0*") ? tiff : QByteArray();
 }
 
-} // namespace
-
-bool ExifChunkForPng(QByteArray& png)
-{
-    if (png.size() < kSignatureSize || !png.startsWith(QByteArray(kSignature, kSignatureSize)))
-        return false;
-    qsizetype at = kSignatureSize;
-    while (at + 12 <= png.size()) {
-        const quint32 length = ReadU32(png, at);
-        if (length > quint32(png.size() - at - 12))
-            return false;
-        const QByteArray type = png.mid(at + 4, 4);
-        if (type == "IDAT" || type == "IEND" || type == "eXIf")
-            return false;
-        if (type == "zTXt") {
-            const QByteArray tiff = ExifOfRawProfile(png.mid(at + 8, length));
-            if (!tiff.isEmpty()) {
-                png.replace(at, qsizetype(length) + 12, Chunk("eXIf", tiff));
-                return true;
-            }
-        }
-        at += qsizetype(length) + 12;
-    }
-    return false;
-}
-
-bool NamePngIccProfile(QByteArray& png)
+// Walks the chunks before the image data and replaces the first one `rewrite`
+// turns into new bytes (it returns empty to pass a chunk by); false when nothing
+// was replaced or the file ends inside a chunk.
+template <typename Rewrite>
+bool ReplaceChunkBeforeData(QByteArray& png, Rewrite rewrite)
 {
     if (png.size() < kSignatureSize || !png.startsWith(QByteArray(kSignature, kSignatureSize)))
         return false;
@@ -105,14 +83,39 @@ bool NamePngIccProfile(QByteArray& png)
             return false;
         const QByteArray type = png.mid(at + 4, 4);
         if (type == "IDAT" || type == "IEND")
-            return false;  // iCCP must come before the image data
-        if (type == "iCCP" && length > 0 && png.at(at + 8) == '\0') {
-            png.replace(at, qsizetype(length) + 12, Chunk(type, QByteArray(kProfileName) + png.mid(at + 8, length)));
+            return false;
+        const QByteArray replacement = rewrite(type, png.mid(at + 8, length));
+        if (!replacement.isEmpty()) {
+            png.replace(at, qsizetype(length) + 12, replacement);
             return true;
         }
         at += qsizetype(length) + 12;
     }
     return false;
+}
+
+} // namespace
+
+bool ExifChunkForPng(QByteArray& png)
+{
+    bool hasExif = false;
+    return ReplaceChunkBeforeData(png, [&](const QByteArray& type, const QByteArray& data) {
+        hasExif = hasExif || type == "eXIf";
+        if (hasExif || type != "zTXt")
+            return QByteArray();
+        const QByteArray tiff = ExifOfRawProfile(data);
+        return tiff.isEmpty() ? QByteArray() : Chunk("eXIf", tiff);
+    });
+}
+
+bool NamePngIccProfile(QByteArray& png)
+{
+    // iCCP must come before the image data, and a named one is left alone.
+    return ReplaceChunkBeforeData(png, [](const QByteArray& type, const QByteArray& data) {
+        if (type != "iCCP" || data.isEmpty() || data.at(0) != '\0')
+            return QByteArray();
+        return Chunk(type, QByteArray(kProfileName) + data);
+    });
 }
 
 bool PatchTiffSubIfdType(QByteArray& tiff)
