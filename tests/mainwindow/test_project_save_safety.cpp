@@ -4,7 +4,9 @@
 // and the document unsaved. Cut off by kill -9 at every crash point of the save
 // (the test hook ends the child there, so no timing is involved), the project on
 // disk is always the old version or the new one, whole, and the next save removes
-// what the cut-off one left. A project holds each data file once.
+// what the cut-off one left. The undo points saved with a project (its timeline)
+// belong to its version: never an old INI with new undo points or the reverse. A
+// project holds each data file once.
 #include "test_documents_fixture.h"
 
 #include "mainwindow/documents/projectfile.h"
@@ -28,6 +30,8 @@ namespace {
 
 // The pixels of every exposure of a project as loaded back; empty when it does not open.
 using Pixels = std::vector<QByteArray>;
+// A project's pixels and those of each of its undo points.
+using Version = std::pair<Pixels, std::vector<Pixels>>;
 
 int g_killAt = 0;
 int g_reached = 0;
@@ -103,29 +107,52 @@ protected:
         g_pExposureSeries = current;
         return pixels;
     }
+    // The project and its undo points as the program opens them.
+    Version Whole(const QString& path)
+    {
+        Version version{Loaded(path), {}};
+        QSettings ini(path, QSettings::IniFormat);
+        const QString timeline = TimelineParent(ini, DeriveProjectNames(path).dataFolder);
+        const int level = timeline.isEmpty() ? -1 : ReadBoundedUndoLevel(timeline);
+        for (int i = 0; i <= level; ++i)
+            version.second.push_back(Loaded(UndoFolder(timeline, i) + "/undo.noctaro"));
+        return version;
+    }
+    // Every file below `folder` by its name relative to it, each with `prefix`.
+    static std::map<QString, QByteArray> Tree(const QString& folder, const QString& prefix)
+    {
+        std::map<QString, QByteArray> files;
+        for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            files[prefix + QDir(folder).relativeFilePath(file)] = ReadAll(file);
+        }
+        return files;
+    }
     // Every file of the project's folder and data folder with its bytes.
     std::map<QString, QByteArray> Files(const QString& path) const
     {
-        std::map<QString, QByteArray> files;
         const SProjectNames names = DeriveProjectNames(path);
+        std::map<QString, QByteArray> files = Tree(names.dataFolder, "data/");
         for (const QString& name : QDir(names.folder).entryList({names.baseName + "*"}, QDir::Files | QDir::Hidden))
             files[name] = ReadAll(names.folder + "/" + name);
-        for (const QString& name : QDir(names.dataFolder).entryList(QDir::Files | QDir::Hidden))
-            files["data/" + name] = ReadAll(names.dataFolder + "/" + name);
         return files;
     }
     // The names of a saved project with nothing left over: the INI, the pixel files
-    // of its generation, "timeline.ini".
-    QStringList Expected(const QString& path, int exposures) const
+    // of its generation, and its timeline folder with "timeline.ini" and the undo
+    // folders copied from the per-user folder.
+    QStringList Expected(const QString& path, int exposures, int undoLevel) const
     {
         const SProjectNames names = DeriveProjectNames(path);
         QSettings ini(path, QSettings::IniFormat);
         unsigned generation = 0;
         EXPECT_TRUE(SeriesOps::StoredGeneration(ini, generation));
-        QStringList expected{names.fileName, "data/timeline.ini"};
+        const QString timeline = "data/" + TimelineFolderName(generation) + "/";
+        QStringList expected{names.fileName, timeline + "timeline.ini"};
         for (int i = 0; i < exposures; ++i)
             expected << "data/" + QFileInfo(SeriesOps::ImageFilePath(names.dataFolder, i, generation)).fileName()
                      << "data/" + QFileInfo(SeriesOps::WeightFilePath(names.dataFolder, i, generation)).fileName();
+        for (int i = 0; i <= undoLevel; ++i)
+            expected << Names(Tree(UndoFolder(PerUser(), i), timeline + QString("temp%1/").arg(i)));
         expected.sort();
         return expected;
     }
@@ -140,12 +167,8 @@ protected:
     QString CopyProject(const QString& from, const QString& name)
     {
         const QString to = Work(name + PROJECT_EXTENSION);
-        const QString data = DeriveProjectNames(to).dataFolder;
         EXPECT_TRUE(QFile::copy(from, to));
-        QDir().mkpath(data);
-        const QString source = DeriveProjectNames(from).dataFolder;
-        for (const QString& file : QDir(source).entryList(QDir::Files))
-            EXPECT_TRUE(QFile::copy(source + "/" + file, data + "/" + file));
+        EXPECT_TRUE(CopyDir(DeriveProjectNames(from).dataFolder, DeriveProjectNames(to).dataFolder, false));
         return to;
     }
     // Runs `child` in a forked process and returns its wait status.
@@ -162,14 +185,27 @@ protected:
         return status;
     }
 
-    // The old version (A) saved, the document changed to B and B saved elsewhere,
-    // both loaded back as references.
+    // An undo point of the document as it is, written as the undo command writes one.
+    void WriteUndoPoint(int index)
+    {
+        QDir().mkpath(UndoFolder(PerUser(), index));
+        MP_UI_SetSaveTimeLineMode(0);
+        ASSERT_TRUE(SaveTo(UndoFolder(PerUser(), index) + "/undo.noctaro"));
+        MP_UI_SetSaveTimeLineMode(1);
+    }
+
+    // The old version (A, with one undo point of A) saved, the document changed to
+    // B (two undo points of B) and B saved elsewhere, both loaded back as references.
     void MakeVersions()
     {
         OpenDocument(NoisyImages());
+        WriteUndoPoint(0);
+        host.SetUndoLevel(0);
         ASSERT_TRUE(SaveTo(Work("a.noctaro")));
         oldPixels_ = Loaded(Work("a.noctaro"));
         ASSERT_EQ(oldPixels_.size(), 2u);
+        oldVersion_ = Whole(Work("a.noctaro"));
+        ASSERT_EQ(oldVersion_.second, std::vector<Pixels>{oldPixels_});
         int index = 0;
         for (CExposure* e : host.Series()->m_vecExposures) {
             const size_t n = size_t(e->m_uiWidth) * e->m_uiHeight;
@@ -179,17 +215,30 @@ protected:
                 e->m_psMWeightmap[k] = short(k % (300 + index));
             ++index;
         }
+        WriteUndoPoint(0);
+        WriteUndoPoint(1);
+        // Larger than any pixel file: a full disk can strike the undo copy alone.
+        QByteArray extra(600000, Qt::Uninitialized);
+        uint32_t seed = 7;
+        for (char& c : extra)
+            c = char((seed = seed * 1664525u + 1013904223u) >> 24);
+        ASSERT_TRUE(WriteText(UndoFolder(PerUser(), 1) + "/extra.dat", extra));
+        host.SetUndoLevel(1);
         ASSERT_TRUE(SaveTo(Work("b.noctaro")));
         newPixels_ = Loaded(Work("b.noctaro"));
         ASSERT_EQ(newPixels_.size(), 2u);
         ASSERT_NE(oldPixels_, newPixels_);
+        newVersion_ = Whole(Work("b.noctaro"));
+        ASSERT_EQ(newVersion_.second, (std::vector<Pixels>{newPixels_, newPixels_}));
     }
 
     Pixels oldPixels_, newPixels_;
+    Version oldVersion_, newVersion_;
     int compression_ = 1, threads_ = 1;
 };
 
-// A file-size limit below each file of the save: the pixel files, then the INI too.
+// A file-size limit below each file of the save: an undo point's file only, then
+// the pixel files, then the INI too.
 TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
 {
     MakeVersions();
@@ -216,7 +265,7 @@ TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
         EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the document was marked saved";
         EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "no message naming the project";
         EXPECT_EQ(Files(path), before) << "the old project changed";
-        EXPECT_EQ(Loaded(path), oldPixels_);
+        EXPECT_EQ(Whole(path), oldVersion_);
     }
 }
 
@@ -235,18 +284,19 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
         });
         if (WIFEXITED(status)) { // the save has fewer crash points: it ran through
             EXPECT_EQ(WEXITSTATUS(status), 0);
-            EXPECT_EQ(Loaded(path), newPixels_);
-            EXPECT_EQ(Names(Files(path)), Expected(path, 2));
+            EXPECT_EQ(Whole(path), newVersion_);
+            EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1));
             break;
         }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-        const Pixels found = Loaded(path);
-        EXPECT_TRUE(found == oldPixels_ || found == newPixels_) << "a mix, or a project that does not open";
-        (found == oldPixels_ ? oldSeen : newSeen) += 1;
+        const Version found = Whole(path);
+        EXPECT_TRUE(found == oldVersion_ || found == newVersion_)
+            << "a mix, or a project that does not open with its undo points";
+        (found == oldVersion_ ? oldSeen : newSeen) += 1;
         // The next save removes what the cut-off one left.
         ASSERT_TRUE(SaveTo(path));
-        EXPECT_EQ(Names(Files(path)), Expected(path, 2));
-        EXPECT_EQ(Loaded(path), newPixels_);
+        EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1));
+        EXPECT_EQ(Whole(path), newVersion_);
     }
     // Kills fell before and after the commit point.
     EXPECT_GT(oldSeen, 3);
@@ -259,16 +309,14 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
 TEST_F(ProjectSaveSafety, ProjectStoresEachDataFileOnce)
 {
     MakeVersions();
-    // An undo point of the document as it is, written as the undo command writes one.
-    QDir().mkpath(UndoFolder(PerUser(), 0));
-    MP_UI_SetSaveTimeLineMode(0);
-    ASSERT_TRUE(SaveTo(UndoFolder(PerUser(), 0) + "/undo.noctaro"));
-    MP_UI_SetSaveTimeLineMode(1);
+    WriteUndoPoint(0);
     host.SetUndoLevel(0);
     const QString path = Work("b.noctaro");
-    ASSERT_TRUE(SaveTo(path)); // over itself, now with the undo point
+    ASSERT_TRUE(SaveTo(path)); // over itself, now with one undo point
     const QString data = DeriveProjectNames(path).dataFolder;
-    ASSERT_TRUE(QFileInfo(UndoFolder(data, 0) + "/undo.noctarodata").isDir());
+    QSettings named(path, QSettings::IniFormat);
+    const QString timeline = TimelineParent(named, data);
+    ASSERT_TRUE(QFileInfo(UndoFolder(timeline, 0) + "/undo.noctarodata").isDir());
 
     std::map<QByteArray, QString> contents;
     std::map<ino_t, qint64> stored;
@@ -296,7 +344,7 @@ TEST_F(ProjectSaveSafety, ProjectStoresEachDataFileOnce)
     EXPECT_GT(pixels, 2 * 100000);
     EXPECT_LE(total, pixels + 8192) << "pixel bytes " << pixels << ", stored " << total;
     // The undo point still opens with its own pixels.
-    EXPECT_EQ(Loaded(UndoFolder(data, 0) + "/undo.noctaro"), newPixels_);
+    EXPECT_EQ(Loaded(UndoFolder(timeline, 0) + "/undo.noctaro"), newPixels_);
 }
 
 } // namespace

@@ -161,6 +161,12 @@ protected:
         const QString data = DeriveProjectNames(project).dataFolder;
         return image ? SeriesOps::ImageFilePath(data, i, generation) : SeriesOps::WeightFilePath(data, i, generation);
     }
+    // The folder holding a saved project's undo folders and "timeline.ini".
+    static QString TimelineOf(const QString& project)
+    {
+        QSettings ini(project, QSettings::IniFormat);
+        return TimelineParent(ini, DeriveProjectNames(project).dataFolder);
+    }
     QString SaveAs(const QString& path)
     {
         prompter.files.push_back({path});
@@ -187,7 +193,8 @@ TEST_F(Projects, SaveOpenRoundTripKeepsPixelFilesByteIdentical)
     EXPECT_EQ(IniValue(a, "Version").toInt(), 200);
     EXPECT_EQ(IniValue(a, "SaveMode").toInt(), 8);
     EXPECT_FALSE(QFileInfo::exists(a + ".saving"));
-    EXPECT_EQ(IniValue(Work("first.noctarodata/timeline.ini"), "undolevel").toInt(), -1);
+    EXPECT_TRUE(TimelineOf(a).startsWith(Work("first.noctarodata/timeline")));
+    EXPECT_EQ(IniValue(TimelineOf(a) + "/timeline.ini", "undolevel").toInt(), -1);
 
     host.SetSaveEnabled(false);
     controller.OpenProject(a);
@@ -219,17 +226,19 @@ TEST_F(Projects, UndoFoldersFollowTheUndoLevel)
 {
     OpenDocument(Images(1));
     const QString path = SaveAs(Work("u.noctaro"));
-    const QString data = Work("u.noctarodata");
-    MakeUndoFolders(data, 6, "old");
-    RemoveDir(UndoFolder(data, 4)); // a gap keeps folder 5
+    const QString previous = TimelineOf(path);
+    MakeUndoFolders(previous, 6, "old");
     MakeUndoFolders(PerUser(), 3, "user");
     host.SetUndoLevel(2);
     ASSERT_TRUE(controller.SaveProjectFile());
+    // A new folder for the new version; the old one goes once the new INI is in place.
+    const QString timeline = TimelineOf(path);
+    EXPECT_NE(timeline, previous);
+    EXPECT_FALSE(QFileInfo::exists(previous));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(ReadAll(UndoFolder(data, i) + "/undo.dat"), "user" + QByteArray::number(i));
-    EXPECT_FALSE(QFileInfo::exists(UndoFolder(data, 3)));
-    EXPECT_TRUE(QFileInfo::exists(UndoFolder(data, 5)));
-    EXPECT_EQ(IniValue(data + "/timeline.ini", "undolevel").toInt(), 2);
+        EXPECT_EQ(ReadAll(UndoFolder(timeline, i) + "/undo.dat"), "user" + QByteArray::number(i));
+    EXPECT_FALSE(QFileInfo::exists(UndoFolder(timeline, 3)));
+    EXPECT_EQ(IniValue(timeline + "/timeline.ini", "undolevel").toInt(), 2);
 
     // Reopening copies them back into the per-user folder.
     RemoveDir(UndoFolder(PerUser(), 1));
@@ -241,11 +250,63 @@ TEST_F(Projects, UndoFoldersFollowTheUndoLevel)
     EXPECT_EQ(ReadAll(UndoFolder(PerUser(), 1) + "/undo.dat"), "user1");
 }
 
+// A project saved before the timeline got a folder of its own keeps its undo
+// folders in the data folder: they open as before, and the next save moves the
+// timeline into the folder the new INI names.
+TEST_F(Projects, OlderProjectsKeepTheirUndoFoldersInTheDataFolder)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("o.noctaro"));
+    const QString data = Work("o.noctarodata");
+    RemoveDir(TimelineOf(path));
+    QSettings(path, QSettings::IniFormat).remove(TIMELINE_KEY);
+    MakeUndoFolders(data, 2, "d");
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 1);
+    ASSERT_EQ(TimelineOf(path), data);
+    controller.NewProject();
+    controller.OpenProject(path);
+    ASSERT_NE(host.Series(), nullptr);
+    EXPECT_EQ(host.UndoLevel(), 1);
+    EXPECT_EQ(ReadAll(UndoFolder(PerUser(), 1) + "/undo.dat"), "d1");
+
+    ASSERT_TRUE(controller.SaveProjectFile());
+    const QString timeline = TimelineOf(path);
+    ASSERT_NE(timeline, data);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ReadAll(UndoFolder(timeline, i) + "/undo.dat"), "d" + QByteArray::number(i));
+        EXPECT_FALSE(QFileInfo::exists(UndoFolder(data, i)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(data + "/timeline.ini"));
+    EXPECT_EQ(IniValue(timeline + "/timeline.ini", "undolevel").toInt(), 1);
+}
+
+// The INI names its timeline folder; any other name leads nowhere.
+TEST_F(Projects, TimelineFolderNamedByTheIni)
+{
+    const QString ini = Work("t.ini");
+    const struct {
+        const char* value; // null: no key
+        const char* parent;
+    } cases[] = {
+        {nullptr, "/d"},        {"timeline7", "/d/timeline7"}, {"timeline4294967295", "/d/timeline4294967295"},
+        {"", ""},               {"timeline0", ""},             {"../timeline7", ""},
+        {"timeline7/..", ""},   {"temp1", ""},                 {"timeline12345678901", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(none)");
+        QFile::remove(ini);
+        QSettings settings(ini, QSettings::IniFormat);
+        if (c.value)
+            settings.setValue(TIMELINE_KEY, c.value);
+        EXPECT_EQ(TimelineParent(settings, "/d"), QString(c.parent));
+    }
+}
+
 TEST_F(Projects, StoredUndoLevelIsBoundedByTheFoldersThatExist)
 {
     OpenDocument(Images(1));
     const QString path = SaveAs(Work("b.noctaro"));
-    const QString data = Work("b.noctarodata");
+    const QString data = TimelineOf(path);
     MakeUndoFolders(data, 2, "d");
     QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 40000);
     controller.NewProject();
@@ -263,7 +324,7 @@ TEST_F(Projects, OpeningCopiesNoLinkedFolderIntoThePerUserFolder)
 {
     OpenDocument(Images(1));
     const QString path = SaveAs(Work("h.noctaro"));
-    const QString data = Work("h.noctarodata");
+    const QString data = TimelineOf(path);
     MakeUndoFolders(data, 1, "d");
     QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 0);
     QDir().mkpath(Work("private"));
@@ -282,13 +343,15 @@ TEST_F(Projects, OpeningCopiesNoLinkedFolderIntoThePerUserFolder)
 TEST_F(Projects, TimelineOptionOffLeavesUndoFoldersAlone)
 {
     OpenDocument(Images(1));
-    SaveAs(Work("t.noctaro"));
-    MakeUndoFolders(Work("t.noctarodata"), 2, "keep");
+    const QString path = SaveAs(Work("t.noctaro"));
+    const QString timeline = TimelineOf(path);
+    MakeUndoFolders(timeline, 2, "keep");
     MP_UI_SetSaveTimeLineMode(0);
     host.SetUndoLevel(-1);
     ASSERT_TRUE(controller.SaveProjectFile());
-    EXPECT_TRUE(QFileInfo::exists(UndoFolder(Work("t.noctarodata"), 1)));
-    EXPECT_EQ(IniValue(Work("t.noctarodata/timeline.ini"), "undolevel").toInt(), -1);
+    EXPECT_EQ(TimelineOf(path), timeline);
+    EXPECT_TRUE(QFileInfo::exists(UndoFolder(timeline, 1)));
+    EXPECT_EQ(IniValue(timeline + "/timeline.ini", "undolevel").toInt(), -1);
 }
 
 TEST_F(Projects, ADataFolderThatCannotBeMadeIsReportedAndChangesNothing)

@@ -4,7 +4,9 @@
 // files beside the old ones (the series under a new generation number), the INI
 // is written under a temporary name and synced, and renaming it over the old INI
 // is the one step that makes the new version the project; only then are the old
-// generation's files removed. A failure of any part keeps the old project whole
+// generation's files removed. The undo folders and "timeline.ini" go the same
+// way: into a folder named after the new generation, which only the new INI
+// names. A failure of any part keeps the old project whole
 // and the document unsaved; what a cut-off save left is removed at the next save
 // of the same project. Opening checks the chosen project before the open document
 // is closed, and the save question counts "Ja" as answered only when the save
@@ -21,6 +23,7 @@
 #include "pipeline/filecommit.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -42,8 +45,8 @@ QString SavingPath(const QString& path) { return path + ".saving"; }
 
 // Removes what a cut-off save of the project at `path` left: the temporary INI,
 // the lock files QSettings keeps beside the files it writes, and the pixel files
-// the project on disk does not name. When that project cannot be read, its
-// pixel files are all kept: the next successful save sorts them out.
+// and timeline folders the project on disk does not name. When that project
+// cannot be read, its files are all kept: the next successful save sorts them out.
 void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
 {
     for (const QString& file : {SavingPath(path), SavingPath(path) + ".lock", path + ".lock", path + ".tmp",
@@ -57,8 +60,32 @@ void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
         QSettings current(path, QSettings::IniFormat);
         if (current.status() != QSettings::NoError || !SeriesOps::StoredGeneration(current, committed))
             return;
+        RemoveTimelinesExcept(current, dataFolder);
     }
     SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
+}
+
+// The timeline key of the project on disk, carried into a save that writes no
+// timeline of its own; invalid when there is none (or an older layout).
+QVariant CommittedTimelineKey(const QString& path)
+{
+    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr))
+        return {};
+    return QSettings(path, QSettings::IniFormat).value(TIMELINE_KEY);
+}
+
+// Every file and folder below `folder` (and the folder itself) flushed to disk.
+bool SyncTree(const QString& folder)
+{
+    bool ok = FileCommit::SyncFolder(folder);
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo entry(it.next());
+        if (!entry.isSymLink())
+            ok = (entry.isDir() ? FileCommit::SyncFolder(entry.filePath()) : FileCommit::SyncFile(entry.filePath())) && ok;
+    }
+    return ok;
 }
 
 bool SameContent(const QString& a, const QString& b)
@@ -79,7 +106,7 @@ bool SameContent(const QString& a, const QString& b)
 // a second name of that file (a hard link), so the project stores it once.
 // Nothing writes into a pixel file after it is made, so the names never part.
 // Where links are not supported the copy stays.
-void ShareEqualPixelFiles(const QString& dataFolder, unsigned generation, int level)
+void ShareEqualPixelFiles(const QString& dataFolder, const QString& timeline, unsigned generation, int level)
 {
     QStringList own;
     for (int i = 0; i < CExposureSeries::MAX_EXPOSURES; ++i)
@@ -88,7 +115,7 @@ void ShareEqualPixelFiles(const QString& dataFolder, unsigned generation, int le
             if (QFileInfo(path).isFile())
                 own << path;
     for (int i = 0; i <= level; ++i) {
-        const QString undoData = UndoFolder(dataFolder, i) + "/undo" + DATA_EXTENSION;
+        const QString undoData = UndoFolder(timeline, i) + "/undo" + DATA_EXTENSION;
         for (const QFileInfo& copy : QDir(undoData).entryInfoList({"CMap*.dat", "MWMap*.dat"}, QDir::Files)) {
             for (const QString& original : own) {
                 if (QFileInfo(original).size() != copy.size() || !SameContent(original, copy.filePath()))
@@ -102,6 +129,27 @@ void ShareEqualPixelFiles(const QString& dataFolder, unsigned generation, int le
             }
         }
     }
+}
+
+// Copies the per-user undo folders 0..level and "timeline.ini" into `timeline`, a
+// folder no project on disk names yet, and flushes them; false when any part failed.
+bool StageTimeline(const QString& perUser, const QString& dataFolder, const QString& timeline, unsigned generation,
+                   int level)
+{
+    RemoveDir(timeline);
+    if (!QDir().mkpath(timeline))
+        return false;
+    const int failed = TransferUndoFolders(perUser, timeline, level, kSaveCategory, 0.75f, 0.25f);
+    ShareEqualPixelFiles(dataFolder, timeline, generation, level);
+    bool written = false;
+    {
+        QSettings file(timeline + "/timeline.ini", QSettings::IniFormat);
+        file.setValue("undolevel", level);
+        file.sync();
+        written = file.status() == QSettings::NoError;
+    }
+    FileCommit::CrashPoint();
+    return failed == 0 && written && SyncTree(timeline) && FileCommit::SyncFolder(dataFolder);
 }
 } // namespace
 
@@ -253,6 +301,8 @@ bool CDocumentController::SaveProjectFile()
     }
     RemoveSaveLeftovers(path, names.dataFolder);
     const QString temporary = SavingPath(path);
+    const bool withTimeline = MP_UI_GetSaveTimeLineMode() != 0;
+    const QVariant keptTimeline = withTimeline ? QVariant() : CommittedTimelineKey(path);
     bool written = false;
     unsigned generation = 0;
     {
@@ -262,45 +312,43 @@ bool CDocumentController::SaveProjectFile()
         settings.setValue("PostProcessing", m_Host.PostProcessingView());
         settings.setValue("SaveMode", 8);
         settings.setValue("IsActualProjectUndo", m_Host.UndoSaveFlag());
-        written = IProject::Save(settings, names.dataFolder);
+        written = IProject::Save(settings, names.dataFolder) && SeriesOps::StoredGeneration(settings, generation);
+        if (withTimeline)
+            settings.setValue(TIMELINE_KEY, TimelineFolderName(generation));
+        else if (keptTimeline.isValid())
+            settings.setValue(TIMELINE_KEY, keptTimeline);
         settings.sync();
-        written = written && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile() &&
-                  SeriesOps::StoredGeneration(settings, generation);
+        written = written && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile();
     }
     FileCommit::CrashPoint();
+    const QString timeline = names.dataFolder + "/" + TimelineFolderName(generation);
+    if (written && withTimeline &&
+        !StageTimeline(m_Host.PerUserFolder(), names.dataFolder, timeline, generation, m_Host.UndoLevel())) {
+        ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
+                           tr("Undo-Stufen konnten nicht kopiert werden"));
+        written = false;
+    }
     if (!written || !FileCommit::SyncFile(temporary)) {
+        if (withTimeline)
+            RemoveDir(timeline);
         // Nothing names the new files yet: removing them leaves the old project as it was.
         RemoveSaveLeftovers(path, names.dataFolder);
         ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
                            tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
         return false;
     }
-    if (MP_UI_GetSaveTimeLineMode() != 0) {
-        const int level = m_Host.UndoLevel();
-        const int failed = TransferUndoFolders(m_Host.PerUserFolder(), names.dataFolder, level, kSaveCategory, 0.75f,
-                                               0.25f);
-        if (failed > 0)
-            ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
-                               tr("Undo-Stufen konnten nicht kopiert werden"));
-        RemoveStaleUndoFolders(names.dataFolder, level);
-        ShareEqualPixelFiles(names.dataFolder, generation, level);
-        QSettings timeline(names.dataFolder + "/timeline.ini", QSettings::IniFormat);
-        timeline.setValue("undolevel", level);
-        timeline.sync();
-        if (timeline.status() != QSettings::NoError)
-            ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + "/timeline.ini " +
-                               tr("konnte nicht erstellt werden"));
-    }
     // The commit point: rename() puts the new INI in place in one step, so a reader
     // sees the old project or the new one.
     if (!FileCommit::Replace(temporary, path)) {
+        if (withTimeline)
+            RemoveDir(timeline);
         RemoveSaveLeftovers(path, names.dataFolder);
         ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
                            tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
         return false;
     }
     FileCommit::SyncFolder(names.folder);
-    SeriesOps::RemovePixelFilesExcept(names.dataFolder, generation);
+    RemoveSaveLeftovers(path, names.dataFolder); // now the old generation's files
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
     progress.reset();
     m_Host.SetSaveEnabled(false);
@@ -412,8 +460,9 @@ void CDocumentController::OpenProjectFile()
     }
     m_Host.PostLoad(true, postProcessing, false);
     m_Host.SetSaveEnabled(false);
-    if (QFileInfo(names.dataFolder + "/timeline.ini").isFile()) {
-        const int level = ReadBoundedUndoLevel(names.dataFolder);
+    const QString timeline = TimelineParent(settings, names.dataFolder);
+    if (!timeline.isEmpty() && QFileInfo(timeline + "/timeline.ini").isFile()) {
+        const int level = ReadBoundedUndoLevel(timeline);
         m_Host.SetUndoLevel(level);
         if (level >= 0) {
             {
@@ -421,10 +470,10 @@ void CDocumentController::OpenProjectFile()
                 HDRProgressThread::OpenCategory(kUndoCategory);
                 HDRProgressThread::SetTitle(tr("Undo recovery"));
                 HDRProgressThread::AddMessage(kUndoCategory, 0.0f);
-                TransferUndoFolders(names.dataFolder, m_Host.PerUserFolder(), level, kUndoCategory, 0.0f, 0.8f);
+                TransferUndoFolders(timeline, m_Host.PerUserFolder(), level, kUndoCategory, 0.0f, 0.8f);
                 HDRProgressThread::AddMessage(kUndoCategory, 1.0f);
             }
-            m_Host.RestoreTimeline(names.dataFolder, level);
+            m_Host.RestoreTimeline(timeline, level);
         }
     }
     m_Host.UpdateWindowTitle();

@@ -5,11 +5,13 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "model/seriesops.h"
+#include "pipeline/filecommit.h"
 #include "pipeline/userfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <cmath>
 #include <iostream>
@@ -223,22 +225,52 @@ int TransferUndoFolders(const QString& fromParent, const QString& toParent, int 
         const QString source = UndoFolder(fromParent, i);
         const QString destination = UndoFolder(toParent, i);
         std::cout << "copyDir: " << source.toStdString() << " -> " << destination.toStdString() << std::endl;
+        FileCommit::CrashPoint();
         RemoveDir(destination);
         if (!CopyDir(source, destination, true))
             ++failed;
+        FileCommit::CrashPoint();
         HDRProgressThread::AddMessage(quint32(category), start + range * float(i + 1) / float(level + 1));
     }
     return failed;
 }
 
-void RemoveStaleUndoFolders(const QString& dataFolder, int level)
+namespace {
+const QRegularExpression kTimelineFolder(QStringLiteral("^timeline[1-9][0-9]{0,9}$"));
+const QRegularExpression kUndoFolder(QStringLiteral("^temp[0-9]+$"));
+
+void RemoveFolders(const QString& parent, const QRegularExpression& pattern, const QString& keep)
 {
-    for (int i = level + 1; i <= MAX_UNDO_INDEX; ++i) {
-        const QString folder = UndoFolder(dataFolder, i);
-        if (!QFileInfo(folder).isDir())
-            break;
-        std::cout << "removeDir: " << folder.toStdString() << std::endl;
-        RemoveDir(folder);
+    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (name == keep || !pattern.match(name).hasMatch())
+            continue;
+        std::cout << "removeDir: " << parent.toStdString() << "/" << name.toStdString() << std::endl;
+        FileCommit::CrashPoint();
+        RemoveDir(parent + "/" + name);
+    }
+}
+} // namespace
+
+QString TimelineFolderName(unsigned generation) { return QStringLiteral("timeline%1").arg(generation); }
+
+QString TimelineParent(QSettings& ini, const QString& dataFolder)
+{
+    if (!ini.contains(TIMELINE_KEY))
+        return dataFolder;
+    const QString name = ini.value(TIMELINE_KEY).toString();
+    return kTimelineFolder.match(name).hasMatch() ? dataFolder + "/" + name : QString();
+}
+
+void RemoveTimelinesExcept(QSettings& ini, const QString& dataFolder)
+{
+    const QString parent = TimelineParent(ini, dataFolder);
+    RemoveFolders(dataFolder, kTimelineFolder, QFileInfo(parent).fileName());
+    if (parent == dataFolder)
+        return;
+    RemoveFolders(dataFolder, kUndoFolder, QString());
+    if (QFileInfo(dataFolder + "/timeline.ini").isFile()) {
+        FileCommit::CrashPoint();
+        QFile::remove(dataFolder + "/timeline.ini");
     }
 }
 

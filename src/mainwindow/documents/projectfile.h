@@ -5,7 +5,8 @@
 //
 // A project is an INI file ("name.noctaro") and a data folder beside it
 // ("name.noctarodata") with the series' pixel files, changed presets and,
-// optionally, the undo folders "temp%d" with "timeline.ini".
+// optionally, the undo folders "temp%d" with "timeline.ini" (in a subfolder the
+// INI names, or in the data folder itself for older projects).
 #pragma once
 
 #include <QString>
@@ -63,8 +64,17 @@ bool RemoveDir(const QString& path);
 // in `category`. Returns the number of folders that failed to copy.
 int TransferUndoFolders(const QString& fromParent, const QString& toParent, int level, int category, float start,
                         float range);
-// Removes the data folder's undo folders above `level` up to the first gap.
-void RemoveStaleUndoFolders(const QString& dataFolder, int level);
+// The project INI key naming the data folder's subfolder ("timeline<generation>")
+// that holds the project's undo folders and "timeline.ini". A project saved
+// before the key existed keeps them in the data folder itself.
+constexpr const char* TIMELINE_KEY = "Timeline";
+QString TimelineFolderName(unsigned generation);
+// The folder holding the undo folders and "timeline.ini" of the project read
+// into `ini`; empty when the key is empty or not a name a save writes.
+QString TimelineParent(QSettings& ini, const QString& dataFolder);
+// Removes the timeline folders the project read into `ini` does not name and,
+// when it names one, the undo folders and "timeline.ini" of the older layout.
+void RemoveTimelinesExcept(QSettings& ini, const QString& dataFolder);
 // The "undolevel" of a data folder's "timeline.ini" (0 when the key is missing),
 // bounded by the undo folders 0..n that exist in the data folder (-1 when none).
 int ReadBoundedUndoLevel(const QString& dataFolder);
