@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -125,8 +126,20 @@ QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* o
     QFile file;
     if (!OpenRegular(file, path, cap, reason))
         return QByteArray();
-    // The file may have grown since the check: never read past the cap.
-    QByteArray data = cap >= 0 ? file.read(cap + 1) : file.readAll();
+    // The file may have grown since the check: never read past the cap. Read in
+    // pieces: one read of the cap would reserve the whole cap for a small file.
+    QByteArray data;
+    if (cap < 0) {
+        data = file.readAll();
+    } else {
+        constexpr qint64 piece = 1 << 16;
+        while (data.size() <= cap) {
+            const QByteArray more = file.read(std::min(piece, cap + 1 - data.size()));
+            if (more.isEmpty())
+                break;
+            data += more;
+        }
+    }
     if (cap >= 0 && data.size() > cap) {
         if (reason)
             *reason = Reason(ECheck::TooLarge, cap);
