@@ -294,7 +294,8 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
     }
     const auto* src = reinterpret_cast<const uint16_t*>(source);
     bool cancelled = MP_runDeNoiseLumStage(W, H, src, denoised, work, params,
-                                           MP_DeNoiseLumSetup{kMaskSplineRow, kMaskLayerRow, kMaskGeometryRow,
+                                           MP_DeNoiseLumSetup{MaskDeNoiseLumHDRows::Sharpness, MaskDeNoiseLumHDRows::Quality,
+                                                              kMaskSplineRow, kMaskLayerRow, kMaskGeometryRow,
                                                               MP_LumQuality::HD, 1});
     std::free(work);
     auto* lumpic = static_cast<uint16_t*>(std::malloc(npix * 2));
