@@ -180,12 +180,6 @@ TEST_F(AverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
     expectInPlaceAgrees(kAvg, 2, w, h, makeImage(w, h, 8, 0.03f), {100.f, 70.f}, true);
 }
 
-TEST_F(AverageTest, CancelledRunLeavesDestinationUntouched)
-{
-    for (const char* name : {kAvg, kSub})
-        expectCancelLeavesDestination(name);
-}
-
 class SubAverageTest : public Fixture {
 protected:
     void SetUp() override

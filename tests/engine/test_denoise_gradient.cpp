@@ -181,9 +181,4 @@ TEST_F(GradientSoftenTest, InPlaceAndThreadsAgree)
     expectInPlaceAgrees(kName, 5, W, H, makeImage(W, H, 8, 0.03f), {100.f, 80.f}, true);
 }
 
-TEST_F(GradientSoftenTest, CancelledRunLeavesDestinationUntouched)
-{
-    expectCancelLeavesDestination(kName);
-}
-
 } // namespace

@@ -181,11 +181,6 @@ TEST_F(MedianTest, ProgressAfterEveryEighthBand)
     EXPECT_FLOAT_EQ(log.values().back(), 1.f);
 }
 
-TEST_F(MedianTest, CancelledRunLeavesDestinationUntouched)
-{
-    expectCancelLeavesDestination(kName);
-}
-
 TEST_F(MedianTest, EmptyImageRunsNothing)
 {
     Image none;

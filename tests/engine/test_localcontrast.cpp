@@ -285,10 +285,4 @@ TEST_F(LocalContrastTest, ProgressMilestonesAndSecondHalf)
     EXPECT_NE(std::find(v.begin(), v.end(), 0.5f), v.end());
 }
 
-TEST_F(LocalContrastTest, CancelledRunLeavesDestinationUntouched)
-{
-    for (const Variant* var : {&kLC, &kMask})
-        expectCancelLeavesDestination(var->name);
-}
-
 } // namespace

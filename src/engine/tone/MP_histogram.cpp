@@ -40,6 +40,10 @@ int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* sour
     int64_t H[kBins];
     if (!MP_sampledLuminanceHistogram(source, width, height, params, H))
         return MP_OUTOFMEMORY;
+    // Dropped histogram tasks read as an empty histogram, which would copy the
+    // source over the destination: a pending cancel leaves the destination alone.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return MP_SUCCESS;
     // Only bins 10 .. 16374 count: the extremes would pull every knot.
     static_assert(kBins > 16374, "bins");
     int64_t C[kBins] = {};
@@ -62,7 +66,7 @@ int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* sour
                         0.8f + (0.8f - N(13107)) * (-0.35f * s),
                         1.f};
     // The knots and the combo stay in the caller's record on purpose: callers read them.
-    setKnots(*params, 0, y);
+    setKnots(*params, GradationLagrangeRows::Curve, y);
     float* combo = params->p[HistogramEqualizeRows::Layer];
     combo[0] = float(int32_t(combo[0]));
     combo[1] = combo[1] * 0.01f * 100.f;

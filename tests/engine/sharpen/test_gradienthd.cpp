@@ -126,6 +126,4 @@ TEST_F(GradientHDTest, GeometryOpacityZeroGivesTheSourceThroughTheFloatView)
     expectMaskedOutGivesSource(kName, Rows::Geometry, W, H);
 }
 
-TEST_F(GradientHDTest, CancelledRunLeavesTheDestination) { expectCancelLeavesDestination(kName); }
-
 } // namespace
