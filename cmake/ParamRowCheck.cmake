@@ -1,10 +1,12 @@
-# Checks that the engine reads parameter rows by their declared names, never by
-# a bare number. Usage: cmake -DSRC_DIR=<engine tree> -P ParamRowCheck.cmake
+# Checks that the engine reads parameter rows by their declared names through the
+# row accessors, never by a bare number.
+# Usage: cmake -DSRC_DIR=<engine tree> -P ParamRowCheck.cmake
 #
 # A row number may stand only in the declarations (MP_paramrows.def, the
 # accessors of MP_paramrows.h, the kernel table MP_kernels.def). Everywhere else
 # below SRC_DIR a line (comments removed) fails when it
-#   - indexes the record's rows with a number:        params->p[2][0], q.p[3]
+#   - reaches the record's rows without MP_row or MP_value: params->p[2][0],
+#     q.p[Rows::Mask] (so a number cannot hide behind the member either)
 #   - hands a number to a row accessor:               MP_value(params, 0), MP_row(p, 4)
 #   - hands a number as the row of a row helper:      MP_needsFullWorker(&p, 6),
 #     MP_readLayerCombo(p, 3), MP_calcPrepareGeometry(W, H, 7, p),
@@ -24,7 +26,7 @@ set(DECLARATIONS MP_paramrows.def MP_paramrows.h MP_kernels.def)
 set(N "[ \t]*[0-9]+[ \t]*")
 set(ARG "[^,()]+")
 set(RULES
-  "the record's rows indexed by a number|(\\.|->)p\\[${N}\\]"
+  "the record's rows reached without MP_row or MP_value|(\\.|->)p\\[[^]]"
   "a row accessor given a number|MP_(row|value)\\(${ARG},${N}\\)"
   "a row helper given a number|MP_(needsFullWorker|readLayerCombo)\\(${ARG},${N}\\)"
   "a row helper given a number|MP_calcPrepareGeometry\\(${ARG},${ARG},${N},"

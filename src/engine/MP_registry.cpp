@@ -165,7 +165,7 @@ int32_t truncToInt(float v)
 
 float p(const MP_Params* params, int row, int index = 0)
 {
-    return params ? params->p[row][index] : 0.f;
+    return params ? MP_row(params, row)[index] : 0.f;
 }
 
 bool atMost(const MP_Params* params, int row, float bound) { return p(params, row) <= bound; }

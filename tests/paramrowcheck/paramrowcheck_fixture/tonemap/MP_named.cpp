@@ -4,5 +4,5 @@ float Named(MP_Params* params)
 {
     const int32_t row = 0; // the cleared default of a row variable
     uint16_t* p = nullptr; // a pixel's channels are no parameter rows
-    return MP_value(params, TMfattalRows::Strength) + params->p[TMfattalRows::Radius][0] + p[2] + row;
+    return MP_value(params, TMfattalRows::Strength) + MP_row(params, TMfattalRows::Radius)[1] + p[2] + row;
 }
