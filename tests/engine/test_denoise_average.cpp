@@ -169,11 +169,6 @@ TEST_F(AverageTest, EqualLuminanceNeighboursGiveTheFullMean)
     }
 }
 
-TEST_F(AverageTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kAvg, 3, 21, 13);
-}
-
 TEST_F(AverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
 {
     const int w = 53, h = 600;

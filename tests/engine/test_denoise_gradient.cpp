@@ -170,11 +170,6 @@ TEST_F(GradientSoftenTest, RadiusIsCapped)
     EXPECT_EQ(run(kName, 120, 110, src), a);
 }
 
-TEST_F(GradientSoftenTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kName, 6, 50, 30, 0.04f);
-}
-
 TEST_F(GradientSoftenTest, InPlaceAndThreadsAgree)
 {
     const int W = 120, H = 500;

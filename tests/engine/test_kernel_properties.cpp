@@ -3,8 +3,8 @@
 //   Cancel        a run with a pending cancel request reports success and leaves
 //                 its destination (and its source) as they were;
 //   MaskedOut     with every pixel outside the selective areas (geometry opacity
-//                 0), the run gives its source (exactly, or through the float
-//                 view of a sample, as a pixel of mask 0 comes out of a float worker);
+//                 0), the run gives its source: exactly, or all of it through the
+//                 float view of a sample, as a pixel of mask 0 comes out of a float worker;
 //   InPlace       one buffer as source and destination gives what a separate
 //                 destination gives, on one task and on eight, and a separate run
 //                 leaves its source alone and reports success or lack of memory;
@@ -133,14 +133,10 @@ TEST_P(KernelProperties, ZeroGeometryOpacityGivesTheSource)
     const Image src = testImage(5);
     Image in = src, out = src;
     ASSERT_EQ(run(name(), in, out, p), 0);
-    size_t wrong = 0, first = 0;
-    for (size_t i = out.size(); i-- > 0;)
-        if (out[i] != src[i] && out[i] != enginetest::floatView(src[i])) {
-            ++wrong;
-            first = i;
-        }
-    EXPECT_EQ(wrong, 0u) << "masked-out samples that are not the source, the first at " << first << ": "
-                         << out[first] << " for " << src[first];
+    // Integer workers give the source itself, float workers its float view.
+    if (out != src) {
+        EXPECT_EQ(out, enginetest::floatView(src)) << "masked-out pixels are neither the source nor its float view";
+    }
 }
 
 TEST_P(KernelProperties, InPlaceEqualsOutOfPlace)

@@ -256,11 +256,6 @@ TEST_F(LocalContrastTest, ResultDoesNotDependOnAnEarlierKernel)
     EXPECT_EQ(run(kLC.name, 70, 50, src), a);
 }
 
-TEST_F(LocalContrastTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kLC.name, 4, 50, 30, 0.04f);
-}
-
 TEST_F(LocalContrastTest, InPlaceAndThreadsAgree)
 {
     const int W = 130, H = 600;
