@@ -43,10 +43,13 @@ const Exception kExceptions[] = {
      "one serial pass over the rows that finishes despite a cancel request, as its own test asks"},
     {"MP_calcPixelDitherFS", Property::Cancel,
      "a serial error-diffusion pass on the calling thread with no task to drop: it finishes as C64 does"},
+    // The selective areas act inside the stage, before the detail-mask blend: that
+    // blend mixes the source with the stage's float view sample by sample, and the
+    // mask display (on in this record) takes a pixel through the float view again.
     {"MP_calcPixelMaskDeNoiseLumHD", Property::MaskedOut,
-     "the mask display (on in this record) takes a masked-out pixel through the float view a second time"},
+     "masked-out samples are the source or its float view, one by one, after the detail-mask blend"},
     {"MP_calcPixelMaskHDLumSharpen", Property::MaskedOut,
-     "the mask display (on in this record) takes a masked-out pixel through the float view a second time"},
+     "masked-out samples are the source or its float view, one by one, after the detail-mask blend"},
 };
 
 bool excepted(const std::string& kernel, Property property)
