@@ -20,6 +20,7 @@
 #include <QSettings>
 
 #include <csignal>
+#include <iostream>
 #include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -352,10 +353,12 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
 {
     MakeVersions();
     int oldSeen = 0, newSeen = 0;
+    QStringList table{"crash point | project opens as | left over until the next save"};
     for (int point = 1;; ++point) {
         SCOPED_TRACE(point);
         ASSERT_LT(point, 400) << "the save never ran to its end";
         const QString path = CopyProject(Work("a.noctaro"), QString("kill%1").arg(point));
+        const QStringList before = Names(Files(path));
         const int status = InChild([&] {
             g_killAt = point;
             FileCommit::SetCrashPointHook(&KillAtPoint);
@@ -372,11 +375,21 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
         EXPECT_TRUE(found == oldVersion_ || found == newVersion_)
             << "a mix, or a project that does not open with its undo points";
         (found == oldVersion_ ? oldSeen : newSeen) += 1;
+        // What the cut-off save left beside the project that opens, for the table.
+        const QStringList whole = found == oldVersion_ ? before : Expected(path, 2, 1, newCopies_);
+        QStringList left;
+        for (const QString& name : Names(Files(path)))
+            if (!whole.contains(name))
+                left << QString(name).replace(QString("kill%1").arg(point), "P").section('/', 0, 1);
+        left.removeDuplicates();
+        table << QString("%1 | %2 | %3").arg(point, 3).arg(found == oldVersion_ ? "old" : "new", -3)
+                     .arg(left.isEmpty() ? "-" : left.join(", "));
         // The next save removes what the cut-off one left.
         ASSERT_TRUE(SaveTo(path));
         EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1, newCopies_));
         EXPECT_EQ(Whole(path), newVersion_);
     }
+    std::cout << table.join("\n").toStdString() << std::endl;
     // Kills fell before and after the commit point.
     EXPECT_GT(oldSeen, 3);
     EXPECT_GT(newSeen, 0);
