@@ -395,6 +395,29 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
     EXPECT_GT(newSeen, 0);
 }
 
+// A project of the older layout keeps its preset copies in the data folder
+// itself and names no folder for them: it opens whole, and a save over it puts
+// the new copies into their folder and removes the old ones.
+TEST_F(ProjectSaveSafety, AnOlderLayoutOpensWithItsCopiesAndASaveOverItMovesThem)
+{
+    MakeVersions();
+    const QString path = CopyProject(Work("a.noctaro"), "older");
+    const QString data = DeriveProjectNames(path).dataFolder;
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        const QString copies = PresetFiles::ProjectCopyFolder(ini, data);
+        ASSERT_NE(copies, data);
+        for (const QString& copy : QDir(copies).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::rename(copies + "/" + copy, data + "/" + copy));
+        ASSERT_TRUE(QDir(copies).removeRecursively());
+        ini.remove(PresetFiles::PROJECT_COPIES_KEY);
+    }
+    EXPECT_EQ(Whole(path), oldVersion_);
+    ASSERT_TRUE(SaveTo(path));
+    EXPECT_EQ(Whole(path), newVersion_);
+    EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1, newCopies_));
+}
+
 // Each data file is stored once: an undo point of an unchanged series holds the
 // same pixel files as the project, and the project keeps one copy of each (equal
 // files under several names share their storage).
