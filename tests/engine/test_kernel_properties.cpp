@@ -95,7 +95,9 @@ int declaredRow(const std::string& name, MP_RowKind kind)
     return -1;
 }
 
-class KernelProperties : public ::testing::TestWithParam<const char*> {
+// One test per property over every host, as the kernel hashes run: one process
+// each rather than one for every host and property.
+class KernelProperties : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::StartEngine(8, "/tmp/textures/"); }
     void SetUp() override
@@ -105,99 +107,106 @@ protected:
     }
     void TearDown() override { MP_UI_SetIsCalculatingCancelRequest(0); }
 
-    std::string name() const { return GetParam(); }
-    bool skip(Property property) const { return excepted(name(), property); }
+    // Runs `check` for every host that is no named exception of `property`.
+    template <class Check>
+    void forEachHost(Property property, Check check)
+    {
+        for (const char* host : testsupport::KernelsWithHost()) {
+            const std::string name = host;
+            if (excepted(name, property))
+                continue;
+            SCOPED_TRACE(name);
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            MP_UI_SetIdealThreadCount(8);
+            check(name);
+        }
+    }
     enginetest::KeepRunSettings keep;
 };
 
-TEST_P(KernelProperties, CancelLeavesTheDestination)
+TEST_F(KernelProperties, CancelLeavesTheDestination)
 {
-    if (skip(Property::Cancel))
-        GTEST_SKIP() << "named exception";
-    const Image src = testImage(3), before = testImage(4);
-    Image in = src, out = before;
-    MP_UI_SetIsCalculatingCancelRequest(1);
-    const int r = run(name(), in, out, recordFor(name()));
-    MP_UI_SetIsCalculatingCancelRequest(0);
-    EXPECT_EQ(r, 0);
-    EXPECT_EQ(in, src) << "the source was written";
-    EXPECT_EQ(out, before) << "the destination was written";
-}
-
-TEST_P(KernelProperties, ZeroGeometryOpacityGivesTheSource)
-{
-    const int g = MP_UI_getKernelGeometryIndex(GetParam());
-    if (g < 0)
-        GTEST_SKIP() << "no geometry row";
-    if (skip(Property::MaskedOut))
-        GTEST_SKIP() << "named exception";
-    MP_Params p = recordFor(name());
-    enginetest::setGeometrySet(p, g, 0, 2, 0.5f, 0.5f, 1.f, 1.f); // subtractive over the whole image
-    const Image src = testImage(5);
-    Image in = src, out = src;
-    ASSERT_EQ(run(name(), in, out, p), 0);
-    // Integer workers give the source itself, float workers its float view.
-    if (out != src) {
-        EXPECT_EQ(out, enginetest::floatView(src)) << "masked-out pixels are neither the source nor its float view";
-    }
-}
-
-TEST_P(KernelProperties, InPlaceEqualsOutOfPlace)
-{
-    if (skip(Property::InPlace))
-        GTEST_SKIP() << "named exception";
-    // The HDR weighting drivers write a one-channel map into their destination:
-    // they are held to a clean source and a result code only.
-    const bool imageOut = !testsupport::WritesOneChannelMap(GetParam());
-    for (int threads : {1, 8}) {
-        SCOPED_TRACE(threads);
-        MP_UI_SetIdealThreadCount(threads);
-        const Image src = testImage(6);
-        // The destination starts as a copy of the image, as in the pipeline
-        // (original-blend kernels read it as their second input).
-        Image in = src, out = src;
-        const int r = run(name(), in, out, recordFor(name()));
-        EXPECT_TRUE(r == 0 || r == -1) << r;
+    forEachHost(Property::Cancel, [](const std::string& name) {
+        const Image src = testImage(3), before = testImage(4);
+        Image in = src, out = before;
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        const int r = run(name, in, out, recordFor(name));
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(r, 0);
         EXPECT_EQ(in, src) << "the source was written";
-        if (!imageOut)
-            continue;
-        Image same = src;
-        const int r2 = run(name(), same, same, recordFor(name()));
-        EXPECT_TRUE(r2 == 0 || r2 == -1) << r2;
-        if (r == 0 && r2 == 0) {
-            EXPECT_EQ(same, out) << "in place differs from out of place";
-        }
-    }
+        EXPECT_EQ(out, before) << "the destination was written";
+    });
 }
 
-TEST_P(KernelProperties, OneThreadEqualsAll)
+TEST_F(KernelProperties, ZeroGeometryOpacityGivesTheSource)
 {
-    if (skip(Property::Threads))
-        GTEST_SKIP() << "named exception";
-    std::vector<MP_Params> records{recordFor(name())};
-    const int layer = declaredRow(name(), MP_RowKind::Combo);
-    if (layer >= 0) {
-        records.push_back(records.front());
-        MP_row(records.back(), layer)[0] = 0.f;
-        MP_row(records.back(), layer)[1] = 50.f;
-    }
-    for (size_t k = 0; k < records.size(); ++k) {
-        SCOPED_TRACE(k ? "layer at 50 %" : "plain record");
-        Image results[2];
-        for (int t = 0; t < 2; ++t) {
-            MP_UI_SetIdealThreadCount(t ? 8 : 1);
-            Image in = testImage(7);
-            results[t] = in;
-            ASSERT_EQ(run(name(), in, results[t], records[k]), 0);
+    forEachHost(Property::MaskedOut, [](const std::string& name) {
+        const int g = MP_UI_getKernelGeometryIndex(name.c_str());
+        if (g < 0)
+            return; // no geometry row
+        MP_Params p = recordFor(name);
+        enginetest::setGeometrySet(p, g, 0, 2, 0.5f, 0.5f, 1.f, 1.f); // subtractive over the whole image
+        const Image src = testImage(5);
+        Image in = src, out = src;
+        ASSERT_EQ(run(name, in, out, p), 0);
+        // Integer workers give the source itself, float workers its float view.
+        if (out != src) {
+            EXPECT_EQ(out, enginetest::floatView(src)) << "masked-out pixels are neither the source nor its float view";
         }
-        EXPECT_EQ(results[1], results[0]) << "eight tasks differ from one";
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHost, KernelProperties, ::testing::ValuesIn(testsupport::KernelsWithHost()),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param + std::strlen("MP_calcPixel"));
-                         });
+TEST_F(KernelProperties, InPlaceEqualsOutOfPlace)
+{
+    forEachHost(Property::InPlace, [](const std::string& name) {
+        // The HDR weighting drivers write a one-channel map into their destination:
+        // they are held to a clean source and a result code only.
+        const bool imageOut = !testsupport::WritesOneChannelMap(name.c_str());
+        for (int threads : {1, 8}) {
+            SCOPED_TRACE(threads);
+            MP_UI_SetIdealThreadCount(threads);
+            const Image src = testImage(6);
+            // The destination starts as a copy of the image, as in the pipeline
+            // (original-blend kernels read it as their second input).
+            Image in = src, out = src;
+            const int r = run(name, in, out, recordFor(name));
+            EXPECT_TRUE(r == 0 || r == -1) << r;
+            EXPECT_EQ(in, src) << "the source was written";
+            if (!imageOut)
+                continue;
+            Image same = src;
+            const int r2 = run(name, same, same, recordFor(name));
+            EXPECT_TRUE(r2 == 0 || r2 == -1) << r2;
+            if (r == 0 && r2 == 0) {
+                EXPECT_EQ(same, out) << "in place differs from out of place";
+            }
+        }
+    });
+}
+
+TEST_F(KernelProperties, OneThreadEqualsAll)
+{
+    forEachHost(Property::Threads, [](const std::string& name) {
+        std::vector<MP_Params> records{recordFor(name)};
+        const int layer = declaredRow(name, MP_RowKind::Combo);
+        if (layer >= 0) {
+            records.push_back(records.front());
+            MP_row(records.back(), layer)[0] = 0.f;
+            MP_row(records.back(), layer)[1] = 50.f;
+        }
+        for (size_t k = 0; k < records.size(); ++k) {
+            SCOPED_TRACE(k ? "layer at 50 %" : "plain record");
+            Image results[2];
+            for (int t = 0; t < 2; ++t) {
+                MP_UI_SetIdealThreadCount(t ? 8 : 1);
+                Image in = testImage(7);
+                results[t] = in;
+                ASSERT_EQ(run(name, in, results[t], records[k]), 0);
+            }
+            EXPECT_EQ(results[1], results[0]) << "eight tasks differ from one";
+        }
+    });
+}
 
 // Every exception names a registered host, so none outlives its kernel.
 TEST(KernelPropertyExceptions, NameRegisteredHostsWithAReason)
