@@ -20,7 +20,8 @@
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
 //   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
 //   hdrpostprocessingdockwidget_colortones.cpp the colour tones "Farbtonungen"
-//   hdrpostprocessingdockwidget_structure.cpp  the structure assistant "Struktur-Assistent"
+//   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
+//   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -56,6 +57,8 @@ class HDRCollapsible;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
+class HDRStructureArea;
+struct SStructureValues;
 class HDRTonemappingListWidget;
 class QCheckBox;
 class QComboBox;
@@ -211,13 +214,13 @@ public:
     // daylight), and sets the engine's mode from the checked button.
     void setTonemappingMultipleButtonStateByMode();
     void setTonemappingMultipleModeByButtonState();
-    // Structure assistant: its type 0..10 (the highest checked type button, 0 for none)
-    // and its five sliders, set without signals.
+    // Structure assistant (postprocessing/structurearea.h): its type 0..10 and its
+    // five sliders set without signals, and the remembered strengths per type.
+    HDRStructureArea* Structure() const { return m_pStructureArea; }
     int getStructureType() const;
     void setStructureType(int type);
     void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
-    // The remembered positions of structure sliders 1 to 4 for each type.
-    float StructureRecoverValue(int type, int slider) const { return m_fStructureValues[type][slider]; }
+    float StructureRecoverValue(int type, int slider) const;
     // The optimum last handed to optimizer row i, and the user's deviation from it.
     float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
     float OptimizerTrend(int i) const { return m_aOptimizerSliders[i].fTrend; }
@@ -333,8 +336,6 @@ public:
     QPushButton* FilmTypPostButton = nullptr;       // film type after it
     QPushButton* TonemappingMultipleButton[3] = {}; // daylight, dusk, night
     HDRSlider* TonemappingEdgeProtectSlider = nullptr; // "Detailschutz"
-    HDRSlider* StructureDetectionSmoothSlider = nullptr; // "Glättung"
-    HDRSlider* StructureDetectionSlider[4] = {};
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
     // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
     QPushButton* OptimizerButton[5] = {};
@@ -435,15 +436,6 @@ public:
     void SetColorTonesSaturationSliderStylesheet();
     void UpdateColorTonesArea();
 
-    // Structure assistant: type buttons 0..10, the show, to-zero and to-full buttons,
-    // the two separators and each class's display colour 0xRRGGBB.
-    QPushButton* m_pStructureTypButtons[11] = {};
-    QPushButton* m_pStructureShowButton = nullptr;
-    QPushButton* m_pStructureToZeroButton = nullptr;
-    QPushButton* m_pStructureToFullButton = nullptr;
-    QWidget* m_pStructureSeparator[2] = {};
-    int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-
     // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
     // pipeline's optimizer passes read them, and the setters of a row's optimum.
     QPushButton* m_pOptimizeTypBrowserButton = nullptr;
@@ -494,10 +486,6 @@ public slots:
     void farbspectrumResetButtonClicked() {}
     void ColorTonesChanged();
     void colortonesButtonClicked();
-    void structureTypButtonClicked();
-    void structureTypToZeroButtonClicked();
-    void structureTypToFullButtonClicked();
-    void structureSliderChanged();
     void optimizeTypBrowserButtonClicked();
     void optimizeTypComboBoxChanged(int index);
     void optimizeResetButtonClicked();
@@ -532,9 +520,11 @@ private:
     QPushButton* AddIconButton(QHBoxLayout* row, const QString& toolTip, const char* icon, int width, int height);
     // Hands the structure data to every preset, then recomputes (with the thumbnails
     // stopped and restarted when `previews`).
-    void HandOnStructureData(int type, bool previews);
-    void StoreStructureRecover(int type);
-    void SetStructureStrengths(float value);
+    void HandOnStructureData(const SStructureValues& values, bool previews);
+    // Places a built tool area in the content layout among the groups the modes govern.
+    void PlaceToolArea(QGroupBox* area);
+    // Recomputes the current preset for an area; with `previews` around the thumbnails.
+    void RecomputeForArea(bool previews);
     void SetOptimizeRowOptimum(int row, float optimum);
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
@@ -747,7 +737,7 @@ private:
     QPushButton* m_pExpertModeButton = nullptr;
     EditorExport::SButtons m_ExportButtons;
     HDRCollapsible* m_pRadarSection = nullptr;
-    float m_fStructureValues[11][4] = {};
+    HDRStructureArea* m_pStructureArea = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;

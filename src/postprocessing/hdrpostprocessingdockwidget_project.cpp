@@ -10,6 +10,7 @@
 
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/structurearea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
@@ -57,10 +58,11 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     set("FilmTypGrainingSlider", FilmTypGrainingSlider->GetValueF());
     set("TonemappingMultipleMode", MP_UI_GetTonemappingMultipleMode());
     set("TonemappingEdgeProtectExponent", TonemappingEdgeProtectSlider->GetValueF());
-    set("StructureDetectionTyp", getStructureType());
-    set("StructureDetectionValueSmooth", StructureDetectionSmoothSlider->GetValueF());
+    const SStructureValues structure = m_pStructureArea->Values();
+    set("StructureDetectionTyp", structure.type);
+    set("StructureDetectionValueSmooth", structure.smooth);
     for (int i = 0; i < 4; ++i)
-        set(QString("StructureDetectionValue%1").arg(i + 1), StructureDetectionSlider[i]->GetValueF());
+        set(QString("StructureDetectionValue%1").arg(i + 1), structure.strengths[i]);
     for (int type = 0; type <= 10; ++type)
         for (int i = 0; i < 4; ++i)
             set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), StructureRecoverValue(type, i));

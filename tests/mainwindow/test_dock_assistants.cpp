@@ -1,9 +1,8 @@
 // The post-processing dock's hidden assistants in the real main window: grey
-// conversion, colour tones, the structure assistant, the optimizer and the web
-// animation, driven through their own buttons and sliders as a user would if the
+// conversion, colour tones, the optimizer and the web animation, driven through their own buttons and sliders as a user would if the
 // areas were shown, with the preset library's presets and the bound preset as
 // the receivers of their values.
-#include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/dock_assistants_fixture.h"
 
 #include "options/hdroptionswindow.h"
 #include "pipeline/postprocessing.h"
@@ -27,64 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A test's host registered for its scope; the one before comes back at its end.
-template <typename Host>
-class Registered {
-public:
-    Registered(Host* mine, Host* before, void (*set)(Host*)) : m_pBefore(before), m_pSet(set) { set(mine); }
-    ~Registered() { m_pSet(m_pBefore); }
-
-private:
-    Host* m_pBefore;
-    void (*m_pSet)(Host*);
-};
-
-class DockAssistants : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        window_ = Make();
-        ASSERT_NE(g_pHDRPresetsDockWidget, nullptr);
-        ASSERT_FALSE(g_pHDRPresetsDockWidget->PresetGroupBoxes().isEmpty()) << "the library has presets";
-        dock()->SetCurrentPostProcessing(&preset_);
-    }
-    void TearDown() override
-    {
-        if (window_)
-            dock()->SetCurrentPostProcessing(nullptr);
-        window_.reset();
-        MainWindowTest::TearDown();
-    }
-    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
-    QSignalSpy* Recomputes()
-    {
-        spy_ = std::make_unique<QSignalSpy>(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-        return spy_.get();
-    }
-    static const QVector<HDRPresetGroupBox*>& Tiles() { return g_pHDRPresetsDockWidget->PresetGroupBoxes(); }
-    // What a user's step on the slider reports: one step up from `below`.
-    static void StepTo(HDRSlider* slider, int below)
-    {
-        slider->SetValueInt(below);
-        slider->TriggerAction(QAbstractSlider::SliderSingleStepAdd);
-    }
-    static QString Groove(const QString& stops)
-    {
-        return "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, " + stops + "); }";
-    }
-    void SetConfirmations(bool on)
-    {
-        ASSERT_NE(g_pOptionsWindow, nullptr);
-        const QSignalBlocker block(g_pOptionsWindow->m_pSafetyPromptsCheckBox);
-        g_pOptionsWindow->m_pSafetyPromptsCheckBox->setChecked(on);
-    }
-
-    std::unique_ptr<HDRMainWindow> window_;
-    std::unique_ptr<QSignalSpy> spy_;
-    CPostProcessing preset_;
-};
 
 // ---- Grey conversion ---------------------------------------------------------------------------
 
@@ -244,107 +185,6 @@ TEST_F(DockAssistants, AToneButtonSetsItsSlidersAndTheResetLeavesNothingChecked)
         EXPECT_FALSE(slider->isVisibleTo(area));
     }
     EXPECT_FALSE(dock()->ColorTonesResetButton->isEnabled());
-}
-
-// ---- Structure assistant -----------------------------------------------------------------------
-
-TEST_F(DockAssistants, TypeEightShowsThreeClassesWithTheirCaptionsAndColours)
-{
-    QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Struktur-Assistent"));
-    ASSERT_NE(area, nullptr);
-    dock()->setStructureType(3);
-    const QString typeThreeGroove = dock()->StructureDetectionSlider[0]->InnerSlider()->styleSheet();
-    dock()->setStructureType(8);
-    EXPECT_EQ(dock()->getStructureType(), 8);
-    const QStringList captions = {"hohe Schärfe", "mittlere Schärfe", "geringe Schärfe"};
-    const int colours[4] = {0xDF1F1F, 0x1FDF1F, 0x1F1FDF, 0x0F0F0F};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(dock()->m_iStructureColors[i], colours[i]);
-        EXPECT_EQ(dock()->StructureDetectionSlider[i]->isVisibleTo(area), i < 3);
-        EXPECT_EQ(dock()->StructureDetectionSlider[i]->GetName(), i < 3 ? captions[i] : QStringLiteral("leer"));
-    }
-    EXPECT_TRUE(dock()->m_pStructureToFullButton->isEnabled());
-    EXPECT_TRUE(dock()->StructureDetectionSmoothSlider->isVisibleTo(area));
-
-    // Back to none: hidden, "leer", the grooves of the last type kept.
-    dock()->setStructureType(3);
-    dock()->setStructureType(0);
-    EXPECT_EQ(dock()->StructureDetectionSlider[0]->GetName(), QStringLiteral("leer"));
-    EXPECT_FALSE(dock()->StructureDetectionSlider[0]->isVisibleTo(area));
-    EXPECT_EQ(dock()->StructureDetectionSlider[0]->InnerSlider()->styleSheet(), typeThreeGroove);
-    EXPECT_FALSE(dock()->m_pStructureShowButton->isEnabled());
-    EXPECT_EQ(dock()->m_iStructureColors[0], 0xFFFFFF);
-
-    // A type outside 0..10 checks nothing, which reads as type 0.
-    dock()->setStructureType(11);
-    EXPECT_EQ(dock()->getStructureType(), 0);
-    for (QPushButton* button : dock()->m_pStructureTypButtons)
-        EXPECT_FALSE(button->isChecked());
-}
-
-TEST_F(DockAssistants, EachStructureTypeRemembersItsStrengths)
-{
-    HDRSlider* const* s = dock()->StructureDetectionSlider;
-    dock()->m_pStructureTypButtons[2]->click();
-    ASSERT_EQ(dock()->getStructureType(), 2);
-    const float set[4] = {0.3f, 0.4f, 0.5f, 0.6f};
-    for (int i = 0; i < 4; ++i)
-        StepTo(s[i], int(std::lround(set[i] * 100.0f)) - 10);
-    for (int i = 0; i < 4; ++i)
-        ASSERT_FLOAT_EQ(s[i]->GetValueF(), set[i]);
-
-    dock()->m_pStructureTypButtons[5]->click();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(s[i]->GetValueF(), 1.0f) << "type 5 starts at full strength";
-    dock()->m_pStructureTypButtons[2]->click();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(s[i]->GetValueF(), set[i]) << "type 2 brings its strengths back";
-
-    // The strengths the to-full button set are the type's own from then on.
-    dock()->m_pStructureToFullButton->click();
-    dock()->m_pStructureTypButtons[2]->click();
-    EXPECT_EQ(dock()->getStructureType(), 2);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(s[i]->GetValueF(), 1.0f);
-}
-
-TEST_F(DockAssistants, ToZeroHandsOnOnlyAChange)
-{
-    dock()->m_pStructureTypButtons[1]->click();
-    QSignalSpy* recomputes = Recomputes();
-    dock()->m_pStructureToZeroButton->click();
-    EXPECT_EQ(recomputes->count(), 1);
-    for (HDRSlider* slider : dock()->StructureDetectionSlider)
-        EXPECT_FLOAT_EQ(slider->GetValueF(), 0.0f);
-    CPostProcessing* tile = Tiles().first()->PostProcessing();
-    EXPECT_FLOAT_EQ(tile->m_fStructure[1], 0.0f);
-
-    tile->m_fStructure[1] = 0.77f; // a mark the next hand-on would overwrite
-    recomputes = Recomputes();
-    dock()->m_pStructureToZeroButton->click();
-    EXPECT_EQ(recomputes->count(), 0);
-    EXPECT_FLOAT_EQ(tile->m_fStructure[1], 0.77f) << "nothing handed on";
-}
-
-TEST_F(DockAssistants, EveryPresetReceivesTheElevenStructureValues)
-{
-    dock()->m_pStructureTypButtons[9]->click();
-    StepTo(dock()->StructureDetectionSmoothSlider, 30);
-    StepTo(dock()->StructureDetectionSlider[2], 50);
-    QSignalSpy* recomputes = Recomputes();
-    dock()->m_pStructureShowButton->click();
-    EXPECT_EQ(recomputes->count(), 1);
-    for (HDRPresetGroupBox* box : Tiles()) {
-        const CPostProcessing* p = box->PostProcessing();
-        EXPECT_EQ(p->m_iStructureType, 9);
-        EXPECT_FLOAT_EQ(p->m_fStructure[0], 0.4f);
-        EXPECT_EQ(std::vector<float>(p->m_fStructure + 1, p->m_fStructure + 5),
-                  std::vector<float>({1.0f, 1.0f, 0.6f, 1.0f}));
-        EXPECT_TRUE(p->m_bStructure);
-        EXPECT_EQ(std::vector<int>(p->m_iStructure, p->m_iStructure + 4),
-                  std::vector<int>({0xDFDF7F, 0xBFBFBF, 0x1F1F7F, 0x0F0F0F}));
-    }
 }
 
 // ---- Optimizer ---------------------------------------------------------------------------------

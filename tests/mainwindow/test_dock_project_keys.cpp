@@ -8,6 +8,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/structurearea.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
 
@@ -129,8 +130,8 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_TRUE(dock.TonemappingMultipleButton[0]->isChecked());
     EXPECT_FALSE(dock.TonemappingMultipleButton[2]->isChecked());
     EXPECT_EQ(dock.getStructureType(), 0);
-    EXPECT_FLOAT_EQ(dock.StructureDetectionSmoothSlider->GetValueF(), 0.25f);
-    EXPECT_FLOAT_EQ(dock.StructureDetectionSlider[3]->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
+    EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSlider[3]->GetValueF(), 1.0f);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
     EXPECT_TRUE(dock.FilmTypPreButton->isChecked());
     EXPECT_FALSE(dock.FilmTypPostButton->isChecked());
@@ -221,7 +222,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
          {{"StructureDetectionTyp", 4}, {"StructureDetectionValueSmooth", 0.9f}},
          [&] {
              EXPECT_EQ(dock.getStructureType(), 0);
-             EXPECT_FLOAT_EQ(dock.StructureDetectionSmoothSlider->GetValueF(), 0.25f);
+             EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
          }},
         {"editing mode by hand",
          {{"SplittedModeExpertChecked", true}, {"SplittedModeFinishChecked", false}},

@@ -1,0 +1,53 @@
+// The tool areas that are classes of their own: the dock builds each, places it
+// among the groups the modes govern, carries out what its signals ask, and keeps
+// the names other parts of the program call as forwards to the area.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/structurearea.h"
+
+#include <QVBoxLayout>
+
+void HDRPostProcessingDockWidget::PlaceToolArea(QGroupBox* area)
+{
+    m_pContentLayout->addWidget(area);
+    m_vecToolAreaGroups.append(area);
+}
+
+void HDRPostProcessingDockWidget::RecomputeForArea(bool previews)
+{
+    if (previews)
+        RefreshWithPreviews();
+    else
+        UpdatePostProcessing(true, true);
+}
+
+// ---- Structure assistant -------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    m_pStructureArea = new HDRStructureArea(this);
+    PlaceToolArea(m_pStructureArea);
+    connect(m_pStructureArea, &HDRStructureArea::structureChanged, this,
+            &HDRPostProcessingDockWidget::HandOnStructureData);
+}
+
+void HDRPostProcessingDockWidget::HandOnStructureData(const SStructureValues& v, bool previews)
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->SetAllStructureData(v.type, v.smooth, v.strengths[0], v.strengths[1],
+                                                     v.strengths[2], v.strengths[3], v.show, v.colours[0],
+                                                     v.colours[1], v.colours[2], v.colours[3]);
+    RecomputeForArea(previews);
+}
+
+int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureArea->Type(); }
+void HDRPostProcessingDockWidget::setStructureType(int type) { m_pStructureArea->SetType(type); }
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
+{
+    m_pStructureArea->SetSliderValues(smooth, v1, v2, v3, v4);
+}
+float HDRPostProcessingDockWidget::StructureRecoverValue(int type, int slider) const
+{
+    return m_pStructureArea->RecoverValue(type, slider);
+}
