@@ -19,9 +19,9 @@
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
 //   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
-//   hdrpostprocessingdockwidget_colortones.cpp the colour tones "Farbtonungen"
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
+//   colortonesarea.cpp                         the colour tones "Farbtonungen"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -58,6 +58,7 @@ class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRStructureArea;
+class HDRColorTonesArea;
 struct SStructureValues;
 class HDRTonemappingListWidget;
 class QCheckBox;
@@ -417,24 +418,10 @@ public:
     static void GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4, float* v5,
                                            float* v6, float* v7);
 
-    // Colour tones: the checked tone 1..8 (0 for none), the sliders as fractions, the tone
-    // colour at the hue and its complement half a turn away (null outputs are skipped).
-    QPushButton* ColorTonesResetButton = nullptr;
-    QPushButton* ColorTonesButton[8] = {};
-    HDRSlider* ColorTonesOpacitySlider = nullptr;    // "Deckkraft"
-    HDRSlider* ColorTonesSaturationSlider = nullptr; // "Sättigung"
-    HDRSlider* ColorTonesAngleSlider = nullptr;      // "Farbton", 0..360°
-    int GetColorTonesMode() const;
-    float GetColorTonesAngle() const;
-    float GetColorTonesSaturation() const;
-    float GetColorTonesIntensity() const;
-    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    // Colour tones (postprocessing/colortonesarea.h); the pipeline reads the tone colour
+    // at the hue and its complement half a turn away.
+    HDRColorTonesArea* ColorTones() const { return m_pColorTonesArea; }
     bool GetColorTonesColors(float a[3], float b[3]) const override;
-    // The colour raised to the power p + 0.01 and scaled to length 1.
-    static void SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG, float* outB);
-    using Services::IPostProcessingDock::SaturateColorTones;
-    void SetColorTonesSaturationSliderStylesheet();
-    void UpdateColorTonesArea();
 
     // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
     // pipeline's optimizer passes read them, and the setters of a row's optimum.
@@ -484,8 +471,6 @@ public slots:
     void farbspektrumSliderChanged() {}
     void farbspectrumButtonClicked() {}
     void farbspectrumResetButtonClicked() {}
-    void ColorTonesChanged();
-    void colortonesButtonClicked();
     void optimizeTypBrowserButtonClicked();
     void optimizeTypComboBoxChanged(int index);
     void optimizeResetButtonClicked();
@@ -738,6 +723,7 @@ private:
     EditorExport::SButtons m_ExportButtons;
     HDRCollapsible* m_pRadarSection = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
+    HDRColorTonesArea* m_pColorTonesArea = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;

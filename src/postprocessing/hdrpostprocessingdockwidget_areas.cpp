@@ -3,6 +3,7 @@
 // the names other parts of the program call as forwards to the area.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "postprocessing/colortonesarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/structurearea.h"
 
@@ -50,4 +51,19 @@ void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v
 float HDRPostProcessingDockWidget::StructureRecoverValue(int type, int slider) const
 {
     return m_pStructureArea->RecoverValue(type, slider);
+}
+
+// ---- Colour tones ----------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeColorTones()
+{
+    m_pColorTonesArea = new HDRColorTonesArea(this);
+    PlaceToolArea(m_pColorTonesArea);
+    connect(m_pColorTonesArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+}
+
+bool HDRPostProcessingDockWidget::GetColorTonesColors(float a[3], float b[3]) const
+{
+    m_pColorTonesArea->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
+    return true;
 }

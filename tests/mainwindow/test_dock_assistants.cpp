@@ -1,5 +1,5 @@
 // The post-processing dock's hidden assistants in the real main window: grey
-// conversion, colour tones, the optimizer and the web animation, driven through their own buttons and sliders as a user would if the
+// conversion, the optimizer and the web animation, driven through their own buttons and sliders as a user would if the
 // areas were shown, with the preset library's presets and the bound preset as
 // the receivers of their values.
 #include "mainwindow/dock_assistants_fixture.h"
@@ -98,93 +98,6 @@ TEST_F(DockAssistants, AGreyFilterWithoutABoundPresetReachesOnlyTheLibrary)
     EXPECT_FLOAT_EQ(preset_.GetGreyScaleSaturation(), 0.0f);
     EXPECT_FLOAT_EQ(Tiles().first()->PostProcessing()->GetGreyScaleSaturation(),
                     dock()->GreyScaleSaturationSlider->GetValueF());
-}
-
-// ---- Colour tones ------------------------------------------------------------------------------
-
-TEST_F(DockAssistants, TheToneColourAndItsComplementFollowTheHue)
-{
-    const struct {
-        float hue;
-        float tone[3], complement[3];
-    } cases[] = {
-        {0.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
-        {0.5f, {0.1f, 1.0f, 1.0f}, {1.0f, 0.1f, 0.1f}},
-        {1.0f / 12.0f, {1.0f, 0.55f, 0.1f}, {0.1f, 0.55f, 1.0f}},
-        {1.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hue);
-        dock()->ColorTonesAngleSlider->SetValueF(c.hue);
-        float a[3], b[3];
-        dock()->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(a[k], c.tone[k], 1e-5f);
-            EXPECT_NEAR(b[k], c.complement[k], 1e-5f);
-        }
-        // The pipeline's view of the same colours.
-        float pa[3], pb[3];
-        const Services::IPostProcessingDock* service = dock();
-        ASSERT_TRUE(service->GetColorTonesColors(pa, pb));
-        EXPECT_EQ(std::vector<float>(pa, pa + 3), std::vector<float>(a, a + 3));
-        EXPECT_EQ(std::vector<float>(pb, pb + 3), std::vector<float>(b, b + 3));
-    }
-    dock()->GetColorTonesColors(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
-TEST_F(DockAssistants, SaturatingBlackAndWhite)
-{
-    for (const float p : {0.0f, 0.5f, 1.0f}) {
-        SCOPED_TRACE(p);
-        float r = -1, g = -1, b = -1;
-        HDRPostProcessingDockWidget::SaturateColorTones(0, 0, 0, p, &r, &g, &b);
-        EXPECT_EQ(std::vector<float>({r, g, b}), std::vector<float>({0.0f, 0.0f, 0.0f}));
-        HDRPostProcessingDockWidget::SaturateColorTones(1, 1, 1, p, &r, &g, &b);
-        for (const float v : {r, g, b})
-            EXPECT_NEAR(v, 1.0f / std::sqrt(3.0f), 1e-6f);
-        HDRPostProcessingDockWidget::SaturateColorTones(1, 1, 1, p, nullptr, nullptr, nullptr);
-    }
-}
-
-TEST_F(DockAssistants, AToneButtonSetsItsSlidersAndTheResetLeavesNothingChecked)
-{
-    QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Farbtonungen"));
-    ASSERT_NE(area, nullptr);
-    EXPECT_FALSE(area->isVisibleTo(dock()));
-    EXPECT_FALSE(dock()->ColorTonesResetButton->isEnabled());
-    const struct {
-        int button;
-        float opacity, saturation, hue;
-    } tones[] = {{2, 0.75f, 0.75f, 0.65f}, {8, 0.5f, 0.35f, 0.0f}, {8, 0.5f, 0.35f, 0.0f}, {4, 0.5f, 0.6f, 0.5f}};
-    for (const auto& t : tones) {
-        SCOPED_TRACE(t.button);
-        QSignalSpy* recomputes = Recomputes();
-        dock()->ColorTonesButton[t.button - 1]->click();
-        EXPECT_EQ(recomputes->count(), 1);
-        EXPECT_EQ(dock()->GetColorTonesMode(), t.button);
-        EXPECT_TRUE(dock()->ColorTonesButton[t.button - 1]->isChecked()) << "a second click keeps it checked";
-        EXPECT_NEAR(dock()->GetColorTonesIntensity(), t.opacity, 0.01f);
-        EXPECT_NEAR(dock()->GetColorTonesSaturation(), t.saturation, 0.01f);
-        EXPECT_NEAR(dock()->GetColorTonesAngle(), t.hue, 1.0f / 360.0f);
-        EXPECT_TRUE(dock()->ColorTonesAngleSlider->isVisibleTo(area));
-        EXPECT_TRUE(dock()->ColorTonesResetButton->isEnabled());
-        EXPECT_NEAR(dock()->ColorTonesSaturationSlider->GetCenterValueF(), dock()->GetColorTonesSaturation(), 0.011f);
-    }
-    const QString toned = dock()->ColorTonesSaturationSlider->InnerSlider()->styleSheet();
-    EXPECT_TRUE(toned.contains("stop:1.0 #")) << toned.toStdString();
-
-    QSignalSpy* recomputes = Recomputes();
-    dock()->ColorTonesResetButton->click();
-    EXPECT_EQ(recomputes->count(), 1) << "the reset still recomputes, once";
-    EXPECT_EQ(dock()->GetColorTonesMode(), 0);
-    for (QPushButton* button : dock()->ColorTonesButton)
-        EXPECT_FALSE(button->isChecked());
-    for (HDRSlider* slider :
-         {dock()->ColorTonesOpacitySlider, dock()->ColorTonesSaturationSlider, dock()->ColorTonesAngleSlider}) {
-        EXPECT_FLOAT_EQ(slider->GetValueF(), 0.0f);
-        EXPECT_FALSE(slider->isVisibleTo(area));
-    }
-    EXPECT_FALSE(dock()->ColorTonesResetButton->isEnabled());
 }
 
 // ---- Optimizer ---------------------------------------------------------------------------------
