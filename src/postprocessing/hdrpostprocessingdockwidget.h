@@ -14,7 +14,6 @@
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
 //   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
-//   hdrpostprocessingdockwidget_lightmood.cpp  the light mood "Lichtwirkung"
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
@@ -22,6 +21,7 @@
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
+//   lightmoodarea.cpp                          the light mood "Lichtwirkung"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -59,6 +59,7 @@ class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRStructureArea;
 class HDRColorTonesArea;
+class HDRLightMoodArea;
 struct SStructureValues;
 class HDRTonemappingListWidget;
 class QCheckBox;
@@ -211,10 +212,9 @@ public:
     void SetGreyScaleResetEnabled();
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
     float FilmTypeGrainStrength(int filmType) const;
-    // Light mood: checks the button of the engine's mode (1 dusk, 2 night, any other
-    // daylight), and sets the engine's mode from the checked button.
+    // Light mood (postprocessing/lightmoodarea.h): checks the button of the engine's mode.
+    HDRLightMoodArea* LightMood() const { return m_pLightMoodArea; }
     void setTonemappingMultipleButtonStateByMode();
-    void setTonemappingMultipleModeByButtonState();
     // Structure assistant (postprocessing/structurearea.h): its type 0..10 and its
     // five sliders set without signals, and the remembered strengths per type.
     HDRStructureArea* Structure() const { return m_pStructureArea; }
@@ -335,8 +335,6 @@ public:
     HDRSlider* FilmTypGrainingSlider = nullptr;     // "Körnung"
     QPushButton* FilmTypPreButton = nullptr;        // film type before the operator chain
     QPushButton* FilmTypPostButton = nullptr;       // film type after it
-    QPushButton* TonemappingMultipleButton[3] = {}; // daylight, dusk, night
-    HDRSlider* TonemappingEdgeProtectSlider = nullptr; // "Detailschutz"
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
     // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
     QPushButton* OptimizerButton[5] = {};
@@ -552,10 +550,6 @@ public slots:
     void RadarLabelClicked();
     void radarTypIndexChanged();
 
-    // ---- Light mood (hdrpostprocessingdockwidget_lightmood.cpp) -------------------
-    void tonemappingMultipleButtonClicked();
-    void tonemappingEdgeProtectSliderClicked();
-
     // ---- Film types ---------------------------------------------------------------
     void filmTypIndexChanged();
     void filmTypResetButtonClicked();
@@ -724,6 +718,7 @@ private:
     HDRCollapsible* m_pRadarSection = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
+    HDRLightMoodArea* m_pLightMoodArea = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;

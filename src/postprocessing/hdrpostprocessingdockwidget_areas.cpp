@@ -5,6 +5,7 @@
 
 #include "postprocessing/colortonesarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
 #include "postprocessing/structurearea.h"
 
 #include <QVBoxLayout>
@@ -66,4 +67,18 @@ bool HDRPostProcessingDockWidget::GetColorTonesColors(float a[3], float b[3]) co
 {
     m_pColorTonesArea->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
     return true;
+}
+
+// ---- Light mood ----------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    m_pLightMoodArea = new HDRLightMoodArea(this);
+    PlaceToolArea(m_pLightMoodArea);
+    connect(m_pLightMoodArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+}
+
+void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
+{
+    m_pLightMoodArea->setTonemappingMultipleButtonStateByMode();
 }

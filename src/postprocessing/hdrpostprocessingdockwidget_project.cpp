@@ -10,6 +10,7 @@
 
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
 #include "postprocessing/structurearea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
@@ -57,7 +58,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     set("FilmTypIntensitySlider", FilmTypIntensitySlider->GetValueF());
     set("FilmTypGrainingSlider", FilmTypGrainingSlider->GetValueF());
     set("TonemappingMultipleMode", MP_UI_GetTonemappingMultipleMode());
-    set("TonemappingEdgeProtectExponent", TonemappingEdgeProtectSlider->GetValueF());
+    set("TonemappingEdgeProtectExponent", m_pLightMoodArea->Values().edgeProtect);
     const SStructureValues structure = m_pStructureArea->Values();
     set("StructureDetectionTyp", structure.type);
     set("StructureDetectionValueSmooth", structure.smooth);
@@ -144,10 +145,7 @@ void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
         FilmTypGrainingSlider->SetCenterValueF(FilmTypeGrainStrength(filmType));
         FilmTypGrainingSlider->SetToCenterValue();
     }
-    MP_UI_SetTonemappingMultipleMode(0);
-    TonemappingEdgeProtectSlider->SetToCenterValue();
-    setTonemappingMultipleButtonStateByMode();
-    MP_UI_SetTMEdgeProtectExponentBySliderValue(TonemappingEdgeProtectSlider->GetValueF());
+    m_pLightMoodArea->Reset();
     MP_UI_SetFilmTypeAfterPPMode(Has(settings, "FilmTypPrePost") ? Value(settings, "FilmTypPrePost").toInt() : 1);
     {
         const QSignalBlocker pre(FilmTypPreButton), post(FilmTypPostButton);

@@ -8,6 +8,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
 #include "postprocessing/structurearea.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
@@ -127,8 +128,8 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_EQ(dock.FilmTypGrainingSlider->GetValueInt(), dock.FilmTypGrainingSlider->GetCenterValueInt());
     EXPECT_FLOAT_EQ(dock.FilmTypIntensitySlider->GetValueF(), filmIntensity);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_TRUE(dock.TonemappingMultipleButton[0]->isChecked());
-    EXPECT_FALSE(dock.TonemappingMultipleButton[2]->isChecked());
+    EXPECT_TRUE(dock.LightMood()->TonemappingMultipleButton[0]->isChecked());
+    EXPECT_FALSE(dock.LightMood()->TonemappingMultipleButton[2]->isChecked());
     EXPECT_EQ(dock.getStructureType(), 0);
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSlider[3]->GetValueF(), 1.0f);

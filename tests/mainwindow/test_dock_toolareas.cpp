@@ -1,27 +1,8 @@
-// The post-processing dock's film types, light mood and magnifier in the real main
-// window with a loaded photo: the film-type catalogue read from files written at
-// test time, the film-type pass in the computed result, the light-mood buttons and
-// slider, and the magnifier's movement, lock, layouts and new-project reset.
-#include "mainwindow/test_processing_fixture.h"
-
-#include "engine/MP_calc.h"
-#include "engine/views/MP_panoramaview.h"
-#include "pipeline/process_fixture.h"
-#include "postprocessing/hdrpostprocessingdockwidget.h"
-#include "postprocessing/operatorlistwidgets.h"
-#include "support/testpaths.h"
-#include "views/previewlabel.h"
-#include "widgets/GUI_Controls.h"
-#include "widgets/hdrslider.h"
-
-#include <QFile>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QShortcut>
-#include <QSignalSpy>
-#include <QTest>
-#include <algorithm>
-#include <vector>
+// The post-processing dock's film types and magnifier in the real main window with
+// a loaded photo: the film-type catalogue read from files written at test time, the
+// film-type pass in the computed result, and the magnifier's movement, lock,
+// layouts and new-project reset.
+#include "mainwindow/dock_toolareas_fixture.h"
 
 namespace {
 
@@ -29,54 +10,6 @@ QString Entry(const QString& name, const QString& extra = QString())
 {
     return QStringLiteral("<operator visible=\"1\" version=\"1\" name=\"%1\" %2/>").arg(name, extra);
 }
-
-class DockToolAreasTest : public processingtest::ProcessingFixture {
-protected:
-    void SetUp() override
-    {
-        ProcessingFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        dock()->SetCurrentPostProcessing(&preset_);
-        sizeMode_ = MP_UI_GetImageSizeMode();
-        edge_ = MP_UI_GetTMEdgeProtectExponentSlider();
-    }
-    void TearDown() override
-    {
-        MP_UI_SetTonemappingMultipleMode(0);
-        MP_UI_SetFilmTypeAfterPPMode(1);
-        MP_UI_SetImageSizeMode(sizeMode_);
-        if (g_pPreviewImage)
-            g_pPreviewImage->m_bMouseInside = false;
-        ProcessingFixture::TearDown();
-    }
-    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
-    QString WriteCatalogue(const QString& name, const QString& body) const
-    {
-        const QString path = dir_.path() + "/" + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body.toUtf8());
-        return path;
-    }
-    QStringList ComboTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < dock()->FilmTypComboBox->count(); ++i)
-            texts << dock()->FilmTypComboBox->itemText(i);
-        return texts;
-    }
-    std::vector<unsigned short> Result() const
-    {
-        const QSize size = CPostProcessing::GetBufferSize();
-        const unsigned short* b = CPostProcessing::GetBuffer();
-        return b ? std::vector<unsigned short>(b, b + size_t(size.width()) * size.height() * 3)
-                 : std::vector<unsigned short>();
-    }
-    int sizeMode_ = 1;
-    float edge_ = 0.0f;
-    int ComboIndexOf(const QString& text) const { return dock()->FilmTypComboBox->findText(text); }
-};
 
 struct SCatalogueCase {
     const char* what;
@@ -201,41 +134,6 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
     EXPECT_GE(dock()->CurrentFilmType(), 1);
     EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
-}
-
-TEST_F(DockToolAreasTest, TheLightMoodButtonsSetTheEngineModeAndRecomputeOnAChange)
-{
-    QPushButton* const* buttons = dock()->TonemappingMultipleButton;
-    ASSERT_TRUE(buttons[0]->isChecked());
-    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    buttons[0]->click();
-    EXPECT_TRUE(buttons[0]->isChecked());
-    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_EQ(recomputes.count(), 0) << "daylight again: nothing to compute";
-
-    buttons[1]->click();
-    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
-    EXPECT_FALSE(buttons[0]->isChecked());
-    EXPECT_TRUE(buttons[1]->isChecked());
-    EXPECT_FALSE(buttons[2]->isChecked());
-    EXPECT_EQ(recomputes.count(), 1);
-
-    for (const int outside : {3, -1}) {
-        MP_UI_SetTonemappingMultipleMode(outside);
-        dock()->setTonemappingMultipleButtonStateByMode();
-        EXPECT_TRUE(buttons[0]->isChecked());
-        EXPECT_FALSE(buttons[1]->isChecked() || buttons[2]->isChecked());
-        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), outside) << "the engine's mode is left as it was";
-    }
-
-    const struct {
-        float fraction, exponent;
-    } slider[] = {{1.0f, 0.3f}, {0.0f, 1.0f}};
-    for (const auto& s : slider) {
-        dock()->TonemappingEdgeProtectSlider->SetValueF(s.fraction);
-        dock()->tonemappingEdgeProtectSliderClicked();
-        EXPECT_NEAR(MP_UI_GetTMEdgeProtectExponent(), s.exponent, 1e-5f);
-    }
 }
 
 TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothImages)
