@@ -13,7 +13,6 @@
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
-//   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
@@ -22,6 +21,7 @@
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
 //   lightmoodarea.cpp                          the light mood "Lichtwirkung"
+//   radararea.cpp                              the magnifier "Lupe"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -74,7 +74,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
-class _QRadarLabel;
+class HDRRadarArea;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
@@ -197,7 +197,6 @@ public:
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
-    void ShowRadarPicture(const uint32_t* picture);
     void InitializeDeNoiseArea();
     void InitializeGreyConversion();
     void InitializeFilmtypes();
@@ -339,9 +338,6 @@ public:
     // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
     QPushButton* OptimizerButton[5] = {};
     HDRSlider* OptimizerSlider[5] = {};
-    // The magnifier's view mode and the coordinates last passed to its update.
-    int m_iRadarMode = 0;
-    float m_fRadarLastX = -1.0f, m_fRadarLastY = -1.0f;
     // Writes the current result to `path` at quality 100; false when nothing was written.
     bool SaveBrowserImage(const QString& path);
 
@@ -358,7 +354,9 @@ public:
     void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
     HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
-    HDRCollapsible* RadarSection() const { return m_pRadarSection; }
+    HDRCollapsible* RadarSection() const;
+    // The magnifier (postprocessing/radararea.h): position, lock, mode and redraw counts.
+    HDRRadarArea* Radar() const { return m_pRadarArea; }
     HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
     HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
     QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
@@ -369,12 +367,6 @@ public:
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     int MaxListRows() const { return m_iMaxListRows; }
-    // The magnifier: position, lock and redraw count.
-    float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
-    bool m_bRadarLocked = false;
-    int m_iRadarRedraws = 0;
-    int m_iRadarPaints = 0; // pictures painted from the two buffers
-    _QRadarLabel* m_pRadarLabel = nullptr;
 
 private:
     std::vector<float> m_afFilmTypeTable; // FILMTYPE_RECORDS records of FILMTYPE_VALUES values
@@ -531,22 +523,17 @@ public slots:
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
-    // ---- Magnifier (hdrpostprocessingdockwidget_radar.cpp) -----------------------
-    // Moves the magnifier to (x, y) times the image size mode unless it is locked or
-    // the call is (-1, -1), then repaints it from the master and processed buffers.
+    // ---- Magnifier: forwards to the radar area ---------------------------------------
     void UpdateRadarLabel(float x, float y);
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
     void exportCancelButtonClicked();
     void SetRadarPosition(float x, float y);
-    // Centre, unlocked, mode 0; no repaint.
     void ResetRadarLabel();
-    // Shows the empty picture.
     void ClearRadarLabel();
-    // The "magnifierLock" shortcut: toggles the lock while the mouse is over the preview.
+    // The "magnifierLock" shortcut: toggles the lock while the dock is shown.
     void OnRadarLock();
-    // Switches between the split and the side-by-side layout.
     void RadarLabelClicked();
     void radarTypIndexChanged();
 
@@ -715,7 +702,7 @@ private:
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
     EditorExport::SButtons m_ExportButtons;
-    HDRCollapsible* m_pRadarSection = nullptr;
+    HDRRadarArea* m_pRadarArea = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;

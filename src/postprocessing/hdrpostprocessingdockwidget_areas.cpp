@@ -6,6 +6,7 @@
 #include "postprocessing/colortonesarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/radararea.h"
 #include "postprocessing/structurearea.h"
 
 #include <QVBoxLayout>
@@ -81,4 +82,26 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
 {
     m_pLightMoodArea->setTonemappingMultipleButtonStateByMode();
+}
+
+// ---- Magnifier --------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarArea = new HDRRadarArea(this);
+    m_pContentLayout->addWidget(m_pRadarArea);
+}
+
+HDRCollapsible* HDRPostProcessingDockWidget::RadarSection() const { return m_pRadarArea; }
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadarArea->UpdateRadarLabel(x, y); }
+void HDRPostProcessingDockWidget::SetRadarPosition(float x, float y) { m_pRadarArea->SetRadarPosition(x, y); }
+void HDRPostProcessingDockWidget::ResetRadarLabel() { m_pRadarArea->ResetRadarLabel(); }
+void HDRPostProcessingDockWidget::ClearRadarLabel() { m_pRadarArea->ClearRadarLabel(); }
+void HDRPostProcessingDockWidget::RadarLabelClicked() { m_pRadarArea->RadarLabelClicked(); }
+void HDRPostProcessingDockWidget::radarTypIndexChanged() { m_pRadarArea->UpdateRadarLabel(-1.0f, -1.0f); }
+
+void HDRPostProcessingDockWidget::OnRadarLock()
+{
+    if (isVisible())
+        m_pRadarArea->ToggleLock();
 }

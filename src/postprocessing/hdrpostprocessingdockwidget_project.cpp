@@ -11,6 +11,7 @@
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/radararea.h"
 #include "postprocessing/structurearea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
@@ -45,7 +46,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     const auto set = [&settings](const QString& key, const QVariant& value) { settings.setValue(kGroup + key, value); };
     set("ToneMapping", m_pTonemappingSection->IsOpened());
     set("PostProcess", m_pPostProcessSection->IsOpened());
-    set("Radar", m_pRadarSection->IsOpened());
+    set("Radar", m_pRadarArea->IsOpened());
     for (int k = 0; k < 6; ++k)
         set(kFilterKeys[k], m_apFilterButtons[k + 1]->isChecked());
     set("PanoramaButton", m_apFilterButtons[7]->isChecked());
@@ -72,12 +73,13 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
         set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), OptimizerButton[i]->isChecked());
     for (int i = 0; i < 5; ++i)
         set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerTrend(i));
-    set("RadarActualX", m_fRadarX);
-    set("RadarActualY", m_fRadarY);
-    set("RadarMode", m_iRadarMode);
-    set("RadarLastX", m_fRadarLastX);
-    set("RadarLastY", m_fRadarLastY);
-    set("RadarLocked", m_bRadarLocked);
+    const SRadarValues radar = m_pRadarArea->Values();
+    set("RadarActualX", radar.x);
+    set("RadarActualY", radar.y);
+    set("RadarMode", radar.mode);
+    set("RadarLastX", radar.lastX);
+    set("RadarLastY", radar.lastY);
+    set("RadarLocked", radar.locked);
     for (int i = 0; i < 10; ++i)
         set(QString("DeNoiseRGBButton%1").arg(i), DeNoiseRGBButton[i]->isChecked());
     set("DeNoiseAutoLevel1Button", DeNoiseAutoLevel1Button->isChecked());

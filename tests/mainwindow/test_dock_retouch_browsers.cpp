@@ -9,6 +9,7 @@
 #include "mainwindow/pending/stencilpainter.h"
 #include "options/hdroptionswindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/hdrpresethost.h"
@@ -399,9 +400,9 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
     dock()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     dock()->ClearRadarLabel();
-    const QImage empty = dock()->m_pRadarLabel->pixmap().toImage();
+    const QImage empty = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     dock()->UpdateRadarLabel(0.5f, 0.5f);
-    const QImage painted = dock()->m_pRadarLabel->pixmap().toImage();
+    const QImage painted = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     EXPECT_NE(painted, empty) << "the magnifier shows the photo before and after the denoise";
     QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));
     ASSERT_NE(area, nullptr);
@@ -415,7 +416,7 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
         const QSignalBlocker block(dock()->FilmTypComboBox);
         dock()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->m_pRadarLabel->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->Radar()->m_pRadarLabel->isVisible(), 20000);
     const QImage grabbed = window_->grab().toImage();
     const QImage areaPicture = area->grab().toImage();
     ASSERT_FALSE(grabbed.isNull());
