@@ -14,7 +14,7 @@
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
-//   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
+//   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
 //   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
@@ -22,6 +22,7 @@
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
 //   lightmoodarea.cpp                          the light mood "Lichtwirkung"
 //   radararea.cpp                              the magnifier "Lupe"
+//   retoucharea.cpp                            the retouch area "Kratzer/Sensorverunreinigungen"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -75,6 +76,7 @@ class QPushButton;
 class QStackedWidget;
 class _QListWidget;
 class HDRRadarArea;
+class HDRRetouchArea;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
@@ -373,11 +375,8 @@ private:
     int m_iFilmTypeCount = 0;
 
 public:
-    // ---- Retouch area (hdrpostprocessingdockwidget_retouch.cpp) -------------------
-    QGroupBox* StencilGroupBox = nullptr;      // "Kratzer/Sensorverunreinigungen", hidden
-    QPushButton* StencilOpenButton = nullptr;  // "Korrekturfenster Öffnen"
-    QPushButton* StencilActiveButton = nullptr; // the corrections on or off
-    // Copies the retouch toggle into the engine's stencil copy flag.
+    // ---- Retouch area (postprocessing/retoucharea.h) --------------------------------
+    HDRRetouchArea* Retouch() const { return m_pRetouchArea; }
     void SetStencilActiveModefromButton();
     // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
     QPushButton* FilmTypBrowserButton = nullptr; // hidden
@@ -545,7 +544,7 @@ public slots:
     void SetFilmTypPrePost();
     void filmTypeTypBrowserButtonClicked();
 
-    // ---- Retouch area ----------------------------------------------------------------
+    // ---- Retouch area: the retouch window (hdrpostprocessingdockwidget_retouch.cpp) --
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
     // Not connected in this edition.
@@ -703,6 +702,7 @@ private:
     QPushButton* m_pExpertModeButton = nullptr;
     EditorExport::SButtons m_ExportButtons;
     HDRRadarArea* m_pRadarArea = nullptr;
+    HDRRetouchArea* m_pRetouchArea = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;

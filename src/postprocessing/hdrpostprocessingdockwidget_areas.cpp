@@ -7,6 +7,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
 #include "postprocessing/radararea.h"
+#include "postprocessing/retoucharea.h"
 #include "postprocessing/structurearea.h"
 
 #include <QVBoxLayout>
@@ -105,3 +106,17 @@ void HDRPostProcessingDockWidget::OnRadarLock()
     if (isVisible())
         m_pRadarArea->ToggleLock();
 }
+
+// ---- Retouch area ------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeStencilPainter()
+{
+    m_pRetouchArea = new HDRRetouchArea(this);
+    PlaceToolArea(m_pRetouchArea);
+    connect(m_pRetouchArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pRetouchArea, &HDRRetouchArea::openRequested, this,
+            &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
+}
+
+void HDRPostProcessingDockWidget::SetStencilActiveModefromButton() { m_pRetouchArea->SetStencilActiveModefromButton(); }
+void HDRPostProcessingDockWidget::stencilActiveButtonClicked() { m_pRetouchArea->stencilActiveButtonClicked(); }
