@@ -16,13 +16,13 @@
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
-//   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
 //   lightmoodarea.cpp                          the light mood "Lichtwirkung"
 //   radararea.cpp                              the magnifier "Lupe"
 //   retoucharea.cpp                            the retouch area "Kratzer/Sensorverunreinigungen"
+//   greyconversionarea.cpp                     the grey conversion "Grauwandlung"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
@@ -77,6 +77,8 @@ class QStackedWidget;
 class _QListWidget;
 class HDRRadarArea;
 class HDRRetouchArea;
+class HDRGreyConversionArea;
+struct SGreyConversionValues;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
@@ -209,8 +211,8 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
-    // Grey conversion: the reset button is enabled while hue and intensity are not neutral.
-    void SetGreyScaleResetEnabled();
+    // Grey conversion (postprocessing/greyconversionarea.h).
+    HDRGreyConversionArea* GreyConversion() const { return m_pGreyConversionArea; }
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
     float FilmTypeGrainStrength(int filmType) const;
     // Light mood (postprocessing/lightmoodarea.h): checks the button of the engine's mode.
@@ -327,9 +329,6 @@ public:
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
     // The tool areas' controls, named after their widgets (children of their groups).
-    HDRSlider* GreyScaleColorSlider = nullptr;      // "Farbton", 0..360°, neutral at 180°
-    HDRSlider* GreyScaleSaturationSlider = nullptr; // "Intensität"
-    QPushButton* GreyScaleResetButton = nullptr;
     GUI::CComboBox* FilmTypComboBox = nullptr;      // the film-type number is each entry's user data
     QPushButton* FilmTypResetButton = nullptr;
     HDRSlider* FilmTypIntensitySlider = nullptr;    // "Intensität"
@@ -398,8 +397,6 @@ private:
 
 public:
     // ---- Grey conversion, colour tones, structure, optimizer and web animation ------
-    // Grey conversion: the filter buttons white, red, orange, yellow, green, cyan, blue, violet.
-    QPushButton* GreyScaleFilterButton[8] = {};
     // The colour-spectrum members have no effect; the values are all 0.5.
     void SetFarbSpektrumSliderVisibility() {}
     void SetFarbSpektrumResetEnabled() {}
@@ -455,8 +452,6 @@ public:
     void InitializeVRMLExportArea() {}
 
 public slots:
-    void farbfilterButtonClicked();
-    void GreyScaleChanged();
     void farbspektrumSliderChanged() {}
     void farbspectrumButtonClicked() {}
     void farbspectrumResetButtonClicked() {}
@@ -499,6 +494,8 @@ private:
     void PlaceToolArea(QGroupBox* area);
     // Recomputes the current preset for an area; with `previews` around the thumbnails.
     void RecomputeForArea(bool previews);
+    // Hands the grey conversion to every preset and the bound one, then recomputes.
+    void HandOnGreyScale(const SGreyConversionValues& values);
     void SetOptimizeRowOptimum(int row, float optimum);
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
@@ -703,6 +700,7 @@ private:
     EditorExport::SButtons m_ExportButtons;
     HDRRadarArea* m_pRadarArea = nullptr;
     HDRRetouchArea* m_pRetouchArea = nullptr;
+    HDRGreyConversionArea* m_pGreyConversionArea = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;

@@ -3,7 +3,9 @@
 // the names other parts of the program call as forwards to the area.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "pipeline/postprocessing.h"
 #include "postprocessing/colortonesarea.h"
+#include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
 #include "postprocessing/radararea.h"
@@ -120,3 +122,33 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
 
 void HDRPostProcessingDockWidget::SetStencilActiveModefromButton() { m_pRetouchArea->SetStencilActiveModefromButton(); }
 void HDRPostProcessingDockWidget::stencilActiveButtonClicked() { m_pRetouchArea->stencilActiveButtonClicked(); }
+
+// ---- Grey conversion -----------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    m_pGreyConversionArea = new HDRGreyConversionArea(this);
+    PlaceToolArea(m_pGreyConversionArea);
+    connect(m_pGreyConversionArea, &HDRGreyConversionArea::greyScaleChanged, this,
+            &HDRPostProcessingDockWidget::HandOnGreyScale);
+}
+
+void HDRPostProcessingDockWidget::HandOnGreyScale(const SGreyConversionValues& v)
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->SetAllGreyScale(v.hue, v.intensity);
+    // Until a preset is bound there is none being edited to take the values.
+    if (m_pCurrentPostProcessing) {
+        m_pCurrentPostProcessing->SetGreyScaleColor(v.hue);
+        m_pCurrentPostProcessing->SetGreyScaleSaturation(v.intensity);
+    }
+    RefreshWithPreviews();
+}
+
+void HDRPostProcessingDockWidget::GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4,
+                                                             float* v5, float* v6, float* v7)
+{
+    for (float* v : {v0, v1, v2, v3, v4, v5, v6, v7})
+        if (v)
+            *v = 0.5f;
+}

@@ -9,6 +9,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
 #include "postprocessing/radararea.h"
@@ -52,8 +53,9 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     set("PanoramaButton", m_apFilterButtons[7]->isChecked());
     set("ParnoramaMode", m_pPanoramaCheckBox->isChecked());
     set("RadiusDisplay", m_pRadiusDisplayButton->isChecked());
-    set("GreyScaleColor", GreyScaleColorSlider->GetValueF());
-    set("GreyScaleSaturation", GreyScaleSaturationSlider->GetValueF());
+    const SGreyConversionValues grey = m_pGreyConversionArea->Values();
+    set("GreyScaleColor", grey.hue);
+    set("GreyScaleSaturation", grey.intensity);
     set("FilmTyp", FilmTypComboBox->currentIndex());
     set("FilmTypPrePost", MP_UI_GetFilmTypeAfterPPMode());
     set("FilmTypIntensitySlider", FilmTypIntensitySlider->GetValueF());
@@ -128,14 +130,14 @@ void HDRPostProcessingDockWidget::LoadFilterKeys(QSettings& settings)
 void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
 {
     {
-        const QSignalBlocker hue(GreyScaleColorSlider), intensity(GreyScaleSaturationSlider);
-        const bool stored = Has(settings, "GreyScaleColor") && Has(settings, "GreyScaleSaturation");
-        GreyScaleColorSlider->SetValueF(stored ? Number(settings, "GreyScaleColor", 0.5f) : 0.5f);
-        GreyScaleSaturationSlider->SetValueF(stored ? Number(settings, "GreyScaleSaturation", 0.0f) : 0.0f);
-        SetGreyScaleResetEnabled();
+        SGreyConversionValues grey;
+        if (Has(settings, "GreyScaleColor") && Has(settings, "GreyScaleSaturation"))
+            grey = {Number(settings, "GreyScaleColor", 0.5f), Number(settings, "GreyScaleSaturation", 0.0f)};
+        m_pGreyConversionArea->SetValues(grey);
+        // The sliders hold whole steps: the presets take what they show.
+        grey = m_pGreyConversionArea->Values();
         if (g_pHDRPresetsDockWidget != nullptr)
-            g_pHDRPresetsDockWidget->SetAllGreyScale(GreyScaleColorSlider->GetValueF(),
-                                                     GreyScaleSaturationSlider->GetValueF());
+            g_pHDRPresetsDockWidget->SetAllGreyScale(grey.hue, grey.intensity);
     }
     {
         const QSignalBlocker combo(FilmTypComboBox);

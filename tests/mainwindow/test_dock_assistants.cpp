@@ -1,5 +1,5 @@
-// The post-processing dock's hidden assistants in the real main window: grey
-// conversion, the optimizer and the web animation, driven through their own buttons and sliders as a user would if the
+// The post-processing dock's hidden assistants in the real main window: the
+// optimizer and the web animation, driven through their own buttons and sliders as a user would if the
 // areas were shown, with the preset library's presets and the bound preset as
 // the receivers of their values.
 #include "mainwindow/dock_assistants_fixture.h"
@@ -26,79 +26,6 @@
 #include <vector>
 
 namespace {
-
-// ---- Grey conversion ---------------------------------------------------------------------------
-
-TEST_F(DockAssistants, EveryGreyFilterReachesAllPresetsAndRecomputesOnce)
-{
-    const struct {
-        const char* what;
-        QPushButton* button;
-        float hue, intensity;
-        bool resetEnabled;
-    } cases[] = {
-        {"cyan", dock()->GreyScaleFilterButton[5], 0.5f, 0.333f, true},
-        {"red", dock()->GreyScaleFilterButton[1], 0.0f, 0.333f, true},
-        {"orange", dock()->GreyScaleFilterButton[2], 1.0f / 12.0f, 0.333f, true},
-        {"violet", dock()->GreyScaleFilterButton[7], 5.0f / 6.0f, 0.333f, true},
-        {"white", dock()->GreyScaleFilterButton[0], 0.5f, 0.0f, false},
-        {"white again", dock()->GreyScaleFilterButton[0], 0.5f, 0.0f, false},
-        {"blue", dock()->GreyScaleFilterButton[6], 2.0f / 3.0f, 0.333f, true},
-        {"reset", dock()->GreyScaleResetButton, 0.5f, 0.0f, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QSignalSpy* recomputes = Recomputes();
-        c.button->click();
-        const float hue = dock()->GreyScaleColorSlider->GetValueF();
-        const float intensity = dock()->GreyScaleSaturationSlider->GetValueF();
-        // The sliders hold whole degrees and percent.
-        EXPECT_NEAR(hue, c.hue, 1.0f / 360.0f);
-        EXPECT_NEAR(intensity, c.intensity, 1.0f / 300.0f);
-        EXPECT_EQ(dock()->GreyScaleResetButton->isEnabled(), c.resetEnabled);
-        EXPECT_EQ(recomputes->count(), 1) << "every click recomputes once";
-        EXPECT_FLOAT_EQ(preset_.GetGreyScaleColor(), hue);
-        EXPECT_FLOAT_EQ(preset_.GetGreyScaleSaturation(), intensity);
-        for (HDRPresetGroupBox* tile : Tiles()) {
-            EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleColor(), hue);
-            EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleSaturation(), intensity);
-        }
-    }
-    EXPECT_FLOAT_EQ(dock()->GreyScaleColorSlider->GetValueF(), 0.5f);
-    EXPECT_FLOAT_EQ(dock()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
-}
-
-TEST_F(DockAssistants, CyanIsAThirdAtTheNeutralHueAndABoundPresetTakesTheSliders)
-{
-    dock()->GreyScaleFilterButton[5]->click();
-    EXPECT_FLOAT_EQ(dock()->GreyScaleColorSlider->GetValueF(), 0.5f);
-    EXPECT_NEAR(dock()->GreyScaleSaturationSlider->GetValueF(), 1.0f / 3.0f, 1e-6f);
-    EXPECT_TRUE(dock()->GreyScaleResetButton->isEnabled());
-    // A hue off neutral with no intensity still counts as a change.
-    dock()->GreyScaleFilterButton[0]->click();
-    EXPECT_FALSE(dock()->GreyScaleResetButton->isEnabled());
-    StepTo(dock()->GreyScaleColorSlider, 180);
-    EXPECT_FLOAT_EQ(dock()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
-    EXPECT_TRUE(dock()->GreyScaleResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(preset_.GetGreyScaleColor(), dock()->GreyScaleColorSlider->GetValueF());
-
-    CPostProcessing other;
-    dock()->SetCurrentPostProcessing(&other);
-    EXPECT_FLOAT_EQ(other.GetGreyScaleColor(), dock()->GreyScaleColorSlider->GetValueF());
-    EXPECT_FLOAT_EQ(other.GetGreyScaleSaturation(), 0.0f);
-    dock()->SetCurrentPostProcessing(&preset_);
-}
-
-TEST_F(DockAssistants, AGreyFilterWithoutABoundPresetReachesOnlyTheLibrary)
-{
-    dock()->SetCurrentPostProcessing(nullptr);
-    QSignalSpy* recomputes = Recomputes();
-    dock()->GreyScaleFilterButton[1]->click();
-    EXPECT_EQ(recomputes->count(), 0) << "nothing is bound to recompute";
-    EXPECT_FLOAT_EQ(preset_.GetGreyScaleSaturation(), 0.0f);
-    EXPECT_FLOAT_EQ(Tiles().first()->PostProcessing()->GetGreyScaleSaturation(),
-                    dock()->GreyScaleSaturationSlider->GetValueF());
-}
 
 // ---- Optimizer ---------------------------------------------------------------------------------
 
