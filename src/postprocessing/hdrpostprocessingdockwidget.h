@@ -23,8 +23,8 @@
 //   radararea.cpp                              the magnifier "Lupe"
 //   retoucharea.cpp                            the retouch area "Kratzer/Sensorverunreinigungen"
 //   greyconversionarea.cpp                     the grey conversion "Grauwandlung"
+//   webanimarea.cpp                            the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
-//   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -78,6 +78,8 @@ class _QListWidget;
 class HDRRadarArea;
 class HDRRetouchArea;
 class HDRGreyConversionArea;
+class HDRWebAnimArea;
+struct SWebAnimValues;
 struct SGreyConversionValues;
 namespace GUI {
 class CComboBox;
@@ -441,11 +443,8 @@ public:
     void OptimizerAllTrendsFromSettings() {}
     void SetupOptimizeSlidersByButtons() {}
 
-    // Web animation: title, author and the JPEG quality 10..100 of the slider.
-    GUI::QLineEditExt* WebAnimTitleLineEdit = nullptr;
-    GUI::QLineEditExt* WebAnimAutorLineEdit = nullptr;
-    HDRSlider* WebAnimQualitySlider = nullptr;
-    QPushButton* WebAnimSaveButton = nullptr;
+    // Web animation (postprocessing/webanimarea.h): the JPEG quality 10..100 of its slider.
+    HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
     int WebAnimQuality() const;
     // Without effect in this edition.
     void SetWebAnimDetailsByButtonsState() {}
@@ -494,6 +493,8 @@ private:
     void PlaceToolArea(QGroupBox* area);
     // Recomputes the current preset for an area; with `previews` around the thumbnails.
     void RecomputeForArea(bool previews);
+    // Hands the web animation's values to the host, which writes the animation.
+    void SaveWebAnim(const SWebAnimValues& values, bool video);
     // Hands the grey conversion to every preset and the bound one, then recomputes.
     void HandOnGreyScale(const SGreyConversionValues& values);
     void SetOptimizeRowOptimum(int row, float optimum);
@@ -701,6 +702,7 @@ private:
     HDRRadarArea* m_pRadarArea = nullptr;
     HDRRetouchArea* m_pRetouchArea = nullptr;
     HDRGreyConversionArea* m_pGreyConversionArea = nullptr;
+    HDRWebAnimArea* m_pWebAnimArea = nullptr;
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;

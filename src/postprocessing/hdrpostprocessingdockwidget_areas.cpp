@@ -4,6 +4,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "pipeline/postprocessing.h"
+#include "postprocessing/chainhost.h"
 #include "postprocessing/colortonesarea.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -11,6 +12,7 @@
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
 #include "postprocessing/structurearea.h"
+#include "postprocessing/webanimarea.h"
 
 #include <QVBoxLayout>
 
@@ -152,3 +154,21 @@ void HDRPostProcessingDockWidget::GetFarbSpektrumColorValues(float* v0, float* v
         if (v)
             *v = 0.5f;
 }
+
+// ---- Web animation --------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    m_pWebAnimArea = new HDRWebAnimArea(this);
+    PlaceToolArea(m_pWebAnimArea);
+    connect(m_pWebAnimArea, &HDRWebAnimArea::saveRequested, this, &HDRPostProcessingDockWidget::SaveWebAnim);
+}
+
+void HDRPostProcessingDockWidget::SaveWebAnim(const SWebAnimValues& v, bool video)
+{
+    PPChain::Host().CalcWebAnim(video, v.quality, v.author, v.title);
+}
+
+int HDRPostProcessingDockWidget::WebAnimQuality() const { return m_pWebAnimArea->WebAnimQuality(); }
+void HDRPostProcessingDockWidget::webAnimSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), false); }
+void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), true); }

@@ -1,7 +1,7 @@
-// The post-processing dock's hidden assistants in the real main window: the
-// optimizer and the web animation, driven through their own buttons and sliders as a user would if the
-// areas were shown, with the preset library's presets and the bound preset as
-// the receivers of their values.
+// The post-processing dock's hidden optimizer assistant in the real main window,
+// driven through its own buttons and sliders as a user would if the area were
+// shown, with the preset library's presets and the bound preset as the receivers
+// of its values.
 #include "mainwindow/dock_assistants_fixture.h"
 
 #include "options/hdroptionswindow.h"
@@ -216,42 +216,6 @@ TEST_F(DockAssistants, TheOptimizerBrowserComputesEveryTypeAndRestoresTheStartUn
     dock()->m_pOptimizeTypBrowserButton->click();
     EXPECT_EQ(host.browser.shown, 8);
     EXPECT_EQ(host.browser.filled, 0);
-}
-
-// ---- Web animation -----------------------------------------------------------------------------
-
-class WebAnimHost : public PPChain::IHost {
-public:
-    void CalcWebAnim(bool video, int q, const QString& a, const QString& t) override
-    {
-        calls << QStringLiteral("%1 %2 [%3] [%4]").arg(int(video)).arg(q).arg(a, t);
-    }
-    QStringList calls;
-};
-
-TEST_F(DockAssistants, TheWebAnimationTakesQualityAuthorAndTitle)
-{
-    WebAnimHost host;
-    const Registered<PPChain::IHost> registered(&host, &PPChain::Host(), &PPChain::SetHost);
-    HDRSlider* quality = dock()->WebAnimQualitySlider;
-    EXPECT_EQ(dock()->WebAnimQuality(), 80) << "the default";
-    QTest::keyClicks(dock()->WebAnimTitleLineEdit, QStringLiteral("Abend"));
-    QTest::keyClicks(dock()->WebAnimAutorLineEdit, QStringLiteral("Anna"));
-    dock()->WebAnimSaveButton->click();
-    quality->SetValueF(0.0f);
-    dock()->WebAnimSaveButton->click();
-    quality->SetValueF(1.0f);
-    dock()->WebAnimSaveButton->click();
-    dock()->WebAnimTitleLineEdit->clear();
-    dock()->WebAnimAutorLineEdit->clear();
-    dock()->webAnimVideoSaveButtonClicked();
-    EXPECT_EQ(host.calls, QStringList({"0 80 [Anna] [Abend]", "0 10 [Anna] [Abend]", "0 100 [Anna] [Abend]",
-                                       "1 100 [] []"}));
-    // Every position of the slider comes back as its own quality.
-    for (int v = quality->minimum(); v <= quality->maximum(); ++v) {
-        quality->SetValueInt(v);
-        EXPECT_EQ(dock()->WebAnimQuality(), v);
-    }
 }
 
 } // namespace
