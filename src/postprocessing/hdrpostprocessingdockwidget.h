@@ -15,7 +15,7 @@
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
-//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
+//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers (run by combovariants.cpp)
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
@@ -391,10 +391,7 @@ public:
     void InitializeSCAArea() {}
 
 private:
-    // Renders every entry of `combo` with a text as one variant in the variants
-    // browser and applies the choice; closed without one, or by a new project, the
-    // starting entry comes back. `select` makes an entry current with the combo's
-    // signals blocked and takes it over without computing.
+    // Runs the variants browser over `combo` (postprocessing/combovariants.h).
     void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
 
 public:
