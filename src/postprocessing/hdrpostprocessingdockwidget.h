@@ -17,6 +17,7 @@
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
 //   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers (run by combovariants.cpp)
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
+//   toolarea.cpp                               the frame and the builders every such area shares
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
 //   colortonesarea.cpp                         the colour tones "Farbtonungen"
 //   lightmoodarea.cpp                          the light mood "Lichtwirkung"
@@ -213,16 +214,20 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
-    // Grey conversion (postprocessing/greyconversionarea.h).
+    // The tool areas of their own classes (built in hdrpostprocessingdockwidget_areas.cpp).
+    HDRStructureArea* Structure() const { return m_pStructureArea; }
+    HDRColorTonesArea* ColorTones() const { return m_pColorTonesArea; }
+    HDRLightMoodArea* LightMood() const { return m_pLightMoodArea; }
+    HDRRadarArea* Radar() const { return m_pRadarArea; }
+    HDRRetouchArea* Retouch() const { return m_pRetouchArea; }
     HDRGreyConversionArea* GreyConversion() const { return m_pGreyConversionArea; }
+    HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
     float FilmTypeGrainStrength(int filmType) const;
-    // Light mood (postprocessing/lightmoodarea.h): checks the button of the engine's mode.
-    HDRLightMoodArea* LightMood() const { return m_pLightMoodArea; }
+    // Light mood: checks the button of the engine's mode.
     void setTonemappingMultipleButtonStateByMode();
-    // Structure assistant (postprocessing/structurearea.h): its type 0..10 and its
-    // five sliders set without signals, and the remembered strengths per type.
-    HDRStructureArea* Structure() const { return m_pStructureArea; }
+    // Structure assistant: its type 0..10 and its five sliders set without signals,
+    // and the remembered strengths per type.
     int getStructureType() const;
     void setStructureType(int type);
     void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
@@ -358,8 +363,6 @@ public:
     HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
     HDRCollapsible* RadarSection() const;
-    // The magnifier (postprocessing/radararea.h): position, lock, mode and redraw counts.
-    HDRRadarArea* Radar() const { return m_pRadarArea; }
     HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
     HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
     QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
@@ -376,8 +379,7 @@ private:
     int m_iFilmTypeCount = 0;
 
 public:
-    // ---- Retouch area (postprocessing/retoucharea.h) --------------------------------
-    HDRRetouchArea* Retouch() const { return m_pRetouchArea; }
+    // ---- Retouch area -----------------------------------------------------------------
     void SetStencilActiveModefromButton();
     // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
     QPushButton* FilmTypBrowserButton = nullptr; // hidden
@@ -403,9 +405,8 @@ public:
     static void GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4, float* v5,
                                            float* v6, float* v7);
 
-    // Colour tones (postprocessing/colortonesarea.h); the pipeline reads the tone colour
-    // at the hue and its complement half a turn away.
-    HDRColorTonesArea* ColorTones() const { return m_pColorTonesArea; }
+    // Colour tones: the pipeline reads the tone colour at the hue and its complement
+    // half a turn away.
     bool GetColorTonesColors(float a[3], float b[3]) const override;
 
     // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
@@ -440,8 +441,7 @@ public:
     void OptimizerAllTrendsFromSettings() {}
     void SetupOptimizeSlidersByButtons() {}
 
-    // Web animation (postprocessing/webanimarea.h): the JPEG quality 10..100 of its slider.
-    HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
+    // Web animation: the JPEG quality 10..100 of its slider.
     int WebAnimQuality() const;
     // Without effect in this edition.
     void SetWebAnimDetailsByButtonsState() {}
