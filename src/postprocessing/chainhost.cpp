@@ -3,6 +3,7 @@
 #include "postprocessing/chainhost.h"
 
 #include "pipeline/services.h"
+#include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
@@ -32,13 +33,13 @@ bool IHost::Ask(QWidget* parent, const QString& title, const QString& text)
 float IHost::GreyScaleHue() const
 {
     const HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
-    return dock && dock->GreyScaleColorSlider ? dock->GreyScaleColorSlider->GetValueF() : 0.5f;
+    return dock && dock->GreyConversion() ? dock->GreyConversion()->Values().hue : 0.5f;
 }
 
 float IHost::GreyScaleIntensity() const
 {
     const HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
-    return dock && dock->GreyScaleSaturationSlider ? dock->GreyScaleSaturationSlider->GetValueF() : 0.0f;
+    return dock && dock->GreyConversion() ? dock->GreyConversion()->Values().intensity : 0.0f;
 }
 
 int IHost::FilmType() const

@@ -33,8 +33,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     setTitleBarWidget(titleBar);
     for (auto& shape : m_fGeometryClipboard)
         std::fill(std::begin(shape), std::end(shape), 0.f);
-    for (auto& type : m_fStructureValues)
-        std::fill(std::begin(type), std::end(type), 1.0f);
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);

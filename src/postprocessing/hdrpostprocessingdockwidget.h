@@ -13,16 +13,19 @@
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
-//   hdrpostprocessingdockwidget_radar.cpp      the magnifier "Lupe"
-//   hdrpostprocessingdockwidget_lightmood.cpp  the light mood "Lichtwirkung"
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
-//   hdrpostprocessingdockwidget_retouch.cpp    the retouch area "Kratzer/Sensorverunreinigungen"
-//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers
-//   hdrpostprocessingdockwidget_greyconversion.cpp the grey conversion "Grauwandlung"
-//   hdrpostprocessingdockwidget_colortones.cpp the colour tones "Farbtonungen"
-//   hdrpostprocessingdockwidget_structure.cpp  the structure assistant "Struktur-Assistent"
+//   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
+//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers (run by combovariants.cpp)
+//   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
+//   toolarea.cpp                               the frame and the builders every such area shares
+//   structurearea.cpp                          the structure assistant "Struktur-Assistent"
+//   colortonesarea.cpp                         the colour tones "Farbtonungen"
+//   lightmoodarea.cpp                          the light mood "Lichtwirkung"
+//   radararea.cpp                              the magnifier "Lupe"
+//   retoucharea.cpp                            the retouch area "Kratzer/Sensorverunreinigungen"
+//   greyconversionarea.cpp                     the grey conversion "Grauwandlung"
+//   webanimarea.cpp                            the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
-//   hdrpostprocessingdockwidget_webanim.cpp    the web animation "Web-Animationen"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -56,6 +59,10 @@ class HDRCollapsible;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
+class HDRStructureArea;
+class HDRColorTonesArea;
+class HDRLightMoodArea;
+struct SStructureValues;
 class HDRTonemappingListWidget;
 class QCheckBox;
 class QComboBox;
@@ -69,7 +76,12 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
-class _QRadarLabel;
+class HDRRadarArea;
+class HDRRetouchArea;
+class HDRGreyConversionArea;
+class HDRWebAnimArea;
+struct SWebAnimValues;
+struct SGreyConversionValues;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
@@ -192,7 +204,6 @@ public:
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
-    void ShowRadarPicture(const uint32_t* picture);
     void InitializeDeNoiseArea();
     void InitializeGreyConversion();
     void InitializeFilmtypes();
@@ -203,21 +214,24 @@ public:
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void SetDynamicStyleSheets();
-    // Grey conversion: the reset button is enabled while hue and intensity are not neutral.
-    void SetGreyScaleResetEnabled();
+    // The tool areas of their own classes (built in hdrpostprocessingdockwidget_areas.cpp).
+    HDRStructureArea* Structure() const { return m_pStructureArea; }
+    HDRColorTonesArea* ColorTones() const { return m_pColorTonesArea; }
+    HDRLightMoodArea* LightMood() const { return m_pLightMoodArea; }
+    HDRRadarArea* Radar() const { return m_pRadarArea; }
+    HDRRetouchArea* Retouch() const { return m_pRetouchArea; }
+    HDRGreyConversionArea* GreyConversion() const { return m_pGreyConversionArea; }
+    HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
     // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
     float FilmTypeGrainStrength(int filmType) const;
-    // Light mood: checks the button of the engine's mode (1 dusk, 2 night, any other
-    // daylight), and sets the engine's mode from the checked button.
+    // Light mood: checks the button of the engine's mode.
     void setTonemappingMultipleButtonStateByMode();
-    void setTonemappingMultipleModeByButtonState();
-    // Structure assistant: its type 0..10 (the highest checked type button, 0 for none)
-    // and its five sliders, set without signals.
+    // Structure assistant: its type 0..10 and its five sliders set without signals,
+    // and the remembered strengths per type.
     int getStructureType() const;
     void setStructureType(int type);
     void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
-    // The remembered positions of structure sliders 1 to 4 for each type.
-    float StructureRecoverValue(int type, int slider) const { return m_fStructureValues[type][slider]; }
+    float StructureRecoverValue(int type, int slider) const;
     // The optimum last handed to optimizer row i, and the user's deviation from it.
     float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
     float OptimizerTrend(int i) const { return m_aOptimizerSliders[i].fTrend; }
@@ -322,26 +336,16 @@ public:
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
     // The tool areas' controls, named after their widgets (children of their groups).
-    HDRSlider* GreyScaleColorSlider = nullptr;      // "Farbton", 0..360°, neutral at 180°
-    HDRSlider* GreyScaleSaturationSlider = nullptr; // "Intensität"
-    QPushButton* GreyScaleResetButton = nullptr;
     GUI::CComboBox* FilmTypComboBox = nullptr;      // the film-type number is each entry's user data
     QPushButton* FilmTypResetButton = nullptr;
     HDRSlider* FilmTypIntensitySlider = nullptr;    // "Intensität"
     HDRSlider* FilmTypGrainingSlider = nullptr;     // "Körnung"
     QPushButton* FilmTypPreButton = nullptr;        // film type before the operator chain
     QPushButton* FilmTypPostButton = nullptr;       // film type after it
-    QPushButton* TonemappingMultipleButton[3] = {}; // daylight, dusk, night
-    HDRSlider* TonemappingEdgeProtectSlider = nullptr; // "Detailschutz"
-    HDRSlider* StructureDetectionSmoothSlider = nullptr; // "Glättung"
-    HDRSlider* StructureDetectionSlider[4] = {};
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
     // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
     QPushButton* OptimizerButton[5] = {};
     HDRSlider* OptimizerSlider[5] = {};
-    // The magnifier's view mode and the coordinates last passed to its update.
-    int m_iRadarMode = 0;
-    float m_fRadarLastX = -1.0f, m_fRadarLastY = -1.0f;
     // Writes the current result to `path` at quality 100; false when nothing was written.
     bool SaveBrowserImage(const QString& path);
 
@@ -358,7 +362,7 @@ public:
     void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
     HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
     HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
-    HDRCollapsible* RadarSection() const { return m_pRadarSection; }
+    HDRCollapsible* RadarSection() const;
     HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
     HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
     QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
@@ -369,23 +373,13 @@ public:
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     int MaxListRows() const { return m_iMaxListRows; }
-    // The magnifier: position, lock and redraw count.
-    float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
-    bool m_bRadarLocked = false;
-    int m_iRadarRedraws = 0;
-    int m_iRadarPaints = 0; // pictures painted from the two buffers
-    _QRadarLabel* m_pRadarLabel = nullptr;
 
 private:
     std::vector<float> m_afFilmTypeTable; // FILMTYPE_RECORDS records of FILMTYPE_VALUES values
     int m_iFilmTypeCount = 0;
 
 public:
-    // ---- Retouch area (hdrpostprocessingdockwidget_retouch.cpp) -------------------
-    QGroupBox* StencilGroupBox = nullptr;      // "Kratzer/Sensorverunreinigungen", hidden
-    QPushButton* StencilOpenButton = nullptr;  // "Korrekturfenster Öffnen"
-    QPushButton* StencilActiveButton = nullptr; // the corrections on or off
-    // Copies the retouch toggle into the engine's stencil copy flag.
+    // ---- Retouch area -----------------------------------------------------------------
     void SetStencilActiveModefromButton();
     // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
     QPushButton* FilmTypBrowserButton = nullptr; // hidden
@@ -399,16 +393,11 @@ public:
     void InitializeSCAArea() {}
 
 private:
-    // Renders every entry of `combo` with a text as one variant in the variants
-    // browser and applies the choice; closed without one, or by a new project, the
-    // starting entry comes back. `select` makes an entry current with the combo's
-    // signals blocked and takes it over without computing.
+    // Runs the variants browser over `combo` (postprocessing/combovariants.h).
     void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
 
 public:
     // ---- Grey conversion, colour tones, structure, optimizer and web animation ------
-    // Grey conversion: the filter buttons white, red, orange, yellow, green, cyan, blue, violet.
-    QPushButton* GreyScaleFilterButton[8] = {};
     // The colour-spectrum members have no effect; the values are all 0.5.
     void SetFarbSpektrumSliderVisibility() {}
     void SetFarbSpektrumResetEnabled() {}
@@ -416,33 +405,9 @@ public:
     static void GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4, float* v5,
                                            float* v6, float* v7);
 
-    // Colour tones: the checked tone 1..8 (0 for none), the sliders as fractions, the tone
-    // colour at the hue and its complement half a turn away (null outputs are skipped).
-    QPushButton* ColorTonesResetButton = nullptr;
-    QPushButton* ColorTonesButton[8] = {};
-    HDRSlider* ColorTonesOpacitySlider = nullptr;    // "Deckkraft"
-    HDRSlider* ColorTonesSaturationSlider = nullptr; // "Sättigung"
-    HDRSlider* ColorTonesAngleSlider = nullptr;      // "Farbton", 0..360°
-    int GetColorTonesMode() const;
-    float GetColorTonesAngle() const;
-    float GetColorTonesSaturation() const;
-    float GetColorTonesIntensity() const;
-    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    // Colour tones: the pipeline reads the tone colour at the hue and its complement
+    // half a turn away.
     bool GetColorTonesColors(float a[3], float b[3]) const override;
-    // The colour raised to the power p + 0.01 and scaled to length 1.
-    static void SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG, float* outB);
-    using Services::IPostProcessingDock::SaturateColorTones;
-    void SetColorTonesSaturationSliderStylesheet();
-    void UpdateColorTonesArea();
-
-    // Structure assistant: type buttons 0..10, the show, to-zero and to-full buttons,
-    // the two separators and each class's display colour 0xRRGGBB.
-    QPushButton* m_pStructureTypButtons[11] = {};
-    QPushButton* m_pStructureShowButton = nullptr;
-    QPushButton* m_pStructureToZeroButton = nullptr;
-    QPushButton* m_pStructureToFullButton = nullptr;
-    QWidget* m_pStructureSeparator[2] = {};
-    int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
     // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
     // pipeline's optimizer passes read them, and the setters of a row's optimum.
@@ -476,28 +441,16 @@ public:
     void OptimizerAllTrendsFromSettings() {}
     void SetupOptimizeSlidersByButtons() {}
 
-    // Web animation: title, author and the JPEG quality 10..100 of the slider.
-    GUI::QLineEditExt* WebAnimTitleLineEdit = nullptr;
-    GUI::QLineEditExt* WebAnimAutorLineEdit = nullptr;
-    HDRSlider* WebAnimQualitySlider = nullptr;
-    QPushButton* WebAnimSaveButton = nullptr;
+    // Web animation: the JPEG quality 10..100 of its slider.
     int WebAnimQuality() const;
     // Without effect in this edition.
     void SetWebAnimDetailsByButtonsState() {}
     void InitializeVRMLExportArea() {}
 
 public slots:
-    void farbfilterButtonClicked();
-    void GreyScaleChanged();
     void farbspektrumSliderChanged() {}
     void farbspectrumButtonClicked() {}
     void farbspectrumResetButtonClicked() {}
-    void ColorTonesChanged();
-    void colortonesButtonClicked();
-    void structureTypButtonClicked();
-    void structureTypToZeroButtonClicked();
-    void structureTypToFullButtonClicked();
-    void structureSliderChanged();
     void optimizeTypBrowserButtonClicked();
     void optimizeTypComboBoxChanged(int index);
     void optimizeResetButtonClicked();
@@ -532,9 +485,15 @@ private:
     QPushButton* AddIconButton(QHBoxLayout* row, const QString& toolTip, const char* icon, int width, int height);
     // Hands the structure data to every preset, then recomputes (with the thumbnails
     // stopped and restarted when `previews`).
-    void HandOnStructureData(int type, bool previews);
-    void StoreStructureRecover(int type);
-    void SetStructureStrengths(float value);
+    void HandOnStructureData(const SStructureValues& values, bool previews);
+    // Places a built tool area in the content layout among the groups the modes govern.
+    void PlaceToolArea(QGroupBox* area);
+    // Recomputes the current preset for an area; with `previews` around the thumbnails.
+    void RecomputeForArea(bool previews);
+    // Hands the web animation's values to the host, which writes the animation.
+    void SaveWebAnim(const SWebAnimValues& values, bool video);
+    // Hands the grey conversion to every preset and the bound one, then recomputes.
+    void HandOnGreyScale(const SGreyConversionValues& values);
     void SetOptimizeRowOptimum(int row, float optimum);
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
@@ -558,28 +517,19 @@ public slots:
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
-    // ---- Magnifier (hdrpostprocessingdockwidget_radar.cpp) -----------------------
-    // Moves the magnifier to (x, y) times the image size mode unless it is locked or
-    // the call is (-1, -1), then repaints it from the master and processed buffers.
+    // ---- Magnifier: forwards to the radar area ---------------------------------------
     void UpdateRadarLabel(float x, float y);
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
     void exportCancelButtonClicked();
     void SetRadarPosition(float x, float y);
-    // Centre, unlocked, mode 0; no repaint.
     void ResetRadarLabel();
-    // Shows the empty picture.
     void ClearRadarLabel();
-    // The "magnifierLock" shortcut: toggles the lock while the mouse is over the preview.
+    // The "magnifierLock" shortcut: toggles the lock while the dock is shown.
     void OnRadarLock();
-    // Switches between the split and the side-by-side layout.
     void RadarLabelClicked();
     void radarTypIndexChanged();
-
-    // ---- Light mood (hdrpostprocessingdockwidget_lightmood.cpp) -------------------
-    void tonemappingMultipleButtonClicked();
-    void tonemappingEdgeProtectSliderClicked();
 
     // ---- Film types ---------------------------------------------------------------
     void filmTypIndexChanged();
@@ -589,7 +539,7 @@ public slots:
     void SetFilmTypPrePost();
     void filmTypeTypBrowserButtonClicked();
 
-    // ---- Retouch area ----------------------------------------------------------------
+    // ---- Retouch area: the retouch window (hdrpostprocessingdockwidget_retouch.cpp) --
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
     // Not connected in this edition.
@@ -746,8 +696,13 @@ private:
     QPushButton* m_pFinishModeButton = nullptr;
     QPushButton* m_pExpertModeButton = nullptr;
     EditorExport::SButtons m_ExportButtons;
-    HDRCollapsible* m_pRadarSection = nullptr;
-    float m_fStructureValues[11][4] = {};
+    HDRRadarArea* m_pRadarArea = nullptr;
+    HDRRetouchArea* m_pRetouchArea = nullptr;
+    HDRGreyConversionArea* m_pGreyConversionArea = nullptr;
+    HDRWebAnimArea* m_pWebAnimArea = nullptr;
+    HDRStructureArea* m_pStructureArea = nullptr;
+    HDRColorTonesArea* m_pColorTonesArea = nullptr;
+    HDRLightMoodArea* m_pLightMoodArea = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;

@@ -77,7 +77,7 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
     if (settings.contains("PostProcessingDock/PostProcess"))
         m_pPostProcessSection->Collapse(settings.value("PostProcessingDock/PostProcess").toBool());
     if (settings.contains("PostProcessingDock/Radar"))
-        m_pRadarSection->Collapse(settings.value("PostProcessingDock/Radar").toBool());
+        RadarSection()->Collapse(settings.value("PostProcessingDock/Radar").toBool());
 }
 
 void HDRPostProcessingDockWidget::CollapsiblesToSettings()
@@ -86,7 +86,7 @@ void HDRPostProcessingDockWidget::CollapsiblesToSettings()
         return;
     QSettings settings(m_sUserPath + "collapsibles.ini", QSettings::IniFormat);
     settings.setValue("PostProcessingDock/PostProcess", m_pPostProcessSection->IsOpened());
-    settings.setValue("PostProcessingDock/Radar", m_pRadarSection->IsOpened());
+    settings.setValue("PostProcessingDock/Radar", RadarSection()->IsOpened());
 }
 
 void HDRPostProcessingDockWidget::Resize()

@@ -364,11 +364,11 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
 
 void HDRPostProcessingDockWidget::UpdateRadarTooltip(QString text)
 {
-    if (!m_pRadarSection)
+    if (!RadarSection())
         return;
     // The key names the magnifier's lock key as %1; a text without it is shown as it is.
     QString tip = tr("tooltip Radar groupBox");
     if (tip.contains(QLatin1String("%1")))
         tip = tip.arg(text);
-    m_pRadarSection->setToolTip("<H3><p>" + tip + "</p></H3><p></p>");
+    RadarSection()->setToolTip("<H3><p>" + tip + "</p></H3><p></p>");
 }

@@ -9,7 +9,11 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
+#include "postprocessing/radararea.h"
+#include "postprocessing/structurearea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
@@ -43,24 +47,26 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     const auto set = [&settings](const QString& key, const QVariant& value) { settings.setValue(kGroup + key, value); };
     set("ToneMapping", m_pTonemappingSection->IsOpened());
     set("PostProcess", m_pPostProcessSection->IsOpened());
-    set("Radar", m_pRadarSection->IsOpened());
+    set("Radar", m_pRadarArea->IsOpened());
     for (int k = 0; k < 6; ++k)
         set(kFilterKeys[k], m_apFilterButtons[k + 1]->isChecked());
     set("PanoramaButton", m_apFilterButtons[7]->isChecked());
     set("ParnoramaMode", m_pPanoramaCheckBox->isChecked());
     set("RadiusDisplay", m_pRadiusDisplayButton->isChecked());
-    set("GreyScaleColor", GreyScaleColorSlider->GetValueF());
-    set("GreyScaleSaturation", GreyScaleSaturationSlider->GetValueF());
+    const SGreyConversionValues grey = m_pGreyConversionArea->Values();
+    set("GreyScaleColor", grey.hue);
+    set("GreyScaleSaturation", grey.intensity);
     set("FilmTyp", FilmTypComboBox->currentIndex());
     set("FilmTypPrePost", MP_UI_GetFilmTypeAfterPPMode());
     set("FilmTypIntensitySlider", FilmTypIntensitySlider->GetValueF());
     set("FilmTypGrainingSlider", FilmTypGrainingSlider->GetValueF());
     set("TonemappingMultipleMode", MP_UI_GetTonemappingMultipleMode());
-    set("TonemappingEdgeProtectExponent", TonemappingEdgeProtectSlider->GetValueF());
-    set("StructureDetectionTyp", getStructureType());
-    set("StructureDetectionValueSmooth", StructureDetectionSmoothSlider->GetValueF());
+    set("TonemappingEdgeProtectExponent", m_pLightMoodArea->Values().edgeProtect);
+    const SStructureValues structure = m_pStructureArea->Values();
+    set("StructureDetectionTyp", structure.type);
+    set("StructureDetectionValueSmooth", structure.smooth);
     for (int i = 0; i < 4; ++i)
-        set(QString("StructureDetectionValue%1").arg(i + 1), StructureDetectionSlider[i]->GetValueF());
+        set(QString("StructureDetectionValue%1").arg(i + 1), structure.strengths[i]);
     for (int type = 0; type <= 10; ++type)
         for (int i = 0; i < 4; ++i)
             set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), StructureRecoverValue(type, i));
@@ -69,12 +75,13 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
         set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), OptimizerButton[i]->isChecked());
     for (int i = 0; i < 5; ++i)
         set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerTrend(i));
-    set("RadarActualX", m_fRadarX);
-    set("RadarActualY", m_fRadarY);
-    set("RadarMode", m_iRadarMode);
-    set("RadarLastX", m_fRadarLastX);
-    set("RadarLastY", m_fRadarLastY);
-    set("RadarLocked", m_bRadarLocked);
+    const SRadarValues radar = m_pRadarArea->Values();
+    set("RadarActualX", radar.x);
+    set("RadarActualY", radar.y);
+    set("RadarMode", radar.mode);
+    set("RadarLastX", radar.lastX);
+    set("RadarLastY", radar.lastY);
+    set("RadarLocked", radar.locked);
     for (int i = 0; i < 10; ++i)
         set(QString("DeNoiseRGBButton%1").arg(i), DeNoiseRGBButton[i]->isChecked());
     set("DeNoiseAutoLevel1Button", DeNoiseAutoLevel1Button->isChecked());
@@ -123,14 +130,14 @@ void HDRPostProcessingDockWidget::LoadFilterKeys(QSettings& settings)
 void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
 {
     {
-        const QSignalBlocker hue(GreyScaleColorSlider), intensity(GreyScaleSaturationSlider);
-        const bool stored = Has(settings, "GreyScaleColor") && Has(settings, "GreyScaleSaturation");
-        GreyScaleColorSlider->SetValueF(stored ? Number(settings, "GreyScaleColor", 0.5f) : 0.5f);
-        GreyScaleSaturationSlider->SetValueF(stored ? Number(settings, "GreyScaleSaturation", 0.0f) : 0.0f);
-        SetGreyScaleResetEnabled();
+        SGreyConversionValues grey;
+        if (Has(settings, "GreyScaleColor") && Has(settings, "GreyScaleSaturation"))
+            grey = {Number(settings, "GreyScaleColor", 0.5f), Number(settings, "GreyScaleSaturation", 0.0f)};
+        m_pGreyConversionArea->SetValues(grey);
+        // The sliders hold whole steps: the presets take what they show.
+        grey = m_pGreyConversionArea->Values();
         if (g_pHDRPresetsDockWidget != nullptr)
-            g_pHDRPresetsDockWidget->SetAllGreyScale(GreyScaleColorSlider->GetValueF(),
-                                                     GreyScaleSaturationSlider->GetValueF());
+            g_pHDRPresetsDockWidget->SetAllGreyScale(grey.hue, grey.intensity);
     }
     {
         const QSignalBlocker combo(FilmTypComboBox);
@@ -142,10 +149,7 @@ void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
         FilmTypGrainingSlider->SetCenterValueF(FilmTypeGrainStrength(filmType));
         FilmTypGrainingSlider->SetToCenterValue();
     }
-    MP_UI_SetTonemappingMultipleMode(0);
-    TonemappingEdgeProtectSlider->SetToCenterValue();
-    setTonemappingMultipleButtonStateByMode();
-    MP_UI_SetTMEdgeProtectExponentBySliderValue(TonemappingEdgeProtectSlider->GetValueF());
+    m_pLightMoodArea->Reset();
     MP_UI_SetFilmTypeAfterPPMode(Has(settings, "FilmTypPrePost") ? Value(settings, "FilmTypPrePost").toInt() : 1);
     {
         const QSignalBlocker pre(FilmTypPreButton), post(FilmTypPostButton);

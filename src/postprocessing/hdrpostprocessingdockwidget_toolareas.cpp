@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/toolarea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
@@ -34,12 +35,8 @@ QGroupBox* HDRPostProcessingDockWidget::AddToolAreaGroup(const QString& title)
 
 QGroupBox* HDRPostProcessingDockWidget::NewToolAreaGroup(const QString& title, const QString& toolTip)
 {
-    auto* group = new QGroupBox(title, this);
-    group->setMaximumWidth(285);
-    group->setToolTip(OperatorCatalogue::ToolTip(toolTip));
-    new QVBoxLayout(group);
-    m_pContentLayout->addWidget(group);
-    m_vecToolAreaGroups.append(group);
+    auto* group = new HDRToolArea(title, toolTip, this);
+    PlaceToolArea(group);
     return group;
 }
 
@@ -47,14 +44,7 @@ HDRSlider* HDRPostProcessingDockWidget::AddPercentSlider(QGroupBox* group, const
                                                          const QString& right, const QString& gradient,
                                                          const QString& toolTip, float centre)
 {
-    auto* slider = new HDRSlider(group, name, left, right, QStringLiteral("%"), 0, 100, 10, 1, false, gradient, false);
-    slider->setToolTip(OperatorCatalogue::ToolTip(toolTip));
-    group->layout()->addWidget(slider);
-    slider->SetCenterValueF(centre);
-    slider->SetToCenterValue();
-    // Typed values settle for 400 ms before they count: every one recomputes the image.
-    slider->InnerSlider()->m_dInputDelay = 400.0;
-    return slider;
+    return HDRToolArea::AddPercentSlider(group, name, left, right, gradient, toolTip, centre);
 }
 
 QString HDRPostProcessingDockWidget::AreaToolTip(const char* key) { return OperatorCatalogue::ToolTip(tr(key)); }
@@ -62,13 +52,7 @@ QString HDRPostProcessingDockWidget::AreaToolTip(const char* key) { return Opera
 QPushButton* HDRPostProcessingDockWidget::AddIconButton(QHBoxLayout* row, const QString& toolTip, const char* icon,
                                                         int width, int height)
 {
-    auto* button = new QPushButton(this);
-    button->setToolTip(toolTip);
-    if (icon)
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
-    button->setFixedSize(width, height);
-    row->addWidget(button);
-    return button;
+    return HDRToolArea::AddIconButton(this, row, toolTip, icon, width, height);
 }
 
 // Stops the preset thumbnails around the recomputation and restarts them, the current one first.

@@ -7,7 +7,10 @@
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
+#include "postprocessing/structurearea.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
 
@@ -78,9 +81,9 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     dock.RadiusDisplayButton()->click();
     dock.TonemappingSection()->Collapse(true);
     dock.PostProcessSection()->Collapse(false);
-    dock.GreyScaleColorSlider->SetValueF(0.3f);
-    dock.GreyScaleSaturationSlider->SetValueF(0.6f);
-    const float hue = dock.GreyScaleColorSlider->GetValueF(), intensity = dock.GreyScaleSaturationSlider->GetValueF();
+    dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.3f);
+    dock.GreyConversion()->GreyScaleSaturationSlider->SetValueF(0.6f);
+    const float hue = dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), intensity = dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF();
     dock.FilmTypComboBox->setCurrentIndex(5);
     dock.FilmTypIntensitySlider->SetValueF(0.8f);
     const float filmIntensity = dock.FilmTypIntensitySlider->GetValueF();
@@ -118,19 +121,19 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_TRUE(dock.RadiusDisplayButton()->isChecked());
     EXPECT_TRUE(dock.TonemappingSection()->IsOpened());
     EXPECT_FALSE(dock.PostProcessSection()->IsOpened());
-    EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), hue);
-    EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), intensity);
+    EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), hue);
+    EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), intensity);
     // Film type, light mood and structure come back reset; the film intensity stays.
     EXPECT_EQ(dock.FilmTypComboBox->currentIndex(), 0);
     EXPECT_FALSE(dock.FilmTypResetButton->isEnabled());
     EXPECT_EQ(dock.FilmTypGrainingSlider->GetValueInt(), dock.FilmTypGrainingSlider->GetCenterValueInt());
     EXPECT_FLOAT_EQ(dock.FilmTypIntensitySlider->GetValueF(), filmIntensity);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_TRUE(dock.TonemappingMultipleButton[0]->isChecked());
-    EXPECT_FALSE(dock.TonemappingMultipleButton[2]->isChecked());
+    EXPECT_TRUE(dock.LightMood()->TonemappingMultipleButton[0]->isChecked());
+    EXPECT_FALSE(dock.LightMood()->TonemappingMultipleButton[2]->isChecked());
     EXPECT_EQ(dock.getStructureType(), 0);
-    EXPECT_FLOAT_EQ(dock.StructureDetectionSmoothSlider->GetValueF(), 0.25f);
-    EXPECT_FLOAT_EQ(dock.StructureDetectionSlider[3]->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
+    EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSlider[3]->GetValueF(), 1.0f);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
     EXPECT_TRUE(dock.FilmTypPreButton->isChecked());
     EXPECT_FALSE(dock.FilmTypPostButton->isChecked());
@@ -151,7 +154,7 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     dock.FilterButton(7)->click();
     dock.PanoramaCheckBox()->setChecked(true);
     dock.RadiusDisplayButton()->setChecked(true);
-    dock.GreyScaleColorSlider->SetValueF(0.1f);
+    dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.1f);
     dock.ExpertModeButton()->click();
     dock.DeNoiseRGBButton[4]->setChecked(true);
     dock.TonemappingSection()->Collapse(true);
@@ -162,9 +165,9 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     EXPECT_FALSE(dock.PanoramaCheckBox()->isChecked());
     EXPECT_FALSE(dock.RadiusDisplayButton()->isChecked());
     EXPECT_FALSE(dock.TonemappingSection()->IsOpened());
-    EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
-    EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
-    EXPECT_FALSE(dock.GreyScaleResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), 0.5f);
+    EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
+    EXPECT_FALSE(dock.GreyConversion()->GreyScaleResetButton->isEnabled());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
     EXPECT_TRUE(dock.FilmTypPostButton->isChecked());
     EXPECT_TRUE(dock.ExpertModeButton()->isChecked());
@@ -186,17 +189,17 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"hue alone is ignored",
          {{"GreyScaleColor", 0.2f}},
          [&] {
-             EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
-             EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
+             EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), 0.5f);
+             EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
          }},
         {"grey conversion and source noise",
          {{"GreyScaleColor", 0.25f}, {"GreyScaleSaturation", 0.75f}, {"DeNoiseBeforeIso", 800.0f}},
          [&] {
-             const float hue = dock.GreyScaleColorSlider->GetValueF();
-             const float intensity = dock.GreyScaleSaturationSlider->GetValueF();
+             const float hue = dock.GreyConversion()->GreyScaleColorSlider->GetValueF();
+             const float intensity = dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF();
              EXPECT_NEAR(hue, 0.25f, 0.003f);
              EXPECT_NEAR(intensity, 0.75f, 0.01f);
-             EXPECT_TRUE(dock.GreyScaleResetButton->isEnabled());
+             EXPECT_TRUE(dock.GreyConversion()->GreyScaleResetButton->isEnabled());
              // Every preset tile's chain takes the grey conversion and film type 0.
              for (HDRPresetGroupBox* tile : tiles) {
                  EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleColor(), hue);
@@ -207,8 +210,8 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"no numbers",
          {{"GreyScaleColor", "nan"}, {"GreyScaleSaturation", "abc"}, {"DeNoiseBeforeIso", "inf"}},
          [&] {
-             EXPECT_FLOAT_EQ(dock.GreyScaleColorSlider->GetValueF(), 0.5f);
-             EXPECT_FLOAT_EQ(dock.GreyScaleSaturationSlider->GetValueF(), 0.0f);
+             EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), 0.5f);
+             EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
              EXPECT_FLOAT_EQ(dock.GetDeNoiseBeforeIso(), 123.0f);
          }},
         {"eye colour space",
@@ -221,7 +224,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
          {{"StructureDetectionTyp", 4}, {"StructureDetectionValueSmooth", 0.9f}},
          [&] {
              EXPECT_EQ(dock.getStructureType(), 0);
-             EXPECT_FLOAT_EQ(dock.StructureDetectionSmoothSlider->GetValueF(), 0.25f);
+             EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
          }},
         {"editing mode by hand",
          {{"SplittedModeExpertChecked", true}, {"SplittedModeFinishChecked", false}},
@@ -241,7 +244,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         dock.FilterButton(1)->setChecked(false);
         dock.FilterButton(2)->setChecked(true);
         dock.SetDeNoiseBeforeIso(123.0f);
-        dock.GreyScaleColorSlider->SetValueF(0.9f);
+        dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.9f);
         LoadKeys(dock, c.keys);
         c.check();
     }

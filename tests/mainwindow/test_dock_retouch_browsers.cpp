@@ -9,6 +9,8 @@
 #include "tools/hdrstencilpainter.h"
 #include "options/hdroptionswindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
+#include "postprocessing/retoucharea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/hdrpresethost.h"
@@ -162,7 +164,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
     g_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(true);
     CStencilPainter* painter = window_->m_pStencilPainter;
     ASSERT_NE(painter, nullptr);
-    QGroupBox* area = dock()->StencilGroupBox;
+    QGroupBox* area = dock()->Retouch();
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->isVisibleTo(dock()));
     EXPECT_EQ(area->title(), QStringLiteral("Kratzer/Sensorverunreinigungen"));
@@ -173,7 +175,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "preview " << c.previewAtStart << ", accept " << c.accept);
         StartPreview(c.previewAtStart);
-        dock()->StencilActiveButton->setChecked(false);
+        dock()->Retouch()->StencilActiveButton->setChecked(false);
         MP_UI_SetPPStencilCopyMode(0);
         const int undo = window_->m_iUndoLevel;
         int undoAtShow = -100;
@@ -188,7 +190,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
             QMetaObject::invokeMethod(painter, c.accept ? "accept" : "reject", Qt::QueuedConnection);
         });
         testing::internal::CaptureStdout();
-        dock()->StencilOpenButton->click();
+        dock()->Retouch()->StencilOpenButton->click();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(undoAtShow, undo + 1) << "one undo point, before the window opens";
         EXPECT_EQ(window_->m_iUndoLevel, undo + 1);
@@ -196,7 +198,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
         EXPECT_FALSE(shownSize.isEmpty()) << "the window shows the processed buffer";
         EXPECT_EQ(painter->ImageSize(), shownSize);
         EXPECT_EQ(Preview(), c.previewAtStart) << "the preview mode is restored";
-        EXPECT_TRUE(dock()->StencilActiveButton->isChecked());
+        EXPECT_TRUE(dock()->Retouch()->StencilActiveButton->isChecked());
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
     }
 
@@ -204,7 +206,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
     const int undo = window_->m_iUndoLevel;
     OnShow answer(painter, [painter] { QMetaObject::invokeMethod(painter, "reject", Qt::QueuedConnection); });
     testing::internal::CaptureStdout();
-    dock()->StencilOpenButton->click();
+    dock()->Retouch()->StencilOpenButton->click();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(window_->m_iUndoLevel, undo) << "no undo point with the option off";
 }
@@ -212,9 +214,9 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
 TEST_F(DockRetouchBrowsersTest, TheRetouchToggleSwitchesTheCorrectionsAndRecomputes)
 {
     QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    ASSERT_TRUE(dock()->StencilActiveButton->isChecked());
+    ASSERT_TRUE(dock()->Retouch()->StencilActiveButton->isChecked());
     for (const int expected : {0, 1}) {
-        dock()->StencilActiveButton->click();
+        dock()->Retouch()->StencilActiveButton->click();
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), expected);
     }
     EXPECT_EQ(recomputes.count(), 2);
@@ -399,9 +401,9 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
     dock()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     dock()->ClearRadarLabel();
-    const QImage empty = dock()->m_pRadarLabel->pixmap().toImage();
+    const QImage empty = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     dock()->UpdateRadarLabel(0.5f, 0.5f);
-    const QImage painted = dock()->m_pRadarLabel->pixmap().toImage();
+    const QImage painted = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     EXPECT_NE(painted, empty) << "the magnifier shows the photo before and after the denoise";
     QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));
     ASSERT_NE(area, nullptr);
@@ -415,7 +417,7 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
         const QSignalBlocker block(dock()->FilmTypComboBox);
         dock()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->m_pRadarLabel->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->Radar()->m_pRadarLabel->isVisible(), 20000);
     const QImage grabbed = window_->grab().toImage();
     const QImage areaPicture = area->grab().toImage();
     ASSERT_FALSE(grabbed.isNull());

@@ -1,27 +1,7 @@
-// The post-processing dock's film types, light mood and magnifier in the real main
-// window with a loaded photo: the film-type catalogue read from files written at
-// test time, the film-type pass in the computed result, the light-mood buttons and
-// slider, and the magnifier's movement, lock, layouts and new-project reset.
-#include "mainwindow/test_processing_fixture.h"
-
-#include "engine/MP_calc.h"
-#include "engine/views/MP_panoramaview.h"
-#include "pipeline/process_fixture.h"
-#include "postprocessing/hdrpostprocessingdockwidget.h"
-#include "postprocessing/operatorlistwidgets.h"
-#include "support/testpaths.h"
-#include "views/previewlabel.h"
-#include "widgets/GUI_Controls.h"
-#include "widgets/hdrslider.h"
-
-#include <QFile>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QShortcut>
-#include <QSignalSpy>
-#include <QTest>
-#include <algorithm>
-#include <vector>
+// The post-processing dock's film types in the real main window with a loaded
+// photo: the film-type catalogue read from files written at test time and the
+// film-type pass in the computed result.
+#include "mainwindow/dock_toolareas_fixture.h"
 
 namespace {
 
@@ -29,54 +9,6 @@ QString Entry(const QString& name, const QString& extra = QString())
 {
     return QStringLiteral("<operator visible=\"1\" version=\"1\" name=\"%1\" %2/>").arg(name, extra);
 }
-
-class DockToolAreasTest : public processingtest::ProcessingFixture {
-protected:
-    void SetUp() override
-    {
-        ProcessingFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        dock()->SetCurrentPostProcessing(&preset_);
-        sizeMode_ = MP_UI_GetImageSizeMode();
-        edge_ = MP_UI_GetTMEdgeProtectExponentSlider();
-    }
-    void TearDown() override
-    {
-        MP_UI_SetTonemappingMultipleMode(0);
-        MP_UI_SetFilmTypeAfterPPMode(1);
-        MP_UI_SetImageSizeMode(sizeMode_);
-        if (g_pPreviewImage)
-            g_pPreviewImage->m_bMouseInside = false;
-        ProcessingFixture::TearDown();
-    }
-    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
-    QString WriteCatalogue(const QString& name, const QString& body) const
-    {
-        const QString path = dir_.path() + "/" + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body.toUtf8());
-        return path;
-    }
-    QStringList ComboTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < dock()->FilmTypComboBox->count(); ++i)
-            texts << dock()->FilmTypComboBox->itemText(i);
-        return texts;
-    }
-    std::vector<unsigned short> Result() const
-    {
-        const QSize size = CPostProcessing::GetBufferSize();
-        const unsigned short* b = CPostProcessing::GetBuffer();
-        return b ? std::vector<unsigned short>(b, b + size_t(size.width()) * size.height() * 3)
-                 : std::vector<unsigned short>();
-    }
-    int sizeMode_ = 1;
-    float edge_ = 0.0f;
-    int ComboIndexOf(const QString& text) const { return dock()->FilmTypComboBox->findText(text); }
-};
 
 struct SCatalogueCase {
     const char* what;
@@ -201,131 +133,6 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
     EXPECT_GE(dock()->CurrentFilmType(), 1);
     EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
-}
-
-TEST_F(DockToolAreasTest, TheLightMoodButtonsSetTheEngineModeAndRecomputeOnAChange)
-{
-    QPushButton* const* buttons = dock()->TonemappingMultipleButton;
-    ASSERT_TRUE(buttons[0]->isChecked());
-    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    buttons[0]->click();
-    EXPECT_TRUE(buttons[0]->isChecked());
-    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_EQ(recomputes.count(), 0) << "daylight again: nothing to compute";
-
-    buttons[1]->click();
-    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
-    EXPECT_FALSE(buttons[0]->isChecked());
-    EXPECT_TRUE(buttons[1]->isChecked());
-    EXPECT_FALSE(buttons[2]->isChecked());
-    EXPECT_EQ(recomputes.count(), 1);
-
-    for (const int outside : {3, -1}) {
-        MP_UI_SetTonemappingMultipleMode(outside);
-        dock()->setTonemappingMultipleButtonStateByMode();
-        EXPECT_TRUE(buttons[0]->isChecked());
-        EXPECT_FALSE(buttons[1]->isChecked() || buttons[2]->isChecked());
-        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), outside) << "the engine's mode is left as it was";
-    }
-
-    const struct {
-        float fraction, exponent;
-    } slider[] = {{1.0f, 0.3f}, {0.0f, 1.0f}};
-    for (const auto& s : slider) {
-        dock()->TonemappingEdgeProtectSlider->SetValueF(s.fraction);
-        dock()->tonemappingEdgeProtectSliderClicked();
-        EXPECT_NEAR(MP_UI_GetTMEdgeProtectExponent(), s.exponent, 1e-5f);
-    }
-}
-
-TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothImages)
-{
-    preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(0.3f, 0.6f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 0.3f);
-    ASSERT_FALSE(dock()->m_pRadarLabel->pixmap().isNull()) << "painted from the master and the result";
-    const QImage picture = dock()->m_pRadarLabel->pixmap().toImage();
-    EXPECT_EQ(picture.size(), QSize(262, 196));
-    picture.save(QString::fromStdString(testsupport::outputDir()) + "/radar_after_denoise.png");
-
-    const int paints = dock()->m_iRadarPaints;
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
-    EXPECT_EQ(dock()->m_iRadarPaints, paints + 1) << "(-1, -1) repaints";
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 0.3f) << "without moving";
-    EXPECT_FLOAT_EQ(dock()->m_fRadarLastX, -1.0f);
-
-    MP_UI_SetImageSizeMode(2);
-    dock()->UpdateRadarLabel(0.7f, 0.2f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 1.0f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarY, 0.4f);
-    MP_UI_SetImageSizeMode(sizeMode_);
-
-    // Lock with the mouse over the preview, move, unlock: the last mouse position wins.
-    window_->show();
-    dock()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    ASSERT_NE(g_pPreviewImage, nullptr);
-    g_pPreviewImage->m_bMouseInside = true;
-    ASSERT_NE(window_->m_pMagnifierLockShortcut, nullptr);
-    emit window_->m_pMagnifierLockShortcut->activated();
-    EXPECT_TRUE(dock()->m_bRadarLocked);
-    emit window_->m_pImagePreview->radarPositionChanged(0.1f, 0.9f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 1.0f) << "locked: stays";
-    emit window_->m_pMagnifierLockShortcut->activated();
-    EXPECT_FALSE(dock()->m_bRadarLocked);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 0.1f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarY, 0.9f);
-    g_pPreviewImage->m_bMouseInside = false;
-    emit window_->m_pMagnifierLockShortcut->activated();
-    EXPECT_FALSE(dock()->m_bRadarLocked) << "the mouse is not over the preview";
-
-    const int before = dock()->m_iRadarPaints;
-    QTest::mouseClick(dock()->m_pRadarLabel, Qt::LeftButton);
-    EXPECT_EQ(dock()->m_iRadarMode, 1);
-    QTest::mouseClick(dock()->m_pRadarLabel, Qt::LeftButton);
-    EXPECT_EQ(dock()->m_iRadarMode, 0);
-    EXPECT_EQ(dock()->m_iRadarPaints, before + 2) << "each click repaints";
-}
-
-TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
-{
-    preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
-    const qint64 key = dock()->m_pRadarLabel->pixmap().cacheKey();
-    processtest::FakeMainWindow fake; // a master at another size than the result
-    fake.masterW = 4;
-    fake.masterH = 4;
-    fake.master.assign(4 * 4 * 3, 100);
-    Services::IMainWindow* const real = Services::MainWindow();
-    Services::SetMainWindow(&fake);
-    const int paints = dock()->m_iRadarPaints;
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
-    Services::SetMainWindow(real);
-    EXPECT_EQ(dock()->m_iRadarPaints, paints);
-    EXPECT_EQ(dock()->m_pRadarLabel->pixmap().cacheKey(), key);
-}
-
-TEST_F(DockToolAreasTest, ANewProjectResetsAndEmptiesTheMagnifier)
-{
-    preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(0.2f, 0.3f);
-    dock()->RadarLabelClicked();
-    ASSERT_FALSE(dock()->m_pRadarLabel->pixmap().isNull());
-    dock()->m_bRadarLocked = true;
-    window_->saveProjectAct->setEnabled(false);
-    EXPECT_TRUE(window_->newProject());
-    EXPECT_FALSE(dock()->m_bRadarLocked);
-    EXPECT_EQ(dock()->m_iRadarMode, 0);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarX, 0.5f);
-    EXPECT_FLOAT_EQ(dock()->m_fRadarY, 0.5f);
-    std::vector<uint32_t> background(262 * 196);
-    MP_UI_argb_clearRadarCompare(background.data(), 262, 196, 262);
-    const QImage expected(reinterpret_cast<const uchar*>(background.data()), 262, 196, 262 * 4, QImage::Format_ARGB32);
-    EXPECT_EQ(dock()->m_pRadarLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected)
-        << "the empty picture";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/hdrslider.h"
@@ -282,11 +283,11 @@ TEST_F(MainWindowTest, ThePreviewsRadarPositionAndColourPickingReachTheDock)
 {
     auto w = Make();
     HDRPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
-    const int redraws = dock->m_iRadarRedraws;
+    const int redraws = dock->Radar()->m_iRadarRedraws;
     emit w->m_pImagePreview->radarPositionChanged(0.25f, 0.75f);
-    EXPECT_EQ(dock->m_iRadarRedraws, redraws + 1);
-    EXPECT_FLOAT_EQ(dock->m_fRadarX, 0.25f);
-    EXPECT_FLOAT_EQ(dock->m_fRadarY, 0.75f);
+    EXPECT_EQ(dock->Radar()->m_iRadarRedraws, redraws + 1);
+    EXPECT_FLOAT_EQ(dock->Radar()->m_fRadarX, 0.25f);
+    EXPECT_FLOAT_EQ(dock->Radar()->m_fRadarY, 0.75f);
 
     ASSERT_NE(_QPreviewLabel::s_pColourPicking, nullptr);
     const HDRPositionPicker::EMode old = HDRPositionPicker::s_ePickingMode;

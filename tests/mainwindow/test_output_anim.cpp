@@ -7,6 +7,7 @@
 #include "mainwindow/output/output_anim.h"
 #include "tools/hdrcropwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/webanimarea.h"
 #include "widgets/GUI_Controls.h"
 #include "support/testpaths.h"
 
@@ -492,9 +493,9 @@ TEST_F(AnimRoad, TheDocksSaveButtonWritesTheWebAnimation)
     AnswerFileDialog(chosen);
     AcceptCropWindow();
     HDRPostProcessingDockWidget* dock = window_->m_pPostProcessingDockWidget;
-    QTest::keyClicks(dock->WebAnimTitleLineEdit, QStringLiteral("Abend"));
-    QTest::keyClicks(dock->WebAnimAutorLineEdit, QStringLiteral("Anna"));
-    dock->WebAnimSaveButton->click();
+    QTest::keyClicks(dock->WebAnim()->WebAnimTitleLineEdit, QStringLiteral("Abend"));
+    QTest::keyClicks(dock->WebAnim()->WebAnimAutorLineEdit, QStringLiteral("Anna"));
+    dock->WebAnim()->WebAnimSaveButton->click();
     ASSERT_EQ(catcher_.urls.size(), 1);
     const QString page = catcher_.urls.first().toLocalFile();
     EXPECT_TRUE(page.startsWith(chosen + "/")) << page.toStdString();

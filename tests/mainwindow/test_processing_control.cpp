@@ -8,6 +8,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 
 #include <QTest>
@@ -159,16 +160,16 @@ TEST_F(ProcessingControlTest, ARealTimeEditComputesThumbnailAndMainViewAndClears
 {
     presets()->LabelClicked(tile_);
     MarkResult();
-    const int radar = window_->m_pPostProcessingDockWidget->m_iRadarRedraws;
-    window_->m_pPostProcessingDockWidget->m_fRadarX = 0.25f;
+    const int radar = window_->m_pPostProcessingDockWidget->Radar()->m_iRadarRedraws;
+    window_->m_pPostProcessingDockWidget->Radar()->m_fRadarX = 0.25f;
     EditValue(true);
     EXPECT_TRUE(Recomputed());
     EXPECT_EQ(tile_->m_iLabelUpdates, 1);
     EXPECT_FALSE(tile_->ResetButton()->isEnabled()) << "the editor asked to keep the tile's buttons";
     EXPECT_FALSE(chain(tile_)->m_bKeepPresetTile);
     EXPECT_FALSE(chain(tile_)->m_bUpdateNeeded);
-    EXPECT_GT(window_->m_pPostProcessingDockWidget->m_iRadarRedraws, radar);
-    EXPECT_FLOAT_EQ(window_->m_pPostProcessingDockWidget->m_fRadarX, 0.25f) << "redrawn without moving";
+    EXPECT_GT(window_->m_pPostProcessingDockWidget->Radar()->m_iRadarRedraws, radar);
+    EXPECT_FLOAT_EQ(window_->m_pPostProcessingDockWidget->Radar()->m_fRadarX, 0.25f) << "redrawn without moving";
 
     MarkResult();
     window_->updateCurrentPostProcessing();

@@ -1,17 +1,11 @@
-// The grey conversion "Grauwandlung": a black-and-white conversion seen through a
-// colour filter of some hue and intensity. Eight filter buttons set both at once,
-// two sliders adjust them; every change goes into every preset of the library and
-// the bound preset, so all presets carry the same grey conversion. The area is
-// built hidden; projects store its two values.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The grey conversion's filters and sliders.
+#include "postprocessing/greyconversionarea.h"
 
-#include "pipeline/postprocessing.h"
-#include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrslider.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
@@ -42,56 +36,66 @@ const SFilter kFilters[8] = {
 
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
+HDRGreyConversionArea::HDRGreyConversionArea(QWidget* parent)
+    : HDRToolArea(Tr("Grauwandlung"), QString(), parent)
 {
-    auto* group = new QGroupBox(tr("Grauwandlung"), this);
-    group->setMaximumWidth(285);
-    m_pContentLayout->addWidget(group);
-    m_vecToolAreaGroups.append(group);
-    auto* layout = new QVBoxLayout(group);
+    QVBoxLayout* layout = Layout();
     auto* row = new QHBoxLayout();
     layout->addLayout(row);
 
-    GreyScaleResetButton = AddIconButton(row, AreaToolTip("Tooltip Farbfilter Reset"), "FarbfilterToDefault", 18, 18);
+    GreyScaleResetButton = AddIconButton(row, Tip("Tooltip Farbfilter Reset"), "FarbfilterToDefault", 18, 18);
     GreyScaleResetButton->setCheckable(false);
     GreyScaleResetButton->setEnabled(false);
-    connect(GreyScaleResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::farbfilterButtonClicked);
+    connect(GreyScaleResetButton, &QPushButton::clicked, this, &HDRGreyConversionArea::farbfilterButtonClicked);
     for (int i = 0; i < 8; ++i) {
-        GreyScaleFilterButton[i] = AddIconButton(row, AreaToolTip(kFilters[i].toolTip), kFilters[i].icon, 18, 18);
+        GreyScaleFilterButton[i] = AddIconButton(row, Tip(kFilters[i].toolTip), kFilters[i].icon, 18, 18);
         connect(GreyScaleFilterButton[i], &QPushButton::clicked, this,
-                &HDRPostProcessingDockWidget::farbfilterButtonClicked);
+                &HDRGreyConversionArea::farbfilterButtonClicked);
     }
 
     GreyScaleColorSlider = new HDRSlider(
-        this, tr("Farbton"), tr("-180°"), tr("180°"), QStringLiteral("°"), 0, 360, 10, 1, false,
+        this, Tr("Farbton"), Tr("-180°"), Tr("180°"), QStringLiteral("°"), 0, 360, 10, 1, false,
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff0000"),
         false);
-    GreyScaleColorSlider->setToolTip(AreaToolTip("tooltip Greyscale Farbton Slider"));
+    GreyScaleColorSlider->setToolTip(Tip("tooltip Greyscale Farbton Slider"));
     GreyScaleColorSlider->SetValueF(0.5f);
-    GreyScaleSaturationSlider = new HDRSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"),
+    GreyScaleSaturationSlider = new HDRSlider(this, Tr("Intensität"), Tr("schwach"), Tr("stark"), QStringLiteral("%"),
                                               0, 300, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"),
                                               false);
-    GreyScaleSaturationSlider->setToolTip(AreaToolTip("tooltip Greyscale Intensity Slider"));
+    GreyScaleSaturationSlider->setToolTip(Tip("tooltip Greyscale Intensity Slider"));
     GreyScaleSaturationSlider->SetCenterValueF(0.0f);
     GreyScaleSaturationSlider->SetToCenterValue();
     for (HDRSlider* slider : {GreyScaleColorSlider, GreyScaleSaturationSlider}) {
         // Typed values settle for 400 ms before they count: every one recomputes the image.
         slider->InnerSlider()->m_dInputDelay = 400.0;
-        connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::GreyScaleChanged);
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRGreyConversionArea::GreyScaleChanged);
         layout->addWidget(slider);
     }
-    group->hide();
+    hide();
 }
 
-void HDRPostProcessingDockWidget::SetGreyScaleResetEnabled()
+SGreyConversionValues HDRGreyConversionArea::Values() const
+{
+    return {GreyScaleColorSlider->GetValueF(), GreyScaleSaturationSlider->GetValueF()};
+}
+
+void HDRGreyConversionArea::SetValues(const SGreyConversionValues& values)
+{
+    const QSignalBlocker hue(GreyScaleColorSlider), intensity(GreyScaleSaturationSlider);
+    GreyScaleColorSlider->SetValueF(values.hue);
+    GreyScaleSaturationSlider->SetValueF(values.intensity);
+    SetGreyScaleResetEnabled();
+}
+
+void HDRGreyConversionArea::SetGreyScaleResetEnabled()
 {
     const bool neutral = std::fabs(GreyScaleColorSlider->GetValueF() - 0.5f) < 0.001f &&
                          std::fabs(GreyScaleSaturationSlider->GetValueF()) < 0.001f;
     GreyScaleResetButton->setEnabled(!neutral);
 }
 
-void HDRPostProcessingDockWidget::farbfilterButtonClicked()
+void HDRGreyConversionArea::farbfilterButtonClicked()
 {
     const QObject* from = sender();
     int filter = from == GreyScaleResetButton ? 0 : -1;
@@ -104,25 +108,8 @@ void HDRPostProcessingDockWidget::farbfilterButtonClicked()
     GreyScaleChanged();
 }
 
-void HDRPostProcessingDockWidget::GreyScaleChanged()
+void HDRGreyConversionArea::GreyScaleChanged()
 {
     SetGreyScaleResetEnabled();
-    const float hue = GreyScaleColorSlider->GetValueF();
-    const float intensity = GreyScaleSaturationSlider->GetValueF();
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->SetAllGreyScale(hue, intensity);
-    // Until a preset is bound there is none being edited to take the values.
-    if (m_pCurrentPostProcessing) {
-        m_pCurrentPostProcessing->SetGreyScaleColor(hue);
-        m_pCurrentPostProcessing->SetGreyScaleSaturation(intensity);
-    }
-    RefreshWithPreviews();
-}
-
-void HDRPostProcessingDockWidget::GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4,
-                                                             float* v5, float* v6, float* v7)
-{
-    for (float* v : {v0, v1, v2, v3, v4, v5, v6, v7})
-        if (v)
-            *v = 0.5f;
+    emit greyScaleChanged(Values());
 }

@@ -1,16 +1,14 @@
-// The magnifier "Lupe": a 262 x 196 picture of the image before post-processing
-// beside the same place after it, at the spot the central preview reports under
-// the mouse. It can be locked in place and switched between two layouts.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The magnifier's picture, painted by the engine from the two buffers of the main window.
+#include "postprocessing/radararea.h"
 
 #include "engine/MP_calc.h"
 #include "engine/views/MP_panoramaview.h"
+#include "pipeline/services.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "views/previewlabel.h"
-#include "widgets/hdrcollapsible.h"
 
+#include <QCoreApplication>
 #include <QImage>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -18,26 +16,29 @@ namespace {
 constexpr int RADAR_W = 262, RADAR_H = 196;
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
+HDRRadarArea::HDRRadarArea(QWidget* parent) : HDRCollapsible(parent)
 {
-    m_pRadarSection = new HDRCollapsible(this);
-    m_pRadarSection->SetHeader(tr("Lupe"));
-    m_pRadarSection->setMaximumWidth(285);
-    m_pRadarLabel = new _QRadarLabel(m_pRadarSection);
+    SetHeader(QCoreApplication::translate("HDRPostProcessingDockWidget", "Lupe"));
+    setMaximumWidth(285);
+    m_pRadarLabel = new _QRadarLabel(this);
     m_pRadarLabel->setFixedSize(RADAR_W, RADAR_H);
-    m_pRadarSection->AddWidget(m_pRadarLabel, true, true);
-    m_pContentLayout->addWidget(m_pRadarSection);
-    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &HDRPostProcessingDockWidget::RadarLabelClicked);
+    AddWidget(m_pRadarLabel, true, true);
+    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &HDRRadarArea::RadarLabelClicked);
     ResetRadarLabel();
 }
 
-void HDRPostProcessingDockWidget::SetRadarPosition(float x, float y)
+SRadarValues HDRRadarArea::Values() const
+{
+    return {m_fRadarX, m_fRadarY, m_fRadarLastX, m_fRadarLastY, m_iRadarMode, m_bRadarLocked};
+}
+
+void HDRRadarArea::SetRadarPosition(float x, float y)
 {
     m_fRadarX = x;
     m_fRadarY = y;
 }
 
-void HDRPostProcessingDockWidget::ResetRadarLabel()
+void HDRRadarArea::ResetRadarLabel()
 {
     SetRadarPosition(0.5f, 0.5f);
     m_bRadarLocked = false;
@@ -46,7 +47,7 @@ void HDRPostProcessingDockWidget::ResetRadarLabel()
     m_fRadarLastY = 0.5f;
 }
 
-void HDRPostProcessingDockWidget::ShowRadarPicture(const uint32_t* picture)
+void HDRRadarArea::ShowRadarPicture(const uint32_t* picture)
 {
     const QImage image(reinterpret_cast<const uchar*>(picture), RADAR_W, RADAR_H, RADAR_W * 4,
                        QImage::Format_ARGB32);
@@ -54,7 +55,7 @@ void HDRPostProcessingDockWidget::ShowRadarPicture(const uint32_t* picture)
     m_pRadarLabel->setPixmap(Services::MakePixmap(image.copy()));
 }
 
-void HDRPostProcessingDockWidget::ClearRadarLabel()
+void HDRRadarArea::ClearRadarLabel()
 {
     std::vector<uint32_t> picture(size_t(RADAR_W) * RADAR_H);
     MP_UI_argb_clearRadarCompare(picture.data(), RADAR_W, RADAR_H, RADAR_W);
@@ -62,7 +63,7 @@ void HDRPostProcessingDockWidget::ClearRadarLabel()
 }
 
 // (-1, -1) only repaints: the callers pass it after a run or a change of preview mode.
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+void HDRRadarArea::UpdateRadarLabel(float x, float y)
 {
     ++m_iRadarRedraws;
     if (!m_bRadarLocked && !(x == -1.0f && y == -1.0f)) {
@@ -87,18 +88,16 @@ void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     ++m_iRadarPaints;
 }
 
-void HDRPostProcessingDockWidget::OnRadarLock()
+void HDRRadarArea::ToggleLock()
 {
-    if (!isVisible() || !g_pPreviewImage || !g_pPreviewImage->m_bMouseInside)
+    if (!g_pPreviewImage || !g_pPreviewImage->m_bMouseInside)
         return;
     m_bRadarLocked = !m_bRadarLocked;
     UpdateRadarLabel(m_fRadarLastX, m_fRadarLastY);
 }
 
-void HDRPostProcessingDockWidget::RadarLabelClicked()
+void HDRRadarArea::RadarLabelClicked()
 {
     m_iRadarMode = 1 - m_iRadarMode;
     UpdateRadarLabel(-1.0f, -1.0f);
 }
-
-void HDRPostProcessingDockWidget::radarTypIndexChanged() { UpdateRadarLabel(-1.0f, -1.0f); }

@@ -1,15 +1,11 @@
-// The colour tones "Farbtonungen": a toning of the image in a tone colour picked
-// on a hue circle and its complement half a turn away. Eight ready-made tones set
-// the hue, saturation and opacity sliders at once. The pipeline reads the mode,
-// the sliders and the two colours through the dock's getters; the area is built
-// hidden and keeps its state only in its controls.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The colour tones' hue circle, the ready-made tones and the area's behaviour.
+#include "postprocessing/colortonesarea.h"
 
 #include "widgets/hdrslider.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -46,53 +42,58 @@ QString Hex(const float c[3])
 
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeColorTones()
+HDRColorTonesArea::HDRColorTonesArea(QWidget* parent)
+    : HDRToolArea(Tr("Farbtonungen"), Tr("tooltip Farbtonungen Groupbox"), parent)
 {
-    QGroupBox* group = NewToolAreaGroup(tr("Farbtonungen"), tr("tooltip Farbtonungen Groupbox"));
-    auto* layout = static_cast<QVBoxLayout*>(group->layout());
+    QVBoxLayout* layout = Layout();
     auto* row = new QHBoxLayout();
     layout->addLayout(row);
-    ColorTonesResetButton = AddIconButton(row, AreaToolTip("Tooltip ColorTones Reset"), "FarbfilterToDefault", 18, 18);
+    ColorTonesResetButton = AddIconButton(row, Tip("Tooltip ColorTones Reset"), "FarbfilterToDefault", 18, 18);
     ColorTonesResetButton->setEnabled(false);
-    connect(ColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
-    const char* const tips[8] = {QT_TR_NOOP("Tooltip Colortones 1"), QT_TR_NOOP("Tooltip Colortones 2"),
-                                 QT_TR_NOOP("Tooltip Colortones 3"), QT_TR_NOOP("Tooltip Colortones 4"),
-                                 QT_TR_NOOP("Tooltip Colortones 5"), QT_TR_NOOP("Tooltip Colortones 6"),
-                                 QT_TR_NOOP("Tooltip Colortones 7"), QT_TR_NOOP("Tooltip Colortones 8")};
+    connect(ColorTonesResetButton, &QPushButton::clicked, this, &HDRColorTonesArea::colortonesButtonClicked);
+    const char* const tips[8] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 1"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 2"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 3"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 4"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 5"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 6"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8")};
     for (int n = 0; n < 8; ++n) {
         const QByteArray icon = QByteArray("Farbtonung") + QByteArray::number(n + 1);
-        QPushButton* button = AddIconButton(row, AreaToolTip(tips[n]), icon.constData(), 18, 18);
+        QPushButton* button = AddIconButton(row, Tip(tips[n]), icon.constData(), 18, 18);
         button->setCheckable(true);
-        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
+        connect(button, &QPushButton::clicked, this, &HDRColorTonesArea::colortonesButtonClicked);
         ColorTonesButton[n] = button;
     }
     const QString grey = QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
-    ColorTonesOpacitySlider = new HDRSlider(this, tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0,
+    ColorTonesOpacitySlider = new HDRSlider(this, Tr("Deckkraft"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 0,
                                             100, 10, 1, false, grey, false);
-    ColorTonesOpacitySlider->setToolTip(AreaToolTip("tooltip ColorTones Deckkraft Slider"));
-    ColorTonesSaturationSlider = new HDRSlider(this, tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"),
+    ColorTonesOpacitySlider->setToolTip(Tip("tooltip ColorTones Deckkraft Slider"));
+    ColorTonesSaturationSlider = new HDRSlider(this, Tr("Sättigung"), Tr("gering"), Tr("hoch"), QStringLiteral("%"),
                                                0, 100, 10, 1, false, grey, false);
-    ColorTonesSaturationSlider->setToolTip(AreaToolTip("tooltip ColorTones Saturation Slider"));
+    ColorTonesSaturationSlider->setToolTip(Tip("tooltip ColorTones Saturation Slider"));
     ColorTonesAngleSlider = new HDRSlider(
-        this, tr("Farbton"), tr("-180°"), tr("180°"), QStringLiteral("°"), 0, 360, 10, 1, false,
+        this, Tr("Farbton"), Tr("-180°"), Tr("180°"), QStringLiteral("°"), 0, 360, 10, 1, false,
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
         false);
-    ColorTonesAngleSlider->setToolTip(AreaToolTip("tooltip ColorTones Angle Slider"));
+    ColorTonesAngleSlider->setToolTip(Tip("tooltip ColorTones Angle Slider"));
     for (HDRSlider* slider : {ColorTonesOpacitySlider, ColorTonesSaturationSlider, ColorTonesAngleSlider}) {
         slider->SetValueF(0.0f);
         // Typed values settle for 400 ms before they count: every one recomputes the image.
         slider->InnerSlider()->m_dInputDelay = 400.0;
         slider->hide();
-        connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::ColorTonesChanged);
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRColorTonesArea::ColorTonesChanged);
     }
     layout->addWidget(ColorTonesAngleSlider);
     layout->addWidget(ColorTonesSaturationSlider);
     layout->addWidget(ColorTonesOpacitySlider);
-    group->hide();
+    hide();
 }
 
-void HDRPostProcessingDockWidget::colortonesButtonClicked()
+void HDRColorTonesArea::colortonesButtonClicked()
 {
     const QObject* from = sender();
     for (QPushButton* button : ColorTonesButton)
@@ -115,13 +116,13 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
     ColorTonesChanged();
 }
 
-void HDRPostProcessingDockWidget::ColorTonesChanged()
+void HDRColorTonesArea::ColorTonesChanged()
 {
     UpdateColorTonesArea();
-    RefreshWithPreviews();
+    emit recomputeRequested(true);
 }
 
-void HDRPostProcessingDockWidget::UpdateColorTonesArea()
+void HDRColorTonesArea::UpdateColorTonesArea()
 {
     const bool toned = GetColorTonesMode() != 0;
     for (HDRSlider* slider : {ColorTonesOpacitySlider, ColorTonesSaturationSlider, ColorTonesAngleSlider})
@@ -130,7 +131,12 @@ void HDRPostProcessingDockWidget::UpdateColorTonesArea()
     SetColorTonesSaturationSliderStylesheet();
 }
 
-int HDRPostProcessingDockWidget::GetColorTonesMode() const
+SColorTonesValues HDRColorTonesArea::Values() const
+{
+    return {GetColorTonesMode(), GetColorTonesAngle(), GetColorTonesSaturation(), GetColorTonesIntensity()};
+}
+
+int HDRColorTonesArea::GetColorTonesMode() const
 {
     int mode = 0;
     for (int n = 0; n < 8; ++n)
@@ -139,12 +145,11 @@ int HDRPostProcessingDockWidget::GetColorTonesMode() const
     return mode;
 }
 
-float HDRPostProcessingDockWidget::GetColorTonesAngle() const { return ColorTonesAngleSlider->GetValueF(); }
-float HDRPostProcessingDockWidget::GetColorTonesSaturation() const { return ColorTonesSaturationSlider->GetValueF(); }
-float HDRPostProcessingDockWidget::GetColorTonesIntensity() const { return ColorTonesOpacitySlider->GetValueF(); }
+float HDRColorTonesArea::GetColorTonesAngle() const { return ColorTonesAngleSlider->GetValueF(); }
+float HDRColorTonesArea::GetColorTonesSaturation() const { return ColorTonesSaturationSlider->GetValueF(); }
+float HDRColorTonesArea::GetColorTonesIntensity() const { return ColorTonesOpacitySlider->GetValueF(); }
 
-void HDRPostProcessingDockWidget::GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2,
-                                                      float* b2) const
+void HDRColorTonesArea::GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const
 {
     const float a = GetColorTonesAngle();
     float tone[3], complement[3];
@@ -163,14 +168,7 @@ void HDRPostProcessingDockWidget::GetColorTonesColors(float* r1, float* g1, floa
     }
 }
 
-bool HDRPostProcessingDockWidget::GetColorTonesColors(float a[3], float b[3]) const
-{
-    GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
-    return true;
-}
-
-void HDRPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG,
-                                                     float* outB)
+void HDRColorTonesArea::SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG, float* outB)
 {
     const float q = p + 0.01f;
     r = std::pow(r, q);
@@ -185,7 +183,7 @@ void HDRPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, 
         *outB = b / length;
 }
 
-void HDRPostProcessingDockWidget::SetColorTonesSaturationSliderStylesheet()
+void HDRColorTonesArea::SetColorTonesSaturationSliderStylesheet()
 {
     float tone[3], high[3], low[3];
     GetColorTonesColors(&tone[0], &tone[1], &tone[2], nullptr, nullptr, nullptr);

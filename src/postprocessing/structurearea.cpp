@@ -1,17 +1,13 @@
-// The structure assistant "Struktur-Assistent": one of ten scene types divides the
-// image into up to four structure classes, each with a strength slider, plus a
-// common smoothing. The area remembers the four strengths per type, and every
-// change goes to all presets of the library as structure data before the current
-// preset is recomputed. The area is built hidden.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The structure assistant's scene types, their classes and the area's behaviour.
+#include "postprocessing/structurearea.h"
 
-#include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrslider.h"
 #include "widgets/kithost.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -104,37 +100,33 @@ QHBoxLayout* ButtonRow(QVBoxLayout* layout, Qt::Alignment alignment)
 
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
+HDRStructureArea::HDRStructureArea(QWidget* parent)
+    : HDRToolArea(Tr("Struktur-Assistent"), Tr("tooltip Struktur-Assistent"), parent)
 {
-    QGroupBox* group = NewToolAreaGroup(tr("Struktur-Assistent"), tr("tooltip Struktur-Assistent"));
-    auto* layout = static_cast<QVBoxLayout*>(group->layout());
+    for (auto& type : m_fStructureValues)
+        std::fill(std::begin(type), std::end(type), 1.0f);
+    QVBoxLayout* layout = Layout();
     QHBoxLayout* rows[2] = {ButtonRow(layout, Qt::AlignLeft | Qt::AlignVCenter),
                             ButtonRow(layout, Qt::AlignLeft | Qt::AlignBottom)};
-    m_pStructureToZeroButton =
-        AddIconButton(rows[1], AreaToolTip("tooltip Struktur Typ Zero"), "StrukturSetValue", 20, 18);
+    m_pStructureToZeroButton = AddIconButton(rows[1], Tip("tooltip Struktur Typ Zero"), "StrukturSetValue", 20, 18);
     for (int type = 0; type <= 10; ++type) {
-        QPushButton* button = AddIconButton(rows[type <= 5 ? 0 : 1], AreaToolTip(kTypeTips[type]), kTypeIcons[type],
-                                            type == 0 ? 20 : 32, 22);
+        QPushButton* button =
+            AddIconButton(rows[type <= 5 ? 0 : 1], Tip(kTypeTips[type]), kTypeIcons[type], type == 0 ? 20 : 32, 22);
         if (type == 0)
-            button->setText(tr("-"));
+            button->setText(Tr("-"));
         button->setCheckable(true);
         button->setChecked(type == 0);
-        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::structureTypButtonClicked);
+        connect(button, &QPushButton::clicked, this, &HDRStructureArea::structureTypButtonClicked);
         m_pStructureTypButtons[type] = button;
     }
-    m_pStructureShowButton =
-        AddIconButton(rows[0], AreaToolTip("tooltip Struktur anzeigen"), "StructureShowDetection", 20, 22);
+    m_pStructureShowButton = AddIconButton(rows[0], Tip("tooltip Struktur anzeigen"), "StructureShowDetection", 20, 22);
     m_pStructureShowButton->setCheckable(true);
-    m_pStructureToFullButton =
-        AddIconButton(rows[1], AreaToolTip("tooltip Struktur Typ Full"), "StrukturSetValue", 20, 18);
+    m_pStructureToFullButton = AddIconButton(rows[1], Tip("tooltip Struktur Typ Full"), "StrukturSetValue", 20, 18);
     for (QPushButton* button : {m_pStructureShowButton, m_pStructureToZeroButton, m_pStructureToFullButton})
         button->setEnabled(false);
-    connect(m_pStructureShowButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::structureTypButtonClicked);
-    connect(m_pStructureToZeroButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::structureTypToZeroButtonClicked);
-    connect(m_pStructureToFullButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::structureTypToFullButtonClicked);
+    connect(m_pStructureShowButton, &QPushButton::clicked, this, &HDRStructureArea::structureTypButtonClicked);
+    connect(m_pStructureToZeroButton, &QPushButton::clicked, this, &HDRStructureArea::structureTypToZeroButtonClicked);
+    connect(m_pStructureToFullButton, &QPushButton::clicked, this, &HDRStructureArea::structureTypToFullButtonClicked);
 
     const auto separator = [this, layout] {
         auto* line = new QWidget(this);
@@ -146,27 +138,40 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     };
     m_pStructureSeparator[0] = separator();
     for (HDRSlider*& slider : StructureDetectionSlider) {
-        slider = AddPercentSlider(group, QStringLiteral(" "), tr("0%"), tr("100%"),
-                                  QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), tr("tooltip Struktur Slider"),
+        slider = AddPercentSlider(this, QStringLiteral(" "), Tr("0%"), Tr("100%"),
+                                  QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), Tr("tooltip Struktur Slider"),
                                   0.5f);
         slider->SetValueF(1.0f);
     }
     m_pStructureSeparator[1] = separator();
     StructureDetectionSmoothSlider = AddPercentSlider(
-        group, tr("Glättung"), tr("0%"), tr("100%"),
+        this, Tr("Glättung"), Tr("0%"), Tr("100%"),
         QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
                        "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, "
                        "stop:1 #3f3f3f"),
-        tr("tooltip Struktur Glättung Slider"), 0.25f);
+        Tr("tooltip Struktur Glättung Slider"), 0.25f);
     for (HDRSlider* slider : {StructureDetectionSlider[0], StructureDetectionSlider[1], StructureDetectionSlider[2],
                               StructureDetectionSlider[3], StructureDetectionSmoothSlider}) {
         slider->hide();
-        connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::structureSliderChanged);
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRStructureArea::structureSliderChanged);
     }
-    group->hide();
+    hide();
 }
 
-int HDRPostProcessingDockWidget::getStructureType() const
+SStructureValues HDRStructureArea::Values() const
+{
+    SStructureValues v;
+    v.type = Type();
+    v.smooth = StructureDetectionSmoothSlider->GetValueF();
+    for (int i = 0; i < 4; ++i) {
+        v.strengths[i] = StructureDetectionSlider[i]->GetValueF();
+        v.colours[i] = m_iStructureColors[i];
+    }
+    v.show = m_pStructureShowButton->isChecked();
+    return v;
+}
+
+int HDRStructureArea::Type() const
 {
     int type = 0;
     for (int i = 0; i <= 10; ++i)
@@ -175,7 +180,7 @@ int HDRPostProcessingDockWidget::getStructureType() const
     return type;
 }
 
-void HDRPostProcessingDockWidget::setStructureType(int type)
+void HDRStructureArea::SetType(int type)
 {
     for (QPushButton* button : m_pStructureTypButtons)
         button->setChecked(false);
@@ -194,18 +199,18 @@ void HDRPostProcessingDockWidget::setStructureType(int type)
         // Types 8..10 have three classes.
         StructureDetectionSlider[i]->setVisible(any && (i < 3 || type <= 7));
         if (!any) {
-            StructureDetectionSlider[i]->SetName(tr("leer"));
+            StructureDetectionSlider[i]->SetName(Tr("leer"));
             m_iStructureColors[i] = 0xFFFFFF;
             continue;
         }
         const SClass& c = kTypes[type - 1][i];
-        StructureDetectionSlider[i]->SetName(tr(c.caption));
+        StructureDetectionSlider[i]->SetName(Tr(c.caption));
         StructureDetectionSlider[i]->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #") + c.groove);
         m_iStructureColors[i] = c.colour;
     }
 }
 
-void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
+void HDRStructureArea::SetSliderValues(float smooth, float v1, float v2, float v3, float v4)
 {
     const float values[5] = {smooth, v1, v2, v3, v4};
     HDRSlider* const sliders[5] = {StructureDetectionSmoothSlider, StructureDetectionSlider[0],
@@ -217,32 +222,18 @@ void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v
     }
 }
 
-void HDRPostProcessingDockWidget::StoreStructureRecover(int type)
+void HDRStructureArea::StoreRecover(int type)
 {
     for (int i = 0; i < 4; ++i)
         m_fStructureValues[type][i] = StructureDetectionSlider[i]->GetValueF();
 }
 
-void HDRPostProcessingDockWidget::HandOnStructureData(int type, bool previews)
-{
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->SetAllStructureData(
-            type, StructureDetectionSmoothSlider->GetValueF(), StructureDetectionSlider[0]->GetValueF(),
-            StructureDetectionSlider[1]->GetValueF(), StructureDetectionSlider[2]->GetValueF(),
-            StructureDetectionSlider[3]->GetValueF(), m_pStructureShowButton->isChecked(), m_iStructureColors[0],
-            m_iStructureColors[1], m_iStructureColors[2], m_iStructureColors[3]);
-    if (previews)
-        RefreshWithPreviews();
-    else
-        UpdatePostProcessing(true, true);
-}
-
-void HDRPostProcessingDockWidget::structureTypButtonClicked()
+void HDRStructureArea::structureTypButtonClicked()
 {
     const QObject* from = sender();
     // The clicked type button has toggled itself already: the previous type is the
     // highest other checked one.
-    int previous = getStructureType();
+    int previous = Type();
     int clicked = -1;
     for (int i = 0; i <= 10; ++i) {
         if (m_pStructureTypButtons[i] == from)
@@ -250,48 +241,47 @@ void HDRPostProcessingDockWidget::structureTypButtonClicked()
         else if (m_pStructureTypButtons[i]->isChecked())
             previous = i;
     }
-    int type = getStructureType();
+    int type = Type();
     if (clicked >= 0) {
-        StoreStructureRecover(previous);
+        StoreRecover(previous);
         type = clicked;
         for (int i = 0; i < 4; ++i)
             StructureDetectionSlider[i]->SetValueF(m_fStructureValues[type][i]);
-        setStructureType(type);
+        SetType(type);
     }
-    // While the detection is shown the thumbnails would show it too: they are left alone.
-    HandOnStructureData(type, !m_pStructureShowButton->isChecked());
+    emit structureChanged(Values(), !m_pStructureShowButton->isChecked());
 }
 
-void HDRPostProcessingDockWidget::structureSliderChanged()
+void HDRStructureArea::structureSliderChanged()
 {
-    StoreStructureRecover(getStructureType());
-    HandOnStructureData(getStructureType(), true);
+    StoreRecover(Type());
+    emit structureChanged(Values(), true);
 }
 
 // Sets the four strengths and keeps them as the type's remembered ones, so that a
 // later click on the checked type brings these values back.
-void HDRPostProcessingDockWidget::SetStructureStrengths(float value)
+void HDRStructureArea::SetStrengths(float value)
 {
     for (HDRSlider* slider : StructureDetectionSlider)
         slider->SetValueF(value);
-    StoreStructureRecover(getStructureType());
-    HandOnStructureData(getStructureType(), true);
+    StoreRecover(Type());
+    emit structureChanged(Values(), true);
 }
 
-void HDRPostProcessingDockWidget::structureTypToFullButtonClicked()
+void HDRStructureArea::structureTypToFullButtonClicked()
 {
     for (HDRSlider* slider : StructureDetectionSlider)
         if (slider->GetValueF() < 1.0f) {
-            SetStructureStrengths(1.0f);
+            SetStrengths(1.0f);
             return;
         }
 }
 
-void HDRPostProcessingDockWidget::structureTypToZeroButtonClicked()
+void HDRStructureArea::structureTypToZeroButtonClicked()
 {
     for (HDRSlider* slider : StructureDetectionSlider)
         if (slider->GetValueF() != 0.0f) {
-            SetStructureStrengths(0.0f);
+            SetStrengths(0.0f);
             return;
         }
 }

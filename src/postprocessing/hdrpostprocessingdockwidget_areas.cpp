@@ -1,0 +1,174 @@
+// The tool areas that are classes of their own: the dock builds each, places it
+// among the groups the modes govern, carries out what its signals ask, and keeps
+// the names other parts of the program call as forwards to the area.
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+
+#include "pipeline/postprocessing.h"
+#include "postprocessing/chainhost.h"
+#include "postprocessing/colortonesarea.h"
+#include "postprocessing/greyconversionarea.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
+#include "postprocessing/radararea.h"
+#include "postprocessing/retoucharea.h"
+#include "postprocessing/structurearea.h"
+#include "postprocessing/webanimarea.h"
+
+#include <QVBoxLayout>
+
+void HDRPostProcessingDockWidget::PlaceToolArea(QGroupBox* area)
+{
+    m_pContentLayout->addWidget(area);
+    m_vecToolAreaGroups.append(area);
+}
+
+void HDRPostProcessingDockWidget::RecomputeForArea(bool previews)
+{
+    if (previews)
+        RefreshWithPreviews();
+    else
+        UpdatePostProcessing(true, true);
+}
+
+// ---- Structure assistant -------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    m_pStructureArea = new HDRStructureArea(this);
+    PlaceToolArea(m_pStructureArea);
+    connect(m_pStructureArea, &HDRStructureArea::structureChanged, this,
+            &HDRPostProcessingDockWidget::HandOnStructureData);
+}
+
+void HDRPostProcessingDockWidget::HandOnStructureData(const SStructureValues& v, bool previews)
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->SetAllStructureData(v.type, v.smooth, v.strengths[0], v.strengths[1],
+                                                     v.strengths[2], v.strengths[3], v.show, v.colours[0],
+                                                     v.colours[1], v.colours[2], v.colours[3]);
+    RecomputeForArea(previews);
+}
+
+int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureArea->Type(); }
+void HDRPostProcessingDockWidget::setStructureType(int type) { m_pStructureArea->SetType(type); }
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
+{
+    m_pStructureArea->SetSliderValues(smooth, v1, v2, v3, v4);
+}
+float HDRPostProcessingDockWidget::StructureRecoverValue(int type, int slider) const
+{
+    return m_pStructureArea->RecoverValue(type, slider);
+}
+
+// ---- Colour tones ----------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeColorTones()
+{
+    m_pColorTonesArea = new HDRColorTonesArea(this);
+    PlaceToolArea(m_pColorTonesArea);
+    connect(m_pColorTonesArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+}
+
+bool HDRPostProcessingDockWidget::GetColorTonesColors(float a[3], float b[3]) const
+{
+    m_pColorTonesArea->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
+    return true;
+}
+
+// ---- Light mood ----------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    m_pLightMoodArea = new HDRLightMoodArea(this);
+    PlaceToolArea(m_pLightMoodArea);
+    connect(m_pLightMoodArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+}
+
+void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
+{
+    m_pLightMoodArea->setTonemappingMultipleButtonStateByMode();
+}
+
+// ---- Magnifier --------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarArea = new HDRRadarArea(this);
+    m_pContentLayout->addWidget(m_pRadarArea);
+}
+
+HDRCollapsible* HDRPostProcessingDockWidget::RadarSection() const { return m_pRadarArea; }
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadarArea->UpdateRadarLabel(x, y); }
+void HDRPostProcessingDockWidget::SetRadarPosition(float x, float y) { m_pRadarArea->SetRadarPosition(x, y); }
+void HDRPostProcessingDockWidget::ResetRadarLabel() { m_pRadarArea->ResetRadarLabel(); }
+void HDRPostProcessingDockWidget::ClearRadarLabel() { m_pRadarArea->ClearRadarLabel(); }
+void HDRPostProcessingDockWidget::RadarLabelClicked() { m_pRadarArea->RadarLabelClicked(); }
+void HDRPostProcessingDockWidget::radarTypIndexChanged() { m_pRadarArea->UpdateRadarLabel(-1.0f, -1.0f); }
+
+void HDRPostProcessingDockWidget::OnRadarLock()
+{
+    if (isVisible())
+        m_pRadarArea->ToggleLock();
+}
+
+// ---- Retouch area ------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeStencilPainter()
+{
+    m_pRetouchArea = new HDRRetouchArea(this);
+    PlaceToolArea(m_pRetouchArea);
+    connect(m_pRetouchArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pRetouchArea, &HDRRetouchArea::openRequested, this,
+            &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
+}
+
+void HDRPostProcessingDockWidget::SetStencilActiveModefromButton() { m_pRetouchArea->SetStencilActiveModefromButton(); }
+void HDRPostProcessingDockWidget::stencilActiveButtonClicked() { m_pRetouchArea->stencilActiveButtonClicked(); }
+
+// ---- Grey conversion -----------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    m_pGreyConversionArea = new HDRGreyConversionArea(this);
+    PlaceToolArea(m_pGreyConversionArea);
+    connect(m_pGreyConversionArea, &HDRGreyConversionArea::greyScaleChanged, this,
+            &HDRPostProcessingDockWidget::HandOnGreyScale);
+}
+
+void HDRPostProcessingDockWidget::HandOnGreyScale(const SGreyConversionValues& v)
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->SetAllGreyScale(v.hue, v.intensity);
+    // Until a preset is bound there is none being edited to take the values.
+    if (m_pCurrentPostProcessing) {
+        m_pCurrentPostProcessing->SetGreyScaleColor(v.hue);
+        m_pCurrentPostProcessing->SetGreyScaleSaturation(v.intensity);
+    }
+    RefreshWithPreviews();
+}
+
+void HDRPostProcessingDockWidget::GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4,
+                                                             float* v5, float* v6, float* v7)
+{
+    for (float* v : {v0, v1, v2, v3, v4, v5, v6, v7})
+        if (v)
+            *v = 0.5f;
+}
+
+// ---- Web animation --------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    m_pWebAnimArea = new HDRWebAnimArea(this);
+    PlaceToolArea(m_pWebAnimArea);
+    connect(m_pWebAnimArea, &HDRWebAnimArea::saveRequested, this, &HDRPostProcessingDockWidget::SaveWebAnim);
+}
+
+void HDRPostProcessingDockWidget::SaveWebAnim(const SWebAnimValues& v, bool video)
+{
+    PPChain::Host().CalcWebAnim(video, v.quality, v.author, v.title);
+}
+
+int HDRPostProcessingDockWidget::WebAnimQuality() const { return m_pWebAnimArea->WebAnimQuality(); }
+void HDRPostProcessingDockWidget::webAnimSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), false); }
+void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), true); }
