@@ -171,7 +171,7 @@ void HDROptionsWindow::BuildProjectGroups(QWidget* page)
     row->addWidget(m_pUndoMaxAmount);
     row->addWidget(FixedLabel(QString(), 20, undo));
     row->addWidget(FixedLabel(tr("minimal freier Speicherplatz"), 197, undo));
-    const double total = VolumeTotalGB();
+    const double total = m_dVolumeTotalGB = VolumeTotalGB();
     m_pUndoSafetySpinBox = SpinBox(undo, 1.0, std::max(1.0, std::trunc(total)), 1.0, 0, QSize(70, 24));
     m_pUndoSafetySpinBox->setSuffix(tr(" GB"));
     if (total > 0.0)
