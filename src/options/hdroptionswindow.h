@@ -7,8 +7,8 @@
 // calculation and automatics pages are built but never shown, and their
 // controls only hold values.
 //
-// Files: hdroptionswindow.cpp (frame, showing, readers), _pages.cpp (the
-// program and export pages), _pages2.cpp (the other three pages),
+// Files: hdroptionswindow.cpp (frame, showing, readers), one file per page
+// (_programpage, _exportpage, _fileformatpage, _calcpage, _automaticspage),
 // _settings.cpp (options.ini, apply, cancel, defaults), _slots.cpp (the live
 // reactions of the controls), optionskeys.cpp (the key table and its walks).
 #pragma once

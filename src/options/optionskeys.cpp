@@ -127,8 +127,10 @@ std::vector<SKey> Keys(HDROptionsWindow& w, SProgramSettings& s)
     using P = EPage;
     using R = ERule;
     const SCentre centre;
-    const double total = w.m_dVolumeTotalGB;
-    const Default undoSafety = total > 0.0 ? Default(std::trunc(total / 10.0)) : Default();
+    // A tenth of the volume, in whole GB; kept as it is when the size is unknown.
+    Default undoSafety;
+    if (w.m_dVolumeTotalGB > 0.0)
+        undoSafety = std::trunc(w.m_dVolumeTotalGB / 10.0);
     std::vector<SKey> keys = {
         {"paths/projects", R::AbsentClears, P::Program, QString(), w.m_pPathLineEdit[0], &s.paths[0]},
         {"paths/series", R::AbsentClears, P::Program, QString(), w.m_pPathLineEdit[1], &s.paths[1]},

@@ -8,6 +8,7 @@
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
 #include "options/optionskeys.h"
+#include "options/optionsstartfile.h"
 #include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
@@ -109,38 +110,8 @@ TEST_F(OptionsKeysTest, TheStartValuesWrittenThroughTheTableAreTheOldFile)
     ChangeEverything(*w, Home());
     w->ResetToDefaults(true, true, true, true, true);
 
-    double total = -1.0, free = -1.0;
-    MP_UI_GetDiskSpaceInformationInGB(PerUser().toLocal8Bit().constData(), &total, &free);
-    // The keys and values the dialog wrote before its keys were one table; the
-    // program page's default button leaves the tool tips off.
-    const KeyMap expected = {
-        {"paths/projects", ""},
-        {"paths/series", ""},
-        {"paths/single", ""},
-        {"paths/results", ""},
-        {"paths/presets", ""},
-        {"external/useoriginalpath", "true"},
-        {"external/saveformat", "2"},
-        {"external/editor", ""},
-        {"external/editor_cs6", "gimp"},
-        {"external/editor_lr4", "krita"},
-        {"external/editor_ele11", "darktable"},
-        {"external/index", "1"},
-        {"external/exportprefix", ""},
-        {"external/exportsuffix", "Noctaro"},
-        {"gamma/value", "2.2"},
-        {"gamma/view", "false"},
-        {"OpenCL/activated", w->m_pOpenCLCheckBox->isEnabled() ? "2" : "0"},
-        {"compression/undosave", "true"},
-        {"compression/undoamountindex", "5"},
-        {"compression/undosafetymem", QString::number(total > 0 ? std::trunc(total / 10.0) : 1.0).toStdString()},
-        {"ToolTips/enabled", "0"},
-        {"fileformat/m_pFFjpgProgressiveCheckBox", "false"},
-        {"fileformat/m_pFFjpgOptimizeCheckBox", "false"},
-        {"fileformat/m_pFFtifCompressionComboBox", "3"},
-        {"fileformat/m_pFFpngCompressionComboBox", "2"},
-        {"fileformat/m_pFFpngInterlaceCheckBox", "false"},
-    };
+    // The program page's default button leaves the tool tips off.
+    const KeyMap expected = OptionsStartFile(PerUser(), w->m_pOpenCLCheckBox->isEnabled(), "0");
     KeyMap keys = Keys();
     EXPECT_FLOAT_EQ(std::stof(keys["fileformat/m_pFFjpgQualitySlider"]), 85.0f / 90.0f);
     keys.erase("fileformat/m_pFFjpgQualitySlider");

@@ -1,0 +1,44 @@
+// The keys and values options.ini holds after the start values, as the options
+// dialog wrote them before its keys became one table (the JPEG quality, a float,
+// is compared on its own).
+#pragma once
+
+#include "engine/MP_math.h"
+#include "support/inifile.h"
+
+#include <QString>
+#include <cmath>
+
+inline testsupport::IniKeys OptionsStartFile(const QString& perUser, bool openCL, const char* toolTips)
+{
+    double total = -1.0, free = -1.0;
+    MP_UI_GetDiskSpaceInformationInGB(perUser.toLocal8Bit().constData(), &total, &free);
+    return {
+        {"paths/projects", ""},
+        {"paths/series", ""},
+        {"paths/single", ""},
+        {"paths/results", ""},
+        {"paths/presets", ""},
+        {"external/useoriginalpath", "true"},
+        {"external/saveformat", "2"},
+        {"external/editor", ""},
+        {"external/editor_cs6", "gimp"},
+        {"external/editor_lr4", "krita"},
+        {"external/editor_ele11", "darktable"},
+        {"external/index", "1"},
+        {"external/exportprefix", ""},
+        {"external/exportsuffix", "Noctaro"},
+        {"gamma/value", "2.2"},
+        {"gamma/view", "false"},
+        {"OpenCL/activated", openCL ? "2" : "0"},
+        {"compression/undosave", "true"},
+        {"compression/undoamountindex", "5"},
+        {"compression/undosafetymem", QString::number(total > 0 ? std::trunc(total / 10.0) : 1.0).toStdString()},
+        {"ToolTips/enabled", toolTips},
+        {"fileformat/m_pFFjpgProgressiveCheckBox", "false"},
+        {"fileformat/m_pFFjpgOptimizeCheckBox", "false"},
+        {"fileformat/m_pFFtifCompressionComboBox", "3"},
+        {"fileformat/m_pFFpngCompressionComboBox", "2"},
+        {"fileformat/m_pFFpngInterlaceCheckBox", "false"},
+    };
+}
