@@ -8,7 +8,7 @@
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
 #include "options/optionskeys.h"
-#include "options/optionsstartfile.h"
+#include "options/options_fixture.h"
 #include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
@@ -28,16 +28,8 @@ namespace {
 
 using KeyMap = testsupport::IniKeys;
 
-class OptionsKeysTest : public FreshHome {
+class OptionsKeysTest : public OptionsDialogHome {
 protected:
-    void SetUp() override
-    {
-        FreshHome::SetUp();
-        MP_UI_SetHDRGammaValue(2.2f);
-    }
-    QString File() const { return PerUser() + "options.ini"; }
-    std::unique_ptr<HDROptionsWindow> Make() { return std::make_unique<HDROptionsWindow>(nullptr); }
-    KeyMap Keys() const { return testsupport::ReadIniKeys(File()); }
 
     // Every control of the five pages away from its start value.
     static void ChangeEverything(HDROptionsWindow& w, const QString& folder)

@@ -8,7 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
-#include "options/optionsstartfile.h"
+#include "options/options_fixture.h"
 #include "support/filedialog.h"
 #include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
@@ -34,16 +34,8 @@ namespace {
 
 using KeyMap = testsupport::IniKeys;
 
-class OptionsWindowTest : public FreshHome {
+class OptionsWindowTest : public OptionsDialogHome {
 protected:
-    void SetUp() override
-    {
-        FreshHome::SetUp();
-        MP_UI_SetHDRGammaValue(2.2f);
-    }
-    QString File() const { return PerUser() + "options.ini"; }
-    std::unique_ptr<HDROptionsWindow> Make() { return std::make_unique<HDROptionsWindow>(nullptr); }
-    KeyMap Keys() const { return testsupport::ReadIniKeys(File()); }
     void Write(const KeyMap& keys) { testsupport::WriteIniKeys(File(), keys); }
     QByteArray Bytes() const { return testsupport::FileBytes(File()); }
     static int Percent(HDRSlider* s) { return s->GetValueInt(); }
@@ -63,7 +55,7 @@ protected:
     void TearDown() override
     {
         timer_.reset();
-        FreshHome::TearDown();
+        OptionsDialogHome::TearDown();
     }
     std::unique_ptr<QTimer> timer_;
     int answered_ = 0;

@@ -1,14 +1,30 @@
-// The keys and values options.ini holds after the start values, as the options
-// dialog wrote them before its keys became one table (the JPEG quality, a float,
-// is compared on its own).
+// The options dialog in a fresh private home, and the keys and values options.ini
+// holds after the start values.
 #pragma once
 
+#include "app/apptest_home.h"
 #include "engine/MP_math.h"
+#include "options/hdroptionswindow.h"
 #include "support/inifile.h"
 
 #include <QString>
 #include <cmath>
+#include <memory>
 
+class OptionsDialogHome : public FreshHome {
+protected:
+    void SetUp() override
+    {
+        FreshHome::SetUp();
+        MP_UI_SetHDRGammaValue(2.2f);
+    }
+    QString File() const { return PerUser() + "options.ini"; }
+    std::unique_ptr<HDROptionsWindow> Make() { return std::make_unique<HDROptionsWindow>(nullptr); }
+    testsupport::IniKeys Keys() const { return testsupport::ReadIniKeys(File()); }
+};
+
+// As the options dialog wrote them before its keys became one table (the JPEG
+// quality, a float, is compared on its own).
 inline testsupport::IniKeys OptionsStartFile(const QString& perUser, bool openCL, const char* toolTips)
 {
     double total = -1.0, free = -1.0;
