@@ -65,11 +65,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
-    delete[] m_pucColorCircleBuffer;
-    m_pucColorCircleBuffer = nullptr;
-    // The two hidden pages have no parent.
-    delete m_pPropertiesCalc;
-    delete m_pPropertiesAutomatics;
+    // Nobody asks for the values of controls about to go.
     if (g_pOptionsWindow == this) {
         g_pOptionsWindow = nullptr;
         if (COptions* options = COptions::getInstancePtr())
@@ -77,6 +73,11 @@ HDROptionsWindow::~HDROptionsWindow()
     }
     if (Services::OptionsWindow() == this)
         Services::SetOptionsWindow(nullptr);
+    delete[] m_pucColorCircleBuffer;
+    m_pucColorCircleBuffer = nullptr;
+    // The two hidden pages have no parent.
+    delete m_pPropertiesCalc;
+    delete m_pPropertiesAutomatics;
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout* main)

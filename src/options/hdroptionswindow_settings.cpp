@@ -12,19 +12,14 @@
 #include "app/platform.h"
 #include "app/settingsvalues.h"
 #include "engine/MP_calc.h"
-#include "engine/MP_math.h"
 #include "pipeline/userfile.h"
 #include "widgets/GUI_Controls.h"
-#include "widgets/hdrslider.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <climits>
-#include <cmath>
 #include <iostream>
 
 QString HDROptionsWindow::DefaultExternal(int index)
@@ -44,6 +39,8 @@ void HDROptionsWindow::FromSettings()
     const QSettings ini(file, QSettings::IniFormat);
     SProgramSettings unused;
     OptionsKeys::Read(ini, OptionsKeys::Keys(*this, unused));
+    // What the file alone does not settle: the editor boxes show the chosen editor,
+    // OpenCL is off where it cannot be used and on where it is forced.
     for (int i = 0; i < eEXTERNAL_COUNT; ++i)
         m_pExternalCheckBox[i]->setChecked(i == m_iExternalIndex);
     FromLocale();

@@ -212,10 +212,9 @@ void Read(const QSettings& ini, const std::vector<SKey>& keys)
 void Fill(const std::vector<SKey>& keys)
 {
     for (const SKey& k : keys) {
-        const QVariant value = ValueOf(k.control);
         std::visit(Overload{
                        [](std::monostate) {},
-                       [&](auto* f) { *f = value.value<std::remove_pointer_t<decltype(f)>>(); },
+                       [&](auto* f) { *f = ValueOf(k.control).value<std::remove_pointer_t<decltype(f)>>(); },
                    },
                    k.field);
     }
