@@ -14,6 +14,7 @@
 #include "widgets/hdrslider.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <cmath>
@@ -158,6 +159,20 @@ TEST_F(OptionsKeysTest, AFileReadAndWrittenAgainStaysTheSame)
     EXPECT_EQ(after.tifCompression, 0);
     EXPECT_EQ(after.pngCompression, 3);
     EXPECT_TRUE(after.pngInterlace);
+}
+
+TEST_F(OptionsKeysTest, TheGammaIsReadThroughAFloatAsTheEngineKeepsIt)
+{
+    // 0.15 as a double lies just below the half step and would show 0.1; as a float
+    // it lies just above and shows 0.2, as it always did.
+    const std::pair<const char*, double> cases[] = {{"0.15", 0.2}, {"2.25", 2.3}, {"9.95", 9.9}, {"0.01", 0.1}};
+    for (const auto& [text, shown] : cases) {
+        QFile::remove(File());
+        testsupport::WriteIniKeys(File(), {{"gamma/value", text}});
+        auto w = Make();
+        EXPECT_DOUBLE_EQ(w->m_pGammaSpinBox->value(), shown) << text;
+        EXPECT_DOUBLE_EQ(w->Settings().gamma, shown) << text;
+    }
 }
 
 TEST_F(OptionsKeysTest, TheRecordFollowsTheControlsAndGoesWithTheDialog)
