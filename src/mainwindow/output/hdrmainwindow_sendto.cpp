@@ -125,7 +125,8 @@ void HDRMainWindow::sendResultImageTo()
     if (RefuseExample(*this, m_bExampleProject))
         return;
     const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
-    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->useOriginalPath, Output::SendFormat(o ? o->saveFormat : 2));
+    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->useOriginalPath,
+                             Output::SendFormat(o ? o->saveFormat : 2));
 }
 
 namespace {
