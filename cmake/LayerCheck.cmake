@@ -1,4 +1,5 @@
-# Checks that every #include "..." below a source tree points down the layers.
+# Checks that every #include "..." and #include <...> of a project header below a
+# source tree points down the layers.
 # Usage: cmake -DSRC_DIR=<tree> -P LayerCheck.cmake
 #
 # The table is the whole rule. Each row names a room (one folder, or one file
@@ -103,14 +104,16 @@ foreach(rel IN LISTS files)
     continue()
   endif()
   get_filename_component(dir "${rel}" DIRECTORY)
-  file(STRINGS "${SRC_DIR}/${rel}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${SRC_DIR}/${rel}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" inc "${line}")
-    # Includes name paths below the tree; a bare name is a neighbour in the same folder.
-    # Anything else (generated files, system headers) is outside the rule.
-    if(EXISTS "${SRC_DIR}/${inc}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" inc "${line}")
+    string(REGEX MATCH "^[ \t]*#[ \t]*include[ \t]*<" angle "${line}")
+    # Includes name paths below the tree; a bare quoted name is a neighbour in the
+    # same folder (angle brackets search only the include path, which is the tree).
+    # Anything else (generated files, system and Qt headers) is outside the rule.
+    if(EXISTS "${SRC_DIR}/${inc}" AND NOT IS_DIRECTORY "${SRC_DIR}/${inc}")
       set(target "${inc}")
-    elseif(EXISTS "${SRC_DIR}/${dir}/${inc}")
+    elseif(NOT angle AND EXISTS "${SRC_DIR}/${dir}/${inc}")
       file(RELATIVE_PATH target "${SRC_DIR}" "${SRC_DIR}/${dir}/${inc}")
     else()
       continue()

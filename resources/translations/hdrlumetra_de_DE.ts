@@ -3648,6 +3648,10 @@
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
+        <source>Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:</source>
+        <translation>Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:</translation>
+    </message>
+    <message>
         <source>HDRPresetsDockWidget Info Standard</source>
         <translation>Voreinstellungen: ein Klick auf ein Vorschaubild wendet die Voreinstellung an.</translation>
     </message>

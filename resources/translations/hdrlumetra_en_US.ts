@@ -3652,6 +3652,10 @@
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
+        <source>Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:</source>
+        <translation>Changed presets could not be copied into the project:</translation>
+    </message>
+    <message>
         <source>HDRPresetsDockWidget Info Standard</source>
         <translation>Presets: a click on a preview applies the preset.</translation>
     </message>

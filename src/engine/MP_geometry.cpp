@@ -13,6 +13,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 int32_t* MP_geo_table[MP_MAX_GEOMETRYSETS] = {};
 int32_t MP_geo_size[MP_MAX_GEOMETRYSETS] = {};
@@ -54,7 +55,7 @@ inline int32_t distanceTerm(float d, float exponent)
     return int32_t(std::pow(d, exponent) * kTermScale);
 }
 
-inline const float* setValues(const MP_Params* p, int32_t row, int32_t set) { return &p->p[row][8 * set]; }
+inline const float* setValues(const MP_Params* p, int32_t row, int32_t set) { return &MP_row(p, row)[8 * set]; }
 
 } // namespace
 
@@ -181,7 +182,7 @@ int32_t MP_calcPrepareGeometry(int32_t sizex, int32_t sizey, int32_t g, MP_Param
     v.row = g;
     TaskFuncParams tpl = MP_taskTemplate(params, &v);
     for (int32_t k = 0; k < MP_MAX_GEOMETRYSETS; ++k) {
-        float* s = &params->p[g][8 * k];
+        float* s = &MP_row(params, g)[8 * k];
         if (s[0] == 0.f)
             continue;
         if (s[0] == 1.f)

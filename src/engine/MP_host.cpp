@@ -12,6 +12,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_messages.h"
+#include "engine/MP_paramrows.h"
 
 int32_t _category = -1;
 float _progressstart = 0.f;
@@ -419,8 +420,8 @@ MP_LayerCombo MP_readLayerCombo(const MP_Params* params, int32_t comboRow)
     MP_LayerCombo c{0, 1.f}; // no combo row: the neutral setting
     if (comboRow < 0 || comboRow >= MP_MAX_PARAMETER)
         return c;
-    c.layertype = int32_t(params->p[comboRow][0]);
-    c.layeropa = params->p[comboRow][1] * 0.01f;
+    c.layertype = int32_t(MP_row(params, comboRow)[0]);
+    c.layeropa = MP_row(params, comboRow)[1] * 0.01f;
     return c;
 }
 
@@ -536,11 +537,11 @@ int32_t MP_runInnerHostOn(const MP_InnerRun& run, MP_Params& copy, int32_t width
                           float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize)
 {
     if (run.comboRow >= 0 && run.comboRow < MP_MAX_PARAMETER) {
-        copy.p[run.comboRow][0] = 0.f;
-        copy.p[run.comboRow][1] = 100.f;
+        MP_row(copy, run.comboRow)[0] = 0.f;
+        MP_row(copy, run.comboRow)[1] = 100.f;
     }
     if (run.geometryRow >= 0 && run.geometryRow < MP_MAX_PARAMETER)
-        std::memset(copy.p[run.geometryRow], 0, sizeof(copy.p[run.geometryRow]));
+        std::memset(MP_row(copy, run.geometryRow), 0, MP_ROW_BYTES);
     copy.geometry_needed = 0;
     if (run.radius >= 0)
         MP_setKernelSuperquadricTable(run.radius, &copy);

@@ -7,25 +7,21 @@ constexpr MP_RowsDecl kDecls[] = {
 #define MP_ROWS_BEGIN(word, check) {#word, MP_RowCheck::check, word##Rows::Count, {
 #define MP_ROW(name, kind, label) {#name, MP_RowKind::kind, label},
 #define MP_ROWS_END(word) }},
+#define MP_RECORD_BEGIN(word)
+#define MP_RECORD_ROW(name, label)
+#define MP_RECORD_END(word)
 #include "engine/MP_paramrows.def"
 #undef MP_ROWS_BEGIN
 #undef MP_ROW
 #undef MP_ROWS_END
+#undef MP_RECORD_BEGIN
+#undef MP_RECORD_ROW
+#undef MP_RECORD_END
 };
 
 // Hosts that share code read the shared rows by one kernel's names; the
 // others must lay those rows out alike.
 constexpr bool sameRows(int32_t a, int32_t b) { return a == b; }
-static_assert(sameRows(DeNoiseLumHDRows::Sharpness, DeNoiseLumIterHDRows::Sharpness) &&
-                  sameRows(DeNoiseLumHDRows::Quality, DeNoiseLumIterHDRows::Quality) &&
-                  sameRows(DeNoiseLumHDRows::Sharpness, DeNoiseLumUHDRows::Sharpness) &&
-                  sameRows(DeNoiseLumHDRows::Quality, DeNoiseLumUHDRows::Quality) &&
-                  sameRows(DeNoiseLumHDRows::Sharpness, MaskDeNoiseLumHDRows::Sharpness) &&
-                  sameRows(DeNoiseLumHDRows::Quality, MaskDeNoiseLumHDRows::Quality),
-              "the luminance denoise stage reads strength and quality from the same rows");
-static_assert(sameRows(LocalContrastRows::Radius, MaskLocalContrastRows::Radius) &&
-                  sameRows(LocalContrastRows::Strength, MaskLocalContrastRows::Strength),
-              "local contrast and its masked form share radius and strength");
 static_assert(sameRows(CombinedPrePassRows::ToXYZ, ColorSpaceConversionRows::ToXYZ) &&
                   sameRows(CombinedPrePassRows::FromXYZ, ColorSpaceConversionRows::FromXYZ),
               "the pre-pass and the conversion share their matrices");

@@ -18,10 +18,16 @@ enum class MP_RowCheck { Catalogue, CatalogueTail, Internal };
 #define MP_ROWS_BEGIN(word, check) namespace word##Rows { enum : int32_t {
 #define MP_ROW(name, kind, label) name,
 #define MP_ROWS_END(word) Count }; static_assert(Count <= MP_MAX_PARAMETER, #word " has too many rows"); }
+#define MP_RECORD_BEGIN(word) MP_ROWS_BEGIN(word, Internal)
+#define MP_RECORD_ROW(name, label) name,
+#define MP_RECORD_END(word) MP_ROWS_END(word)
 #include "engine/MP_paramrows.def"
 #undef MP_ROWS_BEGIN
 #undef MP_ROW
 #undef MP_ROWS_END
+#undef MP_RECORD_BEGIN
+#undef MP_RECORD_ROW
+#undef MP_RECORD_END
 
 // Row `row` of the record (MP_MAX_PARAMETERSETS values).
 inline float* MP_row(MP_Params* params, int32_t row) { return params->p[row]; }

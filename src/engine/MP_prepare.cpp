@@ -5,6 +5,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_spline.h"
 
@@ -16,7 +17,7 @@ int32_t lastUsedGeometrySlot(const MP_Params* params, int32_t g)
 {
     int32_t last = 0;
     for (int32_t s = 1; s <= MP_MAX_GEOMETRYSETS; ++s)
-        if (params->p[g][8 * (s - 1)] != 0.0f)
+        if (MP_row(params, g)[8 * (s - 1)] != 0.0f)
             last = s;
     return last;
 }

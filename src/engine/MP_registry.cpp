@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 
 int forceCPU_MP_loaded = 0;
 int forceCPU_MP_calcPixelReExposePicture = 0;
@@ -24,15 +25,44 @@ int forceCPU_MP_calcPixelHDRloglinear = 0;
 int forceCPU_MP_calcPixelHDRquadriclinear = 0;
 int forceCPU_MP_calcPixelHDRsatlig = 0;
 
+// Every kernel of the table gets a row namespace (most have theirs from
+// MP_paramrows.def already), so that a table entry can name its kernel's rows.
+#define MP_KERNEL(word, ...) namespace word##Rows {}
+#include "engine/MP_kernels.def"
+#undef MP_KERNEL
+
 namespace {
 
 enum RadiusKind { RK_P0PS, RK_P0DIV3PS, RK_P0, RK_PS, RK_CONST };
-enum SlowGpu { SG_NONE, SG_HD, SG_UHD };
-enum Neutral {
-    NR_NONE, NR_P0_P2, NR_COLORMIX, NR_P0_P1, NR_P0_P3, NR_P1_P2, NR_P1_P3, NR_P1_P4,
-    NR_MANUALBWPOINT, NR_LIGHTSHADOW, NR_RADIALBLUR, NR_COLORLIGHTSHADOW, NR_CENTRED3_P3,
-    NR_CENTRED3_P4, NR_CENTRED6_P6, NR_CENTRED8_P8, NR_BWCORRECTION, NR_COLORTEMPERATURE,
-    NR_HALF_P3, NR_QUARTER_P3, NR_ZERO_P3, NR_WHITEBALANCE, NR_GRADATION
+
+// The slow-GPU class and the kernel's quality row, which it reads.
+enum SlowGpuKind { SGK_NONE, SGK_HD, SGK_UHD };
+struct SlowGpu {
+    SlowGpuKind kind = SGK_NONE;
+    int32_t quality = 0;
+};
+
+// A neutral rule: when the parameters leave the image unchanged. The rows are
+// the kernel's own (named in its table entry); layer is the layer combo, whose
+// blend mode 0 every rule asks for.
+enum NeutralKind {
+    NK_NONE,
+    NK_OFF,           // control <= 0.001
+    NK_OFF_EXACT,     // control <= 0
+    NK_BWPOINT,       // black <= 0.001, white >= 0.999
+    NK_LIGHTSHADOW,   // highlight clip >= 0.999, shadow clip <= 0.001, highlights and shadows centred
+    NK_RADIAL,        // strength <= 0.001, centre centred
+    NK_CENTRED,       // every control from first to last within 0.001 of one half
+    NK_CENTRED_TIGHT, // the same within 0.0001
+    NK_AT,            // control within 0.001 of target
+    NK_WHITEBALANCE,  // the colour's three components alike
+    NK_GRADATION,     // every knot of the curve on the diagonal
+};
+struct Neutral {
+    NeutralKind kind = NK_NONE;
+    int32_t a = 0, b = 0, c = 0, d = 0; // the rule's rows, in the order of its comment
+    int32_t layer = 0;
+    float target = 0.f;
 };
 enum CpuKind { CPUK_NO, CPUK_YES, CPUK_ADAPTIVE, CPUK_FLAG };
 enum Group { G_NONE, G_ORIGINALBLEND, G_TONEMAPPING, G_FOCUSSTACKING };
@@ -62,12 +92,46 @@ struct Row {
     int importance;
 };
 
+// The slow-GPU and neutral columns of MP_kernels.def, read with the kernel's
+// row names in scope.
+#define SG_NONE SlowGpu{}
+#define SG_HD SlowGpu{SGK_HD, Quality}
+#define SG_UHD SlowGpu{SGK_UHD, Quality}
+#define NR_NONE Neutral{}
+#define NR_OFF(control, layer) Neutral{NK_OFF, control, 0, 0, 0, layer}
+#define NR_OFF_EXACT(control, layer) Neutral{NK_OFF_EXACT, control, 0, 0, 0, layer}
+#define NR_BWPOINT(black, white, layer) Neutral{NK_BWPOINT, black, white, 0, 0, layer}
+#define NR_LIGHTSHADOW(highClip, shadowClip, highlights, shadows, layer) \
+    Neutral{NK_LIGHTSHADOW, highClip, shadowClip, highlights, shadows, layer}
+#define NR_RADIAL(strength, centre, layer) Neutral{NK_RADIAL, strength, centre, 0, 0, layer}
+#define NR_CENTRED(first, last, layer) Neutral{NK_CENTRED, first, last, 0, 0, layer}
+#define NR_CENTRED_TIGHT(first, last, layer) Neutral{NK_CENTRED_TIGHT, first, last, 0, 0, layer}
+#define NR_AT(control, target, layer) Neutral{NK_AT, control, 0, 0, 0, layer, target}
+#define NR_WHITEBALANCE(colour, layer) Neutral{NK_WHITEBALANCE, colour, 0, 0, 0, layer}
+#define NR_GRADATION(curve, layer) Neutral{NK_GRADATION, curve, 0, 0, 0, layer}
+
 const Row kRows[] = {
-#define MP_KERNEL(word, rk, rv, geo, spl, sg, nr, cpu, full, scale, grp, mul, imp) \
-    {"MP_calcPixel" #word, rk, rv, geo, spl, sg, nr, cpu, full, scale, grp, mul, imp},
+#define MP_KERNEL(word, rk, rv, geo, spl, sg, nr, cpu, full, scale, grp, mul, imp)                            \
+    {"MP_calcPixel" #word, rk, rv, geo, spl, [] { using namespace word##Rows; return sg; }(),                  \
+     [] { using namespace word##Rows; return nr; }(), cpu, full, scale, grp, mul, imp},
 #include "engine/MP_kernels.def"
 #undef MP_KERNEL
 };
+
+#undef SG_NONE
+#undef SG_HD
+#undef SG_UHD
+#undef NR_NONE
+#undef NR_OFF
+#undef NR_OFF_EXACT
+#undef NR_BWPOINT
+#undef NR_LIGHTSHADOW
+#undef NR_RADIAL
+#undef NR_CENTRED
+#undef NR_CENTRED_TIGHT
+#undef NR_AT
+#undef NR_WHITEBALANCE
+#undef NR_GRADATION
 constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 static_assert(kRowCount == 271, "one registry row per kernel");
 
@@ -101,19 +165,20 @@ int32_t truncToInt(float v)
 
 float p(const MP_Params* params, int row, int index = 0)
 {
-    return params ? params->p[row][index] : 0.f;
+    return params ? MP_row(params, row)[index] : 0.f;
 }
 
 bool atMost(const MP_Params* params, int row, float bound) { return p(params, row) <= bound; }
-bool centred(const MP_Params* params, int row)
+// One half within 0.001 (centred) or within 0.0001 (tight).
+bool centred(const MP_Params* params, int row, bool tight = false)
 {
     const float v = p(params, row);
-    return v >= 0.499f && v <= 0.501f;
+    return tight ? v >= 0.4999f && v <= 0.5001f : v >= 0.499f && v <= 0.501f;
 }
-bool allCentred(const MP_Params* params, int rows)
+bool allCentred(const MP_Params* params, int first, int last, bool tight)
 {
-    for (int i = 0; i < rows; ++i)
-        if (!centred(params, i))
+    for (int row = first; row <= last; ++row)
+        if (!centred(params, row, tight))
             return false;
     return true;
 }
@@ -121,45 +186,29 @@ bool near(float v, float target) { return std::fabs(v - target) <= 0.001f; }
 
 // True when the parameters of a kernel with this rule leave the image unchanged;
 // the last condition of each rule is the layer combo's blend mode 0.
-bool isNeutral(Neutral rule, const MP_Params* q)
+bool isNeutral(const Neutral& rule, const MP_Params* q)
 {
-    switch (rule) {
-    case NR_NONE: return false;
-    case NR_P0_P2: return atMost(q, 0, 0.001f) && atMost(q, 2, 0.001f);
-    case NR_COLORMIX: return atMost(q, 0, 0.f) && atMost(q, 2, 0.001f);
-    case NR_P0_P1: return atMost(q, 0, 0.001f) && atMost(q, 1, 0.001f);
-    case NR_P0_P3: return atMost(q, 0, 0.001f) && atMost(q, 3, 0.001f);
-    case NR_P1_P2: return atMost(q, 1, 0.001f) && atMost(q, 2, 0.001f);
-    case NR_P1_P3: return atMost(q, 1, 0.001f) && atMost(q, 3, 0.001f);
-    case NR_P1_P4: return atMost(q, 1, 0.001f) && atMost(q, 4, 0.001f);
-    case NR_MANUALBWPOINT:
-        return atMost(q, 0, 0.001f) && p(q, 1) >= 0.999f && atMost(q, 2, 0.001f);
-    case NR_LIGHTSHADOW:
-        return p(q, 0) >= 0.999f && atMost(q, 1, 0.001f) && centred(q, 2) && centred(q, 3) &&
-               atMost(q, 4, 0.001f);
-    case NR_RADIALBLUR: return atMost(q, 0, 0.001f) && centred(q, 1) && atMost(q, 2, 0.001f);
-    case NR_COLORLIGHTSHADOW: return allCentred(q, 2) && atMost(q, 2, 0.001f);
-    case NR_CENTRED3_P3: return allCentred(q, 3) && atMost(q, 3, 0.001f);
-    case NR_CENTRED3_P4: return allCentred(q, 3) && atMost(q, 4, 0.001f);
-    case NR_CENTRED6_P6: return allCentred(q, 6) && atMost(q, 6, 0.001f);
-    case NR_CENTRED8_P8: return allCentred(q, 8) && atMost(q, 8, 0.001f);
-    case NR_BWCORRECTION:
-        for (int i = 0; i < 8; ++i)
-            if (!(p(q, i) >= 0.4999f && p(q, i) <= 0.5001f))
-                return false;
-        return atMost(q, 8, 0.001f);
-    case NR_COLORTEMPERATURE: return near(p(q, 0), 0.353851852f) && atMost(q, 2, 0.001f);
-    case NR_HALF_P3: return near(p(q, 1), 0.5f) && atMost(q, 3, 0.001f);
-    case NR_QUARTER_P3: return near(p(q, 1), 0.25f) && atMost(q, 3, 0.001f);
-    case NR_ZERO_P3: return near(p(q, 1), 0.f) && atMost(q, 3, 0.001f);
-    case NR_WHITEBALANCE:
-        return near(p(q, 0, 2), p(q, 0, 3)) && near(p(q, 0, 2), p(q, 0, 4)) &&
-               near(p(q, 0, 3), p(q, 0, 4)) && atMost(q, 1, 0.001f);
-    case NR_GRADATION:
+    const bool normalLayer = atMost(q, rule.layer, 0.001f);
+    switch (rule.kind) {
+    case NK_NONE: return false;
+    case NK_OFF: return atMost(q, rule.a, 0.001f) && normalLayer;
+    case NK_OFF_EXACT: return atMost(q, rule.a, 0.f) && normalLayer;
+    case NK_BWPOINT: return atMost(q, rule.a, 0.001f) && p(q, rule.b) >= 0.999f && normalLayer;
+    case NK_LIGHTSHADOW:
+        return p(q, rule.a) >= 0.999f && atMost(q, rule.b, 0.001f) && centred(q, rule.c) && centred(q, rule.d) &&
+               normalLayer;
+    case NK_RADIAL: return atMost(q, rule.a, 0.001f) && centred(q, rule.b) && normalLayer;
+    case NK_CENTRED: return allCentred(q, rule.a, rule.b, false) && normalLayer;
+    case NK_CENTRED_TIGHT: return allCentred(q, rule.a, rule.b, true) && normalLayer;
+    case NK_AT: return near(p(q, rule.a), rule.target) && normalLayer;
+    case NK_WHITEBALANCE:
+        return near(p(q, rule.a, 2), p(q, rule.a, 3)) && near(p(q, rule.a, 2), p(q, rule.a, 4)) &&
+               near(p(q, rule.a, 3), p(q, rule.a, 4)) && normalLayer;
+    case NK_GRADATION:
         for (int k = 0; k < 6; ++k)
-            if (!near(p(q, 0, 2 * k), p(q, 0, 2 * k + 1)))
+            if (!near(p(q, rule.a, 2 * k), p(q, rule.a, 2 * k + 1)))
                 return false;
-        return atMost(q, 1, 0.001f);
+        return normalLayer;
     }
     return false;
 }
@@ -198,10 +247,10 @@ int32_t MP_UI_getKernelSplineIndex(const char* name)
 int32_t MP_UI_checkKernelForcesSlowGPUExecution(const char* name, const MP_Params* params)
 {
     const Row* r = lastMatch(name);
-    if (!r || r->slowGpu == SG_NONE)
+    if (!r || r->slowGpu.kind == SGK_NONE)
         return 0;
-    const int q = truncToInt(9.f * p(params, 1) + 0.1f);
-    if (r->slowGpu == SG_HD) {
+    const int q = truncToInt(9.f * p(params, r->slowGpu.quality) + 0.1f);
+    if (r->slowGpu.kind == SGK_HD) {
         if (q <= 1) return 64;
         if (q <= 3) return 32;
         if (q <= 5) return 16;

@@ -6,6 +6,7 @@
 // is not clearly above the previous one would make an interval of (nearly) zero
 // width, which the sweep divides by, so it is merged into that knot and their y
 // values averaged. Curves with distinct knots are computed unchanged.
+#include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
 
 #include <cmath>
@@ -146,7 +147,7 @@ void MP_cubicSplineTable(int32_t first, int32_t end, float* table, float x0, flo
 
 void MP_splineTableFromRow(int32_t first, int32_t end, float* table, const MP_Params* params, int32_t s)
 {
-    const float* r = params->p[s];
+    const float* r = MP_row(params, s);
     MP_cubicSplineTable(first, end, table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
                         r[11]);
 }
@@ -171,7 +172,7 @@ void MP_cubicSplineCoefficients(MP_Params* params, float x0, float x1, float x2,
 
 void MP_cubicSplineCoefficientsFromRow(MP_Params* params, int32_t s)
 {
-    const float* r = params->p[s];
+    const float* r = MP_row(params, s);
     MP_cubicSplineCoefficients(params, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "model/exposureseries.h"
@@ -162,21 +163,24 @@ public:
     void Flat(int s)
     {
         static constexpr float kFlat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-        std::memcpy(P->p[s], kFlat, sizeof(kFlat));
+        std::memcpy(MP_row(P.get(), s), kFlat, sizeof(kFlat));
     }
     void Layer(int s)
     {
-        P->p[s][0] = 0.0f;
-        P->p[s][1] = 100.0f;
+        MP_row(P.get(), s)[0] = 0.0f;
+        MP_row(P.get(), s)[1] = 100.0f;
     }
-    void NoGeometry(int s) { std::memset(P->p[s], 0, sizeof(P->p[s])); }
-    // The common tail of most steps: a flat mask curve (when asked), the layer and no geometry.
-    void Tail(int first, bool flat)
+    void NoGeometry(int s) { std::memset(MP_row(P.get(), s), 0, MP_ROW_BYTES); }
+    // The common tail of most steps: the layer and no geometry, after a flat mask curve.
+    void Tail(int layer, int geometry)
     {
-        if (flat)
-            Flat(first++);
-        Layer(first);
-        NoGeometry(first + 1);
+        Layer(layer);
+        NoGeometry(geometry);
+    }
+    void Tail(int mask, int layer, int geometry)
+    {
+        Flat(mask);
+        Tail(layer, geometry);
     }
 
     const D& d_;
@@ -197,38 +201,43 @@ void RunDenoise(CChain& c, const SPlan& plan)
     const float quality = std::min(c.v(D::eDENOISE_QUALITY) + 0.001f, 1.0f);
     if (plan.on[sLUMDENOISE]) {
         const float strength = std::pow(c.v(D::eDENOISE_NOISE), 1.2f);
-        P.p[0][0] = strength * root;
-        P.p[1][0] = quality;
-        c.Tail(2, true);
+        namespace R = DeNoiseLumHDRows;
+        MP_value(P, R::Sharpness) = strength * root;
+        MP_value(P, R::Quality) = quality;
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * 0.75f);
-        P.p[0][0] = strength * 0.33333f * root;
-        P.p[1][0] = 0.5f * quality;
+        MP_value(P, R::Sharpness) = strength * 0.33333f * root;
+        MP_value(P, R::Quality) = 0.5f * quality;
         c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * 0.25f);
     }
     if (plan.on[sCOLORCLOUDS]) {
-        P.p[0][0] = 0.5f;
-        P.p[1][0] = c.v(D::eDENOISE_COLORCLOUDS);
-        c.Tail(2, true);
+        namespace R = ColorCloudsRows;
+        MP_value(P, R::Radius) = 0.5f;
+        MP_value(P, R::Strength) = c.v(D::eDENOISE_COLORCLOUDS);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorClouds", plan.weight[sCOLORCLOUDS]);
     }
     if (plan.on[sBANDING]) {
-        P.p[0][0] = 1.0f;
-        P.p[1][0] = c.v(D::eDENOISE_BANDING);
-        c.Tail(2, true);
+        namespace R = DeNoiseBandingRows;
+        MP_value(P, R::Radius) = 1.0f;
+        MP_value(P, R::Intensity) = c.v(D::eDENOISE_BANDING);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelDeNoiseBanding", plan.weight[sBANDING]);
     }
     if (plan.on[sSMOOTH]) {
-        P.p[0][0] = 0.1f;
-        P.p[1][0] = 0.25f - 0.1875f * std::pow(c.v(D::eDENOISE_SMOOTH), 0.75f);
-        c.Tail(2, true);
+        namespace R = LocalContrastRows;
+        MP_value(P, R::Radius) = 0.1f;
+        MP_value(P, R::Strength) = 0.25f - 0.1875f * std::pow(c.v(D::eDENOISE_SMOOTH), 0.75f);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelLocalContrast", plan.weight[sSMOOTH] * 0.5f);
         c.Run("MP_calcPixelLocalContrast", plan.weight[sSMOOTH] * 0.5f);
     }
     if (plan.on[sHOTPIXEL]) {
         static constexpr float kCurve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
-        P.p[0][0] = c.v(D::eDENOISE_HOTPIXEL);
-        std::memcpy(P.p[1], kCurve, sizeof(kCurve));
-        c.Tail(2, false);
+        namespace R = DeNoiseMedianRows;
+        MP_value(P, R::Sharpness) = c.v(D::eDENOISE_HOTPIXEL);
+        std::memcpy(MP_row(P, R::Mask), kCurve, sizeof(kCurve));
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelDeNoiseMedian", plan.weight[sHOTPIXEL]);
     }
 }
@@ -237,42 +246,49 @@ void RunColour(CChain& c, const SPlan& plan)
 {
     MP_Params& P = c.p();
     if (plan.on[sTEMPERATURE]) {
-        P.p[0][0] = c.v(D::eWHITEBALANCE_TEMPERATURE);
-        c.Tail(1, true);
+        namespace R = ColorTemperatureRows;
+        MP_value(P, R::Temperature) = c.v(D::eWHITEBALANCE_TEMPERATURE);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorTemperature", plan.weight[sTEMPERATURE]);
     }
     if (plan.on[sWHITEBALANCE]) {
-        P.p[0][2] = c.v(D::eWHITEBALANCE_RED);
-        P.p[0][3] = c.v(D::eWHITEBALANCE_GREEN);
-        P.p[0][4] = c.v(D::eWHITEBALANCE_BLUE);
-        c.Tail(1, false);
+        namespace R = WhitebalanceRows;
+        float* colour = MP_row(P, R::Colour);
+        colour[2] = c.v(D::eWHITEBALANCE_RED);
+        colour[3] = c.v(D::eWHITEBALANCE_GREEN);
+        colour[4] = c.v(D::eWHITEBALANCE_BLUE);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelWhitebalance", plan.weight[sWHITEBALANCE]);
     }
     if (plan.on[sCHROMATIC]) {
-        P.p[0][0] = std::clamp(c.v(D::eCOLOR_CA_GREEN), 0.0f, 1.0f);
-        P.p[1][0] = std::clamp(c.v(D::eCOLOR_CA_BLUE), 0.0f, 1.0f);
-        P.p[2][0] = std::clamp(c.v(D::eCOLOR_CA_RED), 0.0f, 1.0f);
-        P.p[3][0] = 0.0f;
-        P.p[4][0] = P.p[4][1] = 0.5f;
-        c.Tail(5, false);
+        namespace R = ChromaticZoomRows;
+        MP_value(P, R::Green) = std::clamp(c.v(D::eCOLOR_CA_GREEN), 0.0f, 1.0f);
+        MP_value(P, R::Blue) = std::clamp(c.v(D::eCOLOR_CA_BLUE), 0.0f, 1.0f);
+        MP_value(P, R::Red) = std::clamp(c.v(D::eCOLOR_CA_RED), 0.0f, 1.0f);
+        MP_value(P, R::Zoom) = 0.0f;
+        MP_row(P, R::Centre)[0] = MP_row(P, R::Centre)[1] = 0.5f;
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelChromaticZoom", plan.weight[sCHROMATIC]);
     }
     if (plan.on[sABERRATION]) {
-        P.p[0][0] = 0.4f;
-        P.p[1][0] = c.v(D::eCOLOR_ABERRATION);
-        c.Tail(2, false);
+        namespace R = ChromaticAberrationRows;
+        MP_value(P, R::Radius) = 0.4f;
+        MP_value(P, R::Sharpness) = c.v(D::eCOLOR_ABERRATION);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelChromaticAberration", plan.weight[sABERRATION]);
     }
     if (plan.on[sCOLORBALANCE]) {
+        namespace R = ColorBalanceRows;
         for (int i = 0; i < 3; ++i)
-            P.p[i][0] = 0.5f + 0.5f * (c.v(D::EValue(D::eCOLORBALANCE_CR + i)) - 0.5f);
-        c.Tail(3, false);
+            MP_value(P, R::CyanRed + i) = 0.5f + 0.5f * (c.v(D::EValue(D::eCOLORBALANCE_CR + i)) - 0.5f);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorBalance", plan.weight[sCOLORBALANCE]);
     }
     if (plan.on[sBWBALANCE]) {
+        namespace R = BWcorrectionRows;
         for (int i = 0; i < 8; ++i)
-            P.p[i][0] = c.v(D::EValue(D::eCOLORBALANCE_WHITE + i));
-        c.Tail(8, false);
+            MP_value(P, R::White + i) = c.v(D::EValue(D::eCOLORBALANCE_WHITE + i));
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelBWcorrection", plan.weight[sBWBALANCE]);
     }
 }
@@ -283,8 +299,8 @@ void RunBrilliance(CChain& c, float weight)
     MP_Params& P = c.p();
     const float v = c.v(D::eEXPOSE_BRILLIANCE);
     const float lum = MP_UI_GetAverageLuminance(c.buffer_, float(c.w_), float(c.h_));
-    P.p[0][0] = std::pow(lum, 1.5f) * v;
-    c.Tail(1, false);
+    MP_value(P, WeighedBWRows::Spread) = std::pow(lum, 1.5f) * v;
+    c.Tail(WeighedBWRows::Layer, WeighedBWRows::Geometry);
     const size_t samples = size_t(c.w_) * c.h_ * 3;
     unsigned short* before = static_cast<unsigned short*>(std::malloc(samples * sizeof(unsigned short)));
     if (before)
@@ -304,33 +320,37 @@ void RunExpose(CChain& c, const SPlan& plan)
     if (plan.on[sBRILLIANCE])
         RunBrilliance(c, plan.weight[sBRILLIANCE]);
     if (plan.on[sBASIC]) {
-        P.p[0][0] = 0.5f;
-        P.p[1][0] = c.v(D::eEXPOSE_CONTRAST);
-        P.p[2][0] = 0.5f + 0.5f * (c.v(D::eEXPOSE_GAMMA) - 0.5f);
-        c.Tail(3, true);
+        namespace R = BasicToolsRows;
+        MP_value(P, R::Brightness) = 0.5f;
+        MP_value(P, R::Contrast) = c.v(D::eEXPOSE_CONTRAST);
+        MP_value(P, R::Gamma) = 0.5f + 0.5f * (c.v(D::eEXPOSE_GAMMA) - 0.5f);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelBasicTools", plan.weight[sBASIC]);
     }
     if (plan.on[sDYNBRIGHTNESS]) {
         const float v = c.v(D::eEXPOSE_DYN_BRIGHTNESS);
-        P.p[0][0] = v;
-        P.p[1][0] = 0.0f;
-        P.p[2][0] = 0.0f;
-        P.p[2][1] = std::fabs(v - 0.5f) * 200.0f;
-        c.NoGeometry(3);
+        namespace R = DynamicLuminanceRows;
+        MP_value(P, R::Intensity) = v;
+        MP_value(P, R::Compression) = 0.0f;
+        MP_row(P, R::Layer)[0] = 0.0f;
+        MP_row(P, R::Layer)[1] = std::fabs(v - 0.5f) * 200.0f;
+        c.NoGeometry(R::Geometry);
         c.Run("MP_calcPixelDynamicLuminance", plan.weight[sDYNBRIGHTNESS]);
     }
     if (plan.on[sLIGHTSHADOW]) {
-        P.p[0][0] = 1.0f;
-        P.p[1][0] = 0.0f;
-        P.p[2][0] = c.v(D::eEXPOSE_LIGHTS);
-        P.p[3][0] = c.v(D::eEXPOSE_SHADOWS);
-        c.Tail(4, false);
+        namespace R = LightShadowRows;
+        MP_value(P, R::HighlightClip) = 1.0f;
+        MP_value(P, R::ShadowClip) = 0.0f;
+        MP_value(P, R::Highlights) = c.v(D::eEXPOSE_LIGHTS);
+        MP_value(P, R::Shadows) = c.v(D::eEXPOSE_SHADOWS);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelLightShadow", plan.weight[sLIGHTSHADOW]);
     }
     if (plan.on[sBWPOINT]) {
-        P.p[0][0] = c.v(D::eEXPOSE_BLACKPOINT);
-        P.p[1][0] = c.v(D::eEXPOSE_WHITEPOINT);
-        c.Tail(2, false);
+        namespace R = manualbwpointRows;
+        MP_value(P, R::Black) = c.v(D::eEXPOSE_BLACKPOINT);
+        MP_value(P, R::White) = c.v(D::eEXPOSE_WHITEPOINT);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelmanualbwpoint", plan.weight[sBWPOINT]);
     }
 }
@@ -342,13 +362,14 @@ void RunDetail(CChain& c, D::EValue value, float radius, float weight)
     MP_Params& P = c.p();
     const float strength = c.v(value);
     const float S = c.v(D::EValue(value + 1)), M = c.v(D::EValue(value + 2)), L = c.v(D::EValue(value + 3));
-    P.p[0][0] = radius;
-    P.p[1][0] = strength <= 0.25f ? strength : 0.25f + 2.0f * (strength - 0.25f);
+    namespace R = LocalContrastRows;
+    MP_value(P, R::Radius) = radius;
+    MP_value(P, R::Strength) = strength <= 0.25f ? strength : 0.25f + 2.0f * (strength - 0.25f);
     const float curve[12] = {0.0f, S, 0.2f, S + 0.25f * M, 0.4f, M + 0.25f * S,
                              0.6f, M + 0.25f * L, 0.8f, L + 0.25f * M, 1.0f, L};
     for (int i = 0; i < 12; ++i)
-        P.p[2][i] = i % 2 ? std::clamp(curve[i], 0.0f, 1.0f) : curve[i];
-    c.Tail(3, false);
+        MP_row(P, R::Mask)[i] = i % 2 ? std::clamp(curve[i], 0.0f, 1.0f) : curve[i];
+    c.Tail(R::Layer, R::Geometry);
     c.Run("MP_calcPixelLocalContrast", weight);
 }
 
@@ -360,25 +381,29 @@ void RunDetailAndColour(CChain& c, const SPlan& plan)
     if (plan.on[sMICRODETAIL])
         RunDetail(c, D::eDETAIL_MICRODETAIL, 0.1f, plan.weight[sMICRODETAIL]);
     if (plan.on[sVIBRANCE]) {
-        P.p[0][0] = c.v(D::eCOLOR_DYNAMIC);
-        c.Tail(1, true);
+        namespace R = ColorVibranceRows;
+        MP_value(P, R::Vibrance) = c.v(D::eCOLOR_DYNAMIC);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorVibrance", plan.weight[sVIBRANCE]);
     }
     if (plan.on[sINTENSITY]) {
-        P.p[0][0] = c.v(D::eCOLOR_INTENSITY);
-        c.Tail(1, true);
+        namespace R = ColorIntensityRows;
+        MP_value(P, R::Strength) = c.v(D::eCOLOR_INTENSITY);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorIntensity", plan.weight[sINTENSITY]);
     }
     if (plan.on[sPALETTE]) {
+        namespace R = ColorPaletteRows;
         for (int i = 0; i < 8; ++i)
-            P.p[i][0] = c.v(D::EValue(D::ePALETTE_RED + i));
-        c.Tail(8, false);
+            MP_value(P, R::Red + i) = c.v(D::EValue(D::ePALETTE_RED + i));
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorPalette", plan.weight[sPALETTE]);
     }
     if (plan.on[sCOLORLIGHTSHADOW]) {
-        P.p[0][0] = c.v(D::eCOLOR_LIGHTS);
-        P.p[1][0] = c.v(D::eCOLOR_SHADOWS);
-        c.Tail(2, false);
+        namespace R = ColorLightShadowRows;
+        MP_value(P, R::HighlightTint) = c.v(D::eCOLOR_LIGHTS);
+        MP_value(P, R::ShadowTint) = c.v(D::eCOLOR_SHADOWS);
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelColorLightShadow", plan.weight[sCOLORLIGHTSHADOW]);
     }
 }
@@ -389,36 +414,41 @@ void RunDistortion(CChain& c, const SPlan& plan)
     if (plan.on[sVIGNETTE]) {
         const float x = 2.0f * (c.v(D::eDISTORTION_VIGNETTE) - 0.5f);
         const float sign = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
-        P.p[0][0] = 0.5f + sign * std::pow(std::fabs(x), 1.5f) * 0.5f * 0.7f;
-        P.p[1][0] = 0.0f;
-        P.p[2][0] = 1.0f;
-        P.p[3][0] = P.p[3][1] = 0.5f;
-        P.p[4][2] = P.p[4][3] = P.p[4][4] = 1.0f;
-        c.Tail(5, false);
+        namespace R = VignetteRows;
+        MP_value(P, R::Intensity) = 0.5f + sign * std::pow(std::fabs(x), 1.5f) * 0.5f * 0.7f;
+        MP_value(P, R::Sharpness) = 0.0f;
+        MP_value(P, R::Aspect) = 1.0f;
+        MP_row(P, R::Position)[0] = MP_row(P, R::Position)[1] = 0.5f;
+        float* tint = MP_row(P, R::Tint);
+        tint[2] = tint[3] = tint[4] = 1.0f;
+        c.Tail(R::Layer, R::Geometry);
         c.Run("MP_calcPixelVignette", plan.weight[sVIGNETTE]);
     }
     if (plan.on[sGEOMETRY]) {
-        P.p[0][0] = c.v(D::eDISTORTION_LENS);
-        P.p[1][0] = c.v(D::eDISTORTION_VERTICAL);
-        P.p[2][0] = c.v(D::eDISTORTION_HORIZONTAL);
-        P.p[3][0] = c.v(D::eDISTORTION_ROTATE);
-        P.p[4][0] = c.v(D::eDISTORTION_ZOOM) - 0.5f;
-        P.p[5][0] = c.v(D::eDISTORTION_ASPECT);
-        P.p[6][0] = c.v(D::eDISTORTION_SCROLLH);
-        P.p[6][1] = c.v(D::eDISTORTION_SCROLLV);
-        P.p[7][0] = P.p[7][1] = 0.5f;
-        P.p[8][0] = float(c.d_.Flag(D::eDISTORTION_AUTOFIT));
-        P.p[9][0] = 1.0f - c.v(D::eDISTORTION_TRAPEZH);
-        P.p[9][1] = 1.0f - c.v(D::eDISTORTION_TRAPEZV);
-        P.p[9][2] = 1.0f - c.v(D::eDISTORTION_STRETCHV);
-        P.p[9][3] = 1.0f - c.v(D::eDISTORTION_STRETCHH);
+        namespace R = RAWGeometryRows;
+        MP_value(P, R::Lens) = c.v(D::eDISTORTION_LENS);
+        MP_value(P, R::Vertical) = c.v(D::eDISTORTION_VERTICAL);
+        MP_value(P, R::Horizontal) = c.v(D::eDISTORTION_HORIZONTAL);
+        MP_value(P, R::Rotation) = c.v(D::eDISTORTION_ROTATE);
+        MP_value(P, R::Zoom) = c.v(D::eDISTORTION_ZOOM) - 0.5f;
+        MP_value(P, R::Aspect) = c.v(D::eDISTORTION_ASPECT);
+        MP_row(P, R::Shift)[0] = c.v(D::eDISTORTION_SCROLLH);
+        MP_row(P, R::Shift)[1] = c.v(D::eDISTORTION_SCROLLV);
+        MP_row(P, R::Centre)[0] = MP_row(P, R::Centre)[1] = 0.5f;
+        MP_value(P, R::AutoFit) = float(c.d_.Flag(D::eDISTORTION_AUTOFIT));
+        float* trapezoid = MP_row(P, R::Trapezoid);
+        trapezoid[0] = 1.0f - c.v(D::eDISTORTION_TRAPEZH);
+        trapezoid[1] = 1.0f - c.v(D::eDISTORTION_TRAPEZV);
+        trapezoid[2] = 1.0f - c.v(D::eDISTORTION_STRETCHV);
+        trapezoid[3] = 1.0f - c.v(D::eDISTORTION_STRETCHH);
         c.Run("MP_calcPixelRAWGeometry", plan.weight[sGEOMETRY]);
     }
     SetLuminanceFromOptions();
     if (plan.on[sSHARPEN]) {
-        P.p[0][0] = std::sqrt(P.previewscalingfactor) * c.v(D::eDENOISE_SHARPEN);
-        P.p[1][0] = std::min(c.v(D::eDENOISE_QUALITY) + 0.001f, 1.0f);
-        c.Tail(2, true);
+        namespace R = HDLumSharpenRows;
+        MP_value(P, R::Strength) = std::sqrt(P.previewscalingfactor) * c.v(D::eDENOISE_SHARPEN);
+        MP_value(P, R::Quality) = std::min(c.v(D::eDENOISE_QUALITY) + 0.001f, 1.0f);
+        c.Tail(R::Mask, R::Layer, R::Geometry);
         c.Run("MP_calcPixelHDLumSharpen", plan.weight[sSHARPEN]);
     }
 }

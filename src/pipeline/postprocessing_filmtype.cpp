@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
@@ -31,8 +32,8 @@ public:
     MP_Params& Begin(int layerRow)
     {
         std::memset(m_p->p, 0, sizeof(m_p->p));
-        m_p->p[layerRow][0] = 0.0f;
-        m_p->p[layerRow][1] = 100.0f;
+        MP_row(m_p, layerRow)[0] = 0.0f;
+        MP_row(m_p, layerRow)[1] = 100.0f;
         return *m_p;
     }
     void Run(const char* kernel)
@@ -53,11 +54,11 @@ void RunColourSteps(FilmPass& pass, const float* r, float s, float d)
 {
     const float h = s * r[16];
     if (h > 0.005f) {
-        MP_Params& p = pass.Begin(6);
+        MP_Params& p = pass.Begin(HueExposeRows::Layer);
         const float base = 0.5f * (1.0f - h);
         const float v[6] = {base, base + 0.4f * h, base + h, base + 0.1f * h, base, base};
         for (int i = 0; i < 6; ++i)
-            p.p[i][0] = v[i];
+            MP_value(p, HueExposeRows::Red + i) = v[i];
         pass.Run("MP_calcPixelHueExpose");
     }
 
@@ -69,30 +70,31 @@ void RunColourSteps(FilmPass& pass, const float* r, float s, float d)
         palette = palette || Differs(c[k], 0.5f);
     }
     if (palette) {
-        MP_Params& p = pass.Begin(8);
+        MP_Params& p = pass.Begin(ColorPaletteRows::Layer);
         for (int k = 0; k < 8; ++k)
-            p.p[k][0] = c[k];
+            MP_value(p, ColorPaletteRows::Red + k) = c[k];
         pass.Run("MP_calcPixelColorPalette");
     }
 
     if (std::fabs(s * r[17]) >= 0.001f) {
-        MP_Params& p = pass.Begin(2);
-        p.p[0][0] = s * r[17];
-        p.p[1][2] = r[18];
-        p.p[1][3] = r[19];
-        p.p[1][4] = r[20];
+        MP_Params& p = pass.Begin(ColorMixRows::Layer);
+        MP_value(p, ColorMixRows::Strength) = s * r[17];
+        MP_row(p, ColorMixRows::Tone)[2] = r[18];
+        MP_row(p, ColorMixRows::Tone)[3] = r[19];
+        MP_row(p, ColorMixRows::Tone)[4] = r[20];
         pass.Run("MP_calcPixelColorMix");
     }
 
     const float D = s * r[22];
     if (std::fabs(D) >= 0.001f) {
-        MP_Params& p = pass.Begin(5);
-        p.p[0][0] = 0.5f * D + 0.5f;
-        p.p[1][0] = 0.1f;
-        p.p[2][0] = 1.0f;
-        p.p[3][0] = 0.5f;
-        p.p[3][1] = 0.5f;
-        p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
+        MP_Params& p = pass.Begin(VignetteRows::Layer);
+        MP_value(p, VignetteRows::Intensity) = 0.5f * D + 0.5f;
+        MP_value(p, VignetteRows::Sharpness) = 0.1f;
+        MP_value(p, VignetteRows::Aspect) = 1.0f;
+        MP_row(p, VignetteRows::Position)[0] = 0.5f;
+        MP_row(p, VignetteRows::Position)[1] = 0.5f;
+        float* tint = MP_row(p, VignetteRows::Tint);
+        tint[2] = tint[3] = tint[4] = 1.0f;
         pass.Run("MP_calcPixelVignette");
     }
 }
@@ -103,68 +105,70 @@ void RunToneSteps(FilmPass& pass, const float* r, float s, float d, float g)
 {
     const float E = s * r[0];
     if (std::fabs(E) >= 0.001f) {
-        MP_Params& p = pass.Begin(1);
+        MP_Params& p = pass.Begin(GradationLagrangeRows::Layer);
         const float knots[12] = {0.0f, 0.0f, 0.2f, 0.2f - E, 0.4f, 0.4f - 0.5f * E,
                                  0.6f, 0.6f + 0.5f * E, 0.8f, 0.8f + E, 1.0f, 1.0f};
-        std::memcpy(p.p[0], knots, sizeof(knots));
+        std::memcpy(MP_row(p, GradationLagrangeRows::Curve), knots, sizeof(knots));
         pass.Run("MP_calcPixelGradationLagrange");
     }
 
     const float F = s * r[1] + d, G = s * r[2] + d;
     if (Differs(F, 0.5f) || Differs(G, 0.5f)) {
-        MP_Params& p = pass.Begin(4);
-        p.p[0][0] = F;
-        p.p[1][0] = G;
-        p.p[2][0] = 0.5f;
-        std::memcpy(p.p[3], kFlatCurve, sizeof(kFlatCurve));
+        MP_Params& p = pass.Begin(BasicToolsRows::Layer);
+        MP_value(p, BasicToolsRows::Brightness) = F;
+        MP_value(p, BasicToolsRows::Contrast) = G;
+        MP_value(p, BasicToolsRows::Gamma) = 0.5f;
+        std::memcpy(MP_row(p, BasicToolsRows::Mask), kFlatCurve, sizeof(kFlatCurve));
         pass.Run("MP_calcPixelBasicTools");
     }
 
     const float H = s * r[3];
     if (std::fabs(H) >= 0.001f) {
-        MP_Params& p = pass.Begin(2);
-        p.p[0][0] = std::fabs(H);
-        std::memcpy(p.p[1], kFlatCurve, sizeof(kFlatCurve));
-        pass.Run(H < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
+        const bool smooth = H < 0.0f;
+        MP_Params& p = pass.Begin(smooth ? int(DeNoiseAverageRows::Layer) : int(SharpenRows::Layer));
+        MP_value(p, smooth ? int(DeNoiseAverageRows::Sharpness) : int(SharpenRows::Strength)) = std::fabs(H);
+        std::memcpy(MP_row(p, smooth ? int(DeNoiseAverageRows::Mask) : int(SharpenRows::Mask)), kFlatCurve,
+                    sizeof(kFlatCurve));
+        pass.Run(smooth ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
     }
 
     const float I = s * r[4] + d;
     if (Differs(I, 0.5f)) {
-        MP_Params& p = pass.Begin(2);
-        p.p[0][0] = I;
-        std::memcpy(p.p[1], kFlatCurve, sizeof(kFlatCurve));
+        MP_Params& p = pass.Begin(ColorIntensityRows::Layer);
+        MP_value(p, ColorIntensityRows::Strength) = I;
+        std::memcpy(MP_row(p, ColorIntensityRows::Mask), kFlatCurve, sizeof(kFlatCurve));
         pass.Run("MP_calcPixelColorIntensity");
     }
 
     const float J = s * r[5] + 0.36f * (1.0f - s);
     if (Differs(J, 0.36f)) {
-        MP_Params& p = pass.Begin(2);
-        p.p[0][0] = J;
-        std::memcpy(p.p[1], kFlatCurve, sizeof(kFlatCurve));
+        MP_Params& p = pass.Begin(ColorTemperatureRows::Layer);
+        MP_value(p, ColorTemperatureRows::Temperature) = J;
+        std::memcpy(MP_row(p, ColorTemperatureRows::Mask), kFlatCurve, sizeof(kFlatCurve));
         pass.Run("MP_calcPixelColorTemperature");
     }
 
     if (std::fabs(g) >= 0.001f) {
-        MP_Params& p = pass.Begin(3);
-        p.p[0][0] = g;
-        p.p[1][0] = r[7];
-        std::memcpy(p.p[2], kGrainCurve, sizeof(kGrainCurve));
+        MP_Params& p = pass.Begin(AddGrainRows::Layer);
+        MP_value(p, AddGrainRows::Grain) = g;
+        MP_value(p, AddGrainRows::Smoothing) = r[7];
+        std::memcpy(MP_row(p, AddGrainRows::Mask), kGrainCurve, sizeof(kGrainCurve));
         pass.Run("MP_calcPixelAddGrain");
     }
 
     const float K = s * r[21];
     if (std::fabs(K) >= 0.001f) {
-        MP_Params& p = pass.Begin(3);
-        p.p[0][0] = 0.2f;
-        p.p[1][0] = K;
-        p.p[2][0] = 0.25f * K;
+        MP_Params& p = pass.Begin(GaussAuraRows::Layer);
+        MP_value(p, GaussAuraRows::Radius) = 0.2f;
+        MP_value(p, GaussAuraRows::Intensity) = K;
+        MP_value(p, GaussAuraRows::Darkening) = 0.25f * K;
         pass.Run("MP_calcPixelGaussAura");
     }
 
     if (std::fabs(r[23]) >= 0.001f || std::fabs(r[24] - 1.0f) >= 0.001f) {
-        MP_Params& p = pass.Begin(2);
-        p.p[0][0] = r[23];
-        p.p[1][0] = r[24];
+        MP_Params& p = pass.Begin(manualbwpointRows::Layer);
+        MP_value(p, manualbwpointRows::Black) = r[23];
+        MP_value(p, manualbwpointRows::White) = r[24];
         pass.Run("MP_calcPixelmanualbwpoint");
     }
 }

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -148,6 +149,80 @@ QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* o
     if (ok)
         *ok = true;
     return data;
+}
+
+namespace {
+
+// Writes `bytes` into a new file at `path`, every write checked.
+bool WriteNewFile(const QString& path, const QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return ::close(fd) == 0 && done == bytes.size();
+}
+
+// A value as read back from an INI file against the value written: numbers by
+// their value at the precision written, lists by their items, the rest by type
+// and value or, where the file keeps only text, by text.
+bool SameValue(const QVariant& found, const QVariant& meant)
+{
+    bool ok = false;
+    switch (meant.metaType().id()) {
+    case QMetaType::Float:
+        return found.toFloat(&ok) == meant.toFloat() && ok;
+    case QMetaType::Double:
+        return found.toDouble(&ok) == meant.toDouble() && ok;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return found.toLongLong(&ok) == meant.toLongLong() && ok;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return found.toULongLong(&ok) == meant.toULongLong() && ok;
+    case QMetaType::QStringList:
+        return found.toStringList() == meant.toStringList();
+    default:
+        return found.metaType() == meant.metaType() ? found == meant : found.toString() == meant.toString();
+    }
+}
+
+} // namespace
+
+bool IniOnDiskMatches(QSettings& written, qint64 cap)
+{
+    bool read = false;
+    const QString path = written.fileName();
+    const QByteArray bytes = ReadRegular(path, cap, nullptr, &read);
+    if (!read)
+        return false;
+    // A name of its own each time: QSettings keeps what it read of a file name.
+    static std::atomic<unsigned> counter{0};
+    const QString copy = path + QStringLiteral(".%1-%2.check")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(counter.fetch_add(1));
+    bool same = false;
+    if (WriteNewFile(copy, bytes)) {
+        QSettings found(copy, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        same = found.status() == QSettings::NoError && found.allKeys() == keys;
+        for (int i = 0; same && i < keys.size(); ++i)
+            same = SameValue(found.value(keys[i]), written.value(keys[i]));
+    }
+    QFile::remove(copy);
+    return same;
 }
 
 bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, qint64 cap)

@@ -67,4 +67,12 @@ QByteArray ReadRegular(const QString& path, qint64 cap, QString* reason, bool* o
 // file was written.
 bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, qint64 cap = MAX_SETTINGS_BYTES);
 
+// Whether the INI file of `written` (synced) holds on disk every key and value
+// that `written` holds. QSettings takes a short write (a full disk accepting part
+// of a block) for success, and every QSettings of the same file in the process
+// goes on serving the values meant to be written; so the file is read afresh
+// through a copy under another name, removed again. False when it cannot be
+// read (or is over the cap) or the copy cannot be made.
+bool IniOnDiskMatches(QSettings& written, qint64 cap);
+
 } // namespace UserFile

@@ -169,7 +169,8 @@ private:
     HDRPresetGroupBox* LastHighlighted() const;
     // The name a tile's unsaved copy takes in a project's data folder.
     QString ProjectCopyName(const HDRPresetGroupBox* tile) const;
-    HDRPresetGroupBox* ProjectCopyTile(const QString& fileName, const QString& dataFolder) const;
+    // The tile a copy in `folder` belongs to, or null.
+    HDRPresetGroupBox* ProjectCopyTile(const QString& fileName, const QString& folder) const;
     // The preset's category or, with favourites, its place in favourites.ini.
     bool BelongsTo(const HDRPresetGroupBox* tile, int button) const;
 

@@ -3,19 +3,28 @@
 // changes in the project's data folder, put back into its tile on loading. The
 // library's own preset files are never written here.
 //
+// The copies of one save go into a new subfolder of the data folder that only
+// the new project INI names (see PresetFiles), so a save cut off before its INI
+// is in place leaves the old project with its own copies; the document
+// controller removes the older copies once the new INI is in place.
+//
 // A copy is found again by its file name, its time stamp serving only as a check:
 // presets made by combining all carry the stamp 0, so the stamp alone could put a
 // copy into the wrong tile, whose file a later save would then overwrite. Add-on
 // presets are copied under a name with "_va_" in it, the mark the load looks for.
 #include "postprocessing/hdrpresetsdockwidget.h"
 
+#include "app/project.h"
+#include "pipeline/filecommit.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/services.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/presetfiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,12 +33,8 @@
 
 namespace {
 
-// The data-folder names the load takes back, and so the ones a save clears first.
-QStringList CopyPatterns()
-{
-    return {QStringLiteral("noctaropp_v%1_*.ini").arg(2), QStringLiteral("noctaropp_vu_*.ini"),
-            QStringLiteral("*_va_*.ini")};
-}
+constexpr unsigned kSaveCategory = 9;
+constexpr unsigned kErrorMessage = 2;
 
 // The time stamp a copy in the data folder carries; 0 when it has none.
 uint32_t StampOf(const QString& path)
@@ -65,20 +70,52 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
         settings.setValue(QStringLiteral("Filter/Button%1").arg(i), m_vecCategoryButtons[i]->isChecked());
 
-    const QDir folder(dataFolder);
-    for (const QString& stale : folder.entryList(CopyPatterns(), QDir::Files, QDir::Name))
-        QFile::remove(folder.filePath(stale));
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        if (!tile->ResetButton()->isEnabled())
-            continue;
-        QString reason;
-        if (!PresetFiles::Write(*tile->PostProcessing(), dataFolder + "/" + ProjectCopyName(tile), false, true,
-                                &reason))
-            std::cout << "Preset copy not written: " << reason.toStdString() << std::endl;
+    QList<HDRPresetGroupBox*> changed;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        if (tile->ResetButton()->isEnabled())
+            changed << tile;
+    if (changed.isEmpty()) {
+        settings.setValue(PresetFiles::PROJECT_COPIES_KEY, QString());
+        return;
     }
+    const QString name = PresetFiles::NextProjectCopyFolderName(dataFolder);
+    const QString folder = dataFolder + "/" + name;
+    const bool made = QDir(dataFolder).mkdir(name);
+    QString failed = made ? QString() : folder;
+    for (HDRPresetGroupBox* tile : changed) {
+        if (!failed.isEmpty())
+            break;
+        const QString path = folder + "/" + ProjectCopyName(tile);
+        if (QFileInfo::exists(path)) { // two tiles with one copy name: the first one's copy is kept
+            std::cout << "Preset copy not written: " << path.toStdString() << " already exists" << std::endl;
+            continue;
+        }
+        FileCommit::CrashPoint();
+        QString reason;
+        if (!PresetFiles::Write(*tile->PostProcessing(), path, false, true, &reason))
+            failed = reason;
+        else if (!FileCommit::SyncFile(path))
+            failed = path;
+    }
+    FileCommit::CrashPoint();
+    if (failed.isEmpty() && !(FileCommit::SyncFolder(folder) && FileCommit::SyncFolder(dataFolder)))
+        failed = folder;
+    if (!failed.isEmpty()) {
+        // No project names the folder: removing it leaves the data folder as it was.
+        if (made)
+            QDir(folder).removeRecursively();
+        if (Services::IProgress* progress = Services::Progress())
+            progress->AddMessage(kSaveCategory,
+                                 tr("Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:") + " " +
+                                     failed,
+                                 kErrorMessage);
+        IProject::ReportSaveFailure();
+        return;
+    }
+    settings.setValue(PresetFiles::PROJECT_COPIES_KEY, name);
 }
 
-HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName, const QString& dataFolder) const
+HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName, const QString& folder) const
 {
     const bool user = fileName.contains(QLatin1String("_vu_"));
     const bool addon = !user && fileName.contains(QLatin1String("_va_"));
@@ -91,7 +128,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName
                 return tile;
         return nullptr;
     }
-    const uint32_t stamp = StampOf(dataFolder + "/" + fileName);
+    const uint32_t stamp = StampOf(folder + "/" + fileName);
     HDRPresetGroupBox* byStamp = nullptr;
     int stampMatches = 0;
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
@@ -117,9 +154,13 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     m_iPendingVScroll = settings.value("PresetsDock/ScrollVerPos", 0).toInt();
     m_iPendingHScroll = settings.value("PresetsDock/ScrollHorPos", 0).toInt();
 
-    const QDir folder(dataFolder);
-    for (const QString& file : folder.entryList(CopyPatterns(), QDir::Files, QDir::Name)) {
-        HDRPresetGroupBox* tile = ProjectCopyTile(file, dataFolder);
+    // Older projects keep their copies in the data folder itself.
+    const QString copies = PresetFiles::ProjectCopyFolder(settings, dataFolder);
+    const QDir folder(copies);
+    const QStringList files =
+        copies.isEmpty() ? QStringList() : folder.entryList(PresetFiles::ProjectCopyPatterns(), QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        HDRPresetGroupBox* tile = ProjectCopyTile(file, copies);
         if (!tile)
             continue;
         CPostProcessing* preset = tile->PostProcessing();

@@ -1,8 +1,10 @@
 // Shared preset file work of the library (see presetfiles.h).
 #include "postprocessing/presetfiles.h"
 
+#include "pipeline/filecommit.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
+#include "pipeline/userfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +12,23 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
+#include <vector>
+
 namespace PresetFiles {
 
 namespace {
 const QLatin1String kPrefix("noctaropp_vu_");
 const QLatin1String kSuffix(".ini");
+const QRegularExpression kCopyFolder(QStringLiteral("^presets([1-9][0-9]{0,9})$"));
+
+// The number of a copy folder's name; 0 for other names (and numbers beyond 32 bits).
+unsigned CopyFolderNumber(const QString& name)
+{
+    const QRegularExpressionMatch match = kCopyFolder.match(name);
+    const qulonglong n = match.hasMatch() ? match.captured(1).toULongLong() : 0;
+    return n <= 0xFFFFFFFFull ? unsigned(n) : 0;
+}
 } // namespace
 
 long long UserPresetNumber(const QString& fileName)
@@ -58,11 +72,16 @@ bool Write(CPostProcessing& preset, const QString& path, bool asUser, bool mustB
             *reason = QStringLiteral("%1 is no regular file").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    preset.ToSettings(path, asUser);
-    QSettings check(path, QSettings::IniFormat);
-    const bool ok = QFileInfo(path).isFile() && check.status() == QSettings::NoError
-        && check.value("DisplayName").toString() == preset.m_sDisplayName
-        && check.childGroups().size() == preset.m_vecOperators.size();
+    bool ok = false;
+    {
+        // Made before the write, this QSettings shares what the writer's one meant
+        // to write, which the file on disk must then hold (see IniOnDiskMatches).
+        QSettings meant(path, QSettings::IniFormat);
+        preset.ToSettings(path, asUser);
+        ok = QFileInfo(path).isFile() && meant.value("DisplayName").toString() == preset.m_sDisplayName &&
+             meant.childGroups().size() == preset.m_vecOperators.size() &&
+             UserFile::IniOnDiskMatches(meant, UserFile::MAX_PRESET_BYTES);
+    } // a failed write is tried once more here: only then is its file removed
     if (!ok) {
         if (!existed)
             QFile::remove(path);
@@ -70,6 +89,56 @@ bool Write(CPostProcessing& preset, const QString& path, bool asUser, bool mustB
             *reason = QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path));
     }
     return ok;
+}
+
+QStringList ProjectCopyPatterns()
+{
+    return {QStringLiteral("noctaropp_v%1_*.ini").arg(2), QStringLiteral("noctaropp_vu_*.ini"),
+            QStringLiteral("*_va_*.ini")};
+}
+
+QString ProjectCopyFolder(QSettings& ini, const QString& dataFolder)
+{
+    if (!ini.contains(PROJECT_COPIES_KEY))
+        return dataFolder;
+    const QString name = ini.value(PROJECT_COPIES_KEY).toString();
+    return CopyFolderNumber(name) != 0 ? dataFolder + "/" + name : QString();
+}
+
+QString NextProjectCopyFolderName(const QString& dataFolder)
+{
+    std::vector<unsigned> used;
+    for (const QString& name : QDir(dataFolder).entryList({QStringLiteral("presets*")},
+                                                          QDir::AllEntries | QDir::Hidden | QDir::System))
+        if (const unsigned n = CopyFolderNumber(name))
+            used.push_back(n);
+    unsigned next = used.empty() ? 1 : *std::max_element(used.begin(), used.end()) + 1;
+    // After the highest number there is none: the lowest free one.
+    if (next == 0)
+        for (next = 1; std::find(used.begin(), used.end(), next) != used.end(); ++next) {
+        }
+    return QStringLiteral("presets%1").arg(next);
+}
+
+void RemoveProjectCopiesExcept(QSettings& ini, const QString& dataFolder)
+{
+    const bool hasKey = ini.contains(PROJECT_COPIES_KEY);
+    const QString keep = hasKey ? QFileInfo(ProjectCopyFolder(ini, dataFolder)).fileName() : QString();
+    const QDir folder(dataFolder);
+    // A link is left alone: removing "recursively" through it would empty the folder it points at.
+    for (const QString& name :
+         folder.entryList({QStringLiteral("presets*")}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden)) {
+        if (name == keep || CopyFolderNumber(name) == 0)
+            continue;
+        FileCommit::CrashPoint();
+        QDir(folder.filePath(name)).removeRecursively();
+    }
+    if (!hasKey)
+        return;
+    for (const QString& copy : folder.entryList(ProjectCopyPatterns(), QDir::Files | QDir::Hidden)) {
+        FileCommit::CrashPoint();
+        QFile::remove(folder.filePath(copy));
+    }
 }
 
 void CountUse(const char* counter)

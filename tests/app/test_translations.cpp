@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/translationscan.h"
 #include "mainwindow/documents/documentcontroller.h"
-#include "mainwindow/pending/shortcutwindow.h"
+#include "app/hdrshortcutwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "pipeline/operatorcatalogue.h"
 #include "postprocessing/operatorlistwidgets.h"

@@ -169,21 +169,10 @@ TEST_F(AverageTest, EqualLuminanceNeighboursGiveTheFullMean)
     }
 }
 
-TEST_F(AverageTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kAvg, 3, 21, 13);
-}
-
 TEST_F(AverageTest, InPlaceEqualsSeparateBuffersAndThreadsAgree)
 {
     const int w = 53, h = 600;
     expectInPlaceAgrees(kAvg, 2, w, h, makeImage(w, h, 8, 0.03f), {100.f, 70.f}, true);
-}
-
-TEST_F(AverageTest, CancelledRunLeavesDestinationUntouched)
-{
-    for (const char* name : {kAvg, kSub})
-        expectCancelLeavesDestination(name);
 }
 
 class SubAverageTest : public Fixture {

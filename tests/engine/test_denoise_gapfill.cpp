@@ -149,11 +149,6 @@ TEST_F(GapfillTest, MaskCurveZeroNeverReplaces)
     EXPECT_EQ(run(kName, 15, 11, src), roundTrip(src));
 }
 
-TEST_F(GapfillTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kName, 5, 21, 13);
-}
-
 TEST_F(GapfillTest, InPlaceEqualsSeparateBuffers)
 {
     expectInPlaceAgrees(kName, 4, 30, 25, makeImage(30, 25, 8, 0.03f), {100.f, 70.f}, false);

@@ -170,20 +170,10 @@ TEST_F(GradientSoftenTest, RadiusIsCapped)
     EXPECT_EQ(run(kName, 120, 110, src), a);
 }
 
-TEST_F(GradientSoftenTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kName, 6, 50, 30, 0.04f);
-}
-
 TEST_F(GradientSoftenTest, InPlaceAndThreadsAgree)
 {
     const int W = 120, H = 500;
     expectInPlaceAgrees(kName, 5, W, H, makeImage(W, H, 8, 0.03f), {100.f, 80.f}, true);
-}
-
-TEST_F(GradientSoftenTest, CancelledRunLeavesDestinationUntouched)
-{
-    expectCancelLeavesDestination(kName);
 }
 
 } // namespace

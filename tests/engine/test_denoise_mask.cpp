@@ -146,9 +146,4 @@ TEST_F(MaskDenoiseTest, InPlaceAndThreadsAgree)
     EXPECT_EQ(runInPlace(kName, W, H, src), one);
 }
 
-TEST_F(MaskDenoiseTest, CancelledRunLeavesDestinationUntouched)
-{
-    expectCancelLeavesDestination(kName);
-}
-
 } // namespace

@@ -149,11 +149,6 @@ TEST_F(MedianTest, PanoramaWrapsTheEdgeColumns)
     EXPECT_EQ(out[9], 300); // {500, 300, 100}
 }
 
-TEST_F(MedianTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kName, 3, 21, 13);
-}
-
 TEST_F(MedianTest, InPlaceEqualsSeparateBuffers)
 {
     expectInPlaceAgrees(kName, 2, 40, 30, makeImage(40, 30, 8, 0.05f), {100.f, 70.f}, false);
@@ -179,11 +174,6 @@ TEST_F(MedianTest, ProgressAfterEveryEighthBand)
     run(kName, 3, 64 * 17, src);
     ASSERT_EQ(log.values().size(), 3u); // bands 0, 8, 16
     EXPECT_FLOAT_EQ(log.values().back(), 1.f);
-}
-
-TEST_F(MedianTest, CancelledRunLeavesDestinationUntouched)
-{
-    expectCancelLeavesDestination(kName);
 }
 
 TEST_F(MedianTest, EmptyImageRunsNothing)

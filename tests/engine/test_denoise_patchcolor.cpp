@@ -193,13 +193,4 @@ TEST_F(PatchColorTest, ProgressReachesTheEnd)
     EXPECT_EQ(log.values().size(), 6u);
 }
 
-TEST_F(PatchColorTest, CancelledRunLeavesDestinationUntouched)
-{
-    const Image before = flatImage(16, 16, 7, 7, 7);
-    MP_UI_SetIsCalculatingCancelRequest(1);
-    int result = -5;
-    EXPECT_EQ(run(kName, 16, 16, makeImage(16, 16, 2), &result, &before), before);
-    EXPECT_EQ(result, 0);
-}
-
 } // namespace

@@ -1,5 +1,5 @@
 // The kernel dispatcher: the name-matching rule on the real table, the progress
-// globals, null buffers, and a smoke run of every host the table holds.
+// globals and null buffers (every host's runs by name: test_kernel_properties.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -153,39 +153,6 @@ TEST_F(Dispatch, NullBufferReturnsZeroPointerAndSetsProgressGlobals)
     EXPECT_EQ(_category, -1);
     EXPECT_FLOAT_EQ(_progressstart, 0.1f);
     EXPECT_EQ(buf, before);
-}
-
-// Every host of the table runs by its name out of place (source untouched) and
-// in place, on one and on several tasks, and reports success or lack of memory.
-TEST_F(Dispatch, EveryHostRunsByNameInAndOutOfPlace)
-{
-    const int w = 23, h = 17;
-    const std::vector<const char*> hosts = testsupport::KernelsWithHost();
-    for (const char* name : hosts) {
-        SCOPED_TRACE(name);
-        for (int threads : {1, 4}) {
-            MP_UI_SetIdealThreadCount(threads);
-            const Image src = noiseImage(w, h, 5);
-            // The destination starts as a copy of the image, as in the pipeline
-            // (original-blend kernels read it as their second input).
-            Image in = src, out = src;
-            MP_Params p = recordFor(name);
-            const int r = exec(name, in, out, w, h, &p);
-            EXPECT_TRUE(r == 0 || r == -1) << r;
-            EXPECT_EQ(in, src);
-            if (testsupport::WritesOneChannelMap(name))
-                continue;
-            Image same = src;
-            MP_Params q = recordFor(name);
-            const int r2 = exec(name, same, same, w, h, &q);
-            EXPECT_TRUE(r2 == 0 || r2 == -1) << r2;
-            if (r == 0 && r2 == 0) {
-                EXPECT_EQ(same, out) << "in place differs from out of place, " << threads << " tasks";
-            }
-        }
-    }
-    MP_UI_SetIdealThreadCount(4);
-    EXPECT_GE(hosts.size(), 3u);
 }
 
 } // namespace

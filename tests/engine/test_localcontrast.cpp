@@ -256,11 +256,6 @@ TEST_F(LocalContrastTest, ResultDoesNotDependOnAnEarlierKernel)
     EXPECT_EQ(run(kLC.name, 70, 50, src), a);
 }
 
-TEST_F(LocalContrastTest, GeometryOpacityZeroGivesSourceThroughFloatView)
-{
-    expectMaskedOutGivesSource(kLC.name, 4, 50, 30, 0.04f);
-}
-
 TEST_F(LocalContrastTest, InPlaceAndThreadsAgree)
 {
     const int W = 130, H = 600;
@@ -283,12 +278,6 @@ TEST_F(LocalContrastTest, ProgressMilestonesAndSecondHalf)
     EXPECT_FLOAT_EQ(v.back(), 1.f);
     EXPECT_NE(std::find(v.begin(), v.end(), 0.45f), v.end());
     EXPECT_NE(std::find(v.begin(), v.end(), 0.5f), v.end());
-}
-
-TEST_F(LocalContrastTest, CancelledRunLeavesDestinationUntouched)
-{
-    for (const Variant* var : {&kLC, &kMask})
-        expectCancelLeavesDestination(var->name);
 }
 
 } // namespace

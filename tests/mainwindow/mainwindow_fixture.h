@@ -5,7 +5,7 @@
 #include "app/apptest_home.h"
 #include "app/hdrstatistic.h"
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "support/filedialog.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"

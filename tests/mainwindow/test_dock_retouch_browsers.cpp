@@ -6,7 +6,7 @@
 #include "mainwindow/test_processing_fixture.h"
 
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/stencilpainter.h"
+#include "tools/hdrstencilpainter.h"
 #include "options/hdroptionswindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"

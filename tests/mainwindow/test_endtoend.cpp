@@ -12,7 +12,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/output/resultwriter.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "views/hdrimagepreview.h"
 #include "mainwindow/test_writer_fixture.h"
 #include "model/cexposure.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/output_recording_host.h"
 
 #include "mainwindow/output/output_anim.h"
-#include "mainwindow/pending/cropwindow.h"
+#include "tools/hdrcropwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/GUI_Controls.h"
 #include "support/testpaths.h"

@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "app/project.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "pipeline/pipeline_fakes.h"
 

@@ -5,20 +5,23 @@
 // (the test hook ends the child there, so no timing is involved), the project on
 // disk is always the old version or the new one, whole, and the next save removes
 // what the cut-off one left. The undo points saved with a project (its timeline)
-// belong to its version: never an old INI with new undo points or the reverse. A
-// project holds each data file once.
+// belong to its version: never an old INI with new undo points or the reverse,
+// and so do the copies of changed presets in its data folder. A project holds
+// each data file once.
 #include "test_documents_fixture.h"
 
 #include "mainwindow/documents/projectfile.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
+#include "postprocessing/presetfiles.h"
+#include "support/filesizelimit.h"
 
 #include <QDirIterator>
 #include <QSettings>
 
 #include <csignal>
+#include <iostream>
 #include <map>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +33,14 @@ namespace {
 
 // The pixels of every exposure of a project as loaded back; empty when it does not open.
 using Pixels = std::vector<QByteArray>;
-// A project's pixels and those of each of its undo points.
-using Version = std::pair<Pixels, std::vector<Pixels>>;
+// A project's pixels, those of each of its undo points, and its changed presets
+// as a library loads them back (per tile: operators and first value, or empty).
+struct Version {
+    Pixels pixels;
+    std::vector<Pixels> undo;
+    QStringList presets;
+    bool operator==(const Version& o) const { return pixels == o.pixels && undo == o.undo && presets == o.presets; }
+};
 
 int g_killAt = 0;
 int g_reached = 0;
@@ -51,9 +60,15 @@ protected:
         MP_UI_SetBufferCompressionMode(1); // the program's default storage
         // One job at a time: the crash points come in the same order in every run.
         MP_UI_SetUseMultithreadingMode(0);
+        // The library takes part in every save: its changed presets go into the data folder.
+        for (const char* name : {"noctaropp_v2_b.ini", "noctaropp_v2_c.ini"})
+            presettest::WritePreset(Presets().system + name, name, "percent");
+        library_ = presettest::MakeDock();
     }
     void TearDown() override
     {
+        library_.reset();
+        CPostProcessing::DeleteBuffer();
         MP_UI_SetBufferCompressionMode(compression_);
         MP_UI_SetUseMultithreadingMode(threads_);
         DocumentsTest::TearDown();
@@ -107,16 +122,44 @@ protected:
         g_pExposureSeries = current;
         return pixels;
     }
-    // The project and its undo points as the program opens them.
+    // The changed presets of a project as a library of its own loads them.
+    QStringList LoadedPresets(const QString& path)
+    {
+        auto reader = presettest::MakeDock();
+        QSettings ini(path, QSettings::IniFormat);
+        reader->LoadProject(ini, DeriveProjectNames(path).dataFolder);
+        QStringList presets;
+        for (const HDRPresetGroupBox* tile : reader->PresetGroupBoxes())
+            presets << (tile->ResetButton()->isEnabled()
+                            ? QString("%1 x %2").arg(tile->PostProcessing()->m_vecOperators.size())
+                                  .arg(presettest::FirstValue(tile))
+                            : QString());
+        return presets;
+    }
+    // The project, its undo points and its presets as the program opens them.
     Version Whole(const QString& path)
     {
-        Version version{Loaded(path), {}};
+        Version version{Loaded(path), {}, LoadedPresets(path)};
         QSettings ini(path, QSettings::IniFormat);
         const QString timeline = TimelineParent(ini, DeriveProjectNames(path).dataFolder);
         const int level = timeline.isEmpty() ? -1 : ReadBoundedUndoLevel(timeline);
         for (int i = 0; i <= level; ++i)
-            version.second.push_back(Loaded(UndoFolder(timeline, i) + "/undo.noctaro"));
+            version.undo.push_back(Loaded(UndoFolder(timeline, i) + "/undo.noctaro"));
         return version;
+    }
+    static QStringList Changed(QStringList presets)
+    {
+        presets.removeAll(QString());
+        return presets;
+    }
+    // The library tile of a system preset file.
+    HDRPresetGroupBox* Tile(const char* fileName) const
+    {
+        for (HDRPresetGroupBox* tile : library_->PresetGroupBoxes())
+            if (tile->PostProcessing()->m_sSettingsPath.endsWith(fileName))
+                return tile;
+        ADD_FAILURE() << fileName;
+        return library_->PresetGroupBoxes().first();
     }
     // Every file below `folder` by its name relative to it, each with `prefix`.
     static std::map<QString, QByteArray> Tree(const QString& folder, const QString& prefix)
@@ -138,9 +181,10 @@ protected:
         return files;
     }
     // The names of a saved project with nothing left over: the INI, the pixel files
-    // of its generation, and its timeline folder with "timeline.ini" and the undo
-    // folders copied from the per-user folder.
-    QStringList Expected(const QString& path, int exposures, int undoLevel) const
+    // of its generation, its timeline folder with "timeline.ini" and the undo
+    // folders copied from the per-user folder, and the copies of `presets` in the
+    // folder the INI names.
+    QStringList Expected(const QString& path, int exposures, int undoLevel, const QStringList& presets) const
     {
         const SProjectNames names = DeriveProjectNames(path);
         QSettings ini(path, QSettings::IniFormat);
@@ -148,6 +192,10 @@ protected:
         EXPECT_TRUE(SeriesOps::StoredGeneration(ini, generation));
         const QString timeline = "data/" + TimelineFolderName(generation) + "/";
         QStringList expected{names.fileName, timeline + "timeline.ini"};
+        const QString copies = PresetFiles::ProjectCopyFolder(ini, names.dataFolder);
+        EXPECT_NE(copies, names.dataFolder);
+        for (const QString& preset : presets)
+            expected << "data/" + QDir(names.dataFolder).relativeFilePath(copies + "/" + preset);
         for (int i = 0; i < exposures; ++i)
             expected << "data/" + QFileInfo(SeriesOps::ImageFilePath(names.dataFolder, i, generation)).fileName()
                      << "data/" + QFileInfo(SeriesOps::WeightFilePath(names.dataFolder, i, generation)).fileName();
@@ -194,18 +242,22 @@ protected:
         MP_UI_SetSaveTimeLineMode(1);
     }
 
-    // The old version (A, with one undo point of A) saved, the document changed to
-    // B (two undo points of B) and B saved elsewhere, both loaded back as references.
-    void MakeVersions()
+    // The old version (A, with one undo point of A and one changed preset) saved,
+    // the document changed to B (two undo points of B, that preset changed again
+    // and another one with `operators` operators) and B saved elsewhere, both
+    // loaded back as references.
+    void MakeVersions(int operators = 1)
     {
         OpenDocument(NoisyImages());
+        presettest::Change(Tile("noctaropp_v2_b.ini"), 0.25f);
         WriteUndoPoint(0);
         host.SetUndoLevel(0);
         ASSERT_TRUE(SaveTo(Work("a.noctaro")));
         oldPixels_ = Loaded(Work("a.noctaro"));
         ASSERT_EQ(oldPixels_.size(), 2u);
         oldVersion_ = Whole(Work("a.noctaro"));
-        ASSERT_EQ(oldVersion_.second, std::vector<Pixels>{oldPixels_});
+        ASSERT_EQ(oldVersion_.undo, std::vector<Pixels>{oldPixels_});
+        ASSERT_EQ(Changed(oldVersion_.presets), QStringList{"1 x 0.25"});
         int index = 0;
         for (CExposure* e : host.Series()->m_vecExposures) {
             const size_t n = size_t(e->m_uiWidth) * e->m_uiHeight;
@@ -215,8 +267,11 @@ protected:
                 e->m_psMWeightmap[k] = short(k % (300 + index));
             ++index;
         }
+        Tile("noctaropp_v2_b.ini")->PostProcessing()->m_vecOperators.clear();
+        presettest::Change(Tile("noctaropp_v2_b.ini"), 0.5f);
         WriteUndoPoint(0);
         WriteUndoPoint(1);
+        presettest::Change(Tile("noctaropp_v2_c.ini"), 0.75f, operators);
         // Larger than any pixel file: a full disk can strike the undo copy alone.
         QByteArray extra(600000, Qt::Uninitialized);
         uint32_t seed = 7;
@@ -229,9 +284,35 @@ protected:
         ASSERT_EQ(newPixels_.size(), 2u);
         ASSERT_NE(oldPixels_, newPixels_);
         newVersion_ = Whole(Work("b.noctaro"));
-        ASSERT_EQ(newVersion_.second, (std::vector<Pixels>{newPixels_, newPixels_}));
+        ASSERT_EQ(newVersion_.undo, (std::vector<Pixels>{newPixels_, newPixels_}));
+        ASSERT_EQ(Changed(newVersion_.presets), QStringList({"1 x 0.5", QString("%1 x 0.75").arg(operators)}));
     }
 
+    // A full filesystem (a file-size limit of `limit` bytes) under a save of B over
+    // a copy of A: the save fails, says so, and A stays as it was.
+    void ExpectFullFilesystemKeepsA(rlim_t limit)
+    {
+        SCOPED_TRACE(limit);
+        const QString path = CopyProject(Work("a.noctaro"), QString("full%1").arg(limit));
+        const auto before = Files(path);
+        host.SetSaveEnabled(true);
+        const int status = InChild([&] {
+            const testsupport::FileSizeLimit full(limit);
+            const bool saved = SaveTo(path);
+            const QString error = controller.LastError();
+            return (saved ? 1 : 0) | (host.SaveEnabled() ? 0 : 2) |
+                   (error.contains("Das Projekt wurde nicht gespeichert") && error.contains(path) ? 0 : 4);
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the save claimed success";
+        EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the document was marked saved";
+        EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "no message naming the project";
+        EXPECT_EQ(Files(path), before) << "the old project changed";
+        EXPECT_EQ(Whole(path), oldVersion_);
+    }
+
+    const QStringList newCopies_{"noctaropp_v2_b.ini", "noctaropp_v2_c.ini"};
+    std::unique_ptr<HDRPresetsDockWidget> library_;
     Pixels oldPixels_, newPixels_;
     Version oldVersion_, newVersion_;
     int compression_ = 1, threads_ = 1;
@@ -246,37 +327,38 @@ TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
     for (const auto& [name, bytes] : Files(Work("b.noctaro")))
         largest = std::max(largest, qint64(bytes.size()));
     ASSERT_GT(largest, 100000) << "the pixel files should not compress to almost nothing";
-    for (const rlim_t limit : {rlim_t(largest - 1), rlim_t(largest / 2), rlim_t(16384), rlim_t(200)}) {
-        SCOPED_TRACE(limit);
-        const QString path = CopyProject(Work("a.noctaro"), QString("full%1").arg(limit));
-        const auto before = Files(path);
-        host.SetSaveEnabled(true);
-        const int status = InChild([&] {
-            const rlimit small{limit, limit};
-            ::signal(SIGXFSZ, SIG_IGN);
-            ::setrlimit(RLIMIT_FSIZE, &small);
-            const bool saved = SaveTo(path);
-            const QString error = controller.LastError();
-            return (saved ? 1 : 0) | (host.SaveEnabled() ? 0 : 2) |
-                   (error.contains("Das Projekt wurde nicht gespeichert") && error.contains(path) ? 0 : 4);
-        });
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the save claimed success";
-        EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the document was marked saved";
-        EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "no message naming the project";
-        EXPECT_EQ(Files(path), before) << "the old project changed";
-        EXPECT_EQ(Whole(path), oldVersion_);
-    }
+    for (const rlim_t limit : {rlim_t(largest - 1), rlim_t(largest / 2), rlim_t(16384), rlim_t(200)})
+        ExpectFullFilesystemKeepsA(limit);
+}
+
+// A changed preset larger than any other file of the save: its copy alone does
+// not fit, cut off a few bytes before its end (where QSettings takes the short
+// write for success) or half way.
+TEST_F(ProjectSaveSafety, FullFilesystemAtAPresetCopyKeepsTheOldProject)
+{
+    MakeVersions(3000);
+    std::vector<std::pair<qint64, QString>> sizes;
+    for (const auto& [name, bytes] : Files(Work("b.noctaro")))
+        sizes.emplace_back(bytes.size(), name);
+    std::sort(sizes.rbegin(), sizes.rend());
+    ASSERT_TRUE(sizes[0].second.startsWith("data/presets") && sizes[0].second.endsWith("/noctaropp_v2_c.ini"))
+        << sizes[0].second.toStdString();
+    const qint64 copy = sizes[0].first, others = sizes[1].first;
+    ASSERT_LT(others, copy - 3);
+    for (const rlim_t limit : {rlim_t(copy - 3), rlim_t((copy + others) / 2)})
+        ExpectFullFilesystemKeepsA(limit);
 }
 
 TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
 {
     MakeVersions();
     int oldSeen = 0, newSeen = 0;
+    QStringList table{"crash point | project opens as | left over until the next save"};
     for (int point = 1;; ++point) {
         SCOPED_TRACE(point);
         ASSERT_LT(point, 400) << "the save never ran to its end";
         const QString path = CopyProject(Work("a.noctaro"), QString("kill%1").arg(point));
+        const QStringList before = Names(Files(path));
         const int status = InChild([&] {
             g_killAt = point;
             FileCommit::SetCrashPointHook(&KillAtPoint);
@@ -285,7 +367,7 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
         if (WIFEXITED(status)) { // the save has fewer crash points: it ran through
             EXPECT_EQ(WEXITSTATUS(status), 0);
             EXPECT_EQ(Whole(path), newVersion_);
-            EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1));
+            EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1, newCopies_));
             break;
         }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
@@ -293,14 +375,47 @@ TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
         EXPECT_TRUE(found == oldVersion_ || found == newVersion_)
             << "a mix, or a project that does not open with its undo points";
         (found == oldVersion_ ? oldSeen : newSeen) += 1;
+        // What the cut-off save left beside the project that opens, for the table.
+        const QStringList whole = found == oldVersion_ ? before : Expected(path, 2, 1, newCopies_);
+        QStringList left;
+        for (const QString& name : Names(Files(path)))
+            if (!whole.contains(name))
+                left << QString(name).replace(QString("kill%1").arg(point), "P").section('/', 0, 1);
+        left.removeDuplicates();
+        table << QString("%1 | %2 | %3").arg(point, 3).arg(found == oldVersion_ ? "old" : "new", -3)
+                     .arg(left.isEmpty() ? "-" : left.join(", "));
         // The next save removes what the cut-off one left.
         ASSERT_TRUE(SaveTo(path));
-        EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1));
+        EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1, newCopies_));
         EXPECT_EQ(Whole(path), newVersion_);
     }
+    std::cout << table.join("\n").toStdString() << std::endl;
     // Kills fell before and after the commit point.
     EXPECT_GT(oldSeen, 3);
     EXPECT_GT(newSeen, 0);
+}
+
+// A project of the older layout keeps its preset copies in the data folder
+// itself and names no folder for them: it opens whole, and a save over it puts
+// the new copies into their folder and removes the old ones.
+TEST_F(ProjectSaveSafety, AnOlderLayoutOpensWithItsCopiesAndASaveOverItMovesThem)
+{
+    MakeVersions();
+    const QString path = CopyProject(Work("a.noctaro"), "older");
+    const QString data = DeriveProjectNames(path).dataFolder;
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        const QString copies = PresetFiles::ProjectCopyFolder(ini, data);
+        ASSERT_NE(copies, data);
+        for (const QString& copy : QDir(copies).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::rename(copies + "/" + copy, data + "/" + copy));
+        ASSERT_TRUE(QDir(copies).removeRecursively());
+        ini.remove(PresetFiles::PROJECT_COPIES_KEY);
+    }
+    EXPECT_EQ(Whole(path), oldVersion_);
+    ASSERT_TRUE(SaveTo(path));
+    EXPECT_EQ(Whole(path), newVersion_);
+    EXPECT_EQ(Names(Files(path)), Expected(path, 2, 1, newCopies_));
 }
 
 // Each data file is stored once: an undo point of an unchanged series holds the

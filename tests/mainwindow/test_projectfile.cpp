@@ -5,6 +5,7 @@
 
 #include "mainwindow/documents/projectfile.h"
 #include "model/seriesops.h"
+#include "postprocessing/presetfiles.h"
 
 #include <QDirIterator>
 #include <QSettings>
@@ -525,6 +526,12 @@ TEST_F(Projects, BadProjectCorpusNeverCostsTheOpenDocument)
         const QString p = clone(QString("value%1").arg(cases.size()));
         const QStringList kv = QString(bad).split('=');
         QSettings(p, QSettings::IniFormat).setValue(kv[0], kv[1]);
+        cases.push_back({p, "Projektdateien unvollständig."});
+    }
+    {
+        // The copies of changed presets the project names are gone.
+        const QString p = clone("nocopies");
+        QSettings(p, QSettings::IniFormat).setValue(PresetFiles::PROJECT_COPIES_KEY, "presets4");
         cases.push_back({p, "Projektdateien unvollständig."});
     }
     {

@@ -6,7 +6,7 @@
 
 #include "mainwindow/documents/undothumbnail.h"
 #include "options/hdroptionswindow.h"
-#include "mainwindow/pending/timelinedock.h"
+#include "tools/hdrtimelinedockwidget.h"
 #include "model/exposureseries.h"
 
 #include <FreeImage.h>

@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/welcomewindow.h"
+#include "app/hdrwelcomewindow.h"
 #include "mainwindow/shell/webtexts.h"
 #include "support/loopback_http.h"
 #include "widgets/FileDownloader.h"

@@ -3,7 +3,7 @@
 // from a reduced caption image, the shadow and background around the text, and
 // a caption burnt into a real written file.
 #include "mainwindow/output/resultwriter.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "mainwindow/test_writer_fixture.h"
 #include "tools/cropcaption.h"
 

@@ -10,12 +10,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include "engine/MP_calc.h"
@@ -24,6 +22,7 @@
 #include "app/project.h"
 #include "model/loading_fixtures.h"
 #include "model/seriesops.h"
+#include "support/filesizelimit.h"
 #include "support/series_fill.h"
 
 namespace {
@@ -296,15 +295,11 @@ TEST_F(SeriesProject, FailingSaveKeepsThePreviousProject)
             for (size_t k = 0; k < 64 * 48 * 3; ++k)
                 e->m_pusBuffer[k] = uint16_t(k * 2654435761u >> 16); // incompressible
         QSettings other(dir_.path("other.ini"), QSettings::IniFormat);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = SeriesOps::SaveProject(b, other, folder_);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        bool saved = true;
+        {
+            const testsupport::FileSizeLimit full(4096);
+            saved = SeriesOps::SaveProject(b, other, folder_);
+        }
         EXPECT_FALSE(saved);
         EXPECT_EQ(Snapshot(), previous) << "compression " << compression;
     }

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "pipeline/atomicfile.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -61,16 +60,12 @@ TEST(AtomicFile, ShortWriteKeepsTheOldFileAndRemovesTheTemporary)
     QTemporaryDir dir;
     const QString target = dir.filePath("result.bin");
     WriteRaw(target, "old content");
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
     QString error;
-    const bool written = AtomicFile::WriteFile(target, QByteArray(10000, 'n'), &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = false;
+    {
+        const testsupport::FileSizeLimit full(4096);
+        written = AtomicFile::WriteFile(target, QByteArray(10000, 'n'), &error);
+    }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadAll(target), QByteArray("old content"));

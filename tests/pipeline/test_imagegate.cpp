@@ -18,30 +18,17 @@
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/tiffsafety.h"
 #include "support/craftedimages.h"
+#include "support/loadingtest.h"
 
 namespace {
 
 using ImageHeader::EKind;
 using ImageHeader::EOutcome;
 
-class ImageGateTest : public ::testing::Test {
+class ImageGateTest : public testsupport::LoadingTest {
 protected:
-    void SetUp() override
-    {
-        fixtures::InitEngine();
-        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
-        MP_UI_SetPreviewSize(0.1f);
-        ASSERT_TRUE(dir.valid());
-    }
     void TearDown() override { ImageGate::SetMemoryLimit(0); }
 
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        EXPECT_EQ(f.write(bytes), bytes.size());
-        return dir.path(name);
-    }
     QByteArray Encoded(FREE_IMAGE_FORMAT format, unsigned w, unsigned h, int flags = 0)
     {
         FIBITMAP* b = format == FIF_EXR || format == FIF_HDR ? fixtures::MakeFloat(w, h, fixtures::Gradient(w, h), 3, 0.0f, 2.0f)
@@ -79,9 +66,6 @@ protected:
                 return line.mid(6).trimmed().toLongLong();
         return -1;
     }
-
-    fixtures::TempFolder dir;
-    fixtures::RecordingProgress progress;
 };
 
 // ---- Sniffers -----------------------------------------------------------------------------------

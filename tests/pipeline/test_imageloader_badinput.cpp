@@ -13,20 +13,14 @@
 #include "model/loading_fixtures.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "support/loadingtest.h"
 
 namespace {
 
 const char* kNotLoaded = "Datei konnte nicht geladen werden.";
 
-class BadInput : public ::testing::Test {
+class BadInput : public testsupport::LoadingTest {
 protected:
-    void SetUp() override
-    {
-        fixtures::InitEngine();
-        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
-        MP_UI_SetPreviewSize(0.1f);
-        ASSERT_TRUE(dir.valid());
-    }
     std::vector<uint8_t> Encoded(int format, unsigned w, unsigned h)
     {
         FIBITMAP* b = fixtures::MakeBitmap8(w, h, fixtures::Gradient(w, h));
@@ -34,11 +28,6 @@ protected:
         EXPECT_TRUE(fixtures::Save(b, path, format));
         FreeImage_Unload(b);
         return fixtures::ReadBytes(path);
-    }
-    QString Write(const QString& name, const std::vector<uint8_t>& bytes)
-    {
-        EXPECT_TRUE(fixtures::WriteBytes(dir.path(name), bytes));
-        return dir.path(name);
     }
     // Loads one file as a new document and checks that nothing of it stays and
     // the file is unchanged. Returns the series' exposure count.
@@ -57,8 +46,6 @@ protected:
         }
         return count;
     }
-    fixtures::TempFolder dir;
-    fixtures::RecordingProgress progress;
 };
 
 // PNG chunk with its CRC.

@@ -6,12 +6,14 @@
 
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
+#include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 
 #include <QDir>
 #include <QList>
 #include <QMap>
+#include <QPushButton>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -34,6 +36,31 @@ inline QString WritePreset(const QString& path, const QString& name, const QStri
     preset.m_uiTimeStamp = stamp;
     preset.ToSettings(path, false);
     return path;
+}
+
+// Changes a tile's preset in memory, as an edit in the post-processing dock does:
+// `operators` more operators whose first value is `value`.
+inline void Change(HDRPresetGroupBox* tile, float value, int operators = 1)
+{
+    SOperator op;
+    op.sKernel = QStringLiteral("MP_calcPixelDeNoiseLumHD");
+    SParameter amount;
+    amount.pfValues[0] = value;
+    SParameter geo;
+    geo.eType = eGEO;
+    op.aParameters = {amount, geo};
+    for (int i = 0; i < operators; ++i)
+        tile->PostProcessing()->m_vecOperators.append(op);
+    tile->SetReloadButtonEnabledState(true);
+    if (tile->SaveButton())
+        tile->SaveButton()->setEnabled(true);
+}
+
+// The first value of a tile's first operator; -1 without operators.
+inline float FirstValue(const HDRPresetGroupBox* tile)
+{
+    const auto& ops = tile->PostProcessing()->m_vecOperators;
+    return ops.isEmpty() ? -1.0f : ops.first().aParameters.first().pfValues[0];
 }
 
 class ScriptedHost : public PPPresets::IHost {

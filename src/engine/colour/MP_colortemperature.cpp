@@ -251,8 +251,8 @@ int32_t yeartimeBlocks(MP_Params& q, const float (&season)[10], const float* kep
                        float* source, float* scratch, uint32_t srcPixelSize, uint32_t dstPixelSize)
 {
     auto layer = [&q](int32_t row) {
-        q.p[row][0] = 0.f;
-        q.p[row][1] = 100.f;
+        MP_row(q, row)[0] = 0.f;
+        MP_row(q, row)[1] = 100.f;
     };
     // Combo and geometry rows are set here, so the runner leaves them alone.
     auto run = [&](MP_InnerHostFunc host, float* from) {
@@ -264,28 +264,28 @@ int32_t yeartimeBlocks(MP_Params& q, const float (&season)[10], const float* kep
                              ColorPaletteRows::Green, ColorPaletteRows::Cyan,   ColorPaletteRows::Blue,
                              ColorPaletteRows::Magenta, ColorPaletteRows::Rose};
     for (int k = 0; k < 8; ++k)
-        q.p[hues[k]][0] = season[k];
+        MP_value(q, hues[k]) = season[k];
     layer(ColorPaletteRows::Layer);
-    std::memcpy(q.p[ColorPaletteRows::Geometry], kept, MP_ROW_BYTES);
+    std::memcpy(MP_row(q, ColorPaletteRows::Geometry), kept, MP_ROW_BYTES);
     if (run(MP_calcPixelColorPalette, source) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    q.p[ColorTemperatureRows::Temperature][0] = season[8];
+    MP_value(q, ColorTemperatureRows::Temperature) = season[8];
     for (int k = 0; k < 6; ++k) {
-        q.p[ColorTemperatureRows::Mask][2 * k] = 0.2f * float(k);
-        q.p[ColorTemperatureRows::Mask][2 * k + 1] = 1.f;
+        MP_row(q, ColorTemperatureRows::Mask)[2 * k] = 0.2f * float(k);
+        MP_row(q, ColorTemperatureRows::Mask)[2 * k + 1] = 1.f;
     }
     layer(ColorTemperatureRows::Layer);
-    std::memcpy(q.p[ColorTemperatureRows::Geometry], kept, MP_ROW_BYTES);
+    std::memcpy(MP_row(q, ColorTemperatureRows::Geometry), kept, MP_ROW_BYTES);
     if (run(MP_calcPixelColorTemperature, scratch) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    q.p[LightShadowRows::HighlightClip][0] = 1.f;
-    q.p[LightShadowRows::ShadowClip][0] = 0.f;
-    q.p[LightShadowRows::Highlights][0] = season[9];
-    q.p[LightShadowRows::Shadows][0] = 0.5f;
+    MP_value(q, LightShadowRows::HighlightClip) = 1.f;
+    MP_value(q, LightShadowRows::ShadowClip) = 0.f;
+    MP_value(q, LightShadowRows::Highlights) = season[9];
+    MP_value(q, LightShadowRows::Shadows) = 0.5f;
     layer(LightShadowRows::Layer);
-    std::memcpy(q.p[LightShadowRows::Geometry], kept, MP_ROW_BYTES);
+    std::memcpy(MP_row(q, LightShadowRows::Geometry), kept, MP_ROW_BYTES);
     return run(MP_calcPixelLightShadow, scratch) == MP_SUCCESS ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 

@@ -36,17 +36,19 @@ template <class F, class I> struct CloudSums : rw::SumsBase<F, I, 5> {
 // Detail index: the weighted mean |d| times 32, saturating at 65535.
 inline int detailIndex(float v) { return v > 65535.f ? 65535 : int(v); }
 
-// Both operators of the family lay out their rows alike.
-static_assert(DeNoiseBandingRows::Radius == ColorCloudsRows::Radius &&
-                  DeNoiseBandingRows::Intensity == ColorCloudsRows::Strength &&
-                  DeNoiseBandingRows::Mask == ColorCloudsRows::Mask &&
-                  DeNoiseBandingRows::Layer == ColorCloudsRows::Layer &&
-                  DeNoiseBandingRows::Geometry == ColorCloudsRows::Geometry,
-              "colour clouds and banding share their rows");
+// The rows of each operator of the family, by its own names.
+struct CloudRows {
+    int32_t radius, strength, mask, layer, geometry;
+};
+constexpr CloudRows kCloudsRows{ColorCloudsRows::Radius, ColorCloudsRows::Strength, ColorCloudsRows::Mask,
+                                ColorCloudsRows::Layer, ColorCloudsRows::Geometry};
+constexpr CloudRows kBandingRows{DeNoiseBandingRows::Radius, DeNoiseBandingRows::Intensity, DeNoiseBandingRows::Mask,
+                                 DeNoiseBandingRows::Layer, DeNoiseBandingRows::Geometry};
 
 template <bool Clouds> struct CloudFamily : rw::LumPictureL0 {
-    static constexpr int kGeometryRow = ColorCloudsRows::Geometry;
-    static constexpr int kLayerRow = ColorCloudsRows::Layer;
+    static constexpr CloudRows kRows = Clouds ? kCloudsRows : kBandingRows;
+    static constexpr int kGeometryRow = kRows.geometry;
+    static constexpr int kLayerRow = kRows.layer;
     static constexpr rw::Step kStep = rw::Step::Loop;
     static constexpr rw::Layout kLayout{};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Spatial, rw::Pass::Curves};
@@ -55,17 +57,17 @@ template <bool Clouds> struct CloudFamily : rw::LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(500.f * MP_value(p, ColorCloudsRows::Radius) * p.previewscalingfactor *
+        return rw::truncRadius(500.f * MP_value(p, kRows.radius) * p.previewscalingfactor *
                                p.unit_kernel_multiplier);
     }
     static void setup(rw::Values& v, const MP_Params& p)
     {
-        v.s = MP_value(p, ColorCloudsRows::Strength);
+        v.s = MP_value(p, kRows.strength);
         v.e = Clouds ? 1.95f * v.s + 0.05f : 1.45f * v.s + 0.05f;
     }
     static void tables(const rw::Values& v, int first, int end)
     {
-        rw::maskCurve(*v.params, ColorCloudsRows::Mask, first, end);
+        rw::maskCurve(*v.params, kRows.mask, first, end);
         const float offset = 0.001f * 10.f;
         for (int i = first; i < end; ++i)
             MP_temp3_table[i] = 1.f / (float(i) * kNorm + offset);

@@ -394,9 +394,9 @@ void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams t) { worker<2, false>
 bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
                            MP_Params* params, const MP_DeNoiseLumSetup& setup)
 {
-    const float p0 = MP_value(params, DeNoiseLumHDRows::Sharpness);
+    const float p0 = MP_value(params, setup.strengthRow);
     const float ps = params->previewscalingfactor;
-    const float quality = MP_value(params, DeNoiseLumHDRows::Quality);
+    const float quality = MP_value(params, setup.qualityRow);
     const MP_LayerCombo combo = MP_readLayerCombo(params, setup.layerRow);
 
     Values v;
@@ -442,23 +442,27 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     return cancelled;
 }
 
+// Each operator hands the stage its own rows.
+#define MP_LUM_SETUP(word, quality, bandFactor)                                                               \
+    MP_DeNoiseLumSetup{word##Rows::Sharpness, word##Rows::Quality, word##Rows::Mask, word##Rows::Layer,       \
+                       word##Rows::Geometry, quality, bandFactor}
+
 int32_t MP_calcPixelDeNoiseLumHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                  uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumHDRows::Mask, DeNoiseLumHDRows::Layer, DeNoiseLumHDRows::Geometry,
-                                                                              MP_LumQuality::HD, 1});
+    return runHost(width, height, source, dest, params, MP_LUM_SETUP(DeNoiseLumHD, MP_LumQuality::HD, 1));
 }
 
 int32_t MP_calcPixelDeNoiseLumIterHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                      uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumIterHDRows::Mask, DeNoiseLumIterHDRows::Layer,
-                                                                              DeNoiseLumIterHDRows::Geometry, MP_LumQuality::HDIter, 5});
+    return runHost(width, height, source, dest, params, MP_LUM_SETUP(DeNoiseLumIterHD, MP_LumQuality::HDIter, 5));
 }
 
 int32_t MP_calcPixelDeNoiseLumUHD(int32_t width, int32_t height, float* source, float* dest, uint32_t,
                                   uint32_t, MP_Params* params)
 {
-    return runHost(width, height, source, dest, params, MP_DeNoiseLumSetup{DeNoiseLumUHDRows::Mask, DeNoiseLumUHDRows::Layer, DeNoiseLumUHDRows::Geometry,
-                                                                              MP_LumQuality::UHD, 5});
+    return runHost(width, height, source, dest, params, MP_LUM_SETUP(DeNoiseLumUHD, MP_LumQuality::UHD, 5));
 }
+
+#undef MP_LUM_SETUP

@@ -293,9 +293,9 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
         return MP_OUTOFMEMORY;
     }
     const auto* src = reinterpret_cast<const uint16_t*>(source);
-    bool cancelled = MP_runDeNoiseLumStage(W, H, src, denoised, work, params,
-                                           MP_DeNoiseLumSetup{kMaskSplineRow, kMaskLayerRow, kMaskGeometryRow,
-                                                              MP_LumQuality::HD, 1});
+    const MP_DeNoiseLumSetup setup{MaskDeNoiseLumHDRows::Sharpness, MaskDeNoiseLumHDRows::Quality, kMaskSplineRow,
+                                   kMaskLayerRow, kMaskGeometryRow, MP_LumQuality::HD, 1};
+    bool cancelled = MP_runDeNoiseLumStage(W, H, src, denoised, work, params, setup);
     std::free(work);
     auto* lumpic = static_cast<uint16_t*>(std::malloc(npix * 2));
     auto* mask = static_cast<uint16_t*>(std::malloc(npix * 2));

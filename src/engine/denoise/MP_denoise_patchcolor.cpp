@@ -33,9 +33,9 @@ using namespace MP_patch;
 
 namespace {
 
-constexpr int kSplineRow = 2;
-constexpr int kLayerRow = 3;
-constexpr int kGeometryRow = 4;
+constexpr int kSplineRow = DeNoiseHDRows::Mask;
+constexpr int kLayerRow = DeNoiseHDRows::Layer;
+constexpr int kGeometryRow = DeNoiseHDRows::Geometry;
 constexpr int kMaxRadius = 20; // K and L are clamped to 0..20 by the workers
 
 struct ColorValues : MP_HostValues {

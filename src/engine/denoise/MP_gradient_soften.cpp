@@ -42,7 +42,7 @@ int32_t MP_calcPixelGradientSoften(int32_t W, int32_t H, float* source, float* d
     // The taps occupy 50 entries on either side of their centre.
     const int K = std::min(MP_GRADIENT_TAP_CENTRE, std::max(1, int(50.f * r * ps * ukm)));
     float curve[12];
-    std::copy(params->p[kCurveRow], params->p[kCurveRow] + 12, curve);
+    std::copy(MP_row(params, kCurveRow), MP_row(params, kCurveRow) + 12, curve);
 
     const size_t npix = size_t(W) * size_t(H);
     auto* lumpic = static_cast<float*>(std::malloc(npix * sizeof(float)));

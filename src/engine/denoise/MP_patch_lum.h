@@ -8,6 +8,7 @@
 
 #include "engine/MP_Params.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_tasks.h"
 
 // Which quality table maps the quality index q (0..9) to the radii.
@@ -19,6 +20,8 @@ enum class MP_LumQuality {
 
 // The operator's rows and its main-pass band factor.
 struct MP_DeNoiseLumSetup {
+    int32_t strengthRow; // the "Schärfe" slider (filter strength)
+    int32_t qualityRow;  // the "Qualität" slider (patch and search radii)
     int32_t splineRow;   // the "Maskierung" blend curve
     int32_t layerRow;    // layer combo (mode, opacity in percent)
     int32_t geometryRow; // selective-area sets (prepared by the caller)
@@ -45,7 +48,7 @@ struct MP_DeNoiseLumValues : MP_HostValues {
     float invh2 = 0.f;        // 1 / h^2
     int32_t K = 1;            // patch radius
     int32_t L = 1;            // search radius
-    int32_t splineRow = 2;    // blend curve row
+    int32_t splineRow = DeNoiseLumHDRows::Mask; // blend curve row (each host sets its own)
     int32_t isa = 0;          // instruction set of the tile road (MP_patch::MP_PatchIsa)
     // Work sharing of the stage (null when a task is run on its own): the
     // conversion tasks take chunks of rows from rowClaim, the worker tasks of a

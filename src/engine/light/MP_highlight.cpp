@@ -123,7 +123,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t width, int32_t height, float*, floa
     if (adaptive) {
         std::memset(colour.as(), 0, pixels * 6);
         MP_calcTMcalcColmap(reinterpret_cast<const uint16_t*>(dest), colour.as<uint16_t>(), width, height,
-                            int(srcPixelSize), int(dstPixelSize), MP_value(params, 0));
+                            int(srcPixelSize), int(dstPixelSize), MP_value(params, HighlightRecoverRows::Strength));
         v.colour_map = colour.as<uint16_t>();
     }
     const int32_t rho = MP_softBlurRadius(width, height, k);

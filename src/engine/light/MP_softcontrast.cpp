@@ -162,6 +162,7 @@ void powerTask(TaskFuncParams t)
 struct SoftSetup {
     Soft kind;
     int32_t comboRow, geometryRow, maskRow;
+    int32_t colourRow; // the first control, which the adaptive colour map reads
     int32_t passes;
     float blurFactor;
     MP_TaskFunc full, reduced;
@@ -178,7 +179,7 @@ int32_t runSoft(const SoftSetup& s, SoftValues& v, int32_t w, int32_t h, float* 
     if (adaptive) {
         std::memset(colourMap, 0, size_t(w) * size_t(h) * 6);
         MP_calcTMcalcColmap(reinterpret_cast<const uint16_t*>(dest), colourMap, w, h, int(srcPx), int(dstPx),
-                            MP_value(params, 0));
+                            MP_value(params, s.colourRow));
     }
     MP_setHostValues(v, w, h, dest, dest, MP_readLayerCombo(params, s.comboRow), s.geometryRow);
     v.mask_row = s.maskRow;
@@ -220,7 +221,8 @@ SoftSetup contrastSetup(const MP_Params* p, SoftValues& v)
     v.strength = MP_value(p, SoftContrastRows::Strength) * 8.f - 4.f;
     v.gain_strength = std::fabs(v.strength);
     v.invert = v.strength < 0.f;
-    return {Soft::Contrast, SoftContrastRows::Layer, SoftContrastRows::Geometry, SoftContrastRows::Mask, 2,
+    return {Soft::Contrast, SoftContrastRows::Layer, SoftContrastRows::Geometry, SoftContrastRows::Mask,
+            SoftContrastRows::Smoothing, 2,
             MP_value(p, SoftContrastRows::Smoothing) * 0.25f, MP_TaskLayer_calcPixelSoftContrast,
             MP_TaskLayer_calcPixelSoftContrastReduced};
 }
@@ -229,7 +231,8 @@ SoftSetup detailSetup(const MP_Params* p, SoftValues& v)
 {
     v.strength = MP_value(p, SoftDetailRows::Details) * 2.f - 1.f;
     v.invert = false;
-    return {Soft::Detail, SoftDetailRows::Layer, SoftDetailRows::Geometry, SoftDetailRows::Mask, 2,
+    return {Soft::Detail, SoftDetailRows::Layer, SoftDetailRows::Geometry, SoftDetailRows::Mask,
+            SoftDetailRows::Smoothing, 2,
             0.01f + MP_value(p, SoftDetailRows::Smoothing) * 0.25f, MP_TaskLayer_calcPixelSoftDetail,
             MP_TaskLayer_calcPixelSoftDetailReduced};
 }
@@ -284,7 +287,7 @@ int32_t MP_calcPixelLuminanceContrast(int32_t width, int32_t height, float*, flo
     const float b = (1.f - MP_value(params, LuminanceContrastRows::Brightness)) * 2.f;
     v.gamma_exponent = b <= 1.f ? b * 0.9f + 0.1f : b * b * b;
     const SoftSetup s{Soft::LuminanceContrast, LuminanceContrastRows::Layer, LuminanceContrastRows::Geometry,
-                      LuminanceContrastRows::Mask, 3,
+                      LuminanceContrastRows::Mask, LuminanceContrastRows::Strength, 3,
                       (MP_value(params, LuminanceContrastRows::Details) + 0.001f) * 0.25f,
                       MP_TaskLayer_calcPixelLuminanceContrast, MP_TaskLayer_calcPixelLuminanceContrastReduced};
     return softHost(s, v, width, height, dest, srcPixelSize, dstPixelSize, params);

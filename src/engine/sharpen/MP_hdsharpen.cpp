@@ -91,24 +91,18 @@ void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams t) { tablePass(t); }
 void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams t) { convertRows(t, true); }
 void MP_TaskPre1_calcPixelHDSharpen(TaskFuncParams t) { convertRows(t, false); }
 
-// "Stärke" and "Qualität" are the first two rows of every operator that runs the stage.
-static_assert(UHDLumSharpenRows::Strength == HDLumSharpenRows::Strength &&
-              MaskHDLumSharpenRows::Strength == HDLumSharpenRows::Strength);
-static_assert(UHDLumSharpenRows::Quality == HDLumSharpenRows::Quality &&
-              MaskHDLumSharpenRows::Quality == HDLumSharpenRows::Quality);
-
 bool MP_runHDLumSharpenStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
                              MP_Params* params, const MP_HDLumSharpenSetup& setup)
 {
     MP_HDSharpenValues v;
     initValues(v, W, H, source, dest, work, params, setup.splineRow, setup.layerRow, setup.geometryRow);
-    v.similarity_h = MP_hdSharpenWidth(MP_value(params, HDLumSharpenRows::Strength), params->previewscalingfactor,
+    v.similarity_h = MP_hdSharpenWidth(MP_value(params, setup.strengthRow), params->previewscalingfactor,
                                        MP_HDSHARPEN_LUMA_FACTOR);
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
     bool cancelled = MP_runTablePass(setup.tablePass, tpl);
     cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelHDLumSharpen, tpl, H);
 
-    MP_deNoiseLumRadii(setup.quality, qualityIndex(MP_value(params, HDLumSharpenRows::Quality)), &v.patch_radius,
+    MP_deNoiseLumRadii(setup.quality, qualityIndex(MP_value(params, setup.qualityRow)), &v.patch_radius,
                        &v.search_radius);
     const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
     static const MP_TaskFunc kWorkers[2][3] = {
@@ -127,9 +121,12 @@ bool MP_runHDLumSharpenStage(int32_t W, int32_t H, const uint16_t* source, uint1
     return cancelled;
 }
 
-constexpr MP_HDLumSharpenSetup kHDSetup{HDLumSharpenRows::Mask, HDLumSharpenRows::Layer, HDLumSharpenRows::Geometry,
-                                        MP_LumQuality::HD, MP_TaskPre2_calcPixelHDLumSharpen};
-constexpr MP_HDLumSharpenSetup kUHDSetup{UHDLumSharpenRows::Mask, UHDLumSharpenRows::Layer,
+constexpr MP_HDLumSharpenSetup kHDSetup{HDLumSharpenRows::Strength, HDLumSharpenRows::Quality,
+                                        HDLumSharpenRows::Mask,     HDLumSharpenRows::Layer,
+                                        HDLumSharpenRows::Geometry, MP_LumQuality::HD,
+                                        MP_TaskPre2_calcPixelHDLumSharpen};
+constexpr MP_HDLumSharpenSetup kUHDSetup{UHDLumSharpenRows::Strength, UHDLumSharpenRows::Quality,
+                                         UHDLumSharpenRows::Mask,     UHDLumSharpenRows::Layer,
                                          UHDLumSharpenRows::Geometry, MP_LumQuality::UHD,
                                          MP_TaskPre2_calcPixelHDLumSharpen};
 

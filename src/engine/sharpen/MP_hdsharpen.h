@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_tasks.h"
 #include "engine/denoise/MP_patch_lum.h"
 
@@ -27,7 +28,7 @@ struct MP_HDSharpenValues : MP_HostValues {
     int32_t patch_radius = 1;       // K: luminance workers clamp it to 0..5, chrominance to 0..20
     int32_t search_radius = 1;      // S: luminance workers clamp it to 0..40, chrominance to 0..20
     const float* float_image = nullptr; // R, G, B (and L) per pixel
-    int32_t splineRow = 2;          // masking curve of the table pass
+    int32_t splineRow = HDLumSharpenRows::Mask; // masking curve of the table pass (each host sets its own)
     int32_t isa = 0;                // instruction set of the tile road (MP_patch::MP_PatchIsa)
     // Tiles of a column band claimed as they come (null: task j takes tiles j, j + T, ...).
     std::atomic<int32_t>* tileClaim = nullptr;
@@ -75,6 +76,8 @@ void MP_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams t);
 // W x H x 16 bytes), column-band main pass into dest, one progress message per
 // band. The caller has prepared the geometry row. Returns the cancel flag.
 struct MP_HDLumSharpenSetup {
+    int32_t strengthRow; // "Stärke"
+    int32_t qualityRow;  // "Qualität"
     int32_t splineRow;
     int32_t layerRow;
     int32_t geometryRow;

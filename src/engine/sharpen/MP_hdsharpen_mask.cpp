@@ -101,8 +101,8 @@ int32_t MP_calcPixelMaskHDLumSharpen(int32_t W, int32_t H, float* source, float*
         return MP_OUTOFMEMORY;
     bool cancelled = MP_runHDLumSharpenStage(
         W, H, src, sharpened.as<uint16_t>(), work, params,
-        MP_HDLumSharpenSetup{Rows::Mask, Rows::Layer, Rows::Geometry, MP_LumQuality::HD,
-                             MP_TaskPre2_calcPixelMaskHDLumSharpen});
+        MP_HDLumSharpenSetup{Rows::Strength, Rows::Quality, Rows::Mask, Rows::Layer, Rows::Geometry,
+                             MP_LumQuality::HD, MP_TaskPre2_calcPixelMaskHDLumSharpen});
 
     MP_HostBuffer lumpic(npix * 2), mask(npix * 2);
     if (!lumpic.ok() || !mask.ok())

@@ -38,7 +38,7 @@ struct LCValues : MP_DetailMaskValues {
     float gain = 0.f;      // contrast gain s (five times the mapped strength)
     int32_t radius = 1;    // r
     int32_t step = 1;      // sampling step
-    int32_t splineRow = 2; // masking curve
+    int32_t splineRow = LocalContrastRows::Mask; // masking curve (the variant's own row)
     bool panorama = false;
     const MP_WrapTable* wrap = nullptr;
     const MP_nbh::TaskSlots* slots = nullptr; // per-task row sums
@@ -144,8 +144,11 @@ template <bool Full> void bandRows(TaskFuncParams t)
 // The two operators differ only in these rows and mask settings.
 struct Variant {
     bool masked;
-    int splineRow, layerRow, geometryRow;
+    int radiusRow, strengthRow, splineRow, layerRow, geometryRow;
 };
+#define MP_LC_VARIANT(masked, word)                                                                            \
+    Variant{masked, word##Rows::Radius, word##Rows::Strength, word##Rows::Mask, word##Rows::Layer,            \
+            word##Rows::Geometry}
 
 // Pre-smoothing by the min-max denoise at half strength, flat mask, neutral
 // layer, no geometry, over a tenth of the progress range.
@@ -175,12 +178,12 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
     // Strength: 0.25 is neutral; above it the gain grows with a power.
-    float sigma = MP_value(params, LocalContrastRows::Strength) - 0.25f;
+    float sigma = MP_value(params, var.strengthRow) - 0.25f;
     if (sigma > 0.f)
         sigma = 1.5f * powf(sigma / 0.75f, 0.75f);
     // A slider value from a file or a direct caller may be anything: NaN and
     // negative give 0, and huge values stay finite (the radius is limited below).
-    const float rf = 500.f * MP_value(params, LocalContrastRows::Radius) * params->previewscalingfactor *
+    const float rf = 500.f * MP_value(params, var.radiusRow) * params->previewscalingfactor *
                      params->unit_kernel_multiplier;
     const int r0 = rf > 0.f ? (rf < 100000.f ? int(rf) : 100000) : 0;
     const int step = std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
@@ -212,7 +215,7 @@ int32_t runHost(const Variant& var, int32_t W, int32_t H, float* source, float* 
         colmap = static_cast<uint16_t*>(std::malloc(npix * 6));
         if (colmap)
             MP_calcTMcalcColmap(smooth, colmap, W, H, int(spix), int(dpix),
-                                MP_value(params, LocalContrastRows::Radius));
+                                MP_value(params, var.radiusRow));
     }
 
     LCValues v;
@@ -330,11 +333,15 @@ void MP_Task_calcPixelMaskLocalContrastReduced_split(TaskFuncParams t) { bandRow
 int32_t MP_calcPixelLocalContrast(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
                                   uint32_t dstPixelSize, MP_Params* params)
 {
-    return runHost(Variant{false, 2, 3, 4}, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+    return runHost(MP_LC_VARIANT(false, LocalContrast), width, height, source, dest, srcPixelSize, dstPixelSize,
+                   params);
 }
 
 int32_t MP_calcPixelMaskLocalContrast(int32_t width, int32_t height, float* source, float* dest,
                                       uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
 {
-    return runHost(Variant{true, 7, 8, 9}, width, height, source, dest, srcPixelSize, dstPixelSize, params);
+    return runHost(MP_LC_VARIANT(true, MaskLocalContrast), width, height, source, dest, srcPixelSize, dstPixelSize,
+                   params);
 }
+
+#undef MP_LC_VARIANT

@@ -136,7 +136,7 @@ void squareKnots(MP_Params& p, int32_t rows)
 {
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t k = 0; k < 12; ++k)
-            p.p[r][k] *= p.p[r][k];
+            MP_row(p, r)[k] *= MP_row(p, r)[k];
 }
 
 } // namespace

@@ -23,8 +23,8 @@ void setKnots(MP_Params& p, int32_t row, const float (&y)[6])
 {
     const float x[6] = {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.f};
     for (int32_t k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = x[k];
-        p.p[row][2 * k + 1] = y[k];
+        MP_row(p, row)[2 * k] = x[k];
+        MP_row(p, row)[2 * k + 1] = y[k];
     }
 }
 
@@ -36,10 +36,14 @@ int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* sour
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[HistogramEqualizeRows::Geometry], sizeof geometry);
+    std::memcpy(geometry, MP_row(params, HistogramEqualizeRows::Geometry), sizeof geometry);
     int64_t H[kBins];
     if (!MP_sampledLuminanceHistogram(source, width, height, params, H))
         return MP_OUTOFMEMORY;
+    // Dropped histogram tasks read as an empty histogram, which would copy the
+    // source over the destination: a pending cancel leaves the destination alone.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return MP_SUCCESS;
     // Only bins 10 .. 16374 count: the extremes would pull every knot.
     static_assert(kBins > 16374, "bins");
     int64_t C[kBins] = {};
@@ -62,11 +66,11 @@ int32_t MP_calcPixelHistogramEqualize(int32_t width, int32_t height, float* sour
                         0.8f + (0.8f - N(13107)) * (-0.35f * s),
                         1.f};
     // The knots and the combo stay in the caller's record on purpose: callers read them.
-    setKnots(*params, 0, y);
-    float* combo = params->p[HistogramEqualizeRows::Layer];
+    setKnots(*params, GradationLagrangeRows::Curve, y);
+    float* combo = MP_row(params, HistogramEqualizeRows::Layer);
     combo[0] = float(int32_t(combo[0]));
     combo[1] = combo[1] * 0.01f * 100.f;
-    std::memcpy(params->p[HistogramEqualizeRows::Geometry], geometry, sizeof geometry);
+    std::memcpy(MP_row(params, HistogramEqualizeRows::Geometry), geometry, sizeof geometry);
     return MP_calcPixelGradationLagrange(width, height, source, dest, srcPixelSize, dstPixelSize, params);
 }
 
@@ -106,7 +110,7 @@ int32_t MP_calcPixelDynamicLuminance(int32_t width, int32_t height, float* sourc
                         height, source, tmp, srcPixelSize, dstPixelSize) != 0)
         return MP_OUTOFMEMORY;
     const MP_InnerRun stretch{MP_calcPixelWeighedBW, WeighedBWRows::Layer, WeighedBWRows::Geometry};
-    if (MP_runInnerHost(stretch, *params, [](MP_Params& q) { q.p[WeighedBWRows::Spread][0] = 0.f; }, width, height,
+    if (MP_runInnerHost(stretch, *params, [](MP_Params& q) { MP_value(q, WeighedBWRows::Spread) = 0.f; }, width, height,
                         tmp, tmp, srcPixelSize, dstPixelSize) != 0)
         return MP_OUTOFMEMORY;
     return MP_finishEffectHost(MP_Task_calcPixelDynamicLuminance, params, DynamicLuminanceRows::Layer,

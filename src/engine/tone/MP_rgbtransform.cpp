@@ -188,9 +188,9 @@ int32_t MP_calcPixelAutoRGBTransform(int32_t width, int32_t height, float* sourc
             run, *params,
             [&](MP_Params& q) {
                 for (int32_t c = 0; c < 3; ++c) {
-                    q.p[RGBTransformRows::BlackRed + 3 * c][0] = black[c];
-                    q.p[RGBTransformRows::GammaRed + 3 * c][0] = gamma[c];
-                    q.p[RGBTransformRows::WhiteRed + 3 * c][0] = white[c];
+                    MP_value(q, RGBTransformRows::BlackRed + 3 * c) = black[c];
+                    MP_value(q, RGBTransformRows::GammaRed + 3 * c) = gamma[c];
+                    MP_value(q, RGBTransformRows::WhiteRed + 3 * c) = white[c];
                 }
             },
             width, height, source, tmp, srcPixelSize, dstPixelSize);

@@ -23,8 +23,8 @@ constexpr int32_t kEntries = 65536;
 void setKnots(MP_Params& p, int32_t row, const MP_ToneKnots& k)
 {
     for (int32_t j = 0; j < 6; ++j) {
-        p.p[row][2 * j] = k.x[j];
-        p.p[row][2 * j + 1] = k.y[j];
+        MP_row(p, row)[2 * j] = k.x[j];
+        MP_row(p, row)[2 * j + 1] = k.y[j];
     }
 }
 
@@ -42,7 +42,7 @@ int32_t runCurves(const MP_Params& outer, const MP_ToneKnots* curves, int32_t co
         run, outer,
         [&](MP_Params& q) {
             for (int32_t r = 0; r < MP_MAX_PARAMETER; ++r)
-                std::memset(q.p[r], 0, sizeof q.p[r]);
+                std::memset(MP_row(q, r), 0, MP_ROW_BYTES);
             for (int32_t c = 0; c < count; ++c)
                 setKnots(q, c, curves[c]);
         },

@@ -40,8 +40,9 @@ Centre colourCentre(const Values& v, const uint16_t* px, int L, Variant var)
 
 struct Fattal {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMfattal);
     static constexpr unsigned kSums = kSumL;
-    static float strength(const MP_Params& p) { return MP_value(p, TMfattalRows::Strength) + kEpsilon; }
+    static float strength(const MP_Params& p) { return MP_value(p, kRows.strength) + kEpsilon; }
     static Centre centre(const Values& v, const uint16_t* px, int L, Variant var) { return colourCentre(v, px, L, var); }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre&, const Window& w, Variant)
@@ -59,10 +60,12 @@ constexpr float kStepCentre = 999.999939f;
 constexpr float kStepEdge = 0.99998498f;
 constexpr float kStepCorner = 0.999969006f;
 
+// The step reads the iterating kernel's private record as a Fattal record.
 struct FattalStep {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMfattal);
     static constexpr unsigned kSums = kSumL;
-    static float strength(const MP_Params& p) { return 0.999f * MP_value(p, TMfattalRows::Strength) + kEpsilon; }
+    static float strength(const MP_Params& p) { return 0.999f * MP_value(p, kRows.strength) + kEpsilon; }
     static Centre centre(const Values& v, const uint16_t* px, int L, Variant var) { return colourCentre(v, px, L, var); }
     static void tables(const Values& v, int first, int end)
     {

@@ -18,12 +18,13 @@ namespace {
 
 using namespace tmo;
 
-float plusEpsilon(const MP_Params& p) { return MP_value(p, TMgradlumRows::Strength) + kEpsilon; }
+float plusEpsilon(const MP_Params& p, const Rows& rows) { return MP_value(p, rows.strength) + kEpsilon; }
 
 struct GradLum {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMgradlum);
     static constexpr unsigned kSums = kSumL | kSumD;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window& w, Variant)
     {
@@ -38,8 +39,9 @@ struct GradLum {
 
 struct ConstGradLum {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMconstgradlum);
     static constexpr unsigned kSums = kSumL | kSumD;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre&, const Window& w, Variant)
     {
@@ -52,8 +54,9 @@ struct ConstGradLum {
 
 struct LumMeanGrad {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMlummeangrad);
     static constexpr unsigned kSums = kSumL | kSumV;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end)
     {
         schemeTables(v, first, end);

@@ -26,6 +26,20 @@ namespace {
 using SoftPass = int32_t (*)(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*, uint16_t*,
                              uint16_t*);
 
+// The rows of an iterating kernel's record (the user's) and of a soft pass's
+// record, each by its own kernel's names.
+struct IterRows {
+    int32_t strength, mask, layer, geometry;
+};
+struct SoftRows {
+    int32_t smoothing, strength, mask, layer, geometry;
+};
+#define MP_ITER_ROWS(word) IterRows{word##Rows::Strength, word##Rows::Mask, word##Rows::Layer, word##Rows::Geometry}
+constexpr SoftRows kSoftContrastRows{SoftContrastRows::Smoothing, SoftContrastRows::Strength, SoftContrastRows::Mask,
+                                     SoftContrastRows::Layer, SoftContrastRows::Geometry};
+constexpr SoftRows kSoftDetailRows{SoftDetailRows::Smoothing, SoftDetailRows::Details, SoftDetailRows::Mask,
+                                   SoftDetailRows::Layer, SoftDetailRows::Geometry};
+
 // One kernel of the family.
 struct IterKind {
     int iterations;          // R
@@ -33,6 +47,8 @@ struct IterKind {
     SoftPass soft;           // the soft pass after it
     const float (*softMask)[6];
     bool hd;                 // ten gentler iterations
+    IterRows rows;           // the kernel's own record
+    SoftRows softRows;       // the soft pass's record
 };
 
 constexpr float kBellMask[6] = {0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f};
@@ -55,39 +71,42 @@ float softStrength(const IterKind& kind, float v)
     return std::min(0.5f, 0.5f * v / div) + 0.5f;
 }
 
-// The Fattal step's settings in the private record: flat mask M, no layer, no geometry.
+// The Fattal step's settings in the private record: flat mask M, no layer, no
+// geometry. The user's other rows pass on (the step reads them as a Fattal record).
 void setFattalStep(MP_Params& copy, const MP_Params& user, const IterKind& kind)
 {
     std::memcpy(&copy, &user, sizeof(MP_Params));
     const float M = kind.fattalMask;
-    setKnots(MP_row(copy, TMitercontrastRows::Mask), {M, M, M, M, M, M});
-    copy.p[TMitercontrastRows::Layer][0] = 0.f;
-    copy.p[TMitercontrastRows::Layer][1] = 100.f;
-    std::memset(MP_row(copy, TMitercontrastRows::Geometry), 0, MP_ROW_BYTES);
+    setKnots(MP_row(copy, TMfattalRows::Mask), {M, M, M, M, M, M});
+    MP_row(copy, TMfattalRows::Layer)[0] = 0.f;
+    MP_row(copy, TMfattalRows::Layer)[1] = 100.f;
+    std::memset(MP_row(copy, TMfattalRows::Geometry), 0, MP_ROW_BYTES);
 }
 
-// The soft pass's settings: radius, strength, mask spline (its rows 0, 1, 2), no
-// layer (row 3), no geometry (row 4).
+// The soft pass's settings: radius, strength, mask spline, no layer, no geometry.
 void setSoftPass(MP_Params& copy, const IterKind& kind, int k, float v)
 {
+    const SoftRows& r = kind.softRows;
     const float radius = kind.hd ? float(k) / 10.f * 3.f : float(k) * 0.25f * 3.f;
-    copy.p[0][0] = radius;
-    copy.p[1][0] = softStrength(kind, v);
-    setKnots(copy.p[2], *kind.softMask);
-    copy.p[3][0] = 0.f;
-    copy.p[3][1] = 100.f;
-    std::memset(copy.p[4], 0, MP_ROW_BYTES);
+    MP_value(copy, r.smoothing) = radius;
+    MP_value(copy, r.strength) = softStrength(kind, v);
+    setKnots(MP_row(copy, r.mask), *kind.softMask);
+    MP_row(copy, r.layer)[0] = 0.f;
+    MP_row(copy, r.layer)[1] = 100.f;
+    std::memset(MP_row(copy, r.geometry), 0, MP_ROW_BYTES);
 }
 
 struct BlendValues : TaskParamsV {
     const uint16_t* src = nullptr;
     uint16_t* work = nullptr;
     float lumr = 0.f, lumg = 0.f, lumb = 0.f;
+    int32_t maskRow = 0; // the blend curve's row
 };
 
 void MP_TaskPre_calcPixelTMiter(TaskFuncParams t)
 {
-    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, TMitercontrastRows::Mask);
+    const BlendValues& v = *static_cast<const BlendValues*>(t.values);
+    MP_splineTableFromRow(t.yfrom, t.yto, MP_temp2_table, t.params, v.maskRow);
 }
 
 // The source blended back into the work buffer in 14-bit fixed point, weighted by
@@ -120,7 +139,7 @@ int32_t runIter(const IterKind& kind, int32_t W, int32_t H, float* source, float
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
     const size_t pixels = size_t(W) * size_t(H);
-    const float u = MP_value(params, TMitercontrastRows::Strength);
+    const float u = MP_value(params, kind.rows.strength);
     MP_HostBuffer lum(pixels * 2), colmap(pixels * 6), work(pixels * dbpp), record(sizeof(MP_Params));
     if (!lum.ok() || !colmap.ok() || !work.ok() || !record.ok())
         return MP_OUTOFMEMORY;
@@ -137,31 +156,37 @@ int32_t runIter(const IterKind& kind, int32_t W, int32_t H, float* source, float
         kind.soft(W, H, w, w, sbpp, dbpp, &copy, lum.as<uint16_t>(), colmap.as<uint16_t>());
         _progressstart += _progressdelta;
     }
-    MP_TMiterSplineBlend(W, H, reinterpret_cast<const uint16_t*>(source), work.as<uint16_t>(), params);
-    if (MP_calcPrepareGeometry(W, H, TMitercontrastRows::Geometry, params) != 0)
+    MP_TMiterSplineBlend(W, H, reinterpret_cast<const uint16_t*>(source), work.as<uint16_t>(), params,
+                         kind.rows.mask);
+    if (MP_calcPrepareGeometry(W, H, kind.rows.geometry, params) != 0)
         return MP_OUTOFMEMORY;
 
     TaskParamsV tv;
-    MP_setHostValues(tv, W, H, source, dest, MP_readLayerCombo(params, TMitercontrastRows::Layer),
-                     TMitercontrastRows::Geometry);
+    MP_setHostValues(tv, W, H, source, dest, MP_readLayerCombo(params, kind.rows.layer), kind.rows.geometry);
     tv.effect_buffer = w;
     MP_BandPolicy quiet;
     quiet.progress.every = 0;
     MP_finishTwoPass(&MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>, MP_taskTemplate(params, &tv), tv,
-                     MP_needsFullWorker(params, TMitercontrastRows::Layer), pixels * dbpp, quiet);
+                     MP_needsFullWorker(params, kind.rows.layer), pixels * dbpp, quiet);
     return MP_SUCCESS;
 }
 
-constexpr IterKind kContrast{4, 0.4f, &MP_ITER_calcPixelSoftDetail, &kFallingMask, false};
-constexpr IterKind kBrillance{4, 0.25f, &MP_ITER_calcPixelSoftContrast, &kBellMask, false};
-constexpr IterKind kHDContrast{10, 0.16f, &MP_ITER_calcPixelSoftDetail, &kFallingMask, true};
-constexpr IterKind kHDBrillance{10, 0.1f, &MP_ITER_calcPixelSoftContrast, &kBellMask, true};
+constexpr IterKind kContrast{4,     0.4f, &MP_ITER_calcPixelSoftDetail, &kFallingMask, false,
+                             MP_ITER_ROWS(TMitercontrast), kSoftDetailRows};
+constexpr IterKind kBrillance{4,     0.25f, &MP_ITER_calcPixelSoftContrast, &kBellMask, false,
+                              MP_ITER_ROWS(TMiterbrillance), kSoftContrastRows};
+constexpr IterKind kHDContrast{10,    0.16f, &MP_ITER_calcPixelSoftDetail, &kFallingMask, true,
+                               MP_ITER_ROWS(TMiterHDcontrast), kSoftDetailRows};
+constexpr IterKind kHDBrillance{10,    0.1f, &MP_ITER_calcPixelSoftContrast, &kBellMask, true,
+                                MP_ITER_ROWS(TMiterHDbrillance), kSoftContrastRows};
+#undef MP_ITER_ROWS
 
 } // namespace
 
-void MP_TMiterSplineBlend(int32_t width, int32_t height, const uint16_t* source, uint16_t* work, MP_Params* params)
+void MP_TMiterSplineBlend(int32_t width, int32_t height, const uint16_t* source, uint16_t* work, MP_Params* params,
+                          int32_t maskRow)
 {
-    const float* knots = MP_row(params, TMitercontrastRows::Mask);
+    const float* knots = MP_row(params, maskRow);
     bool all = true;
     for (int k = 1; k < 12; k += 2)
         all = all && knots[k] > 0.999f;
@@ -175,6 +200,7 @@ void MP_TMiterSplineBlend(int32_t width, int32_t height, const uint16_t* source,
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
+    v.maskRow = maskRow;
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
     MP_runTablePass(&MP_TaskPre_calcPixelTMiter, tpl);
     MP_BandPolicy quiet;

@@ -17,13 +17,14 @@ namespace {
 
 using namespace tmo;
 
-// The common strength' of the family: p[1][0] + 0.001.
-float plusEpsilon(const MP_Params& p) { return MP_value(p, TMmeanlogRows::Strength) + kEpsilon; }
+// The common strength' of the family: the strength row + 0.001.
+float plusEpsilon(const MP_Params& p, const Rows& rows) { return MP_value(p, rows.strength) + kEpsilon; }
 
 struct MeanLog {
     static constexpr Scale kScale = Scale::Gaussian;
+    static constexpr Rows kRows = MP_TM_ROWS(TMmeanlog);
     static constexpr unsigned kSums = kSumL;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end)
     {
         schemeTables(v, first, end);
@@ -42,8 +43,9 @@ struct MeanLog {
 
 struct MeanExp {
     static constexpr Scale kScale = Scale::Gaussian;
+    static constexpr Rows kRows = MP_TM_ROWS(TMmeanexp);
     static constexpr unsigned kSums = kSumL;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window& w, Variant)
     {
@@ -57,8 +59,9 @@ struct MeanExp {
 
 struct MeanLin {
     static constexpr Scale kScale = Scale::Gaussian;
+    static constexpr Rows kRows = MP_TM_ROWS(TMmeanlin);
     static constexpr unsigned kSums = kSumL | kSumR;
-    static float strength(const MP_Params& p) { return plusEpsilon(p); }
+    static float strength(const MP_Params& p) { return plusEpsilon(p, kRows); }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window& w, Variant)
     {
@@ -73,9 +76,10 @@ struct MeanLin {
 
 struct MeanDiff {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMmeandiff);
     static constexpr unsigned kSums = kSumL | kSumC;
     static constexpr float kColourStart = 0.01f;
-    static float strength(const MP_Params& p) { return 0.99f * MP_value(p, TMmeandiffRows::Strength) + 0.01f; }
+    static float strength(const MP_Params& p) { return 0.99f * MP_value(p, kRows.strength) + 0.01f; }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end, false); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window& w, Variant)
     {

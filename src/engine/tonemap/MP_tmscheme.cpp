@@ -169,7 +169,7 @@ void schemeTables(const Values& v, int first, int end, bool roots)
         if (roots)
             MP_temp2_table[i] = std::sqrt(d);
     }
-    MP_splineTableFromRow(first, end, MP_temp3_table, v.params, 5);
+    MP_splineTableFromRow(first, end, MP_temp3_table, v.params, v.rows.mask);
 }
 
 Ring ringAt(const Values& v, int x, int y)
@@ -191,17 +191,17 @@ Ring ringAt(const Values& v, int x, int y)
     return r;
 }
 
-rw::RunSize runSizeOf(const MP_Params& p, Scale scale)
+rw::RunSize runSizeOf(const MP_Params& p, int32_t radiusRow, Scale scale)
 {
-    const int r0 = rw::truncRadius(500.f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int r0 = rw::truncRadius(500.f * MP_value(p, radiusRow) * p.previewscalingfactor * p.unit_kernel_multiplier);
     rw::RunSize rs = rw::runSize(r0, rw::Step::Loop, p);
     rs.t = scale == Scale::Gaussian ? MP_weightNorm(rs.K) : 1.f / float(rs.K * rs.K);
     return rs;
 }
 
-Variant variantFor(const MP_Params& p, int K)
+Variant variantFor(const MP_Params& p, const Rows& rows, int K)
 {
-    if (MP_needsFullWorker(&p, 6))
+    if (MP_needsFullWorker(&p, rows.layer))
         return Variant::Full;
     return K == 1 ? Variant::Size1 : Variant::Reduced;
 }
@@ -211,8 +211,9 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
 {
     if (params == nullptr || source == nullptr || dest == nullptr)
         return MP_ZEROPOINTER;
-    const rw::RunSize rs = runSizeOf(*params, plan.scale);
-    if (MP_calcPrepareGeometry(W, H, 7, params) != 0)
+    const Rows& rows = plan.rows;
+    const rw::RunSize rs = runSizeOf(*params, rows.radius, plan.scale);
+    if (MP_calcPrepareGeometry(W, H, rows.geometry, params) != 0)
         return MP_OUTOFMEMORY;
     if (step != nullptr && (step->lum == nullptr || step->colmap == nullptr))
         return MP_OUTOFMEMORY;
@@ -250,7 +251,8 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
 
     auto vp = std::make_unique<Values>();
     Values& v = *vp;
-    rw::setRunValues(v, rs, W, H, 6, 7, wrap.get(), params);
+    rw::setRunValues(v, rs, W, H, rows.layer, rows.geometry, wrap.get(), params);
+    v.rows = rows;
     v.source = source;
     v.dest = dest;
     v.scratch = lum;
@@ -260,9 +262,9 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
     v.out = out;
     v.lum = lum;
     v.strength = plan.strength;
-    v.compression = params->p[2][0];
-    v.detail = params->p[3][0];
-    v.micro = params->p[4][0];
+    v.compression = MP_value(params, rows.compression);
+    v.detail = MP_value(params, rows.detail);
+    v.micro = MP_value(params, rows.micro);
     v.edge = params->tmedgeprotectmul >= 0.001f;
     v.adaptive = adaptive;
     v.colmap = adaptive ? colmap : nullptr;
@@ -270,13 +272,14 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
     if (adaptive) {
         // Zeroed first: a mode without a power bit leaves the map as it is.
         std::memset(colmap, 0, pixels * 6);
-        MP_calcTMcalcColmap(src, colmap, W, H, int(srcPixelSize), int(dstPixelSize), params->p[0][0]);
+        MP_calcTMcalcColmap(src, colmap, W, H, int(srcPixelSize), int(dstPixelSize),
+                            MP_value(params, rows.radius));
     }
     MP_calcPixelTMlumpic(W, H, src, lum, v.colmap, params);
     bool cancelled = MP_fillLocalexp(rs.K, rs.t, params);
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
     cancelled |= MP_runTablePass(plan.tables, tpl);
-    MP_Pre_calcPixelLItable(params->p[2][0]);
+    MP_Pre_calcPixelLItable(MP_value(params, rows.compression));
     if (!step || v.edge)
         MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
     if (MP_UI_GetIsCalculatingCancelRequest() != 0)
@@ -289,7 +292,7 @@ int32_t runDriver(const Plan& plan, int32_t W, int32_t H, float* source, float* 
     }
 
     const int e = v.edge ? 1 : 0;
-    const Variant var = variantFor(*params, rs.K);
+    const Variant var = variantFor(*params, rows, rs.K);
     const MP_TaskFunc task =
         var == Variant::Full ? plan.full[e] : (var == Variant::Size1 ? plan.size1[e] : plan.reduced[e]);
     MP_BandPolicy policy;

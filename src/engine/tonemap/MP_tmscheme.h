@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 namespace tmo {
@@ -70,11 +71,22 @@ namespace tmo {
 enum class Variant { Full, Reduced, Size1 };
 enum class Scale { Gaussian, Flat };
 
+// The rows of an operator's record that the driver and the tables read.
+struct Rows {
+    int32_t radius, strength, compression, detail, micro, mask, layer, geometry;
+};
+// The rows of the tone-mapping kernel MP_calcPixel<word>, by its own names.
+#define MP_TM_ROWS(word)                                                                                       \
+    tmo::Rows{word##Rows::Radius,      word##Rows::Strength, word##Rows::LightCompression,                    \
+              word##Rows::MacroDetail, word##Rows::MicroDetail, word##Rows::Mask,                             \
+              word##Rows::Layer,       word##Rows::Geometry}
+
 struct Values : rw::Values {
+    Rows rows{};             // the operator's rows
     float strength = 0.f;    // strength' of the operator
-    float micro = 0.f;       // p[4][0], kept but read by no task
-    float detail = 0.f;      // p[3][0], kept but read by no task
-    float compression = 0.f; // p[2][0]
+    float micro = 0.f;       // the micro-detail row, kept but read by no task
+    float detail = 0.f;      // the macro-detail row, kept but read by no task
+    float compression = 0.f; // the light-compression row
     bool edge = false;       // edge protection on (tmedgeprotectmul >= 0.001)
     bool adaptive = false;   // the colour map holds per-pixel luminance weights
     const uint16_t* colmap = nullptr;
@@ -158,6 +170,7 @@ struct Centre {
 // ---- Operator interface ------------------------------------------------------------------
 // struct Op {
 //     static constexpr Scale kScale;            spatial weight scale
+//     static constexpr Rows kRows;              its record's rows (MP_TM_ROWS(word))
 //     static constexpr unsigned kSums;          sums besides W (S_D is added with edge protection)
 //     static constexpr unsigned kSize1Sums;     sums of the size-1 task (defaults to kSums)
 //     static float strength(const MP_Params&);  strength'
@@ -401,6 +414,7 @@ enum class Buffers {
 // The run facts of one operator.
 struct Plan {
     Scale scale;
+    Rows rows;
     Buffers buffers;
     float strength;
     MP_TaskFunc tables;
@@ -412,6 +426,7 @@ template <class Op> Plan planOf(Buffers buffers, const MP_Params& p)
 {
     Plan plan;
     plan.scale = Op::kScale;
+    plan.rows = Op::kRows;
     plan.buffers = buffers;
     plan.strength = Op::strength(p);
     plan.tables = &tableTask<Op>;
@@ -445,11 +460,11 @@ int32_t runOperator(int32_t W, int32_t H, float* source, float* dest, uint32_t s
 
 // The task variant of a run (after the geometry is prepared): full when a layer
 // mode, an opacity below 100 % or geometry is set; else size-1 at radius 1; else reduced.
-Variant variantFor(const MP_Params& p, int K);
+Variant variantFor(const MP_Params& p, const Rows& rows, int K);
 
-// Radius r and loop step of a run (r0 from p[0][0], the preview scale and the
-// calculation quality), and the spatial weight scale k.
-rw::RunSize runSizeOf(const MP_Params& p, Scale scale);
+// Radius r and loop step of a run (r0 from the radius row, the preview scale and
+// the calculation quality), and the spatial weight scale k.
+rw::RunSize runSizeOf(const MP_Params& p, int32_t radiusRow, Scale scale);
 
 } // namespace tmo
 

@@ -16,8 +16,9 @@ using namespace tmo;
 
 struct Sigmoid {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMsigmoid);
     static constexpr unsigned kSums = kSumV;
-    static float strength(const MP_Params& p) { return MP_value(p, TMsigmoidRows::Strength) + kEpsilon; }
+    static float strength(const MP_Params& p) { return MP_value(p, kRows.strength) + kEpsilon; }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window& w, Variant)
     {
@@ -33,8 +34,9 @@ struct Sigmoid {
 
 struct Intense {
     static constexpr Scale kScale = Scale::Flat;
+    static constexpr Rows kRows = MP_TM_ROWS(TMintense);
     static constexpr unsigned kSums = 0;
-    static float strength(const MP_Params& p) { return MP_value(p, TMintenseRows::Strength) + kEpsilon; }
+    static float strength(const MP_Params& p) { return MP_value(p, kRows.strength) + kEpsilon; }
     static void tables(const Values& v, int first, int end) { schemeTables(v, first, end); }
     static float3 formula(const Values& v, float3 c, const Centre& ctr, const Window&, Variant)
     {

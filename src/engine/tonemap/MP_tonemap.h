@@ -13,9 +13,10 @@ int32_t MP_ITER_calcPixelTMfattal(int32_t width, int32_t height, float* source, 
                                   uint32_t dstPixelSize, MP_Params* params, uint16_t* lum, uint16_t* colmap);
 
 // Blends the source back into the iterated work buffer (in place) through the mask
-// spline of params, taken at the source's luminance; nothing when every knot is
-// above 0.999.
-void MP_TMiterSplineBlend(int32_t width, int32_t height, const uint16_t* source, uint16_t* work, MP_Params* params);
+// spline in row maskRow of params, taken at the source's luminance; nothing when
+// every knot is above 0.999.
+void MP_TMiterSplineBlend(int32_t width, int32_t height, const uint16_t* source, uint16_t* work, MP_Params* params,
+                          int32_t maskRow);
 
 // ---- Multiscale Retinex ----------------------------------------------------------------
 constexpr int32_t MP_RX_MAX_SCALES = 16;

@@ -13,6 +13,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_interpol.h"
 #include "engine/MP_math.h"
+#include "engine/MP_paramrows.h"
 #include "engine/views/MP_compareview.h"
 
 namespace {
@@ -179,8 +180,9 @@ int MP_UI_previewGeometryViewGeometries(int W, int H, uint32_t* dst, int imgW, i
         MP_Params& p = *record.as<MP_Params>();
         std::memset(&p, 0, sizeof(MP_Params));
         const int count = std::clamp(geometryCount, 0, int(sizeof(p.p) / sizeof(float)));
-        std::memcpy(&p.p[0][0], geometry, size_t(count) * sizeof(float));
-        if (b.areaW() > 0 && b.areaH() > 0 && MP_calcPrepareGeometry(b.areaW(), b.areaH(), 0, &p) != 0)
+        std::memcpy(MP_row(p, GeometryViewRows::Geometry), geometry, size_t(count) * sizeof(float));
+        if (b.areaW() > 0 && b.areaH() > 0 &&
+            MP_calcPrepareGeometry(b.areaW(), b.areaH(), GeometryViewRows::Geometry, &p) != 0)
             return 0;
         v.record = &p;
     }
@@ -196,10 +198,11 @@ void MP_Task_calcPixelGeomtries(TaskFuncParams t)
 {
     const GeometryMaskValues& v = *static_cast<const GeometryMaskValues*>(t.values);
     const bool active = v.record->geometry_needed != 0;
+    const int32_t row = GeometryViewRows::Geometry;
     for (int y = t.yfrom; y < t.yto; ++y) {
         int16_t* out = v.dst + size_t(y) * size_t(v.sizex);
         for (int x = 0; x < v.sizex; ++x)
-            out[x] = active ? int16_t(int(MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, 0, v.record) *
+            out[x] = active ? int16_t(int(MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, row, v.record) *
                                           65535.f))
                             : int16_t(-1);
     }
@@ -212,7 +215,7 @@ int MP_UI_calcPixelGeomtries(int width, int height, float* /*unused*/, float* ds
         return MP_ZEROPOINTER;
     if (width < 1 || height < 1)
         return MP_SUCCESS;
-    if (MP_calcPrepareGeometry(width, height, 0, params) != 0)
+    if (MP_calcPrepareGeometry(width, height, GeometryViewRows::Geometry, params) != 0)
         return MP_OUTOFMEMORY;
     GeometryMaskValues v;
     v.dst = reinterpret_cast<int16_t*>(dst);

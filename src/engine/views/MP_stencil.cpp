@@ -256,8 +256,8 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned sh
     p.kernel_exponent = MP_UI_GetKernelExponent();
     p.loopstep = MP_UI_GetLoopstep();
     MP_UI_GetMinMaxLuminance(dst, float(width), float(height), &p.lummin, &p.lummax);
-    p.p[automaticbwpointRows::Layer][0] = 0.f;
-    p.p[automaticbwpointRows::Layer][1] = 100.f;
+    MP_row(p, automaticbwpointRows::Layer)[0] = 0.f;
+    MP_row(p, automaticbwpointRows::Layer)[1] = 100.f;
     auto* buf = reinterpret_cast<float*>(dst);
     MP_UI_executeKernel("MP_calcPixelautomaticbwpoint", uint32_t(width), uint32_t(height), buf, buf, 6, 6, &p, -1,
                         0.f, 1.f);

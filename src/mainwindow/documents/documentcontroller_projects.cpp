@@ -6,7 +6,8 @@
 // is the one step that makes the new version the project; only then are the old
 // generation's files removed. The undo folders and "timeline.ini" go the same
 // way: into a folder named after the new generation, which only the new INI
-// names. A failure of any part keeps the old project whole
+// names; so do the copies of changed presets, into a folder of their own. A
+// failure of any part keeps the old project whole
 // and the document unsaved; what a cut-off save left is removed at the next save
 // of the same project. Opening checks the chosen project before the open document
 // is closed, and the save question counts "Ja" as answered only when the save
@@ -21,6 +22,7 @@
 #include "model/resultnames.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
+#include "postprocessing/presetfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -43,16 +45,21 @@ constexpr unsigned kUndoCategory = 16;
 
 QString SavingPath(const QString& path) { return path + ".saving"; }
 
-// Removes what a cut-off save of the project at `path` left: the temporary INI,
-// the lock files QSettings keeps beside the files it writes, and the pixel files
-// and timeline folders the project on disk does not name. When that project
-// cannot be read, its files are all kept: the next successful save sorts them out.
+// Removes what a cut-off save of the project at `path` left: the temporary INI
+// (and its check copies), the lock files QSettings keeps beside the files it writes, and the pixel files,
+// timeline folders and preset copy folders the project on disk does not name.
+// When that project cannot be read, its files are all kept: the next successful
+// save sorts them out.
 void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
 {
     for (const QString& file : {SavingPath(path), SavingPath(path) + ".lock", path + ".lock", path + ".tmp",
                                 path + ".part", dataFolder + "/timeline.ini.lock"})
         if (QFileInfo(file).isFile())
             QFile::remove(file);
+    // The copies read back to check the temporary INI (see UserFile::IniOnDiskMatches).
+    const QFileInfo ini(path);
+    for (const QString& check : ini.dir().entryList({SavingPath(ini.fileName()) + ".*.check"}, QDir::Files | QDir::Hidden))
+        QFile::remove(ini.dir().filePath(check));
     unsigned committed = 0;
     if (QFileInfo::exists(path)) {
         if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr))
@@ -61,6 +68,7 @@ void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
         if (current.status() != QSettings::NoError || !SeriesOps::StoredGeneration(current, committed))
             return;
         RemoveTimelinesExcept(current, dataFolder);
+        PresetFiles::RemoveProjectCopiesExcept(current, dataFolder);
     }
     SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
 }
@@ -101,12 +109,14 @@ bool SameContent(const QString& a, const QString& b)
     return fb.atEnd();
 }
 
-// The undo points copied into the data folder hold the series' pixel files too,
-// mostly unchanged since: a copy equal to one of the project's own files becomes
-// a second name of that file (a hard link), so the project stores it once.
-// Nothing writes into a pixel file after it is made, so the names never part.
-// Where links are not supported the copy stays.
-void ShareEqualPixelFiles(const QString& dataFolder, const QString& timeline, unsigned generation, int level)
+// The undo points copied into the data folder hold the series' pixel files and
+// preset copies too, mostly unchanged since: a copy equal to one of the project's
+// own files (those of `generation` and in `presetCopies`) becomes a second name
+// of that file (a hard link), so the project stores it once. Nothing writes into
+// these files after they are made, so the names never part. Where links are not
+// supported the copy stays.
+void ShareEqualFiles(const QString& dataFolder, unsigned generation, const QString& presetCopies,
+                     const QString& timeline, int level)
 {
     QStringList own;
     for (int i = 0; i < CExposureSeries::MAX_EXPOSURES; ++i)
@@ -114,16 +124,23 @@ void ShareEqualPixelFiles(const QString& dataFolder, const QString& timeline, un
                                     SeriesOps::WeightFilePath(dataFolder, i, generation)})
             if (QFileInfo(path).isFile())
                 own << path;
+    if (!presetCopies.isEmpty() && presetCopies != dataFolder)
+        for (const QFileInfo& copy : QDir(presetCopies).entryInfoList(QDir::Files | QDir::NoSymLinks))
+            own << copy.filePath();
     for (int i = 0; i <= level; ++i) {
-        const QString undoData = UndoFolder(timeline, i) + "/undo" + DATA_EXTENSION;
-        for (const QFileInfo& copy : QDir(undoData).entryInfoList({"CMap*.dat", "MWMap*.dat"}, QDir::Files)) {
+        QStringList copies;
+        for (QDirIterator it(UndoFolder(timeline, i) + "/undo" + DATA_EXTENSION, QDir::Files | QDir::NoSymLinks,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            copies << it.next();
+        for (const QString& copy : copies) {
             for (const QString& original : own) {
-                if (QFileInfo(original).size() != copy.size() || !SameContent(original, copy.filePath()))
+                if (QFileInfo(original).size() != QFileInfo(copy).size() || !SameContent(original, copy))
                     continue;
-                const QString link = copy.filePath() + ".link";
+                const QString link = copy + ".link";
                 QFile::remove(link);
                 if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0 &&
-                    !FileCommit::Replace(link, copy.filePath()))
+                    !FileCommit::Replace(link, copy))
                     QFile::remove(link);
                 break;
             }
@@ -134,19 +151,19 @@ void ShareEqualPixelFiles(const QString& dataFolder, const QString& timeline, un
 // Copies the per-user undo folders 0..level and "timeline.ini" into `timeline`, a
 // folder no project on disk names yet, and flushes them; false when any part failed.
 bool StageTimeline(const QString& perUser, const QString& dataFolder, const QString& timeline, unsigned generation,
-                   int level)
+                   const QString& presetCopies, int level)
 {
     RemoveDir(timeline);
     if (!QDir().mkpath(timeline))
         return false;
     const int failed = TransferUndoFolders(perUser, timeline, level, kSaveCategory, 0.75f, 0.25f);
-    ShareEqualPixelFiles(dataFolder, timeline, generation, level);
+    ShareEqualFiles(dataFolder, generation, presetCopies, timeline, level);
     bool written = false;
     {
         QSettings file(timeline + "/timeline.ini", QSettings::IniFormat);
         file.setValue("undolevel", level);
         file.sync();
-        written = file.status() == QSettings::NoError;
+        written = file.status() == QSettings::NoError && UserFile::IniOnDiskMatches(file, UserFile::MAX_SETTINGS_BYTES);
     }
     FileCommit::CrashPoint();
     return failed == 0 && written && SyncTree(timeline) && FileCommit::SyncFolder(dataFolder);
@@ -305,6 +322,7 @@ bool CDocumentController::SaveProjectFile()
     const QVariant keptTimeline = withTimeline ? QVariant() : CommittedTimelineKey(path);
     bool written = false;
     unsigned generation = 0;
+    QString stagedCopies;
     {
         QSettings settings(temporary, QSettings::IniFormat);
         settings.clear();
@@ -313,35 +331,32 @@ bool CDocumentController::SaveProjectFile()
         settings.setValue("SaveMode", 8);
         settings.setValue("IsActualProjectUndo", m_Host.UndoSaveFlag());
         written = IProject::Save(settings, names.dataFolder) && SeriesOps::StoredGeneration(settings, generation);
+        stagedCopies = PresetFiles::ProjectCopyFolder(settings, names.dataFolder);
         if (withTimeline)
             settings.setValue(TIMELINE_KEY, TimelineFolderName(generation));
         else if (keptTimeline.isValid())
             settings.setValue(TIMELINE_KEY, keptTimeline);
         settings.sync();
-        written = written && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile();
+        written = written && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile() &&
+                  UserFile::IniOnDiskMatches(settings, UserFile::MAX_PROJECT_BYTES);
     }
     FileCommit::CrashPoint();
     const QString timeline = names.dataFolder + "/" + TimelineFolderName(generation);
     if (written && withTimeline &&
-        !StageTimeline(m_Host.PerUserFolder(), names.dataFolder, timeline, generation, m_Host.UndoLevel())) {
+        !StageTimeline(m_Host.PerUserFolder(), names.dataFolder, timeline, generation, stagedCopies,
+                       m_Host.UndoLevel())) {
         ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " +
                            tr("Undo-Stufen konnten nicht kopiert werden"));
         written = false;
     }
-    if (!written || !FileCommit::SyncFile(temporary)) {
-        if (withTimeline)
-            RemoveDir(timeline);
-        // Nothing names the new files yet: removing them leaves the old project as it was.
-        RemoveSaveLeftovers(path, names.dataFolder);
-        ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
-                           tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
-        return false;
-    }
     // The commit point: rename() puts the new INI in place in one step, so a reader
     // sees the old project or the new one.
-    if (!FileCommit::Replace(temporary, path)) {
+    if (!written || !FileCommit::SyncFile(temporary) || !FileCommit::Replace(temporary, path)) {
         if (withTimeline)
             RemoveDir(timeline);
+        if (stagedCopies != names.dataFolder && !stagedCopies.isEmpty())
+            RemoveDir(stagedCopies);
+        // Nothing names the new files yet: removing them leaves the old project as it was.
         RemoveSaveLeftovers(path, names.dataFolder);
         ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
                            tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));

@@ -12,7 +12,7 @@
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
 #include "app/options.h"
-#include "mainwindow/pending/timelinedock.h"
+#include "tools/hdrtimelinedockwidget.h"
 #include "model/resultnames.h"
 #include "widgets/hdrdialogs.h"
 

@@ -8,7 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"

@@ -7,6 +7,7 @@
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
 #include "pipeline/userfile.h"
+#include "postprocessing/presetfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,10 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
     }
     if (real == 0) // synthetic exposures are computed from a real one
         return fail(EProjectCheck::Incomplete, "Exposure0000/Synthetic");
+    // The copies of changed presets belong to the version: a project without them would open changed.
+    const QString copies = PresetFiles::ProjectCopyFolder(s, names.dataFolder);
+    if (!copies.isEmpty() && !QFileInfo(copies).isDir())
+        return fail(EProjectCheck::Incomplete, copies);
     return EProjectCheck::Ok;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/MP_calc.h"
 #include "engine/hdr/MP_fusion.h"
 #include "mainwindow/output/metadatacopy.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/mergerecord.h"

@@ -4,7 +4,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/cropwindow.h"
+#include "tools/hdrcropwindow.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"

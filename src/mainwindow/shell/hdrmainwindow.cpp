@@ -5,6 +5,7 @@
 // sends it into startup.log); the last line " ms - MainWindow Init" gives the
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/mainwindowoperatorhost.h"
@@ -18,7 +19,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
@@ -280,6 +281,7 @@ void HDRMainWindow::CreateToolWindows()
     m_pAboutWindow = Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window");
     LogStep("createAboutWindow");
     m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
+    m_pShortcutWindow->SetUserFolder(m_strUserFolder);
     LogStep("createShortcutWindow");
     m_pRawformatWindow = Named(new HDRRawformatWindow(this), "Rawformat window");
     LogStep("createRawformatWindow");
@@ -311,6 +313,7 @@ void HDRMainWindow::CreateToolWindows()
                             "timeline_window");
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
     LogStep("createTimelineDock");
     m_pRawModule = Named(new CRawModule(this), "raw_adjust_window");
     LogStep("createRAWModule");
@@ -324,6 +327,7 @@ void HDRMainWindow::CreateProcessingWindows()
     m_pTextureSelector = Named(new CTextureSelector(this), "texture_selector_window");
     LogStep("createTextureSelector");
     m_pStatisticWindow = Named(new HDRStatisticWindow(this), "statistic_window");
+    m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
     LogStep("createStatisticWindow");
     m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
     LogStep("createBenchmarkWindow");

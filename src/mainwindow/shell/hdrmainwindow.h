@@ -12,8 +12,8 @@
 //               logic is in processingcontroller* and mergecontroller*
 //   documents/  opening images, series, hand-over and project files (documentcontroller*)
 //   output/     the result writer, metadata copy and the save commands
-//   pending/    the simple docks and tool windows the window owns, one file pair each,
-//               and the window's slots that belong to them
+// The docks and tool windows it owns live in their own folders (app/, tools/,
+// raw/, batch/, views/ …) and reach it through signals or host interfaces.
 #pragma once
 
 #include <functional>
@@ -153,7 +153,7 @@ public:
     QString pathfromFolderSettings(QString key);
     void LoadAllLinkIniInformation();
 
-    // ---- Documents, output and start-up (the undo and add-on slots in pending/)
+    // ---- Documents, output and start-up (the add-on slots in shell/hdrmainwindow_addons.cpp)
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
@@ -558,8 +558,8 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks: documents, output, processing and web (the slots
-    // that leave everything as it is are in pending/).
+    // Reached from actions and docks: documents, output, processing and web (the
+    // add-on slots hand their work to addons/).
     bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();

@@ -4,7 +4,7 @@
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/shell/hdrmainwindow.h"
 
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpositionpicker.h"

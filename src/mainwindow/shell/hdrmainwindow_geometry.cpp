@@ -8,7 +8,7 @@
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"

@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "mainwindow/shell/controllerowner.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "views/hdrimagepreview.h"
 
 Merge::CMergeController& HDRMainWindow::MergeController()

@@ -6,7 +6,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/platform.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"

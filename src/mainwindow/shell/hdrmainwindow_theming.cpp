@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"

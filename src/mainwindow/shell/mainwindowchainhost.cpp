@@ -1,7 +1,7 @@
 #include "mainwindow/shell/mainwindowchainhost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "mainwindow/pending/stencilpainter.h"
+#include "tools/hdrstencilpainter.h"
 #include "app/options.h"
 #include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"

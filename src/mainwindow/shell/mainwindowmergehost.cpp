@@ -4,7 +4,7 @@
 
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrslider.h"
 

@@ -2,7 +2,7 @@
 #include "mainwindow/shell/mainwindowoperatorhost.h"
 
 #include "app/options.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/shell/mainwindowprocessinghost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 

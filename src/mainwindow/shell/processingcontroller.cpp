@@ -6,7 +6,7 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 

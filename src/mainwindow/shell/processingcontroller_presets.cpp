@@ -15,7 +15,7 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/project.h"
-#include "mainwindow/pending/pending.h"
+#include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
 #include "views/hdrimagepreview.h"

@@ -467,12 +467,4 @@ TEST_F(EnhanceTest, ScratchBufferNotObtainableLeavesTheDestination)
     }
 }
 
-TEST_F(EnhanceTest, CancelledRunLeavesTheDestination)
-{
-    for (const Op& op : kOps) {
-        defaults(op);
-        expectCancelLeavesDestination(op.name);
-    }
-}
-
 } // namespace

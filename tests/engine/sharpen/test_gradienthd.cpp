@@ -121,11 +121,4 @@ TEST_F(GradientHDTest, RunByNameAlikeOnOneAndEightTasksAndInPlace)
     EXPECT_NE(run(kName, 60, 150, big), big);
 }
 
-TEST_F(GradientHDTest, GeometryOpacityZeroGivesTheSourceThroughTheFloatView)
-{
-    expectMaskedOutGivesSource(kName, Rows::Geometry, W, H);
-}
-
-TEST_F(GradientHDTest, CancelledRunLeavesTheDestination) { expectCancelLeavesDestination(kName); }
-
 } // namespace

@@ -99,10 +99,10 @@ TEST_F(ToneMapTest, IterativeSplineBlendEnds)
     MP_Params p = lighttest::record();
     enginetest::setFlatCurve(p, 5, 1.f); // above 0.999 everywhere: skipped
     Image a = work;
-    MP_TMiterSplineBlend(w, h, src.data(), a.data(), &p);
+    MP_TMiterSplineBlend(w, h, src.data(), a.data(), &p, TMitercontrastRows::Mask);
     EXPECT_EQ(a, work);
     enginetest::setFlatCurve(p, 5, 0.f); // all the source
-    MP_TMiterSplineBlend(w, h, src.data(), a.data(), &p);
+    MP_TMiterSplineBlend(w, h, src.data(), a.data(), &p, TMitercontrastRows::Mask);
     EXPECT_EQ(a, src);
     for (const char* kernel : kIterKernels) {
         MP_Params q = kernelRecord(kernel, 0.02f, 0.5f);

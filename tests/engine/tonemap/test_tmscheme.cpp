@@ -58,15 +58,15 @@ TEST_F(ToneMapTest, RadiusIsRoundedDownToTheLoopStep)
     p.p[0][0] = 0.25f; // r0 = 125
     p.loopstep = 1;
     p.cpu_loopstep_mulitplier = 10.5f; // step 1 + 125 / 10 = 13
-    const rw::RunSize rs = tmo::runSizeOf(p, tmo::Scale::Gaussian);
+    const rw::RunSize rs = tmo::runSizeOf(p, TMmeanlogRows::Radius, tmo::Scale::Gaussian);
     EXPECT_EQ(rs.c, 13);
     EXPECT_EQ(rs.K, 117);
     EXPECT_FLOAT_EQ(rs.t, 65535.f / (117.f * 234.f));
     p.p[0][0] = 0.f; // r0 = 0 gives the size-1 radius
-    const rw::RunSize one = tmo::runSizeOf(p, tmo::Scale::Flat);
+    const rw::RunSize one = tmo::runSizeOf(p, TMmeanlogRows::Radius, tmo::Scale::Flat);
     EXPECT_EQ(one.K, 1);
     EXPECT_EQ(one.t, 1.f);
-    EXPECT_EQ(tmo::runSizeOf(p, tmo::Scale::Gaussian).t, 32767.5f);
+    EXPECT_EQ(tmo::runSizeOf(p, TMmeanlogRows::Radius, tmo::Scale::Gaussian).t, 32767.5f);
 }
 
 TEST_F(ToneMapTest, VariantFollowsLayerOpacityGeometryAndRadius)
@@ -87,7 +87,8 @@ TEST_F(ToneMapTest, VariantFollowsLayerOpacityGeometryAndRadius)
         MP_Params p = lighttest::record();
         lighttest::setCombo(p, 6, c.mode, c.opacity);
         p.geometry_needed = c.geometry ? 1 : 0;
-        EXPECT_EQ(tmo::variantFor(p, c.K), c.expected) << c.mode << " " << c.opacity << " " << c.K;
+        EXPECT_EQ(tmo::variantFor(p, MP_TM_ROWS(TMmeanlog), c.K), c.expected)
+            << c.mode << " " << c.opacity << " " << c.K;
     }
 }
 
@@ -345,7 +346,7 @@ TEST_F(ToneMapTest, AWindowWithoutSamplesKeepsThePixel)
         MP_Params p = smallRecord(op, 0.04f);
         p.loopstep = 1;
         p.cpu_loopstep_mulitplier = 2.f;
-        ASSERT_EQ(tmo::runSizeOf(p, tmo::Scale::Flat).K, 11);
+        ASSERT_EQ(tmo::runSizeOf(p, TMmeanlogRows::Radius, tmo::Scale::Flat).K, 11);
         ASSERT_EQ(p.lx[500], 21);
         const Image out = run(hostOf(op.kernel), p, src, w, h);
         EXPECT_EQ(pickColumns(out, w, h, {1}), pickColumns(src, w, h, {1}));

@@ -1,2 +1,3 @@
 #pragma once
 #include "pipeline/run.h"
+#include <engine/calc.h>

@@ -1,6 +1,0 @@
-#include "mainwindow/pending/batchwindow.h"
-
-HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*)
-    : HDRToolDialog(QString(), parent)
-{
-}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/benchmarkwindow.h"
-
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : HDRToolDialog(tr("Benchmark"), parent) {}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/geometrypainter.h"
-
-CGeometryPainter::CGeometryPainter(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/rawformatwindow.h"
-
-HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRToolDialog(tr("Rawformat Window"), parent) {}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/rawmodule.h"
-
-CRawModule::CRawModule(QWidget* parent) : HDRToolShortcutDialog(QString(), parent) {}

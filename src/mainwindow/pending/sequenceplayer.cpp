@@ -1,3 +1,0 @@
-#include "mainwindow/pending/sequenceplayer.h"
-
-CSequencePlayer::CSequencePlayer(QWidget* parent) : HDRToolDialog(tr("Bildsequenz Player"), parent) {}

@@ -1,3 +1,0 @@
-#include "mainwindow/pending/srcomparewindow.h"
-
-CSRCompareWindow::CSRCompareWindow(QWidget* parent) : HDRToolDialog(QString(), parent) {}

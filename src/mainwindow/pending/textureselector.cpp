@@ -1,3 +1,0 @@
-#include "mainwindow/pending/textureselector.h"
-
-CTextureSelector::CTextureSelector(QWidget* parent) : HDRToolDialog(QString(), parent) {}
