@@ -128,6 +128,18 @@ void COptions::init()
     SetLocale(candidate);
 }
 
+std::optional<SProgramSettings> COptions::ProgramSettings() const
+{
+    if (!m_programSettingsSource)
+        return std::nullopt;
+    return m_programSettingsSource();
+}
+
+void COptions::SetProgramSettingsSource(std::function<SProgramSettings()> source)
+{
+    m_programSettingsSource = std::move(source);
+}
+
 void COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale))

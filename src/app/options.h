@@ -1,12 +1,17 @@
 // COptions: the process-wide options object. It carries the two processing
 // switches most of the user interface consults (preview-size buffers, real-time
-// recomputation) and the interface language: the chosen locale and the
-// translator loaded for it. The locale is kept per user in language.ini.
+// recomputation), the interface language (the chosen locale and the translator
+// loaded for it, kept per user in language.ini) and the door to the options
+// dialog's values as one record.
 #pragma once
+
+#include "app/programsettings.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
+#include <optional>
 
 // The keys of the translation context "Program" that name the program.
 namespace ProgramTexts {
@@ -45,6 +50,12 @@ public:
     // The candidate locale for a system locale name, after the regional replacements.
     static QString MapSystemLocale(const QString& systemName);
 
+    // The options dialog's values, filled by the dialog when asked; none while there
+    // is no dialog (before it is built and after it is gone).
+    std::optional<SProgramSettings> ProgramSettings() const;
+    // Installs (or, with an empty function, removes) the dialog's filler.
+    void SetProgramSettingsSource(std::function<SProgramSettings()> source);
+
     const QString& Locale() const { return m_strLocale; }
     QTranslator& Translator() { return m_Translator; }
 
@@ -56,6 +67,7 @@ public:
     static COptions* m_pInstance;
 
 private:
+    std::function<SProgramSettings()> m_programSettingsSource;
     COptions() = default;
     ~COptions() = default;
     // The system locale name; replaceable for tests.

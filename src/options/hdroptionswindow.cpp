@@ -2,6 +2,7 @@
 // help per tab, showing and closing, and the operations other parts call.
 #include "options/hdroptionswindow.h"
 
+#include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
@@ -48,6 +49,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     g_pOptionsWindow = this;
     Services::SetOptionsWindow(this);
+    COptions::getInstance()->SetProgramSettingsSource([this] { return Settings(); });
     defaultClickedSelective(true, false, false, false, false);
     defaultClickedSelective(false, true, false, false, false);
     defaultClickedSelective(false, false, true, false, false);
@@ -63,15 +65,19 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
+    // Nobody asks for the values of controls about to go.
+    if (g_pOptionsWindow == this) {
+        g_pOptionsWindow = nullptr;
+        if (COptions* options = COptions::getInstancePtr())
+            options->SetProgramSettingsSource({});
+    }
+    if (Services::OptionsWindow() == this)
+        Services::SetOptionsWindow(nullptr);
     delete[] m_pucColorCircleBuffer;
     m_pucColorCircleBuffer = nullptr;
     // The two hidden pages have no parent.
     delete m_pPropertiesCalc;
     delete m_pPropertiesAutomatics;
-    if (g_pOptionsWindow == this)
-        g_pOptionsWindow = nullptr;
-    if (Services::OptionsWindow() == this)
-        Services::SetOptionsWindow(nullptr);
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout* main)
@@ -148,16 +154,7 @@ void HDROptionsWindow::done(int r)
 
 void HDROptionsWindow::CloseControlled() { close(); }
 
-QString HDROptionsWindow::GetPath(EPaths path) const
-{
-    if (path < 0 || path >= ePATH_COUNT)
-        return QString();
-    const QString text = m_pPathLineEdit[path]->text();
-    // A folder that no longer exists is no start folder: the caller uses its own.
-    if (text.isEmpty() || !QDir(text).exists())
-        return QString();
-    return text;
-}
+QString HDROptionsWindow::GetPath(EPaths path) { return Settings().Path(path); }
 
 QString HDROptionsWindow::GetExternal(EExternals external) const
 {
@@ -205,11 +202,7 @@ int HDROptionsWindow::JpegQualityOfFraction(float f)
     return int(q);
 }
 
-int HDROptionsWindow::UndoLimitOfIndex(int index)
-{
-    static const int limits[] = {1, 5, 10, 20, 50, 0x7FFFFFF};
-    return index >= 0 && index < 6 ? limits[index] : limits[5];
-}
+int HDROptionsWindow::UndoLimitOfIndex(int index) { return SProgramSettings::UndoLimitOfIndex(index); }
 
 double HDROptionsWindow::VolumeTotalGB()
 {

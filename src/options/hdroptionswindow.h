@@ -1,16 +1,20 @@
-// The options dialog. Its controls are the program's live option store: other
-// parts read them while the program runs (through g_pOptionsWindow and the
-// accessors below), and "options.ini" in the per-user folder keeps 27 of them
-// between runs. Three pages are shown ("Programm", "Export", "Speicherformate");
-// the calculation and automatics pages are built but never shown, and their
+// The options dialog. Its controls are the program's live option store; the key
+// table (optionskeys.h) names each value once, with its options.ini key, start
+// value, control and field of SProgramSettings. Other parts read the values as
+// that record through COptions::ProgramSettings, which this dialog fills when
+// asked; "options.ini" in the per-user folder keeps 27 of them between runs.
+// Three pages are shown ("Programm", "Export", "Speicherformate"); the
+// calculation and automatics pages are built but never shown, and their
 // controls only hold values.
 //
-// Files: hdroptionswindow.cpp (frame, showing, readers), _pages.cpp (the
-// program and export pages), _pages2.cpp (the other three pages),
+// Files: hdroptionswindow.cpp (frame, showing, readers), one file per page
+// (_programpage, _exportpage, _fileformatpage, _calcpage, _automaticspage),
 // _settings.cpp (options.ini, apply, cancel, defaults), _slots.cpp (the live
-// reactions of the controls).
+// reactions of the controls), optionskeys.cpp (the key table and its walks).
 #pragma once
 
+#include "app/programsettings.h"
+#include "options/optionskeys.h"
 #include "pipeline/services.h"
 #include "widgets/hdrdialogs.h"
 
@@ -49,9 +53,11 @@ public:
     explicit HDROptionsWindow(QWidget* parent);
     ~HDROptionsWindow() override;
 
+    // The controls' values as one record (what COptions::ProgramSettings hands out).
+    SProgramSettings Settings();
     // The folder field's text; "" when it is empty or names no existing folder,
     // so callers fall back to a folder of their own.
-    QString GetPath(EPaths path) const;
+    QString GetPath(EPaths path);
     // The editor field's text: a program (absolute path or a command on PATH).
     QString GetExternal(EExternals external) const;
     // Selects editor n (0..3) without the click reaction; above 3 changes nothing.
@@ -88,6 +94,8 @@ public:
 
     bool m_bSettingsApplied = false;
     int m_iExternalIndex = 0;
+    // The size of the volume of the per-user folder, taken once when the dialog is built.
+    double m_dVolumeTotalGB = -1.0;
     QString m_sExternalName[eEXTERNAL_COUNT];
     unsigned char* m_pucColorCircleBuffer = nullptr;
 
@@ -212,14 +220,8 @@ private:
     void BuildFileformatPage();
     void BuildAutomaticsPage();
     void BuildButtonRow(QVBoxLayout* main);
-    void DefaultsProgram();
-    void DefaultsExport();
-    void DefaultsCalc();
-    void DefaultsFileformat();
-    void DefaultsAutomatics();
+    void ResetPage(OptionsKeys::EPage page);
     void WriteSettings(QSettings& ini);
-    void ReadExternals(const QSettings& ini);
-    void ReadFileformat(const QSettings& ini);
     void Warn(const QString& title, const QString& text);
     void UpdateExportExample();
     void StoreLuminanceSnapshot();

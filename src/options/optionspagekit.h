@@ -1,6 +1,8 @@
 // Building blocks of the options dialog's pages: the fixed-width page, its
-// groups, rows, labels and spin boxes, all shaped alike.
+// groups, rows, labels, spin boxes and sliders, all shaped alike.
 #pragma once
+
+#include "widgets/hdrslider.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -61,6 +63,17 @@ inline QDoubleSpinBox* SpinBox(QWidget* parent, double lo, double hi, double ste
     box->setFixedSize(size);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     return box;
+}
+
+// A slider of the pages, at its centre value `centre`.
+inline HDRSlider* Slider(QWidget* parent, const QString& caption, const QString& left, const QString& right,
+                         const QString& unit, int lo, int hi, int step, const char* gradient, int centre, int width)
+{
+    auto* s = new HDRSlider(parent, caption, left, right, unit, lo, hi, step, 1, true, gradient, false);
+    s->setFixedWidth(width);
+    s->SetCenterValueInt(centre);
+    s->SetToCenterValue();
+    return s;
 }
 
 } // namespace OptionsPageKit

@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "options/hdroptionswindow.h"
+#include "options/options_fixture.h"
 #include "support/filedialog.h"
 #include "support/inifile.h"
 #include "widgets/GUI_Controls.h"
@@ -33,16 +34,8 @@ namespace {
 
 using KeyMap = testsupport::IniKeys;
 
-class OptionsWindowTest : public FreshHome {
+class OptionsWindowTest : public OptionsDialogHome {
 protected:
-    void SetUp() override
-    {
-        FreshHome::SetUp();
-        MP_UI_SetHDRGammaValue(2.2f);
-    }
-    QString File() const { return PerUser() + "options.ini"; }
-    std::unique_ptr<HDROptionsWindow> Make() { return std::make_unique<HDROptionsWindow>(nullptr); }
-    KeyMap Keys() const { return testsupport::ReadIniKeys(File()); }
     void Write(const KeyMap& keys) { testsupport::WriteIniKeys(File(), keys); }
     QByteArray Bytes() const { return testsupport::FileBytes(File()); }
     static int Percent(HDRSlider* s) { return s->GetValueInt(); }
@@ -62,7 +55,7 @@ protected:
     void TearDown() override
     {
         timer_.reset();
-        FreshHome::TearDown();
+        OptionsDialogHome::TearDown();
     }
     std::unique_ptr<QTimer> timer_;
     int answered_ = 0;
@@ -72,36 +65,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesTheTwentySevenKeysWithTheirStartValues
 {
     auto w = Make();
     ASSERT_EQ(g_pOptionsWindow, w.get());
-    double total = -1.0, free = -1.0;
-    MP_UI_GetDiskSpaceInformationInGB(PerUser().toLocal8Bit().constData(), &total, &free);
-    const KeyMap expected = {
-        {"paths/projects", ""},
-        {"paths/series", ""},
-        {"paths/single", ""},
-        {"paths/results", ""},
-        {"paths/presets", ""},
-        {"external/useoriginalpath", "true"},
-        {"external/saveformat", "2"},
-        {"external/editor", ""},
-        {"external/editor_cs6", "gimp"},
-        {"external/editor_lr4", "krita"},
-        {"external/editor_ele11", "darktable"},
-        {"external/index", "1"},
-        {"external/exportprefix", ""},
-        {"external/exportsuffix", "Noctaro"},
-        {"gamma/value", "2.2"},
-        {"gamma/view", "false"},
-        {"OpenCL/activated", MP_UI_GetCalcForceMode() == 0 ? "2" : "0"},
-        {"compression/undosave", "true"},
-        {"compression/undoamountindex", "5"},
-        {"compression/undosafetymem", QString::number(total > 0 ? std::trunc(total / 10.0) : 1.0).toStdString()},
-        {"ToolTips/enabled", "2"},
-        {"fileformat/m_pFFjpgProgressiveCheckBox", "false"},
-        {"fileformat/m_pFFjpgOptimizeCheckBox", "false"},
-        {"fileformat/m_pFFtifCompressionComboBox", "3"},
-        {"fileformat/m_pFFpngCompressionComboBox", "2"},
-        {"fileformat/m_pFFpngInterlaceCheckBox", "false"},
-    };
+    const KeyMap expected = OptionsStartFile(PerUser(), MP_UI_GetCalcForceMode() == 0, "2");
     KeyMap keys = Keys();
     // The slider's fraction 85/90 of the centre 95, as a float.
     EXPECT_FLOAT_EQ(std::stof(keys["fileformat/m_pFFjpgQualitySlider"]), 85.0f / 90.0f);

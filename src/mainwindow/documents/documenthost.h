@@ -112,7 +112,7 @@ public:
     virtual void PathToFolderSettings(const QString& path, const QString& key, bool folderOnly) = 0;
     virtual QString FileFilterFromSettings() = 0;
     virtual void FileFilterToSettings(const QString& filter) = 0;
-    // HDROptionsWindow::GetPath: empty when not set.
+    // SProgramSettings::Path: empty when not set.
     virtual QString OptionsPath(EStandardFolder folder) = 0;
     // "Bildvorbereitung bei Import anzeigen".
     virtual bool ImportPreparationOption() = 0;

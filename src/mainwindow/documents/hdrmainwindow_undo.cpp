@@ -11,7 +11,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
-#include "options/hdroptionswindow.h"
+#include "app/options.h"
 #include "tools/hdrtimelinedockwidget.h"
 #include "model/resultnames.h"
 #include "widgets/hdrdialogs.h"
@@ -235,13 +235,13 @@ void HDRMainWindow::setUndoLevel(int level)
 
 void HDRMainWindow::AutoDeleteTimeline(bool ask)
 {
-    if (g_pOptionsWindow == nullptr)
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    if (!settings)
         return;
-    const int n = m_pTimelineDock->GetAutoDeleteAmount(g_pOptionsWindow->UndoLimit(),
-                                                       g_pOptionsWindow->m_pUndoSafetySpinBox->value());
+    const int n = m_pTimelineDock->GetAutoDeleteAmount(settings->UndoLimit(), settings->undoSafetyGB);
     if (n <= 0)
         return;
-    if (ask && g_pOptionsWindow->m_pSafetyPromptsCheckBox->isChecked()) {
+    if (ask && settings->safetyPrompts) {
         const QString text = QMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?");
         HDRMessageBox box(this, QMessageBox::Question, QMainWindow::tr("Undo-Speicherplatz"), text,
                           QMainWindow::tr("Ja"), QMainWindow::tr("Nein"));
@@ -252,8 +252,7 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
             return;
     }
     auto progress = CleanupProgress();
-    m_pTimelineDock->AutoDeleteCheck(g_pOptionsWindow->UndoLimit(), g_pOptionsWindow->m_pUndoSafetySpinBox->value(),
-                                     n);
+    m_pTimelineDock->AutoDeleteCheck(settings->UndoLimit(), settings->undoSafetyGB, n);
 }
 
 void HDRMainWindow::clearUndo()

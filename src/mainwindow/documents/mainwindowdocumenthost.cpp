@@ -4,6 +4,7 @@
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 
 #include "app/hdrprogresswindow.h"
+#include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "mainwindow/shell/hdrmainwindow.h"
@@ -77,11 +78,13 @@ QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.fileFilterF
 void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.fileFilterToSettings(filter); }
 QString CMainWindowDocumentHost::OptionsPath(EStandardFolder folder)
 {
-    return w.m_pOptionsWindow ? w.m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(folder)) : QString();
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    return settings ? settings->Path(int(folder)) : QString();
 }
 bool CMainWindowDocumentHost::ImportPreparationOption()
 {
-    return w.m_pOptionsWindow && w.m_pOptionsWindow->m_pBildvorbereitungImportCheckBox->isChecked();
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    return settings && settings->importPreparation;
 }
 QString CMainWindowDocumentHost::PicturesFolder()
 {

@@ -90,17 +90,17 @@ QString CompletePath(const QString& path, const QString& selectedFilter)
 
 ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
 {
-    // Taken on the GUI thread from the options dialog's file-format page; the writer gets a copy.
+    // Taken on the GUI thread from the options' file-format values; the writer gets a copy.
     ResultWriter::SSaveSettings s;
-    const HDROptionsWindow* o = m_pOptionsWindow;
-    if (o == nullptr)
+    const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
+    if (!o)
         return s;
-    s.iTiffCompression = o->m_pFFtifCompressionComboBox->currentIndex();
-    s.iPngCompression = o->m_pFFpngCompressionComboBox->currentIndex();
-    s.bPngInterlace = o->m_pFFpngInterlaceCheckBox->isChecked();
-    s.fJpegQuality = o->m_pFFjpgQualitySlider->GetValueF();
-    s.bJpegOptimize = o->m_pFFjpgOptimizeCheckBox->isChecked();
-    s.bJpegProgressive = o->m_pFFjpgProgressiveCheckBox->isChecked();
+    s.iTiffCompression = o->tifCompression;
+    s.iPngCompression = o->pngCompression;
+    s.bPngInterlace = o->pngInterlace;
+    s.fJpegQuality = o->jpegQuality;
+    s.bJpegOptimize = o->jpegOptimize;
+    s.bJpegProgressive = o->jpegProgressive;
     return s;
 }
 
@@ -181,8 +181,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         }
         QString selected = SaveFormats::FilterOf(int(remembered));
         // A results folder set in the options pins the start folder; the remembered one is then left alone.
-        const QString results =
-            m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+        const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+        const QString results = settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
         const QString start = results.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())

@@ -78,8 +78,8 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
 
 QString HDRMainWindow::SelectedExternalEditor() const
 {
-    return g_pOptionsWindow ? g_pOptionsWindow->GetExternal(HDROptionsWindow::EExternals(g_pOptionsWindow->m_iExternalIndex))
-                            : QString();
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    return settings ? settings->SelectedExternal() : QString();
 }
 
 // ---- The send commands ----------------------------------------------------------------
@@ -115,18 +115,18 @@ void HDRMainWindow::sendResultImageToLumetra()
     const int index = sendToComboBox ? sendToComboBox->currentIndex() : -1;
     if (index < 0 || index >= m_lstLumetraIdentifiers.size())
         return;
-    const HDROptionsWindow* o = g_pOptionsWindow;
-    saveResultImageAndSendTo(m_lstLumetraIdentifiers[index], o && o->m_pUseOriginalPathCheckBox->isChecked(),
-                             Output::SendFormat(o ? o->m_pSaveFormatComboBox->currentIndex() : 2));
+    const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
+    saveResultImageAndSendTo(m_lstLumetraIdentifiers[index], o && o->useOriginalPath,
+                             Output::SendFormat(o ? o->saveFormat : 2));
 }
 
 void HDRMainWindow::sendResultImageTo()
 {
     if (RefuseExample(*this, m_bExampleProject))
         return;
-    const HDROptionsWindow* o = g_pOptionsWindow;
-    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->m_pUseOriginalPathCheckBox->isChecked(),
-                             Output::SendFormat(o ? o->m_pSaveFormatComboBox->currentIndex() : 2));
+    const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
+    saveResultImageAndSendTo(SelectedExternalEditor(), o && o->useOriginalPath,
+                             Output::SendFormat(o ? o->saveFormat : 2));
 }
 
 namespace {
@@ -195,9 +195,9 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         r.name = Tr("MyImage");
     r.masterPath = series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
     r.useOriginalPath = useOriginalPath;
-    if (const HDROptionsWindow* o = g_pOptionsWindow) {
-        r.prefix = HDROptionsWindow::CleanExportName(o->m_pExportPrefixLineEdit->text());
-        r.suffix = HDROptionsWindow::CleanExportName(o->m_pExportSuffixLineEdit->text());
+    if (const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings()) {
+        r.prefix = HDROptionsWindow::CleanExportName(o->exportPrefix);
+        r.suffix = HDROptionsWindow::CleanExportName(o->exportSuffix);
     }
     r.format = format;
     r.sourcePath = handOver.sourcePath;

@@ -6,7 +6,6 @@
 #include "engine/MP_calc.h"
 #include "tools/hdrcropwindow.h"
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
@@ -64,7 +63,8 @@ QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSou
 // The results folder of the options dialog; "" when none is set or it no longer exists.
 QString CMainWindowOutputHost::ResultsFolder() const
 {
-    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    return settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
 }
 
 QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }

@@ -289,7 +289,8 @@ bool HDRMainWindow::eventFilter(QObject* object, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ToolTip:
-        if (g_pOptionsWindow == nullptr || !g_pOptionsWindow->m_pToolTipsCheckBox->isChecked())
+        if (const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+            !settings || !settings->toolTips)
             return true;
         break;
     case QEvent::Wheel:

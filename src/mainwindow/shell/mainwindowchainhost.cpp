@@ -2,7 +2,7 @@
 
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "tools/hdrstencilpainter.h"
-#include "options/hdroptionswindow.h"
+#include "app/options.h"
 #include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"
 
@@ -30,9 +30,9 @@ public:
     // "Sicherheitsabfragen immer anzeigen" of the options' automatics page.
     bool ConfirmationsEnabled() const override
     {
-        // The global pointer is cleared when the dialog goes, which may be before this host.
-        const HDROptionsWindow* options = g_pOptionsWindow;
-        return options ? options->m_pSafetyPromptsCheckBox->isChecked() : m_pPrevious->ConfirmationsEnabled();
+        // The dialog's values are gone with the dialog, which may be before this host.
+        const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+        return settings ? settings->safetyPrompts : m_pPrevious->ConfirmationsEnabled();
     }
     bool Ask(QWidget* parent, const QString& title, const QString& text) override
     {
@@ -58,8 +58,8 @@ public:
     int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
     bool AutoUndoBeforeRetouch() const override
     {
-        const HDROptionsWindow* options = g_pOptionsWindow;
-        return options ? options->m_pAutoUndoStencilCheckBox->isChecked() : m_pPrevious->AutoUndoBeforeRetouch();
+        const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+        return settings ? settings->autoUndoStencil : m_pPrevious->AutoUndoBeforeRetouch();
     }
     void SetUndo() override { m_pWindow->SetUndo(); }
     bool ShowRetouchWindow(unsigned short* buffer, int width, int height) override

@@ -106,8 +106,8 @@ void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPai
 // "Sicherheitsabfragen immer anzeigen" of the options dialog; asked while there is no dialog.
 bool CMainWindowOperatorHost::SafetyPrompts() const
 {
-    const HDROptionsWindow* options = g_pOptionsWindow;
-    return options ? options->m_pSafetyPromptsCheckBox->isChecked() : true;
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    return settings ? settings->safetyPrompts : true;
 }
 
 void CMainWindowOperatorHost::Statistic(const QString& name)
