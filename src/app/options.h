@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <atomic>
 
 // The keys of the translation context "Program" that name the program.
 namespace ProgramTexts {
@@ -50,10 +51,22 @@ public:
 
     bool m_bPreviewBuffer = true;
     bool m_bRealTime = true;
+    // What the options dialog publishes for the calculation: its luminance weights
+    // and "HDR-Gamma in der Bildanzeige". Read from any thread; unpublished while
+    // no dialog exists.
+    void PublishCalculationValues(const void* dialog, float r, float g, float b, bool hdrGammaInView);
+    void WithdrawCalculationValues(const void* dialog);
+    bool LuminanceWeights(float rgb[3]) const;
+    bool IsHDRGammaInView() const;
     QString m_strLocale;
     QTranslator m_Translator;
 
     static COptions* m_pInstance;
+
+private:
+    std::atomic<const void*> m_pCalculationPublisher{nullptr};
+    std::atomic<float> m_afLuminance[3] = {{0.0f}, {0.0f}, {0.0f}};
+    std::atomic<bool> m_bHDRGammaInView{false};
 
 private:
     COptions() = default;

@@ -2,6 +2,7 @@
 // help per tab, showing and closing, and the operations other parts call.
 #include "options/hdroptionswindow.h"
 
+#include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
@@ -48,6 +49,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     g_pOptionsWindow = this;
     Services::SetOptionsWindow(this);
+    PublishCalculationValues();
     defaultClickedSelective(true, false, false, false, false);
     defaultClickedSelective(false, true, false, false, false);
     defaultClickedSelective(false, false, true, false, false);
@@ -72,6 +74,8 @@ HDROptionsWindow::~HDROptionsWindow()
         g_pOptionsWindow = nullptr;
     if (Services::OptionsWindow() == this)
         Services::SetOptionsWindow(nullptr);
+    if (COptions* options = COptions::getInstancePtr())
+        options->WithdrawCalculationValues(this);
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout* main)
@@ -195,6 +199,13 @@ void HDROptionsWindow::StoreLuminanceSnapshot()
     m_afLuminance[0].store(m_pLuminanceRSlider->GetValueF());
     m_afLuminance[1].store(m_pLuminanceGSlider->GetValueF());
     m_afLuminance[2].store(m_pLuminanceBSlider->GetValueF());
+    PublishCalculationValues();
+}
+
+void HDROptionsWindow::PublishCalculationValues()
+{
+    COptions::getInstance()->PublishCalculationValues(this, m_afLuminance[0].load(), m_afLuminance[1].load(),
+                                                      m_afLuminance[2].load(), m_bGammaViewSnapshot.load());
 }
 
 int HDROptionsWindow::JpegQualityOfFraction(float f)

@@ -123,7 +123,7 @@ public:
     const OperatorCatalogue::Report& LastReport() const { return m_lastReport; }
 
     // Whether a kernel is in the catalogue (case-insensitive).
-    bool IsKernelInWidgetList(const QString& kernel) const override;
+    bool IsKernelInWidgetList(const QString& kernel) const;
     // The catalogue's own spelling of a kernel name matched case-insensitively; empty when absent.
     QString CatalogueKernelName(const QString& kernel) const;
     // The catalogue index of an operator id, -1 when no item carries it.
@@ -431,7 +431,6 @@ public:
     bool GetColorTonesColors(float a[3], float b[3]) const override;
     // The colour raised to the power p + 0.01 and scaled to length 1.
     static void SaturateColorTones(float r, float g, float b, float p, float* outR, float* outG, float* outB);
-    using Services::IPostProcessingDock::SaturateColorTones;
     void SetColorTonesSaturationSliderStylesheet();
     void UpdateColorTonesArea();
 

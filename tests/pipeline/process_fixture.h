@@ -90,13 +90,13 @@ public:
     void EnableSaveProjectAction() override { ++saveEnabled; }
     int IncrementChangeCounter() override { return ++counter; }
     void UpdateWindowTitle() override { ++titles; }
-    unsigned short* GetActualMasterBuffer(int* w, int* h) override
+    unsigned short* GetActualMasterBuffer(int* w, int* h)
     {
         *w = masterW;
         *h = masterH;
         return master.empty() ? nullptr : master.data();
     }
-    unsigned short* GetActualPPBuffer(int* w, int* h) override
+    unsigned short* GetActualPPBuffer(int* w, int* h)
     {
         *w = masterW;
         *h = masterH;
@@ -137,6 +137,15 @@ protected:
         std::vector<uint16_t> src(size_t(w) * h * 3, value);
         ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), false));
         ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), true));
+    }
+    // The run context the processing controller fills: the fake dock's areas
+    // and, with a window, its master image.
+    void SetContext(FakeMainWindow* window = nullptr)
+    {
+        CPostProcessing::SRunContext c = services.dock.Context();
+        if (window)
+            c.master = window->GetActualMasterBuffer(&c.masterWidth, &c.masterHeight);
+        pp.SetRunContext(c);
     }
     ServiceScope services;
     FakeAnalysis analysis;

@@ -19,6 +19,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/projectfile.h"
 #include "model/resultnames.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
 
@@ -439,6 +440,7 @@ void CDocumentController::OpenProjectFile()
     }
     const bool postProcessing = settings.value("PostProcessing", false).toBool();
     auto* series = new CExposureSeries();
+    series->m_Events = Processing::CProcessingController::SeriesEvents();
     m_Host.SetSeries(series);
     {
         auto progress = Progress(1, 0);
