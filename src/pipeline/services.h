@@ -70,6 +70,10 @@ public:
     // Adds one to the change counter and returns its new value.
     virtual int IncrementChangeCounter() = 0;
     virtual void UpdateWindowTitle() = 0;
+    // The master exposure's buffer at the current preview or full size; null without one.
+    virtual unsigned short* GetActualMasterBuffer(int* width, int* height) = 0;
+    // The post-processed buffer the preview shows; null without one.
+    virtual unsigned short* GetActualPPBuffer(int* width, int* height) = 0;
     // Whether the usage-statistics object exists, and handing a value to it.
     virtual bool HasStatistic() const = 0;
     virtual void HandleStatisticValue(const QString& name, int value) = 0;

@@ -90,13 +90,13 @@ public:
     void EnableSaveProjectAction() override { ++saveEnabled; }
     int IncrementChangeCounter() override { return ++counter; }
     void UpdateWindowTitle() override { ++titles; }
-    unsigned short* GetActualMasterBuffer(int* w, int* h)
+    unsigned short* GetActualMasterBuffer(int* w, int* h) override
     {
         *w = masterW;
         *h = masterH;
         return master.empty() ? nullptr : master.data();
     }
-    unsigned short* GetActualPPBuffer(int* w, int* h)
+    unsigned short* GetActualPPBuffer(int* w, int* h) override
     {
         *w = masterW;
         *h = masterH;

@@ -255,7 +255,7 @@ public:
     unsigned short* SeriesBuffer(bool preview, int* width, int* height) const;
     unsigned short* GetActualHDRBuffer(int* width, int* height);
     // The post-processing result, only while it has the working size.
-    unsigned short* GetActualPPBuffer(int* width, int* height);
+    unsigned short* GetActualPPBuffer(int* width, int* height) override;
     unsigned short* GetActualResultBuffer(int* width, int* height);
     Q_INVOKABLE QPixmap GetSourceImage();
     Q_INVOKABLE QPixmap GetResultImage();
@@ -307,7 +307,7 @@ public:
     void EnableSaveProjectAction() override;
     int IncrementChangeCounter() override { return ++m_iChangeCounter; }
     void UpdateWindowTitle() override { updateWindowTitle(); }
-    unsigned short* GetActualMasterBuffer(int* width, int* height);
+    unsigned short* GetActualMasterBuffer(int* width, int* height) override;
     bool HasStatistic() const override { return m_pHDRStatistic != nullptr; }
     void HandleStatisticValue(const QString& name, int value) override;
 

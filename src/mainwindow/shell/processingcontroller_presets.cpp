@@ -1,7 +1,9 @@
 // Processing control, preset part: choosing a preset tile in the presets dock,
 // the thumbnail and main-view runs of a preset, the preset progress, the
-// highlighting of the two post-processing docks, and what the user sees of a
-// run's result.
+// highlighting of the two post-processing docks, what a run takes from the
+// interface (its run context) and what the user sees of a run's result. The
+// preset run and the document model reach no window themselves: this file
+// reads the docks for them and applies what they return.
 //
 // A preset run has two passes. The thumbnail pass scales the image into the
 // shared preview buffer at the size of the tile's picture label and runs the
@@ -65,6 +67,11 @@ void ShowOptimizerValues(const CPostProcessing::SOptimizerValues& values)
         if (values.shown[i])
             (dock->*kSetters[i])(values.value[i]);
 }
+
+// The dock's optimizations and the run's are the same rows, by number.
+static_assert(int(Services::IPostProcessingDock::eOPTIMIZE_DENOISE) == CPostProcessing::eOPTIMIZE_DENOISE &&
+              int(Services::IPostProcessingDock::eOPTIMIZE_SHARPEN) == CPostProcessing::eOPTIMIZE_SHARPEN &&
+              CPostProcessing::eOPTIMIZE_SHARPEN + 1 == CPostProcessing::eOPTIMIZE_COUNT);
 
 // The denoise area's, the options dialog's and the master's part of a run context.
 void FillInterfaceContext(CPostProcessing::SRunContext& context, const CExposureSeries* series)
