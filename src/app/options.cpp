@@ -148,6 +148,32 @@ void COptions::SetLocale(const QString& locale)
     UserFile::WriteIni(languageIni(), [&](QSettings& ini) { ini.setValue("locale", locale); });
 }
 
+void COptions::PublishCalculationValues(const void* dialog, float r, float g, float b, bool hdrGammaInView)
+{
+    m_afLuminance[0].store(r);
+    m_afLuminance[1].store(g);
+    m_afLuminance[2].store(b);
+    m_bHDRGammaInView.store(hdrGammaInView);
+    m_pCalculationPublisher.store(dialog);
+}
+
+void COptions::WithdrawCalculationValues(const void* dialog)
+{
+    const void* expected = dialog;
+    m_pCalculationPublisher.compare_exchange_strong(expected, nullptr);
+}
+
+bool COptions::LuminanceWeights(float rgb[3]) const
+{
+    if (!m_pCalculationPublisher.load())
+        return false;
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = m_afLuminance[i].load();
+    return true;
+}
+
+bool COptions::IsHDRGammaInView() const { return m_pCalculationPublisher.load() && m_bHDRGammaInView.load(); }
+
 namespace {
 class OptionsService : public Services::IOptions {
 public:
@@ -157,6 +183,8 @@ public:
         const QString l = COptions::getInstance()->Locale();
         return l.isEmpty() ? QStringLiteral("de_DE") : l;
     }
+    bool LuminanceWeights(float rgb[3]) const override { return COptions::getInstance()->LuminanceWeights(rgb); }
+    bool IsHDRGammaInView() const override { return COptions::getInstance()->IsHDRGammaInView(); }
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,13 @@ public:
 
     bool m_bPreviewBuffer = true;
     bool m_bRealTime = true;
+    // What the options dialog publishes for the calculation: its luminance weights
+    // and "HDR-Gamma in der Bildanzeige". Read from any thread; unpublished while
+    // no dialog exists.
+    void PublishCalculationValues(const void* dialog, float r, float g, float b, bool hdrGammaInView);
+    void WithdrawCalculationValues(const void* dialog);
+    bool LuminanceWeights(float rgb[3]) const;
+    bool IsHDRGammaInView() const;
     QString m_strLocale;
     QTranslator m_Translator;
 
@@ -68,6 +76,10 @@ public:
 
 private:
     std::function<SProgramSettings()> m_programSettingsSource;
+    std::atomic<const void*> m_pCalculationPublisher{nullptr};
+    std::atomic<float> m_afLuminance[3] = {{0.0f}, {0.0f}, {0.0f}};
+    std::atomic<bool> m_bHDRGammaInView{false};
+
     COptions() = default;
     ~COptions() = default;
     // The system locale name; replaceable for tests.

@@ -202,9 +202,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         Sort();
         ClearDummyBuffer();
         AlignAndOptimizeFromDialog(nullptr, true);
-        if (Services::IMainWindow* main = Services::MainWindow())
-            if (main->HasStatistic())
-                main->HandleStatisticValue(QStringLiteral("m_iLargestImageLoaded"), int(m_uiWidth * m_uiHeight));
+        if (m_Events.imagesLoaded)
+            m_Events.imagesLoaded(int(m_uiWidth * m_uiHeight));
         HDR(false, true);
     }
     ClearDummyBuffer();
@@ -617,11 +616,7 @@ void CExposureSeries::RemoveFullSizeBuffer()
     m_pusBuffer = nullptr;
 }
 
-void CExposureSeries::CreateLuminanceRGBFromMaster()
-{
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
-}
+void CExposureSeries::CreateLuminanceRGBFromMaster() { Services::ApplyLuminanceWeights(); }
 
 bool CExposureSeries::caseInsensitiveLessThan(const QString& a, const QString& b)
 {

@@ -9,6 +9,7 @@
 #pragma once
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "model/cexposure.h"
 #include "model/rawadjustdata.h"
@@ -146,8 +147,7 @@ public:
     // 0, or SeriesOps::FILE_* bits; false when the file does not hold exactly `bytes`.
     static int SaveDataBuffer(const char* buffer, unsigned int bytes, const QString& path);
     static bool LoadDataBuffer(char* buffer, unsigned int bytes, const QString& path);
-    // Noise measurement of the master for the automatic denoise (noisemeasure.cpp).
-    void SetDenoiseSourceValue();
+    // The colour-noise value of an RGB48 image (noisemeasure.cpp).
     float CalcColorNoiseValue(unsigned short* rgb, unsigned int width, unsigned int height);
     // Result and profile names (resultnames.cpp); empty without a non-synthetic photo.
     QString GetMergedFilename(int maxLength, bool unused) const;
@@ -199,6 +199,15 @@ public:
     int m_iDepthMapHeight = 0;
     unsigned short* m_pusDepthMap = nullptr;
     SState m_State;
+
+    // What the series tells whoever shows it (set by the window that made it;
+    // a hook left empty is not called). The series reaches no window itself.
+    struct SEvents {
+        std::function<void()> edited;                   // a computation of the merged image begins
+        std::function<void()> computing;                // its progress category is open
+        std::function<void(int pixels)> imagesLoaded;   // images were added; the series' pixel count
+    };
+    SEvents m_Events;
 
     // Indices the last election chose (-1 for none), for diagnostics and tests.
     int m_iLastMasterIndex = -1, m_iLastDarkIndex = -1, m_iLastFlatIndex = -1;

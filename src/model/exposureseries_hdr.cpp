@@ -184,18 +184,13 @@ bool HDR(CExposureSeries& s, bool force)
     MP_UI_SetIsCalculatingMode(1);
     MP_UI_SetIntegralHDRMultiplier(0.0f);
     MP_UI_SetIntegralHDRFusionMetric(0);
-    if (Services::IMainWindow* main = Services::MainWindow()) {
-        main->EnableSaveProjectAction();
-        if (main->IncrementChangeCounter() > 2)
-            if (Services::ITimeline* timeline = Services::Timeline())
-                timeline->SetAllUnselected();
-        main->UpdateWindowTitle();
-    }
+    if (s.m_Events.edited)
+        s.m_Events.edited();
     const double t0 = MP_UI_GetActualTime();
     ImageLoading::OpenCategory(kCategory);
     ImageLoading::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
-    if (Services::IMainWindow* main = Services::MainWindow())
-        main->FitToScreenOnFirstCalculation();
+    if (s.m_Events.computing)
+        s.m_Events.computing();
     MP_Pre_calcPixelMWtable(g_deghostIntensity.load());
 
     // The preview pass always runs; the full-size pass only while the preview option is off.

@@ -54,8 +54,7 @@ float PreparationSlider(float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; }
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool flag)
 {
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
+    Services::ApplyLuminanceWeights();
     const ImageLoading::SRawDevelopmentOptions o = ImageLoading::RawDevelopmentOptions();
     const bool aligns = o.AlignmentRebuildsPreview();
     if (aligns)

@@ -2,7 +2,6 @@
 #include "model/noisemeasure.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +16,8 @@
 
 namespace Model {
 namespace {
-std::atomic<INoiseDisplay*> g_display{nullptr};
 const char kDashes[] = "-------------------------------------------------------------";
 } // namespace
-
-void SetNoiseDisplay(INoiseDisplay* display) { g_display.store(display); }
-INoiseDisplay* NoiseDisplay() { return g_display.load(); }
 
 QString NoisePercentText(float estimate)
 {
@@ -54,8 +49,7 @@ float ColorNoiseFromMeanChange(float c)
 
 float CalcColorNoiseValue(const unsigned short* rgb, unsigned int width, unsigned int height)
 {
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
+    Services::ApplyLuminanceWeights();
     const size_t pixels = size_t(width) * height;
     auto* denoised = rgb && pixels ? static_cast<unsigned short*>(std::malloc(pixels * 6)) : nullptr;
     if (!denoised)
@@ -100,12 +94,12 @@ float CalcColorNoiseValue(const unsigned short* rgb, unsigned int width, unsigne
     return r;
 }
 
-float SetDenoiseSourceValue(CExposureSeries& series)
+SSourceNoise MeasureSourceNoise(CExposureSeries& series)
 {
     float r = 0, g = 0, b = 0;
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     std::printf("%s\nSetDenoiseSourceValue: %f, %f, %f\n", kDashes, double(r), double(g), double(b));
-    float estimate = 0.0f;
+    SSourceNoise found;
     const CExposure* master = nullptr;
     const unsigned short* masterBuffer = nullptr;
     for (const CExposure* e : series.m_vecExposures) {
@@ -117,35 +111,20 @@ float SetDenoiseSourceValue(CExposureSeries& series)
                                                                                                : nullptr;
         if (masterBuffer) {
             MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
-            estimate = MP_MT_GetOptimizeDeNoiseValue(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, 1);
+            found.estimate =
+                MP_MT_GetOptimizeDeNoiseValue(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, 1);
         }
     }
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
-    INoiseDisplay* display = NoiseDisplay();
-    if (dock) {
-        const QString text = NoisePercentText(estimate);
-        if (display) {
-            display->SetSourceNoiseValue(estimate);
-            display->SetSourceNoiseLabel(text);
-        }
-        dock->SetDeNoiseIconByValue(true, estimate);
-        dock->SetResultNoiseLabel(text);
-        dock->SetDeNoiseIconByValue(false, estimate);
-    }
-    std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(estimate), kDashes);
+    std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);
     if (MP_UI_GetIsBatchMode() == 0) {
-        const float c = CalcColorNoiseValue(masterBuffer, series.m_uiWidth, series.m_uiHeight);
-        if (dock && display)
-            display->SetSourceColorNoiseLabel(ColorNoisePercentText(c));
+        found.colourNoise = CalcColorNoiseValue(masterBuffer, series.m_uiWidth, series.m_uiHeight);
+        found.colourMeasured = true;
     }
-    if (dock && display)
-        display->SetDeNoiseExifToLabel(master ? master->m_iISOSpeedRatings : -1);
-    return estimate;
+    found.isoSpeed = master ? master->m_iISOSpeedRatings : -1;
+    return found;
 }
 
 } // namespace Model
-
-void CExposureSeries::SetDenoiseSourceValue() { Model::SetDenoiseSourceValue(*this); }
 
 float CExposureSeries::CalcColorNoiseValue(unsigned short* rgb, unsigned int width, unsigned int height)
 {

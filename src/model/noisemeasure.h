@@ -1,29 +1,16 @@
 // Noise measurement of the master exposure for the automatic denoise: the
 // luminance-noise estimate on the engine's noise grid (which this measurement
 // rebuilds, so later result measurements reuse it), a colour-noise value, and the
-// camera's ISO speed, all handed to the denoise area of the post-processing dock.
+// camera's ISO speed. The measure returns them; its caller shows them in the
+// denoise area of the post-processing dock.
 #pragma once
 #include <QString>
+
+#include "model/noisedisplay.h"
 
 class CExposureSeries;
 
 namespace Model {
-
-// What the denoise area shows beyond the pipeline's dock service: the post-
-// processing dock registers it beside Services::IPostProcessingDock. Calls may
-// come from the batch processing thread; the dock reaches its GUI thread itself
-// (the stored source value must be readable at once).
-class INoiseDisplay {
-public:
-    virtual ~INoiseDisplay() = default;
-    virtual void SetSourceNoiseValue(float value) = 0;
-    virtual void SetSourceNoiseLabel(const QString& text) = 0;        // row "Quellbild-Rauschen:"
-    virtual void SetSourceColorNoiseLabel(const QString& text) = 0;   // row "Quellbild-Farbrauschen:"
-    // Row "ISO-Wert der Aufnahme": see IsoLabelText.
-    virtual void SetDeNoiseExifToLabel(int isoSpeed) = 0;
-};
-void SetNoiseDisplay(INoiseDisplay* display);
-INoiseDisplay* NoiseDisplay();
 
 // The shown percentage of a noise estimate: estimate x 100 x 0.666, clamped to 0..99.9, "%4.1f%".
 QString NoisePercentText(float estimate);
@@ -39,7 +26,14 @@ float CalcColorNoiseValue(const unsigned short* rgb, unsigned int width, unsigne
 // The colour-noise mapping on its own (c = 0 gives 0).
 float ColorNoiseFromMeanChange(float c);
 
-// Measures the master and publishes the values; returns the luminance estimate.
-float SetDenoiseSourceValue(CExposureSeries& series);
+// What one measure of the master found.
+struct SSourceNoise {
+    float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size)
+    bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
+    float colourNoise = 0.0f;      // ... else this value 0..1
+    int isoSpeed = -1;             // the master's ISO speed; -1 without a master
+};
+// Measures the master of the series.
+SSourceNoise MeasureSourceNoise(CExposureSeries& series);
 
 } // namespace Model

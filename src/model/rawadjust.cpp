@@ -129,11 +129,7 @@ SPlan MakePlan(const D& d)
     return plan;
 }
 
-void SetLuminanceFromOptions()
-{
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
-}
+void SetLuminanceFromOptions() { Services::ApplyLuminanceWeights(); }
 
 // One run of the chain: the parameter record and the progress placement.
 class CChain {

@@ -50,6 +50,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     g_pOptionsWindow = this;
     Services::SetOptionsWindow(this);
     COptions::getInstance()->SetProgramSettingsSource([this] { return Settings(); });
+    PublishCalculationValues();
     defaultClickedSelective(true, false, false, false, false);
     defaultClickedSelective(false, true, false, false, false);
     defaultClickedSelective(false, false, true, false, false);
@@ -78,6 +79,8 @@ HDROptionsWindow::~HDROptionsWindow()
     // The two hidden pages have no parent.
     delete m_pPropertiesCalc;
     delete m_pPropertiesAutomatics;
+    if (COptions* options = COptions::getInstancePtr())
+        options->WithdrawCalculationValues(this);
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout* main)
@@ -192,6 +195,13 @@ void HDROptionsWindow::StoreLuminanceSnapshot()
     m_afLuminance[0].store(m_pLuminanceRSlider->GetValueF());
     m_afLuminance[1].store(m_pLuminanceGSlider->GetValueF());
     m_afLuminance[2].store(m_pLuminanceBSlider->GetValueF());
+    PublishCalculationValues();
+}
+
+void HDROptionsWindow::PublishCalculationValues()
+{
+    COptions::getInstance()->PublishCalculationValues(this, m_afLuminance[0].load(), m_afLuminance[1].load(),
+                                                      m_afLuminance[2].load(), m_bGammaViewSnapshot.load());
 }
 
 int HDROptionsWindow::JpegQualityOfFraction(float f)

@@ -66,8 +66,7 @@ public:
     void SetLuminanceRGBSliderValues(float r, float g, float b) override;
     // Hands the weights to the engine. Safe on any thread: it reads the snapshot
     // taken on the GUI thread whenever the sliders change.
-    void SetLuminanceRGBBySliderValues() override;
-    bool IsHDRGammaInView() const override { return m_bGammaViewSnapshot.load(); }
+    void SetLuminanceRGBBySliderValues();
     // Closes the dialog, whether or not it is open.
     void CloseControlled();
 
@@ -225,6 +224,8 @@ private:
     void Warn(const QString& title, const QString& text);
     void UpdateExportExample();
     void StoreLuminanceSnapshot();
+    // Publishes the luminance and gamma-view snapshots as the calculation's settings values.
+    void PublishCalculationValues();
     void PaintPreview(QLabel* label, int w, int h, const std::function<void(uint32_t*, int, int)>& paint);
     QString ToolTip(const char* key) const;
 

@@ -48,6 +48,7 @@ void HDROptionsWindow::anythingChanged()
         Warn(QString(), tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
     UpdateExportExample();
     m_bGammaViewSnapshot.store(m_pGammaViewCheckBox->isChecked());
+    PublishCalculationValues();
     m_pApplyButton->setEnabled(true);
 }
 

@@ -21,8 +21,7 @@ namespace {
 
 bool HdrGammaOn()
 {
-    Services::IOptionsWindow* options = Services::OptionsWindow();
-    return options && options->IsHDRGammaInView() && MP_UI_GetDisplayGammaHDRMode() != 0;
+    return Services::Options()->IsHDRGammaInView() && MP_UI_GetDisplayGammaHDRMode() != 0;
 }
 
 // Target size limited to what a picture can hold.

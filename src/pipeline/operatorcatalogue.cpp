@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 const char* const OperatorCatalogue::TRANSLATION_CONTEXT = "PPOperators.xml";
@@ -227,6 +228,44 @@ QStringList Report::Lines() const
 QString ToolTip(const QString& text)
 {
     return "<H3><p>" + text + "</p></H3><p></p>";
+}
+
+namespace {
+struct SOffered {
+    std::mutex lock;
+    const void* owner = nullptr;
+    QStringList kernels;
+};
+SOffered& Offered()
+{
+    static SOffered offered;
+    return offered;
+}
+} // namespace
+
+void PublishKernels(const void* owner, const QStringList& kernels)
+{
+    SOffered& o = Offered();
+    std::lock_guard<std::mutex> guard(o.lock);
+    o.owner = owner;
+    o.kernels = kernels;
+}
+
+void WithdrawKernels(const void* owner)
+{
+    SOffered& o = Offered();
+    std::lock_guard<std::mutex> guard(o.lock);
+    if (o.owner != owner)
+        return;
+    o.owner = nullptr;
+    o.kernels.clear();
+}
+
+bool IsOffered(const QString& kernel)
+{
+    SOffered& o = Offered();
+    std::lock_guard<std::mutex> guard(o.lock);
+    return !o.owner || o.kernels.contains(kernel, Qt::CaseInsensitive);
 }
 
 } // namespace OperatorCatalogue

@@ -109,4 +109,12 @@ struct Report {
 // The rich-text tool tip form of a text.
 QString ToolTip(const QString& text);
 
+// The kernels of the catalogues the program has read, which the preset reader
+// accepts: published by the reader of the catalogues (`owner`) once it has read
+// them all, and withdrawn by the same owner. Compared without regard to case;
+// while nothing is published every kernel counts as offered.
+void PublishKernels(const void* owner, const QStringList& kernels);
+void WithdrawKernels(const void* owner);
+bool IsOffered(const QString& kernel);
+
 } // namespace OperatorCatalogue

@@ -8,6 +8,7 @@
 #include "pipeline/postprocessing.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,12 +159,21 @@ void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, f
 
 void CPostProcessing::SetProcessData()
 {
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
-    if (!dock)
+    if (!m_RunContext.filmType)
         return;
-    SetFilmTyp(dock->CurrentFilmType());
-    m_fFilmTypeIntensity = dock->FilmTypeIntensity();
-    m_fFilmTypeGrain = dock->FilmTypeGrain();
+    SetFilmTyp(m_RunContext.filmType->type);
+    m_fFilmTypeIntensity = m_RunContext.filmType->intensity;
+    m_fFilmTypeGrain = m_RunContext.filmType->grain;
+}
+
+bool CPostProcessing::FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const
+{
+    const std::vector<float>& table = m_RunContext.filmTypeTable;
+    constexpr size_t n = Services::FILMTYPE_VALUES;
+    if (index < 0 || size_t(index) >= table.size() / n)
+        return false;
+    std::copy_n(table.begin() + std::ptrdiff_t(size_t(index) * n), n, record);
+    return true;
 }
 
 bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const

@@ -16,10 +16,14 @@
 #include <QSize>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "pipeline/operators.h"
+#include "pipeline/services.h"
 
 struct MP_Params;
 
@@ -67,19 +71,66 @@ public:
     void SetFilmTyp(int filmType) { m_iFilmType = filmType; }
     void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int i0, int i1,
                           int i2, int i3);
-    // What a run takes from the document whose image it processes; the caller
-    // fills it before the run, the preset never reads the document itself.
+    // What a run takes from the document whose image it processes and from the
+    // interface (the post-processing dock's areas, the options dialog's luminance
+    // weights, the master image): the processing controller fills it before the
+    // run; the preset reads no window and no document itself.
+    struct SFilmTypeChoice {
+        int type = 0;             // index in the film-type table; 0 = none
+        float intensity = 0.0f;
+        float grain = 0.0f;
+    };
+    // The optimizer area: the type (0 "natürlich" .. 7 "Low Key"), the opacity
+    // (0..1), and per optimization (EOptimize order) its button and user offset.
+    enum EOptimize { eOPTIMIZE_DENOISE, eOPTIMIZE_GAMMA, eOPTIMIZE_CONTRAST, eOPTIMIZE_COLOR, eOPTIMIZE_SHARPEN,
+                     eOPTIMIZE_COUNT };
+    struct SOptimizerSettings {
+        int type = 0;
+        float opacity = 1.0f;
+        bool on[eOPTIMIZE_COUNT] = {};
+        float offset[eOPTIMIZE_COUNT] = {};
+    };
     struct SRunContext {
         const unsigned short* depthMap = nullptr;  // three 16-bit samples per pixel, or null
         int depthMapWidth = 0;
         int depthMapHeight = 0;
+        // The film-type area's choice; absent, the preset keeps its own.
+        std::optional<SFilmTypeChoice> filmType;
+        // The film-type table: record i (FILMTYPE_VALUES values) is film type i.
+        std::vector<float> filmTypeTable;
+        // The options dialog's luminance weights, handed to the engine before the run.
+        std::optional<std::array<float, 3>> luminanceWeights;
+        bool luminanceFromImage = false;  // the denoise area's switch: weights from the image
+        // The denoise area's display: 0 RGB, 1 luminance, 2 colour map, 3 red, 4 green,
+        // 5 blue, 6 difference to the master image at strength `difference`.
+        int channelShowMode = 0;
+        float difference = 0.0f;
+        const unsigned short* master = nullptr;
+        int masterWidth = 0;
+        int masterHeight = 0;
+        std::optional<SOptimizerSettings> optimizer;
+        // The colour-tone area's colours A and B (r, g, b in 0..1); absent without the area.
+        std::optional<std::array<float, 6>> colorTones;
     };
     void SetRunContext(const SRunContext& context) { m_RunContext = context; }
     const SRunContext& RunContext() const { return m_RunContext; }
-    // Takes the film type, its intensity and grain from the post-processing dock.
+    // Takes the film type, its intensity and grain from the run context.
     void SetProcessData();
+    // Copies record `index` of the run context's film-type table; false when it has no such record.
+    bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const;
 
     // ---- The run ---------------------------------------------------------------------
+    // The automatic values the optimizer measured, for its sliders (shown[i] set
+    // for each value a pass published, in EOptimize order).
+    struct SOptimizerValues {
+        bool shown[eOPTIMIZE_COUNT] = {};
+        float value[eOPTIMIZE_COUNT] = {};
+        void Show(int which, float v)
+        {
+            shown[which] = true;
+            value[which] = v;
+        }
+    };
     // What a run did, for the caller to show: the run itself formats no text and
     // touches no window.
     struct SRunResult {
@@ -89,6 +140,7 @@ public:
         float resultNoise = 0.0f;    // ... as this estimate (0 = clean)
         double milliseconds = 0.0;   // duration of the run
         bool cancelled = false;      // a cancel request was pending at the end of a full run
+        SOptimizerValues optimizer;  // values for the optimizer's sliders
     };
     // Applies the preset to the working buffer (preview false) or the preview working
     // buffer; fullWidth x fullHeight is the document's full image size. A full run
@@ -96,15 +148,19 @@ public:
     SRunResult Process(unsigned fullWidth, unsigned fullHeight, bool preview);
     // The film-type pass over a buffer, in place.
     void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size);
-    // The optimizer: pass 1 denoises, pass 2 corrects tonal value, clarity, colour
-    // and sharpness, each by its estimate shifted by the dock's offset.
-    void ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
-                               QSize size);
-    void ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
-                               QSize size);
-    // Tones the buffer with the dock's colour-tone pair (patterns 1 to 8; others run nothing).
+    // The optimizer with the run context's settings: pass 1 denoises, pass 2
+    // corrects tonal value, clarity, colour and sharpness, each by its estimate
+    // shifted by the area's offset. Returns the estimates to show on the sliders.
+    SOptimizerValues ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHeight, bool preview,
+                                           unsigned short* buffer, QSize size);
+    SOptimizerValues ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHeight, bool preview,
+                                           unsigned short* buffer, QSize size);
+    // Tones the buffer with the run context's colour-tone pair (patterns 1 to 8; others run nothing).
     void ProcessColorTones(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
                            int pattern, float strength, float saturation);
+    // Raises each channel to the power saturation + 0.01 and scales the colour
+    // to length 1 (the length taken as at least 0.001).
+    static void SaturateColorTones(float& r, float& g, float& b, float saturation);
     // Straightens and cleans up a photographed document with ten controls (progress category 21).
     void ProcessDocuments(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
                           float d1, float d2, float d3, float d4, float d5, float d6, float d7, float d8, float d9,
@@ -154,7 +210,7 @@ public:
     float m_fStructure[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     int32_t m_iStructure[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     bool m_bStructure = false;
-    int32_t m_iFilmType = 0;         // index in the dock's film-type table; 0 = none
+    int32_t m_iFilmType = 0;         // index in the film-type table; 0 = none
     float m_fFilmTypeIntensity = 0.0f;
     float m_fFilmTypeGrain = 0.0f;
     SRunContext m_RunContext;

@@ -2,7 +2,7 @@
 // kernel runs over the working buffer, each scaled by the film-type intensity
 // and skipped when it would change nothing.
 //
-// The film-type table belongs to the post-processing dock; record i holds the 25
+// The film-type table arrives in the run context; record i holds the 25
 // values of film type i. An index the table does not hold means "no film type".
 // Every step clears the value rows, sets its own values and a plain layer
 // (normal blend, full opacity) after the operator's sets, and leaves the
@@ -180,9 +180,8 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
 {
     if (m_iFilmType < 1 || !buffer || size.width() <= 0 || size.height() <= 0)
         return;
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
     float r[Services::FILMTYPE_VALUES] = {};
-    if (!dock || !dock->FilmTypeRecord(m_iFilmType, r))
+    if (!FilmTypeRecord(m_iFilmType, r))
         return;
 
     auto params = std::make_unique<MP_Params>();

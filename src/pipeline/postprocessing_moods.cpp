@@ -55,17 +55,29 @@ bool Announce(bool preview, const char* line)
 
 } // namespace
 
+void CPostProcessing::SaturateColorTones(float& r, float& g, float& b, float saturation)
+{
+    const float e = saturation + 0.01f;
+    r = std::pow(r, e);
+    g = std::pow(g, e);
+    b = std::pow(b, e);
+    const float length = std::max(0.001f, std::sqrt(r * r + g * g + b * b));
+    r /= length;
+    g /= length;
+    b /= length;
+}
+
 void CPostProcessing::ProcessColorTones(unsigned fullWidth, unsigned fullHeight, bool, unsigned short* buffer,
                                         QSize size, int pattern, float strength, float saturation)
 {
     CStepPass pass(fullWidth, fullHeight, buffer, size);
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
-    float a[3] = {}, b[3] = {};
-    if (!pass.Valid() || pattern < 1 || pattern > 8 || !dock || !dock->GetColorTonesColors(a, b))
+    const std::optional<std::array<float, 6>>& colours = m_RunContext.colorTones;
+    if (!pass.Valid() || pattern < 1 || pattern > 8 || !colours)
         return;
+    float a[3] = {(*colours)[0], (*colours)[1], (*colours)[2]}, b[3] = {(*colours)[3], (*colours)[4], (*colours)[5]};
     pass.ClearValues();
-    dock->SaturateColorTones(a[0], a[1], a[2], saturation);
-    dock->SaturateColorTones(b[0], b[1], b[2], saturation);
+    SaturateColorTones(a[0], a[1], a[2], saturation);
+    SaturateColorTones(b[0], b[1], b[2], saturation);
     const STonePattern& t = kTonePatterns[pattern - 1];
     Tone(pass, t.first, strength, t.firstIsB ? b : a);
     if (t.twoRuns)

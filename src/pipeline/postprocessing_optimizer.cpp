@@ -1,6 +1,6 @@
 // The optimizer passes: the image's need for denoising, tonal correction,
-// clarity, colour and sharpening is estimated, each estimate is shown on its
-// dock slider, shifted by the user's offset, and applied through ordinary
+// clarity, colour and sharpening is estimated, each estimate is returned for
+// its slider, shifted by the user's offset, and applied through ordinary
 // kernels in place. Pass 1 denoises; pass 2 does the rest, its progress split
 // among the active optimizations by fixed weights.
 #include <algorithm>
@@ -14,7 +14,8 @@
 #include "pipeline/services.h"
 
 using namespace PassSteps;
-using Dock = Services::IPostProcessingDock;
+using Settings = CPostProcessing::SOptimizerSettings;
+using Values = CPostProcessing::SOptimizerValues;
 
 namespace {
 
@@ -45,7 +46,7 @@ struct SShare {
     float P = 0.0f;
 };
 
-void TonalValue(CStepPass& pass, Dock& dock, const SEstimates& est, float m, bool publish, bool preview,
+void TonalValue(CStepPass& pass, const Settings& area, Values* shown, const SEstimates& est, float m, bool preview,
                 const SShare& share)
 {
     if (Talk() && !preview)
@@ -55,12 +56,12 @@ void TonalValue(CStepPass& pass, Dock& dock, const SEstimates& est, float m, boo
     MP_UI_GetMinMaxLuminance(pass.Buffer(), float(est.w), float(est.h), &P.lummin, &P.lummax);
     pass.Step("MP_calcPixelautomaticbwpoint", {}, {}, o);
     const float t = Clamp01(1.0f - est.Gamma());
-    if (publish)
-        dock.SetOptimizeGammaSliderValueF(t);
-    const float u = Clamp01(t + dock.OptimizeOffset(Dock::eOPTIMIZE_GAMMA));
+    if (shown)
+        shown->Show(CPostProcessing::eOPTIMIZE_GAMMA, t);
+    const float u = Clamp01(t + area.offset[CPostProcessing::eOPTIMIZE_GAMMA]);
     float gamma = std::pow(0.4f * u + 0.3f, 1.07f);
     static constexpr float kTypeExponent[8] = {1.0f, 1.2f, 0.75f, 1.0f, 1.0f, 0.9f, 0.4f, 2.0f};
-    const int type = dock.OptimizerType();
+    const int type = area.type;
     if (type >= 0 && type < 8 && kTypeExponent[type] != 1.0f)
         gamma = std::pow(gamma, kTypeExponent[type]);
     const float delta = 0.1f / share.W;
@@ -79,18 +80,19 @@ void TonalValue(CStepPass& pass, Dock& dock, const SEstimates& est, float m, boo
     pass.Step("MP_calcPixelLightShadow", {1.0f, 0.0f, lights, shadows}, {}, o, 0.0f, 13, 0.0f, delta);
 }
 
-void Clarity(CStepPass& pass, Dock& dock, const SEstimates& est, bool publish, bool preview, const SShare& share)
+void Clarity(CStepPass& pass, const Settings& area, Values* shown, const SEstimates& est, bool preview,
+             const SShare& share)
 {
     if (Talk() && !preview)
         std::printf("Optimizer Contrast ------------------------------------------------\n");
     const float c = Clamp01(10.0f * est.Contrast());
     const float v = std::pow(1.0f - std::pow(c, 0.5f), 0.85f);
-    if (publish)
-        dock.SetOptimizeContrastSliderValueF(v);
-    const float k = Clamp01(v + dock.OptimizeOffset(Dock::eOPTIMIZE_CONTRAST));
+    if (shown)
+        shown->Show(CPostProcessing::eOPTIMIZE_CONTRAST, v);
+    const float k = Clamp01(v + area.offset[CPostProcessing::eOPTIMIZE_CONTRAST]);
     const float s = pass.Params().previewscalingfactor;
     const float mp = std::min(float(est.w) * float(est.h) / (s * s) / 1000000.0f / 18.0f, 1.0f);
-    const float m = dock.OptimizerOpacity();
+    const float m = area.opacity;
     const auto local = [&](float radius, float strength) {
         pass.Step("MP_calcPixelLocalContrast", {radius, strength}, {Sbell(m)}, 100.0f, 0.0f, 13, share.P,
                   0.2f / share.W);
@@ -98,7 +100,7 @@ void Clarity(CStepPass& pass, Dock& dock, const SEstimates& est, bool publish, b
     const auto detail = [&](float strength) {
         pass.Step("MP_calcPixelSoftDetail", {0.5f, strength}, {Sfall(m)}, 100.0f, 0.0f, 13, share.P, 0.2f / share.W);
     };
-    switch (dock.OptimizerType()) {
+    switch (area.type) {
     case 0: local(0.8f * mp + 0.2f, std::pow(k, 1.4f)); break;
     case 1: detail(std::pow(k, 0.333f)); break;
     case 2: local(0.6f * mp + 0.15f, k); detail(0.25f * std::pow(k, 0.333f) + 0.5f); break;
@@ -111,16 +113,17 @@ void Clarity(CStepPass& pass, Dock& dock, const SEstimates& est, bool publish, b
     }
 }
 
-void Colour(CStepPass& pass, Dock& dock, const SEstimates& est, bool publish, bool preview, const SShare& share)
+void Colour(CStepPass& pass, const Settings& area, Values* shown, const SEstimates& est, bool preview,
+            const SShare& share)
 {
     if (Talk() && !preview)
         std::printf("Optimizer Color ---------------------------------------------------\n");
     const float q = std::clamp(est.Colour(), 0.01f, 0.99f);
     const float o = 1.0f - std::pow(q, 0.55f);
-    if (publish)
-        dock.SetOptimizeColorSliderValueF(o);
-    float b = 0.2f + 0.6f * Clamp01(o + dock.OptimizeOffset(Dock::eOPTIMIZE_COLOR));
-    switch (dock.OptimizerType()) {
+    if (shown)
+        shown->Show(CPostProcessing::eOPTIMIZE_COLOR, o);
+    float b = 0.2f + 0.6f * Clamp01(o + area.offset[CPostProcessing::eOPTIMIZE_COLOR]);
+    switch (area.type) {
     case 1: b = std::pow(b, 0.9f); break;
     case 2: b = std::pow(b, 1.1f); break;
     case 3: b = std::pow(b, 1.2f); break;
@@ -130,23 +133,25 @@ void Colour(CStepPass& pass, Dock& dock, const SEstimates& est, bool publish, bo
     case 7: b = std::pow(b, 1.5f); break;
     default: break;
     }
-    pass.Step("MP_calcPixelColorVibrance", {b}, {Sm(dock.OptimizerOpacity())}, 100.0f, 0.0f, 13, share.P,
+    pass.Step("MP_calcPixelColorVibrance", {b}, {Sm(area.opacity)}, 100.0f, 0.0f, 13, share.P,
               0.1f / share.W);
 }
 
 } // namespace
 
-void CPostProcessing::ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHeight, bool preview,
-                                            unsigned short* buffer, QSize size)
+CPostProcessing::SOptimizerValues CPostProcessing::ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHeight,
+                                                                         bool preview, unsigned short* buffer,
+                                                                         QSize size)
 {
-    Dock* dock = Services::PostProcessingDock();
-    if (preview || MP_UI_GetAnimMode() == 1 || MP_UI_GetShowPreviewGenerationMode() || !dock ||
-        !dock->IsOptimizeButtonOn(Dock::eOPTIMIZE_DENOISE))
-        return;
+    Values shown;
+    const std::optional<Settings>& area = m_RunContext.optimizer;
+    if (preview || MP_UI_GetAnimMode() == 1 || MP_UI_GetShowPreviewGenerationMode() || !area ||
+        !area->on[eOPTIMIZE_DENOISE])
+        return shown;
     CStepPass pass(fullWidth, fullHeight, buffer, size);
     if (!pass.Valid())
-        return;
-    const float m = dock->OptimizerOpacity();
+        return shown;
+    const float m = area->opacity;
     if (Talk())
         std::printf("Optimizer DeNoise -------------------------------------------------\n");
     const SEstimates est{Services::ImageAnalysis(), size.width(), size.height(), buffer};
@@ -155,48 +160,49 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned fullWidth, unsigned fullHei
     const float b = Clamp01(std::pow(g, 0.25f) * a);
     const float v = std::pow(std::pow(b, 2.1f), 0.5f);
     if (!MP_UI_GetIsBatchMode())
-        dock->SetOptimizeDenoiseSliderValueF(v);
-    const float d = Clamp01(v + dock->OptimizeOffset(Dock::eOPTIMIZE_DENOISE));
+        shown.Show(eOPTIMIZE_DENOISE, v);
+    const float d = Clamp01(v + area->offset[eOPTIMIZE_DENOISE]);
     pass.Step("MP_calcPixelDeNoiseLumHD", {d * d, 0.112f}, {Sm(m)}, 100.0f, 0.0f, 12, 0.0f, 1.0f);
     pass.Step("MP_calcPixelColorClouds", {0.05f, std::pow(d * d, 0.25f)}, {Sm(m)}, 100.0f, 0.0f, 12, 0.0f, 1.0f);
+    return shown;
 }
 
-void CPostProcessing::ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHeight, bool preview,
-                                            unsigned short* buffer, QSize size)
+CPostProcessing::SOptimizerValues CPostProcessing::ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHeight,
+                                                                         bool preview, unsigned short* buffer,
+                                                                         QSize size)
 {
-    Dock* dock = Services::PostProcessingDock();
+    Values shown;
+    const std::optional<Settings>& area = m_RunContext.optimizer;
     CStepPass pass(fullWidth, fullHeight, buffer, size);
-    if (!dock || !pass.Valid())
-        return;
-    const float m = dock->OptimizerOpacity();
-    const bool on[5] = {false, dock->IsOptimizeButtonOn(Dock::eOPTIMIZE_GAMMA),
-                        dock->IsOptimizeButtonOn(Dock::eOPTIMIZE_CONTRAST),
-                        dock->IsOptimizeButtonOn(Dock::eOPTIMIZE_COLOR),
-                        dock->IsOptimizeButtonOn(Dock::eOPTIMIZE_SHARPEN)};
+    if (!area || !pass.Valid())
+        return shown;
+    const float m = area->opacity;
+    const bool* on = area->on;
     SShare share;
     share.W = (on[1] ? 0.1f : 0.0f) + (on[2] ? 0.2f : 0.0f) + (on[3] ? 0.1f : 0.0f) + (on[4] ? 0.6f : 0.0f);
     const SEstimates est{Services::ImageAnalysis(), size.width(), size.height(), buffer};
-    const bool publish = !preview && !MP_UI_GetIsBatchMode();
-    if (on[1]) {
-        TonalValue(pass, *dock, est, m, publish, preview, share);
+    Values* publish = !preview && !MP_UI_GetIsBatchMode() ? &shown : nullptr;
+    if (on[eOPTIMIZE_GAMMA]) {
+        TonalValue(pass, *area, publish, est, m, preview, share);
         share.P = 0.1f / share.W;
     }
-    if (on[2]) {
-        Clarity(pass, *dock, est, publish, preview, share);
+    if (on[eOPTIMIZE_CONTRAST]) {
+        Clarity(pass, *area, publish, est, preview, share);
         share.P += 0.2f / share.W;
     }
-    if (on[3]) {
-        Colour(pass, *dock, est, publish, preview, share);
+    if (on[eOPTIMIZE_COLOR]) {
+        Colour(pass, *area, publish, est, preview, share);
         share.P += 0.1f / share.W;
     }
-    if (preview || MP_UI_GetAnimMode() == 1 || !on[4])
-        return;
+    if (preview || MP_UI_GetAnimMode() == 1 || !on[eOPTIMIZE_SHARPEN])
+        return shown;
     if (Talk())
         std::printf("Optimizer Sharpen -------------------------------------------------\n");
     const float s = std::pow(Clamp01(est.Sharpen() / -0.04f + 1.0f), 0.65f);
     if (!MP_UI_GetIsBatchMode())
-        dock->SetOptimizeSharpenSliderValueF(s);
+        shown.Show(eOPTIMIZE_SHARPEN, s);
     pass.Step("MP_calcPixelMaskHDLumSharpen",
-              {Clamp01(s + dock->OptimizeOffset(Dock::eOPTIMIZE_SHARPEN)), 0.112f, 0.75f, 0.1f, 0.5f, 0.0f, 0.0f},
-              {Sm(m)}, 100.0f, 0.0f, 13, share.P, 0.6f / share.W);
+              {Clamp01(s + area->offset[eOPTIMIZE_SHARPEN]), 0.112f, 0.75f, 0.1f, 0.5f, 0.0f, 0.0f}, {Sm(m)}, 100.0f,
+              0.0f, 13, share.P, 0.6f / share.W);
+    return shown;
 }

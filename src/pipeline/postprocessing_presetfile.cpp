@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "pipeline/operatorcatalogue.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
 #include "pipeline/userfile.h"
@@ -154,7 +155,6 @@ bool CPostProcessing::FromSettings()
     QStringList groups = settings.childGroups();
     groups.sort();
     bool result = true;
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
 
     for (int i = 0; i < groups.size(); ++i) {
         if (groups[i] != QString::asprintf("Operator_%06i", i))
@@ -162,7 +162,7 @@ bool CPostProcessing::FromSettings()
         settings.beginGroup(groups[i]);
         SOperator op;
         op.sKernel = settings.value("Kernel").toString();
-        if (dock && !dock->IsKernelInWidgetList(op.sKernel)) {
+        if (!OperatorCatalogue::IsOffered(op.sKernel)) {
             std::printf("%s - Missing Effect: %s\n", m_sSettingsPath.toUtf8().constData(),
                         op.sKernel.toUtf8().constData());
             result = false;

@@ -6,9 +6,10 @@
 // the remaining noise for the denoise area and converts the result for the
 // denoise display modes; a preview run (a preset tile's thumbnail) does none of
 // that. Kernel failures are not fatal: the run goes on with the next pass.
-// The run keeps the engine's run state and the buffers; what the user sees of
-// it (noise label and icon, save action, title, refresh button, statistics) the
-// caller applies from the result record the run returns.
+// The run keeps the engine's run state and the buffers; what it needs of the
+// interface arrives in the run context, and what the user sees of it (noise
+// label and icon, save action, title, refresh button, statistics) the caller
+// applies from the result record the run returns.
 // Every kernel run gets a freshly filled parameter record: the rows are cleared
 // and refilled for each pass, and the dispatcher restores the geometry row that
 // an engine host rewrites in place.
@@ -215,11 +216,11 @@ void CPostProcessing::CopyUnprocessed(PassContext& ctx)
 
 void CPostProcessing::SetLuminanceWeights(PassContext& ctx)
 {
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    const SRunContext& c = m_RunContext;
+    if (c.luminanceWeights)
+        MP_UI_SetLuminanzConvRGB((*c.luminanceWeights)[0], (*c.luminanceWeights)[1], (*c.luminanceWeights)[2]);
     Services::IImageAnalysis* analysis = Services::ImageAnalysis();
-    if (dock && dock->IsDenoiseRGBBFromImage() && analysis)
+    if (c.luminanceFromImage && analysis)
         analysis->SetLuminanceRGBFromBuffer(ctx.buffer, int(ctx.w), int(ctx.h));
 }
 
@@ -269,26 +270,23 @@ void CPostProcessing::MeasureResultNoise(PassContext& ctx, SRunResult& result)
 
 void CPostProcessing::ConvertForDisplay(PassContext& ctx)
 {
+    const SRunContext& c = m_RunContext;
     Services::IImageAnalysis* analysis = Services::ImageAnalysis();
-    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
     if (MP_UI_GetShowNoiseAreaMode() != 0 && analysis)
         analysis->ShowDeNoiseRectangles(int(ctx.w), int(ctx.h), ctx.buffer);
     const double tc = MP_UI_GetActualTime();
-    const int mode = dock ? dock->GetDeNoiseChannelShowMode() : 0;
+    const int mode = c.channelShowMode;
     if (analysis && mode >= 1 && mode <= 5) {
         analysis->ChannelConvert(mode, ctx.buffer, int(ctx.w), int(ctx.h));
     } else if (analysis && mode == 6) {
-        int mw = 0, mh = 0;
-        Services::IMainWindow* main = Services::MainWindow();
-        const unsigned short* master = main ? main->GetActualMasterBuffer(&mw, &mh) : nullptr;
+        const int mw = c.masterWidth, mh = c.masterHeight;
         auto* temporary = static_cast<unsigned short*>(std::malloc(ctx.Bytes()));
-        if (master && mw > 0 && mh > 0 && temporary) {
+        if (c.master && mw > 0 && mh > 0 && temporary) {
             // Bands are dropped while a cancel request is pending: then scale on this thread.
-            PreviewRender::ZoomPreviewPicture(master, temporary, float(ctx.w), float(ctx.h), float(ctx.w),
+            PreviewRender::ZoomPreviewPicture(c.master, temporary, float(ctx.w), float(ctx.h), float(ctx.w),
                                               float(mw), float(mh), 0.0f, 0.0f, float(mw), float(mh),
                                               MP_UI_GetIsCalculatingCancelRequest() == 0);
-            analysis->ChannelConvertDifference(ctx.buffer, temporary, int(ctx.w), int(ctx.h),
-                                               dock->DifferenceSliderValue());
+            analysis->ChannelConvertDifference(ctx.buffer, temporary, int(ctx.w), int(ctx.h), c.difference);
         }
         std::free(temporary);
     }

@@ -164,12 +164,6 @@ void ConvertRGBFGamma(FIBITMAP* bitmap, unsigned short* destination, unsigned wi
     }
 }
 
-void ResetLuminanceWeights()
-{
-    if (Services::IOptionsWindow* options = Services::OptionsWindow())
-        options->SetLuminanceRGBBySliderValues();
-}
-
 } // namespace
 
 namespace ImageLoading {
@@ -283,7 +277,7 @@ bool ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool multithr
     }
     if (owned)
         FreeImage_Unload(owned);
-    ResetLuminanceWeights();
+    Services::ApplyLuminanceWeights();
     return done;
 }
 

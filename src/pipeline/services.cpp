@@ -1,6 +1,7 @@
 // Registration of the application services the core reaches (see services.h).
 #include "pipeline/services.h"
 
+#include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
 
 #include <QCoreApplication>
@@ -44,16 +45,11 @@ std::atomic<PixmapMaker> g_pixmapMaker{nullptr};
 
 } // namespace
 
-void IPostProcessingDock::SaturateColorTones(float& r, float& g, float& b, float saturation) const
+void ApplyLuminanceWeights()
 {
-    const float e = saturation + 0.01f;
-    r = std::pow(r, e);
-    g = std::pow(g, e);
-    b = std::pow(b, e);
-    const float length = std::max(0.001f, std::sqrt(r * r + g * g + b * b));
-    r /= length;
-    g /= length;
-    b /= length;
+    float w[3] = {};
+    if (Options()->LuminanceWeights(w))
+        MP_UI_SetLuminanzConvRGB(w[0], w[1], w[2]);
 }
 
 int IsoLevelOfNoise(float value)

@@ -1,7 +1,14 @@
-// Narrow interfaces through which the processing pipeline and the document model
-// reach the parts of the application that live above them: the main window, the
-// image preview, the post-processing dock, the undo timeline, the options dialog,
-// the progress window, the application options and the GUI-thread pixmap maker.
+// The services through which the processing pipeline and the document model
+// reach the parts of the application that live above them for work that is not
+// the interface's: progress and messages, the application's settings values,
+// image analysis and the GUI-thread pixmap maker.
+//
+// The same locator also holds the interface objects (main window, image
+// preview, post-processing dock, undo timeline, options dialog) through which
+// the windows reach each other. Those are declared here for the upper floors
+// only: no file of the pipeline or the model names them (a CTest check keeps it
+// so); what a run needs of them arrives in its run context, and what it produces
+// goes back in its result record.
 //
 // The core library must build and run without any widget. Each service is an
 // abstract class that its subsystem implements and registers at start-up; until
@@ -37,7 +44,20 @@ public:
     virtual QString LocaleName() const = 0;
     // true: recompute the result after every change (the real-time option).
     virtual bool IsRealTime() const { return true; }
+    // The options dialog's luminance weights (calculation tab); false while no
+    // dialog has published them, and the engine keeps its own.
+    virtual bool LuminanceWeights(float rgb[3]) const
+    {
+        (void)rgb;
+        return false;
+    }
+    // The check box "HDR-Gamma in der Bildanzeige" (gamma/view).
+    virtual bool IsHDRGammaInView() const { return false; }
 };
+
+// Hands the published luminance weights (IOptions::LuminanceWeights) to the engine;
+// without them the engine's weights stay.
+void ApplyLuminanceWeights();
 
 // The main window.
 class IMainWindow {
@@ -94,8 +114,6 @@ public:
     virtual void ClearDeNoiseIcon(bool source) = 0;
     // Stores the ISO level of the noise value and shows its icon (see IsoLevelOfNoise).
     virtual void SetDeNoiseIconByValue(bool source, float value) = 0;
-    // Whether the kernel name is one of the catalogue's operators (case-sensitive).
-    virtual bool IsKernelInWidgetList(const QString& kernel) const = 0;
     // Optimizer area: the five optimizations, the type (0 "natürlich" .. 7 "Low Key"),
     // the opacity slider (0..1), each optimization's button and user offset, and the
     // setters that show a newly measured automatic value on its slider.
@@ -125,9 +143,6 @@ public:
         (void)b;
         return false;
     }
-    // Raises each channel to the power saturation + 0.01 and scales the colour
-    // to length 1 (the length taken as at least 0.001).
-    virtual void SaturateColorTones(float& r, float& g, float& b, float saturation) const;
 };
 
 // The ISO level a noise value stands for: the ISO of its step on the ladder of
@@ -145,12 +160,8 @@ public:
 class IOptionsWindow {
 public:
     virtual ~IOptionsWindow() = default;
-    // Hands the calculation tab's luminance weights to the engine.
-    virtual void SetLuminanceRGBBySliderValues() = 0;
     // Sets the calculation tab's three luminance weights (the denoise colour space).
     virtual void SetLuminanceRGBSliderValues(float r, float g, float b) = 0;
-    // The check box "HDR-Gamma in der Bildanzeige" (gamma/view).
-    virtual bool IsHDRGammaInView() const = 0;
 };
 
 // Critical user messages (a modal message box in the GUI).

@@ -97,6 +97,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);
     Model::SetNoiseDisplay(this);
+    OperatorCatalogue::PublishKernels(this, m_lstKernels);
 }
 
 // Members, then the project registration, then the dock base go; the pages die
@@ -110,6 +111,7 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         Services::SetPostProcessingDock(nullptr);
     if (Model::NoiseDisplay() == this)
         Model::SetNoiseDisplay(nullptr);
+    OperatorCatalogue::WithdrawKernels(this);
 }
 
 void HDRPostProcessingDockWidget::StepDone(const char* name)

@@ -135,7 +135,7 @@ public:
     const OperatorCatalogue::Report& LastReport() const { return m_lastReport; }
 
     // Whether a kernel is in the catalogue (case-insensitive).
-    bool IsKernelInWidgetList(const QString& kernel) const override;
+    bool IsKernelInWidgetList(const QString& kernel) const;
     // The catalogue's own spelling of a kernel name matched case-insensitively; empty when absent.
     QString CatalogueKernelName(const QString& kernel) const;
     // The catalogue index of an operator id, -1 when no item carries it.

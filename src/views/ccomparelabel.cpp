@@ -42,8 +42,7 @@ unsigned short* CCompareLabel::GetRightBuffer(int& width, int& height) const
 
 bool CCompareLabel::GetLeftShowGamma() const
 {
-    const Services::IOptionsWindow* options = Services::OptionsWindow();
-    return options && options->IsHDRGammaInView();
+    return Services::Options()->IsHDRGammaInView();
 }
 
 bool CCompareLabel::GetRightShowGamma() const { return !PostProcessingView() && GetLeftShowGamma(); }

@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         testsupport::StartEngineOnce();
-        services.dock.catalogue = OfferedKernels(ShippedCatalogue());
+        services.dock.Offer(OfferedKernels(ShippedCatalogue()));
     }
     pipelinetest::ServiceScope services;
 };

@@ -5,6 +5,7 @@
 // are the fakes of the run's tests; the run itself goes through the kernel-call
 // recorder. Also the run context a preset takes from the document.
 #include "mainwindow/shell/processingcontroller.h"
+#include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/process_fixture.h"
 
@@ -17,9 +18,11 @@ namespace {
 
 class ProcessResult : public ProcessFixture {
 protected:
-    // A run as the controller makes it: the record applied right after the run.
+    // A run as the controller makes it: the context filled from the registered
+    // windows before the run, the record applied right after it.
     CPostProcessing::SRunResult Run(unsigned fullWidth, unsigned fullHeight, bool preview)
     {
+        pp.SetRunContext(CProcessingController::RunContextOf(nullptr));
         const CPostProcessing::SRunResult result = pp.Process(fullWidth, fullHeight, preview);
         CProcessingController::ApplyRunResult(result);
         return result;
@@ -160,4 +163,134 @@ TEST_F(ProcessResult, RunContextCarriesTheDocumentsDepthMap)
     ASSERT_EQ(rec.runs.size(), 1u);
     EXPECT_EQ(rec.runs[0].params->depthmap, reinterpret_cast<const uint8_t*>(series.m_pusDepthMap));
     EXPECT_EQ(rec.runs[0].params->depthmapwidth, 4);
+}
+
+namespace {
+
+// A dock whose optimizer and colour-tone areas answer and whose sliders record.
+class AreaDock : public FakeDock {
+public:
+    float sliders[CPostProcessing::eOPTIMIZE_COUNT] = {-1, -1, -1, -1, -1};
+    int OptimizerType() const override { return 5; }
+    float OptimizerOpacity() const override { return 0.4f; }
+    bool IsOptimizeButtonOn(int which) const override { return which == CPostProcessing::eOPTIMIZE_COLOR; }
+    float OptimizeOffset(int which) const override { return 0.1f * float(which); }
+    void SetOptimizeDenoiseSliderValueF(float v) override { sliders[0] = v; }
+    void SetOptimizeGammaSliderValueF(float v) override { sliders[1] = v; }
+    void SetOptimizeContrastSliderValueF(float v) override { sliders[2] = v; }
+    void SetOptimizeColorSliderValueF(float v) override { sliders[3] = v; }
+    void SetOptimizeSharpenSliderValueF(float v) override { sliders[4] = v; }
+    bool GetColorTonesColors(float a[3], float b[3]) const override
+    {
+        for (int i = 0; i < 3; ++i) {
+            a[i] = 0.1f * float(i + 1);
+            b[i] = 0.2f * float(i + 1);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ProcessResult, RunContextTakesTheDockTheSettingsAndTheMaster)
+{
+    AreaDock dock;
+    dock.filmType = 2;
+    dock.intensity = 0.7f;
+    dock.grain = 0.3f;
+    dock.filmTable = {FakeDock::NeutralRecord(), FakeDock::NeutralRecord(), FakeDock::NeutralRecord()};
+    dock.filmTable[2][0] = 0.9f;
+    dock.rgbFromImage = true;
+    dock.showMode = 6;
+    dock.difference = 0.25f;
+    Services::SetPostProcessingDock(&dock);
+    services.options.weights = {0.2f, 0.7f, 0.1f};
+    CExposureSeries series;
+    auto* master = new CExposure();
+    master->m_uiWidth = master->m_uiPreviewWidth = 8;
+    master->m_uiHeight = master->m_uiPreviewHeight = 4;
+    ASSERT_TRUE(master->CreateBuffer());
+    series.m_vecExposures.append(master);
+    series.m_pMaster = master;
+
+    const CPostProcessing::SRunContext c = CProcessingController::RunContextOf(&series);
+    ASSERT_TRUE(c.filmType.has_value());
+    EXPECT_EQ(c.filmType->type, 2);
+    EXPECT_FLOAT_EQ(c.filmType->intensity, 0.7f);
+    EXPECT_FLOAT_EQ(c.filmType->grain, 0.3f);
+    ASSERT_EQ(c.filmTypeTable.size(), size_t(3 * Services::FILMTYPE_VALUES));
+    EXPECT_FLOAT_EQ(c.filmTypeTable[2 * Services::FILMTYPE_VALUES], 0.9f);
+    EXPECT_TRUE(c.luminanceFromImage);
+    EXPECT_EQ(c.channelShowMode, 6);
+    EXPECT_FLOAT_EQ(c.difference, 0.25f);
+    ASSERT_TRUE(c.luminanceWeights.has_value());
+    EXPECT_EQ(*c.luminanceWeights, (std::array<float, 3>{0.2f, 0.7f, 0.1f}));
+    int w = 0, h = 0;
+    EXPECT_EQ(c.master, CProcessingController::MasterBufferOf(&series, &w, &h));
+    EXPECT_NE(c.master, nullptr);
+    EXPECT_EQ(c.masterWidth, 8);
+    EXPECT_EQ(c.masterHeight, 4);
+    ASSERT_TRUE(c.optimizer.has_value());
+    EXPECT_EQ(c.optimizer->type, 5);
+    EXPECT_FLOAT_EQ(c.optimizer->opacity, 0.4f);
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i) {
+        EXPECT_EQ(c.optimizer->on[i], i == CPostProcessing::eOPTIMIZE_COLOR) << i;
+        EXPECT_FLOAT_EQ(c.optimizer->offset[i], 0.1f * float(i)) << i;
+    }
+    ASSERT_TRUE(c.colorTones.has_value());
+    EXPECT_EQ(*c.colorTones, (std::array<float, 6>{0.1f, 0.2f, 0.3f, 0.2f, 0.4f, 0.6f}));
+
+    // Without a dock and without published weights the run keeps its own.
+    Services::SetPostProcessingDock(nullptr);
+    services.options.weights.clear();
+    const CPostProcessing::SRunContext bare = CProcessingController::RunContextOf(nullptr);
+    EXPECT_FALSE(bare.filmType.has_value());
+    EXPECT_TRUE(bare.filmTypeTable.empty());
+    EXPECT_FALSE(bare.luminanceWeights.has_value());
+    EXPECT_FALSE(bare.optimizer.has_value());
+    EXPECT_FALSE(bare.colorTones.has_value());
+    EXPECT_EQ(bare.master, nullptr);
+}
+
+TEST_F(ProcessResult, OptimizerValuesOfARunReachOnlyTheirSliders)
+{
+    AreaDock dock;
+    Services::SetPostProcessingDock(&dock);
+    CPostProcessing::SRunResult result;
+    result.ran = true;
+    result.optimizer.Show(CPostProcessing::eOPTIMIZE_GAMMA, 0.3f);
+    result.optimizer.Show(CPostProcessing::eOPTIMIZE_SHARPEN, 0.8f);
+    CProcessingController::ApplyRunResult(result);
+    EXPECT_FLOAT_EQ(dock.sliders[CPostProcessing::eOPTIMIZE_GAMMA], 0.3f);
+    EXPECT_FLOAT_EQ(dock.sliders[CPostProcessing::eOPTIMIZE_SHARPEN], 0.8f);
+    for (int i : {CPostProcessing::eOPTIMIZE_DENOISE, CPostProcessing::eOPTIMIZE_CONTRAST,
+                  CPostProcessing::eOPTIMIZE_COLOR})
+        EXPECT_EQ(dock.sliders[i], -1.0f) << i;
+    Services::SetPostProcessingDock(nullptr);
+}
+
+TEST_F(ProcessResult, SeriesEventsTellTheMainWindowAndTheTimeline)
+{
+    FakeMainWindow mw;
+    FakeTimeline timeline;
+    Services::SetMainWindow(&mw);
+    Services::SetTimeline(&timeline);
+    const CExposureSeries::SEvents events = CProcessingController::SeriesEvents();
+    for (int i = 0; i < 3; ++i)
+        events.edited();
+    events.computing();
+    events.imagesLoaded(1234);
+    EXPECT_EQ(mw.saveEnabled, 3);
+    EXPECT_EQ(mw.counter, 3);
+    EXPECT_EQ(mw.titles, 3);
+    EXPECT_EQ(timeline.unselected, 1); // only once the counter is above 2
+    EXPECT_EQ(mw.fits, 1);
+    ASSERT_EQ(mw.statistics.size(), 1u);
+    EXPECT_EQ(mw.statistics[0], (std::pair<QString, int>{QStringLiteral("m_iLargestImageLoaded"), 1234}));
+    // Without a main window the hooks do nothing.
+    Services::SetMainWindow(nullptr);
+    events.edited();
+    events.computing();
+    events.imagesLoaded(1);
+    EXPECT_EQ(mw.counter, 3);
 }

@@ -57,12 +57,14 @@ protected:
     std::vector<uint16_t> Run(int mode)
     {
         services.dock.showMode = mode;
+        SetContext(window_);
         last = pp.Process(kW, kH, false);
         EXPECT_TRUE(last.ran);
         const uint16_t* b = CPostProcessing::GetBuffer();
         return std::vector<uint16_t>(b, b + size_t(kW) * kH * 3);
     }
     CPostProcessing::SRunResult last;
+    FakeMainWindow* window_ = nullptr; // the master image of the difference view
     float r_ = 0, g_ = 0, b_ = 0;
 };
 
@@ -73,7 +75,7 @@ TEST_F(RealAnalysis, ChannelViewsOneToSixShowTheEngineConversionOfTheResult)
     mw.masterW = kW;
     mw.masterH = kH;
     mw.master = Photo(9u, 8000.f);
-    Services::SetMainWindow(&mw);
+    window_ = &mw;
     services.dock.difference = 0.6f;
     MP_UI_SetLuminanzConvRGB(0.3f, 0.5f, 0.2f);
 

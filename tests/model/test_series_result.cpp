@@ -237,3 +237,21 @@ TEST_F(SeriesResult, DepthMapIsStretchedToRgb)
 }
 
 } // namespace
+
+// A computation tells the series' listener that the document was edited and
+// then that it computes; an unchanged series tells nobody.
+TEST_F(SeriesResult, ComputationTellsTheHooksInOrder)
+{
+    CExposureSeries s;
+    Fill(s, 64, 48, {0.4f});
+    s.SetMaster(s.m_vecExposures[0]);
+    std::vector<std::string> told;
+    s.m_Events.edited = [&told] { told.push_back("edited"); };
+    s.m_Events.computing = [&told] { told.push_back("computing"); };
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    EXPECT_EQ(told, (std::vector<std::string>{"edited", "computing"}));
+    s.RememberState();
+    told.clear();
+    EXPECT_FALSE(SeriesOps::HDR(s, false));
+    EXPECT_TRUE(told.empty());
+}

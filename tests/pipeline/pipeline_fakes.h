@@ -16,7 +16,9 @@
 
 #include "engine/MP_calc.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/operatorcatalogue.h"
 #include "pipeline/operators.h"
+#include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
 #include "support/engine_start.h"
 
@@ -108,7 +110,6 @@ public:
     QString resultLabel;
     int iconCleared = 0;
     float iconValue = -1.0f;
-    QStringList catalogue; // empty: every kernel is known
 
     int CurrentFilmType() const override { return filmType; }
     float FilmTypeIntensity() const override { return intensity; }
@@ -129,7 +130,23 @@ public:
     void SetResultNoiseLabel(const QString& t) override { resultLabel = t; }
     void ClearDeNoiseIcon(bool) override { ++iconCleared; }
     void SetDeNoiseIconByValue(bool, float v) override { iconValue = v; }
-    bool IsKernelInWidgetList(const QString& k) const override { return catalogue.isEmpty() || catalogue.contains(k); }
+    ~FakeDock() override { OperatorCatalogue::WithdrawKernels(this); }
+
+    // Offers only these kernels to the preset reader, as the dock's catalogue does.
+    void Offer(const QStringList& kernels) { OperatorCatalogue::PublishKernels(this, kernels); }
+
+    // The run context the processing controller fills from this dock.
+    CPostProcessing::SRunContext Context() const
+    {
+        CPostProcessing::SRunContext c;
+        c.filmType = CPostProcessing::SFilmTypeChoice{filmType, intensity, grain};
+        for (const std::vector<float>& record : filmTable)
+            c.filmTypeTable.insert(c.filmTypeTable.end(), record.begin(), record.end());
+        c.luminanceFromImage = rgbFromImage;
+        c.channelShowMode = showMode;
+        c.difference = difference;
+        return c;
+    }
 
     // A neutral film-type record: every step would change nothing.
     static std::vector<float> NeutralRecord()
@@ -161,8 +178,15 @@ class FakeOptions : public Services::IOptions {
 public:
     bool preview = true;
     QString locale = QStringLiteral("de_DE");
+    std::vector<float> weights; // the options dialog's luminance weights; empty: none published
     bool IsPreviewBuffer() const override { return preview; }
     QString LocaleName() const override { return locale; }
+    bool LuminanceWeights(float rgb[3]) const override
+    {
+        for (size_t i = 0; i < weights.size() && i < 3; ++i)
+            rgb[i] = weights[i];
+        return weights.size() == 3;
+    }
 };
 
 // Installs fakes for the duration of a test and removes them afterwards.

@@ -138,6 +138,15 @@ protected:
         ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), false));
         ASSERT_TRUE(CPostProcessing::InitBuffer(src.data(), QSize(w, h), QSize(-1, -1), true));
     }
+    // The run context the processing controller fills: the fake dock's areas
+    // and, with a window, its master image.
+    void SetContext(FakeMainWindow* window = nullptr)
+    {
+        CPostProcessing::SRunContext c = services.dock.Context();
+        if (window)
+            c.master = window->GetActualMasterBuffer(&c.masterWidth, &c.masterHeight);
+        pp.SetRunContext(c);
+    }
     ServiceScope services;
     FakeAnalysis analysis;
     CPostProcessing pp;

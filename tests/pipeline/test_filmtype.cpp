@@ -22,6 +22,7 @@ protected:
     void RunPass(const std::vector<float>& record, float intensity, float grain, int filmType = 1)
     {
         services.dock.filmTable = {FakeDock::NeutralRecord(), record};
+        pp.SetRunContext(services.dock.Context());
         pp.SetFilmTyp(filmType);
         pp.m_fFilmTypeIntensity = intensity;
         pp.m_fFilmTypeGrain = grain;

@@ -27,6 +27,14 @@ public:
     }
     float colourA[3] = {1.0f, 0.5f, 0.0f};
     float colourB[3] = {0.0f, 0.5f, 1.0f};
+    CPostProcessing::SRunContext Context() const
+    {
+        CPostProcessing::SRunContext c = FakeDock::Context();
+        float a[3], b[3];
+        GetColorTonesColors(a, b);
+        c.colorTones = std::array<float, 6>{a[0], a[1], a[2], b[0], b[1], b[2]};
+        return c;
+    }
 };
 
 class MoodPasses : public ::testing::Test {
@@ -34,10 +42,9 @@ protected:
     void SetUp() override
     {
         testsupport::StartEngineOnce();
-        Services::SetPostProcessingDock(&dock);
+        pp.SetRunContext(dock.Context());
         image.assign(size_t(32) * 16 * 3, 30000);
     }
-    void TearDown() override { Services::SetPostProcessingDock(nullptr); }
     void Emotion(float e1, float e2, float e3, float e4, float e5, float e6, float e7)
     {
         pp.ProcessEmotion(64, 32, true, image.data(), QSize(32, 16), e1, e2, e3, e4, e5, e6, e7);
@@ -77,8 +84,8 @@ TEST_F(MoodPasses, ColourTonePatterns)
     const float s = 0.6f, saturation = 1.0f;
     // Saturated colours: channels to the power 1.01, then length 1.
     float a[3] = {1.0f, 0.5f, 0.0f}, b[3] = {0.0f, 0.5f, 1.0f};
-    dock.SaturateColorTones(a[0], a[1], a[2], saturation);
-    dock.SaturateColorTones(b[0], b[1], b[2], saturation);
+    CPostProcessing::SaturateColorTones(a[0], a[1], a[2], saturation);
+    CPostProcessing::SaturateColorTones(b[0], b[1], b[2], saturation);
     EXPECT_NEAR(std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), 1.0f, 1e-6f);
     EXPECT_NEAR(a[1] / a[0], std::pow(0.5f, 1.01f), 1e-6f);
     for (const auto& c : cases) {
@@ -105,7 +112,7 @@ TEST_F(MoodPasses, ColourTonePatterns)
 
 TEST_F(MoodPasses, ColourTonesWithoutDockRunNothing)
 {
-    Services::SetPostProcessingDock(nullptr);
+    pp.SetRunContext(CPostProcessing::SRunContext());
     pp.ProcessColorTones(64, 32, false, image.data(), QSize(32, 16), 1, 0.5f, 1.0f);
     EXPECT_TRUE(rec.runs.empty());
 }

@@ -1,4 +1,4 @@
-// The optimizer passes through the kernel-call recorder, a recording dock and
+// The optimizer passes through the kernel-call recorder, the run context of a dock and
 // injected estimates: buttons, the progress weights, publishing of the
 // automatic values (never in preview runs or batch mode), the types.
 #include <gtest/gtest.h>
@@ -23,15 +23,27 @@ public:
     bool buttons[5] = {};
     float offsets[5] = {};
     std::vector<std::pair<int, float>> published; // (which, value)
-    int OptimizerType() const override { return type; }
-    float OptimizerOpacity() const override { return opacity; }
-    bool IsOptimizeButtonOn(int which) const override { return buttons[which]; }
-    float OptimizeOffset(int which) const override { return offsets[which]; }
-    void SetOptimizeDenoiseSliderValueF(float v) override { published.push_back({Dock::eOPTIMIZE_DENOISE, v}); }
-    void SetOptimizeGammaSliderValueF(float v) override { published.push_back({Dock::eOPTIMIZE_GAMMA, v}); }
-    void SetOptimizeContrastSliderValueF(float v) override { published.push_back({Dock::eOPTIMIZE_CONTRAST, v}); }
-    void SetOptimizeColorSliderValueF(float v) override { published.push_back({Dock::eOPTIMIZE_COLOR, v}); }
-    void SetOptimizeSharpenSliderValueF(float v) override { published.push_back({Dock::eOPTIMIZE_SHARPEN, v}); }
+    // The optimizer area's part of the run context.
+    CPostProcessing::SRunContext Context() const
+    {
+        CPostProcessing::SRunContext c = FakeDock::Context();
+        CPostProcessing::SOptimizerSettings o;
+        o.type = type;
+        o.opacity = opacity;
+        for (int i = 0; i < 5; ++i) {
+            o.on[i] = buttons[i];
+            o.offset[i] = offsets[i];
+        }
+        c.optimizer = o;
+        return c;
+    }
+    // What the controller shows on the sliders from a pass's values.
+    void Publish(const CPostProcessing::SOptimizerValues& values)
+    {
+        for (int i = 0; i < 5; ++i)
+            if (values.shown[i])
+                published.push_back({i, values.value[i]});
+    }
 };
 
 class Estimates : public Services::IImageAnalysis {
@@ -55,7 +67,6 @@ protected:
     void SetUp() override
     {
         testsupport::StartEngineOnce();
-        Services::SetPostProcessingDock(&dock);
         Services::SetImageAnalysis(&estimates);
         image.assign(size_t(32) * 16 * 3, 30000);
         MP_UI_SetIsBatchMode(0);
@@ -64,10 +75,18 @@ protected:
     void TearDown() override
     {
         MP_UI_SetIsBatchMode(0);
-        Services::SetPostProcessingDock(nullptr);
         Services::SetImageAnalysis(nullptr);
     }
-    void Pass2(bool preview) { pp.ProcessOptimizerPass2(32, 16, preview, image.data(), QSize(32, 16)); }
+    void Pass1(bool preview)
+    {
+        pp.SetRunContext(dock.Context());
+        dock.Publish(pp.ProcessOptimizerPass1(32, 16, preview, image.data(), QSize(32, 16)));
+    }
+    void Pass2(bool preview)
+    {
+        pp.SetRunContext(dock.Context());
+        dock.Publish(pp.ProcessOptimizerPass2(32, 16, preview, image.data(), QSize(32, 16)));
+    }
     void On(std::initializer_list<int> which)
     {
         for (bool& b : dock.buttons)
@@ -86,7 +105,7 @@ protected:
 TEST_F(Optimizer, EveryButtonOffRunsNothing)
 {
     On({});
-    pp.ProcessOptimizerPass1(32, 16, false, image.data(), QSize(32, 16));
+    Pass1(false);
     EXPECT_EQ(estimates.calls, 0);
     Pass2(false);
     EXPECT_TRUE(rec.runs.empty());
@@ -98,7 +117,7 @@ TEST_F(Optimizer, DenoisePassPublishesAndAppliesTheOffset)
     On({Dock::eOPTIMIZE_DENOISE});
     dock.offsets[Dock::eOPTIMIZE_DENOISE] = 0.1f;
     dock.opacity = 0.8f;
-    pp.ProcessOptimizerPass1(32, 16, false, image.data(), QSize(32, 16));
+    Pass1(false);
     const float a = std::sqrt(0.3f), b = std::pow(0.4f, 0.25f) * a, v = std::pow(std::pow(b, 2.1f), 0.5f);
     ASSERT_EQ(dock.published.size(), 1u);
     EXPECT_FLOAT_EQ(dock.published[0].second, v);
@@ -111,7 +130,7 @@ TEST_F(Optimizer, DenoisePassPublishesAndAppliesTheOffset)
     EXPECT_FLOAT_EQ(rec.runs[1].params->p[1][0], std::pow(d * d, 0.25f));
     // A preview run does nothing.
     rec.runs.clear();
-    pp.ProcessOptimizerPass1(32, 16, true, image.data(), QSize(32, 16));
+    Pass1(true);
     EXPECT_TRUE(rec.runs.empty());
 }
 

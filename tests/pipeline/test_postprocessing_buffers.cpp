@@ -197,6 +197,7 @@ TEST_F(Buffers, ProcessDataComesFromTheDock)
     scope.dock.filmType = 2;
     scope.dock.intensity = 0.7f;
     scope.dock.grain = 0.1f;
+    pp.SetRunContext(scope.dock.Context());
     pp.SetProcessData();
     EXPECT_EQ(pp.m_iFilmType, 2);
     EXPECT_FLOAT_EQ(pp.m_fFilmTypeIntensity, 0.7f);

@@ -260,7 +260,7 @@ TEST_F(PresetFile, UnknownKernelIsDroppedWhenTheDockKnowsTheCatalogue)
                               "[Operator_000002]\nKernel=MP_calcPixelAddGrain\n");
     {
         ServiceScope scope;
-        scope.dock.catalogue = QStringList{"MP_calcPixelSepia", "MP_calcPixelAddGrain"};
+        scope.dock.Offer(QStringList{"MP_calcPixelSepia", "MP_calcPixelAddGrain"});
         CPostProcessing pp;
         pp.SetSettingsPath(Path("k.ini"));
         EXPECT_FALSE(pp.FromSettings());

@@ -96,7 +96,7 @@ TEST(PresetFileMalformed, CorpusReadsSafely)
 {
     QTemporaryDir dir;
     ServiceScope scope;
-    scope.dock.catalogue = QStringList{"MP_calcPixelSepia"};
+    scope.dock.Offer(QStringList{"MP_calcPixelSepia"});
     for (const Case& c : Corpus()) {
         SCOPED_TRACE(c.name);
         const QString path = dir.path() + "/" + QString(c.name).replace(' ', '_') + ".ini";

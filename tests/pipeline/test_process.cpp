@@ -155,6 +155,7 @@ TEST_F(Process, FilmTypeRunsBeforeOrAfterTheChain)
     services.dock.filmType = 1;
     services.dock.intensity = 1.0f;
     services.dock.grain = 0.3f;
+    SetContext();
     pp.m_vecOperators = {BasicTools(0.7f)};
     MP_UI_SetFilmTypeAfterPPMode(0);
     pp.Process(300, 260, false);
@@ -214,6 +215,7 @@ TEST_F(Process, DisplayModesConvertTheResult)
     for (int mode = 0; mode <= 5; ++mode) {
         analysis.converted.clear();
         services.dock.showMode = mode;
+        SetContext();
         pp.Process(300, 260, false);
         if (mode == 0)
             EXPECT_TRUE(analysis.converted.empty());
@@ -373,14 +375,15 @@ TEST_F(Process, DifferenceModeComparesWithTheMaster)
     mw.masterW = 600;
     mw.masterH = 520;
     mw.master.assign(size_t(600) * 520 * 3, 100);
-    Services::SetMainWindow(&mw);
     services.dock.showMode = 6;
+    SetContext(&mw);
     pp.Process(600, 520, false);
     EXPECT_EQ(analysis.converted, std::vector<int>{6});
     EXPECT_EQ(CPostProcessing::GetBuffer()[0], 32767);
     // Without a master image the conversion is skipped.
     analysis.converted.clear();
     mw.master.clear();
+    SetContext(&mw);
     pp.Process(600, 520, false);
     EXPECT_TRUE(analysis.converted.empty());
 }

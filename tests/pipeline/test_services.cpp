@@ -1,6 +1,8 @@
-// The service registry's defaults and the noise-to-ISO rule the denoise area uses.
+// The service registry's defaults, the published luminance weights and the
+// noise-to-ISO rule the denoise area uses.
 #include <gtest/gtest.h>
 
+#include "engine/MP_calc.h"
 #include "pipeline/services.h"
 
 TEST(Services, DefaultsWithoutRegisteredWindows)
@@ -36,4 +38,43 @@ TEST(Services, IsoLevelOfNoise)
                                            {1.25f, 4000000}, {5.0f, 4000000}};
     for (const auto& [value, iso] : cases)
         EXPECT_EQ(Services::IsoLevelOfNoise(value), iso) << value;
+}
+
+namespace {
+// Settings with or without the options dialog's luminance weights.
+class WeightOptions : public Services::IOptions {
+public:
+    bool published = false;
+    float rgb[3] = {0.25f, 0.5f, 0.25f};
+    bool IsPreviewBuffer() const override { return true; }
+    QString LocaleName() const override { return QStringLiteral("de_DE"); }
+    bool LuminanceWeights(float out[3]) const override
+    {
+        for (int i = 0; published && i < 3; ++i)
+            out[i] = rgb[i];
+        return published;
+    }
+};
+} // namespace
+
+TEST(Services, LuminanceWeightsReachTheEngineOnlyOncePublished)
+{
+    float r0 = 0, g0 = 0, b0 = 0;
+    MP_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+    WeightOptions options;
+    Services::SetOptions(&options);
+    MP_UI_SetLuminanzConvRGB(0.2f, 0.7f, 0.1f);
+    Services::ApplyLuminanceWeights(); // nothing published: the engine keeps its weights
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    EXPECT_NEAR(g, 0.7f, 1e-6f);
+    options.published = true;
+    Services::ApplyLuminanceWeights();
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    EXPECT_NEAR(r, 0.25f, 1e-6f);
+    EXPECT_NEAR(g, 0.5f, 1e-6f);
+    EXPECT_NEAR(b, 0.25f, 1e-6f);
+    Services::SetOptions(nullptr);
+    EXPECT_FALSE(Services::Options()->IsHDRGammaInView()) << "no dialog, no gamma view";
+    MP_UI_SetLuminanzConvRGB(r0, g0, b0);
 }

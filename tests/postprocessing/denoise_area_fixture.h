@@ -40,9 +40,7 @@ public:
     struct Weights {
         float r, g, b;
     };
-    void SetLuminanceRGBBySliderValues() override {}
     void SetLuminanceRGBSliderValues(float r, float g, float b) override { calls.push_back({r, g, b}); }
-    bool IsHDRGammaInView() const override { return false; }
     std::vector<Weights> calls;
 };
 

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         testsupport::StartEngineOnce();
-        services_.dock.catalogue = {QStringLiteral("MP_calcPixelDeNoiseLumHD"), QStringLiteral("MP_calcSharpen")};
+        services_.dock.Offer({QStringLiteral("MP_calcPixelDeNoiseLumHD"), QStringLiteral("MP_calcSharpen")});
         Chain(host_.system + "noctaropp_v2_a.ini", "Alpha", "percent", {Operator("MP_calcPixelDeNoiseLumHD", 0.5f)});
         Chain(host_.system + "noctaropp_v2_b.ini", "Broken", "percent", {Operator("MP_calcMissing", 0.5f)});
         Chain(host_.user + "noctaropp_vu_000000.ini", "Beta", "user",

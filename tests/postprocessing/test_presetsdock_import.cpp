@@ -114,7 +114,7 @@ TEST_F(PresetImport, ImportCopiesGoodFilesOnceAndSummarisesTheRest)
     broken.m_uiTimeStamp = 9;
     broken.m_vecOperators.append(unknown);
     broken.ToSettings(outside_ + "unknown<kernel>.ini", false);
-    services_.dock.catalogue = {QStringLiteral("MP_calcPixelDeNoiseLumHD")};
+    services_.dock.Offer({QStringLiteral("MP_calcPixelDeNoiseLumHD")});
 
     const QString good = Foreign("good & new.ini", {});
     auto dock = presettest::MakeDock();

@@ -20,6 +20,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/projectfile.h"
 #include "model/resultnames.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
 #include "postprocessing/presetfiles.h"
@@ -454,6 +455,7 @@ void CDocumentController::OpenProjectFile()
     }
     const bool postProcessing = settings.value("PostProcessing", false).toBool();
     auto* series = new CExposureSeries();
+    series->m_Events = Processing::CProcessingController::SeriesEvents();
     m_Host.SetSeries(series);
     {
         auto progress = Progress(1, 0);

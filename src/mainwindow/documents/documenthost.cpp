@@ -3,6 +3,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "mainwindow/output/resultwriter.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/userfile.h"
 #include "widgets/hdrdialogs.h"
@@ -154,8 +155,10 @@ QString CDocumentHostBase::PicturesFolder()
 
 bool CDocumentHostBase::PrepareExposureSeries()
 {
-    if (!m_pSeries)
+    if (!m_pSeries) {
         m_pSeries = new CExposureSeries();
+        m_pSeries->m_Events = Processing::CProcessingController::SeriesEvents();
+    }
     return true;
 }
 

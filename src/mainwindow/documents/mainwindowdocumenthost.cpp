@@ -12,6 +12,7 @@
 #include "pipeline/rawdevelopmentoptions.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
 #include "views/hdrimagepreview.h"
@@ -231,7 +232,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
             a->setEnabled(true);
     w.setupToolBar(true);
     if (w.m_pExposureSeries)
-        Model::SetDenoiseSourceValue(*w.m_pExposureSeries);
+        Processing::CProcessingController::MeasureSourceNoise(*w.m_pExposureSeries);
     // The preset for the measured noise; choosing it computes the image.
     if (w.m_pPostProcessingDockWidget && autoDenoise)
         w.m_pPostProcessingDockWidget->DeNoiseAutoButtonClick();

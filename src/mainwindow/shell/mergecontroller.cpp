@@ -9,6 +9,7 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_calc.h"
 #include "model/cexposure.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 
 #include <QPixmap>
@@ -44,6 +45,7 @@ bool CMergeController::PrepareExposureSeries()
         m_Host.TakeDeGhostValuesFromRawDevelopment();
         // Made even when the window was cancelled: the caller decides what follows.
         s = new CExposureSeries();
+        s->m_Events = Processing::CProcessingController::SeriesEvents();
         m_Host.SetSeries(s);
     }
     m_Host.CopyOperatorInto(*s);
@@ -149,7 +151,7 @@ void CMergeController::GeometryChanged()
         HDRProgressThread progress(1, m_Host.ProgressDelay());
         s->HasStateChanged(true);
         s->HDR(true, false);
-        s->SetDenoiseSourceValue();
+        Processing::CProcessingController::MeasureSourceNoise(*s);
     }
     RedisplayAfterButton(m_Host.MergeViewActive(), true);
 }

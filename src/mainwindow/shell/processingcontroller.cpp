@@ -80,7 +80,11 @@ unsigned short* CProcessingController::WorkingBuffer(int* width, int* height) co
 
 unsigned short* CProcessingController::GetActualMasterBuffer(int* width, int* height) const
 {
-    const CExposureSeries* s = CurrentSeries();
+    return MasterBufferOf(CurrentSeries(), width, height);
+}
+
+unsigned short* CProcessingController::MasterBufferOf(const CExposureSeries* s, int* width, int* height)
+{
     const CExposure* m = s ? s->m_pMaster : nullptr;
     unsigned short* buffer = nullptr;
     int w = 0, h = 0;

@@ -19,12 +19,13 @@
 // the runs of a preset and what the user sees of their results).
 #pragma once
 
+#include "model/exposureseries.h"
+#include "model/noisemeasure.h"
 #include "pipeline/postprocessing.h"
 
 #include <QPixmap>
 
 class CExposure;
-class CExposureSeries;
 class HDRPresetGroupBox;
 
 namespace Processing {
@@ -136,8 +137,11 @@ public:
     void RedrawRadar() { m_Host.RedrawRadar(); }
 
     // ---- One run of a preset and what the user sees of it -------------------------------
-    // The run context of a preset processing the series' image (its depth map).
+    // The run context of a preset processing the series' image: its depth map and
+    // master image, the post-processing dock's areas and the luminance weights.
     static CPostProcessing::SRunContext RunContextOf(const CExposureSeries* series);
+    // The series' master image at the working resolution; null (and 0 x 0) without one.
+    static unsigned short* MasterBufferOf(const CExposureSeries* series, int* width, int* height);
     // Fills the shared buffer (preview or working) from `buffer` (width x height)
     // fitted to `target`, runs the preset on it for the series and applies the
     // run's result; the picture itself is left to the caller.
@@ -146,6 +150,17 @@ public:
     // Applies a run's result to the main window, the post-processing dock, the
     // undo timeline, the preview's refresh button and the usage statistics.
     static void ApplyRunResult(const CPostProcessing::SRunResult& result);
+    // An edit of the document: the save action, the change counter (the timeline's
+    // selection cleared from the third change on) and the window title.
+    static void DocumentEdited();
+    // The hooks through which a series tells the main window about its edits,
+    // its computations and its loaded images.
+    static CExposureSeries::SEvents SeriesEvents();
+    // The master's noise measure in the denoise area (source and result rows,
+    // icons, colour noise unless it was not measured, the camera's ISO).
+    static void ShowSourceNoise(const Model::SSourceNoise& noise);
+    // Measures the series' master and shows what was found.
+    static void MeasureSourceNoise(CExposureSeries& series);
 
 private:
     IProcessingHost& m_Host;

@@ -1,7 +1,9 @@
 // Processing control, preset part: choosing a preset tile in the presets dock,
 // the thumbnail and main-view runs of a preset, the preset progress, the
-// highlighting of the two post-processing docks, and what the user sees of a
-// run's result.
+// highlighting of the two post-processing docks, what a run takes from the
+// interface (its run context) and what the user sees of a run's result. The
+// preset run and the document model reach no window themselves: this file
+// reads the docks for them and applies what they return.
 //
 // A preset run has two passes. The thumbnail pass scales the image into the
 // shared preview buffer at the size of the tile's picture label and runs the
@@ -17,12 +19,15 @@
 #include "app/project.h"
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
+#include "model/noisemeasure.h"
 #include "pipeline/services.h"
 #include "views/hdrimagepreview.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace Processing {
 
@@ -47,6 +52,58 @@ void ShowResultNoise(float measured)
     dock->SetDeNoiseIconByValue(false, r);
 }
 
+// The optimizer's newly measured automatic values on its sliders.
+void ShowOptimizerValues(const CPostProcessing::SOptimizerValues& values)
+{
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    if (!dock)
+        return;
+    using Dock = Services::IPostProcessingDock;
+    static constexpr void (Dock::*kSetters[CPostProcessing::eOPTIMIZE_COUNT])(float) = {
+        &Dock::SetOptimizeDenoiseSliderValueF, &Dock::SetOptimizeGammaSliderValueF,
+        &Dock::SetOptimizeContrastSliderValueF, &Dock::SetOptimizeColorSliderValueF,
+        &Dock::SetOptimizeSharpenSliderValueF};
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i)
+        if (values.shown[i])
+            (dock->*kSetters[i])(values.value[i]);
+}
+
+// The dock's optimizations and the run's are the same rows, by number.
+static_assert(int(Services::IPostProcessingDock::eOPTIMIZE_DENOISE) == CPostProcessing::eOPTIMIZE_DENOISE &&
+              int(Services::IPostProcessingDock::eOPTIMIZE_SHARPEN) == CPostProcessing::eOPTIMIZE_SHARPEN &&
+              CPostProcessing::eOPTIMIZE_SHARPEN + 1 == CPostProcessing::eOPTIMIZE_COUNT);
+
+// The denoise area's, the options dialog's and the master's part of a run context.
+void FillInterfaceContext(CPostProcessing::SRunContext& context, const CExposureSeries* series)
+{
+    float weights[3] = {};
+    if (Services::Options()->LuminanceWeights(weights))
+        context.luminanceWeights = std::array<float, 3>{weights[0], weights[1], weights[2]};
+    context.master = CProcessingController::MasterBufferOf(series, &context.masterWidth, &context.masterHeight);
+    const Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    if (!dock)
+        return;
+    context.filmType = CPostProcessing::SFilmTypeChoice{dock->CurrentFilmType(), dock->FilmTypeIntensity(),
+                                                        dock->FilmTypeGrain()};
+    float record[Services::FILMTYPE_VALUES];
+    for (int i = 0; dock->FilmTypeRecord(i, record); ++i)
+        context.filmTypeTable.insert(context.filmTypeTable.end(), std::begin(record), std::end(record));
+    context.luminanceFromImage = dock->IsDenoiseRGBBFromImage();
+    context.channelShowMode = dock->GetDeNoiseChannelShowMode();
+    context.difference = dock->DifferenceSliderValue();
+    CPostProcessing::SOptimizerSettings optimizer;
+    optimizer.type = dock->OptimizerType();
+    optimizer.opacity = dock->OptimizerOpacity();
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i) {
+        optimizer.on[i] = dock->IsOptimizeButtonOn(i);
+        optimizer.offset[i] = dock->OptimizeOffset(i);
+    }
+    context.optimizer = optimizer;
+    float a[3] = {}, b[3] = {};
+    if (dock->GetColorTonesColors(a, b))
+        context.colorTones = std::array<float, 6>{a[0], a[1], a[2], b[0], b[1], b[2]};
+}
+
 } // namespace
 
 // ---- One run of a preset and what the user sees of it ----------------------------------
@@ -59,6 +116,7 @@ CPostProcessing::SRunContext CProcessingController::RunContextOf(const CExposure
         context.depthMapWidth = series->m_iDepthMapWidth;
         context.depthMapHeight = series->m_iDepthMapHeight;
     }
+    FillInterfaceContext(context, series);
     return context;
 }
 
@@ -71,6 +129,35 @@ void CProcessingController::RunPreset(CPostProcessing& preset, const CExposureSe
         ApplyRunResult(preset.Process(series.m_uiWidth, series.m_uiHeight, preview));
 }
 
+void CProcessingController::DocumentEdited()
+{
+    Services::IMainWindow* window = Services::MainWindow();
+    if (!window)
+        return;
+    window->EnableSaveProjectAction();
+    if (window->IncrementChangeCounter() > 2) {
+        if (Services::ITimeline* timeline = Services::Timeline())
+            timeline->SetAllUnselected();
+    }
+    window->UpdateWindowTitle();
+}
+
+CExposureSeries::SEvents CProcessingController::SeriesEvents()
+{
+    CExposureSeries::SEvents events;
+    events.edited = &DocumentEdited;
+    events.computing = [] {
+        if (Services::IMainWindow* window = Services::MainWindow())
+            window->FitToScreenOnFirstCalculation();
+    };
+    events.imagesLoaded = [](int pixels) {
+        Services::IMainWindow* window = Services::MainWindow();
+        if (window && window->HasStatistic())
+            window->HandleStatisticValue(QStringLiteral("m_iLargestImageLoaded"), pixels);
+    };
+    return events;
+}
+
 void CProcessingController::ApplyRunResult(const CPostProcessing::SRunResult& result)
 {
     if (!result.ran)
@@ -79,15 +166,11 @@ void CProcessingController::ApplyRunResult(const CPostProcessing::SRunResult& re
     if (result.full && window) {
         // A full run is an edit of the document.
         window->FitToScreenOnFirstCalculation();
-        window->EnableSaveProjectAction();
-        if (window->IncrementChangeCounter() > 2) {
-            if (Services::ITimeline* timeline = Services::Timeline())
-                timeline->SetAllUnselected();
-        }
-        window->UpdateWindowTitle();
+        DocumentEdited();
     }
     if (result.noiseMeasured)
         ShowResultNoise(result.resultNoise);
+    ShowOptimizerValues(result.optimizer);
     if (window && window->HasStatistic())
         window->HandleStatisticValue(QStringLiteral("m_iHighestPPCalcTime"), int(result.milliseconds));
     if (result.cancelled) {
@@ -97,6 +180,32 @@ void CProcessingController::ApplyRunResult(const CPostProcessing::SRunResult& re
             preview->SetNextRefreshButtonEnabledIgnore(true);
         }
     }
+}
+
+void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
+{
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    Model::INoiseDisplay* display = Model::NoiseDisplay();
+    if (!dock)
+        return;
+    const QString text = Model::NoisePercentText(noise.estimate);
+    if (display) {
+        display->SetSourceNoiseValue(noise.estimate);
+        display->SetSourceNoiseLabel(text);
+    }
+    dock->SetDeNoiseIconByValue(true, noise.estimate);
+    dock->SetResultNoiseLabel(text);
+    dock->SetDeNoiseIconByValue(false, noise.estimate);
+    if (!display)
+        return;
+    if (noise.colourMeasured)
+        display->SetSourceColorNoiseLabel(Model::ColorNoisePercentText(noise.colourNoise));
+    display->SetDeNoiseExifToLabel(noise.isoSpeed);
+}
+
+void CProcessingController::MeasureSourceNoise(CExposureSeries& series)
+{
+    ShowSourceNoise(Model::MeasureSourceNoise(series));
 }
 
 // ---- Preset tiles ------------------------------------------------------------------------

@@ -1,17 +1,19 @@
 // Noise measurement of the master for the automatic denoise: what reaches the
 // dock (source value, both labels, both ISO levels, colour-noise label, ISO
 // label) for a noisy and a clean master, without a master, in batch mode and
-// without a dock; the label formats and the colour-noise mapping.
+// without a dock; the label formats and the colour-noise mapping. The model
+// measures, the processing controller shows.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
-#include "model/loading_fixtures.h"
 #include "model/noisemeasure.h"
 #include "pipeline/services.h"
+#include "support/engine_start.h"
 
 namespace {
 
@@ -32,7 +34,6 @@ public:
     {
         (src ? sourceIso : resultIso) = Services::IsoLevelOfNoise(v);
     }
-    bool IsKernelInWidgetList(const QString&) const override { return false; }
     void SetSourceNoiseValue(float v) override { source = v; }
     void SetSourceNoiseLabel(const QString& t) override { sourceLabel = t; }
     void SetSourceColorNoiseLabel(const QString& t) override { colorLabel = t; }
@@ -47,7 +48,10 @@ class NoiseMeasure : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixtures::InitEngine();
+        testsupport::StartEngineOnce();
+        MP_UI_SetPreviewSize(1.0f);
+        MP_UI_SetUseMultithreadingMode(1);
+        MP_UI_SetPanoramaMode(0);
         Services::SetPostProcessingDock(&dock);
         Model::SetNoiseDisplay(&dock);
         batch_ = MP_UI_GetIsBatchMode();
@@ -77,6 +81,13 @@ protected:
         s.m_pMaster = e;
         return e;
     }
+    // The measure as the window makes it: the model measures, the controller shows.
+    static float Measure(CExposureSeries& s)
+    {
+        const Model::SSourceNoise noise = Model::MeasureSourceNoise(s);
+        Processing::CProcessingController::ShowSourceNoise(noise);
+        return noise.estimate;
+    }
     FakeDock dock;
     int batch_ = 0;
 };
@@ -86,7 +97,7 @@ TEST_F(NoiseMeasure, NoisyMasterReachesTheDock)
     CExposureSeries s;
     AddMaster(s, 640, 480, 900.0, 800);
     NoiseGridam = 0;
-    const float v = Model::SetDenoiseSourceValue(s);
+    const float v = Measure(s);
     EXPECT_GT(v, 0.0f);
     EXPECT_GT(NoiseGridam, 0); // the grid was built on the master
     EXPECT_EQ(dock.source, v);
@@ -100,14 +111,14 @@ TEST_F(NoiseMeasure, NoisyMasterReachesTheDock)
     // More noise, larger estimate.
     CExposureSeries louder;
     AddMaster(louder, 640, 480, 2700.0, 800);
-    EXPECT_GT(Model::SetDenoiseSourceValue(louder), 2.0f * v);
+    EXPECT_GT(Measure(louder), 2.0f * v);
 }
 
 TEST_F(NoiseMeasure, CleanMasterGivesZero)
 {
     CExposureSeries s;
     AddMaster(s, 320, 240, 0.0, 65535);
-    EXPECT_EQ(Model::SetDenoiseSourceValue(s), 0.0f);
+    EXPECT_EQ(Measure(s), 0.0f);
     EXPECT_EQ(dock.sourceLabel, QString(" 0.0%"));
     EXPECT_EQ(dock.colorLabel, QString("  0.0%")); // the colour denoise changes nothing on a flat image
     EXPECT_EQ(dock.sourceIso, 50);
@@ -119,7 +130,7 @@ TEST_F(NoiseMeasure, WithoutMaster)
     CExposureSeries s;
     AddMaster(s, 64, 48, 500.0, 200)->m_bMaster = false;
     s.m_pMaster = nullptr;
-    EXPECT_EQ(Model::SetDenoiseSourceValue(s), 0.0f);
+    EXPECT_EQ(Measure(s), 0.0f);
     EXPECT_EQ(dock.resultLabel, QString(" 0.0%"));
     EXPECT_EQ(dock.sourceIso, 50);
     EXPECT_EQ(dock.resultIso, 50);
@@ -132,7 +143,7 @@ TEST_F(NoiseMeasure, MasterOfAnotherSizeIsNotMeasured)
     CExposureSeries s;
     AddMaster(s, 64, 48, 900.0, 100);
     s.m_uiWidth = 4000; // the series claims more than the buffer holds
-    EXPECT_EQ(Model::SetDenoiseSourceValue(s), 0.0f);
+    EXPECT_EQ(Measure(s), 0.0f);
 }
 
 TEST_F(NoiseMeasure, BatchModeSkipsColourNoise)
@@ -140,7 +151,7 @@ TEST_F(NoiseMeasure, BatchModeSkipsColourNoise)
     CExposureSeries s;
     AddMaster(s, 200, 150, 900.0, 400);
     MP_UI_SetIsBatchMode(1);
-    s.SetDenoiseSourceValue();
+    Measure(s);
     EXPECT_EQ(dock.colorLabel, QString("unset"));
     EXPECT_NE(dock.sourceLabel, QString("unset"));
     EXPECT_EQ(dock.isoLabel, QString("ISO 400"));
@@ -151,7 +162,7 @@ TEST_F(NoiseMeasure, WithoutDockNothingIsShown)
     Services::SetPostProcessingDock(nullptr);
     CExposureSeries s;
     AddMaster(s, 200, 150, 900.0, 400);
-    EXPECT_GT(Model::SetDenoiseSourceValue(s), 0.0f);
+    EXPECT_GT(Measure(s), 0.0f);
     EXPECT_EQ(dock.sourceLabel, QString("unset"));
     EXPECT_EQ(dock.source, -1.0f);
 }

@@ -1,0 +1,67 @@
+# Checks that the processing pipeline and the document model reach no interface
+# object: no file below pipeline/ or model/ (nor app/project.*, which sits in the
+# model's room) names a window, dock, preview or timeline service of the locator,
+# the denoise area's noise display, or a window global. Include checks cannot see
+# such calls, because the locator's header lives in the pipeline itself.
+# Usage: cmake -DSRC_DIR=<tree> -P InterfaceCallCheck.cmake
+#
+# What a run needs of the interface arrives in its run context, and what it
+# produces goes back in its result record; the model tells its window through
+# its event hooks or return values. Services for other work (progress, messages,
+# settings values, image analysis, pixmaps) stay allowed.
+
+# The folders checked, and the files that declare and register the interface
+# services for the upper floors (they name them without calling them).
+set(CHECKED_PATHS pipeline/ model/ app/project.)
+set(LOCATOR_FILES pipeline/services.h pipeline/services.cpp model/noisedisplay.h model/noisedisplay.cpp)
+
+# Names of interface objects: the accessors and setters of the locator, the
+# interface classes, and the window globals.
+set(W "[A-Za-z0-9_]")
+set(SERVICES "PostProcessingDock|MainWindow|Timeline|OptionsWindow|ImagePreview|NoiseDisplay")
+set(FORBIDDEN
+  "(^|[^A-Za-z0-9_])(Set)?(${SERVICES})[ \t]*\\("
+  "(^|[^A-Za-z0-9_])I(${SERVICES})($|[^A-Za-z0-9_])"
+  "(^|[^A-Za-z0-9_])g_p(HDR${W}*|OptionsWindow|RAWDevelopment|InfoDockWidget|PreviewImage)($|[^A-Za-z0-9_])")
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SRC_DIR OR NOT IS_DIRECTORY "${SRC_DIR}")
+  message(FATAL_ERROR "InterfaceCallCheck: SRC_DIR must name the source tree (got '${SRC_DIR}')")
+endif()
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
+
+set(files "")
+foreach(prefix IN LISTS CHECKED_PATHS)
+  file(GLOB_RECURSE found RELATIVE "${SRC_DIR}" "${SRC_DIR}/${prefix}*")
+  foreach(rel IN LISTS found)
+    if(rel MATCHES "\\.(h|hpp|cpp|c|inl|def)$" AND NOT rel IN_LIST LOCATOR_FILES)
+      list(APPEND files "${rel}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES files)
+list(SORT files)
+
+string(REPLACE ";" "|" ANY_FORBIDDEN "${FORBIDDEN}")
+set(problems 0)
+foreach(rel IN LISTS files)
+  file(STRINGS "${SRC_DIR}/${rel}" hits REGEX "${ANY_FORBIDDEN}")
+  # A line holding ';' arrives in pieces: count the pieces that match.
+  foreach(hit IN LISTS hits)
+    if(hit MATCHES "${ANY_FORBIDDEN}")
+      string(STRIP "${hit}" shown)
+      message("${rel}: the pipeline and the model must not reach an interface object: ${shown}")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "InterfaceCallCheck: no pipeline or model file below ${SRC_DIR}")
+endif()
+if(problems GREATER 0)
+  message(FATAL_ERROR "InterfaceCallCheck: ${problems} reach(es) into interface objects in ${count} files below ${SRC_DIR}")
+endif()
+message("InterfaceCallCheck: ${count} pipeline and model files below ${SRC_DIR} reach no interface object")
