@@ -105,9 +105,10 @@ uint64_t MemoryLimit()
     const uint64_t set = g_limit.load();
     if (set > 0)
         return set;
-    const uint64_t available = AvailableMemory();
-    return available > 0 ? available / 2 : FALLBACK_LIMIT;
+    return LimitFor(AvailableMemory());
 }
+
+uint64_t LimitFor(uint64_t available) { return available > 0 ? available / 2 : FALLBACK_LIMIT; }
 
 void SetMemoryLimit(uint64_t bytes) { g_limit.store(bytes); }
 

@@ -47,6 +47,8 @@ uint64_t AvailableMemory();
 // The most memory one picture may take: half the available memory (other photos of
 // the series and the processing need the rest), or the figure set by SetMemoryLimit.
 uint64_t MemoryLimit();
+// The limit for so much available memory (a fallback when it is unknown).
+uint64_t LimitFor(uint64_t available);
 // Sets the limit (tests, fuzzing); 0 derives it from the machine again.
 void SetMemoryLimit(uint64_t bytes);
 

@@ -203,12 +203,12 @@ TEST_F(ImageGateTest, CutOffJpegIsToldEvenBehindACameraThumbnail)
 
 TEST_F(ImageGateTest, LimitIsHalfTheAvailableMemoryUnlessSet)
 {
+    // The machine's available memory moves between two readings: the rule is
+    // checked on fixed figures, the live limit only for being there.
+    EXPECT_EQ(ImageGate::LimitFor(uint64_t(8) << 30), uint64_t(4) << 30);
+    EXPECT_GT(ImageGate::LimitFor(0), 0u);
     ImageGate::SetMemoryLimit(0);
-    const uint64_t available = ImageGate::AvailableMemory();
-    if (available > 0)
-        EXPECT_EQ(ImageGate::MemoryLimit(), available / 2);
-    else
-        EXPECT_GT(ImageGate::MemoryLimit(), 0u);
+    EXPECT_GT(ImageGate::MemoryLimit(), 0u);
     ImageGate::SetMemoryLimit(12345);
     EXPECT_EQ(ImageGate::MemoryLimit(), 12345u);
     EXPECT_EQ(ImageGate::DeclaredBytes(1000, 1000, 3), 1000u * 1000 * (3 + ImageGate::HELD_BYTES_PER_PIXEL));
