@@ -42,10 +42,14 @@ std::vector<ExifSegment> ExifSegments(const QByteArray& jpeg)
         return found;
     qsizetype pos = 2;
     while (pos + 4 <= jpeg.size()) {
-        if (Byte(jpeg, pos) != 0xFF)
-            break;
+        // libjpeg passes any bytes up to the next FF (a warning, no error) and
+        // takes FF 00 for such bytes too: the segments behind them still reach FreeImage.
+        if (Byte(jpeg, pos) != 0xFF) {
+            ++pos;
+            continue;
+        }
         const unsigned marker = Byte(jpeg, pos + 1);
-        if (marker == 0xFF) { // fill byte
+        if (marker == 0xFF || marker == 0x00) { // fill byte, or an FF among extraneous bytes
             ++pos;
             continue;
         }

@@ -246,7 +246,9 @@ SHeader SniffJpeg(CSource& s, bool toEnd)
         ++pos;
         if (code == 0xD9)
             return scanned && haveFrame ? frame : Outcome(EOutcome::Damaged);
-        if (code == 0xD8 || code == 0x00)
+        if (code == 0x00)
+            continue; // libjpeg counts FF 00 between segments as extraneous bytes, as we do
+        if (code == 0xD8)
             return Outcome(EOutcome::Damaged);
         if ((code >= 0xD0 && code <= 0xD7) || code == 0x01)
             continue; // markers without a length

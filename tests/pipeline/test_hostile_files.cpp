@@ -297,6 +297,7 @@ TEST_P(HostileExif, JpegDirectoryDeclaringMoreEntriesThanItsSegmentIsDropped)
         int bytes;
         uint64_t value;
         bool makeKept;   // the first directory survives
+        int padding = 0; // extraneous bytes before the EXIF segment, which libjpeg passes by
     } cases[] = {
         {"exifcount.jpg", b.DirOffset(ExifTiffBuilder::Exif), 2, 0x7FFF, true},
         {"maincount.jpg", b.DirOffset(ExifTiffBuilder::Main), 2, 0xFFFF, false},
@@ -304,10 +305,18 @@ TEST_P(HostileExif, JpegDirectoryDeclaringMoreEntriesThanItsSegmentIsDropped)
         {"exifvalue.jpg", b.EntryOffset(ExifTiffBuilder::Exif, TAG_EXPOSURE_TIME) + 8, 4, 0x7FFFFFF0, true},
         // The EXIF pointer leads back to the first directory: FreeImage would walk in circles.
         {"circle.jpg", b.EntryOffset(ExifTiffBuilder::Main, 34665) + 8, 4, b.DirOffset(ExifTiffBuilder::Main), true},
+        // The first directory at offset 0, behind zeros and a stray FF 00: FreeImage read
+        // the byte order mark as 18761 entries.
+        {"padded.jpg", 4, 4, 0, false, 101},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes(file.begin(), file.end());
         b.Patch(&bytes, uint64_t(tiff) + c.at, c.bytes, c.value);
+        if (c.padding > 0) {
+            std::vector<uint8_t> extraneous(size_t(c.padding), 0);
+            extraneous[size_t(c.padding) / 2] = 0xFF;
+            bytes.insert(bytes.begin() + (tiff - 10), extraneous.begin(), extraneous.end());
+        }
         const QString path = Write(c.name, Bytes(bytes));
         EXPECT_TRUE(TiffSafety::DropDamagedJpegExif(Bytes(bytes), &repaired)) << c.name;
         FIBITMAP* bitmap = Load(path);
