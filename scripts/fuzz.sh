@@ -14,7 +14,9 @@
 # processes have spent this much CPU time; the time argument is then ignored), FUZZ_JOBS=N
 # (N long-lived workers instead of fork mode's short jobs: less start-up and exit cost),
 # FUZZ_ARGS (more libFuzzer flags; -detect_leaks=0 leaves leaks to the check at each worker's
-# exit instead of stopping the process after every input that allocated more than it freed).
+# exit instead of stopping the process after every input that allocated more than it freed),
+# FUZZ_TIMEOUT (seconds one input may take, default 10; a target that legitimately decodes
+# megapixels under the sanitizers needs more on a busy machine).
 # The summary gives executions, CPU and wall seconds, and libFuzzer's edge coverage ("cov")
 # and feature count ("ft") at the end.
 # The corpus each run grows is kept in <build>/corpus/<target>; inputs that fail are
@@ -116,7 +118,7 @@ for t in "${targets[@]}"; do
     # stdout closed: the readers' diagnostics would flood the log; libFuzzer reports on stderr.
     # Bash's time counts the CPU of every process the fuzzer waited for (fork mode's workers).
     TIMEFORMAT='%U %S'
-    { time (cd "$jobdir" && "$build/bin/fuzz_$t" "$corpus" "${inputs[@]}" "${dict[@]}" "${runs[@]}" "${fork[@]}" ${FUZZ_ARGS:-} -max_total_time="$wall" -timeout=10 \
+    { time (cd "$jobdir" && "$build/bin/fuzz_$t" "$corpus" "${inputs[@]}" "${dict[@]}" "${runs[@]}" "${fork[@]}" ${FUZZ_ARGS:-} -max_total_time="$wall" -timeout="${FUZZ_TIMEOUT:-10}" \
         -rss_limit_mb=2048 -malloc_limit_mb=2048 -print_final_stats=1 -close_fd_mask=1 \
         -artifact_prefix="$artifacts/" >"$log.round" 2>&1); echo "rc $?" >"$log.rc"; } 2>"$log.cpu"
     rc=$(awk '{print $2}' "$log.rc")
