@@ -14,6 +14,7 @@
 #include "model/loading_fixtures.h"
 #include "pipeline/rawdevelopmentoptions.h"
 #include "support/exiftiffbuilder.h"
+#include "support/loadingtest.h"
 
 namespace {
 
@@ -22,16 +23,8 @@ using testsupport::ExifTiffBuilder;
 // Large enough that the series takes it without rescaling (both sides over 250).
 constexpr unsigned W = 320, H = 256, BLOCK = 64;
 
-class ExposureTiffOrientation : public ::testing::Test {
+class ExposureTiffOrientation : public testsupport::LoadingTest {
 protected:
-    void SetUp() override
-    {
-        fixtures::InitEngine();
-        ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
-        MP_UI_SetPreviewSize(0.1f);
-        ASSERT_TRUE(dir.valid());
-    }
-
     // The block picture with Make, ExposureTime, `orientation` (0: none) and, when
     // `dpi` > 0, XResolution/YResolution dpi/1 in inches.
     static void Describe(ExifTiffBuilder* b, int orientation, unsigned dpi)
@@ -51,9 +44,7 @@ protected:
     {
         ExifTiffBuilder b(bigEndian, false);
         Describe(&b, orientation, dpi);
-        const QString path = dir.path(QString::fromLatin1(name));
-        EXPECT_TRUE(fixtures::WriteBytes(path, b.Build()));
-        return path;
+        return Write(QString::fromLatin1(name), b.Build());
     }
     QString Jpeg(const char* name, int orientation, unsigned dpi)
     {
@@ -71,9 +62,6 @@ protected:
         series->AddSeries(files);
         return series->m_vecExposures.size() == 1 ? series->m_pMaster : nullptr;
     }
-
-    fixtures::TempFolder dir;
-    fixtures::RecordingProgress progress;
 };
 
 // Sample (x, y, c) of an exposure's full-size buffer in 8-bit units.

@@ -12,6 +12,7 @@
 #include "mainwindow/shell/mainwindowchainhost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
@@ -231,8 +232,9 @@ void HDRMainWindow::CreatePresetDocks()
 
     // The post-processing dock runs the preset inside its own signal.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
-            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    connect(
+        m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+        [this] { ProcessingController().UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
             &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,

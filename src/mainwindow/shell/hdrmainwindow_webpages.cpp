@@ -9,6 +9,7 @@
 #include "mainwindow/shell/webtexts.h"
 #include "widgets/hdrdialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -22,32 +23,34 @@ void Tell(QWidget* parent, const QString& title, const QString& text, const QStr
     HDRMessageBox box(parent, QMessageBox::Warning, title, text, QString(), ok);
     box.exec();
 }
-// Opens the web address; when no browser takes it, tells the user with text (%1 = the address).
-void OpenPage(QWidget* parent, const QString& url, const QString& title, const QString& text, const QString& ok)
+// Opens the web address; when no browser takes it, tells the user so.
+void OpenPage(QWidget* parent, const QString& url)
 {
-    if (!QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)))
-        Tell(parent, title, text.arg(url), ok);
+    if (QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)))
+        return;
+    Tell(parent, QCoreApplication::translate("HDRMainWindow", "Seite nicht geöffnet"),
+         QCoreApplication::translate(
+             "HDRMainWindow", "Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet.")
+             .arg(url),
+         QCoreApplication::translate("HDRMainWindow", "Ok"));
+}
+// The translated address `url` with its placeholder `code` replaced by `value`.
+QString CodedUrl(QString url, const char* code, const QString& value)
+{
+    return url.replace(QLatin1String(code), value, Qt::CaseInsensitive);
 }
 } // namespace
 
 void HDRMainWindow::homepage()
 {
     HandleStatisticValue("m_iHomepageOpened", 1);
-    QString url = tr("Homepage URL");
-    url.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
-    OpenPage(this, url, tr("Seite nicht geöffnet"),
-             tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
-             tr("Ok"));
+    OpenPage(this, CodedUrl(tr("Homepage URL"), "CODE_HOMEPAGEURL", m_strHomepageURL));
 }
 
 void HDRMainWindow::updatePage()
 {
     HandleStatisticValue("m_iUpdatepageOpened", 1);
-    QString url = tr("UpdatePage URL");
-    url.replace("CODE_UPDATEPAGEURL", m_strUpdatepageURL, Qt::CaseInsensitive);
-    OpenPage(this, url, tr("Seite nicht geöffnet"),
-             tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
-             tr("Ok"));
+    OpenPage(this, CodedUrl(tr("UpdatePage URL"), "CODE_UPDATEPAGEURL", m_strUpdatepageURL));
 }
 
 void HDRMainWindow::help()
@@ -70,9 +73,7 @@ void HDRMainWindow::help()
 void HDRMainWindow::logoClicked()
 {
     if (m_strNewsText.isEmpty()) {
-        OpenPage(this, WebTexts::PublisherSite(), tr("Seite nicht geöffnet"),
-                 tr("Die Seite %1 kann nicht geöffnet werden: Auf diesem System ist kein Web-Browser eingerichtet."),
-                 tr("Ok"));
+        OpenPage(this, WebTexts::PublisherSite());
         return;
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strNewsText, QString(), tr("Ok"));
