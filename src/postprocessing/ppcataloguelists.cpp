@@ -36,6 +36,18 @@ void SetupListWidget(QListWidget* list)
     list->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// A collapsible section of the dock's content, titled and with its tool tip.
+HDRCollapsible* AddSection(QWidget* dock, QVBoxLayout* content, const char* title, const char* tipKey)
+{
+    auto* section = new HDRCollapsible(dock);
+    section->SetHeader(HDRToolArea::Tr(title));
+    section->setMaximumWidth(285);
+    section->setStyleSheet("padding-top: 0px;");
+    content->addWidget(section);
+    section->setToolTip(HDRToolArea::Tip(tipKey));
+    return section;
+}
+
 // Tool-tip keys of the seven category buttons (indices 1..7 of the colour table).
 // The panorama restriction has no tool tip of its own.
 const char* const kCategoryTips[7] = {"Kantenfilter", "Geometriefilter",      "Belichtungsfilter", "Farbfilter",
@@ -53,32 +65,21 @@ HDRPPCatalogueLists::HDRPPCatalogueLists(const HDRPPCatalogue& catalogue, QWidge
                                          QWidget* mainWindow)
     : QObject(dock), m_catalogue(catalogue)
 {
-    const auto tip = &HDRToolArea::Tip;
-
-    m_pTonemappingSection = new HDRCollapsible(dock);
-    m_pTonemappingSection->SetHeader(HDRToolArea::Tr("Tonemapping"));
-    m_pTonemappingSection->setMaximumWidth(285);
-    m_pTonemappingSection->setStyleSheet("padding-top: 0px;");
-    content->addWidget(m_pTonemappingSection);
-    m_pTonemappingSection->setToolTip(tip("tooltip Tonemapping groupBox"));
+    m_pTonemappingSection = AddSection(dock, content, "Tonemapping", "tooltip Tonemapping groupBox");
     m_pTonemappingList = new HDRTonemappingListWidget(dock);
     m_pTonemappingSection->AddWidget(m_pTonemappingList, true, true);
     SetupListWidget(m_pTonemappingList);
     m_pTonemappingSection->hide();
 
-    m_pPostProcessSection = new HDRCollapsible(dock);
-    m_pPostProcessSection->SetHeader(HDRToolArea::Tr("Post-Processing Filter"));
-    m_pPostProcessSection->setMaximumWidth(285);
-    m_pPostProcessSection->setStyleSheet("padding-top: 0px;");
-    content->addWidget(m_pPostProcessSection);
-    m_pPostProcessSection->setToolTip(tip("tooltip Post-Processing Filter groupBox"));
+    m_pPostProcessSection =
+        AddSection(dock, content, "Post-Processing Filter", "tooltip Post-Processing Filter groupBox");
 
     BuildFilterButtons(dock, mainWindow);
 
     auto* search = new GUI::QLineEditExt(dock);
     m_pSearchLineEdit = search;
     m_pPostProcessSection->AddWidget(search, true, true);
-    search->setToolTip(tip("Tooltip PP Effekt Suchfilter"));
+    search->setToolTip(HDRToolArea::Tip("Tooltip PP Effekt Suchfilter"));
     search->setTextMargins(20, 1, 5, 1);
     search->setMaxLength(100);
     search->setFixedWidth(256);
@@ -95,7 +96,8 @@ HDRPPCatalogueLists::HDRPPCatalogueLists(const HDRPPCatalogue& catalogue, QWidge
     m_pPostProcessSection->Collapse(false);
 
     // The lists reach the chain from here only: a second connection would add every operator twice.
-    for (HDRTonemappingListWidget* list : {m_pTonemappingList, static_cast<HDRTonemappingListWidget*>(m_pPostProcessList)}) {
+    HDRTonemappingListWidget* const lists[2] = {m_pTonemappingList, m_pPostProcessList};
+    for (HDRTonemappingListWidget* list : lists) {
         connect(list, &QListWidget::itemDoubleClicked, this, &HDRPPCatalogueLists::addRequested);
         connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPPCatalogueLists::addRequested);
     }
@@ -111,7 +113,7 @@ HDRPPCatalogueLists::HDRPPCatalogueLists(const HDRPPCatalogue& catalogue, QWidge
         connect(m_pPostProcessList, filterSignals[i], m_apFilterButtons[i], &QPushButton::click);
         m_apFilterButtons[i]->hide();
     }
-    for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList)}) {
+    for (QListWidget* list : lists) {
         ConnectHighlight(list, SIGNAL(itemClicked(QListWidgetItem*)), mainWindow);
         list->setMouseTracking(true);
     }
@@ -217,7 +219,8 @@ void HDRPPCatalogueLists::removeFilterButtonMargins()
 
 void HDRPPCatalogueLists::UpdateHeaders()
 {
-    m_pTonemappingSection->SetHeader(HDRToolArea::Tr("Tonemapping") + QString(" (%1)").arg(m_pTonemappingList->count()));
+    m_pTonemappingSection->SetHeader(HDRToolArea::Tr("Tonemapping") +
+                                     QString(" (%1)").arg(m_pTonemappingList->count()));
     int shown = 0;
     for (int i = 0; i < m_pPostProcessList->count(); ++i)
         shown += m_pPostProcessList->item(i)->isHidden() ? 0 : 1;

@@ -71,11 +71,12 @@ void HDRPPLayerBox::setOperatorLayerIcon(QListWidgetItem* item, int index, const
         const QByteArray key = ("tooltip " + catalogue.Operators()[k].sKernel).toUtf8();
         description = QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData());
     }
-    item->setData(Qt::ToolTipRole,
-                  "<H3><p>" + HDRToolArea::Tr("Layer Effekt: ") + state + "<br/><br/>" + description + "</p></H3><p></p>");
+    item->setData(Qt::ToolTipRole, "<H3><p>" + HDRToolArea::Tr("Layer Effekt: ") + state + "<br/><br/>" +
+                                       description + "</p></H3><p></p>");
 }
 
-void HDRPPLayerBox::updateAllLayerIcons(QListWidget* list, const CPostProcessing& preset, const HDRPPCatalogue& catalogue)
+void HDRPPLayerBox::updateAllLayerIcons(QListWidget* list, const CPostProcessing& preset,
+                                        const HDRPPCatalogue& catalogue)
 {
     const bool wasBlocked = list->blockSignals(true);
     for (int i = 0; i < list->count(); ++i) {
