@@ -59,7 +59,6 @@
 class CPostProcessing;
 class HDRCollapsible;
 class HDRPositionPicker;
-class HDRPostProcessListWidget;
 class HDRPPCatalogue;
 class HDRPPCatalogueLists;
 class HDRPPFilterStack;
@@ -68,7 +67,6 @@ class HDRStructureArea;
 class HDRColorTonesArea;
 class HDRLightMoodArea;
 struct SStructureValues;
-class HDRTonemappingListWidget;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
