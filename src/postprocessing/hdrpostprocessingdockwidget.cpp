@@ -7,6 +7,8 @@
 
 #include "engine/MP_math.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
 
 #include <QVBoxLayout>
 #include <iostream>
@@ -19,13 +21,14 @@ const QColor HDRPostProcessingDockWidget::s_PPOperatorColors[8] = {
     OperatorCatalogue::TypeColor(6), OperatorCatalogue::TypeColor(7)};
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags),
+      m_pCatalogue(std::make_unique<HDRPPCatalogue>(
+          [this](const CatalogueElement& op, const QString& name, OperatorCatalogue::Report& report) {
+              BuildParameterPage(op, name, report);
+          }))
 {
     m_sInfoText = QString("");
     m_dStepStart = MP_UI_GetActualTime();
-
-    m_lstKernels.clear();
-    m_lstCategories.clear();
     // An empty title bar that carries the mode buttons instead of the standard one.
     auto* titleBar = new QWidget();
     titleBar->setLayout(m_pSecondLayout);
@@ -76,32 +79,34 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeFilterStack(parent);
     StepDone("InitializeFilterStack");
 
-    LoadMainCatalogue();
+    m_pCatalogue->LoadMainCatalogue();
     StepDone("AddEffectsToStackedWidget");
-    LoadAddonCatalogues();
+    m_pCatalogue->LoadAddonCatalogues();
     StepDone("Addons AddEffectsToStackedWidget");
 
-    AddEffectsToListWidgets();
+    m_pLists->AddEffectsToListWidgets();
     StepDone("AddEffectsToListWidgets");
     StepDone("RecalcExpertInfoArea");
     updateListHeader();
     StepDone("updateListHeader");
-    m_pTonemappingList->setFixedHeight(std::max(69, 18 * m_pTonemappingList->count() - 3));
+    QListWidget* tonemapping = m_pLists->TonemappingList();
+    tonemapping->setFixedHeight(std::max(69, 18 * tonemapping->count() - 3));
     m_dStepStart = MP_UI_GetActualTime();
     SetDynamicStyleSheets();
     StepDone("SetDynamicStyleSheets");
-    ResetAllFilterButtons();
+    m_pLists->ResetAllFilterButtons();
     StepDone("ResetAllFilterButtons");
     SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);
     Model::SetNoiseDisplay(this);
-    OperatorCatalogue::PublishKernels(this, m_lstKernels);
+    m_pCatalogue->Publish();
 }
 
-// Members, then the project registration, then the dock base go; the pages die
-// with the dock's widgets. The list items are not the dock's to delete.
+// Members (the catalogue withdraws its kernels), then the project registration,
+// then the dock base go; the pages die with the dock's widgets. The list items are
+// not the dock's to delete.
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
     // The global pointer is read across the interface; it must never outlive the dock.
@@ -111,7 +116,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         Services::SetPostProcessingDock(nullptr);
     if (Model::NoiseDisplay() == this)
         Model::SetNoiseDisplay(nullptr);
-    OperatorCatalogue::WithdrawKernels(this);
 }
 
 void HDRPostProcessingDockWidget::StepDone(const char* name)

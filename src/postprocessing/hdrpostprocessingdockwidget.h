@@ -6,11 +6,12 @@
 //
 // The class is split over files by concern:
 //   hdrpostprocessingdockwidget.cpp            construction order, destruction, the global pointer
-//   hdrpostprocessingdockwidget_catalogue.cpp  reading the catalogues
+//   ppcatalogue.cpp                            the operator catalogue (HDRPPCatalogue)
 //   hdrpostprocessingdockwidget_pages.cpp      the parameter pages
-//   hdrpostprocessingdockwidget_layers.cpp     the layer blend-mode box
-//   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
-//   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
+//   pplayerbox.cpp                             the layer blend-mode box and row icons (HDRPPLayerBox)
+//   ppcataloguelists.cpp                       the catalogue lists and their filters (HDRPPCatalogueLists)
+//   ppfilterstack.cpp                          the chosen-operator group (HDRPPFilterStack)
+//   hdrpostprocessingdockwidget_lists.cpp      building and wiring the lists, the chosen group and the catalogue
 //   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
 //   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
@@ -52,18 +53,20 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CPostProcessing;
 class HDRCollapsible;
 class HDRPositionPicker;
-class HDRPostProcessListWidget;
+class HDRPPCatalogue;
+class HDRPPCatalogueLists;
+class HDRPPFilterStack;
 class HDRSlider;
 class HDRStructureArea;
 class HDRColorTonesArea;
 class HDRLightMoodArea;
 struct SStructureValues;
-class HDRTonemappingListWidget;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -125,51 +128,23 @@ public:
     // The list-item colour of each operator type, index 7 for an unknown type.
     static const QColor s_PPOperatorColors[8];
 
-    // ---- Catalogue (hdrpostprocessingdockwidget_catalogue.cpp) -------------------
-    // Reads the shipped catalogue and the add-on catalogues (construction steps).
-    void LoadMainCatalogue();
-    void LoadAddonCatalogues();
-    // Adds the accepted operators of one parsed catalogue document.
-    void AddToStackedWidgetFromDoc(const CatalogueDocument& doc);
-    // The report of the last document read.
-    const OperatorCatalogue::Report& LastReport() const { return m_lastReport; }
-
-    // Whether a kernel is in the catalogue (case-insensitive).
-    bool IsKernelInWidgetList(const QString& kernel) const;
-    // The catalogue's own spelling of a kernel name matched case-insensitively; empty when absent.
-    QString CatalogueKernelName(const QString& kernel) const;
-    // The catalogue index of an operator id, -1 when no item carries it.
-    int FindOperatorListItemIdx(unsigned int id) const;
-    // The catalogue item of an operator id; null when no item carries it.
-    QListWidgetItem* FindOperatorListItem(unsigned int id) const;
+    // ---- Catalogue, lists and chosen-operator group (hdrpostprocessingdockwidget_lists.cpp) ----
+    const HDRPPCatalogue& Catalogue() const { return *m_pCatalogue; }
+    HDRPPCatalogueLists* Lists() const { return m_pLists; }
+    HDRPPFilterStack* FilterStack() const { return m_pFilterStack; }
     // The catalogue index of the operator in a row of the chosen-operator list; -1 for none.
     int FindOperatorListItemIdxByRow(unsigned int row) const;
-    // Order of display names: lower-case forms compared by UTF-16 code units.
-    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
-
-    const QStringList& Kernels() const { return m_lstKernels; }
-    const QStringList& Categories() const { return m_lstCategories; }
-    const QMap<QString, QList<QListWidgetItem*>>& CategoryItems() const { return m_mapCategoryItems; }
-    const QVector<SOperator>& Operators() const { return m_vecOperators; }
-    int CatalogueSize() const { return m_vecOperators.size(); }
-    QListWidgetItem* OperatorItem(int index) const { return m_apOperatorItems.value(index, nullptr); }
+    // The section titles and the chosen group's title and list height.
+    void updateListHeader();
     const SParameterSet& ParameterSet(int index) const { return m_aParameterSets.at(index); }
     QStackedWidget* ParameterStack() const { return m_pParameterStack; }
 
     // ---- Parameter pages (hdrpostprocessingdockwidget_pages.cpp) ----------------
     void BuildParameterPage(const CatalogueElement& op, const QString& title, OperatorCatalogue::Report& report);
-    // Appends the 32 blend modes and their separators (hdrpostprocessingdockwidget_layers.cpp).
-    static void FillLayerEffectComboBox(GUI::CComboBox* combo);
 
-    // ---- Lists (hdrpostprocessingdockwidget_lists.cpp) --------------------------
+    // Builds the catalogue lists, and the chosen-operator group with the page stack (construction steps).
     void InitializeTonemappingPostprocessList(QWidget* mainWindow);
-    void AddEffectsToListWidgets();
-    void updateListHeader();
-    void ResetAllFilterButtons();
-    // Filter buttons: 0 all on, 1..7 the categories of s_PPOperatorColors (7 panorama), 8 all off.
-    QPushButton* FilterButton(int i) const { return i >= 0 && i < 9 ? m_apFilterButtons[i] : nullptr; }
-    QLineEdit* SearchLineEdit() const { return m_pSearchLineEdit; }
-    QHBoxLayout* FilterButtonLayout() const { return m_pFilterButtonLayout; }
+    void InitializeFilterStack(QWidget* mainWindow);
 
     // ---- Chain editor (hdrpostprocessingdockwidget_chain.cpp) ---------------------
     // Binds a preset (not owned) to the dock and rebuilds the chosen-operator list.
@@ -181,16 +156,12 @@ public:
     // The active flags of the rows as last rebuilt.
     const QVarLengthArray<bool, 256>& OperatorActiveFlags() const { return m_abOperatorActive; }
 
-    // ---- Layer icons (hdrpostprocessingdockwidget_layers.cpp) ---------------------
-    void setOperatorLayerIcon(QListWidgetItem* item, int index);
+    // ---- Layer icons of the chosen rows (HDRPPLayerBox) ---------------------------
     void updateAllLayerIcons();
 
     // ---- Parameter edits (hdrpostprocessingdockwidget_params.cpp) -----------------
     // Shape s of the geometry clipboard: eight floats.
     const float* GeometryClipboard(int shape) const { return m_fGeometryClipboard[shape]; }
-
-    // ---- Chosen-operator group (hdrpostprocessingdockwidget_filterstack.cpp) ----
-    void InitializeFilterStack(QWidget* mainWindow);
 
     // ---- Modes (hdrpostprocessingdockwidget_modes.cpp) ---------------------------
     void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
@@ -360,19 +331,13 @@ public:
     const EditorExport::SButtons& ExportButtons() const { return m_ExportButtons; }
     // Shows the export button of the editor that handed the images over.
     void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
-    HDRCollapsible* TonemappingSection() const { return m_pTonemappingSection; }
-    HDRCollapsible* PostProcessSection() const { return m_pPostProcessSection; }
+    HDRCollapsible* TonemappingSection() const;
+    HDRCollapsible* PostProcessSection() const;
     HDRCollapsible* RadarSection() const;
-    HDRTonemappingListWidget* TonemappingList() const { return m_pTonemappingList; }
-    HDRPostProcessListWidget* PostProcessList() const { return m_pPostProcessList; }
-    QGroupBox* ChosenFilterGroup() const { return m_pChosenFilterGroupBox; }
-    _QListWidget* ChosenFilterList() const { return m_pChosenFilterList; }
-    QPushButton* StackButton(int i) const { return m_apStackButtons[i]; }
-    QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
-    QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    QGroupBox* ChosenFilterGroup() const;
+    _QListWidget* ChosenFilterList() const;
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-    int MaxListRows() const { return m_iMaxListRows; }
 
 private:
     std::vector<float> m_afFilmTypeTable; // FILMTYPE_RECORDS records of FILMTYPE_VALUES values
@@ -511,9 +476,6 @@ signals:
 public slots:
     void modeButtonClicked();
     void finishModeButtonClicked();
-    void removeFilterButtonMargins();
-    void updateFilterList();
-    void filterButtonClicked();
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
@@ -560,7 +522,8 @@ public slots:
     void operatorItemChanged(QListWidgetItem* item);
     void selectOperator(int row);
     void operatorOrderChanged();
-    void choosenFilterButtonClicked();
+    // Carries out a bulk command of the chosen group's stack buttons on the chain.
+    void OnBulkCommand(int which);
     void panoramaModeClicked();
     void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
@@ -618,7 +581,6 @@ private:
 
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
-    void ConnectToMainWindow(QObject* sender, const char* signal, QWidget* mainWindow);
     // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
     void RebuildOperatorActive();
     void ShowParameterStackByRows();
@@ -660,37 +622,17 @@ private:
 
     QString m_sInfoText;
     QString m_sUserPath;
-    QVarLengthArray<QListWidgetItem*, 256> m_apOperatorItems;
-    QVector<SOperator> m_vecOperators;
     QVarLengthArray<bool, 256> m_abOperatorActive;
     QStackedWidget* m_pParameterStack = nullptr;
     QVector<SParameterSet> m_aParameterSets;
     float m_fGeometryClipboard[32][8] = {};
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    QStringList m_lstKernels;
-    QStringList m_lstCategories;
-    QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
-
-    OperatorCatalogue::Report m_lastReport;
+    std::unique_ptr<HDRPPCatalogue> m_pCatalogue;
     double m_dStepStart = 0.0;
 
-    // Catalogue lists.
-    HDRCollapsible* m_pTonemappingSection = nullptr;
-    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
-    HDRCollapsible* m_pPostProcessSection = nullptr;
-    QLineEdit* m_pSearchLineEdit = nullptr;
-    QWidget* m_pFilterButtonRow = nullptr;
-    QHBoxLayout* m_pFilterButtonLayout = nullptr;
-    QPushButton* m_apFilterButtons[9] = {};
-    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
-
-    // Chosen-operator group.
-    QGroupBox* m_pChosenFilterGroupBox = nullptr;
-    _QListWidget* m_pChosenFilterList = nullptr;
-    int m_iMaxListRows = 0;
-    QPushButton* m_apStackButtons[4] = {};
-    QCheckBox* m_pPanoramaCheckBox = nullptr;
-    QPushButton* m_pRadiusDisplayButton = nullptr;
+    // The catalogue lists and the chosen-operator group (children of the dock).
+    HDRPPCatalogueLists* m_pLists = nullptr;
+    HDRPPFilterStack* m_pFilterStack = nullptr;
 
     // Tool areas: the members the constructor initialises and the groups.
     QPushButton* m_pFinishModeButton = nullptr;

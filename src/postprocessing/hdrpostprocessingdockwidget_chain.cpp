@@ -22,6 +22,9 @@
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/ppfilterstack.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
@@ -128,14 +131,14 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool k
 void HDRPostProcessingDockWidget::RebuildOperatorActive()
 {
     m_abOperatorActive.resize(0);
-    for (int r = 0; r < m_pChosenFilterList->count(); ++r)
-        m_abOperatorActive.append(m_pChosenFilterList->item(r)->checkState() == Qt::Checked);
+    for (int r = 0; r < ChosenFilterList()->count(); ++r)
+        m_abOperatorActive.append(ChosenFilterList()->item(r)->checkState() == Qt::Checked);
 }
 
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pExpertModeButton->isChecked())
-        m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+        m_pParameterStack->setVisible(ChosenFilterList()->count() > 0);
 }
 
 SOperator* HDRPostProcessingDockWidget::EntryAt(int row) const
@@ -150,11 +153,11 @@ HDRPostProcessingDockWidget::SChainRow HDRPostProcessingDockWidget::ChainRowOf(c
     SChainRow at;
     if (!m_pCurrentPostProcessing || !item)
         return at;
-    at.row = m_pChosenFilterList->row(item);
+    at.row = ChosenFilterList()->row(item);
     if (at.row < 0)
         return at;
     at.entry = EntryAt(at.row);
-    const int k = CatalogueIndexOf(item);
+    const int k = m_pLists->IndexOf(item);
     at.page = k < m_aParameterSets.size() ? k : -1;
     return at;
 }
@@ -167,7 +170,7 @@ bool HDRPostProcessingDockWidget::Confirm(const char* title, const QString& text
 
 SOperator HDRPostProcessingDockWidget::NewEntryHeader(int catalogueIndex) const
 {
-    const SOperator& from = m_vecOperators[catalogueIndex];
+    const SOperator& from = m_pCatalogue->Operators()[catalogueIndex];
     SOperator entry;
     entry.sKernel = from.sKernel;
     entry.uiID = from.uiID;
@@ -197,11 +200,11 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     }
 
     // The list's report of an emptied list (current row -1) is ignored by selectOperator.
-    m_pChosenFilterList->clear();
+    ChosenFilterList()->clear();
     if (preset) {
         QVector<SOperator>& chain = preset->m_vecOperators;
         for (int i = 0; i < chain.size(); ++i) {
-            QListWidgetItem* catalogueItem = FindOperatorListItem(chain[i].uiID);
+            QListWidgetItem* catalogueItem = m_pLists->FindOperatorListItem(chain[i].uiID);
             // An operator the catalogue lacks keeps its own name and id rather than posing as another one.
             std::unique_ptr<QListWidgetItem> stranger;
             if (!catalogueItem) {
@@ -212,13 +215,13 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
             }
             addOperator(catalogueItem, i == chain.size() - 1);
         }
-        for (int j = 0; j < m_pChosenFilterList->count() && j < chain.size(); ++j) {
-            QListWidgetItem* row = m_pChosenFilterList->item(j);
+        for (int j = 0; j < ChosenFilterList()->count() && j < chain.size(); ++j) {
+            QListWidgetItem* row = ChosenFilterList()->item(j);
             chain[j].sName = row->text();
             if (!chain[j].bActive) {
-                const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
+                const bool wasBlocked = ChosenFilterList()->blockSignals(true);
                 row->setCheckState(Qt::Unchecked);
-                m_pChosenFilterList->blockSignals(wasBlocked);
+                ChosenFilterList()->blockSignals(wasBlocked);
             }
         }
     }
@@ -244,9 +247,9 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item,
         return nullptr;
     auto* row = new QListWidgetItem(*item);
     row->setCheckState(Qt::Checked);
-    m_pChosenFilterList->insertItem(m_pChosenFilterList->count(), row);
+    ChosenFilterList()->insertItem(ChosenFilterList()->count(), row);
     if (bSelect) {
-        selectOperator(m_pChosenFilterList->count() - 1);
+        selectOperator(ChosenFilterList()->count() - 1);
         ShowParameterStackByRows();
     }
     updateAllLayerIcons();
@@ -257,7 +260,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
 {
     if (!m_pCurrentPostProcessing || !item)
         return;
-    const int k = CatalogueIndexOf(item);
+    const int k = m_pLists->IndexOf(item);
     if (k < 0 || k >= m_aParameterSets.size())
         return;
     SOperator entry = NewEntryHeader(k);
@@ -353,15 +356,15 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     const bool wasChecked = item->checkState() == Qt::Checked;
     // The list's own report of a new current row would come while row and entry disagree:
     // take the row silently, erase the entry, then select what the list made current.
-    QListWidgetItem* currentBefore = m_pChosenFilterList->currentItem();
-    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
-    delete m_pChosenFilterList->takeItem(r);
-    m_pChosenFilterList->blockSignals(wasBlocked);
+    QListWidgetItem* currentBefore = ChosenFilterList()->currentItem();
+    const bool wasBlocked = ChosenFilterList()->blockSignals(true);
+    delete ChosenFilterList()->takeItem(r);
+    ChosenFilterList()->blockSignals(wasBlocked);
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     if (r < chain.size())
         chain.remove(r);
-    if (currentBefore == item && m_pChosenFilterList->currentRow() >= 0)
-        selectOperator(m_pChosenFilterList->currentRow());
+    if (currentBefore == item && ChosenFilterList()->currentRow() >= 0)
+        selectOperator(ChosenFilterList()->currentRow());
     ShowParameterStackByRows();
     if (wasChecked)
         UpdatePostProcessing(true, false);
@@ -385,14 +388,14 @@ void HDRPostProcessingDockWidget::clearOperatorList()
         return;
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     // Rows go silently: an emptied list has nothing left to select.
-    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
-    for (int r = m_pChosenFilterList->count() - 1; r >= 0; --r) {
-        delete m_pChosenFilterList->takeItem(r);
+    const bool wasBlocked = ChosenFilterList()->blockSignals(true);
+    for (int r = ChosenFilterList()->count() - 1; r >= 0; --r) {
+        delete ChosenFilterList()->takeItem(r);
         if (r < chain.size())
             chain.remove(r);
         ShowParameterStackByRows();
     }
-    m_pChosenFilterList->blockSignals(wasBlocked);
+    ChosenFilterList()->blockSignals(wasBlocked);
     // Entries beyond the rows (a chain that had lost step with the list) go as well.
     chain.clear();
     UpdatePostProcessing(true, false);
@@ -410,12 +413,12 @@ void HDRPostProcessingDockWidget::operatorOrderChanged()
     const QVector<SOperator> old = chain;
     const QVarLengthArray<int, 256>& from = _QListWidget::OldIndexList;
     chain.clear();
-    for (int i = 0; i < m_pChosenFilterList->count() && i < from.size(); ++i) {
+    for (int i = 0; i < ChosenFilterList()->count() && i < from.size(); ++i) {
         if (from[i] >= 0 && from[i] < old.size())
             chain.append(old[from[i]]);
     }
     RebuildOperatorActive();
-    const QListWidgetItem* current = m_pChosenFilterList->currentItem();
+    const QListWidgetItem* current = ChosenFilterList()->currentItem();
     if (current && current->checkState() == Qt::Checked)
         UpdatePostProcessing(true, false);
 }
@@ -463,7 +466,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     // The list reports -1 when it has been emptied.
     if (row < 0)
         return;
-    const int rows = m_pChosenFilterList->count();
+    const int rows = ChosenFilterList()->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pParameterStack->count())
@@ -471,9 +474,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         if (m_pExpertModeButton->isChecked())
             m_pParameterStack->show();
         {
-            const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
-            m_pChosenFilterList->setCurrentRow(row);
-            m_pChosenFilterList->blockSignals(wasBlocked);
+            const bool wasBlocked = ChosenFilterList()->blockSignals(true);
+            ChosenFilterList()->setCurrentRow(row);
+            ChosenFilterList()->blockSignals(wasBlocked);
         }
         if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
             LoadEntryIntoPage(*entry, k);
@@ -488,13 +491,13 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
 
 void HDRPostProcessingDockWidget::radiusDisplayClicked()
 {
-    MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    MP_UI_SetRadiusDisplayMode(m_pFilterStack->RadiusDisplayButton()->isChecked() ? 1 : 0);
     UpdatePostProcessing(true, true);
 }
 
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
-    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
+    MP_UI_SetPanoramaMode(m_pFilterStack->PanoramaCheckBox()->isChecked() ? 1 : 0);
     if (g_pExposureSeries)
         g_pExposureSeries->HDR(false, true);
     UpdatePostProcessing(true, true);

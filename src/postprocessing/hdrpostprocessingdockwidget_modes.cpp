@@ -33,14 +33,14 @@ const SModeRow kToolAreaRows[] = {
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {
     const auto apply = [this](bool expert) {
-        m_pTonemappingSection->setVisible(false);
-        m_pPostProcessSection->setVisible(expert);
+        TonemappingSection()->setVisible(false);
+        PostProcessSection()->setVisible(expert);
         for (const SModeRow& row : kToolAreaRows) {
             if (QGroupBox* group = ToolAreaGroup(QString::fromUtf8(row.toolArea)))
                 group->setVisible(expert ? row.expert : row.finish);
         }
-        m_pChosenFilterGroupBox->setVisible(expert);
-        m_pParameterStack->setVisible(expert && m_pChosenFilterList->count() > 0);
+        ChosenFilterGroup()->setVisible(expert);
+        m_pParameterStack->setVisible(expert && ChosenFilterList()->count() > 0);
     };
     if (m_pExpertModeButton->isChecked())
         apply(true);
@@ -75,7 +75,7 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
         return;
     QSettings settings(m_sUserPath + "collapsibles.ini", QSettings::IniFormat);
     if (settings.contains("PostProcessingDock/PostProcess"))
-        m_pPostProcessSection->Collapse(settings.value("PostProcessingDock/PostProcess").toBool());
+        PostProcessSection()->Collapse(settings.value("PostProcessingDock/PostProcess").toBool());
     if (settings.contains("PostProcessingDock/Radar"))
         RadarSection()->Collapse(settings.value("PostProcessingDock/Radar").toBool());
 }
@@ -85,7 +85,7 @@ void HDRPostProcessingDockWidget::CollapsiblesToSettings()
     if (!UserFile::IniUsable(m_sUserPath + "collapsibles.ini"))
         return;
     QSettings settings(m_sUserPath + "collapsibles.ini", QSettings::IniFormat);
-    settings.setValue("PostProcessingDock/PostProcess", m_pPostProcessSection->IsOpened());
+    settings.setValue("PostProcessingDock/PostProcess", PostProcessSection()->IsOpened());
     settings.setValue("PostProcessingDock/Radar", RadarSection()->IsOpened());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/MP_math.h"
 #include "engine/MP_textures.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "postprocessing/pplayerbox.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
@@ -127,7 +128,7 @@ void PageBuilder::AddBlendModeRow(const CatalogueElement& e)
                      &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
 
     auto* combo = new GUI::CComboBox(m_page);
-    HDRPostProcessingDockWidget::FillLayerEffectComboBox(combo);
+    HDRPPLayerBox::FillLayerEffectComboBox(combo);
     combo->setToolTip(ElementTip(e));
     combo->setMaxVisibleItems(combo->count());
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);

@@ -61,7 +61,7 @@ bool AnyDiffers(const float* a, const float* b, int n)
 
 int HDRPostProcessingDockWidget::CurrentPage(int* row) const
 {
-    const int r = m_pChosenFilterList->currentRow();
+    const int r = ChosenFilterList()->currentRow();
     if (row)
         *row = r;
     if (r < 0)
@@ -82,7 +82,7 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
 
 void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from, bool recompute)
 {
-    if (m_pChosenFilterList->count() == 0 || !m_pCurrentPostProcessing || !from)
+    if (ChosenFilterList()->count() == 0 || !m_pCurrentPostProcessing || !from)
         return;
     int r = -1;
     const int k = CurrentPage(&r);
@@ -157,7 +157,7 @@ void HDRPostProcessingDockWidget::TakeWidgetValue(QObject* from, bool recompute)
     }
     if (layer)
         updateAllLayerIcons();
-    const bool checked = m_pChosenFilterList->item(r)->checkState() == Qt::Checked;
+    const bool checked = ChosenFilterList()->item(r)->checkState() == Qt::Checked;
     if (changed && checked)
         m_pCurrentPostProcessing->m_bUpdateNeeded = true;
     if (checked && recompute)
@@ -234,7 +234,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         if (!remembered)
             host.TogglePreviewModeButton();
         const SOperator* entry = EntryAt(r);
-        const QString caption = entry ? entry->sName : m_pChosenFilterList->item(r)->text();
+        const QString caption = entry ? entry->sName : ChosenFilterList()->item(r)->text();
         if (host.ShowGeometryPainter(picker, caption)) {
             if (host.IsPreviewBufferMode() != remembered)
                 host.TogglePreviewModeButton();
@@ -345,7 +345,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
                 const int i = ParameterOfKind(*entry, eSLIDER, sliderIndex);
                 if (i >= 0)
                     entry->aParameters[i].pfValues[0] = slider->GetValueF();
-                if (m_pChosenFilterList->item(r)->checkState() == Qt::Checked) {
+                if (ChosenFilterList()->item(r)->checkState() == Qt::Checked) {
                     m_pCurrentPostProcessing->m_bUpdateNeeded = true;
                     m_pCurrentPostProcessing->m_bKeepPresetTile = true;
                     emit updateCurrentPostProcessing();

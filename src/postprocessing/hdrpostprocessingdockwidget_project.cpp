@@ -12,6 +12,8 @@
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/ppfilterstack.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/structurearea.h"
 #include "widgets/GUI_Controls.h"
@@ -45,14 +47,14 @@ float Number(QSettings& settings, const QString& key, float fallback)
 void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&)
 {
     const auto set = [&settings](const QString& key, const QVariant& value) { settings.setValue(kGroup + key, value); };
-    set("ToneMapping", m_pTonemappingSection->IsOpened());
-    set("PostProcess", m_pPostProcessSection->IsOpened());
+    set("ToneMapping", TonemappingSection()->IsOpened());
+    set("PostProcess", PostProcessSection()->IsOpened());
     set("Radar", m_pRadarArea->IsOpened());
     for (int k = 0; k < 6; ++k)
-        set(kFilterKeys[k], m_apFilterButtons[k + 1]->isChecked());
-    set("PanoramaButton", m_apFilterButtons[7]->isChecked());
-    set("ParnoramaMode", m_pPanoramaCheckBox->isChecked());
-    set("RadiusDisplay", m_pRadiusDisplayButton->isChecked());
+        set(kFilterKeys[k], m_pLists->FilterButton(k + 1)->isChecked());
+    set("PanoramaButton", m_pLists->FilterButton(7)->isChecked());
+    set("ParnoramaMode", m_pFilterStack->PanoramaCheckBox()->isChecked());
+    set("RadiusDisplay", m_pFilterStack->RadiusDisplayButton()->isChecked());
     const SGreyConversionValues grey = m_pGreyConversionArea->Values();
     set("GreyScaleColor", grey.hue);
     set("GreyScaleSaturation", grey.intensity);
@@ -96,8 +98,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
 {
-    m_pTonemappingSection->Collapse(Value(settings, "ToneMapping").toBool());
-    m_pPostProcessSection->Collapse(Value(settings, "PostProcess").toBool());
+    TonemappingSection()->Collapse(Value(settings, "ToneMapping").toBool());
+    PostProcessSection()->Collapse(Value(settings, "PostProcess").toBool());
     LoadFilterKeys(settings);
     LoadToolAreaKeys(settings);
     if (Has(settings, "SplittedModeExpertChecked"))
@@ -114,16 +116,16 @@ void HDRPostProcessingDockWidget::LoadFilterKeys(QSettings& settings)
     // Each category takes its stored state (checked when the group lacks it);
     // toggling by clicks would depend on the state before the load.
     for (int k = 0; k < 6; ++k)
-        m_apFilterButtons[k + 1]->setChecked(settings.value(kGroup + kFilterKeys[k], true).toBool());
-    m_apFilterButtons[7]->setChecked(false);
+        m_pLists->FilterButton(k + 1)->setChecked(settings.value(kGroup + kFilterKeys[k], true).toBool());
+    m_pLists->FilterButton(7)->setChecked(false);
     if (Value(settings, "PanoramaButton").toBool())
-        m_apFilterButtons[7]->click();
+        m_pLists->FilterButton(7)->click();
     else
-        updateFilterList();
-    m_pPanoramaCheckBox->setChecked(Value(settings, "ParnoramaMode").toBool());
-    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
-    m_pRadiusDisplayButton->setChecked(Value(settings, "RadiusDisplay").toBool());
-    MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+        m_pLists->updateFilterList();
+    m_pFilterStack->PanoramaCheckBox()->setChecked(Value(settings, "ParnoramaMode").toBool());
+    MP_UI_SetPanoramaMode(m_pFilterStack->PanoramaCheckBox()->isChecked() ? 1 : 0);
+    m_pFilterStack->RadiusDisplayButton()->setChecked(Value(settings, "RadiusDisplay").toBool());
+    MP_UI_SetRadiusDisplayMode(m_pFilterStack->RadiusDisplayButton()->isChecked() ? 1 : 0);
 }
 
 // Grey conversion and film-type order as stored; film type, light mood and structure reset.

@@ -8,6 +8,8 @@
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/toolarea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcollapsible.h"
@@ -122,8 +124,8 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked() { EditorExport::Ca
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    if (m_pSearchLineEdit)
-        m_pSearchLineEdit->setStyleSheet(Kit::ReplaceStyleSheetCodes(
+    if (QLineEdit* search = m_pLists ? m_pLists->SearchLineEdit() : nullptr)
+        search->setStyleSheet(Kit::ReplaceStyleSheetCodes(
             "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
             "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
@@ -139,10 +141,10 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!item || !list)
         return;
-    const int index = CatalogueIndexOf(item);
+    const int index = m_pLists->IndexOf(item);
     if (index < 0)
         return;
-    const QByteArray key = ("tooltip " + m_vecOperators[index].sKernel).toUtf8();
+    const QByteArray key = ("tooltip " + m_pCatalogue->Operators()[index].sKernel).toUtf8();
     list->setToolTip(OperatorCatalogue::ToolTip(
         QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData())));
 }

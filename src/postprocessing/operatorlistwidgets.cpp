@@ -7,8 +7,6 @@
 // final orderChanged() reaches the dock.
 #include "postprocessing/operatorlistwidgets.h"
 
-#include "postprocessing/hdrpostprocessingdockwidget.h"
-
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -54,7 +52,7 @@ void HDRTonemappingListWidget::contextClick()
 // ---- Catalogue list ----------------------------------------------------------------
 
 HDRPostProcessListWidget::HDRPostProcessListWidget(QWidget* parent)
-    : HDRTonemappingListWidget(parent), m_pDock(qobject_cast<HDRPostProcessingDockWidget*>(parent))
+    : HDRTonemappingListWidget(parent)
 {
     const auto make = [this](const char* key, const char* icon) {
         auto* act = new QAction(icon ? QIcon::fromTheme(icon) : QIcon(), tr(key), this);
@@ -104,7 +102,7 @@ void HDRPostProcessListWidget::FillContextMenu(QMenu& menu, QListWidgetItem* ite
         {m_pFilterSmoothAct, 5, "FilterListSmoothActive", "FilterListSmoothInActive"},
     };
     for (const auto& s : states) {
-        const QPushButton* button = m_pDock ? m_pDock->FilterButton(s.button) : nullptr;
+        const QPushButton* button = m_filterButton ? m_filterButton(s.button) : nullptr;
         const bool checked = button && button->isChecked();
         s.act->setIcon(QIcon::fromTheme(checked ? s.on : s.off));
         menu.addAction(s.act);

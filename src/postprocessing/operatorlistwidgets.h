@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVarLengthArray>
+#include <functional>
+#include <utility>
 
-class HDRPostProcessingDockWidget;
 class QAction;
 class QMenu;
+class QPushButton;
 
 class HDRTonemappingListWidget : public QListWidget {
     Q_OBJECT
@@ -44,9 +46,11 @@ protected:
 class HDRPostProcessListWidget : public HDRTonemappingListWidget {
     Q_OBJECT
 public:
-    // The parent must be the post-processing dock: the menu reads its category buttons.
     explicit HDRPostProcessListWidget(QWidget* parent = nullptr);
     ~HDRPostProcessListWidget() override;
+
+    // The category buttons whose states the menu shows (by filter index); none until set.
+    void SetFilterButtons(std::function<const QPushButton*(int)> button) { m_filterButton = std::move(button); }
 
     void FillContextMenu(QMenu& menu, QListWidgetItem* item) override;
     // The nine filter actions in member order (all, enhance … panorama, none).
@@ -79,7 +83,7 @@ private:
     QAction* m_pFilterArtisticAct = nullptr;
     QAction* m_pFilterPanoramaAct = nullptr;
     QAction* m_pFilterNoneAct = nullptr;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
+    std::function<const QPushButton*(int)> m_filterButton;
 };
 
 class _QListWidget : public QListWidget {

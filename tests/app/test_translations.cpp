@@ -12,6 +12,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "app/hdrshortcutwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcataloguelists.h"
 #include "pipeline/operatorcatalogue.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/splinepresets.h"
@@ -213,7 +214,7 @@ TEST_F(EnglishWindow, MenusActionsAndDocksReadEnglish)
     HDRPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
     EXPECT_TRUE(dock->PostProcessSection()->CaptionLabel()->text().startsWith("Post-processing filters"))
         << dock->PostProcessSection()->CaptionLabel()->text().toStdString();
-    const QList<QListWidgetItem*> found = dock->PostProcessList()->findItems("Denoise luminance (HD)", Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = dock->Lists()->PostProcessList()->findItems("Denoise luminance (HD)", Qt::MatchExactly);
     EXPECT_EQ(found.size(), 1);
 }
 

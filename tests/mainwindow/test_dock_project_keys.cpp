@@ -6,6 +6,8 @@
 
 #include "engine/MP_calc.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/ppfilterstack.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -54,7 +56,7 @@ protected:
     {
         std::vector<bool> out;
         for (int i = 1; i <= 7; ++i)
-            out.push_back(dock.FilterButton(i)->isChecked());
+            out.push_back(dock.Lists()->FilterButton(i)->isChecked());
         return out;
     }
     static int CheckedColourSpace(HDRPostProcessingDockWidget& dock)
@@ -74,11 +76,11 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     // The user's state: two categories off, the panorama restriction and radius display on,
     // a grey tone, film type 5 at 0.8, night light, structure type 4, film type before the
     // chain, the eye colour space, the "homogen" level and the measuring areas shown.
-    dock.FilterButton(2)->click();
-    dock.FilterButton(5)->click();
-    dock.FilterButton(7)->click();
-    dock.PanoramaCheckBox()->setChecked(true);
-    dock.RadiusDisplayButton()->click();
+    dock.Lists()->FilterButton(2)->click();
+    dock.Lists()->FilterButton(5)->click();
+    dock.Lists()->FilterButton(7)->click();
+    dock.FilterStack()->PanoramaCheckBox()->setChecked(true);
+    dock.FilterStack()->RadiusDisplayButton()->click();
     dock.TonemappingSection()->Collapse(true);
     dock.PostProcessSection()->Collapse(false);
     dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.3f);
@@ -116,9 +118,9 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     w->openProject(project);
     ASSERT_EQ(w->m_strProjectPath, project);
     EXPECT_EQ(Filters(dock), filters);
-    EXPECT_TRUE(dock.PanoramaCheckBox()->isChecked());
+    EXPECT_TRUE(dock.FilterStack()->PanoramaCheckBox()->isChecked());
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
-    EXPECT_TRUE(dock.RadiusDisplayButton()->isChecked());
+    EXPECT_TRUE(dock.FilterStack()->RadiusDisplayButton()->isChecked());
     EXPECT_TRUE(dock.TonemappingSection()->IsOpened());
     EXPECT_FALSE(dock.PostProcessSection()->IsOpened());
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), hue);
@@ -150,10 +152,10 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
 {
     auto w = Make();
     HDRPostProcessingDockWidget& dock = *w->m_pPostProcessingDockWidget;
-    dock.FilterButton(1)->click();
-    dock.FilterButton(7)->click();
-    dock.PanoramaCheckBox()->setChecked(true);
-    dock.RadiusDisplayButton()->setChecked(true);
+    dock.Lists()->FilterButton(1)->click();
+    dock.Lists()->FilterButton(7)->click();
+    dock.FilterStack()->PanoramaCheckBox()->setChecked(true);
+    dock.FilterStack()->RadiusDisplayButton()->setChecked(true);
     dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.1f);
     dock.ExpertModeButton()->click();
     dock.DeNoiseRGBButton[4]->setChecked(true);
@@ -162,8 +164,8 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
 
     LoadKeys(dock, {});
     EXPECT_EQ(Filters(dock), std::vector<bool>({true, true, true, true, true, true, false}));
-    EXPECT_FALSE(dock.PanoramaCheckBox()->isChecked());
-    EXPECT_FALSE(dock.RadiusDisplayButton()->isChecked());
+    EXPECT_FALSE(dock.FilterStack()->PanoramaCheckBox()->isChecked());
+    EXPECT_FALSE(dock.FilterStack()->RadiusDisplayButton()->isChecked());
     EXPECT_FALSE(dock.TonemappingSection()->IsOpened());
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), 0.5f);
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
@@ -241,8 +243,8 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A row the clicks of old would have turned the wrong way.
-        dock.FilterButton(1)->setChecked(false);
-        dock.FilterButton(2)->setChecked(true);
+        dock.Lists()->FilterButton(1)->setChecked(false);
+        dock.Lists()->FilterButton(2)->setChecked(true);
         dock.SetDeNoiseBeforeIso(123.0f);
         dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.9f);
         LoadKeys(dock, c.keys);

@@ -12,6 +12,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/hdrcollapsible.h"
 
@@ -97,7 +98,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
     ASSERT_TRUE(dock->isVisible());
     ASSERT_NE(dock->CurrentPostProcessing(), nullptr);
-    QListWidget* list = dock->PostProcessList();
+    QListWidget* list = dock->Lists()->PostProcessList();
     QListWidgetItem* item = Entry(list, QString::fromUtf8(kDenoise));
     ASSERT_NE(item, nullptr);
     // The catalogue's operators show in the expert mode, in their section opened by its header.

@@ -6,6 +6,7 @@
 #include "test_chain_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/ppfilterstack.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QCheckBox>
@@ -93,10 +94,10 @@ TEST_F(ChainTest, RecomputeOrNot)
         {"refresh the layer icons", [] { dock()->updateAllLayerIcons(); }, 0, false, false},
         {"select another row", [] { list()->setCurrentRow(2); }, 0, false, false},
         {"bind the preset again", [] { dock()->SetCurrentPostProcessing(&fx().preset); }, 0, false, false},
-        {"bulk: all on", [] { dock()->StackButton(0)->click(); }, 1, true, false},
-        {"bulk: all off", [] { dock()->StackButton(3)->click(); }, 1, true, false},
-        {"radius display", [] { dock()->RadiusDisplayButton()->click(); }, 1, true, true},
-        {"panorama mode", [] { dock()->PanoramaCheckBox()->click(); }, 1, true, true},
+        {"bulk: all on", [] { dock()->FilterStack()->StackButton(0)->click(); }, 1, true, false},
+        {"bulk: all off", [] { dock()->FilterStack()->StackButton(3)->click(); }, 1, true, false},
+        {"radius display", [] { dock()->FilterStack()->RadiusDisplayButton()->click(); }, 1, true, true},
+        {"panorama mode", [] { dock()->FilterStack()->PanoramaCheckBox()->click(); }, 1, true, true},
         {"slider moved on a checked row",
          [hsl] {
              HDRSlider* s = hsl().apSliders[1];
@@ -139,10 +140,10 @@ TEST_F(ChainTest, RecomputeOrNot)
         fx().ExpectInStep(c.command);
         EXPECT_TRUE(fx().host.asked.isEmpty()); // confirmations are off
     }
-    if (dock()->RadiusDisplayButton()->isChecked())
-        dock()->RadiusDisplayButton()->click();
-    if (dock()->PanoramaCheckBox()->isChecked())
-        dock()->PanoramaCheckBox()->click();
+    if (dock()->FilterStack()->RadiusDisplayButton()->isChecked())
+        dock()->FilterStack()->RadiusDisplayButton()->click();
+    if (dock()->FilterStack()->PanoramaCheckBox()->isChecked())
+        dock()->FilterStack()->PanoramaCheckBox()->click();
     EXPECT_EQ(MP_UI_GetRadiusDisplayMode(), 0);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
 }
@@ -193,7 +194,7 @@ TEST_F(ChainTest, AddedEntriesFollowTheirPageDefaults)
 {
     fx().Bind({"MP_calcPixelHSL", "MP_calcPixelWhitebalance"});
     const auto& page = fx().Page("MP_calcPixelHSL");
-    const SOperator& catalogue = dock()->Operators()[fx().Index("MP_calcPixelHSL")];
+    const SOperator& catalogue = dock()->Catalogue().Operators()[fx().Index("MP_calcPixelHSL")];
     const SOperator& entry = fx().Chain()[0];
     EXPECT_EQ(entry.sKernel, catalogue.sKernel);
     EXPECT_EQ(entry.uiID, catalogue.uiID);
@@ -251,7 +252,7 @@ TEST_F(ChainTest, CopyAppendsAnActiveCopyWithTheCatalogueHeader)
     const SOperator& copy = fx().Chain()[3];
     EXPECT_TRUE(copy.bActive);
     EXPECT_EQ(list()->item(3)->checkState(), Qt::Checked);
-    EXPECT_EQ(copy.iprecalcSmooth, dock()->Operators()[fx().Index("MP_calcPixelColorSmooth")].iprecalcSmooth);
+    EXPECT_EQ(copy.iprecalcSmooth, dock()->Catalogue().Operators()[fx().Index("MP_calcPixelColorSmooth")].iprecalcSmooth);
     ASSERT_EQ(copy.aParameters.size(), fx().Chain()[1].aParameters.size());
     for (int i = 0; i < copy.aParameters.size(); ++i) {
         EXPECT_EQ(copy.aParameters[i].eType, fx().Chain()[1].aParameters[i].eType);
@@ -371,11 +372,11 @@ TEST_F(ChainTest, DoubleClickOnTheCatalogueAddsOnce)
 {
     fx().Bind({});
     QListWidgetItem* item = fx().CatalogueItem("MP_calcPixelImageSmooth");
-    emit dock()->PostProcessList()->itemDoubleClicked(item);
+    emit dock()->Lists()->PostProcessList()->itemDoubleClicked(item);
     EXPECT_EQ(fx().Chain().size(), 1);
-    emit dock()->PostProcessList()->contextItemAdd(item);
+    emit dock()->Lists()->PostProcessList()->contextItemAdd(item);
     EXPECT_EQ(fx().Chain().size(), 2);
-    emit dock()->TonemappingList()->itemDoubleClicked(dock()->TonemappingList()->item(0));
+    emit dock()->Lists()->TonemappingList()->itemDoubleClicked(dock()->Lists()->TonemappingList()->item(0));
     EXPECT_EQ(fx().Chain().size(), 3);
     EXPECT_EQ(fx().spy->count(), 3);
     fx().ExpectInStep("added");
@@ -407,7 +408,7 @@ TEST_F(ChainTest, BulkCommands)
         list()->clearSelection();
         if (c.selected >= 0)
             list()->item(c.selected)->setSelected(true);
-        dock()->StackButton(c.button)->click();
+        dock()->FilterStack()->StackButton(c.button)->click();
         EXPECT_EQ(checks(), c.rows);
         EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(c.title));
         EXPECT_EQ(dock()->ChosenFilterGroup()->title(), "gewählte Filter" + QString(c.title));
@@ -425,7 +426,7 @@ TEST_F(ChainTest, BulkCommands)
     dock()->clearOperatorList();
     for (int b = 0; b < 4; ++b) {
         fx().ClearMarks();
-        dock()->StackButton(b)->click();
+        dock()->FilterStack()->StackButton(b)->click();
         EXPECT_EQ(fx().spy->count(), 1) << b;
         EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     }
@@ -434,7 +435,7 @@ TEST_F(ChainTest, BulkCommands)
 TEST_F(ChainTest, MismatchedEntriesAreBoundsChecked)
 {
     fx().Bind({});
-    const SOperator& catalogue = dock()->Operators()[fx().Index("MP_calcPixelHSL")];
+    const SOperator& catalogue = dock()->Catalogue().Operators()[fx().Index("MP_calcPixelHSL")];
     SOperator wide = catalogue;
     wide.bActive = true;
     wide.aParameters.clear();
@@ -518,23 +519,23 @@ TEST(ChainUnbound, CommandsWithoutAPresetDoNothing)
     DockFixture fx(true);
     HDRPostProcessingDockWidget* dock = fx.dock;
     QListWidgetItem* item = fx.CatalogueItem("MP_calcPixelHSL");
-    emit dock->PostProcessList()->itemDoubleClicked(item);
+    emit dock->Lists()->PostProcessList()->itemDoubleClicked(item);
     dock->addNewOperator(item);
     EXPECT_EQ(fx.list->count(), 0);
     for (int b = 0; b < 4; ++b)
-        dock->StackButton(b)->click();
+        dock->FilterStack()->StackButton(b)->click();
     dock->removeAllOperators();
     dock->clearOperatorList();
     dock->operatorOrderChanged();
-    dock->RadiusDisplayButton()->click();
-    dock->RadiusDisplayButton()->click();
+    dock->FilterStack()->RadiusDisplayButton()->click();
+    dock->FilterStack()->RadiusDisplayButton()->click();
 
     // A row that no preset stands behind.
     fx.list->addItem(new QListWidgetItem(*item));
     fx.list->setCurrentRow(0);
     fx.list->item(0)->setCheckState(Qt::Unchecked);
     for (int b = 0; b < 4; ++b)
-        dock->StackButton(b)->click();
+        dock->FilterStack()->StackButton(b)->click();
     EXPECT_EQ(fx.list->item(0)->checkState(), Qt::Unchecked);
     dock->copyOperator(fx.list->item(0));
     dock->resetOperator(fx.list->item(0));

@@ -13,6 +13,8 @@
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
 #include "widgets/hdrslider.h"
 
 #include <QAbstractItemView>
@@ -164,8 +166,8 @@ public:
         PPChain::SetHost(nullptr);
     }
 
-    int Index(const char* kernel) const { return dock->Kernels().indexOf(QString::fromLatin1(kernel)); }
-    QListWidgetItem* CatalogueItem(const char* kernel) const { return dock->OperatorItem(Index(kernel)); }
+    int Index(const char* kernel) const { return dock->Catalogue().Kernels().indexOf(QString::fromLatin1(kernel)); }
+    QListWidgetItem* CatalogueItem(const char* kernel) const { return dock->Lists()->OperatorItem(Index(kernel)); }
     const HDRPostProcessingDockWidget::SParameterSet& Page(const char* kernel) const
     {
         return dock->ParameterSet(Index(kernel));

@@ -4,6 +4,7 @@
 #include "denoise_area_fixture.h"
 
 #include "model/noisemeasure.h"
+#include "postprocessing/ppcatalogue.h"
 #include "widgets/hdrslider.h"
 
 #include <QGroupBox>
@@ -85,8 +86,8 @@ TEST_F(DenoiseAreaTest, StateAfterConstruction)
     // The dock answers for the pipeline and the document.
     EXPECT_EQ(Services::PostProcessingDock(), static_cast<Services::IPostProcessingDock*>(dock_));
     EXPECT_EQ(Model::NoiseDisplay(), static_cast<Model::INoiseDisplay*>(dock_));
-    EXPECT_TRUE(dock_->IsKernelInWidgetList(QStringLiteral("MP_calcPixelDeNoiseLumHD")));
-    EXPECT_FALSE(dock_->IsKernelInWidgetList(QStringLiteral("MP_calcPixelNoSuchKernel")));
+    EXPECT_TRUE(dock_->Catalogue().IsKernelInWidgetList(QStringLiteral("MP_calcPixelDeNoiseLumHD")));
+    EXPECT_FALSE(dock_->Catalogue().IsKernelInWidgetList(QStringLiteral("MP_calcPixelNoSuchKernel")));
     EXPECT_EQ(dock_->CurrentFilmType(), 0);
 }
 

@@ -4,6 +4,7 @@
 // icon on each of its icon buttons, list menus and chosen-operator rows.
 #include "test_chain_fixture.h"
 
+#include "postprocessing/ppfilterstack.h"
 #include "support/programtheme.h"
 
 #include <QAbstractButton>
@@ -95,7 +96,7 @@ public:
     {
         preset.m_vecOperators.clear();
         dock->SetCurrentPostProcessing(&preset);
-        dock->addNewOperator(dock->OperatorItem(dock->Kernels().indexOf(QString::fromLatin1(kernel))));
+        dock->addNewOperator(dock->Lists()->OperatorItem(dock->Catalogue().Kernels().indexOf(QString::fromLatin1(kernel))));
     }
 
     SilkTheme theme;
@@ -112,15 +113,15 @@ TEST(IconTheme, DockShowsItsIcons)
     HDRPostProcessingDockWidget& dock = *fx.dock;
 
     std::vector<std::pair<QString, QIcon>> shown;
-    shown.push_back({"tone-mapping list: add", dock.TonemappingList()->AddAction()->icon()});
-    shown.push_back({"catalogue list: add", dock.PostProcessList()->AddAction()->icon()});
-    shown.push_back({"catalogue menu: all on", dock.PostProcessList()->FilterAction(0)->icon()});
-    shown.push_back({"catalogue menu: all off", dock.PostProcessList()->FilterAction(8)->icon()});
-    shown.push_back({"filter button: all on", dock.FilterButton(0)->icon()});
-    shown.push_back({"filter button: all off", dock.FilterButton(8)->icon()});
+    shown.push_back({"tone-mapping list: add", dock.Lists()->TonemappingList()->AddAction()->icon()});
+    shown.push_back({"catalogue list: add", dock.Lists()->PostProcessList()->AddAction()->icon()});
+    shown.push_back({"catalogue menu: all on", dock.Lists()->PostProcessList()->FilterAction(0)->icon()});
+    shown.push_back({"catalogue menu: all off", dock.Lists()->PostProcessList()->FilterAction(8)->icon()});
+    shown.push_back({"filter button: all on", dock.Lists()->FilterButton(0)->icon()});
+    shown.push_back({"filter button: all off", dock.Lists()->FilterButton(8)->icon()});
     for (int i = 0; i < 4; ++i)
-        shown.push_back({QString("stack button %1").arg(i), dock.StackButton(i)->icon()});
-    shown.push_back({"radius display", dock.RadiusDisplayButton()->icon()});
+        shown.push_back({QString("stack button %1").arg(i), dock.FilterStack()->StackButton(i)->icon()});
+    shown.push_back({"radius display", dock.FilterStack()->RadiusDisplayButton()->icon()});
     for (int a = 0; a < _QListWidget::eActionCount; ++a)
         shown.push_back({QString("chosen list action %1").arg(a),
                          dock.ChosenFilterList()->Action(_QListWidget::EAction(a))->icon()});

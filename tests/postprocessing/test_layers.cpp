@@ -4,6 +4,7 @@
 // box show the unavailable icon.
 #include "test_chain_fixture.h"
 
+#include "postprocessing/pplayerbox.h"
 #include "widgets/GUI_Controls.h"
 
 #include <cmath>
@@ -144,10 +145,10 @@ TEST_F(LayersTest, RowsWithoutBlendModeOrParametersAreUnavailable)
 
     // A negative index leaves the icon and empties the state; a null item is left alone.
     QListWidgetItem* row = fx().list->item(0);
-    fx().dock->setOperatorLayerIcon(row, -1);
+    HDRPPLayerBox::setOperatorLayerIcon(row, -1, fx().dock->Catalogue());
     EXPECT_EQ(row->icon().name(), "Layer_00_normal");
     EXPECT_TRUE(row->toolTip().startsWith("<H3><p>Layer Effekt: <br/><br/>"));
-    fx().dock->setOperatorLayerIcon(nullptr, 1);
+    HDRPPLayerBox::setOperatorLayerIcon(nullptr, 1, fx().dock->Catalogue());
 
     // Icon changes do not reach the check-state slot.
     QSignalSpy changes(fx().list, &QListWidget::itemChanged);

@@ -26,14 +26,14 @@ protected:
     }
     void TearDown() override
     {
-        dock()->SearchLineEdit()->clear();
-        dock()->ResetAllFilterButtons();
-        if (dock()->FilterButton(7)->isChecked())
-            dock()->FilterButton(7)->click();
+        dock()->Lists()->SearchLineEdit()->clear();
+        dock()->Lists()->ResetAllFilterButtons();
+        if (dock()->Lists()->FilterButton(7)->isChecked())
+            dock()->Lists()->FilterButton(7)->click();
     }
 
     static HDRPostProcessingDockWidget* dock() { return s_fx->dock; }
-    static HDRPostProcessListWidget* catalogue() { return s_fx->dock->PostProcessList(); }
+    static HDRPostProcessListWidget* catalogue() { return s_fx->dock->Lists()->PostProcessList(); }
     static QString Header() { return dock()->PostProcessSection()->CaptionLabel()->text(); }
 
     // The kernels of the visible catalogue-list entries.
@@ -43,7 +43,7 @@ protected:
         for (int i = 0; i < catalogue()->count(); ++i) {
             QListWidgetItem* item = catalogue()->item(i);
             if (!item->isHidden())
-                kernels.insert(dock()->Operators()[dock()->FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())]
+                kernels.insert(dock()->Catalogue().Operators()[dock()->Catalogue().FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())]
                                    .sKernel);
         }
         return kernels;
@@ -51,7 +51,7 @@ protected:
     static std::set<QString> KernelsOfType(int type)
     {
         std::set<QString> kernels;
-        for (const SOperator& op : dock()->Operators()) {
+        for (const SOperator& op : dock()->Catalogue().Operators()) {
             if (op.eType == type)
                 kernels.insert(op.sKernel);
         }
@@ -65,23 +65,23 @@ chaintest::DockFixture* ListsTest::s_fx = nullptr;
 TEST_F(ListsTest, AfterConstructionEveryEntryShowsAndHeadersCount)
 {
     EXPECT_EQ(catalogue()->count(), 30);
-    EXPECT_EQ(dock()->TonemappingList()->count(), 9);
+    EXPECT_EQ(dock()->Lists()->TonemappingList()->count(), 9);
     EXPECT_EQ(Header(), "Post-Processing Filter (30/30)");
     // The hidden section still counts its entries.
     EXPECT_TRUE(dock()->TonemappingSection()->isHidden());
     EXPECT_EQ(dock()->TonemappingSection()->CaptionLabel()->text(), "Tonemapping (9)");
     for (int i = 0; i < catalogue()->count(); ++i) {
-        const int k = dock()->FindOperatorListItemIdx(catalogue()->item(i)->data(Qt::UserRole).toUInt());
-        EXPECT_NE(dock()->Operators()[k].eType, eTONEMAPPING) << i;
+        const int k = dock()->Catalogue().FindOperatorListItemIdx(catalogue()->item(i)->data(Qt::UserRole).toUInt());
+        EXPECT_NE(dock()->Catalogue().Operators()[k].eType, eTONEMAPPING) << i;
     }
     for (int k = 1; k <= 6; ++k)
-        EXPECT_TRUE(dock()->FilterButton(k)->isChecked()) << k;
-    EXPECT_FALSE(dock()->FilterButton(7)->isChecked());
+        EXPECT_TRUE(dock()->Lists()->FilterButton(k)->isChecked()) << k;
+    EXPECT_FALSE(dock()->Lists()->FilterButton(7)->isChecked());
 }
 
 TEST_F(ListsTest, SearchIsCaseInsensitiveAndCanHideEverything)
 {
-    QLineEdit* search = dock()->SearchLineEdit();
+    QLineEdit* search = dock()->Lists()->SearchLineEdit();
     search->setText("entrauschen");
     const std::set<QString> lower = Visible();
     EXPECT_GE(lower.size(), 5u);
@@ -103,51 +103,51 @@ TEST_F(ListsTest, SearchIsCaseInsensitiveAndCanHideEverything)
 
 TEST_F(ListsTest, CategoryButtonsFilterByTypeAndAllOffHidesEverything)
 {
-    dock()->FilterButton(8)->click();
+    dock()->Lists()->FilterButton(8)->click();
     EXPECT_TRUE(Visible().empty());
-    dock()->SearchLineEdit()->setText("e");
+    dock()->Lists()->SearchLineEdit()->setText("e");
     EXPECT_TRUE(Visible().empty());
-    dock()->SearchLineEdit()->clear();
+    dock()->Lists()->SearchLineEdit()->clear();
 
     // Exposure back on: exactly the exposure operators reappear.
-    dock()->FilterButton(3)->click();
-    EXPECT_TRUE(dock()->FilterButton(3)->isChecked());
+    dock()->Lists()->FilterButton(3)->click();
+    EXPECT_TRUE(dock()->Lists()->FilterButton(3)->isChecked());
     EXPECT_EQ(Visible(), KernelsOfType(eEXPOSURE));
-    dock()->FilterButton(4)->click();
+    dock()->Lists()->FilterButton(4)->click();
     std::set<QString> both = KernelsOfType(eEXPOSURE);
     const std::set<QString> colour = KernelsOfType(eCOLOR_OP);
     both.insert(colour.begin(), colour.end());
     EXPECT_EQ(Visible(), both);
     // A second click toggles the category off again.
-    dock()->FilterButton(3)->click();
+    dock()->Lists()->FilterButton(3)->click();
     EXPECT_EQ(Visible(), colour);
 
-    dock()->FilterButton(0)->click();
+    dock()->Lists()->FilterButton(0)->click();
     EXPECT_EQ(Visible().size(), 30u);
 }
 
 TEST_F(ListsTest, PanoramaRestrictionHidesOperatorsWithoutThePanoramaFlag)
 {
     const QString dither = "MP_calcPixelDitherFS";
-    const int k = dock()->Kernels().indexOf(dither);
+    const int k = dock()->Catalogue().Kernels().indexOf(dither);
     ASSERT_GE(k, 0);
-    ASSERT_FALSE(dock()->Operators()[k].bPano);
-    dock()->FilterButton(7)->click();
-    EXPECT_TRUE(dock()->FilterButton(7)->isChecked());
+    ASSERT_FALSE(dock()->Catalogue().Operators()[k].bPano);
+    dock()->Lists()->FilterButton(7)->click();
+    EXPECT_TRUE(dock()->Lists()->FilterButton(7)->isChecked());
     EXPECT_EQ(Visible().count(dither), 0u);
-    dock()->SearchLineEdit()->setText("Dither");
+    dock()->Lists()->SearchLineEdit()->setText("Dither");
     EXPECT_TRUE(Visible().empty());
-    dock()->SearchLineEdit()->clear();
+    dock()->Lists()->SearchLineEdit()->clear();
     for (const QString& kernel : Visible())
-        EXPECT_TRUE(dock()->Operators()[dock()->Kernels().indexOf(kernel)].bPano) << kernel.toStdString();
+        EXPECT_TRUE(dock()->Catalogue().Operators()[dock()->Catalogue().Kernels().indexOf(kernel)].bPano) << kernel.toStdString();
 
     // All on and all off leave the restriction alone.
-    dock()->FilterButton(8)->click();
-    EXPECT_TRUE(dock()->FilterButton(7)->isChecked());
-    dock()->FilterButton(0)->click();
-    EXPECT_TRUE(dock()->FilterButton(7)->isChecked());
+    dock()->Lists()->FilterButton(8)->click();
+    EXPECT_TRUE(dock()->Lists()->FilterButton(7)->isChecked());
+    dock()->Lists()->FilterButton(0)->click();
+    EXPECT_TRUE(dock()->Lists()->FilterButton(7)->isChecked());
     EXPECT_EQ(Visible().count(dither), 0u);
-    dock()->FilterButton(7)->click();
+    dock()->Lists()->FilterButton(7)->click();
     EXPECT_EQ(Visible().count(dither), 1u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ListsTest, EntriesAreSortedWithinTheirCategoryOnly)
     int clouds = -1;
     for (int i = 0; i < catalogue()->count(); ++i) {
         QListWidgetItem* item = catalogue()->item(i);
-        const SOperator& op = dock()->Operators()[dock()->FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())];
+        const SOperator& op = dock()->Catalogue().Operators()[dock()->Catalogue().FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())];
         if (op.eType == eENHANCE)
             lastEnhance = i;
         if (op.eType == eEXPOSURE)
@@ -171,7 +171,7 @@ TEST_F(ListsTest, EntriesAreSortedWithinTheirCategoryOnly)
         if (i > 0) {
             QListWidgetItem* prev = catalogue()->item(i - 1);
             if (prev->background().color() == item->background().color())
-                EXPECT_FALSE(HDRPostProcessingDockWidget::caseInsensitiveLessThan(item->text(), prev->text())) << i;
+                EXPECT_FALSE(HDRPPCatalogue::caseInsensitiveLessThan(item->text(), prev->text())) << i;
         }
     }
     EXPECT_LT(lastEnhance, firstExposure);
@@ -186,23 +186,23 @@ TEST_F(ListsTest, EntriesAreSortedWithinTheirCategoryOnly)
     } order[] = {{"abc", "ABD", true}, {"ABD", "abc", false}, {"(x", "f", true}, {"same", "SAME", false},
                  {"", "a", true}};
     for (const auto& c : order)
-        EXPECT_EQ(HDRPostProcessingDockWidget::caseInsensitiveLessThan(c.a, c.b), c.less) << c.a << " " << c.b;
+        EXPECT_EQ(HDRPPCatalogue::caseInsensitiveLessThan(c.a, c.b), c.less) << c.a << " " << c.b;
 }
 
 TEST_F(ListsTest, FilterButtonsAreHiddenStateHolders)
 {
     for (int i = 0; i < 9; ++i) {
-        QPushButton* b = dock()->FilterButton(i);
+        QPushButton* b = dock()->Lists()->FilterButton(i);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isHidden()) << i;
         EXPECT_EQ(b->size(), QSize(18, 18)) << i;
         EXPECT_EQ(b->isCheckable(), i >= 1 && i <= 7) << i;
     }
-    EXPECT_EQ(dock()->FilterButton(4)->styleSheet(), "QPushButton { background: rgba(57,99,255,28); }");
-    EXPECT_EQ(dock()->FilterButton(0)->icon().name(), "FilterListAllActive");
-    EXPECT_EQ(dock()->FilterButton(8)->icon().name(), "FilterListAllInActive");
-    EXPECT_EQ(dock()->FilterButtonLayout()->spacing(), 0);
-    EXPECT_EQ(dock()->FilterButtonLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    EXPECT_EQ(dock()->Lists()->FilterButton(4)->styleSheet(), "QPushButton { background: rgba(57,99,255,28); }");
+    EXPECT_EQ(dock()->Lists()->FilterButton(0)->icon().name(), "FilterListAllActive");
+    EXPECT_EQ(dock()->Lists()->FilterButton(8)->icon().name(), "FilterListAllInActive");
+    EXPECT_EQ(dock()->Lists()->FilterButtonLayout()->spacing(), 0);
+    EXPECT_EQ(dock()->Lists()->FilterButtonLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
 TEST_F(ListsTest, CatalogueMenuOffersFiltersAndShowsTheirState)
@@ -216,7 +216,7 @@ TEST_F(ListsTest, CatalogueMenuOffersFiltersAndShowsTheirState)
 
     // The menu's entries press the hidden buttons.
     catalogue()->FilterAction(8)->trigger();
-    EXPECT_FALSE(dock()->FilterButton(1)->isChecked());
+    EXPECT_FALSE(dock()->Lists()->FilterButton(1)->isChecked());
     EXPECT_TRUE(Visible().empty());
     QMenu off;
     catalogue()->FillContextMenu(off, catalogue()->item(0));
@@ -224,7 +224,7 @@ TEST_F(ListsTest, CatalogueMenuOffersFiltersAndShowsTheirState)
     EXPECT_EQ(catalogue()->FilterAction(1)->icon().name(), "FilterListEnhanceInActive");
     EXPECT_EQ(catalogue()->FilterAction(3)->icon().name(), "FilterListLuminanceInActive");
     catalogue()->FilterAction(3)->trigger();
-    EXPECT_TRUE(dock()->FilterButton(3)->isChecked());
+    EXPECT_TRUE(dock()->Lists()->FilterButton(3)->isChecked());
     EXPECT_EQ(Visible(), KernelsOfType(eEXPOSURE));
     catalogue()->FilterAction(0)->trigger();
     QMenu on;
@@ -239,24 +239,24 @@ TEST_F(ListsTest, CatalogueMenuOffersFiltersAndShowsTheirState)
     for (const auto& s : states)
         EXPECT_EQ(catalogue()->FilterAction(s.action)->icon().name(), s.icon);
     catalogue()->FilterAction(7)->trigger();
-    EXPECT_TRUE(dock()->FilterButton(7)->isChecked());
+    EXPECT_TRUE(dock()->Lists()->FilterButton(7)->isChecked());
 }
 
 TEST_F(ListsTest, ContextMenusRunAndReportTheirItem)
 {
     // Over empty space the tone-mapping list shows no menu at all.
     bool opened = true;
-    dock()->TonemappingList()->resize(256, 600);
-    chaintest::RunContextMenu(dock()->TonemappingList(), QPoint(100, 590), [&](QMenu* m) { opened = m != nullptr; });
+    dock()->Lists()->TonemappingList()->resize(256, 600);
+    chaintest::RunContextMenu(dock()->Lists()->TonemappingList(), QPoint(100, 590), [&](QMenu* m) { opened = m != nullptr; });
     EXPECT_FALSE(opened);
 
-    QSignalSpy adds(dock()->TonemappingList(), &HDRTonemappingListWidget::contextItemAdd);
-    QListWidgetItem* first = dock()->TonemappingList()->item(0);
-    chaintest::RunContextMenu(dock()->TonemappingList(), chaintest::RowPoint(dock()->TonemappingList(), 0),
+    QSignalSpy adds(dock()->Lists()->TonemappingList(), &HDRTonemappingListWidget::contextItemAdd);
+    QListWidgetItem* first = dock()->Lists()->TonemappingList()->item(0);
+    chaintest::RunContextMenu(dock()->Lists()->TonemappingList(), chaintest::RowPoint(dock()->Lists()->TonemappingList(), 0),
                               [&](QMenu* m) {
                                   ASSERT_NE(m, nullptr);
                                   EXPECT_EQ(chaintest::MenuTexts(m), QStringList({"hinzufügen"}));
-                                  dock()->TonemappingList()->AddAction()->trigger();
+                                  dock()->Lists()->TonemappingList()->AddAction()->trigger();
                               });
     ASSERT_EQ(adds.count(), 1);
     EXPECT_EQ(adds.at(0).at(0).value<QListWidgetItem*>(), first);
@@ -269,18 +269,18 @@ TEST_F(ListsTest, ContextMenusRunAndReportTheirItem)
         catalogue()->FilterAction(8)->trigger();
     });
     EXPECT_EQ(none.count(), 1);
-    EXPECT_FALSE(dock()->FilterButton(5)->isChecked());
+    EXPECT_FALSE(dock()->Lists()->FilterButton(5)->isChecked());
 }
 
 TEST_F(ListsTest, IdLookups)
 {
-    const SOperator& hsl = dock()->Operators()[dock()->Kernels().indexOf("MP_calcPixelHSL")];
-    QListWidgetItem* item = dock()->FindOperatorListItem(hsl.uiID);
+    const SOperator& hsl = dock()->Catalogue().Operators()[dock()->Catalogue().Kernels().indexOf("MP_calcPixelHSL")];
+    QListWidgetItem* item = dock()->Lists()->FindOperatorListItem(hsl.uiID);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), hsl.sName);
-    EXPECT_EQ(dock()->FindOperatorListItem(SOperator::IdOf("MP_calcPixelNirgends")), nullptr);
-    EXPECT_TRUE(dock()->IsKernelInWidgetList("mp_calcpixelhsl"));
-    EXPECT_FALSE(dock()->IsKernelInWidgetList("MP_calcPixelHS"));
+    EXPECT_EQ(dock()->Lists()->FindOperatorListItem(SOperator::IdOf("MP_calcPixelNirgends")), nullptr);
+    EXPECT_TRUE(dock()->Catalogue().IsKernelInWidgetList("mp_calcpixelhsl"));
+    EXPECT_FALSE(dock()->Catalogue().IsKernelInWidgetList("MP_calcPixelHS"));
     EXPECT_EQ(dock()->FindOperatorListItemIdxByRow(0), -1); // no such row
 }
 

@@ -6,6 +6,9 @@
 #include "app/project.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/ppfilterstack.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "support/testpaths.h"
 #include "widgets/GUI_Controls.h"
@@ -49,7 +52,7 @@ protected:
         s_dock = nullptr;
     }
 
-    static int IndexOf(const char* kernel) { return s_dock->Kernels().indexOf(kernel); }
+    static int IndexOf(const char* kernel) { return s_dock->Catalogue().Kernels().indexOf(kernel); }
 
     static pptest::ScopedHost* s_host;
     static QMainWindow* s_window;
@@ -67,30 +70,30 @@ QString PPDockTest::s_output;
 TEST_F(PPDockTest, CatalogueEntriesFollowTheShippedCatalogue)
 {
     const auto& expected = pptest::ExpectedOperators();
-    ASSERT_EQ(s_dock->CatalogueSize(), 39);
+    ASSERT_EQ(s_dock->Catalogue().Size(), 39);
     ASSERT_EQ(s_dock->ParameterStack()->count(), 39);
-    EXPECT_EQ(s_dock->Categories(), QStringList({"tonemapping", "enhance", "exposure", "color", "smooth"}));
+    EXPECT_EQ(s_dock->Catalogue().Categories(), QStringList({"tonemapping", "enhance", "exposure", "color", "smooth"}));
     const int perCategory[] = {9, 11, 9, 8, 2};
     for (int c = 0; c < 5; ++c)
-        EXPECT_EQ(s_dock->CategoryItems().value(s_dock->Categories()[c]).size(), perCategory[c]);
+        EXPECT_EQ(s_dock->Catalogue().CategoryIndices().value(s_dock->Catalogue().Categories()[c]).size(), perCategory[c]);
     for (int i = 0; i < 39; ++i) {
-        const SOperator& op = s_dock->Operators()[i];
+        const SOperator& op = s_dock->Catalogue().Operators()[i];
         EXPECT_EQ(op.sKernel, QString(expected[i].kernel));
-        EXPECT_EQ(s_dock->Kernels()[i], op.sKernel);
+        EXPECT_EQ(s_dock->Catalogue().Kernels()[i], op.sKernel);
         EXPECT_EQ(op.uiID, SOperator::IdOf(op.sKernel));
         EXPECT_EQ(OperatorCatalogue::TypeName(op.eType), QString(expected[i].type));
         EXPECT_TRUE(op.aParameters.isEmpty());
-        QListWidgetItem* item = s_dock->OperatorItem(i);
+        QListWidgetItem* item = s_dock->Lists()->OperatorItem(i);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->data(Qt::UserRole).toUInt(), op.uiID);
         EXPECT_EQ(item->text(), op.sName);
         EXPECT_EQ(item->background().color(), HDRPostProcessingDockWidget::s_PPOperatorColors[op.eType]);
-        EXPECT_EQ(s_dock->FindOperatorListItemIdx(op.uiID), i);
+        EXPECT_EQ(s_dock->Catalogue().FindOperatorListItemIdx(op.uiID), i);
         auto* page = qobject_cast<QGroupBox*>(s_dock->ParameterStack()->widget(i));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->title(), op.sName);
     }
-    const OperatorCatalogue::Report& r = s_dock->LastReport();
+    const OperatorCatalogue::Report& r = s_dock->Catalogue().LastReport();
     using R = OperatorCatalogue::Report;
     const int counts[] = {230, 39, 39, 39, 112, 30, 0, 0, 2};
     for (int row = 0; row < R::eRows; ++row)
@@ -164,21 +167,21 @@ TEST_F(PPDockTest, PagesHoldTheRightWidgets)
 
 TEST_F(PPDockTest, ListsAndChosenGroupAfterConstruction)
 {
-    EXPECT_EQ(s_dock->TonemappingList()->count(), 9);
-    EXPECT_EQ(s_dock->TonemappingList()->height(), 18 * 9 - 3);
-    EXPECT_EQ(s_dock->PostProcessList()->count(), 30);
+    EXPECT_EQ(s_dock->Lists()->TonemappingList()->count(), 9);
+    EXPECT_EQ(s_dock->Lists()->TonemappingList()->height(), 18 * 9 - 3);
+    EXPECT_EQ(s_dock->Lists()->PostProcessList()->count(), 30);
     EXPECT_FALSE(s_dock->PostProcessSection()->IsOpened());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     EXPECT_EQ(s_dock->ChosenFilterList()->height(), 22);
-    EXPECT_EQ(s_dock->MaxListRows(), 200);
+    EXPECT_EQ(s_dock->FilterStack()->MaxListRows(), 200);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(s_dock->StackButton(i)->isHidden());
-    EXPECT_TRUE(s_dock->PanoramaCheckBox()->isHidden());
-    EXPECT_TRUE(s_dock->RadiusDisplayButton()->isHidden());
-    EXPECT_TRUE(s_dock->RadiusDisplayButton()->isCheckable());
+        EXPECT_TRUE(s_dock->FilterStack()->StackButton(i)->isHidden());
+    EXPECT_TRUE(s_dock->FilterStack()->PanoramaCheckBox()->isHidden());
+    EXPECT_TRUE(s_dock->FilterStack()->RadiusDisplayButton()->isHidden());
+    EXPECT_TRUE(s_dock->FilterStack()->RadiusDisplayButton()->isCheckable());
     EXPECT_EQ(s_dock->ChosenFilterList()->dragDropMode(), QAbstractItemView::InternalMove);
     // Within a category the list is sorted by display name.
-    QListWidget* list = s_dock->PostProcessList();
+    QListWidget* list = s_dock->Lists()->PostProcessList();
     for (int i = 1; i < 11; ++i)
         EXPECT_LE(list->item(i - 1)->text().compare(list->item(i)->text(), Qt::CaseInsensitive), 0);
     EXPECT_EQ(g_pHDRPostProcessingDockWidget, s_dock);
@@ -191,13 +194,13 @@ TEST_F(PPDockTest, ListsAndChosenGroupAfterConstruction)
 
 TEST_F(PPDockTest, KernelLookupIsCaseInsensitiveAndUnknownIdsAnswerMinusOne)
 {
-    EXPECT_TRUE(s_dock->IsKernelInWidgetList("MP_calcPixelHSL"));
-    EXPECT_TRUE(s_dock->IsKernelInWidgetList("mp_calcpixelhsl"));
-    EXPECT_FALSE(s_dock->IsKernelInWidgetList("MP_calcPixelSepia"));
-    EXPECT_EQ(s_dock->CatalogueKernelName("MP_CALCPIXELHSL"), QString("MP_calcPixelHSL"));
-    EXPECT_EQ(s_dock->CatalogueKernelName("nothing"), QString());
-    EXPECT_EQ(s_dock->FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelSepia")), -1);
-    EXPECT_EQ(s_dock->FindOperatorListItemIdx(SOperator::IdOf("MP_CALCPIXELHSL")), -1);
+    EXPECT_TRUE(s_dock->Catalogue().IsKernelInWidgetList("MP_calcPixelHSL"));
+    EXPECT_TRUE(s_dock->Catalogue().IsKernelInWidgetList("mp_calcpixelhsl"));
+    EXPECT_FALSE(s_dock->Catalogue().IsKernelInWidgetList("MP_calcPixelSepia"));
+    EXPECT_EQ(s_dock->Catalogue().CatalogueKernelName("MP_CALCPIXELHSL"), QString("MP_calcPixelHSL"));
+    EXPECT_EQ(s_dock->Catalogue().CatalogueKernelName("nothing"), QString());
+    EXPECT_EQ(s_dock->Catalogue().FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelSepia")), -1);
+    EXPECT_EQ(s_dock->Catalogue().FindOperatorListItemIdx(SOperator::IdOf("MP_CALCPIXELHSL")), -1);
 }
 
 TEST_F(PPDockTest, ConstructionLinesComeInStepOrder)
@@ -315,7 +318,7 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
 TEST_F(PPDockTest, GrabWithOnePageOpen)
 {
     QTest::mouseClick(s_dock->ExpertModeButton(), Qt::LeftButton);
-    s_dock->ChosenFilterList()->addItem(s_dock->Operators()[0].sName);
+    s_dock->ChosenFilterList()->addItem(s_dock->Catalogue().Operators()[0].sName);
     s_dock->SetupDockWidgetByMode();
     s_dock->ParameterStack()->setCurrentIndex(0);
     s_dock->Resize();
@@ -376,20 +379,20 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", &parent);
     const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
 
-    ASSERT_EQ(dock->CatalogueSize(), 41);
-    EXPECT_EQ(dock->Kernels()[0], QString("MP_calcPixelTMfattal"));
-    EXPECT_EQ(dock->Operators()[0].sName, QString("Tonemapping Fattal"));
-    EXPECT_EQ(dock->Kernels()[39], QString("MP_calcPixelAddonOne"));
-    EXPECT_EQ(dock->Kernels()[40], QString("MP_calcPixelPlain"));
-    EXPECT_EQ(dock->Categories(),
+    ASSERT_EQ(dock->Catalogue().Size(), 41);
+    EXPECT_EQ(dock->Catalogue().Kernels()[0], QString("MP_calcPixelTMfattal"));
+    EXPECT_EQ(dock->Catalogue().Operators()[0].sName, QString("Tonemapping Fattal"));
+    EXPECT_EQ(dock->Catalogue().Kernels()[39], QString("MP_calcPixelAddonOne"));
+    EXPECT_EQ(dock->Catalogue().Kernels()[40], QString("MP_calcPixelPlain"));
+    EXPECT_EQ(dock->Catalogue().Categories(),
               QStringList({"tonemapping", "enhance", "exposure", "color", "smooth", "artwork", "strange"}));
-    EXPECT_EQ(dock->FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelAddonOne")), 39);
-    EXPECT_EQ(dock->Operators()[39].iprecalcSmooth, 95);
-    EXPECT_TRUE(dock->Operators()[39].bPano);
+    EXPECT_EQ(dock->Catalogue().FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelAddonOne")), 39);
+    EXPECT_EQ(dock->Catalogue().Operators()[39].iprecalcSmooth, 95);
+    EXPECT_TRUE(dock->Catalogue().Operators()[39].bPano);
     // An unknown type takes the grey and is still its own category.
-    EXPECT_EQ(dock->Operators()[40].eType, OperatorCatalogue::TYPE_UNKNOWN);
-    EXPECT_EQ(dock->OperatorItem(40)->background().color(), QColor(128, 128, 128, 28));
-    EXPECT_EQ(dock->CategoryItems().value("strange").size(), 1);
+    EXPECT_EQ(dock->Catalogue().Operators()[40].eType, OperatorCatalogue::TYPE_UNKNOWN);
+    EXPECT_EQ(dock->Lists()->OperatorItem(40)->background().color(), QColor(128, 128, 128, 28));
+    EXPECT_EQ(dock->Catalogue().CategoryIndices().value("strange").size(), 1);
 
     const auto& set = dock->ParameterSet(39);
     ASSERT_EQ(set.apSliders.size(), 2);
@@ -423,7 +426,7 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_TRUE(out.contains(" at line "));
     // Four reports: the shipped catalogue and three add-on files that opened... of which two parsed to operators.
     EXPECT_EQ(out.count(" total   "), 3);
-    EXPECT_EQ(dock->PostProcessList()->count(), 32);
+    EXPECT_EQ(dock->Lists()->PostProcessList()->count(), 32);
     delete dock;
     g_pHDRPostProcessingDockWidget = nullptr;
 }
@@ -437,8 +440,8 @@ TEST(PPDockAddons, NonXmlAddonAddsNothingAndStillReports)
     testing::internal::CaptureStdout();
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", &parent);
     const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(dock->CatalogueSize(), 39);
-    EXPECT_EQ(dock->LastReport().counts[OperatorCatalogue::Report::eInit], 0);
+    EXPECT_EQ(dock->Catalogue().Size(), 39);
+    EXPECT_EQ(dock->Catalogue().LastReport().counts[OperatorCatalogue::Report::eInit], 0);
     const int at = out.indexOf("ERROR in ");
     ASSERT_GE(at, 0);
     const QString tail = out.mid(at);

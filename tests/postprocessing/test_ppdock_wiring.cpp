@@ -5,6 +5,9 @@
 
 #include "engine/MP_textures.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/ppfilterstack.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/hdrslider.h"
 
@@ -49,23 +52,23 @@ TEST(PPDockWiring, MainWindowHighlightTextureSlotsAndToolTips)
     // Construction resets the category filters by clicking the all-on button, which reports too.
     EXPECT_EQ(window.highlights, 1);
     window.highlights = 0;
-    dock->StackButton(0)->click();
-    dock->StackButton(3)->click();
+    dock->FilterStack()->StackButton(0)->click();
+    dock->FilterStack()->StackButton(3)->click();
     EXPECT_EQ(window.highlights, 2);
-    QListWidgetItem* item = dock->PostProcessList()->item(0);
-    emit dock->PostProcessList()->itemClicked(item);
+    QListWidgetItem* item = dock->Lists()->PostProcessList()->item(0);
+    emit dock->Lists()->PostProcessList()->itemClicked(item);
     EXPECT_EQ(window.highlights, 3);
 
-    emit dock->PostProcessList()->itemEntered(item);
-    const int index = dock->FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    emit dock->Lists()->PostProcessList()->itemEntered(item);
+    const int index = dock->Catalogue().FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
     ASSERT_GE(index, 0);
-    EXPECT_EQ(dock->PostProcessList()->toolTip(),
-              "<H3><p>tooltip " + dock->Operators()[index].sKernel + "</p></H3><p></p>");
+    EXPECT_EQ(dock->Lists()->PostProcessList()->toolTip(),
+              "<H3><p>tooltip " + dock->Catalogue().Operators()[index].sKernel + "</p></H3><p></p>");
     // An item the catalogue does not know leaves the tool tip alone.
     QListWidgetItem stranger("fremd");
     stranger.setData(Qt::UserRole, 12345u);
-    emit dock->PostProcessList()->itemEntered(&stranger);
-    EXPECT_TRUE(dock->PostProcessList()->toolTip().contains(dock->Operators()[index].sKernel));
+    emit dock->Lists()->PostProcessList()->itemEntered(&stranger);
+    EXPECT_TRUE(dock->Lists()->PostProcessList()->toolTip().contains(dock->Catalogue().Operators()[index].sKernel));
     delete dock;
     g_pHDRPostProcessingDockWidget = nullptr;
     MP_UI_InitTexturesData();

@@ -6,16 +6,18 @@
 // whether its operator blends with a mode other than "Normal" and whether
 // geometry masks limit where it acts; the preset computes the icon index from
 // the entry's parameters.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/pplayerbox.h"
 
 #include "pipeline/postprocessing.h"
-#include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppcatalogue.h"
+#include "postprocessing/toolarea.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QListWidget>
 
-void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
+void HDRPPLayerBox::FillLayerEffectComboBox(GUI::CComboBox* combo)
 {
     if (!combo)
         return;
@@ -42,11 +44,11 @@ void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
         if (!e.text)
             combo->insertSeparator(combo->count());
         else
-            combo->addItem(QIcon(), tr(e.text), e.value);
+            combo->addItem(QIcon(), HDRToolArea::Tr(e.text), e.value);
     }
 }
 
-void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, int index)
+void HDRPPLayerBox::setOperatorLayerIcon(QListWidgetItem* item, int index, const HDRPPCatalogue& catalogue)
 {
     if (!item)
         return;
@@ -64,23 +66,22 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
         item->setData(Qt::DecorationRole, QIcon::fromTheme(icon, QIcon()));
     }
     QString description;
-    const int k = CatalogueIndexOf(item);
+    const int k = catalogue.FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
     if (k >= 0) {
-        const QByteArray key = ("tooltip " + m_vecOperators[k].sKernel).toUtf8();
+        const QByteArray key = ("tooltip " + catalogue.Operators()[k].sKernel).toUtf8();
         description = QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData());
     }
-    item->setData(Qt::ToolTipRole,
-                  "<H3><p>" + tr("Layer Effekt: ") + state + "<br/><br/>" + description + "</p></H3><p></p>");
+    item->setData(Qt::ToolTipRole, "<H3><p>" + HDRToolArea::Tr("Layer Effekt: ") + state + "<br/><br/>" +
+                                       description + "</p></H3><p></p>");
 }
 
-void HDRPostProcessingDockWidget::updateAllLayerIcons()
+void HDRPPLayerBox::updateAllLayerIcons(QListWidget* list, const CPostProcessing& preset,
+                                        const HDRPPCatalogue& catalogue)
 {
-    if (!m_pCurrentPostProcessing)
-        return;
-    const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
-    for (int i = 0; i < m_pChosenFilterList->count(); ++i) {
-        if (QListWidgetItem* row = m_pChosenFilterList->item(i))
-            setOperatorLayerIcon(row, m_pCurrentPostProcessing->GetLayerIconIndex(i));
+    const bool wasBlocked = list->blockSignals(true);
+    for (int i = 0; i < list->count(); ++i) {
+        if (QListWidgetItem* row = list->item(i))
+            setOperatorLayerIcon(row, preset.GetLayerIconIndex(i), catalogue);
     }
-    m_pChosenFilterList->blockSignals(wasBlocked);
+    list->blockSignals(wasBlocked);
 }

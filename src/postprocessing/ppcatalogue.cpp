@@ -1,19 +1,18 @@
-// Reading the operator catalogues into the dock: the shipped resource first, then
-// the catalogue of each valid add-on slot 0..127 from the per-user folder. Every
-// accepted operator gets, at the next catalogue index, its kernel name, its list
-// item (registered under its category), its record and its parameter page.
+// Reading the operator catalogues: the shipped resource first, then the catalogue
+// of each valid add-on slot 0..127 from the per-user folder. Every accepted
+// operator gets, at the next catalogue index, its kernel name, its place under its
+// category, its record and its parameter page.
 //
 // The first operator with a kernel name wins, compared without regard to case,
 // so an add-on can neither replace nor duplicate an operator.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppcatalogue.h"
 
 #include "engine/MP_math.h"
 #include "postprocessing/dockhost.h"
 #include "pipeline/userfile.h"
 
 #include <QFile>
-#include <QListWidgetItem>
-#include <QStackedWidget>
+#include <utility>
 #include <iostream>
 
 namespace {
@@ -25,7 +24,13 @@ void PrintLines(const QStringList& lines)
 }
 } // namespace
 
-void HDRPostProcessingDockWidget::LoadMainCatalogue()
+HDRPPCatalogue::HDRPPCatalogue(PageBuilder buildPage) : m_buildPage(std::move(buildPage)) {}
+
+HDRPPCatalogue::~HDRPPCatalogue() { OperatorCatalogue::WithdrawKernels(this); }
+
+void HDRPPCatalogue::Publish() const { OperatorCatalogue::PublishKernels(this, m_lstKernels); }
+
+void HDRPPCatalogue::LoadMainCatalogue()
 {
     QFile file(OperatorCatalogue::ShippedCataloguePath());
     CatalogueDocument doc;
@@ -39,7 +44,7 @@ void HDRPostProcessingDockWidget::LoadMainCatalogue()
     AddToStackedWidgetFromDoc(doc);
 }
 
-void HDRPostProcessingDockWidget::LoadAddonCatalogues()
+void HDRPPCatalogue::LoadAddonCatalogues()
 {
     for (int slot = 0; slot < 128; ++slot) {
         const QString name = PPDock::AddonGetXmlName(slot);
@@ -66,7 +71,7 @@ void HDRPostProcessingDockWidget::LoadAddonCatalogues()
     }
 }
 
-void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(const CatalogueDocument& doc)
+void HDRPPCatalogue::AddToStackedWidgetFromDoc(const CatalogueDocument& doc)
 {
     using OperatorCatalogue::Report;
     Report report;
@@ -87,32 +92,28 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(const CatalogueDocum
         m_lstKernels.append(record.sKernel);
         const QString type = op->Text("type");
 
-        auto* item = new QListWidgetItem(nullptr, 0);
-        m_apOperatorItems.append(item);
-        if (!m_mapCategoryItems.contains(type)) {
+        if (!m_mapCategoryIndices.contains(type)) {
             m_lstCategories.append(type);
-            m_mapCategoryItems.insert(type, QList<QListWidgetItem*>());
+            m_mapCategoryIndices.insert(type, QList<int>());
         }
-        m_mapCategoryItems[type].append(item);
-        item->setData(Qt::DisplayRole, record.sName);
-        item->setData(Qt::UserRole, static_cast<unsigned int>(record.uiID));
-        item->setBackground(OperatorCatalogue::TypeColor(record.eType));
+        m_mapCategoryIndices[type].append(m_vecOperators.size());
         m_vecOperators.append(record);
         ++report.counts[Report::eBase];
         report.ms[Report::eBase] += MP_UI_CalcTimeDifference(t);
 
-        BuildParameterPage(*op, record.sName, report);
+        if (m_buildPage)
+            m_buildPage(*op, record.sName, report);
     }
     m_lastReport = report;
     PrintLines(report.Lines());
 }
 
-bool HDRPostProcessingDockWidget::IsKernelInWidgetList(const QString& kernel) const
+bool HDRPPCatalogue::IsKernelInWidgetList(const QString& kernel) const
 {
     return m_lstKernels.contains(kernel, Qt::CaseInsensitive);
 }
 
-QString HDRPostProcessingDockWidget::CatalogueKernelName(const QString& kernel) const
+QString HDRPPCatalogue::CatalogueKernelName(const QString& kernel) const
 {
     for (const QString& own : m_lstKernels) {
         if (own.compare(kernel, Qt::CaseInsensitive) == 0)
@@ -121,16 +122,16 @@ QString HDRPostProcessingDockWidget::CatalogueKernelName(const QString& kernel) 
     return QString();
 }
 
-int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned int id) const
+int HDRPPCatalogue::FindOperatorListItemIdx(unsigned int id) const
 {
-    for (int i = 0; i < m_apOperatorItems.size(); ++i) {
-        if (m_apOperatorItems[i] && m_apOperatorItems[i]->data(Qt::UserRole).toUInt() == id)
+    for (int i = 0; i < m_vecOperators.size(); ++i) {
+        if (static_cast<unsigned int>(m_vecOperators[i].uiID) == id)
             return i;
     }
     return -1;
 }
 
-int HDRPostProcessingDockWidget::CatalogueIndexOf(const QListWidgetItem* item) const
+bool HDRPPCatalogue::caseInsensitiveLessThan(const QString& a, const QString& b)
 {
-    return FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    return a.toLower() < b.toLower();
 }
