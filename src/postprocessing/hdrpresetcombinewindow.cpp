@@ -124,7 +124,7 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* event)
         m_pTabWidget->setCurrentIndex(0);
     else
         tabChanged(0);
-    m_sResultPath = m_pLibrary->createNewPresetFilePath();
+    m_sResultPath = m_pLibrary->UserFiles()->createNewPresetFilePath();
     m_bConfirmed = false;
     m_bResultWritten = false;
 
@@ -220,7 +220,7 @@ void HDRPresetCombineWindow::confirmClicked()
     const QString path = m_sResultPath;
     accept();
     PresetFiles::CountUse("m_iPresetCreated");
-    m_pLibrary->createNewPresetFromFilePath(path);
+    m_pLibrary->UserFiles()->createNewPresetFromFilePath(path);
 }
 
 void HDRPresetCombineWindow::cancelClicked() { reject(); }

@@ -1,5 +1,5 @@
-// The preset library dock: its folders, the tile grid, selection and the settings
-// that every preset must honour (see hdrpresetsdockwidget.h).
+// The preset library dock: its folders and the placing of its parts (see
+// hdrpresetsdockwidget.h).
 #include "postprocessing/hdrpresetsdockwidget.h"
 
 #include "engine/MP_math.h"
@@ -7,6 +7,7 @@
 #include "pipeline/services.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
+#include "postprocessing/presetprojectkeys.h"
 #include "widgets/kithost.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,6 @@
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 
 namespace {
-
-QString ToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 void TimingLine(double start, const char* step)
 {
@@ -42,23 +41,30 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
         "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }"));
     setMinimumHeight(300);
 
-    m_pTitleWidget = CreateTitleWidget();
-    ContentLayout()->addWidget(m_pTitleWidget);
-    m_pTileArea = new QScrollArea(ContentWidget());
-    m_pTileArea->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_pTileArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTileArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pTileArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTileArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* container = new QWidget(m_pTileArea);
-    m_pTileGrid = new QGridLayout(container);
-    m_pTileGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_pTileGrid->setSizeConstraint(QLayout::SetFixedSize);
-    m_pTileGrid->setContentsMargins(2, 2, 2, 2);
-    m_pTileGrid->setSpacing(5);
-    m_pTileArea->setWidget(container);
-    m_pTileArea->installEventFilter(this);
-    ContentLayout()->addWidget(m_pTileArea);
+    m_pFilter = new HDRPresetFilterBar(this);
+    ContentLayout()->addWidget(m_pFilter);
+    m_pTiles = new HDRPresetTileGrid(this, m_pFilter, ContentWidget());
+    ContentLayout()->addWidget(m_pTiles);
+    m_pFilter->SetTiles(m_pTiles);
+    m_pPreviews = new HDRPresetPreviews(this, m_pTiles, m_pFilter);
+    m_pUserFiles = new HDRPresetUserFiles(this, m_pTiles, m_pFilter);
+    m_pImporter = new HDRPresetImporter(this, m_pTiles, m_pUserFiles, m_pFilter);
+    m_pGallery = new HDRPresetGallery(this, m_pTiles, m_pFilter, m_pPreviews);
+    m_pProjectKeys = std::make_unique<HDRPresetProjectKeys>(m_pTiles, m_pFilter);
+    connect(m_pFilter, &HDRPresetFilterBar::importClicked, m_pImporter, &HDRPresetImporter::importButtonClicked);
+    connect(m_pFilter, &HDRPresetFilterBar::shopClicked, this, &HDRPresetsDockWidget::shopButtonClicked);
+    connect(m_pFilter, &HDRPresetFilterBar::exportClicked, m_pImporter, &HDRPresetImporter::exportButtonClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::favouritePresetClicked, m_pUserFiles,
+            &HDRPresetUserFiles::favouritePresetClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::copyPresetClicked, m_pUserFiles, &HDRPresetUserFiles::copyPresetClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::deletePresetClicked, m_pUserFiles, &HDRPresetUserFiles::deletePresetClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::movePresetUpClicked, m_pUserFiles, &HDRPresetUserFiles::movePresetUpClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::movePresetDownClicked, m_pUserFiles,
+            &HDRPresetUserFiles::movePresetDownClicked);
+    connect(m_pTiles, &HDRPresetTileGrid::updatePostProcessing, this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing));
+    connect(m_pPreviews, &HDRPresetPreviews::updatePostProcessing, this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing));
 
     PPPresets::IHost& host = PPPresets::Host();
     const QString system = host.SystemPresetFolder();
@@ -82,26 +88,25 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
         connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)), parent,
                 SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)));
     }
-    connect(&m_Timer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     TimingLine(t, " ms - Connect");
     t = MP_UI_GetActualTime();
-    FillFilterTagComboBoxFromPresets();
+    m_pFilter->FillFilterTagComboBoxFromPresets();
     TimingLine(t, " ms - FillFilterTagComboBoxFromPresets");
     g_pHDRPresetsDockWidget = this;
     t = MP_UI_GetActualTime();
-    resetLabelHighlights();
+    m_pTiles->resetLabelHighlights();
     TimingLine(t, " ms - resetLabelHighlights");
     t = MP_UI_GetActualTime();
-    EnableFilterButtons();
+    m_pFilter->EnableFilterButtons();
     TimingLine(t, " ms - EnableFilterButtons");
     t = MP_UI_GetActualTime();
-    setAllVisibleStates();
+    m_pFilter->setAllVisibleStates();
     TimingLine(t, " ms - ActivateFirstPresetInCategory");
 }
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()
 {
-    m_Timer.stop();
+    m_pPreviews->StopAllPreviews();
     CPostProcessing::DeleteBuffer();
     if (g_pHDRPresetsDockWidget == this)
         g_pHDRPresetsDockWidget = nullptr;
@@ -116,74 +121,20 @@ void HDRPresetsDockWidget::LoadPresetFolder(const QString& folder, const QString
     TimingLine(t, (std::string(" ms - ") + source + " getPresetsFromFolder").c_str());
     t = MP_UI_GetActualTime();
     for (const QString& file : files)
-        CreateHDRPresetGroupBox(folder + file, editable);
+        m_pTiles->CreateHDRPresetGroupBox(folder + file, editable);
     TimingLine(t, (std::string(" ms - ") + source + " CreatePresetGroupBoxes").c_str());
 }
 
 void HDRPresetsDockWidget::GetInfoText(QString& text)
 {
-    m_sInfoText = tr("HDRPresetsDockWidget Info Standard") + tr("HDRPresetsDockWidget PresetImportExport") + "</br>";
-    text = m_sInfoText;
-}
-
-HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& path, bool editable)
-{
-    auto* tile = new HDRPresetGroupBox(m_pTileArea->widget(), editable);
-    tile->setToolTip(ToolTip(tr("tooltip Preset Groupbox")));
-    tile->SetSettingsPath(path);
-    // In this order: the main window applies the preset, then every highlight goes;
-    // the clicked thumbnail then marks itself.
-    connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
-            &HDRPresetsDockWidget::labelClicked);
-    connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
-            &HDRPresetsDockWidget::resetLabelHighlights);
-    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
-    connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
-    connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
-    connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
-    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
-    if (!m_vecPresetGroupBoxes.isEmpty())
-        tile->setFixedSize(m_vecPresetGroupBoxes.first()->size());
-    m_vecPresetGroupBoxes.append(tile);
-    return tile;
-}
-
-void HDRPresetsDockWidget::ClearPresetGroupBoxes()
-{
-    qDeleteAll(m_vecPresetGroupBoxes);
-    m_vecPresetGroupBoxes.clear();
-}
-
-void HDRPresetsDockWidget::ReLayout()
-{
-    if (m_vecPresetGroupBoxes.isEmpty())
-        return;
-    const int width = this->width();
-    const int tileWidth = m_vecPresetGroupBoxes.first()->width();
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        m_pTileGrid->removeWidget(tile);
-    QVector<HDRPresetGroupBox*> shown;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->m_bVisible)
-            shown.append(tile);
-    // A tile wider than the dock still gets a column of its own.
-    const unsigned columns = isFloating() ? std::max(1u, unsigned(std::max(width, 0)) / unsigned(tileWidth + 8)) : 1u;
-    for (int i = 0; i < shown.size(); ++i) {
-        m_pTileGrid->addWidget(shown[i], int(unsigned(i) / columns), int(unsigned(i) % columns));
-        shown[i]->show();
-    }
-    m_pTileGrid->setVerticalSpacing(20);
-    if (width - 12 > 0)
-        m_pTileArea->setFixedWidth(width - 12);
-    const int height = this->height() - m_pTitleWidget->height() - 55 + (isFloating() ? 25 : 0);
-    if (height > 0)
-        m_pTileArea->setFixedHeight(height);
+    text = tr("HDRPresetsDockWidget Info Standard") + tr("HDRPresetsDockWidget PresetImportExport") + "</br>";
 }
 
 void HDRPresetsDockWidget::resizeEvent(QResizeEvent* e)
 {
     HDRDockWidget::resizeEvent(e);
-    ReLayout();
+    if (m_pTiles)
+        m_pTiles->ReLayout();
 }
 
 void HDRPresetsDockWidget::showEvent(QShowEvent* e)
@@ -200,132 +151,14 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* e)
     HDRDockWidget::showEvent(e);
 }
 
-bool HDRPresetsDockWidget::eventFilter(QObject* watched, QEvent* e)
+void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder)
 {
-    if (watched == m_pTileArea && e->type() == QEvent::Show && m_bScrollToActivePending) {
-        // The grid has no geometry until its pending layout runs.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        ScrollToActivePreset();
-    }
-    return HDRDockWidget::eventFilter(watched, e);
+    m_pProjectKeys->Save(settings, dataFolder);
 }
 
-// ---- Selection ---------------------------------------------------------------------------
-
-void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* tile)
+void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder)
 {
-    if (tile)
-        emit updatePostProcessing(tile->PostProcessing(), tile);
-}
-
-void HDRPresetsDockWidget::LabelClicked(HDRPresetGroupBox* tile)
-{
-    resetLabelHighlights();
-    labelClicked(tile);
-    if (tile)
-        tile->SetLabelHighlight(true);
-}
-
-HDRPresetGroupBox* HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->IsLabelHighlighted())
-            return tile;
-    return nullptr;
-}
-
-HDRPresetGroupBox* HDRPresetsDockWidget::GetPresetGroupBoxByTitle(const QString& title) const
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->title() == title)
-            return tile;
-    return nullptr;
-}
-
-void HDRPresetsDockWidget::SelectFirstVisiblePreset()
-{
-    if (!m_bAutoSelect)
-        return;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        if (!tile->m_bVisible)
-            continue;
-        resetCalculatedStates();
-        resetLabelHighlights();
-        tile->SetLabelHighlight(true);
-        labelClicked(tile);
-        ScrollToActivePreset();
-        return;
-    }
-}
-
-void HDRPresetsDockWidget::ScrollToActivePreset()
-{
-    if (m_vecPresetGroupBoxes.isEmpty())
-        return;
-    HDRPresetGroupBox* target = m_vecPresetGroupBoxes.first();
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->m_bVisible && tile->IsLabelHighlighted()) {
-            target = tile;
-            break;
-        }
-    m_bScrollToActivePending = !m_pTileArea->isVisible();
-    m_pTileArea->ensureWidgetVisible(target, 50, 50);
-}
-
-void HDRPresetsDockWidget::ScrollToStart()
-{
-    m_bScrollToActivePending = false;
-    m_pTileArea->horizontalScrollBar()->setValue(0);
-    m_pTileArea->verticalScrollBar()->setValue(0);
-}
-
-void HDRPresetsDockWidget::ScrollToEnd()
-{
-    m_pTileArea->horizontalScrollBar()->setValue(m_pTileArea->horizontalScrollBar()->maximum());
-    m_pTileArea->verticalScrollBar()->setValue(m_pTileArea->verticalScrollBar()->maximum());
-}
-
-void HDRPresetsDockWidget::resetLabelHighlights()
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        tile->SetLabelHighlight(false);
-}
-
-void HDRPresetsDockWidget::resetCalculatedStates()
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        tile->m_bCalculated = false;
-}
-
-// ---- Settings pushed into every preset ----------------------------------------------------
-
-void HDRPresetsDockWidget::SetAllFilmTypes(int filmType)
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        tile->PostProcessing()->SetFilmTyp(filmType);
-}
-
-void HDRPresetsDockWidget::SetAllGreyScale(float colour, float saturation)
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        tile->PostProcessing()->SetGreyScaleColor(colour);
-        tile->PostProcessing()->SetGreyScaleSaturation(saturation);
-    }
-}
-
-void HDRPresetsDockWidget::SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
-                                               int i0, int i1, int i2, int i3)
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        tile->PostProcessing()->SetStructureData(type, v0, v1, v2, v3, v4, flag, i0, i1, i2, i3);
-}
-
-void HDRPresetsDockWidget::ResetAllPresets()
-{
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        tile->m_bLoadFailed = !tile->PostProcessing()->FromSettings();
-        tile->SetReloadButtonEnabledState(false);
-    }
+    m_pProjectKeys->Load(settings, dataFolder);
 }
 
 void HDRPresetsDockWidget::shopButtonClicked() { PPPresets::Host().OpenHomePage(); }
@@ -336,4 +169,21 @@ void HDRPresetsDockWidget::combineButtonClicked()
     if (window && window->HasStatistic())
         window->HandleStatisticValue("m_iPresetCombinerOpened", 1);
     emit combineClicked();
+}
+
+unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
+
+HDRPresetTimerStopHelper::HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->Previews()->m_Timer.stop();
+    ++m_uiRefCnt;
+}
+
+HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt != 0)
+        --m_uiRefCnt;
+    if (m_uiRefCnt == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->Previews()->m_Timer.start(20);
 }

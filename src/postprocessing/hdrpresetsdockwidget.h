@@ -4,40 +4,32 @@
 // a few at a time from a timer. Choosing a tile emits updatePostProcessing, on
 // which the main window (the dock's parent) computes that preset.
 //
-// The dock is split over files by concern: hdrpresetsdockwidget.cpp (folders,
-// grid, selection, settings pushed into every preset), _filter.cpp (categories,
-// search and tags), _previews.cpp (the thumbnail timer and its guard),
-// _userfiles.cpp (new, duplicated, deleted and reordered user presets),
-// _project.cpp (the library's part of project files), _import.cpp (import
-// checks, import and export) and _gallery.cpp (the gallery and the variant browser).
+// The dock reads the preset folders and places its parts, each a class of its own:
+// HDRPresetFilterBar (categories, search and tags, presetfilterbar.h),
+// HDRPresetTileGrid (tiles, selection, scrolling, presettilegrid.h),
+// HDRPresetPreviews (the thumbnail timer, presetpreviews.h), HDRPresetUserFiles
+// (new, duplicated, deleted and reordered user presets, presetuserfiles.h),
+// HDRPresetImporter (import checks, import and export, presetimport.h),
+// HDRPresetGallery (the gallery and the variant browser, presetgallery.h) and
+// HDRPresetProjectKeys (the library's part of project files, presetprojectkeys.h).
+// It keeps as forwards the names the post-processing dock and the main window call.
 #pragma once
 
 #include "app/project.h"
+#include "postprocessing/presetfilterbar.h"
+#include "postprocessing/presetgallery.h"
+#include "postprocessing/presetimport.h"
+#include "postprocessing/presetpreviews.h"
+#include "postprocessing/presettilegrid.h"
+#include "postprocessing/presetuserfiles.h"
 #include "widgets/hdrdockwidget.h"
 
-#include <QPushButton>
-#include <QStringList>
-#include <QTimer>
 #include <QVector>
+#include <memory>
 
-namespace GUI {
-class CComboBox;
-class QLineEditExt;
-} // namespace GUI
 class CPostProcessing;
 class HDRPresetGroupBox;
-class QGridLayout;
-class QScrollArea;
-
-// A category button: the preset category it stands for and its plain label.
-class _QPushButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-    ~_QPushButton() override = default;
-    QString m_sKey;
-    QString m_sLabel;
-};
+class HDRPresetProjectKeys;
 
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
@@ -52,101 +44,41 @@ public:
     void SaveProject(QSettings& settings, const QString& dataFolder) override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
-    // ---- Tiles and grid ---------------------------------------------------------------
-    QWidget* CreateTitleWidget();
-    HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool editable);
-    // Puts the visible tiles into the grid and sizes the tile area.
-    void ReLayout();
-    // Deletes every tile (the list starts empty again).
-    void ClearPresetGroupBoxes();
-    const QVector<HDRPresetGroupBox*>& PresetGroupBoxes() const { return m_vecPresetGroupBoxes; }
-    HDRPresetGroupBox* GetPresetGroupBox(unsigned int index) const { return m_vecPresetGroupBoxes[int(index)]; }
-    HDRPresetGroupBox* GetPresetGroupBoxByTitle(const QString& title) const;
-    QScrollArea* TileArea() const { return m_pTileArea; }
-    QGridLayout* TileGrid() const { return m_pTileGrid; }
+    // ---- The dock's parts ----------------------------------------------------------------
+    HDRPresetFilterBar* Filter() const { return m_pFilter; }
+    HDRPresetTileGrid* Tiles() const { return m_pTiles; }
+    HDRPresetPreviews* Previews() const { return m_pPreviews; }
+    HDRPresetUserFiles* UserFiles() const { return m_pUserFiles; }
+    HDRPresetImporter* Importer() const { return m_pImporter; }
+    HDRPresetGallery* Gallery() const { return m_pGallery; }
 
-    // ---- Selection ------------------------------------------------------------------------
-    // Selects a tile by program: no other highlight, the preset applied, the tile highlighted.
-    void LabelClicked(HDRPresetGroupBox* tile);
-    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
-    void SelectFirstVisiblePreset();
-    void ScrollToActivePreset();
-    void ScrollToStart();
-    void ScrollToEnd();
-
-    // ---- Settings pushed into every preset ---------------------------------------------
-    void SetAllFilmTypes(int filmType);
-    void SetAllGreyScale(float colour, float saturation);
+    // ---- Forwards for the post-processing dock, the main window and their tests ---------
+    const QVector<HDRPresetGroupBox*>& PresetGroupBoxes() const { return m_pTiles->PresetGroupBoxes(); }
+    HDRPresetGroupBox* GetPresetGroupBox(unsigned int index) const { return m_pTiles->GetPresetGroupBox(index); }
+    HDRPresetGroupBox* GetPresetGroupBoxByTitle(const QString& title) const
+    {
+        return m_pTiles->GetPresetGroupBoxByTitle(title);
+    }
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const { return m_pTiles->GetSelectedPresetGroupBox(); }
+    void LabelClicked(HDRPresetGroupBox* tile) { m_pTiles->LabelClicked(tile); }
+    void SelectFirstVisiblePreset() { m_pTiles->SelectFirstVisiblePreset(); }
+    void ScrollToActivePreset() { m_pTiles->ScrollToActivePreset(); }
+    void SetAllFilmTypes(int filmType) { m_pTiles->SetAllFilmTypes(filmType); }
+    void SetAllGreyScale(float colour, float saturation) { m_pTiles->SetAllGreyScale(colour, saturation); }
     void SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int i0, int i1,
-                             int i2, int i3);
-    // Every preset read again from its file (a new project).
-    void ResetAllPresets();
-    void UpdateAllMoveButtons() {}
-
-    // ---- Categories, search and tags -----------------------------------------------------
-    _QPushButton* CreateCategoryButton(QWidget* parent, const QString& text, const QString& key, int height);
-    void SelectFilterButton(int i);
-    bool IsFilterButtonChecked(int i) const;
-    QString GetCategoryName(int i) const;
-    QString GetActiveCategoryName() const;
-    void EnableFilterButtons();
-    void UpdateFilterButtonsTexts();
-    void ClearSearchFilter();
-    void FillFilterTagComboBoxFromPresets();
-    void SetDynamicStyleSheets();
-    int CategoryButtonCount() const { return m_vecCategoryButtons.size(); }
-    _QPushButton* CategoryButton(int i) const { return m_vecCategoryButtons[i]; }
-    GUI::QLineEditExt* SearchField() const { return m_pSearchField; }
-    GUI::CComboBox* TagComboBox() const { return m_pTagComboBox; }
-    const QStringList& TagList() const { return m_lstTags; }
-
-    // ---- Thumbnails ------------------------------------------------------------------------
-    void CreateAllPreviews(bool bIncremental);
-    // Stops the timer and waits for a tick in progress elsewhere; returns at once
-    // when that tick is further up this call stack.
-    void StopAllPreviews();
-    void ClearAllPreviews();
-    void SetAllPresetsCalculated();
-
-    QTimer m_Timer;                  // the thumbnail timer, repeating
-    int m_iRunningPreviews = 0;      // non-zero while a tick runs
-    int m_iPendingVScroll = -1;      // scroll positions a loaded project asks for
-    int m_iPendingHScroll = -1;
-    bool m_bAutoSelect = true;       // false: SelectFirstVisiblePreset does nothing
+                             int i2, int i3)
+    {
+        m_pTiles->SetAllStructureData(type, v0, v1, v2, v3, v4, flag, i0, i1, i2, i3);
+    }
+    void SelectFilterButton(int i) { m_pFilter->SelectFilterButton(i); }
+    bool IsFilterButtonChecked(int i) const { return m_pFilter->IsFilterButtonChecked(i); }
+    QString GetCategoryName(int i) const { return m_pFilter->GetCategoryName(i); }
+    void CreateAllPreviews(bool bIncremental) { m_pPreviews->CreateAllPreviews(bIncremental); }
+    void StopAllPreviews() { m_pPreviews->StopAllPreviews(); }
 
 public slots:
-    void labelClicked(HDRPresetGroupBox* tile);
-    void resetCalculatedStates();
-    void resetLabelHighlights();
-    void filterButtonClicked();
-    void setAllVisibleStates();
-    void updateSearchFilterList();
-    void filterTagComboBoxIndexChanged(int index);
-    void createOnePreview();
     void shopButtonClicked();
     void combineButtonClicked();
-    // The full path of the next free user preset file; creates nothing.
-    QString createNewPresetFilePath();
-    // Adds a tile for a user preset file that exists, shows it and applies it.
-    void createNewPresetFromFilePath(QString FilePath);
-    // The tile requests: duplicate into a new user preset, delete, reorder, favourite.
-    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
-    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
-    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
-    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
-    void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
-    // 0 importable; 1, 2, 3 "TimeStamp", "DisplayName", "Category" missing; 4 another
-    // family or a newer program; 5 a system or user preset of the same identity
-    // exists; 6 an add-on's preset. Changes nothing.
-    int CheckSettingsImportable(const QString& path);
-    void importButtonClicked();
-    void exportButtonClicked();
-    // Every shown preset applied to the photo, stored as JPEG files with an HTML
-    // page in a folder the user chooses, and the page opened in the browser.
-    void galleryButtonClicked();
-    // Every shown preset (at most 512) as a variant in the variants browser; the
-    // chosen one is applied.
-    void presetBrowserButtonClicked();
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -156,39 +88,17 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void LoadPresetFolder(const QString& folder, const QString& filter, bool editable, const char* source);
-    // Exchanges a tile with its neighbour in `step` direction (-1 up, +1 down)
-    // when that neighbour has the same category.
-    void MovePreset(HDRPresetGroupBox* tile, int step);
-    // The indices of the tiles shown on screen, in list order; none while the dock is hidden.
-    QVector<int> ShownTiles() const;
-    // The last highlighted tile in list order, or null.
-    HDRPresetGroupBox* LastHighlighted() const;
-    // The name a tile's unsaved copy takes in a project's data folder.
-    QString ProjectCopyName(const HDRPresetGroupBox* tile) const;
-    // The tile a copy in `folder` belongs to, or null.
-    HDRPresetGroupBox* ProjectCopyTile(const QString& fileName, const QString& folder) const;
-    // The preset's category or, with favourites, its place in favourites.ini.
-    bool BelongsTo(const HDRPresetGroupBox* tile, int button) const;
 
-    QWidget* m_pTitleWidget = nullptr;
-    QVector<_QPushButton*> m_vecCategoryButtons;
-    QStringList m_lstCategoryLabels;
-    GUI::CComboBox* m_pTagComboBox = nullptr;
-    GUI::QLineEditExt* m_pSearchField = nullptr;
-    QStringList m_lstTags;
-    QScrollArea* m_pTileArea = nullptr;
-    QGridLayout* m_pTileGrid = nullptr;
-    QVector<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
-    QString m_sInfoText;
-    int m_iFavouritesButton = -1;
-    bool m_bFirstVisibleStates = true;
-    // A tile chosen while the tile area was hidden (start-up opens the photo
-    // before the window shows) is scrolled to when the area first shows.
-    bool m_bScrollToActivePending = false;
+    HDRPresetFilterBar* m_pFilter = nullptr;
+    HDRPresetTileGrid* m_pTiles = nullptr;
+    HDRPresetPreviews* m_pPreviews = nullptr;
+    HDRPresetUserFiles* m_pUserFiles = nullptr;
+    HDRPresetImporter* m_pImporter = nullptr;
+    HDRPresetGallery* m_pGallery = nullptr;
+    std::unique_ptr<HDRPresetProjectKeys> m_pProjectKeys;
 };
 extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;
 

@@ -156,7 +156,7 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
     window_->postProcessingAct->setChecked(true);
     HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->PresetGroupBoxes().first();
     tile->m_bPreviewMade = true;
-    window_->m_pPresetsDockWidget->m_Timer.stop();
+    window_->m_pPresetsDockWidget->Previews()->m_Timer.stop();
     window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
     window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.1f, 0.1f, 0.6f, 0.6f);
     AnswerCropWindow(window_->m_pCropWindowES, false);
@@ -170,7 +170,7 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
     EXPECT_EQ(Series().m_uiHeight, unsigned(kH));
     EXPECT_EQ(Pixels(*Series().m_pMaster), before);
     // The preset thumbnails were stopped for the window and started again.
-    EXPECT_TRUE(window_->m_pPresetsDockWidget->m_Timer.isActive());
+    EXPECT_TRUE(window_->m_pPresetsDockWidget->Previews()->m_Timer.isActive());
 }
 
 TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)

@@ -101,13 +101,13 @@ TEST_F(DocumentsMainWindow, NewProjectResetsTheLibrary)
     HDRPresetsDockWidget* dock = w->m_pPresetsDockWidget;
     ASSERT_FALSE(dock->PresetGroupBoxes().isEmpty());
     HDRPresetGroupBox* tile = dock->PresetGroupBoxes().first();
-    dock->SearchField()->setText("ISO");
+    dock->Filter()->SearchField()->setText("ISO");
     tile->m_bCalculated = true;
     tile->SetLabelHighlight(true);
 
     w->newProjectAct->trigger();
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
-    EXPECT_TRUE(dock->SearchField()->text().isEmpty());
+    EXPECT_TRUE(dock->Filter()->SearchField()->text().isEmpty());
     EXPECT_FALSE(tile->m_bCalculated);
     EXPECT_FALSE(tile->IsLabelHighlighted());
 }

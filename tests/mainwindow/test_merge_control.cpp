@@ -463,7 +463,7 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
     CPostProcessing preset;
     window_->m_pCurrentPostProcessing = &preset;
     window_->updateDockWidgets(HDRMainWindow::ePresets);
-    window_->m_pPresetsDockWidget->m_Timer.stop();
+    window_->m_pPresetsDockWidget->Previews()->m_Timer.stop();
     window_->m_pImagePreview->SetRefreshButtonEnabled(true);
     MarkMerge();
     emit window_->m_pImagePreview->geometryClicked();

@@ -76,10 +76,10 @@ TEST_P(PresetLibraryRoad, ShowsTheGeneratedPresetsCountedAndFindsIsoTilesByTrans
         EXPECT_EQ(dock->PresetGroupBoxes().size(), 60);
         EXPECT_EQ(host_->fatalCalls, 0);
 
-        ASSERT_EQ(dock->CategoryButtonCount(), 9);
+        ASSERT_EQ(dock->Filter()->CategoryButtonCount(), 9);
         for (int i = 0; i < 9; ++i) {
-            EXPECT_EQ(dock->CategoryButton(i)->text(), QString::fromUtf8(language.texts[size_t(i)])) << i;
-            EXPECT_EQ(dock->CategoryButton(i)->isEnabled(), kEnabled[size_t(i)]) << language.texts[size_t(i)];
+            EXPECT_EQ(dock->Filter()->CategoryButton(i)->text(), QString::fromUtf8(language.texts[size_t(i)])) << i;
+            EXPECT_EQ(dock->Filter()->CategoryButton(i)->isEnabled(), kEnabled[size_t(i)]) << language.texts[size_t(i)];
         }
 
         const QString title = dock->GetCategoryName(2) + " ISO 800";

@@ -28,10 +28,10 @@ protected:
         // The window's document starts without a current preset: the tiles choose one.
         window_->m_pCurrentPostProcessing = nullptr;
         // Two tiles on preset files that do not exist yet: chains without operators.
-        presets()->ClearPresetGroupBoxes();
-        tile_ = presets()->CreateHDRPresetGroupBox(Home() + "/noctaropp_v2_first.ini", false);
+        presets()->Tiles()->ClearPresetGroupBoxes();
+        tile_ = presets()->Tiles()->CreateHDRPresetGroupBox(Home() + "/noctaropp_v2_first.ini", false);
         chain(tile_)->m_vecOperators.append(LumHD(0.3f));
-        user_ = presets()->CreateHDRPresetGroupBox(Home() + "/noctaropp_vu_second.ini", true);
+        user_ = presets()->Tiles()->CreateHDRPresetGroupBox(Home() + "/noctaropp_vu_second.ini", true);
         chain(user_)->m_vecOperators.append(LumHD(0.8f));
     }
 
@@ -200,7 +200,7 @@ TEST_F(ProcessingControlTest, SwitchingToPostProcessingShowsTheSelectedPreset)
     EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "its thumbnail comes first";
     ExpectShownAtWorkingSize(chain(tile_));
     EXPECT_TRUE(window_->postProcessingAct->isChecked());
-    EXPECT_TRUE(presets()->m_Timer.isActive()) << "the other thumbnails follow on the timer";
+    EXPECT_TRUE(presets()->Previews()->m_Timer.isActive()) << "the other thumbnails follow on the timer";
     EXPECT_FALSE(RefreshLit());
 }
 
@@ -252,7 +252,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
 
 TEST_F(ProcessingControlTest, NestedGuardsRestartTheTimerOnceWith20Ms)
 {
-    QTimer& timer = presets()->m_Timer;
+    QTimer& timer = presets()->Previews()->m_Timer;
     timer.start(1000);
     {
         HDRPresetTimerStopHelper outer;
@@ -362,7 +362,7 @@ TEST_F(ProcessingWithoutDocumentTest, SlotsDoNothingWithoutSeriesOrPreset)
     CPostProcessing::DeleteBuffer();
     CPostProcessing preset;
     preset.m_vecOperators.append(LumHD());
-    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->CreateHDRPresetGroupBox(Home() + "/none.ini", false);
+    HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->Tiles()->CreateHDRPresetGroupBox(Home() + "/none.ini", false);
     window_->updatePostProcessing(nullptr, nullptr);
     window_->updatePostProcessing(&preset, tile);
     window_->updatePostProcessing(&preset, tile, true);

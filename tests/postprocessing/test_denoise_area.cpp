@@ -279,13 +279,13 @@ TEST_F(DenoiseAreaTest, PresetWithAnUnknownKernelBecomesALoadFailedTile)
         preset.m_vecOperators = {op};
         const QString path = library_host_->user + QString::fromLatin1(file);
         preset.ToSettings(path, true);
-        return library_->CreateHDRPresetGroupBox(path, true);
+        return library_->Tiles()->CreateHDRPresetGroupBox(path, true);
     };
     HDRPresetGroupBox* known = write("noctaropp_vu_known.ini", "MP_calcPixelDeNoiseLumHD");
     HDRPresetGroupBox* unknown = write("noctaropp_vu_unknown.ini", "MP_calcPixelNoSuchKernel");
     ASSERT_NE(known, nullptr);
     ASSERT_NE(unknown, nullptr);
-    library_->ResetAllPresets();
+    library_->Tiles()->ResetAllPresets();
     EXPECT_FALSE(known->m_bLoadFailed);
     EXPECT_TRUE(unknown->m_bLoadFailed);
 }

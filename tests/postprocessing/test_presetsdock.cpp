@@ -125,7 +125,7 @@ TEST_F(PresetsDockTest, NoSystemPresetCallsTheFatalHookOnce)
     auto dock = Make();
     EXPECT_EQ(host_.fatalCalls, 1);
     EXPECT_TRUE(dock->PresetGroupBoxes().isEmpty());
-    dock->ReLayout();  // nothing to lay out, nothing fails
+    dock->Tiles()->ReLayout();  // nothing to lay out, nothing fails
     dock->CreateAllPreviews(true);
 }
 
@@ -152,8 +152,8 @@ TEST_F(PresetsDockTest, ReLayoutColumns)
                 tile->setFixedWidth(c.tileWidth);
         dock->setFixedWidth(c.dockWidth);
         dock->resize(c.dockWidth, 700);
-        dock->ReLayout();
-        QGridLayout* grid = dock->TileGrid();
+        dock->Tiles()->ReLayout();
+        QGridLayout* grid = dock->Tiles()->TileGrid();
         std::vector<int> rows;
         for (HDRPresetGroupBox* tile : dock->PresetGroupBoxes()) {
             int row = 0, col = 0, rs = 0, cs = 0;
@@ -166,7 +166,7 @@ TEST_F(PresetsDockTest, ReLayoutColumns)
         }
         EXPECT_EQ(rows, c.rowSizes) << c.dockWidth;
         EXPECT_EQ(grid->verticalSpacing(), 20);
-        EXPECT_EQ(dock->TileArea()->width(), c.dockWidth - 12);
+        EXPECT_EQ(dock->Tiles()->width(), c.dockWidth - 12);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(PresetsDockTest, SelectionHighlightsOneAndAppliesOnce)
     dock->GetPresetGroupBox(3)->setTitle("percent ISO 50");
     EXPECT_EQ(dock->GetPresetGroupBoxByTitle("percent ISO 50"), dock->GetPresetGroupBox(0));
     EXPECT_EQ(dock->GetPresetGroupBoxByTitle("Percent ISO 50"), nullptr);
-    dock->m_bAutoSelect = false;
+    dock->Tiles()->m_bAutoSelect = false;
     dock->SelectFirstVisiblePreset();
     EXPECT_EQ(int(applied.size()), 1);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), second);
@@ -204,27 +204,27 @@ TEST_F(PresetsDockTest, CategoriesCountsAndEnabling)
     auto dock = Make();
     // A preset the reader rejected: never shown, never counted.
     dock->GetPresetGroupBox(4)->m_bLoadFailed = true;
-    dock->EnableFilterButtons();
-    dock->setAllVisibleStates();
-    ASSERT_EQ(dock->CategoryButtonCount(), 9);
+    dock->Filter()->EnableFilterButtons();
+    dock->Filter()->setAllVisibleStates();
+    ASSERT_EQ(dock->Filter()->CategoryButtonCount(), 9);
     QStringList texts;
     QList<bool> enabled;
     for (int i = 0; i < 9; ++i) {
-        texts << dock->CategoryButton(i)->text();
-        enabled << dock->CategoryButton(i)->isEnabled();
+        texts << dock->Filter()->CategoryButton(i)->text();
+        enabled << dock->Filter()->CategoryButton(i)->isEnabled();
     }
     EXPECT_EQ(texts, QStringList({"Alle: 5", "Benutzer: 1", "Prozentual: 1", "Schärfen: 1", "Jpg: 1", "RAW", "Mobile",
                                   "Web: 1", "Favouriten"}));
     EXPECT_EQ(enabled, QList<bool>({true, true, true, true, true, false, false, true, false}));
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
-    EXPECT_EQ(dock->SearchField()->text(), QString());
-    EXPECT_EQ(dock->TagComboBox()->currentIndex(), 1);
+    EXPECT_EQ(dock->Filter()->SearchField()->text(), QString());
+    EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 1);
     EXPECT_FALSE(dock->GetPresetGroupBox(4)->m_bVisible) << "the broken preset is never shown";
     dock->SelectFilterButton(5);  // disabled: no effect
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
     EXPECT_EQ(dock->GetCategoryName(2), "Prozentual");
     EXPECT_EQ(dock->GetCategoryName(9), QString());
-    EXPECT_EQ(dock->GetActiveCategoryName(), "Alle");
+    EXPECT_EQ(dock->Filter()->GetActiveCategoryName(), "Alle");
     EXPECT_EQ(dock->PresetGroupBoxes().first()->width(), dock->PresetGroupBoxes().last()->width());
 }
 
@@ -233,16 +233,16 @@ TEST_F(PresetsDockTest, TagComboFromSearchTags)
     WriteLibrary();
     auto dock = Make();
     // "Night Sky" then "Sky": the second is already a word; "über" stays whole.
-    EXPECT_EQ(dock->TagList().mid(2),
+    EXPECT_EQ(dock->Filter()->TagList().mid(2),
               QStringList({"Entrauschen", "Schärfen", "Night Sky", "Night", "Sky", "über Nacht", "über", "Nacht"}));
-    EXPECT_EQ(dock->TagComboBox()->count(), dock->TagList().size());
-    dock->TagComboBox()->setCurrentIndex(dock->TagList().indexOf("Sky"));
-    EXPECT_EQ(dock->SearchField()->text(), "Sky");
+    EXPECT_EQ(dock->Filter()->TagComboBox()->count(), dock->Filter()->TagList().size());
+    dock->Filter()->TagComboBox()->setCurrentIndex(dock->Filter()->TagList().indexOf("Sky"));
+    EXPECT_EQ(dock->Filter()->SearchField()->text(), "Sky");
     EXPECT_EQ(Titles(*dock, true), QStringList({"web Night Sky", "jpg Portrait"}));
-    dock->SearchField()->setText("Sk");
-    EXPECT_EQ(dock->TagComboBox()->currentIndex(), 0);
-    dock->SearchField()->setText("");
-    EXPECT_EQ(dock->TagComboBox()->currentIndex(), 1);
+    dock->Filter()->SearchField()->setText("Sk");
+    EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 0);
+    dock->Filter()->SearchField()->setText("");
+    EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 1);
 }
 
 TEST_F(PresetsDockTest, SearchAndCategoryClicks)
@@ -259,24 +259,24 @@ TEST_F(PresetsDockTest, SearchAndCategoryClicks)
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), night);
 
     // Typing while "Web" is checked switches to "Alle", keeps the text, applies nothing.
-    dock->SearchField()->setText("NIGHT");
+    dock->Filter()->SearchField()->setText("NIGHT");
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
     EXPECT_FALSE(dock->IsFilterButtonChecked(7));
-    EXPECT_EQ(dock->SearchField()->text(), "NIGHT");
+    EXPECT_EQ(dock->Filter()->SearchField()->text(), "NIGHT");
     EXPECT_EQ(Titles(*dock, true), QStringList({"web Night Sky"}));
     EXPECT_EQ(int(applied.size()), 1);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), night);
 
     // "Benutzer" with text: the text goes unapplied, the user tile is chosen.
     dock->SelectFilterButton(1);
-    EXPECT_EQ(dock->SearchField()->text(), QString());
-    EXPECT_EQ(dock->TagComboBox()->currentIndex(), 1);
+    EXPECT_EQ(dock->Filter()->SearchField()->text(), QString());
+    EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 1);
     EXPECT_EQ(Titles(*dock, true), QStringList({"user Mine"}));
     ASSERT_EQ(int(applied.size()), 2);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(4));
 
     // A search over the translated tag finds "über" in any case.
-    dock->SearchField()->setText("ÜBER");
+    dock->Filter()->SearchField()->setText("ÜBER");
     EXPECT_EQ(Titles(*dock, true), QStringList({"user Mine"}));
 }
 
@@ -285,8 +285,8 @@ TEST_F(PresetsDockTest, FavouritesCategory)
     WriteLibrary();
     HDRPresetGroupBox::HandleFavouritesList(true, Sys("noctaropp_v2_d.ini"));
     auto dock = Make();
-    EXPECT_EQ(dock->CategoryButton(8)->text(), "Favouriten: 1");
-    EXPECT_TRUE(dock->CategoryButton(8)->isEnabled());
+    EXPECT_EQ(dock->Filter()->CategoryButton(8)->text(), "Favouriten: 1");
+    EXPECT_TRUE(dock->Filter()->CategoryButton(8)->isEnabled());
     dock->SelectFilterButton(8);
     EXPECT_EQ(Titles(*dock, true), QStringList({"jpg Portrait"}));
 }
@@ -307,8 +307,8 @@ TEST_F(PresetsDockTest, ThumbnailRunAndTicks)
     EXPECT_EQ(runs.at(0).first, dock->GetPresetGroupBox(3)) << "the last highlighted";
     EXPECT_TRUE(runs.at(0).second);
     EXPECT_FALSE(runs.at(1).second);
-    EXPECT_TRUE(dock->m_Timer.isActive());
-    dock->m_Timer.stop();
+    EXPECT_TRUE(dock->Previews()->m_Timer.isActive());
+    dock->Previews()->m_Timer.stop();
 
     auto made = [&dock] {
         QList<bool> out;
@@ -318,13 +318,13 @@ TEST_F(PresetsDockTest, ThumbnailRunAndTicks)
     };
     // "Jpg" shown: its preset is the one already made, so pass 1 finds none of "jpg".
     dock->SelectFilterButton(4);
-    dock->m_Timer.stop();
+    dock->Previews()->m_Timer.stop();
     for (HDRPresetGroupBox* tile : dock->PresetGroupBoxes())
         tile->m_bPreviewMade = false;
-    dock->createOnePreview();
+    dock->Previews()->createOnePreview();
     EXPECT_EQ(made(), QList<bool>({true, false, false, true, false})) << "the jpg preset first, then the first of any";
     EXPECT_EQ(dock->GetPresetGroupBox(3)->m_iLabelUpdates, 1);
-    dock->createOnePreview();
+    dock->Previews()->createOnePreview();
     EXPECT_EQ(made(), QList<bool>({true, true, false, true, false})) << "no jpg left: only the first of any";
 
     // A hidden dock or no document: nothing is computed.
@@ -335,9 +335,9 @@ TEST_F(PresetsDockTest, ThumbnailRunAndTicks)
             dock->show();
             host_.document.reset();
         }
-        dock->createOnePreview();
+        dock->Previews()->createOnePreview();
         EXPECT_FALSE(dock->GetPresetGroupBox(4)->m_bPreviewMade);
-        EXPECT_EQ(dock->m_iRunningPreviews, 0);
+        EXPECT_EQ(dock->Previews()->m_iRunningPreviews, 0);
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(PresetsDockTest, FavouritesTickLooksForAFavouritesCategory)
     dock->SelectFilterButton(8);
     for (HDRPresetGroupBox* tile : dock->PresetGroupBoxes())
         tile->m_bPreviewMade = false;
-    dock->createOnePreview();
+    dock->Previews()->createOnePreview();
     int made = 0;
     for (HDRPresetGroupBox* tile : dock->PresetGroupBoxes())
         made += tile->m_bPreviewMade ? 1 : 0;
@@ -365,7 +365,7 @@ TEST_F(PresetsDockTest, RunSkipsLoadFailedTilesAndStopInsideATickReturns)
     WritePreset(Sys("noctaropp_v2_1.ini"), "Good", "percent");
     auto dock = Make();
     dock->GetPresetGroupBox(0)->m_bLoadFailed = true;
-    dock->SearchField()->setText("nothing matches");
+    dock->Filter()->SearchField()->setText("nothing matches");
     SRuns r;
     Record(dock.get(), r);
     auto& runs = r.runs;
@@ -374,32 +374,32 @@ TEST_F(PresetsDockTest, RunSkipsLoadFailedTilesAndStopInsideATickReturns)
     EXPECT_EQ(runs.at(1).first, dock->GetPresetGroupBox(1));
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), nullptr) << "no visible tile: none highlighted";
     // A stop reached from within a tick does not wait for that tick.
-    dock->m_iRunningPreviews = 1;
+    dock->Previews()->m_iRunningPreviews = 1;
     dock->StopAllPreviews();
-    EXPECT_FALSE(dock->m_Timer.isActive());
-    dock->m_iRunningPreviews = 0;
+    EXPECT_FALSE(dock->Previews()->m_Timer.isActive());
+    dock->Previews()->m_iRunningPreviews = 0;
 }
 
 TEST_F(PresetsDockTest, NestedGuardsStopOnceAndRestartOnce)
 {
     WritePreset(Sys("noctaropp_v2_1.ini"), "Good", "percent");
     auto dock = Make();
-    dock->m_Timer.start(500);
+    dock->Previews()->m_Timer.start(500);
     {
         HDRPresetTimerStopHelper a;
-        EXPECT_FALSE(dock->m_Timer.isActive());
+        EXPECT_FALSE(dock->Previews()->m_Timer.isActive());
         {
             HDRPresetTimerStopHelper b;
             HDRPresetTimerStopHelper c;
             EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 3u);
         }
-        EXPECT_FALSE(dock->m_Timer.isActive());
+        EXPECT_FALSE(dock->Previews()->m_Timer.isActive());
     }
-    EXPECT_TRUE(dock->m_Timer.isActive());
-    EXPECT_EQ(dock->m_Timer.interval(), 20);
+    EXPECT_TRUE(dock->Previews()->m_Timer.isActive());
+    EXPECT_EQ(dock->Previews()->m_Timer.interval(), 20);
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
-    dock->SetAllPresetsCalculated();
-    EXPECT_FALSE(dock->m_Timer.isActive());
+    dock->Previews()->SetAllPresetsCalculated();
+    EXPECT_FALSE(dock->Previews()->m_Timer.isActive());
     EXPECT_TRUE(dock->GetPresetGroupBox(0)->m_bPreviewMade);
 }
 
@@ -424,7 +424,7 @@ TEST_F(PresetsDockTest, SettingsPushedIntoEveryPreset)
     HDRPresetGroupBox* tile = dock->GetPresetGroupBox(0);
     tile->PostProcessing()->SetDisplayName("edited");
     tile->SetReloadButtonEnabledState(true);
-    dock->ResetAllPresets();
+    dock->Tiles()->ResetAllPresets();
     EXPECT_EQ(tile->PostProcessing()->GetDisplayName(), "ISO 50");
     EXPECT_FALSE(tile->ResetButton()->isEnabled());
 

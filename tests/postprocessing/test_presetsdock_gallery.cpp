@@ -136,12 +136,12 @@ protected:
                          static_cast<void (HDRPresetsDockWidget::*)(CPostProcessing*, HDRPresetGroupBox*)>(
                              &HDRPresetsDockWidget::updatePostProcessing),
                          [d](CPostProcessing*, HDRPresetGroupBox* tile) {
-                             d->resetCalculatedStates();
+                             d->Tiles()->resetCalculatedStates();
                              tile->m_bCalculated = true;
                          });
         dock->show();
         if (presets == 0)
-            dock->SearchField()->setText("matches nothing");
+            dock->Filter()->SearchField()->setText("matches nothing");
         return dock;
     }
     QString Gallery() const { return host_.folderAnswer + "/Noctaro Gallery 20261212_090507/"; }
@@ -162,7 +162,7 @@ TEST_F(LibraryRuns, GalleryWritesImagesAndThePageMatchesTheGoldenFile)
     auto dock = Library(5);
     dock->LabelClicked(dock->GetPresetGroupBox(3));
     preview_.yes = true;  // "Vorschaumodus?" answered with yes
-    dock->galleryButtonClicked();
+    dock->Gallery()->galleryButtonClicked();
 
     EXPECT_EQ(preview_.asked.value(0), "Vorschaumodus?|Soll die Gallerie in der Vorschaugröße erzeugt werden?");
     EXPECT_FALSE(preview_.preview) << "full size is back";
@@ -195,7 +195,7 @@ TEST_F(LibraryRuns, GalleryWithoutShownPresetsHoldsTheSourceImageAlone)
     host_.model.clear();
     host_.iso = -1;
     preview_.enabled = false;
-    dock->galleryButtonClicked();
+    dock->Gallery()->galleryButtonClicked();
     const QString page = Read(Gallery() + "Alle.html");
     EXPECT_EQ(page.count("<table"), 1);
     EXPECT_EQ(page.count("<td"), 1);
@@ -209,7 +209,7 @@ TEST_F(LibraryRuns, EscapeAsksAndNoContinuesWhileYesKeepsTheImagesMadeSoFar)
     preview_.preview = true;
     host_.escapeAt = 3;  // the source image and two presets
     preview_.yes = false;
-    dock->galleryButtonClicked();
+    dock->Gallery()->galleryButtonClicked();
     EXPECT_EQ(preview_.asked.value(0), "Berechnung abbrechen?|Soll die Berechnung der Galerie wirklich abgebrochen werden?");
     EXPECT_EQ(host_.saved.size(), 6) << "answered no: the gallery goes on";
     EXPECT_EQ(MP_UI_GetShowPreviewGenerationMode(), 0);
@@ -217,7 +217,7 @@ TEST_F(LibraryRuns, EscapeAsksAndNoContinuesWhileYesKeepsTheImagesMadeSoFar)
     QDir(Gallery()).removeRecursively();
     host_.saved.clear();
     preview_.yes = true;
-    dock->galleryButtonClicked();
+    dock->Gallery()->galleryButtonClicked();
     EXPECT_EQ(host_.saved.size(), 3);
     const QString page = Read(Gallery() + "Alle.html");
     EXPECT_EQ(page.count("<td"), 3) << "the page lists the images made";
@@ -230,7 +230,7 @@ TEST_F(LibraryRuns, CancelledFolderDialogRestoresThePreviewModeAndWritesNothing)
     auto dock = Library(2);
     preview_.yes = true;
     host_.folderAnswer.clear();
-    dock->galleryButtonClicked();
+    dock->Gallery()->galleryButtonClicked();
     EXPECT_FALSE(preview_.preview);
     EXPECT_EQ(preview_.toggles, 2);
     EXPECT_TRUE(host_.saved.isEmpty());
@@ -242,7 +242,7 @@ TEST_F(LibraryRuns, BrowserWithNothingShownSaysSoAndComputesNothing)
     ScriptedBrowser browser;
     host_.browser = &browser;
     auto dock = Library(0);
-    dock->presetBrowserButtonClicked();
+    dock->Gallery()->presetBrowserButtonClicked();
     ASSERT_EQ(host_.informed.size(), 1);
     EXPECT_EQ(host_.informed[0].title, "Leere Auswahl");
     EXPECT_EQ(browser.count, -1);
@@ -265,7 +265,7 @@ TEST_F(LibraryRuns, ManyPresetsAskFirstWithSafetyPromptsOn)
         preview_.asked.clear();
         preview_.enabled = c.prompts;
         preview_.yes = false;
-        dock->presetBrowserButtonClicked();
+        dock->Gallery()->presetBrowserButtonClicked();
         EXPECT_EQ(!preview_.asked.isEmpty(), c.asked) << c.presets << c.prompts;
         EXPECT_EQ(browser.count, c.asked ? -1 : c.presets) << c.presets << c.prompts;
     }
@@ -286,12 +286,12 @@ TEST_F(LibraryRuns, BrowserResultsApplyTheChoiceTheFormerPresetOrNothing)
         browser.answer = c.answer;
         host_.browser = &browser;
         auto dock = Library(4);
-        dock->resetLabelHighlights();
+        dock->Tiles()->resetLabelHighlights();
         if (c.selectedBefore >= 0)
             dock->LabelClicked(dock->GetPresetGroupBox(c.selectedBefore));
         preview_.preview = false;
         preview_.toggles = 0;
-        dock->presetBrowserButtonClicked();
+        dock->Gallery()->presetBrowserButtonClicked();
         EXPECT_EQ(browser.count, 4);
         EXPECT_EQ(browser.reference, c.selectedBefore);
         EXPECT_EQ(browser.captions.value(3), "percent ISO 400");

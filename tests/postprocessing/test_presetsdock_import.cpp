@@ -84,24 +84,24 @@ TEST_F(PresetImport, CheckCodes)
     };
     auto dock = presettest::MakeDock();
     for (const Case& c : cases)
-        EXPECT_EQ(dock->CheckSettingsImportable(Foreign(c.name, c.set, c.remove)), c.code) << c.name;
+        EXPECT_EQ(dock->Importer()->CheckSettingsImportable(Foreign(c.name, c.set, c.remove)), c.code) << c.name;
 
     QDir().mkpath(outside_ + "pp_va_addon");
     const QString addon = outside_ + "pp_va_addon/x.ini";
     WritePreset(addon, "X", "web");
-    EXPECT_EQ(dock->CheckSettingsImportable(addon), 6);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(addon), 6);
     QSettings(addon, QSettings::IniFormat).remove("DisplayName");
-    EXPECT_EQ(dock->CheckSettingsImportable(addon), 2);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(addon), 2);
 
     // What is no preset file reads as one without header keys.
     QFile garbage(outside_ + "garbage.ini");
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write(QByteArray("\x00\x01[[[=\xff", 7));
     garbage.close();
-    EXPECT_EQ(dock->CheckSettingsImportable(outside_ + "garbage.ini"), 3);
-    EXPECT_EQ(dock->CheckSettingsImportable(outside_ + "missing.ini"), 3);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(outside_ + "garbage.ini"), 3);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(outside_ + "missing.ini"), 3);
     ASSERT_EQ(mkfifo((outside_ + "fifo.ini").toLocal8Bit().constData(), 0600), 0);
-    EXPECT_EQ(dock->CheckSettingsImportable(outside_ + "fifo.ini"), 3);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(outside_ + "fifo.ini"), 3);
 }
 
 TEST_F(PresetImport, ImportCopiesGoodFilesOnceAndSummarisesTheRest)
@@ -121,7 +121,7 @@ TEST_F(PresetImport, ImportCopiesGoodFilesOnceAndSummarisesTheRest)
     dock->SelectFilterButton(2);
     host_.openAnswer = {good, Foreign("newer.ini", {{"VersionMinor", 22}}), good, outside_ + "unknown<kernel>.ini",
                         Foreign("nostamp.ini", {}, {"TimeStamp"})};
-    dock->importButtonClicked();
+    dock->Importer()->importButtonClicked();
 
     ASSERT_EQ(host_.asked.size(), 1);
     EXPECT_EQ(host_.asked[0], "Presets importieren|/start|ini (*.ini)");
@@ -152,10 +152,10 @@ TEST_F(PresetImport, ImportCopiesGoodFilesOnceAndSummarisesTheRest)
 TEST_F(PresetImport, OnlyGoodFilesGiveTheGreenSectionAloneAndACancelShowsNothing)
 {
     auto dock = presettest::MakeDock();
-    dock->importButtonClicked();
+    dock->Importer()->importButtonClicked();
     EXPECT_TRUE(host_.informed.isEmpty());
     host_.openAnswer = {Foreign("one.ini", {}), Foreign("two.ini", {{"TimeStamp", 7}})};
-    dock->importButtonClicked();
+    dock->Importer()->importButtonClicked();
     ASSERT_EQ(host_.informed.size(), 1);
     EXPECT_EQ(host_.informed[0].text, "<font color=\"#5fbf5f\">Importierte Presets:<br/> - one.ini<br/> - two.ini</font>");
 }
@@ -163,14 +163,14 @@ TEST_F(PresetImport, OnlyGoodFilesGiveTheGreenSectionAloneAndACancelShowsNothing
 TEST_F(PresetImport, ExportWritesTheSelectedPresetAsAUserPreset)
 {
     auto dock = presettest::MakeDock();
-    dock->resetLabelHighlights();
-    dock->exportButtonClicked();
+    dock->Tiles()->resetLabelHighlights();
+    dock->Importer()->exportButtonClicked();
     EXPECT_TRUE(host_.asked.isEmpty()) << "no dialog without a selected preset";
 
     dock->LabelClicked(dock->GetPresetGroupBox(0));
     const QString target = outside_ + "exported.ini";
     host_.saveAnswer = target;
-    dock->exportButtonClicked();
+    dock->Importer()->exportButtonClicked();
     ASSERT_EQ(host_.asked.size(), 1);
     EXPECT_EQ(host_.asked[0], "Preset exportieren|/start/percent ISO 50|ini (*.ini)");
     QSettings ini(target, QSettings::IniFormat);
@@ -181,11 +181,11 @@ TEST_F(PresetImport, ExportWritesTheSelectedPresetAsAUserPreset)
     EXPECT_EQ(dock->GetPresetGroupBox(0)->PostProcessing()->m_sCategory, "percent");
     EXPECT_EQ(dock->GetPresetGroupBox(0)->PostProcessing()->m_uiTimeStamp, 1000u);
     // The exported system preset imports as a new user preset; an exported user preset is already there.
-    EXPECT_EQ(dock->CheckSettingsImportable(target), 0);
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(target), 0);
     dock->LabelClicked(dock->GetPresetGroupBox(1));
     host_.saveAnswer = outside_ + "mine.ini";
-    dock->exportButtonClicked();
-    EXPECT_EQ(dock->CheckSettingsImportable(outside_ + "mine.ini"), 5);
+    dock->Importer()->exportButtonClicked();
+    EXPECT_EQ(dock->Importer()->CheckSettingsImportable(outside_ + "mine.ini"), 5);
 }
 
 } // namespace

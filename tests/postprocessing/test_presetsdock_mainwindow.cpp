@@ -29,7 +29,7 @@ TEST_F(LibraryInMainWindow, TicksComputeThumbnailsFromTheDocument)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     tile->m_bPreviewMade = false;
     tile->ClearLabel();
-    dock->createOnePreview();
+    dock->Previews()->createOnePreview();
     EXPECT_TRUE(tile->m_bPreviewMade);
     ASSERT_FALSE(tile->Label()->pixmap().isNull());
     EXPECT_LE(tile->Label()->pixmap().width(), 230);

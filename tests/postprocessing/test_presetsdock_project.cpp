@@ -75,7 +75,7 @@ TEST_F(LibraryProject, NothingHighlightedLeavesNothingCalculatedAndUnchangedPres
         WritePreset(data_ + "/" + stale, "stale", "user");
     {
         auto dock = presettest::MakeDock();
-        dock->resetLabelHighlights();
+        dock->Tiles()->resetLabelHighlights();
         Save(*dock);
         EXPECT_EQ(QSettings(project_, QSettings::IniFormat).value("PresetsDock/Selected").toInt(), -1);
     }
@@ -174,7 +174,7 @@ TEST_F(LibraryProject, FavouritesViewWithANonFavouriteCalculatedPresetShowsAll)
     {
         auto dock = presettest::MakeDock();
         HDRPresetGroupBox::HandleFavouritesList(true, Sys("noctaropp_v2_a.ini"));
-        dock->EnableFilterButtons();
+        dock->Filter()->EnableFilterButtons();
         dock->SelectFilterButton(favourites);
         Save(*dock);
     }

@@ -37,7 +37,7 @@ TEST(PresetCategoryTranslations, TitleFromTheButtonFindsTheTile)
         std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
         {
             HDRPresetsDockWidget dock("Voreinstellungen", nullptr, Qt::WindowFlags());
-            EXPECT_EQ(dock.CategoryButton(0)->text(), c.all);
+            EXPECT_EQ(dock.Filter()->CategoryButton(0)->text(), c.all);
             HDRPresetGroupBox* tile = dock.GetPresetGroupBoxByTitle(dock.GetCategoryName(2) + " ISO 800");
             EXPECT_EQ(tile, dock.GetPresetGroupBox(0)) << c.file;
         }

@@ -82,7 +82,7 @@ TEST_F(UserPresetFiles, NumberingTable)
             else
                 WritePreset(User(n), n, "user");
         }
-        EXPECT_EQ(dock->createNewPresetFilePath(), User(c.next)) << c.next;
+        EXPECT_EQ(dock->UserFiles()->createNewPresetFilePath(), User(c.next)) << c.next;
         EXPECT_EQ(QDir(host_.user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), int(c.present.size()))
             << "nothing is created";
     }
@@ -131,7 +131,7 @@ TEST_P(DuplicateFromCategory, CopyButtonMakesTheNextNumberedUserPresetAppliedLas
     ASSERT_FALSE(applied_.empty());
     EXPECT_EQ(applied_.back(), created);
     EXPECT_EQ(std::count(applied_.begin(), applied_.end(), created), 1) << "applied once, nothing else first";
-    for (int i = 0; i < dock->CategoryButtonCount(); ++i)
+    for (int i = 0; i < dock->Filter()->CategoryButtonCount(); ++i)
         EXPECT_EQ(dock->IsFilterButtonChecked(i), i == GetParam().expected) << i;
     EXPECT_TRUE(created->m_bVisible);
 }
@@ -174,7 +174,7 @@ TEST_F(UserPresetFiles, DeletingTheOnlyUserPresetUnderUserShowsAll)
     EXPECT_FALSE(QFile::exists(User(UserName(0))));
     EXPECT_EQ(dock->PresetGroupBoxes().size(), 1);
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
-    EXPECT_FALSE(dock->CategoryButton(1)->isEnabled());
+    EXPECT_FALSE(dock->Filter()->CategoryButton(1)->isEnabled());
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(0));
     // The tile outlives its own click and goes with the next deferred deletion.
     EXPECT_FALSE(tile.isNull());
@@ -217,7 +217,7 @@ TEST_F(UserPresetFiles, MovingExchangesFileContentsAndKeepsStamps)
     WritePreset(User(UserName(4)), "Four", "user", QString(), 444);
     auto dock = Make();
     HDRPresetGroupBox* four = dock->GetPresetGroupBox(2);
-    dock->movePresetUpClicked(four);
+    dock->UserFiles()->movePresetUpClicked(four);
     EXPECT_EQ(dock->GetPresetGroupBox(1), four);
     EXPECT_EQ(Ini(User(UserName(3))).value("DisplayName").toString(), "Four");
     EXPECT_EQ(Ini(User(UserName(3))).value("TimeStamp").toUInt(), 444u);
@@ -227,9 +227,9 @@ TEST_F(UserPresetFiles, MovingExchangesFileContentsAndKeepsStamps)
 
     // The first of its category does not move up, the last does not move down.
     const QByteArray three = Bytes(User(UserName(3)));
-    dock->movePresetUpClicked(four);
-    dock->movePresetDownClicked(dock->GetPresetGroupBox(2));
-    dock->movePresetUpClicked(dock->GetPresetGroupBox(0));
+    dock->UserFiles()->movePresetUpClicked(four);
+    dock->UserFiles()->movePresetDownClicked(dock->GetPresetGroupBox(2));
+    dock->UserFiles()->movePresetUpClicked(dock->GetPresetGroupBox(0));
     EXPECT_EQ(dock->GetPresetGroupBox(1), four);
     EXPECT_EQ(Bytes(User(UserName(3))), three);
 }
@@ -239,17 +239,17 @@ TEST_F(UserPresetFiles, RemovingTheLastFavouriteLeavesTheFavouritesView)
     WritePreset(Sys("noctaropp_v2_a.ini"), "A", "percent");
     WritePreset(Sys("noctaropp_v2_b.ini"), "B", "percent");
     auto dock = Make();
-    const int favourites = dock->CategoryButtonCount() - 1;
+    const int favourites = dock->Filter()->CategoryButtonCount() - 1;
     QTest::mouseClick(dock->GetPresetGroupBox(0)->FavouriteButton(), Qt::LeftButton);
     QTest::mouseClick(dock->GetPresetGroupBox(1)->FavouriteButton(), Qt::LeftButton);
-    EXPECT_TRUE(dock->CategoryButton(favourites)->isEnabled());
+    EXPECT_TRUE(dock->Filter()->CategoryButton(favourites)->isEnabled());
     dock->SelectFilterButton(favourites);
     QTest::mouseClick(dock->GetPresetGroupBox(0)->FavouriteButton(), Qt::LeftButton);
     EXPECT_TRUE(dock->IsFilterButtonChecked(favourites));
     EXPECT_FALSE(dock->GetPresetGroupBox(0)->m_bVisible) << "the favourites view is filtered anew";
     EXPECT_TRUE(dock->GetPresetGroupBox(1)->m_bVisible);
     QTest::mouseClick(dock->GetPresetGroupBox(1)->FavouriteButton(), Qt::LeftButton);
-    EXPECT_FALSE(dock->CategoryButton(favourites)->isEnabled());
+    EXPECT_FALSE(dock->Filter()->CategoryButton(favourites)->isEnabled());
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
 }
 

@@ -131,7 +131,7 @@ void CMainWindowDocumentHost::ResetViewsBeforeDelete()
         w.m_pPostProcessingDockWidget->ResetDeNoiseForNewProject();
     w.m_bFirstCalculation = true;
     if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->ClearSearchFilter();
+        w.m_pPresetsDockWidget->Filter()->ClearSearchFilter();
     w.ClearAllSelectedExposureDockStates();
 }
 
@@ -149,12 +149,12 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
         w.frameColorAct->setEnabled(false);
     if (w.m_pPresetsDockWidget) {
         const double t = MP_UI_GetActualTime();
-        w.m_pPresetsDockWidget->ResetAllPresets();
+        w.m_pPresetsDockWidget->Tiles()->ResetAllPresets();
         std::cout << "m_pPresetsDockWidget->ResetAllPresets() -> " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
-        w.m_pPresetsDockWidget->resetCalculatedStates();
-        w.m_pPresetsDockWidget->resetLabelHighlights();
-        w.m_pPresetsDockWidget->ScrollToStart();
-        w.m_pPresetsDockWidget->ClearAllPreviews();
+        w.m_pPresetsDockWidget->Tiles()->resetCalculatedStates();
+        w.m_pPresetsDockWidget->Tiles()->resetLabelHighlights();
+        w.m_pPresetsDockWidget->Tiles()->ScrollToStart();
+        w.m_pPresetsDockWidget->Previews()->ClearAllPreviews();
     }
     if (w.m_pHDROperatorDock)
         w.m_pHDROperatorDock->ResetForNewProject();

@@ -303,7 +303,7 @@ void HDRMainWindow::styleSheetActClicked()
         m_pHDROperatorDock->SetDynamicStylesheets();
     }
     if (m_pPresetsDockWidget != nullptr)
-        m_pPresetsDockWidget->SetDynamicStyleSheets();
+        m_pPresetsDockWidget->Filter()->SetDynamicStyleSheets();
     if (m_pPostProcessingDockWidget != nullptr) {
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();
         if (m_pPostProcessingDockWidget->isVisible())

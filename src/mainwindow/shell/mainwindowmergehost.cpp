@@ -116,7 +116,7 @@ void CMainWindowMergeHost::ResetExposureHighlights()
 void CMainWindowMergeHost::ResetPresetHighlights()
 {
     if (w.m_pPresetsDockWidget && w.m_pPresetsDockWidget->isVisible())
-        w.m_pPresetsDockWidget->resetLabelHighlights();
+        w.m_pPresetsDockWidget->Tiles()->resetLabelHighlights();
 }
 
 void CMainWindowMergeHost::ResetWeightPreset()

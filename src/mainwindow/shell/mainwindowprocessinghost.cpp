@@ -84,7 +84,7 @@ HDRPresetGroupBox* CMainWindowProcessingHost::SelectedTile() const
 void CMainWindowProcessingHost::ResetCalculatedStates()
 {
     if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->resetCalculatedStates();
+        w.m_pPresetsDockWidget->Tiles()->resetCalculatedStates();
 }
 void CMainWindowProcessingHost::CreateAllPreviews()
 {

@@ -1,12 +1,5 @@
-// Presets exchanged with other installations as plain preset files: the import
-// check, the import with its colour-coded summary, and the export of the
-// selected preset.
-//
-// Imported files are untrusted: each passes the file gate before QSettings reads
-// it, and a preset naming a kernel this program does not have is reported as
-// faulty instead of becoming a user preset that can never be shown or deleted.
-// Every file name in the summary is HTML-escaped.
-#include "postprocessing/hdrpresetsdockwidget.h"
+// The import check, the import and the export of preset files (see presetimport.h).
+#include "postprocessing/presetimport.h"
 
 #include "pipeline/postprocessing.h"
 #include "pipeline/userfile.h"
@@ -14,11 +7,17 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/presetfiles.h"
+#include "postprocessing/presetfilterbar.h"
+#include "postprocessing/presetsdocktext.h"
+#include "postprocessing/presettilegrid.h"
+#include "postprocessing/presetuserfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <iostream>
+
+using PresetsDockText::Tr;
 
 namespace {
 
@@ -49,7 +48,13 @@ bool IdentityInFolder(const SIdentity& identity, const QString& folder, const QS
 
 } // namespace
 
-int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
+HDRPresetImporter::HDRPresetImporter(QWidget* dock, HDRPresetTileGrid* tiles, HDRPresetUserFiles* userFiles,
+                                     HDRPresetFilterBar* filter)
+    : QObject(dock), m_pDock(dock), m_pTiles(tiles), m_pUserFiles(userFiles), m_pFilter(filter)
+{
+}
+
+int HDRPresetImporter::CheckSettingsImportable(const QString& path)
 {
     // A FIFO, device, folder or oversized file never reaches QSettings; it reads as
     // a file without header keys.
@@ -90,19 +95,19 @@ int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
     return code;
 }
 
-void HDRPresetsDockWidget::importButtonClicked()
+void HDRPresetImporter::importButtonClicked()
 {
     PPPresets::IHost& host = PPPresets::Host();
-    const QStringList files = host.AskOpenFiles(this, tr("Presets importieren"), host.DialogStartFolder(),
+    const QStringList files = host.AskOpenFiles(m_pDock, Tr("Presets importieren"), host.DialogStartFolder(),
                                                 QStringLiteral("ini (*.ini)"));
     if (files.isEmpty())
         return;
     enum { eImported, ePresent, eIncompatible, eFaulty, eAddon, eSections };
     const QString green = QStringLiteral("<font color=\"#5fbf5f\">");
     const QString red = QStringLiteral("<font color=\"#bf5f5f\">");
-    QString sections[eSections] = {green + tr("Importierte Presets:"), red + tr("Bereits vorhandene Presets:"),
-                                   red + tr("Inkompatible Presets:"), red + tr("Fehlerhafte Presets:"),
-                                   red + tr("Zu Addons gehörende Presets:")};
+    QString sections[eSections] = {green + Tr("Importierte Presets:"), red + Tr("Bereits vorhandene Presets:"),
+                                   red + Tr("Inkompatible Presets:"), red + Tr("Fehlerhafte Presets:"),
+                                   red + Tr("Zu Addons gehörende Presets:")};
     int counts[eSections] = {};
     static const int kSectionOfCode[7] = {eImported, eFaulty, eFaulty, eFaulty, eIncompatible, ePresent, eAddon};
     for (QString path : files) {
@@ -116,13 +121,13 @@ void HDRPresetsDockWidget::importButtonClicked()
             if (!probe.FromSettings()) {
                 section = eFaulty;
             } else {
-                const QString target = createNewPresetFilePath();
+                const QString target = m_pUserFiles->createNewPresetFilePath();
                 if (!QFile::copy(path, target)) {
                     std::cout << "Preset not imported: " << path.toStdString() << std::endl;
                     section = eFaulty;
                 } else {
                     PresetFiles::CountUse("m_iPresetsImported");
-                    createNewPresetFromFilePath(target);
+                    m_pUserFiles->createNewPresetFromFilePath(target);
                 }
             }
         }
@@ -133,24 +138,21 @@ void HDRPresetsDockWidget::importButtonClicked()
     for (int i = 0; i < eSections; ++i)
         if (counts[i] > 0)
             shown.append(sections[i] + "</font>");
-    FillFilterTagComboBoxFromPresets();
-    host.Inform(this, tr("Preset Import Messagetitle"), shown.join("<br/><br/>"), false);
+    m_pFilter->FillFilterTagComboBoxFromPresets();
+    host.Inform(m_pDock, Tr("Preset Import Messagetitle"), shown.join("<br/><br/>"), false);
 }
 
-void HDRPresetsDockWidget::exportButtonClicked()
+void HDRPresetImporter::exportButtonClicked()
 {
-    HDRPresetGroupBox* selected = nullptr;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->IsLabelHighlighted())
-            selected = tile;
+    HDRPresetGroupBox* selected = m_pTiles->LastHighlighted();
     if (!selected)
         return;
     PPPresets::IHost& host = PPPresets::Host();
     // Only a suggestion, but one that stays inside the start folder.
     QString name = selected->PostProcessing()->GetDisplayNameWithCategory().replace(QLatin1Char('/'), QLatin1Char('_'));
     if (name.isEmpty())
-        name = tr("MyPreset");
-    const QString path = host.AskSaveFile(this, tr("Preset exportieren"), host.DialogStartFolder() + "/" + name,
+        name = Tr("MyPreset");
+    const QString path = host.AskSaveFile(m_pDock, Tr("Preset exportieren"), host.DialogStartFolder() + "/" + name,
                                           QStringLiteral("ini (*.ini)"));
     if (path.isEmpty())
         return;
@@ -158,7 +160,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
     QString reason;
     if (!PresetFiles::Write(*selected->PostProcessing(), path, true, false, &reason)) {
         std::cout << "Preset not exported: " << reason.toStdString() << std::endl;
-        host.Inform(this, tr("Preset exportieren"),
-                    tr("Die Voreinstellung konnte nicht gespeichert werden:") + "<br/>" + reason.toHtmlEscaped(), true);
+        host.Inform(m_pDock, Tr("Preset exportieren"),
+                    Tr("Die Voreinstellung konnte nicht gespeichert werden:") + "<br/>" + reason.toHtmlEscaped(), true);
     }
 }

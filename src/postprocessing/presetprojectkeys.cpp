@@ -1,7 +1,4 @@
-// The library's part of a project file: the selected tile, the scroll position
-// and the category buttons as keys, and a copy of every preset with unsaved
-// changes in the project's data folder, put back into its tile on loading. The
-// library's own preset files are never written here.
+// The library's part of a project file (see presetprojectkeys.h).
 //
 // The copies of one save go into a new subfolder of the data folder that only
 // the new project INI names (see PresetFiles), so a save cut off before its INI
@@ -12,7 +9,7 @@
 // presets made by combining all carry the stamp 0, so the stamp alone could put a
 // copy into the wrong tile, whose file a later save would then overwrite. Add-on
 // presets are copied under a name with "_va_" in it, the mark the load looks for.
-#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/presetprojectkeys.h"
 
 #include "app/project.h"
 #include "pipeline/filecommit.h"
@@ -21,6 +18,9 @@
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/presetfiles.h"
+#include "postprocessing/presetfilterbar.h"
+#include "postprocessing/presetsdocktext.h"
+#include "postprocessing/presettilegrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +30,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <iostream>
+
+using PresetsDockText::Tr;
 
 namespace {
 
@@ -48,9 +50,8 @@ uint32_t StampOf(const QString& path)
 
 bool IsAddonTile(const HDRPresetGroupBox* tile) { return tile->m_bEditable && !tile->m_bUserPreset; }
 
-} // namespace
-
-QString HDRPresetsDockWidget::ProjectCopyName(const HDRPresetGroupBox* tile) const
+// The name a tile's unsaved copy takes in a project's data folder.
+QString ProjectCopyName(const HDRPresetGroupBox* tile)
 {
     const QString name = PresetFiles::FileNameOf(tile->PostProcessing()->m_sSettingsPath);
     if (IsAddonTile(tile) && !name.contains(QLatin1String("_va_")))
@@ -58,20 +59,24 @@ QString HDRPresetsDockWidget::ProjectCopyName(const HDRPresetGroupBox* tile) con
     return name;
 }
 
-void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder)
+} // namespace
+
+
+void HDRPresetProjectKeys::Save(QSettings& settings, const QString& dataFolder) const
 {
+    const QVector<HDRPresetGroupBox*>& tiles = m_pTiles->PresetGroupBoxes();
     int selected = -1;
-    for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
-        if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i]->IsLabelHighlighted())
             selected = i;
     settings.setValue("PresetsDock/Selected", selected);
-    settings.setValue("PresetsDock/ScrollVerPos", m_pTileArea->verticalScrollBar()->value());
-    settings.setValue("PresetsDock/ScrollHorPos", m_pTileArea->horizontalScrollBar()->value());
-    for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
-        settings.setValue(QStringLiteral("Filter/Button%1").arg(i), m_vecCategoryButtons[i]->isChecked());
+    settings.setValue("PresetsDock/ScrollVerPos", m_pTiles->verticalScrollBar()->value());
+    settings.setValue("PresetsDock/ScrollHorPos", m_pTiles->horizontalScrollBar()->value());
+    for (int i = 0; i < m_pFilter->CategoryButtonCount(); ++i)
+        settings.setValue(QStringLiteral("Filter/Button%1").arg(i), m_pFilter->IsFilterButtonChecked(i));
 
     QList<HDRPresetGroupBox*> changed;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (HDRPresetGroupBox* tile : tiles)
         if (tile->ResetButton()->isEnabled())
             changed << tile;
     if (changed.isEmpty()) {
@@ -106,7 +111,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
             QDir(folder).removeRecursively();
         if (Services::IProgress* progress = Services::Progress())
             progress->AddMessage(kSaveCategory,
-                                 tr("Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:") + " " +
+                                 Tr("Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:") + " " +
                                      failed,
                                  kErrorMessage);
         IProject::ReportSaveFailure();
@@ -115,7 +120,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     settings.setValue(PresetFiles::PROJECT_COPIES_KEY, name);
 }
 
-HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName, const QString& folder) const
+HDRPresetGroupBox* HDRPresetProjectKeys::ProjectCopyTile(const QString& fileName, const QString& folder) const
 {
     const bool user = fileName.contains(QLatin1String("_vu_"));
     const bool addon = !user && fileName.contains(QLatin1String("_va_"));
@@ -123,7 +128,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName
         return user ? tile->m_bUserPreset : addon ? IsAddonTile(tile) : !tile->m_bUserPreset && !tile->m_bEditable;
     };
     if (!user && !addon) {
-        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        for (HDRPresetGroupBox* tile : m_pTiles->PresetGroupBoxes())
             if (kindMatches(tile) && ProjectCopyName(tile) == fileName)
                 return tile;
         return nullptr;
@@ -131,7 +136,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName
     const uint32_t stamp = StampOf(folder + "/" + fileName);
     HDRPresetGroupBox* byStamp = nullptr;
     int stampMatches = 0;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (HDRPresetGroupBox* tile : m_pTiles->PresetGroupBoxes()) {
         if (!kindMatches(tile) || tile->PostProcessing()->m_uiTimeStamp != stamp)
             continue;
         if (ProjectCopyName(tile) == fileName)
@@ -144,15 +149,16 @@ HDRPresetGroupBox* HDRPresetsDockWidget::ProjectCopyTile(const QString& fileName
     return stampMatches == 1 ? byStamp : nullptr;
 }
 
-void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder)
+void HDRPresetProjectKeys::Load(QSettings& settings, const QString& dataFolder) const
 {
+    const QVector<HDRPresetGroupBox*>& tiles = m_pTiles->PresetGroupBoxes();
     const int selected = settings.value("PresetsDock/Selected", 0).toInt();
-    for (int j = 0; j < m_vecPresetGroupBoxes.size(); ++j) {
-        m_vecPresetGroupBoxes[j]->m_bCalculated = (j == selected);
-        m_vecPresetGroupBoxes[j]->SetLabelHighlight(false);
+    for (int j = 0; j < tiles.size(); ++j) {
+        tiles[j]->m_bCalculated = (j == selected);
+        tiles[j]->SetLabelHighlight(false);
     }
-    m_iPendingVScroll = settings.value("PresetsDock/ScrollVerPos", 0).toInt();
-    m_iPendingHScroll = settings.value("PresetsDock/ScrollHorPos", 0).toInt();
+    m_pTiles->SetPendingScroll(settings.value("PresetsDock/ScrollVerPos", 0).toInt(),
+                               settings.value("PresetsDock/ScrollHorPos", 0).toInt());
 
     // Older projects keep their copies in the data folder itself.
     const QString copies = PresetFiles::ProjectCopyFolder(settings, dataFolder);
@@ -173,25 +179,26 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
             save->setEnabled(true);
     }
 
-    for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
-        m_vecCategoryButtons[i]->setChecked(settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
-    EnableFilterButtons();
-    _QPushButton* favourites = m_vecCategoryButtons[m_iFavouritesButton];
-    auto showAll = [this] {
-        m_vecCategoryButtons[0]->setChecked(true);
-        m_vecCategoryButtons[1]->setChecked(false);
+    HDRPresetFilterBar& filter = *m_pFilter;
+    for (int i = 0; i < filter.CategoryButtonCount(); ++i)
+        filter.CategoryButton(i)->setChecked(settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
+    filter.EnableFilterButtons();
+    _QPushButton* favourites = filter.CategoryButton(filter.FavouritesButton());
+    auto showAll = [&filter] {
+        filter.CategoryButton(0)->setChecked(true);
+        filter.CategoryButton(1)->setChecked(false);
     };
     if (!favourites->isEnabled() && favourites->isChecked()) {
         favourites->setChecked(false);
         showAll();
     } else if (favourites->isChecked()) {
-        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        for (HDRPresetGroupBox* tile : tiles)
             if (tile->m_bCalculated && !HDRPresetGroupBox::IsInFavouritesList(tile->PostProcessing()->m_sSettingsPath)) {
                 favourites->setChecked(false);
                 showAll();
             }
     }
-    if (!m_vecCategoryButtons[1]->isEnabled() && m_vecCategoryButtons[1]->isChecked())
+    if (!filter.CategoryButton(1)->isEnabled() && filter.CategoryButton(1)->isChecked())
         showAll();
-    filterButtonClicked();
+    filter.filterButtonClicked();
 }

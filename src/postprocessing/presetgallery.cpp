@@ -7,7 +7,7 @@
 // Gallery file names come from display names: folder separators, drive colons
 // and control characters become "_", so every file stays inside the gallery's
 // images folder, and the page HTML-escapes names and percent-encodes its links.
-#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/presetgallery.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -16,6 +16,10 @@
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
+#include "postprocessing/presetfilterbar.h"
+#include "postprocessing/presetpreviews.h"
+#include "postprocessing/presetsdocktext.h"
+#include "postprocessing/presettilegrid.h"
 #include "postprocessing/variantrun.h"
 
 #include <QCoreApplication>
@@ -25,6 +29,8 @@
 #include <QFile>
 #include <QTextStream>
 #include <QUrl>
+
+using PresetsDockText::Tr;
 
 namespace {
 
@@ -51,8 +57,7 @@ struct SGalleryPage {
 void WriteGalleryPage(QTextStream& out, const SGalleryPage& page)
 {
     auto line = [&out](int indent, const QString& text) { out << QString(indent, QLatin1Char(' ')) << text << "\n"; };
-    // The page's words belong to the library dock's translations.
-    auto words = [](const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); };
+    const auto words = PresetsDockText::Tr;
     const QString title = page.title.toHtmlEscaped();
     line(0, "<!DOCTYPE html>");
     line(4, "<html>");
@@ -111,40 +116,45 @@ void WriteGalleryPage(QTextStream& out, const SGalleryPage& page)
 
 } // namespace
 
-QVector<int> HDRPresetsDockWidget::ShownTiles() const
+HDRPresetGallery::HDRPresetGallery(QWidget* dock, HDRPresetTileGrid* tiles, HDRPresetFilterBar* filter,
+                                   HDRPresetPreviews* previews)
+    : QObject(dock), m_pDock(dock), m_pTiles(tiles), m_pFilter(filter), m_pPreviews(previews)
+{
+}
+
+QVector<int> HDRPresetGallery::ShownTiles() const
 {
     QVector<int> shown;
-    if (!isVisible())
+    if (!m_pDock->isVisible())
         return shown;
-    for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
-        if (m_vecPresetGroupBoxes[i]->m_bVisible)
+    const QVector<HDRPresetGroupBox*>& tiles = m_pTiles->PresetGroupBoxes();
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i]->m_bVisible)
             shown.append(i);
     return shown;
 }
 
-HDRPresetGroupBox* HDRPresetsDockWidget::LastHighlighted() const
+void HDRPresetGallery::Apply(HDRPresetGroupBox* tile)
 {
-    HDRPresetGroupBox* last = nullptr;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->IsLabelHighlighted())
-            last = tile;
-    return last;
+    m_pTiles->LabelClicked(tile);
+    m_pTiles->ScrollToActivePreset();
 }
 
-void HDRPresetsDockWidget::galleryButtonClicked()
+void HDRPresetGallery::galleryButtonClicked()
 {
     PPChain::IHost& chain = PPChain::Host();
     PPPresets::IHost& host = PPPresets::Host();
+    const QVector<HDRPresetGroupBox*>& tiles = m_pTiles->PresetGroupBoxes();
     const bool wasPreview = chain.IsPreviewBufferMode();
     if (chain.ConfirmationsEnabled() && !wasPreview
-        && chain.Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"))
+        && chain.Ask(m_pDock, Tr("Vorschaumodus?"), Tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"))
         && !chain.IsPreviewBufferMode())
         chain.TogglePreviewModeButton();
     auto restorePreview = [&] {
         if (chain.IsPreviewBufferMode() != wasPreview)
             chain.TogglePreviewModeButton();
     };
-    const QString folder = host.AskFolder(this, tr("Speicherpfad auswählen"), host.DialogStartFolder());
+    const QString folder = host.AskFolder(m_pDock, Tr("Speicherpfad auswählen"), host.DialogStartFolder());
     if (folder.isEmpty()) {
         restorePreview();
         return;
@@ -155,15 +165,15 @@ void HDRPresetsDockWidget::galleryButtonClicked()
                                                              now.date().day())
                                          + "_" + now.time().toString(Qt::TextDate).remove(QLatin1Char(':')));
     const QString galleryFolder = folder + "/" + galleryName + "/";
-    StopAllPreviews();
+    m_pPreviews->StopAllPreviews();
     MP_UI_SetShowPreviewGenerationMode(2);
     MP_UI_SetKeyPressedMode(0);
-    HDRPresetGroupBox* selectedBefore = LastHighlighted();
+    HDRPresetGroupBox* selectedBefore = m_pTiles->LastHighlighted();
     const QVector<int> shown = ShownTiles();
 
     SGalleryPage page;
     page.title = ProgramTexts::Name() + " " + ProgramTexts::Edition();
-    page.category = GetActiveCategoryName();
+    page.category = m_pFilter->GetActiveCategoryName();
     if (page.category.size() < 2)
         page.category = QStringLiteral("gallery");
     page.category = FileSafe(page.category);
@@ -172,7 +182,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     host.CameraInfo(page.cameraModel, page.iso);
     const QString images = galleryFolder + page.images;
     QDir().mkpath(images);
-    page.files.append("000_" + FileSafe(tr("Originalbild")) + ".jpg");
+    page.files.append("000_" + FileSafe(Tr("Originalbild")) + ".jpg");
     int width = 0, height = 0;
     if (unsigned short* master = host.MasterBuffer(&width, &height))
         host.SaveImage(images + page.files.first(), master, width, height);
@@ -182,9 +192,8 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     double paused = 0.0;
     for (int n = 0; n < shown.size(); ++n) {
         MP_UI_SetPreviewGenerationProgress(float(n) / float(shown.size()));
-        HDRPresetGroupBox* tile = m_vecPresetGroupBoxes[shown[n]];
-        LabelClicked(tile);
-        ScrollToActivePreset();
+        HDRPresetGroupBox* tile = tiles[shown[n]];
+        Apply(tile);
         page.files.append(QString::asprintf("%03d_", n + 1)
                           + FileSafe(tile->PostProcessing()->GetDisplayNameWithCategory()) + ".jpg");
         if (unsigned short* result = host.ResultBuffer(&width, &height))
@@ -194,8 +203,8 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         if (MP_UI_GetKeyPressedMode()) {
             const double asked = MP_UI_GetActualTime();
             MP_UI_SetShowPreviewGenerationMode(0);
-            if (chain.Ask(this, tr("Berechnung abbrechen?"),
-                          tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
+            if (chain.Ask(m_pDock, Tr("Berechnung abbrechen?"),
+                          Tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
                 break;
             MP_UI_SetKeyPressedMode(0);
             MP_UI_SetShowPreviewGenerationMode(2);
@@ -204,12 +213,10 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     }
 
     MP_UI_SetShowPreviewGenerationMode(0);
-    if (selectedBefore && m_vecPresetGroupBoxes.contains(selectedBefore)) {
-        LabelClicked(selectedBefore);
-        ScrollToActivePreset();
-    }
+    if (selectedBefore && tiles.contains(selectedBefore))
+        Apply(selectedBefore);
     restorePreview();
-    CreateAllPreviews(true);
+    m_pPreviews->CreateAllPreviews(true);
     const QString pagePath = galleryFolder + page.category + ".html";
     QFile file(pagePath);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -220,47 +227,43 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
 }
 
-void HDRPresetsDockWidget::presetBrowserButtonClicked()
+void HDRPresetGallery::presetBrowserButtonClicked()
 {
     PPChain::IHost& chain = PPChain::Host();
     PPPresets::IHost& host = PPPresets::Host();
+    const QVector<HDRPresetGroupBox*>& tiles = m_pTiles->PresetGroupBoxes();
     const QVector<int> shown = ShownTiles().mid(0, VariantRun::kMaxVariants);
     if (shown.isEmpty()) {
-        host.Inform(this, tr("Leere Auswahl"), tr("Aktuell sind keine Voreinstellungen ausgewählt"), false);
+        host.Inform(m_pDock, Tr("Leere Auswahl"), Tr("Aktuell sind keine Voreinstellungen ausgewählt"), false);
         return;
     }
     if (chain.ConfirmationsEnabled() && shown.size() > 100
         && !chain.Ask(
-            this, tr("Viele Bilder zur Berechnung"),
-            tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?")))
+            m_pDock, Tr("Viele Bilder zur Berechnung"),
+            Tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?")))
         return;
     IVariantBrowser* browser = host.VariantBrowser();
     if (!browser)
         return;
-    StopAllPreviews();
-    HDRPresetGroupBox* selectedBefore = LastHighlighted();
+    m_pPreviews->StopAllPreviews();
+    HDRPresetGroupBox* selectedBefore = m_pTiles->LastHighlighted();
 
     VariantRun::SRun run;
     run.count = shown.size();
-    run.reference = selectedBefore ? shown.indexOf(m_vecPresetGroupBoxes.indexOf(selectedBefore)) : -1;
-    run.compute = [&](int k) {
-        LabelClicked(m_vecPresetGroupBoxes[shown[k]]);
-        ScrollToActivePreset();
-    };
-    run.caption = [&](int k) { return m_vecPresetGroupBoxes[shown[k]]->PostProcessing()->GetDisplayNameWithCategory(); };
+    run.reference = selectedBefore ? shown.indexOf(tiles.indexOf(selectedBefore)) : -1;
+    run.compute = [&](int k) { Apply(tiles[shown[k]]); };
+    run.caption = [&](int k) { return tiles[shown[k]]->PostProcessing()->GetDisplayNameWithCategory(); };
     run.result = [&host](int* w, int* h) -> const unsigned short* { return host.ResultBuffer(w, h); };
     bool applied = false;
     run.apply = [&](int k) {
         // Closed without a choice, the preset selected before comes back; with none
         // selected before there is nothing to re-apply.
-        HDRPresetGroupBox* tile = k >= 0 ? m_vecPresetGroupBoxes[shown[k]] : selectedBefore;
-        if (tile && m_vecPresetGroupBoxes.contains(tile)) {
-            LabelClicked(tile);
-            ScrollToActivePreset();
-        }
+        HDRPresetGroupBox* tile = k >= 0 ? tiles[shown[k]] : selectedBefore;
+        if (tile && tiles.contains(tile))
+            Apply(tile);
         applied = true;
     };
     VariantRun::Run(run, *browser);
-    if (applied && isVisible())
-        CreateAllPreviews(true);
+    if (applied && m_pDock->isVisible())
+        m_pPreviews->CreateAllPreviews(true);
 }

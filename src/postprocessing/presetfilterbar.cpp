@@ -1,11 +1,13 @@
-// The library's category buttons, search field and search-tag combo, and the one
-// rule that turns their state into every tile's visible flag.
-#include "postprocessing/hdrpresetsdockwidget.h"
+// The library's header: category buttons, search field and search-tag combo, and
+// the one rule that turns their state into every tile's visible flag.
+#include "postprocessing/presetfilterbar.h"
 
 #include "engine/MP_calc.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsearchstyle.h"
+#include "postprocessing/presetsdocktext.h"
+#include "postprocessing/presettilegrid.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/kithost.h"
 
@@ -15,16 +17,12 @@
 #include <QVBoxLayout>
 #include <iostream>
 
-namespace {
+using PresetsDockText::ToolTip;
+using PresetsDockText::Tr;
 
-QString ToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
-
-} // namespace
-
-QWidget* HDRPresetsDockWidget::CreateTitleWidget()
+HDRPresetFilterBar::HDRPresetFilterBar(QWidget* parent) : QWidget(parent)
 {
-    auto* widget = new QWidget(this);
-    auto* column = new QVBoxLayout(widget);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 0, 2, 2);
     column->setSpacing(2);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -42,18 +40,22 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
         int height;
     };
     static const SCategory kCategories[] = {
-        {QT_TR_NOOP("Alle"), "", 20},        {QT_TR_NOOP("Benutzer"), "user", 20},
-        {QT_TR_NOOP("Prozentual"), "percent", 0}, {QT_TR_NOOP("Schärfen"), "sharpen", 0},
-        {QT_TR_NOOP("Jpg"), "jpg", 0},       {QT_TR_NOOP("RAW"), "raw", 0},
-        {QT_TR_NOOP("Mobile"), "mobile", 0}, {QT_TR_NOOP("Web"), "web", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Alle"), "", 20},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Benutzer"), "user", 20},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Prozentual"), "percent", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Schärfen"), "sharpen", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Jpg"), "jpg", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "RAW"), "raw", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Mobile"), "mobile", 0},
+        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Web"), "web", 0},
     };
     QHBoxLayout* row = nullptr;
     for (int i = 0; i < 8; ++i) {
         if (i % 2 == 0)
             row = newRow(16);
-        row->addWidget(CreateCategoryButton(widget, tr(kCategories[i].label), kCategories[i].key, kCategories[i].height));
+        row->addWidget(CreateCategoryButton(Tr(kCategories[i].label), kCategories[i].key, kCategories[i].height));
     }
-    _QPushButton* favourites = CreateCategoryButton(widget, tr("Favouriten"), "favourites", 18);
+    _QPushButton* favourites = CreateCategoryButton(Tr("Favouriten"), "favourites", 18);
     favourites->setFixedWidth(m_vecCategoryButtons.first()->width() * 2 + 4);
     favourites->setIcon(QIcon::fromTheme("PresetFavourite"));
     m_iFavouritesButton = m_vecCategoryButtons.size() - 1;
@@ -61,19 +63,19 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
 
     QHBoxLayout* actions = newRow(16);
     actions->setAlignment(Qt::AlignLeft);
-    auto* import = new QPushButton(tr("Preset Import"), widget);
+    auto* import = new QPushButton(Tr("Preset Import"), this);
     import->setFixedSize(m_vecCategoryButtons.first()->width() - 18, 28);
-    import->setToolTip(ToolTip(tr("Tooltip Preset Import")));
-    connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
-    auto* shop = new QPushButton(widget);
+    import->setToolTip(ToolTip(Tr("Tooltip Preset Import")));
+    connect(import, &QPushButton::clicked, this, &HDRPresetFilterBar::importClicked);
+    auto* shop = new QPushButton(this);
     shop->setIcon(QIcon::fromTheme("ShopPage"));
     shop->setFixedSize(32, 32);
-    shop->setToolTip(ToolTip(tr("Tooltip Shop")));
-    connect(shop, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
-    auto* exportButton = new QPushButton(tr("Preset Export"), widget);
+    shop->setToolTip(ToolTip(Tr("Tooltip Shop")));
+    connect(shop, &QPushButton::clicked, this, &HDRPresetFilterBar::shopClicked);
+    auto* exportButton = new QPushButton(Tr("Preset Export"), this);
     exportButton->setFixedSize(m_vecCategoryButtons.first()->width() - 18, 28);
-    exportButton->setToolTip(ToolTip(tr("Tooltip Preset Export")));
-    connect(exportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
+    exportButton->setToolTip(ToolTip(Tr("Tooltip Preset Export")));
+    connect(exportButton, &QPushButton::clicked, this, &HDRPresetFilterBar::exportClicked);
     actions->addWidget(import);
     actions->addWidget(shop);
     actions->addWidget(exportButton);
@@ -84,27 +86,25 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pSearchField->setMaxLength(100);
     m_pSearchField->setFixedWidth(142);
     m_pSearchField->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchField->setToolTip(ToolTip(tr("Tooltip PP Preset Suchfilter")));
+    m_pSearchField->setToolTip(ToolTip(Tr("Tooltip PP Preset Suchfilter")));
     SetDynamicStyleSheets();
-    connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
+    connect(m_pSearchField, &QLineEdit::textChanged, this, &HDRPresetFilterBar::updateSearchFilterList);
     m_pTagComboBox = new GUI::CComboBox(this);
     m_pTagComboBox->setMaxVisibleItems(20);
     m_pTagComboBox->setFixedWidth(142);
     m_pTagComboBox->setStyleSheet("font: 10px;");
-    m_pTagComboBox->setToolTip(ToolTip(tr("Tooltip PP Preset SearchTag Combobox")));
+    m_pTagComboBox->setToolTip(ToolTip(Tr("Tooltip PP Preset SearchTag Combobox")));
     search->addWidget(m_pSearchField);
     search->addSpacing(2);
     search->addWidget(m_pTagComboBox);
     FillFilterTagComboBoxFromPresets();
     connect(m_pTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
-    return widget;
+            &HDRPresetFilterBar::filterTagComboBoxIndexChanged);
 }
 
-_QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, const QString& text, const QString& key,
-                                                         int height)
+_QPushButton* HDRPresetFilterBar::CreateCategoryButton(const QString& text, const QString& key, int height)
 {
-    auto* button = new _QPushButton(text, parent);
+    auto* button = new _QPushButton(text, this);
     button->m_sKey = key;
     button->m_sLabel = text;
     button->setFixedWidth(140);
@@ -114,35 +114,48 @@ _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, const 
         std::cout << " Create Preset Category: " << text.toStdString() << std::endl;
     if (height > 0)
         button->setFixedHeight(height);
-    connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);
+    connect(button, &QPushButton::clicked, this, &HDRPresetFilterBar::filterButtonClicked);
     m_lstCategoryLabels.append(text);
     m_vecCategoryButtons.append(button);
     return button;
 }
 
-void HDRPresetsDockWidget::SetDynamicStyleSheets()
+const QVector<HDRPresetGroupBox*>& HDRPresetFilterBar::Tiles() const
+{
+    static const QVector<HDRPresetGroupBox*> none;
+    return m_pTiles ? m_pTiles->PresetGroupBoxes() : none;
+}
+
+void HDRPresetFilterBar::SetDynamicStyleSheets()
 {
     if (m_pSearchField)
         m_pSearchField->setStyleSheet(Kit::ReplaceStyleSheetCodes(QString::fromLatin1(kSearchStyle)));
 }
 
-void HDRPresetsDockWidget::SelectFilterButton(int i)
+void HDRPresetFilterBar::SelectFilterButton(int i, bool autoSelect)
 {
-    if (i >= 0 && i < m_vecCategoryButtons.size())
+    if (i < 0 || i >= m_vecCategoryButtons.size())
+        return;
+    if (autoSelect || !m_pTiles) {
         m_vecCategoryButtons[i]->click();
+        return;
+    }
+    m_pTiles->m_bAutoSelect = false;
+    m_vecCategoryButtons[i]->click();
+    m_pTiles->m_bAutoSelect = true;
 }
 
-bool HDRPresetsDockWidget::IsFilterButtonChecked(int i) const
+bool HDRPresetFilterBar::IsFilterButtonChecked(int i) const
 {
     return i >= 0 && i < m_vecCategoryButtons.size() && m_vecCategoryButtons[i]->isChecked();
 }
 
-QString HDRPresetsDockWidget::GetCategoryName(int i) const
+QString HDRPresetFilterBar::GetCategoryName(int i) const
 {
     return i >= 0 && i < m_lstCategoryLabels.size() ? m_lstCategoryLabels[i] : QString();
 }
 
-QString HDRPresetsDockWidget::GetActiveCategoryName() const
+QString HDRPresetFilterBar::GetActiveCategoryName() const
 {
     QString name;
     for (int i = 0; i < m_vecCategoryButtons.size(); ++i)
@@ -151,7 +164,15 @@ QString HDRPresetsDockWidget::GetActiveCategoryName() const
     return name;
 }
 
-bool HDRPresetsDockWidget::BelongsTo(const HDRPresetGroupBox* tile, int button) const
+QString HDRPresetFilterBar::CheckedCategoryKey() const
+{
+    for (int i = 1; i < m_vecCategoryButtons.size(); ++i)
+        if (m_vecCategoryButtons[i]->isChecked() && !m_vecCategoryButtons[i]->m_sKey.isEmpty())
+            return m_vecCategoryButtons[i]->m_sKey;
+    return QString();
+}
+
+bool HDRPresetFilterBar::BelongsTo(const HDRPresetGroupBox* tile, int button) const
 {
     if (tile->m_bLoadFailed)
         return false;
@@ -162,12 +183,12 @@ bool HDRPresetsDockWidget::BelongsTo(const HDRPresetGroupBox* tile, int button) 
     return tile->PostProcessing()->m_sCategory == m_vecCategoryButtons[button]->m_sKey;
 }
 
-void HDRPresetsDockWidget::setAllVisibleStates()
+void HDRPresetFilterBar::setAllVisibleStates()
 {
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (HDRPresetGroupBox* tile : Tiles())
         tile->setVisible(false);
     const QString text = m_pSearchField->text();
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (HDRPresetGroupBox* tile : Tiles()) {
         bool visible = false;
         if (IsFilterButtonChecked(0))
             visible = BelongsTo(tile, 0);
@@ -181,12 +202,12 @@ void HDRPresetsDockWidget::setAllVisibleStates()
             && (chain->GetDisplayNameWithCategory().contains(text, Qt::CaseInsensitive)
                 || chain->m_sTranslatedSearchTag.contains(text, Qt::CaseInsensitive));
     }
-    if (!m_bFirstVisibleStates)
-        ReLayout();
+    if (!m_bFirstVisibleStates && m_pTiles)
+        m_pTiles->ReLayout();
     m_bFirstVisibleStates = false;
 }
 
-void HDRPresetsDockWidget::filterButtonClicked()
+void HDRPresetFilterBar::filterButtonClicked()
 {
     QObject* origin = sender();
     auto* button = qobject_cast<_QPushButton*>(origin);
@@ -199,16 +220,16 @@ void HDRPresetsDockWidget::filterButtonClicked()
             b->setChecked(b == button);
     }
     setAllVisibleStates();
-    if (!button)
+    if (!button || !m_pTiles)
         return;
-    HDRPresetGroupBox* selected = GetSelectedPresetGroupBox();
+    HDRPresetGroupBox* selected = m_pTiles->GetSelectedPresetGroupBox();
     if (selected && selected->m_bVisible)
-        ScrollToActivePreset();
+        m_pTiles->ScrollToActivePreset();
     else
-        SelectFirstVisiblePreset();
+        m_pTiles->SelectFirstVisiblePreset();
 }
 
-void HDRPresetsDockWidget::ClearSearchFilter()
+void HDRPresetFilterBar::ClearSearchFilter()
 {
     m_pSearchField->blockSignals(true);
     m_pSearchField->clear();
@@ -218,14 +239,11 @@ void HDRPresetsDockWidget::ClearSearchFilter()
     m_pTagComboBox->blockSignals(false);
 }
 
-void HDRPresetsDockWidget::updateSearchFilterList()
+void HDRPresetFilterBar::updateSearchFilterList()
 {
     const QString text = m_pSearchField->text();
-    if (!IsFilterButtonChecked(0) && !text.isEmpty()) {
-        m_bAutoSelect = false;
-        SelectFilterButton(0);
-        m_bAutoSelect = true;
-    }
+    if (!IsFilterButtonChecked(0) && !text.isEmpty())
+        SelectFilterButton(0, false);
     int entry = 1;
     if (!text.isEmpty()) {
         entry = 0;
@@ -241,22 +259,22 @@ void HDRPresetsDockWidget::updateSearchFilterList()
     setAllVisibleStates();
 }
 
-void HDRPresetsDockWidget::filterTagComboBoxIndexChanged(int index)
+void HDRPresetFilterBar::filterTagComboBoxIndexChanged(int index)
 {
     if (index >= 0 && index < m_lstTags.size())
         m_pSearchField->setText(m_lstTags[index]);
 }
 
-void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
+void HDRPresetFilterBar::FillFilterTagComboBoxFromPresets()
 {
     m_lstTags = {QString(), QString()};
     m_pTagComboBox->clear();
-    m_pTagComboBox->addItem(tr("SearchTag Benutzer"));
-    m_pTagComboBox->addItem(tr("SearchTag leer"));
+    m_pTagComboBox->addItem(Tr("SearchTag Benutzer"));
+    m_pTagComboBox->addItem(Tr("SearchTag leer"));
     // Qt 6's plain \W treats letters such as "ü" as separators.
     static const QRegularExpression separators(QStringLiteral("\\W+"),
                                                QRegularExpression::UseUnicodePropertiesOption);
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (HDRPresetGroupBox* tile : Tiles()) {
         const QString tag = tile->PostProcessing()->m_sTranslatedSearchTag;
         if (tag.isEmpty())
             continue;
@@ -275,22 +293,22 @@ void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     m_pTagComboBox->blockSignals(false);
 }
 
-void HDRPresetsDockWidget::UpdateFilterButtonsTexts()
+void HDRPresetFilterBar::UpdateFilterButtonsTexts()
 {
     for (int i = 0; i < m_vecCategoryButtons.size(); ++i) {
         int count = 0;
-        for (const HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        for (const HDRPresetGroupBox* tile : Tiles())
             count += BelongsTo(tile, i) ? 1 : 0;
         const QString& label = m_lstCategoryLabels[i];
         m_vecCategoryButtons[i]->setText(count > 0 ? label + QStringLiteral(": %1").arg(count, 0, 10) : label);
     }
 }
 
-void HDRPresetsDockWidget::EnableFilterButtons()
+void HDRPresetFilterBar::EnableFilterButtons()
 {
     for (int i = 1; i < m_vecCategoryButtons.size(); ++i) {
         bool any = false;
-        for (const HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        for (const HDRPresetGroupBox* tile : Tiles())
             any = any || BelongsTo(tile, i);
         m_vecCategoryButtons[i]->setEnabled(any);
     }
