@@ -4,9 +4,17 @@
 // update slots that counts them, and small catalogues written as text.
 #pragma once
 
+#include "hdroperators/deghostarea.h"
+#include "hdroperators/depthmaparea.h"
+#include "hdroperators/dynamicarea.h"
+#include "hdroperators/fusionarea.h"
 #include "hdroperators/hdroperatordockwidget.h"
 #include "hdroperators/hdroperatorhost.h"
+#include "hdroperators/operatorarea.h"
+#include "hdroperators/operatorkeys.h"
 #include "hdroperators/operatorlist.h"
+#include "hdroperators/presetarea.h"
+#include "hdroperators/smoothingarea.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 

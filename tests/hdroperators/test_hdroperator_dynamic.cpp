@@ -24,7 +24,7 @@ TEST(HDROperatorDynamic, TheSearchStopsWhenTheLuminanceSettles)
         ScriptedHost host;
         Panel p;
         host.luminances = c.luminances;
-        p->sigmoidOptimalButtonClicked();
+        p->Dynamic()->sigmoidOptimalButtonClicked();
         EXPECT_EQ(host.bufferReads, c.passes) << c.name;
         EXPECT_EQ(p.parent->forced, c.passes) << c.name;
         EXPECT_EQ(host.counters, QStringList({"m_iHDRDynamicOptimalUsed"})) << c.name;
@@ -36,21 +36,21 @@ TEST(HDROperatorDynamic, TheSearchStopsWhenTheLuminanceSettles)
 TEST(HDROperatorDynamic, EachButtonUsesItsExponent)
 {
     struct Case {
-        void (HDROperatorDockWidget::*click)();
+        void (HDRDynamicArea::*click)();
         float p;
         const char* counter;
     };
-    const Case cases[] = {{&HDROperatorDockWidget::sigmoidBrightButtonClicked, 0.5f, "m_iHDRDynamicCompressedUsed"},
-                          {&HDROperatorDockWidget::sigmoidOptimalButtonClicked, 2.2f, "m_iHDRDynamicOptimalUsed"},
-                          {&HDROperatorDockWidget::sigmoidDarkButtonClicked, 6.0f, "m_iHDRDynamicHighUsed"}};
+    const Case cases[] = {{&HDRDynamicArea::sigmoidBrightButtonClicked, 0.5f, "m_iHDRDynamicCompressedUsed"},
+                          {&HDRDynamicArea::sigmoidOptimalButtonClicked, 2.2f, "m_iHDRDynamicOptimalUsed"},
+                          {&HDRDynamicArea::sigmoidDarkButtonClicked, 6.0f, "m_iHDRDynamicHighUsed"}};
     for (const Case& c : cases) {
         ScriptedHost host;
         Panel p;
         host.luminances = {0.25f};
-        (p.dock->*c.click)();
+        (p->Dynamic()->*c.click)();
         HDRSlider reference(nullptr, "", "", "", "%", -100, 100, 10, 1, false, " ", false);
         reference.SetValueF(std::pow(0.75f, c.p));
-        EXPECT_EQ(p->m_pSigmoidSlider->GetValueInt(), reference.GetValueInt()) << c.counter;
+        EXPECT_EQ(p->Dynamic()->m_pSigmoidSlider->GetValueInt(), reference.GetValueInt()) << c.counter;
         EXPECT_EQ(host.counters, QStringList({c.counter}));
     }
 }
@@ -63,7 +63,7 @@ TEST(HDROperatorDynamic, OutsidePreviewModeTheSearchAsksAndTogglesBack)
         host.preview = false;
         host.answers = {yes};
         host.luminances = {0.3f};
-        p->sigmoidDarkButtonClicked();
+        p->Dynamic()->sigmoidDarkButtonClicked();
         EXPECT_EQ(host.questions, QStringList({"HDR-Dynamik Optimierung"}));
         EXPECT_EQ(host.toggles, yes ? 2 : 0);
         EXPECT_FALSE(host.preview);
@@ -93,9 +93,9 @@ TEST(HDROperatorDynamic, TheContrastTextShowsRatioAndExposureValues)
         host.range = c.range;
         host.preview = c.preview;
         host.previewButton = c.button;
-        p->m_pContrastLabel->setText("unchanged");
+        p->Dynamic()->m_pContrastLabel->setText("unchanged");
         p->UpdateHDRContrastLabel();
-        EXPECT_EQ(p->m_pContrastLabel->text(), c.text);
+        EXPECT_EQ(p->Dynamic()->m_pContrastLabel->text(), c.text);
     }
 }
 
@@ -103,21 +103,21 @@ TEST(HDROperatorDynamic, TheSigmoidPictureAndTheDepthMapControls)
 {
     ScriptedHost host;
     Panel p;
-    const QImage before = p->m_pSigmoidLabel->pixmap().toImage();
+    const QImage before = p->Dynamic()->m_pSigmoidLabel->pixmap().toImage();
     ASSERT_EQ(before.size(), QSize(255, 150));
-    p->m_pSigmoidSlider->SetValueF(0.9f);
-    p->sigmoidSliderValueChanged();
-    EXPECT_NE(p->m_pSigmoidLabel->pixmap().toImage(), before);
+    p->Dynamic()->m_pSigmoidSlider->SetValueF(0.9f);
+    p->Dynamic()->sigmoidSliderValueChanged();
+    EXPECT_NE(p->Dynamic()->m_pSigmoidLabel->pixmap().toImage(), before);
     EXPECT_EQ(p.parent->forced, 1);
-    p->m_pDepthmapInvertButton->click();
-    p->depthmapSmoothSliderValueChanged();
+    p->DepthMap()->m_pDepthmapInvertButton->click();
+    p->DepthMap()->depthmapSmoothSliderValueChanged();
     p->bwCheckBoxChanged();
     EXPECT_EQ(p.parent->forced, 4);
-    p->m_pDepthmapSaveButton->click();
+    p->DepthMap()->m_pDepthmapSaveButton->click();
     EXPECT_EQ(host.requests, QStringList({"depthmap"}));
-    p->m_pDepthmapSmoothSlider->SetValueF(0.1f);
+    p->DepthMap()->m_pDepthmapSmoothSlider->SetValueF(0.1f);
     p->ResetForNewProject();
-    EXPECT_EQ(p->GetDepthmapSmoothValue(), 0.5f);
-    EXPECT_FALSE(p->IsDepthmapInverted());
-    EXPECT_EQ(p->m_pPresetComboBox->currentIndex(), 3);
+    EXPECT_EQ(p->DepthMap()->GetDepthmapSmoothValue(), 0.5f);
+    EXPECT_FALSE(p->DepthMap()->IsDepthmapInverted());
+    EXPECT_EQ(p->Presets()->m_pPresetComboBox->currentIndex(), 3);
 }

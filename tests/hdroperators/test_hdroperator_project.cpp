@@ -34,30 +34,30 @@ TEST(HDROperatorProject, AProjectComesBackAsSaved)
     QTemporaryDir dir;
     ScriptedHost host;
     Panel a;
-    a->m_pPresetComboBox->setCurrentIndex(14);
-    a->Slider(4, 3)->SetValueF(0.25f);   // leaves the preset
-    a->parameterSliderValueChanged();
-    a->m_pSigmoidSlider->SetValueF(0.8f);
-    a->m_pDepthmapSmoothSlider->SetValueF(0.3f);
-    a->m_pDepthmapInvertButton->setChecked(true);
-    a->m_pDeGhostGroupBox->setChecked(true);
-    a->m_pDeGhostLocalCheckBox->setChecked(false);
-    a->m_pDeGhostLocalComboBox->setCurrentIndex(3);
-    a->m_pDeGhostBlendSlider->SetValueF(0.75f);
-    a->m_pDeGhostSlider->SetValueF(0.2f);
-    a->m_pDeGhostPanoramaCheckBox->setChecked(true);
-    a->m_pFusionComboBox->setCurrentIndex(1);
+    a->Presets()->m_pPresetComboBox->setCurrentIndex(14);
+    a->Operators()->Slider(4, 3)->SetValueF(0.25f);   // leaves the preset
+    a->Operators()->parameterSliderValueChanged();
+    a->Dynamic()->m_pSigmoidSlider->SetValueF(0.8f);
+    a->DepthMap()->m_pDepthmapSmoothSlider->SetValueF(0.3f);
+    a->DepthMap()->m_pDepthmapInvertButton->setChecked(true);
+    a->DeGhost()->setChecked(true);
+    a->DeGhost()->m_pDeGhostLocalCheckBox->setChecked(false);
+    a->DeGhost()->m_pDeGhostLocalComboBox->setCurrentIndex(3);
+    a->DeGhost()->m_pDeGhostBlendSlider->SetValueF(0.75f);
+    a->DeGhost()->m_pDeGhostSlider->SetValueF(0.2f);
+    a->DeGhost()->m_pDeGhostPanoramaCheckBox->setChecked(true);
+    a->Fusion()->m_pFusionComboBox->setCurrentIndex(1);
     Panel b;
     const int forcedBefore = b.parent->forced, updatesBefore = b.parent->updates;
     RoundTrip(*a.dock, *b.dock, dir.filePath("p.ini"));
     EXPECT_EQ(b.parent->forced, forcedBefore) << "loading requests no merge";
     EXPECT_EQ(b.parent->updates, updatesBefore);
-    EXPECT_EQ(b->GetCurrentHDRAlgorithmIndex(), 4);
-    EXPECT_EQ(b->m_pPresetComboBox->currentIndex(), 0);
-    EXPECT_EQ(b->Slider(4, 3)->GetValueF(), a->Slider(4, 3)->GetValueF());
-    EXPECT_EQ(b->GetSigmoidValue(), a->GetSigmoidValue());
-    EXPECT_EQ(b->GetDepthmapSmoothValue(), a->GetDepthmapSmoothValue());
-    EXPECT_TRUE(b->IsDepthmapInverted());
+    EXPECT_EQ(b->Operators()->GetCurrentHDRAlgorithmIndex(), 4);
+    EXPECT_EQ(b->Presets()->m_pPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(b->Operators()->Slider(4, 3)->GetValueF(), a->Operators()->Slider(4, 3)->GetValueF());
+    EXPECT_EQ(b->Dynamic()->GetSigmoidValue(), a->Dynamic()->GetSigmoidValue());
+    EXPECT_EQ(b->DepthMap()->GetDepthmapSmoothValue(), a->DepthMap()->GetDepthmapSmoothValue());
+    EXPECT_TRUE(b->DepthMap()->IsDepthmapInverted());
     HDROperators::SDeGhostValues va, vb;
     a->GetDeGhostValues(va);
     b->GetDeGhostValues(vb);
@@ -67,7 +67,7 @@ TEST(HDROperatorProject, AProjectComesBackAsSaved)
     EXPECT_EQ(vb.blend, va.blend);
     EXPECT_EQ(vb.sharpness, va.sharpness);
     EXPECT_EQ(vb.panorama, va.panorama);
-    EXPECT_EQ(b->m_pFusionComboBox->currentIndex(), 0) << "the fusion is not stored";
+    EXPECT_EQ(b->Fusion()->m_pFusionComboBox->currentIndex(), 0) << "the fusion is not stored";
     EXPECT_TRUE(host.raw.group) << "the image preparation window took the loaded values";
     QSettings s(dir.filePath("p.ini"), QSettings::IniFormat);
     EXPECT_TRUE(s.contains("OperatorDock/Operator0003/Parameter0004"));
@@ -93,23 +93,24 @@ TEST(HDROperatorProject, MalformedValuesTakeTheirDefaults)
     for (const Case& c : cases) {
         const QString path = WriteIni(dir, c.name, c.ini);
         Panel p;
-        p->m_pSigmoidSlider->SetValueF(0.9f);
-        p->m_pDepthmapInvertButton->setChecked(true);
-        p->m_pDeGhostPanoramaCheckBox->setChecked(true);
+        p->Dynamic()->m_pSigmoidSlider->SetValueF(0.9f);
+        p->DepthMap()->m_pDepthmapInvertButton->setChecked(true);
+        p->DeGhost()->m_pDeGhostPanoramaCheckBox->setChecked(true);
         QSettings s(path, QSettings::IniFormat);
         p->LoadProject(s, QString());
-        EXPECT_EQ(p->GetCurrentHDRAlgorithmIndex(), 0) << c.name;
-        EXPECT_EQ(p->m_pPresetComboBox->currentIndex(), 0) << c.name;
-        EXPECT_EQ(p->GetSigmoidValue(), 0.5f) << c.name;
-        EXPECT_EQ(p->GetDepthmapSmoothValue(), 0.5f) << c.name;
-        EXPECT_FALSE(p->IsDepthmapInverted()) << c.name;
-        EXPECT_EQ(p->Slider(1, 4)->GetValueF(), 0.0f) << c.name;
+        EXPECT_EQ(p->Operators()->GetCurrentHDRAlgorithmIndex(), 0) << c.name;
+        EXPECT_EQ(p->Presets()->m_pPresetComboBox->currentIndex(), 0) << c.name;
+        EXPECT_EQ(p->Dynamic()->GetSigmoidValue(), 0.5f) << c.name;
+        EXPECT_EQ(p->DepthMap()->GetDepthmapSmoothValue(), 0.5f) << c.name;
+        EXPECT_FALSE(p->DepthMap()->IsDepthmapInverted()) << c.name;
+        EXPECT_EQ(p->Operators()->Slider(1, 4)->GetValueF(), 0.0f) << c.name;
         HDROperators::SDeGhostValues v;
         p->GetDeGhostValues(v);
         EXPECT_FALSE(v.group) << c.name;
         EXPECT_TRUE(v.local) << c.name;
         EXPECT_EQ(v.method, 2) << c.name;
-        EXPECT_EQ(p->m_pDeGhostSlider->GetValueInt(), p->m_pDeGhostSlider->GetCenterValueInt()) << c.name;
+        const HDRSlider* sharpness = p->DeGhost()->m_pDeGhostSlider;
+        EXPECT_EQ(sharpness->GetValueInt(), sharpness->GetCenterValueInt()) << c.name;
         EXPECT_TRUE(v.panorama) << "the panorama box is not reset: " << c.name;
         EXPECT_EQ(p.parent->updates + p.parent->forced, 0) << c.name;
     }
@@ -120,8 +121,8 @@ TEST(HDROperatorProject, ProfilesAreCheckedByFamilyFormatAndVersion)
     QTemporaryDir dir;
     Panel p;
     const QString own = dir.filePath("own.ini");
-    p->SaveProfile(own);
-    EXPECT_EQ(HDROperatorDockWidget::IsProfileCompatible(own), 1);
+    HDROperators::SaveProfile(*p.dock, own);
+    EXPECT_EQ(HDROperators::IsProfileCompatible(own), 1);
     struct Case {
         const char* name;
         const char* ini;
@@ -136,27 +137,27 @@ TEST(HDROperatorProject, ProfilesAreCheckedByFamilyFormatAndVersion)
     };
     for (const Case& c : cases) {
         const QString path = WriteIni(dir, c.name, c.ini);
-        EXPECT_EQ(HDROperatorDockWidget::IsProfileCompatible(path), c.result) << c.name;
+        EXPECT_EQ(HDROperators::IsProfileCompatible(path), c.result) << c.name;
     }
-    EXPECT_EQ(HDROperatorDockWidget::IsProfileCompatible(dir.filePath("missing.ini")), -1);
+    EXPECT_EQ(HDROperators::IsProfileCompatible(dir.filePath("missing.ini")), -1);
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.ini")));
-    EXPECT_EQ(HDROperatorDockWidget::IsProfileCompatible(dir.path()), -1) << "a folder is no profile";
+    EXPECT_EQ(HDROperators::IsProfileCompatible(dir.path()), -1) << "a folder is no profile";
 }
 
 TEST(HDROperatorProject, AProfileLoadsItsOperator)
 {
     QTemporaryDir dir;
     Panel a;
-    a->m_pPresetComboBox->setCurrentIndex(17);
+    a->Presets()->m_pPresetComboBox->setCurrentIndex(17);
     const QString path = dir.filePath("profile.ini");
-    a->SaveProfile(path);
+    HDROperators::SaveProfile(*a.dock, path);
     const QByteArray written = [&] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     Panel b;
-    EXPECT_EQ(b->LoadProfile(path), 5);
-    EXPECT_EQ(b->m_pPresetComboBox->currentIndex(), 17);
+    EXPECT_EQ(HDROperators::LoadProfile(*b.dock, path), 5);
+    EXPECT_EQ(b->Presets()->m_pPresetComboBox->currentIndex(), 17);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), written) << "loading writes nothing";

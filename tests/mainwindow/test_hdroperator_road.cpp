@@ -7,8 +7,15 @@
 #include "mainwindow/merge_series_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "hdroperators/deghostarea.h"
+#include "hdroperators/depthmaparea.h"
+#include "hdroperators/dynamicarea.h"
+#include "hdroperators/fusionarea.h"
 #include "hdroperators/hdroperatordockwidget.h"
+#include "hdroperators/operatorarea.h"
 #include "hdroperators/operatorlist.h"
+#include "hdroperators/presetarea.h"
+#include "hdroperators/smoothingarea.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -92,8 +99,8 @@ TEST_F(HDROperatorRoad, TheDocumentTakesThePanelsKernelAndThePresetTheUserPicks)
     // The preset group is what the user reaches: pick "Farbmix sehr weich".
     window_->show();
     window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
-    ASSERT_TRUE(panel().m_pPresetGroupBox->isVisible());
-    GUI::CComboBox* presets = panel().m_pPresetComboBox;
+    ASSERT_TRUE(panel().Presets()->isVisible());
+    GUI::CComboBox* presets = panel().Presets()->m_pPresetComboBox;
     ASSERT_EQ(presets->itemText(11), "HDR Preset Farbmix sehr weich");
     presets->setCurrentIndex(11);
     EXPECT_EQ(series().m_strKernelName, "MP_calcPixelFastHDRrgrbgb");
@@ -106,26 +113,26 @@ TEST_F(HDROperatorRoad, TheDocumentTakesThePanelsKernelAndThePresetTheUserPicks)
 TEST_F(HDROperatorRoad, AProjectKeepsThePresetAndANewProjectResetsThePanel)
 {
     DropSeries();
-    panel().m_pPresetComboBox->setCurrentIndex(16);   // "LumRGB weich"
-    panel().m_pDepthmapSmoothSlider->SetValueF(0.2f);
-    panel().m_pDepthmapInvertButton->setChecked(true);
+    panel().Presets()->m_pPresetComboBox->setCurrentIndex(16);   // "LumRGB weich"
+    panel().DepthMap()->m_pDepthmapSmoothSlider->SetValueF(0.2f);
+    panel().DepthMap()->m_pDepthmapInvertButton->setChecked(true);
     const QString project = Home() + "/operator.noctaro";
     ASSERT_TRUE(window_->SaveProjectFromFilePath(project));
 
-    panel().m_pPresetComboBox->setCurrentIndex(1);
+    panel().Presets()->m_pPresetComboBox->setCurrentIndex(1);
     MP_UI_SetAskForSaveProjectMode(0); // the change is dropped without the save question
     window_->openProject(project);
     ASSERT_NE(window_->m_pExposureSeries, nullptr);
-    EXPECT_EQ(panel().m_pPresetComboBox->currentIndex(), 16);
-    EXPECT_EQ(panel().GetCurrentHDRAlgorithmIndex(), 5);
+    EXPECT_EQ(panel().Presets()->m_pPresetComboBox->currentIndex(), 16);
+    EXPECT_EQ(panel().Operators()->GetCurrentHDRAlgorithmIndex(), 5);
     EXPECT_EQ(series().m_strKernelName, "MP_calcPixelHDRlumrgb");
     EXPECT_FLOAT_EQ(series().m_fParameters[4][0], 0.5f);
-    EXPECT_TRUE(panel().IsDepthmapInverted());
+    EXPECT_TRUE(panel().DepthMap()->IsDepthmapInverted());
 
     EXPECT_TRUE(window_->newProject());
-    EXPECT_EQ(panel().m_pPresetComboBox->currentIndex(), 3);
-    EXPECT_EQ(panel().GetDepthmapSmoothValue(), 0.5f);
-    EXPECT_FALSE(panel().IsDepthmapInverted());
+    EXPECT_EQ(panel().Presets()->m_pPresetComboBox->currentIndex(), 3);
+    EXPECT_EQ(panel().DepthMap()->GetDepthmapSmoothValue(), 0.5f);
+    EXPECT_FALSE(panel().DepthMap()->IsDepthmapInverted());
 }
 
 TEST_F(HDROperatorRoad, TheExportAreaOfBothDocksFollowsTheHandOver)
@@ -195,13 +202,14 @@ TEST_F(HDROperatorRoad, Screenshots)
     // Every hidden group forced visible, for a look at their contents.
     HDROperatorDockWidget debug("HDR Algorithmen", nullptr, Qt::WindowFlags());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             debug.m_pOperatorList, debug.m_pSmoothingGroupBox, debug.m_pOperatorGroupBox, debug.m_pFusionGroupBox,
-             debug.m_pFusionComboBox, debug.m_pScenarioLabel, debug.m_pMetricComboBox, debug.m_pDeGhostGroupBox,
-             debug.m_pDeGhostLocalCheckBox, debug.m_pDeGhostLocalComboBox, debug.m_pDeGhostBlendSlider,
-             debug.m_pDeGhostSlider, debug.m_pDeGhostPanoramaCheckBox, debug.m_pDepthmapGroupBox,
-             debug.m_pDynamicGroupBox, debug.m_pContrastLabel})
+             debug.Operators()->m_pOperatorList, debug.Smoothing(), debug.Operators(), debug.Fusion(),
+             debug.Fusion()->m_pFusionComboBox, debug.Fusion()->m_pScenarioLabel, debug.Fusion()->m_pMetricComboBox,
+             debug.DeGhost(), debug.DeGhost()->m_pDeGhostLocalCheckBox, debug.DeGhost()->m_pDeGhostLocalComboBox,
+             debug.DeGhost()->m_pDeGhostBlendSlider, debug.DeGhost()->m_pDeGhostSlider,
+             debug.DeGhost()->m_pDeGhostPanoramaCheckBox, debug.DepthMap(), debug.Dynamic(),
+             debug.Dynamic()->m_pContrastLabel})
         w->show();
-    debug.m_pContrastLabel->setText("Dynamik: 1000:1 ( 9.97 EV)");
+    debug.Dynamic()->m_pContrastLabel->setText("Dynamik: 1000:1 ( 9.97 EV)");
     debug.setMinimumHeight(0);
     debug.setMaximumHeight(QWIDGETSIZE_MAX);
     debug.ContentWidget()->adjustSize();

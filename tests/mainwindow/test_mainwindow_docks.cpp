@@ -3,6 +3,7 @@
 #include "mainwindow_fixture.h"
 
 #include "hdroperators/hdroperatordockwidget.h"
+#include "hdroperators/operatorarea.h"
 #include "hdroperators/operatorlist.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpositionpicker.h"
@@ -81,8 +82,8 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
     w->m_pImagePreview->show();
     // A changed operator panel is reset to its defaults.
     HDROperatorDockWidget* panel = w->m_pHDROperatorDock;
-    panel->Slider(1, 3)->SetValueF(0.75f);
-    panel->m_pOperatorList->setCurrentRow(3);
+    panel->Operators()->Slider(1, 3)->SetValueF(0.75f);
+    panel->Operators()->m_pOperatorList->setCurrentRow(3);
     w->hideAllSubWindows();
     for (QWidget* d : std::initializer_list<QWidget*>{w->m_pExposureSeriesDock, w->m_pHDROperatorDock,
                                                        w->m_pExifDock, w->m_pCompareDock, w->m_pImagePreview,
@@ -90,8 +91,8 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
     EXPECT_TRUE(w->m_pInfoDockWidgetStart->isVisible());
     EXPECT_TRUE(w->toolBar->isVisible());
-    EXPECT_EQ(panel->m_pOperatorList->currentRow(), 1);
-    EXPECT_EQ(panel->Slider(1, 3)->GetValueF(), 0.5f);
+    EXPECT_EQ(panel->Operators()->m_pOperatorList->currentRow(), 1);
+    EXPECT_EQ(panel->Operators()->Slider(1, 3)->GetValueF(), 0.5f);
     EXPECT_EQ(w->m_pCurrentPostProcessing, nullptr);
 }
 

@@ -13,6 +13,8 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
+#include "hdroperators/deghostarea.h"
+#include "hdroperators/operatorarea.h"
 #include "mainwindow/shell/mergecontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -204,9 +206,9 @@ TEST_P(MergeThumbnailTest, OperatorChangeKeepsAWeightMapButNotAColourExposure)
     const bool weightmap = GetParam();
     ClickThumbnail(other_, weightmap);
     MarkMerge();
-    HDRSlider* nightDay = window_->m_pHDROperatorDock->Slider(1, 3);
+    HDRSlider* nightDay = window_->m_pHDROperatorDock->Operators()->Slider(1, 3);
     nightDay->SetValueF(0.75f);
-    window_->m_pHDROperatorDock->parameterSliderValueChanged();
+    window_->m_pHDROperatorDock->Operators()->parameterSliderValueChanged();
     EXPECT_TRUE(Merged()) << "the changed operator was merged";
     EXPECT_EQ(series().m_fParameters[3][0], nightDay->GetValueF());
     if (weightmap) {
@@ -589,7 +591,7 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         MP_UI_SetRawDevOnLoadMode(c.mode);
         g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(c.ticked);
         g_pRAWDevelopment->m_pDeGhostSlider->SetValueF(0.8f);
-        window_->m_pHDROperatorDock->Slider(1, 2)->SetValueF(0.125f);
+        window_->m_pHDROperatorDock->Operators()->Slider(1, 2)->SetValueF(0.125f);
         bool ran = false;
         if (c.expectDialog)
             AnswerRawWindow(c.confirm, &ran);
@@ -599,10 +601,10 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         EXPECT_EQ(g_pExposureSeries, window_->m_pExposureSeries) << c.name;
         EXPECT_EQ(window_->m_pExposureSeries->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
         EXPECT_EQ(window_->m_pExposureSeries->m_fParameters[2][0], 0.12f) << c.name;
-        EXPECT_NEAR(window_->m_pHDROperatorDock->m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f) << c.name;
+        EXPECT_NEAR(window_->m_pHDROperatorDock->DeGhost()->m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f) << c.name;
     }
     // With a series the window never runs again; only the operator settings are copied.
-    window_->m_pHDROperatorDock->Slider(1, 2)->SetValueF(0.25f);
+    window_->m_pHDROperatorDock->Operators()->Slider(1, 2)->SetValueF(0.25f);
     MP_UI_SetRawDevOnLoadMode(1);
     g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
     CExposureSeries* kept = window_->m_pExposureSeries;

@@ -7,6 +7,7 @@
 #include "mainwindow/test_processing_fixture.h"
 
 #include "app/hdrprogresswindow.h"
+#include "hdroperators/dynamicarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
@@ -232,7 +233,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     const CExposureSeries* s = window_->m_pExposureSeries;
     const QSize small(int(s->m_uiPreviewWidth), int(s->m_uiPreviewHeight));
     ASSERT_LT(small.width(), 400) << "the photo has a smaller preview";
-    window_->m_pHDROperatorDock->m_pContrastLabel->setText("-");
+    window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->setText("-");
     const int actual = preview()->m_iActualSizeClicks;
 
     window_->previewModeToggled(true);
@@ -241,7 +242,8 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), small);
     EXPECT_EQ(preview()->PixmapSize(), small);
-    EXPECT_NE(window_->m_pHDROperatorDock->m_pContrastLabel->text(), "-") << "the contrast text is written again";
+    EXPECT_NE(window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->text(), "-")
+        << "the contrast text is written again";
     EXPECT_EQ(preview()->m_iActualSizeClicks, actual + 1);
     EXPECT_FALSE(RefreshLit());
 
@@ -346,13 +348,13 @@ TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
 
 TEST_F(ProcessingWithoutDocumentTest, PreviewToggleOnlyStoresTheFlag)
 {
-    window_->m_pHDROperatorDock->m_pContrastLabel->setText("-");
+    window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->setText("-");
     const int actual = window_->m_pImagePreview->m_iActualSizeClicks;
     for (bool on : {true, false, true}) {
         window_->previewModeToggled(on);
         EXPECT_EQ(COptions::getInstance()->m_bPreviewBuffer, on);
     }
-    EXPECT_EQ(window_->m_pHDROperatorDock->m_pContrastLabel->text(), "-") << "no series, no contrast text";
+    EXPECT_EQ(window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->text(), "-") << "no series, no contrast text";
     EXPECT_EQ(window_->m_pImagePreview->m_iActualSizeClicks, actual);
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
 }

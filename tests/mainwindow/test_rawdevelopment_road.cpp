@@ -4,6 +4,7 @@
 // load and brings them back.
 #include "mainwindow_fixture.h"
 
+#include "hdroperators/deghostarea.h"
 #include "hdroperators/hdroperatordockwidget.h"
 #include "hdroperators/hdroperatorhost.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
@@ -27,8 +28,8 @@ TEST_F(RawDevelopmentRoad, DeGhostingTravelsBothWaysBetweenPanelAndDialog)
 
     // The panel's settings change (as a loaded project or profile sets them) and the
     // panel hands them over through the main window: the dialog and loading follow.
-    panel->m_pDeGhostGroupBox->setChecked(true);
-    panel->m_pDeGhostLocalCheckBox->setChecked(false);
+    panel->DeGhost()->setChecked(true);
+    panel->DeGhost()->m_pDeGhostLocalCheckBox->setChecked(false);
     ASSERT_NE(HDROperators::Host(), nullptr);
     HDROperators::Host()->SetRawDeGhostValuesFromOperator();
     EXPECT_FALSE(raw->m_pDeGhostLocalCheckBox->isChecked());
@@ -42,7 +43,7 @@ TEST_F(RawDevelopmentRoad, DeGhostingTravelsBothWaysBetweenPanelAndDialog)
     raw->m_pDeGhostSlider->SetValueInt(80);
     QTest::keyClick(raw, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!raw->isVisible(), 20000);
-    EXPECT_EQ(panel->m_pDeGhostSlider->GetValueF(), raw->m_pDeGhostSlider->GetValueF());
+    EXPECT_EQ(panel->DeGhost()->m_pDeGhostSlider->GetValueF(), raw->m_pDeGhostSlider->GetValueF());
     EXPECT_EQ(ImageLoading::RawDevelopmentOptions().deghostSharpness, raw->m_pDeGhostSlider->GetValueF());
     EXPECT_FALSE(raw->m_bConfirmed);
 }

@@ -1,12 +1,14 @@
-// The HDR presets: a fixed table of an operator row and five slider fractions
-// per entry, the preset combo box, applying a preset and the test whether the
-// panel still shows the preset of the current entry.
-#include "hdroperators/hdroperatordockwidget.h"
+// The HDR preset table, the entries offered and applying and checking a preset.
+#include "hdroperators/presetarea.h"
 
+#include "hdroperators/operatorarea.h"
+#include "hdroperators/operatorkeys.h"
 #include "hdroperators/operatorlist.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
+#include <QSettings>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -14,7 +16,7 @@
 
 namespace {
 // Combo index i shows entry i and applies table row i + 1.
-const char* const kPresetTexts[HDROperatorDockWidget::PRESET_ROWS - 1] = {
+const char* const kPresetTexts[HDROperatorPresetArea::PRESET_ROWS - 1] = {
     QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Durchschintt"),
     QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie scharf"),
     QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie normal"),
@@ -96,10 +98,14 @@ const char* const kPresetTexts[HDROperatorDockWidget::PRESET_ROWS - 1] = {
 };
 
 int OperatorRowOf(const float* preset) { return int(std::trunc(preset[0])); }
+
+const float* PresetOf(int index)
+{
+    return HDROperatorPresetArea::HDRpresets[std::clamp(index + 1, 0, HDROperatorPresetArea::PRESET_ROWS - 1)];
+}
 } // namespace
 
-// Row 0 stands for no entry (index -1 of an empty combo box).
-const float HDROperatorDockWidget::HDRpresets[PRESET_ROWS][6] = {
+const float HDROperatorPresetArea::HDRpresets[PRESET_ROWS][6] = {
     {-1.f, 0.f, 0.f, 0.f, 0.f, 0.f},
     {0.f, 0.01f, 0.f, 0.2f, 0.5f, 0.f},
     {1.f, 0.01f, 0.5f, 0.f, 0.5f, 0.f},
@@ -181,48 +187,80 @@ const float HDROperatorDockWidget::HDRpresets[PRESET_ROWS][6] = {
     {24.f, 0.1f, 0.6f, 0.f, 0.f, 0.2f},
 };
 
-void HDROperatorDockWidget::FillPresetEntries()
+HDROperatorPresetArea::HDROperatorPresetArea(HDROperatorArea* operators, QWidget* parent)
+    : HDROperatorGroup(Tr("HDR Presets"), "tooltip HDRPreset Groupbox", parent), m_pOperators(operators)
+{
+    setFixedHeight(50);
+    Layout()->setContentsMargins(4, 1, 4, 5);
+    m_pPresetComboBox = new GUI::CComboBox(this);
+    m_pPresetComboBox->setFixedWidth(282);
+    m_pPresetComboBox->setMaxVisibleItems(41);
+    Layout()->addWidget(m_pPresetComboBox);
+    FillPresetEntries();
+    ResetPreset();
+    connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorPresetArea::comboBoxIndexChanged);
+}
+
+void HDROperatorPresetArea::FillPresetEntries()
 {
     for (int k = 0; k < PRESET_ROWS - 1; ++k)
-        if (OperatorRowOf(HDRpresets[k + 1]) < m_pOperatorList->count())
-            m_pPresetComboBox->addItem(tr(kPresetTexts[k]));
+        if (OperatorRowOf(HDRpresets[k + 1]) < m_pOperators->GetHDRAlgorithmAmount())
+            m_pPresetComboBox->addItem(Tr(kPresetTexts[k]));
 }
 
-void HDROperatorDockWidget::comboBoxIndexChanged(int index)
+void HDROperatorPresetArea::comboBoxIndexChanged(int index)
 {
-    const float* preset = HDRpresets[std::clamp(index + 1, 0, PRESET_ROWS - 1)];
+    const float* preset = PresetOf(index);
     const int o = OperatorRowOf(preset);
-    if (o < 0 || o >= m_Sliders.size())
+    if (o < 0 || o >= m_pOperators->GetHDRAlgorithmAmount())
         return;
     for (int i = 0; i < 5; ++i)
-        if (HDRSlider* s = Slider(o, i))
+        if (HDRSlider* s = m_pOperators->Slider(o, i))
             s->SetValueF(preset[i + 1]);
-    m_pOperatorList->setCurrentRow(o);
-    updateSmoothingComboBox();
-    emit operatorUpdated();
+    m_pOperators->m_pOperatorList->setCurrentRow(o);
+    emit presetApplied();
 }
 
-bool HDROperatorDockWidget::IsChangedToPreset() const
+bool HDROperatorPresetArea::IsChangedToPreset() const
 {
-    const float* preset = HDRpresets[std::clamp(m_pPresetComboBox->currentIndex() + 1, 0, PRESET_ROWS - 1)];
+    const float* preset = PresetOf(m_pPresetComboBox->currentIndex());
     const int o = OperatorRowOf(preset);
     bool changed = false;
     if (o >= 0) {
         for (int i = 0; i < 5; ++i) {
-            const HDRSlider* s = Slider(o, i);
+            const HDRSlider* s = m_pOperators->Slider(o, i);
             // Exact: a stored fraction reads back unchanged after SetValueF.
             if (s && !(s->GetValueF() == preset[i + 1]))
                 changed = true;
         }
     }
-    if (o != m_pOperatorList->currentRow())
+    if (o != m_pOperators->GetCurrentHDRAlgorithmIndex())
         return true;
     return changed;
 }
 
-void HDROperatorDockWidget::ResetPreset()
+void HDROperatorPresetArea::CheckPreset()
+{
+    if (IsChangedToPreset())
+        ShowFirstEntry();
+}
+
+void HDROperatorPresetArea::ShowFirstEntry() { m_pPresetComboBox->SetCurrentIndex(0, true); }
+
+void HDROperatorPresetArea::ResetPreset()
 {
     const std::string line(36, '-');
     std::cout << line << "\n" << "HDROperatorDockWidget::ResetPreset()" << "\n" << line << std::endl;
     m_pPresetComboBox->setCurrentIndex(3);
+}
+
+void HDROperatorPresetArea::SaveKeys(QSettings& s) const
+{
+    s.setValue("OperatorDock/Preset", m_pPresetComboBox->currentIndex());
+}
+
+void HDROperatorPresetArea::LoadKeys(QSettings& s)
+{
+    const int preset = HDROperators::ReadInt(s, "OperatorDock/Preset").value_or(0);
+    m_pPresetComboBox->setCurrentIndex(preset >= 0 && preset < m_pPresetComboBox->count() ? preset : 0);
 }

@@ -1,20 +1,19 @@
 // The HDR operator catalogue, the operator list, the parameter pages and the
-// slider table behind them, selection, resets and the read-outs.
+// slider table behind them, selection, resets, read-outs and their keys.
 //
 // The catalogue is read with QXmlStreamReader like the post-processing one, so a
-// missing attribute is empty text (the DTD's defaults do not apply). A syntax
-// error prints one line and leaves the list empty.
-#include "hdroperators/hdroperatordockwidget.h"
+// missing attribute is empty text (the DTD's defaults do not apply).
+#include "hdroperators/operatorarea.h"
 
+#include "hdroperators/operatorkeys.h"
 #include "hdroperators/operatorlist.h"
 #include "pipeline/operatorcatalogue.h"
-#include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
+#include "widgets/kithost.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGroupBox>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,9 +53,35 @@ QVector<const CatalogueElement*> Parameters(const CatalogueElement& op)
             params.append(&child);
     return params;
 }
+
+QString ParameterKey(int row, int slot)
+{
+    return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, slot);
+}
 } // namespace
 
-CatalogueDocument HDROperatorDockWidget::ReadCatalogue(const QByteArray& text)
+HDROperatorArea::HDROperatorArea(const CatalogueDocument& doc, int listWidth, QWidget* parent)
+    : HDROperatorGroup(QString(), nullptr, parent)
+{
+    // The panel places the list in its own layout, which makes it the content widget's child.
+    m_pOperatorList = new _QListWidgetWithContextMenu(this);
+    m_pOperatorList->setFixedWidth(listWidth);
+    FillOperatorList(doc);
+    Layout()->setContentsMargins(0, 0, 0, 0);
+    m_pParameterStack = new QStackedWidget(this);
+    Layout()->addWidget(m_pParameterStack);
+    connect(m_pOperatorList, &QListWidget::currentRowChanged, m_pParameterStack, &QStackedWidget::setCurrentIndex);
+    connect(m_pOperatorList, &QListWidget::currentRowChanged, this, &HDROperatorArea::operatorSelected);
+    connect(m_pOperatorList, &QListWidget::itemDoubleClicked, this, &HDROperatorArea::itemDoubleClicked);
+    connect(m_pOperatorList, &_QListWidgetWithContextMenu::itemContextResetClicked, this,
+            &HDROperatorArea::itemDoubleClicked);
+    m_pOperatorList->setMouseTracking(true);
+    connect(m_pOperatorList, &QListWidget::itemEntered, this, &HDROperatorArea::listItemEntered);
+    BuildParameterPages(doc);
+    SetOperatorStackedWidgetStylesheet();
+}
+
+CatalogueDocument HDROperatorArea::ReadCatalogue(const QByteArray& text)
 {
     QByteArray data = text;
     if (data.isEmpty()) {
@@ -75,7 +100,7 @@ CatalogueDocument HDROperatorDockWidget::ReadCatalogue(const QByteArray& text)
     return doc;
 }
 
-void HDROperatorDockWidget::FillOperatorList(const CatalogueDocument& doc)
+void HDROperatorArea::FillOperatorList(const CatalogueDocument& doc)
 {
     for (const CatalogueElement* op : ListedOperators(doc)) {
         ++m_uOperatorCount;
@@ -89,7 +114,7 @@ void HDROperatorDockWidget::FillOperatorList(const CatalogueDocument& doc)
     m_Sliders.fill(std::array<HDRSlider*, SLOTS>{}, int(m_uOperatorCount));
 }
 
-void HDROperatorDockWidget::BuildParameterPages(const CatalogueDocument& doc)
+void HDROperatorArea::BuildParameterPages(const CatalogueDocument& doc)
 {
     const QVector<const CatalogueElement*> listed = ListedOperators(doc);
     for (int row = 0; row < listed.size(); ++row) {
@@ -118,61 +143,55 @@ void HDROperatorDockWidget::BuildParameterPages(const CatalogueDocument& doc)
                 const float value = p.Real(QStringLiteral("default"));
                 s->SetValueF(value);
                 s->SetCenterValueF(value);
-                connect(s, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::parameterSliderValueChanged);
+                connect(s, &HDRSlider::valueUpdated, this, &HDROperatorArea::parameterSliderValueChanged);
             }
         }
     }
 }
 
-HDRSlider* HDROperatorDockWidget::Slider(int row, int slot) const
+HDRSlider* HDROperatorArea::Slider(int row, int slot) const
 {
     if (row < 0 || row >= m_Sliders.size() || slot < 0 || slot >= SLOTS)
         return nullptr;
     return m_Sliders[row][slot];
 }
 
-QString HDROperatorDockWidget::GetKernelName() const
+QString HDROperatorArea::GetKernelName() const
 {
-    const QListWidgetItem* item = m_pOperatorList ? m_pOperatorList->currentItem() : nullptr;
+    const QListWidgetItem* item = m_pOperatorList->currentItem();
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-void HDROperatorDockWidget::GetParameterValues(float* block) const
+void HDROperatorArea::GetParameterValues(float* block) const
 {
     std::fill(block, block + SLOTS * SLOT_FLOATS, 0.0f);
-    const int row = m_pOperatorList ? m_pOperatorList->currentRow() : -1;
+    const int row = m_pOperatorList->currentRow();
     for (int i = 0; i < SLOTS; ++i)
         if (const HDRSlider* s = Slider(row, i))
             block[i * SLOT_FLOATS] = s->GetValueF();
 }
 
-QString HDROperatorDockWidget::GetOperatorName(int row) const
+QString HDROperatorArea::GetOperatorName(int row) const
 {
-    const QListWidgetItem* item = m_pOperatorList ? m_pOperatorList->item(row) : nullptr;
+    const QListWidgetItem* item = m_pOperatorList->item(row);
     return item ? item->text() : QString();
 }
 
-QString HDROperatorDockWidget::GetHDRAlgorithmText(int row) const { return GetOperatorName(row); }
+int HDROperatorArea::GetCurrentHDRAlgorithmIndex() const { return m_pOperatorList->currentRow(); }
 
-int HDROperatorDockWidget::GetCurrentHDRAlgorithmIndex() const
-{
-    return m_pOperatorList ? m_pOperatorList->currentRow() : 0;
-}
+int HDROperatorArea::GetHDRAlgorithmAmount() const { return m_pOperatorList->count(); }
 
-int HDROperatorDockWidget::GetHDRAlgorithmAmount() const { return m_pOperatorList ? m_pOperatorList->count() : 0; }
-
-void HDROperatorDockWidget::SetOperatorByIndex(int row)
+void HDROperatorArea::SelectSilently(int row)
 {
     const bool wasBlocked = m_pOperatorList->blockSignals(true);
     m_pOperatorList->setCurrentRow(row);
     m_pOperatorList->blockSignals(wasBlocked);
     m_pParameterStack->setCurrentIndex(row);
-    updateSmoothingComboBox();
     if (const QListWidgetItem* item = m_pOperatorList->currentItem())
-        m_pOperatorGroupBox->setTitle(item->text());
+        setTitle(item->text());
 }
 
-void HDROperatorDockWidget::ResetValues(unsigned row)
+void HDROperatorArea::ResetValues(unsigned row)
 {
     if (row >= m_uOperatorCount || int(row) >= m_Sliders.size())
         return;
@@ -185,54 +204,65 @@ void HDROperatorDockWidget::ResetValues(unsigned row)
     }
 }
 
-void HDROperatorDockWidget::ResetAllValues()
+void HDROperatorArea::ResetAllValues()
 {
     for (unsigned row = 0; row < m_uOperatorCount; ++row)
         ResetValues(row);
     m_pOperatorList->setCurrentRow(m_uOperatorCount >= 2 ? 1 : 0);
-    m_pSigmoidSlider->SetToCenterValue();
-    UpdateHDRSigmoidLabel();
 }
 
-void HDROperatorDockWidget::CheckPreset()
+void HDROperatorArea::SetOperatorStackedWidgetStylesheet()
 {
-    if (IsChangedToPreset())
-        m_pPresetComboBox->SetCurrentIndex(0, true);
+    m_pParameterStack->setStyleSheet(Kit::ReplaceStyleSheetCodes(
+        "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); color: #STYLE_TEXTCOLOR+1; font: 11px; "
+        "font-family: \"Arial\"; border-style: outset; border: 1px solid; border-color: #STYLE_MAINCOLOR+1; "
+        "border-radius: STYLE_BORDERRADIUS; }"));
 }
 
-void HDROperatorDockWidget::operatorSelected(int)
+void HDROperatorArea::operatorSelected(int)
 {
     // A row out of range (a project's) leaves the list without a current row.
     const QListWidgetItem* item = m_pOperatorList->currentItem();
     if (!item || m_pOperatorList->currentRow() < 0)
         return;
-    CheckPreset();
-    updateSmoothingComboBox();
-    m_pOperatorGroupBox->setTitle(item->text());
-    emit operatorUpdated();
+    setTitle(item->text());
+    emit operatorChanged();
 }
 
-void HDROperatorDockWidget::itemDoubleClicked(QListWidgetItem* item)
+void HDROperatorArea::itemDoubleClicked(QListWidgetItem* item)
 {
     if (!item)
         return;
     ResetValues(unsigned(m_pOperatorList->row(item)));
-    CheckPreset();
-    updateSmoothingComboBox();
-    emit operatorUpdated();
+    emit operatorChanged();
 }
 
-void HDROperatorDockWidget::parameterSliderValueChanged()
-{
-    CheckPreset();
-    updateSmoothingComboBox();
-    emit operatorUpdated();
-}
+void HDROperatorArea::parameterSliderValueChanged() { emit operatorChanged(); }
 
-void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item)
+void HDROperatorArea::listItemEntered(QListWidgetItem* item)
 {
     if (!item)
         return;
     const QByteArray key = ("tooltip " + item->data(Qt::UserRole).toString()).toUtf8();
     m_pOperatorList->setToolTip(OperatorCatalogue::ToolTip(QCoreApplication::translate(kContext, key.constData())));
+}
+
+void HDROperatorArea::SaveKeys(QSettings& s) const
+{
+    s.setValue("OperatorDock/Operator", m_pOperatorList->currentRow());
+    for (int row = 0; row < m_Sliders.size(); ++row)
+        for (int slot = 0; slot < SLOTS; ++slot)
+            if (const HDRSlider* slider = m_Sliders[row][slot])
+                s.setValue(ParameterKey(row, slot), slider->GetValueF());
+}
+
+void HDROperatorArea::LoadKeys(QSettings& s)
+{
+    for (int row = 0; row < m_Sliders.size(); ++row)
+        for (int slot = 0; slot < SLOTS; ++slot)
+            if (HDRSlider* slider = m_Sliders[row][slot])
+                slider->SetValueF(HDROperators::ReadFloat(s, ParameterKey(row, slot)).value_or(0.0f));
+    const int row = HDROperators::ReadInt(s, "OperatorDock/Operator").value_or(0);
+    m_pOperatorList->setCurrentRow(row >= 0 && row < m_pOperatorList->count() ? row : 0);
 }
