@@ -6,8 +6,11 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_math.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "widgets/hdrcollapsible.h"
 
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <iostream>
 
@@ -92,7 +95,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("SetDynamicStyleSheets");
     ResetAllFilterButtons();
     StepDone("ResetAllFilterButtons");
-    SetupDockWidgetByMode();
+    m_pModes->SetParts({m_pTonemappingSection, m_pPostProcessSection, RadarSection(), m_pChosenFilterGroupBox,
+                        m_pChosenFilterList, m_pParameterStack,
+                        [this](const QString& title) { return ToolAreaGroup(title); }});
+    m_pModes->SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);

@@ -20,6 +20,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/GUI_Controls.h"
@@ -134,7 +135,7 @@ void HDRPostProcessingDockWidget::RebuildOperatorActive()
 
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
-    if (m_pExpertModeButton->isChecked())
+    if (m_pModes->IsExpert())
         m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
 }
 
@@ -468,7 +469,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pParameterStack->count())
             m_pParameterStack->setCurrentIndex(k);
-        if (m_pExpertModeButton->isChecked())
+        if (m_pModes->IsExpert())
             m_pParameterStack->show();
         {
             const bool wasBlocked = m_pChosenFilterList->blockSignals(true);
@@ -478,7 +479,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
             LoadEntryIntoPage(*entry, k);
     }
-    if (rows == 0 && m_pExpertModeButton->isChecked())
+    if (rows == 0 && m_pModes->IsExpert())
         m_pParameterStack->hide();
     RebuildOperatorActive();
     Resize();

@@ -83,7 +83,7 @@ public:
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", &window);
         testing::internal::GetCapturedStdout();
-        dock->ExpertModeButton()->click();
+        dock->Modes()->ExpertModeButton()->click();
     }
     ~SilkDock()
     {

@@ -1,7 +1,9 @@
-// The post-processing dock's film types in the real main window with a loaded
-// photo: the film-type catalogue read from files written at test time and the
-// film-type pass in the computed result.
+// The film-type area "Filmtyp" of the post-processing dock in the real main window
+// with a loaded photo: the film-type catalogue read from files written at test
+// time and the film-type pass in the computed result.
 #include "mainwindow/dock_toolareas_fixture.h"
+
+#include "postprocessing/filmtypearea.h"
 
 namespace {
 
@@ -54,20 +56,20 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
                                              : WriteCatalogue(QStringLiteral("c%1.xml").arg(n++), c.body);
         QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
         testing::internal::CaptureStdout();
-        dock()->ReadFilmTypeCatalogue(path);
+        dock()->FilmTypes()->ReadCatalogue(path);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(recomputes.count(), 0) << "filling runs no handler";
         EXPECT_EQ(ComboTexts(), c.texts);
         QList<int> numbers;
-        for (int i = 0; i < dock()->FilmTypComboBox->count(); ++i) {
-            const QVariant d = dock()->FilmTypComboBox->itemData(i);
+        for (int i = 0; i < dock()->FilmTypes()->FilmTypComboBox->count(); ++i) {
+            const QVariant d = dock()->FilmTypes()->FilmTypComboBox->itemData(i);
             numbers << (d.isValid() ? d.toInt() : -1);
         }
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(dock()->CurrentFilmType(), 0);
         const int types = int(std::count_if(c.numbers.begin(), c.numbers.end(), [](int v) { return v >= 0; }));
-        EXPECT_EQ(dock()->FilmTypeCount(), types);
-        EXPECT_FLOAT_EQ(dock()->FilmTypeGrainStrength(types - 1), c.grainOfLast);
+        EXPECT_EQ(dock()->FilmTypes()->Count(), types);
+        EXPECT_FLOAT_EQ(dock()->FilmTypes()->GrainStrength(types - 1), c.grainOfLast);
         float record[Services::FILMTYPE_VALUES];
         EXPECT_FALSE(dock()->FilmTypeRecord(types, record)) << "no record past the last type";
     }
@@ -78,24 +80,24 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
 TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
 {
     testing::internal::CaptureStdout();
-    dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
+    dock()->FilmTypes()->ReadCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
     testing::internal::GetCapturedStdout();
-    ASSERT_GE(dock()->FilmTypeCount(), 7);
+    ASSERT_GE(dock()->FilmTypes()->Count(), 7);
     EXPECT_EQ(ComboTexts().value(0), QStringLiteral("kein Filmtyp"));
     float record[Services::FILMTYPE_VALUES];
     ASSERT_TRUE(dock()->FilmTypeRecord(0, record));
 
     // Entry 0 taken over as the combo box does it: the result without a film type.
-    dock()->filmTypIndexChanged();
+    dock()->FilmTypes()->filmTypIndexChanged();
     const std::vector<unsigned short> plain = Result();
     ASSERT_FALSE(plain.empty());
 
     QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    dock()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
+    dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
     EXPECT_EQ(recomputes.count(), 1);
     EXPECT_GE(dock()->CurrentFilmType(), 1);
-    EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(dock()->FilmTypIntensitySlider->GetValueF(), 1.0f);
+    EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(dock()->FilmTypes()->FilmTypIntensitySlider->GetValueF(), 1.0f);
     ASSERT_NE(dock()->CurrentPostProcessing(), nullptr);
     EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, dock()->CurrentFilmType());
     EXPECT_NE(Result(), plain) << "the look reaches the result";
@@ -105,16 +107,16 @@ TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
     EXPECT_FALSE(area->isVisibleTo(dock()));
     area->grab().save(QString::fromStdString(testsupport::outputDir()) + "/filmtype_area.png");
 
-    dock()->FilmTypResetButton->click();
-    EXPECT_EQ(dock()->FilmTypComboBox->currentIndex(), 0);
-    EXPECT_FALSE(dock()->FilmTypResetButton->isEnabled());
+    dock()->FilmTypes()->FilmTypResetButton->click();
+    EXPECT_EQ(dock()->FilmTypes()->FilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(recomputes.count(), 2);
     EXPECT_EQ(Result(), plain) << "entry 0 computes the image as without a film type";
 
-    const bool wasPre = dock()->FilmTypPreButton->isChecked();
-    dock()->FilmTypPreButton->click();
-    EXPECT_NE(dock()->FilmTypPreButton->isChecked(), wasPre);
-    EXPECT_EQ(dock()->FilmTypPostButton->isChecked(), wasPre);
+    const bool wasPre = dock()->FilmTypes()->FilmTypPreButton->isChecked();
+    dock()->FilmTypes()->FilmTypPreButton->click();
+    EXPECT_NE(dock()->FilmTypes()->FilmTypPreButton->isChecked(), wasPre);
+    EXPECT_EQ(dock()->FilmTypes()->FilmTypPostButton->isChecked(), wasPre);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), wasPre ? 1 : 0);
     EXPECT_EQ(recomputes.count(), 2) << "before/after without a film type computes nothing";
 }
@@ -123,15 +125,15 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
 {
     dock()->SetCurrentPostProcessing(nullptr);
     testing::internal::CaptureStdout();
-    dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
+    dock()->FilmTypes()->ReadCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
     testing::internal::GetCapturedStdout();
     {
-        const QSignalBlocker block(dock()->FilmTypComboBox);
-        dock()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Infrarot")));
+        const QSignalBlocker block(dock()->FilmTypes()->FilmTypComboBox);
+        dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Infrarot")));
     }
-    dock()->handleFilmTypIndexChanged();
+    dock()->FilmTypes()->handleFilmTypIndexChanged();
     EXPECT_GE(dock()->CurrentFilmType(), 1);
-    EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
+    EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
 }
 
