@@ -12,7 +12,7 @@
 //   hdrpostprocessingdockwidget_lists.cpp      the catalogue lists and their headers
 //   hdrpostprocessingdockwidget_filterstack.cpp the chosen-operator group
 //   dockmodes.cpp                              finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
+//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, the modes built, editor export area
 //   filmtypearea.cpp                           the film types "Filmtyp" and their variant browser
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
 //   hdrpostprocessingdockwidget_browsers.cpp   the blend-mode variant browser (run by combovariants.cpp)

@@ -1,4 +1,4 @@
-// The two editing-mode buttons in the title area, the editor export buttons,
+// The editing modes (their own class, dockmodes.cpp), the editor export buttons,
 // and the builders the tool areas share: a titled group box per area in the
 // content layout (the groups the modes show and hide), its percent sliders, and
 // the refresh that stops and restarts the preset thumbnails around a

@@ -5,6 +5,8 @@
 
 #include "postprocessing/filmtypearea.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 QString Entry(const QString& name, const QString& extra = QString())
@@ -135,6 +137,68 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
     EXPECT_GE(dock()->CurrentFilmType(), 1);
     EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
+}
+
+// The area on its own: what it reports for each change of the user, in order, and
+// the value record it shows.
+TEST(FilmTypeAreaAlone, EachChangeIsReportedOnceAndInOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/looks.xml";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("<a>" + Entry("null") + Entry("eins", "grainstrength=\"0.4\"") + "</a>").toUtf8());
+    }
+    QWidget host;
+    testing::internal::CaptureStdout();
+    HDRFilmTypeArea area(&host);
+    area.ReadCatalogue(path);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(area.Count(), 2);
+    QStringList events;
+    QObject::connect(&area, &HDRFilmTypeArea::filmTypeChosen,
+                     [&](int t) { events << QStringLiteral("chosen %1").arg(t); });
+    QObject::connect(&area, &HDRToolArea::recomputeRequested,
+                     [&](bool previews) { events << QStringLiteral("recompute %1").arg(previews); });
+    MP_UI_SetFilmTypeAfterPPMode(1);
+
+    struct SStep {
+        const char* what;
+        std::function<void()> act;
+        QStringList events;
+        int afterMode; // the engine's before/after mode afterwards
+    };
+    const SStep steps[] = {
+        {"a look chosen", [&] { area.FilmTypComboBox->setCurrentIndex(1); }, {"chosen 1", "recompute 1"}, 1},
+        {"the intensity moved",
+         [&] { area.FilmTypIntensitySlider->TriggerAction(QAbstractSlider::SliderSingleStepSub); }, {"recompute 1"}, 1},
+        {"before the chain, with a look", [&] { area.FilmTypPreButton->click(); }, {"recompute 1"}, 0},
+        {"reset", [&] { area.FilmTypResetButton->click(); }, {"chosen 0", "recompute 1"}, 0},
+        {"after the chain, without a look", [&] { area.FilmTypPostButton->click(); }, {}, 1},
+        {"reset to the first entry for a project", [&] { area.ResetToFirst(); }, {}, 1},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        events.clear();
+        step.act();
+        EXPECT_EQ(events, step.events);
+        EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), step.afterMode);
+        EXPECT_NE(area.FilmTypPreButton->isChecked(), area.FilmTypPostButton->isChecked());
+    }
+
+    area.FilmTypComboBox->setCurrentIndex(1);
+    const SFilmTypeValues v = area.Values();
+    EXPECT_EQ(v.type, 1);
+    EXPECT_EQ(v.entry, 1);
+    EXPECT_FLOAT_EQ(v.intensity, 1.0f) << "a new look starts at full intensity";
+    EXPECT_NEAR(v.grain, 0.4f, 0.01f) << "the grain starts at the look's strength";
+    EXPECT_EQ(v.afterMode, 1);
+    EXPECT_EQ(area.ResetToFirst(), 0);
+    EXPECT_EQ(area.Values().entry, 0);
+    EXPECT_FALSE(area.FilmTypResetButton->isEnabled());
+    MP_UI_SetFilmTypeAfterPPMode(1);
 }
 
 } // namespace
