@@ -6,10 +6,13 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_math.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
+#include "widgets/hdrcollapsible.h"
 
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <iostream>
 
@@ -96,7 +99,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("SetDynamicStyleSheets");
     m_pLists->ResetAllFilterButtons();
     StepDone("ResetAllFilterButtons");
-    SetupDockWidgetByMode();
+    m_pModes->SetParts({TonemappingSection(), PostProcessSection(), RadarSection(), ChosenFilterGroup(),
+                        ChosenFilterList(), m_pParameterStack,
+                        [this](const QString& title) { return ToolAreaGroup(title); }});
+    m_pModes->SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);

@@ -12,11 +12,11 @@
 //   ppcataloguelists.cpp                       the catalogue lists and their filters (HDRPPCatalogueLists)
 //   ppfilterstack.cpp                          the chosen-operator group (HDRPPFilterStack)
 //   hdrpostprocessingdockwidget_lists.cpp      building and wiring the lists, the chosen group and the catalogue
-//   hdrpostprocessingdockwidget_modes.cpp      finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, editing-mode buttons, editor export area
-//   hdrpostprocessingdockwidget_filmtypes.cpp  the film types "Filmtyp"
+//   dockmodes.cpp                              finish/expert mode, collapsible states
+//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, the modes built, editor export area
+//   filmtypearea.cpp                           the film types "Filmtyp" and their variant browser
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
-//   hdrpostprocessingdockwidget_browsers.cpp   the film-type and blend-mode variant browsers (run by combovariants.cpp)
+//   hdrpostprocessingdockwidget_browsers.cpp   the blend-mode variant browser (run by combovariants.cpp)
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   toolarea.cpp                               the frame and the builders every such area shares
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
@@ -83,6 +83,8 @@ class HDRRadarArea;
 class HDRRetouchArea;
 class HDRGreyConversionArea;
 class HDRWebAnimArea;
+class HDRFilmTypeArea;
+class HDRDockModes;
 struct SWebAnimValues;
 struct SGreyConversionValues;
 namespace GUI {
@@ -163,13 +165,10 @@ public:
     // Shape s of the geometry clipboard: eight floats.
     const float* GeometryClipboard(int shape) const { return m_fGeometryClipboard[shape]; }
 
-    // ---- Modes (hdrpostprocessingdockwidget_modes.cpp) ---------------------------
-    void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
-    const QString& UserPath() const { return m_sUserPath; }
-    void CollapsiblesFromSettings();
-    void CollapsiblesToSettings();
-    void SetupDockWidgetByMode();
-    void Resize();
+    // ---- Modes (dockmodes.cpp) ------------------------------------------------------
+    HDRDockModes* Modes() const { return m_pModes; }
+    // Fits the scrolled content to its size after the chain editor showed another page.
+    void Resize() { m_pContentWidget->adjustSize(); }
 
     // ---- Tool areas (hdrpostprocessingdockwidget_toolareas.cpp) -----------------
     void InitializeEditingMode();
@@ -193,8 +192,7 @@ public:
     HDRRetouchArea* Retouch() const { return m_pRetouchArea; }
     HDRGreyConversionArea* GreyConversion() const { return m_pGreyConversionArea; }
     HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
-    // Film types: the grain strength of a film type (the centre of the "Körnung" slider).
-    float FilmTypeGrainStrength(int filmType) const;
+    HDRFilmTypeArea* FilmTypes() const { return m_pFilmTypeArea; }
     // Light mood: checks the button of the engine's mode.
     void setTonemappingMultipleButtonStateByMode();
     // Structure assistant: its type 0..10 and its five sliders set without signals,
@@ -256,22 +254,11 @@ public:
     // Clicks the optimal-preset button as the user would.
     void DeNoiseAutoButtonClick();
 
-    // ---- Film types (hdrpostprocessingdockwidget_filmtypes.cpp) -------------------
-    // The chosen film-type number (0 for none, a separator or an empty catalogue),
-    // the two sliders' fractions and record `index` of the film-type table.
+    // ---- Film types: forwards to the film-type area (hdrpostprocessingdockwidget_areas.cpp)
     int CurrentFilmType() const override;
     float FilmTypeIntensity() const override;
     float FilmTypeGrain() const override;
     bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const override;
-    static constexpr int FILMTYPE_RECORDS = 512;
-    // "settings/filmtypes_noctaro.xml" beside the executable's folder.
-    static QString FilmTypeCataloguePath();
-    // Refills the combo box and the table from a catalogue file; the number of film types read.
-    void ReadFilmTypeCatalogue(const QString& path);
-    int FilmTypeCount() const { return m_iFilmTypeCount; }
-    // Takes the combo's film type into the reset button, the sliders, every library preset
-    // and the current preset.
-    void handleFilmTypIndexChanged();
 
     // The denoise area's controls (children of the dock; the dock keeps a pointer to each).
     QGroupBox* DeNoiseGroupBox = nullptr;
@@ -307,12 +294,6 @@ public:
     HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
     // The tool areas' controls, named after their widgets (children of their groups).
-    GUI::CComboBox* FilmTypComboBox = nullptr;      // the film-type number is each entry's user data
-    QPushButton* FilmTypResetButton = nullptr;
-    HDRSlider* FilmTypIntensitySlider = nullptr;    // "Intensität"
-    HDRSlider* FilmTypGrainingSlider = nullptr;     // "Körnung"
-    QPushButton* FilmTypPreButton = nullptr;        // film type before the operator chain
-    QPushButton* FilmTypPostButton = nullptr;       // film type after it
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
     // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
     QPushButton* OptimizerButton[5] = {};
@@ -326,8 +307,6 @@ public:
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     // Widgets read by other parts of the program and by tests.
-    QPushButton* FinishModeButton() const { return m_pFinishModeButton; }
-    QPushButton* ExpertModeButton() const { return m_pExpertModeButton; }
     const EditorExport::SButtons& ExportButtons() const { return m_ExportButtons; }
     // Shows the export button of the editor that handed the images over.
     void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
@@ -339,15 +318,9 @@ public:
     QGroupBox* ToolAreaGroup(const QString& title) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
 
-private:
-    std::vector<float> m_afFilmTypeTable; // FILMTYPE_RECORDS records of FILMTYPE_VALUES values
-    int m_iFilmTypeCount = 0;
-
 public:
     // ---- Retouch area -----------------------------------------------------------------
     void SetStencilActiveModefromButton();
-    // ---- Variant browsers (hdrpostprocessingdockwidget_browsers.cpp) --------------
-    QPushButton* FilmTypBrowserButton = nullptr; // hidden
     // Areas without content in this edition.
     void InitializeHSLBlendArea() {}
     void InitializeEmotionArea() {}
@@ -459,6 +432,8 @@ private:
     void SaveWebAnim(const SWebAnimValues& values, bool video);
     // Hands the grey conversion to every preset and the bound one, then recomputes.
     void HandOnGreyScale(const SGreyConversionValues& values);
+    // Hands a chosen film type to every preset and the bound one.
+    void HandOnFilmType(int type);
     void SetOptimizeRowOptimum(int row, float optimum);
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
@@ -474,8 +449,6 @@ signals:
     void loadImageRequested(const QString& path, bool forceNewProject);
 
 public slots:
-    void modeButtonClicked();
-    void finishModeButtonClicked();
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
@@ -492,14 +465,6 @@ public slots:
     void OnRadarLock();
     void RadarLabelClicked();
     void radarTypIndexChanged();
-
-    // ---- Film types ---------------------------------------------------------------
-    void filmTypIndexChanged();
-    void filmTypResetButtonClicked();
-    void filmTypPreButtonClicked();
-    void filmTypPostButtonClicked();
-    void SetFilmTypPrePost();
-    void filmTypeTypBrowserButtonClicked();
 
     // ---- Retouch area: the retouch window (hdrpostprocessingdockwidget_retouch.cpp) --
     void stencilOpenButtonClicked();
@@ -621,7 +586,6 @@ private:
     void LoadDeNoiseKeys(QSettings& settings);
 
     QString m_sInfoText;
-    QString m_sUserPath;
     QVarLengthArray<bool, 256> m_abOperatorActive;
     QStackedWidget* m_pParameterStack = nullptr;
     QVector<SParameterSet> m_aParameterSets;
@@ -635,8 +599,7 @@ private:
     HDRPPFilterStack* m_pFilterStack = nullptr;
 
     // Tool areas: the members the constructor initialises and the groups.
-    QPushButton* m_pFinishModeButton = nullptr;
-    QPushButton* m_pExpertModeButton = nullptr;
+    HDRDockModes* m_pModes = nullptr;
     EditorExport::SButtons m_ExportButtons;
     HDRRadarArea* m_pRadarArea = nullptr;
     HDRRetouchArea* m_pRetouchArea = nullptr;
@@ -645,6 +608,7 @@ private:
     HDRStructureArea* m_pStructureArea = nullptr;
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;
+    HDRFilmTypeArea* m_pFilmTypeArea = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;

@@ -6,6 +6,7 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/colortonesarea.h"
+#include "postprocessing/filmtypearea.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
@@ -58,6 +59,37 @@ void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v
 float HDRPostProcessingDockWidget::StructureRecoverValue(int type, int slider) const
 {
     return m_pStructureArea->RecoverValue(type, slider);
+}
+
+// ---- Film types ----------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeFilmtypes()
+{
+    m_pFilmTypeArea = new HDRFilmTypeArea(this);
+    PlaceToolArea(m_pFilmTypeArea);
+    connect(m_pFilmTypeArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pFilmTypeArea, &HDRFilmTypeArea::filmTypeChosen, this, &HDRPostProcessingDockWidget::HandOnFilmType);
+}
+
+void HDRPostProcessingDockWidget::HandOnFilmType(int type)
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->SetAllFilmTypes(type);
+    // No preset is bound before the first choice: nothing to write into.
+    if (m_pCurrentPostProcessing)
+        m_pCurrentPostProcessing->SetFilmTyp(type);
+}
+
+// The processing controller reads these through the dock's service interface before each run.
+int HDRPostProcessingDockWidget::CurrentFilmType() const { return m_pFilmTypeArea ? m_pFilmTypeArea->CurrentType() : 0; }
+float HDRPostProcessingDockWidget::FilmTypeIntensity() const
+{
+    return m_pFilmTypeArea ? m_pFilmTypeArea->Values().intensity : 0.0f;
+}
+float HDRPostProcessingDockWidget::FilmTypeGrain() const { return m_pFilmTypeArea ? m_pFilmTypeArea->Values().grain : 0.0f; }
+bool HDRPostProcessingDockWidget::FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const
+{
+    return m_pFilmTypeArea && m_pFilmTypeArea->Record(index, record);
 }
 
 // ---- Colour tones ----------------------------------------------------------------------

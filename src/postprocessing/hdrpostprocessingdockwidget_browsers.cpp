@@ -1,21 +1,11 @@
-// The dock's two variant browsers (combovariants.cpp runs them): the film types and
-// the blend mode of the selected operator's page. The browser's picture of the
-// current result, written to a file (no caller in this edition).
+// The dock's variant browser of the blend mode of the selected operator's page
+// (combovariants.cpp runs it; the film types' browser is the film-type area's).
+// The browser's picture of the current result, written to a file (no caller in
+// this edition).
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "postprocessing/combovariants.h"
 #include "widgets/GUI_Controls.h"
-
-void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
-{
-    RunComboVariants(FilmTypComboBox, [this](int index) {
-        {
-            const QSignalBlocker block(FilmTypComboBox);
-            FilmTypComboBox->setCurrentIndex(index);
-        }
-        handleFilmTypIndexChanged();
-    });
-}
 
 // The browser button of the selected operator's page browses its blend mode, the
 // page's first combo box.

@@ -20,6 +20,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -137,7 +138,7 @@ void HDRPostProcessingDockWidget::RebuildOperatorActive()
 
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
-    if (m_pExpertModeButton->isChecked())
+    if (m_pModes->IsExpert())
         m_pParameterStack->setVisible(ChosenFilterList()->count() > 0);
 }
 
@@ -471,7 +472,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pParameterStack->count())
             m_pParameterStack->setCurrentIndex(k);
-        if (m_pExpertModeButton->isChecked())
+        if (m_pModes->IsExpert())
             m_pParameterStack->show();
         {
             const bool wasBlocked = ChosenFilterList()->blockSignals(true);
@@ -481,7 +482,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
             LoadEntryIntoPage(*entry, k);
     }
-    if (rows == 0 && m_pExpertModeButton->isChecked())
+    if (rows == 0 && m_pModes->IsExpert())
         m_pParameterStack->hide();
     RebuildOperatorActive();
     Resize();

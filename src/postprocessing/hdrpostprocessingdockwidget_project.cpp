@@ -9,6 +9,8 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/dockmodes.h"
+#include "postprocessing/filmtypearea.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
@@ -58,10 +60,11 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     const SGreyConversionValues grey = m_pGreyConversionArea->Values();
     set("GreyScaleColor", grey.hue);
     set("GreyScaleSaturation", grey.intensity);
-    set("FilmTyp", FilmTypComboBox->currentIndex());
-    set("FilmTypPrePost", MP_UI_GetFilmTypeAfterPPMode());
-    set("FilmTypIntensitySlider", FilmTypIntensitySlider->GetValueF());
-    set("FilmTypGrainingSlider", FilmTypGrainingSlider->GetValueF());
+    const SFilmTypeValues film = m_pFilmTypeArea->Values();
+    set("FilmTyp", film.entry);
+    set("FilmTypPrePost", film.afterMode);
+    set("FilmTypIntensitySlider", film.intensity);
+    set("FilmTypGrainingSlider", film.grain);
     set("TonemappingMultipleMode", MP_UI_GetTonemappingMultipleMode());
     set("TonemappingEdgeProtectExponent", m_pLightMoodArea->Values().edgeProtect);
     const SStructureValues structure = m_pStructureArea->Values();
@@ -103,10 +106,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     LoadFilterKeys(settings);
     LoadToolAreaKeys(settings);
     if (Has(settings, "SplittedModeExpertChecked"))
-        m_pExpertModeButton->setChecked(Value(settings, "SplittedModeExpertChecked").toBool());
+        m_pModes->ExpertModeButton()->setChecked(Value(settings, "SplittedModeExpertChecked").toBool());
     if (Has(settings, "SplittedModeFinishChecked"))
-        m_pFinishModeButton->setChecked(Value(settings, "SplittedModeFinishChecked").toBool());
-    SetupDockWidgetByMode();
+        m_pModes->FinishModeButton()->setChecked(Value(settings, "SplittedModeFinishChecked").toBool());
+    m_pModes->SetupDockWidgetByMode();
     LoadDeNoiseKeys(settings);
 }
 
@@ -142,23 +145,13 @@ void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
             g_pHDRPresetsDockWidget->SetAllGreyScale(grey.hue, grey.intensity);
     }
     {
-        const QSignalBlocker combo(FilmTypComboBox);
-        FilmTypComboBox->setCurrentIndex(0);
-        const int filmType = FilmTypComboBox->itemData(0).toInt();
+        const int filmType = m_pFilmTypeArea->ResetToFirst();
         if (g_pHDRPresetsDockWidget != nullptr)
             g_pHDRPresetsDockWidget->SetAllFilmTypes(filmType);
-        FilmTypResetButton->setEnabled(filmType != 0);
-        FilmTypGrainingSlider->SetCenterValueF(FilmTypeGrainStrength(filmType));
-        FilmTypGrainingSlider->SetToCenterValue();
     }
     m_pLightMoodArea->Reset();
     MP_UI_SetFilmTypeAfterPPMode(Has(settings, "FilmTypPrePost") ? Value(settings, "FilmTypPrePost").toInt() : 1);
-    {
-        const QSignalBlocker pre(FilmTypPreButton), post(FilmTypPostButton);
-        const bool after = MP_UI_GetFilmTypeAfterPPMode() != 0;
-        FilmTypPreButton->setChecked(!after);
-        FilmTypPostButton->setChecked(after);
-    }
+    m_pFilmTypeArea->ShowOrderFromEngine();
     setStructureType(0);
     setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
 }

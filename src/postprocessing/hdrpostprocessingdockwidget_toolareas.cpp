@@ -1,4 +1,4 @@
-// The two editing-mode buttons in the title area, the editor export buttons,
+// The editing modes (their own class, dockmodes.cpp), the editor export buttons,
 // and the builders the tool areas share: a titled group box per area in the
 // content layout (the groups the modes show and hide), its percent sliders, and
 // the refresh that stops and restarts the preset thumbnails around a
@@ -6,6 +6,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -76,26 +77,7 @@ QGroupBox* HDRPostProcessingDockWidget::ToolAreaGroup(const QString& title) cons
     return nullptr;
 }
 
-void HDRPostProcessingDockWidget::InitializeEditingMode()
-{
-    auto* row = new QHBoxLayout();
-    row->setSpacing(16);
-    m_pSecondLayout->addLayout(row);
-    m_pFinishModeButton = new QPushButton(tr("Finalisieren"));
-    m_pFinishModeButton->setCheckable(true);
-    m_pFinishModeButton->setChecked(true);
-    m_pFinishModeButton->setFixedHeight(24);
-    m_pFinishModeButton->setToolTip(OperatorCatalogue::ToolTip(tr("tooltip Finalisieren Button")));
-    row->addWidget(m_pFinishModeButton);
-    m_pExpertModeButton = new QPushButton(tr("Experte"));
-    m_pExpertModeButton->setCheckable(true);
-    m_pExpertModeButton->setChecked(false);
-    m_pExpertModeButton->setFixedHeight(24);
-    m_pExpertModeButton->setToolTip(OperatorCatalogue::ToolTip(tr("tooltip Expertenmodus Button")));
-    row->addWidget(m_pExpertModeButton);
-    connect(m_pFinishModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
-    connect(m_pExpertModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
-}
+void HDRPostProcessingDockWidget::InitializeEditingMode() { m_pModes = new HDRDockModes(m_pSecondLayout, this); }
 
 // The export buttons follow the editing-mode buttons in the title area.
 void HDRPostProcessingDockWidget::InitializeExportArea()

@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "engine/views/MP_panoramaview.h"
 #include "pipeline/process_fixture.h"
+#include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "support/testpaths.h"
@@ -59,8 +60,8 @@ protected:
     QStringList ComboTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < dock()->FilmTypComboBox->count(); ++i)
-            texts << dock()->FilmTypComboBox->itemText(i);
+        for (int i = 0; i < dock()->FilmTypes()->FilmTypComboBox->count(); ++i)
+            texts << dock()->FilmTypes()->FilmTypComboBox->itemText(i);
         return texts;
     }
     std::vector<unsigned short> Result() const
@@ -72,7 +73,7 @@ protected:
     }
     int sizeMode_ = 1;
     float edge_ = 0.0f;
-    int ComboIndexOf(const QString& text) const { return dock()->FilmTypComboBox->findText(text); }
+    int ComboIndexOf(const QString& text) const { return dock()->FilmTypes()->FilmTypComboBox->findText(text); }
 };
 
 } // namespace docktest

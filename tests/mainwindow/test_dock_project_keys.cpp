@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/dockmodes.h"
+#include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/ppfilterstack.h"
@@ -86,9 +88,9 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.3f);
     dock.GreyConversion()->GreyScaleSaturationSlider->SetValueF(0.6f);
     const float hue = dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), intensity = dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF();
-    dock.FilmTypComboBox->setCurrentIndex(5);
-    dock.FilmTypIntensitySlider->SetValueF(0.8f);
-    const float filmIntensity = dock.FilmTypIntensitySlider->GetValueF();
+    dock.FilmTypes()->FilmTypComboBox->setCurrentIndex(5);
+    dock.FilmTypes()->FilmTypIntensitySlider->SetValueF(0.8f);
+    const float filmIntensity = dock.FilmTypes()->FilmTypIntensitySlider->GetValueF();
     MP_UI_SetTonemappingMultipleMode(2);
     dock.setTonemappingMultipleButtonStateByMode();
     dock.setStructureType(4);
@@ -126,10 +128,10 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), hue);
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), intensity);
     // Film type, light mood and structure come back reset; the film intensity stays.
-    EXPECT_EQ(dock.FilmTypComboBox->currentIndex(), 0);
-    EXPECT_FALSE(dock.FilmTypResetButton->isEnabled());
-    EXPECT_EQ(dock.FilmTypGrainingSlider->GetValueInt(), dock.FilmTypGrainingSlider->GetCenterValueInt());
-    EXPECT_FLOAT_EQ(dock.FilmTypIntensitySlider->GetValueF(), filmIntensity);
+    EXPECT_EQ(dock.FilmTypes()->FilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(dock.FilmTypes()->FilmTypResetButton->isEnabled());
+    EXPECT_EQ(dock.FilmTypes()->FilmTypGrainingSlider->GetValueInt(), dock.FilmTypes()->FilmTypGrainingSlider->GetCenterValueInt());
+    EXPECT_FLOAT_EQ(dock.FilmTypes()->FilmTypIntensitySlider->GetValueF(), filmIntensity);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
     EXPECT_TRUE(dock.LightMood()->TonemappingMultipleButton[0]->isChecked());
     EXPECT_FALSE(dock.LightMood()->TonemappingMultipleButton[2]->isChecked());
@@ -137,8 +139,8 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSlider[3]->GetValueF(), 1.0f);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
-    EXPECT_TRUE(dock.FilmTypPreButton->isChecked());
-    EXPECT_FALSE(dock.FilmTypPostButton->isChecked());
+    EXPECT_TRUE(dock.FilmTypes()->FilmTypPreButton->isChecked());
+    EXPECT_FALSE(dock.FilmTypes()->FilmTypPostButton->isChecked());
     EXPECT_EQ(CheckedColourSpace(dock), 9);
     EXPECT_TRUE(dock.DeNoiseAutoLevel2Button->isChecked());
     EXPECT_TRUE(dock.DeNoiseShowButton->isChecked());
@@ -157,7 +159,7 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     dock.FilterStack()->PanoramaCheckBox()->setChecked(true);
     dock.FilterStack()->RadiusDisplayButton()->setChecked(true);
     dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.1f);
-    dock.ExpertModeButton()->click();
+    dock.Modes()->ExpertModeButton()->click();
     dock.DeNoiseRGBButton[4]->setChecked(true);
     dock.TonemappingSection()->Collapse(true);
     MP_UI_SetFilmTypeAfterPPMode(0);
@@ -171,8 +173,8 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
     EXPECT_FALSE(dock.GreyConversion()->GreyScaleResetButton->isEnabled());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
-    EXPECT_TRUE(dock.FilmTypPostButton->isChecked());
-    EXPECT_TRUE(dock.ExpertModeButton()->isChecked());
+    EXPECT_TRUE(dock.FilmTypes()->FilmTypPostButton->isChecked());
+    EXPECT_TRUE(dock.Modes()->ExpertModeButton()->isChecked());
     EXPECT_TRUE(dock.DeNoiseRGBButton[4]->isChecked());
 }
 
@@ -231,8 +233,8 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"editing mode by hand",
          {{"SplittedModeExpertChecked", true}, {"SplittedModeFinishChecked", false}},
          [&] {
-             EXPECT_TRUE(dock.ExpertModeButton()->isChecked());
-             EXPECT_FALSE(dock.FinishModeButton()->isChecked());
+             EXPECT_TRUE(dock.Modes()->ExpertModeButton()->isChecked());
+             EXPECT_FALSE(dock.Modes()->FinishModeButton()->isChecked());
              EXPECT_FALSE(dock.PostProcessSection()->isHidden());
          }},
         {"categories from a partly unchecked row",

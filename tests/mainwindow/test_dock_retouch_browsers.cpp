@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "tools/hdrstencilpainter.h"
 #include "options/hdroptionswindow.h"
+#include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
@@ -114,8 +115,8 @@ protected:
     void ReadShippedFilmTypes()
     {
         testing::internal::CaptureStdout();
-        dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) +
-                                      "/resources/settings/filmtypes_noctaro.xml");
+        dock()->FilmTypes()->ReadCatalogue(QString::fromStdString(testsupport::sourceDir()) +
+                                           "/resources/settings/filmtypes_noctaro.xml");
         testing::internal::GetCapturedStdout();
     }
     QStringList TextsOf(const QComboBox* combo) const
@@ -232,7 +233,7 @@ struct SFilmBrowserCase {
 TEST_F(DockRetouchBrowsersTest, TheFilmTypeBrowserRendersEveryLookAndAppliesOrRestoresTheChoice)
 {
     ReadShippedFilmTypes();
-    const QStringList looks = TextsOf(dock()->FilmTypComboBox);
+    const QStringList looks = TextsOf(dock()->FilmTypes()->FilmTypComboBox);
     ASSERT_GE(looks.size(), 7);
     const SFilmBrowserCase cases[] = {
         {"a look chosen", false, 0, "Sepia"},
@@ -240,18 +241,18 @@ TEST_F(DockRetouchBrowsersTest, TheFilmTypeBrowserRendersEveryLookAndAppliesOrRe
         {"closed by a new project", false, -2, nullptr},
         {"closed without a choice, in preview mode", true, -1, nullptr},
     };
-    const int start = dock()->FilmTypComboBox->findText(QStringLiteral("Infrarot"));
+    const int start = dock()->FilmTypes()->FilmTypComboBox->findText(QStringLiteral("Infrarot"));
     ASSERT_GE(start, 0);
     for (const SFilmBrowserCase& c : cases) {
         SCOPED_TRACE(c.what);
         StartPreview(c.previewAtStart);
-        dock()->FilmTypComboBox->setCurrentIndex(start);
+        dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(start);
         const int startType = dock()->CurrentFilmType();
         ASSERT_GE(startType, 1);
         BrowserHost host;
         host.browser.answer = c.chosen ? int(looks.indexOf(QString::fromLatin1(c.chosen))) : c.answer;
         testing::internal::CaptureStdout();
-        dock()->FilmTypBrowserButton->click();
+        dock()->FilmTypes()->FilmTypBrowserButton->click();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(host.browser.count, looks.size());
         EXPECT_EQ(host.browser.captions, looks);
@@ -259,14 +260,14 @@ TEST_F(DockRetouchBrowsersTest, TheFilmTypeBrowserRendersEveryLookAndAppliesOrRe
         EXPECT_EQ(int(host.browser.tiles.size()), looks.size()) << "every look gives a picture";
         EXPECT_TRUE(host.browser.previewDuringRun);
         EXPECT_EQ(Preview(), c.previewAtStart);
-        const int expected = c.chosen ? dock()->FilmTypComboBox->findText(QString::fromLatin1(c.chosen)) : start;
-        EXPECT_EQ(dock()->FilmTypComboBox->currentIndex(), expected);
-        const int type = dock()->FilmTypComboBox->itemData(expected).toInt();
+        const int expected = c.chosen ? dock()->FilmTypes()->FilmTypComboBox->findText(QString::fromLatin1(c.chosen)) : start;
+        EXPECT_EQ(dock()->FilmTypes()->FilmTypComboBox->currentIndex(), expected);
+        const int type = dock()->FilmTypes()->FilmTypComboBox->itemData(expected).toInt();
         ASSERT_NE(dock()->CurrentPostProcessing(), nullptr);
         EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, type);
         for (const int t : LibraryFilmTypes())
             EXPECT_EQ(t, type) << "every library preset holds the applied film type";
-        EXPECT_EQ(dock()->FilmTypResetButton->isEnabled(), type != 0);
+        EXPECT_EQ(dock()->FilmTypes()->FilmTypResetButton->isEnabled(), type != 0);
     }
 }
 
@@ -408,14 +409,14 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
     QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));
     ASSERT_NE(area, nullptr);
     area->show();
-    for (QWidget* w : {static_cast<QWidget*>(dock()->FilmTypIntensitySlider),
-                       static_cast<QWidget*>(dock()->FilmTypGrainingSlider),
-                       static_cast<QWidget*>(dock()->FilmTypBrowserButton)})
+    for (QWidget* w : {static_cast<QWidget*>(dock()->FilmTypes()->FilmTypIntensitySlider),
+                       static_cast<QWidget*>(dock()->FilmTypes()->FilmTypGrainingSlider),
+                       static_cast<QWidget*>(dock()->FilmTypes()->FilmTypBrowserButton)})
         w->show();
     {
         // The look's name only: the magnifier keeps showing the plain denoise.
-        const QSignalBlocker block(dock()->FilmTypComboBox);
-        dock()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
+        const QSignalBlocker block(dock()->FilmTypes()->FilmTypComboBox);
+        dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypes()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->Radar()->m_pRadarLabel->isVisible(), 20000);
     const QImage grabbed = window_->grab().toImage();

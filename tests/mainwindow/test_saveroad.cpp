@@ -11,6 +11,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/operatorlistwidgets.h"
@@ -102,7 +103,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     QListWidgetItem* item = Entry(list, QString::fromUtf8(kDenoise));
     ASSERT_NE(item, nullptr);
     // The catalogue's operators show in the expert mode, in their section opened by its header.
-    QTest::mouseClick(dock->ExpertModeButton(), Qt::LeftButton);
+    QTest::mouseClick(dock->Modes()->ExpertModeButton(), Qt::LeftButton);
     if (!dock->PostProcessSection()->IsOpened())
         QTest::mouseClick(dock->PostProcessSection()->Header(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 60000)) << "the operator list is on screen";

@@ -11,6 +11,7 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -154,7 +155,7 @@ public:
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", &window);
         testing::internal::GetCapturedStdout();
-        dock->ExpertModeButton()->click();
+        dock->Modes()->ExpertModeButton()->click();
         list = dock->ChosenFilterList();
         spy = std::make_unique<QSignalSpy>(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     }

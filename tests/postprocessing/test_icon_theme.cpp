@@ -84,7 +84,7 @@ public:
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", &window);
         testing::internal::GetCapturedStdout();
-        dock->ExpertModeButton()->click();
+        dock->Modes()->ExpertModeButton()->click();
     }
     ~SilkDock()
     {

@@ -4,6 +4,7 @@
 #include "pp_testsupport.h"
 
 #include "app/project.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/ppcatalogue.h"
@@ -40,7 +41,7 @@ protected:
         testing::internal::CaptureStdout();
         s_dock = new HDRPostProcessingDockWidget("Expertenmodus", s_window);
         s_output = QString::fromStdString(testing::internal::GetCapturedStdout());
-        s_dock->SetInitialUserPath(s_host->host.PerUserFolder());
+        s_dock->Modes()->SetInitialUserPath(s_host->host.PerUserFolder());
     }
     static void TearDownTestSuite()
     {
@@ -233,8 +234,8 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     const char* hiddenAlways[] = {"Grauwandlung", "Filmtyp", "Lichtwirkung", "Struktur-Assistent",
                                   "Optimierungs-Assistent", "Kratzer/Sensorverunreinigungen", "Web-Animationen"};
     // Built in finish mode: only the denoise group.
-    EXPECT_TRUE(s_dock->FinishModeButton()->isChecked());
-    EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
+    EXPECT_TRUE(s_dock->Modes()->FinishModeButton()->isChecked());
+    EXPECT_FALSE(s_dock->Modes()->ExpertModeButton()->isChecked());
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
     EXPECT_TRUE(s_dock->PostProcessSection()->isHidden());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
@@ -242,9 +243,9 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     EXPECT_TRUE(s_dock->TonemappingSection()->isHidden());
 
     for (int click = 0; click < 2; ++click) {
-        QTest::mouseClick(s_dock->ExpertModeButton(), Qt::LeftButton);
-        EXPECT_TRUE(s_dock->ExpertModeButton()->isChecked()) << click;
-        EXPECT_FALSE(s_dock->FinishModeButton()->isChecked());
+        QTest::mouseClick(s_dock->Modes()->ExpertModeButton(), Qt::LeftButton);
+        EXPECT_TRUE(s_dock->Modes()->ExpertModeButton()->isChecked()) << click;
+        EXPECT_FALSE(s_dock->Modes()->FinishModeButton()->isChecked());
         EXPECT_FALSE(s_dock->PostProcessSection()->isHidden());
         EXPECT_FALSE(s_dock->ChosenFilterGroup()->isHidden());
         EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
@@ -255,31 +256,31 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     }
     // With a chain entry the page stack shows in expert mode.
     s_dock->ChosenFilterList()->addItem("row");
-    s_dock->SetupDockWidgetByMode();
+    s_dock->Modes()->SetupDockWidgetByMode();
     EXPECT_FALSE(s_dock->ParameterStack()->isHidden());
 
-    QTest::mouseClick(s_dock->FinishModeButton(), Qt::LeftButton);
-    EXPECT_TRUE(s_dock->FinishModeButton()->isChecked());
-    EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
+    QTest::mouseClick(s_dock->Modes()->FinishModeButton(), Qt::LeftButton);
+    EXPECT_TRUE(s_dock->Modes()->FinishModeButton()->isChecked());
+    EXPECT_FALSE(s_dock->Modes()->ExpertModeButton()->isChecked());
     EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
 
-    s_dock->ExpertModeButton()->setChecked(true);
-    s_dock->finishModeButtonClicked();
-    EXPECT_FALSE(s_dock->ExpertModeButton()->isChecked());
-    EXPECT_TRUE(s_dock->FinishModeButton()->isChecked());
+    s_dock->Modes()->ExpertModeButton()->setChecked(true);
+    s_dock->Modes()->finishModeButtonClicked();
+    EXPECT_FALSE(s_dock->Modes()->ExpertModeButton()->isChecked());
+    EXPECT_TRUE(s_dock->Modes()->FinishModeButton()->isChecked());
     delete s_dock->ChosenFilterList()->takeItem(0);
 }
 
 TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
 {
-    const QString file = s_dock->UserPath() + "collapsibles.ini";
+    const QString file = s_dock->Modes()->UserPath() + "collapsibles.ini";
     QFile::remove(file);
     s_dock->PostProcessSection()->Collapse(false);
     s_dock->RadarSection()->Collapse(true);
     // A missing file leaves both groups as they are.
-    s_dock->CollapsiblesFromSettings();
+    s_dock->Modes()->CollapsiblesFromSettings();
     EXPECT_FALSE(s_dock->PostProcessSection()->IsOpened());
     EXPECT_TRUE(s_dock->RadarSection()->IsOpened());
 
@@ -289,7 +290,7 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
         QSettings other(file, QSettings::IniFormat);
         other.setValue("Other/Key", 7);
     }
-    s_dock->CollapsiblesToSettings();
+    s_dock->Modes()->CollapsiblesToSettings();
     {
         QSettings written(file, QSettings::IniFormat);
         EXPECT_EQ(written.value("PostProcessingDock/PostProcess").toString(), QString("true"));
@@ -298,7 +299,7 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
     }
     s_dock->PostProcessSection()->Collapse(false);
     s_dock->RadarSection()->Collapse(true);
-    s_dock->CollapsiblesFromSettings();
+    s_dock->Modes()->CollapsiblesFromSettings();
     EXPECT_TRUE(s_dock->PostProcessSection()->IsOpened());
     EXPECT_FALSE(s_dock->RadarSection()->IsOpened());
 
@@ -308,7 +309,7 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
         partial.remove("PostProcessingDock/PostProcess");
         partial.setValue("PostProcessingDock/Radar", true);
     }
-    s_dock->CollapsiblesFromSettings();
+    s_dock->Modes()->CollapsiblesFromSettings();
     EXPECT_TRUE(s_dock->PostProcessSection()->IsOpened());
     EXPECT_TRUE(s_dock->RadarSection()->IsOpened());
     QFile::remove(file);
@@ -317,9 +318,9 @@ TEST_F(PPDockTest, CollapsibleStatesRoundTrip)
 
 TEST_F(PPDockTest, GrabWithOnePageOpen)
 {
-    QTest::mouseClick(s_dock->ExpertModeButton(), Qt::LeftButton);
+    QTest::mouseClick(s_dock->Modes()->ExpertModeButton(), Qt::LeftButton);
     s_dock->ChosenFilterList()->addItem(s_dock->Catalogue().Operators()[0].sName);
-    s_dock->SetupDockWidgetByMode();
+    s_dock->Modes()->SetupDockWidgetByMode();
     s_dock->ParameterStack()->setCurrentIndex(0);
     s_dock->Resize();
     s_dock->resize(312, 790);
@@ -340,7 +341,7 @@ TEST_F(PPDockTest, GrabWithOnePageOpen)
     ASSERT_TRUE(colourPage->grab().save(dir + "/postprocessing_page_colorsmooth.png"));
     s_dock->hide();
     delete s_dock->ChosenFilterList()->takeItem(0);
-    s_dock->finishModeButtonClicked();
+    s_dock->Modes()->finishModeButtonClicked();
 }
 
 // Add-on catalogues are read after the shipped one, slot by slot.

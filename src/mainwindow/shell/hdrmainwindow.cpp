@@ -24,6 +24,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
@@ -217,8 +218,8 @@ void HDRMainWindow::CreatePresetDocks()
     m_pPostProcessingDockWidget = Named(
         new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags()), "m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->hide();
-    m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
-    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    m_pPostProcessingDockWidget->Modes()->SetInitialUserPath(m_strUserFolder);
+    m_pPostProcessingDockWidget->Modes()->CollapsiblesFromSettings();
     LogStep("createPostProcessingDock");
 
     MainWindowPresets::InstallHost(this);
@@ -521,7 +522,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     }
     if (postProcessingAct->isChecked())
         m_pPresetsDockWidget->StopAllPreviews();
-    m_pPostProcessingDockWidget->CollapsiblesToSettings();
+    m_pPostProcessingDockWidget->Modes()->CollapsiblesToSettings();
     // Leave full screen before the layout is saved; the action may be disabled
     // (no image shown), where triggering it would do nothing.
     if (showFullscreenAct->isChecked())

@@ -1,7 +1,11 @@
-// The post-processing dock's film types in the real main window with a loaded
-// photo: the film-type catalogue read from files written at test time and the
-// film-type pass in the computed result.
+// The film-type area "Filmtyp" of the post-processing dock in the real main window
+// with a loaded photo: the film-type catalogue read from files written at test
+// time and the film-type pass in the computed result.
 #include "mainwindow/dock_toolareas_fixture.h"
+
+#include "postprocessing/filmtypearea.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -54,20 +58,20 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
                                              : WriteCatalogue(QStringLiteral("c%1.xml").arg(n++), c.body);
         QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
         testing::internal::CaptureStdout();
-        dock()->ReadFilmTypeCatalogue(path);
+        dock()->FilmTypes()->ReadCatalogue(path);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(recomputes.count(), 0) << "filling runs no handler";
         EXPECT_EQ(ComboTexts(), c.texts);
         QList<int> numbers;
-        for (int i = 0; i < dock()->FilmTypComboBox->count(); ++i) {
-            const QVariant d = dock()->FilmTypComboBox->itemData(i);
+        for (int i = 0; i < dock()->FilmTypes()->FilmTypComboBox->count(); ++i) {
+            const QVariant d = dock()->FilmTypes()->FilmTypComboBox->itemData(i);
             numbers << (d.isValid() ? d.toInt() : -1);
         }
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(dock()->CurrentFilmType(), 0);
         const int types = int(std::count_if(c.numbers.begin(), c.numbers.end(), [](int v) { return v >= 0; }));
-        EXPECT_EQ(dock()->FilmTypeCount(), types);
-        EXPECT_FLOAT_EQ(dock()->FilmTypeGrainStrength(types - 1), c.grainOfLast);
+        EXPECT_EQ(dock()->FilmTypes()->Count(), types);
+        EXPECT_FLOAT_EQ(dock()->FilmTypes()->GrainStrength(types - 1), c.grainOfLast);
         float record[Services::FILMTYPE_VALUES];
         EXPECT_FALSE(dock()->FilmTypeRecord(types, record)) << "no record past the last type";
     }
@@ -78,24 +82,24 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
 TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
 {
     testing::internal::CaptureStdout();
-    dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
+    dock()->FilmTypes()->ReadCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
     testing::internal::GetCapturedStdout();
-    ASSERT_GE(dock()->FilmTypeCount(), 7);
+    ASSERT_GE(dock()->FilmTypes()->Count(), 7);
     EXPECT_EQ(ComboTexts().value(0), QStringLiteral("kein Filmtyp"));
     float record[Services::FILMTYPE_VALUES];
     ASSERT_TRUE(dock()->FilmTypeRecord(0, record));
 
     // Entry 0 taken over as the combo box does it: the result without a film type.
-    dock()->filmTypIndexChanged();
+    dock()->FilmTypes()->filmTypIndexChanged();
     const std::vector<unsigned short> plain = Result();
     ASSERT_FALSE(plain.empty());
 
     QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    dock()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
+    dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
     EXPECT_EQ(recomputes.count(), 1);
     EXPECT_GE(dock()->CurrentFilmType(), 1);
-    EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(dock()->FilmTypIntensitySlider->GetValueF(), 1.0f);
+    EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(dock()->FilmTypes()->FilmTypIntensitySlider->GetValueF(), 1.0f);
     ASSERT_NE(dock()->CurrentPostProcessing(), nullptr);
     EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, dock()->CurrentFilmType());
     EXPECT_NE(Result(), plain) << "the look reaches the result";
@@ -105,16 +109,16 @@ TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
     EXPECT_FALSE(area->isVisibleTo(dock()));
     area->grab().save(QString::fromStdString(testsupport::outputDir()) + "/filmtype_area.png");
 
-    dock()->FilmTypResetButton->click();
-    EXPECT_EQ(dock()->FilmTypComboBox->currentIndex(), 0);
-    EXPECT_FALSE(dock()->FilmTypResetButton->isEnabled());
+    dock()->FilmTypes()->FilmTypResetButton->click();
+    EXPECT_EQ(dock()->FilmTypes()->FilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(recomputes.count(), 2);
     EXPECT_EQ(Result(), plain) << "entry 0 computes the image as without a film type";
 
-    const bool wasPre = dock()->FilmTypPreButton->isChecked();
-    dock()->FilmTypPreButton->click();
-    EXPECT_NE(dock()->FilmTypPreButton->isChecked(), wasPre);
-    EXPECT_EQ(dock()->FilmTypPostButton->isChecked(), wasPre);
+    const bool wasPre = dock()->FilmTypes()->FilmTypPreButton->isChecked();
+    dock()->FilmTypes()->FilmTypPreButton->click();
+    EXPECT_NE(dock()->FilmTypes()->FilmTypPreButton->isChecked(), wasPre);
+    EXPECT_EQ(dock()->FilmTypes()->FilmTypPostButton->isChecked(), wasPre);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), wasPre ? 1 : 0);
     EXPECT_EQ(recomputes.count(), 2) << "before/after without a film type computes nothing";
 }
@@ -123,16 +127,78 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
 {
     dock()->SetCurrentPostProcessing(nullptr);
     testing::internal::CaptureStdout();
-    dock()->ReadFilmTypeCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
+    dock()->FilmTypes()->ReadCatalogue(QString::fromStdString(testsupport::sourceDir()) + "/resources/settings/filmtypes_noctaro.xml");
     testing::internal::GetCapturedStdout();
     {
-        const QSignalBlocker block(dock()->FilmTypComboBox);
-        dock()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Infrarot")));
+        const QSignalBlocker block(dock()->FilmTypes()->FilmTypComboBox);
+        dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Infrarot")));
     }
-    dock()->handleFilmTypIndexChanged();
+    dock()->FilmTypes()->handleFilmTypIndexChanged();
     EXPECT_GE(dock()->CurrentFilmType(), 1);
-    EXPECT_TRUE(dock()->FilmTypResetButton->isEnabled());
+    EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
+}
+
+// The area on its own: what it reports for each change of the user, in order, and
+// the value record it shows.
+TEST(FilmTypeAreaAlone, EachChangeIsReportedOnceAndInOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/looks.xml";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("<a>" + Entry("null") + Entry("eins", "grainstrength=\"0.4\"") + "</a>").toUtf8());
+    }
+    QWidget host;
+    testing::internal::CaptureStdout();
+    HDRFilmTypeArea area(&host);
+    area.ReadCatalogue(path);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(area.Count(), 2);
+    QStringList events;
+    QObject::connect(&area, &HDRFilmTypeArea::filmTypeChosen,
+                     [&](int t) { events << QStringLiteral("chosen %1").arg(t); });
+    QObject::connect(&area, &HDRToolArea::recomputeRequested,
+                     [&](bool previews) { events << QStringLiteral("recompute %1").arg(previews); });
+    MP_UI_SetFilmTypeAfterPPMode(1);
+
+    struct SStep {
+        const char* what;
+        std::function<void()> act;
+        QStringList events;
+        int afterMode; // the engine's before/after mode afterwards
+    };
+    const SStep steps[] = {
+        {"a look chosen", [&] { area.FilmTypComboBox->setCurrentIndex(1); }, {"chosen 1", "recompute 1"}, 1},
+        {"the intensity moved",
+         [&] { area.FilmTypIntensitySlider->TriggerAction(QAbstractSlider::SliderSingleStepSub); }, {"recompute 1"}, 1},
+        {"before the chain, with a look", [&] { area.FilmTypPreButton->click(); }, {"recompute 1"}, 0},
+        {"reset", [&] { area.FilmTypResetButton->click(); }, {"chosen 0", "recompute 1"}, 0},
+        {"after the chain, without a look", [&] { area.FilmTypPostButton->click(); }, {}, 1},
+        {"reset to the first entry for a project", [&] { area.ResetToFirst(); }, {}, 1},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        events.clear();
+        step.act();
+        EXPECT_EQ(events, step.events);
+        EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), step.afterMode);
+        EXPECT_NE(area.FilmTypPreButton->isChecked(), area.FilmTypPostButton->isChecked());
+    }
+
+    area.FilmTypComboBox->setCurrentIndex(1);
+    const SFilmTypeValues v = area.Values();
+    EXPECT_EQ(v.type, 1);
+    EXPECT_EQ(v.entry, 1);
+    EXPECT_FLOAT_EQ(v.intensity, 1.0f) << "a new look starts at full intensity";
+    EXPECT_NEAR(v.grain, 0.4f, 0.01f) << "the grain starts at the look's strength";
+    EXPECT_EQ(v.afterMode, 1);
+    EXPECT_EQ(area.ResetToFirst(), 0);
+    EXPECT_EQ(area.Values().entry, 0);
+    EXPECT_FALSE(area.FilmTypResetButton->isEnabled());
+    MP_UI_SetFilmTypeAfterPPMode(1);
 }
 
 } // namespace
