@@ -6,6 +6,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_math.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/operatorlistwidgets.h"
 
 #include <QVBoxLayout>
@@ -96,7 +97,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);
-    Model::SetNoiseDisplay(this);
+    Model::SetNoiseDisplay(m_pDenoiseArea);
     OperatorCatalogue::PublishKernels(this, m_lstKernels);
 }
 
@@ -109,8 +110,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pHDRPostProcessingDockWidget = nullptr;
     if (Services::PostProcessingDock() == this)
         Services::SetPostProcessingDock(nullptr);
-    if (Model::NoiseDisplay() == this)
-        Model::SetNoiseDisplay(nullptr);
     OperatorCatalogue::WithdrawKernels(this);
 }
 
