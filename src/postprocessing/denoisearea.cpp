@@ -4,6 +4,7 @@
 #include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/services.h"
+#include "postprocessing/ownthread.h"
 #include "widgets/hdrslider.h"
 
 #include <QHBoxLayout>
@@ -272,37 +273,37 @@ int HDRDenoiseArea::AutoLevel() const
 
 void HDRDenoiseArea::SetResultNoiseValue(float value)
 {
-    OnAreaThread([this, value] { m_fResultValue.store(value); });
+    PPThread::RunOn(this, [this, value] { m_fResultValue.store(value); });
 }
 
 void HDRDenoiseArea::SetResultNoiseLabel(const QString& text)
 {
-    OnAreaThread([this, text] { DeNoiseResultValueLabel->setText(text); });
+    PPThread::RunOn(this, [this, text] { DeNoiseResultValueLabel->setText(text); });
 }
 
 void HDRDenoiseArea::SetSourceNoiseValue(float value)
 {
-    OnAreaThread([this, value] { m_fSourceValue.store(value); });
+    PPThread::RunOn(this, [this, value] { m_fSourceValue.store(value); });
 }
 
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)
 {
-    OnAreaThread([this, text] { DeNoiseSourceValueLabel->setText(text); });
+    PPThread::RunOn(this, [this, text] { DeNoiseSourceValueLabel->setText(text); });
 }
 
 void HDRDenoiseArea::SetSourceColorNoiseLabel(const QString& text)
 {
-    OnAreaThread([this, text] { DeNoiseColorNoiseValueLabel->setText(text); });
+    PPThread::RunOn(this, [this, text] { DeNoiseColorNoiseValueLabel->setText(text); });
 }
 
 void HDRDenoiseArea::SetDeNoiseBeforeIso(float iso)
 {
-    OnAreaThread([this, iso] { m_fBeforeIso.store(iso); });
+    PPThread::RunOn(this, [this, iso] { m_fBeforeIso.store(iso); });
 }
 
 void HDRDenoiseArea::ClearDeNoiseIcon(bool source)
 {
-    OnAreaThread([this, source] {
+    PPThread::RunOn(this, [this, source] {
         if (MP_UI_GetIsBatchMode() == 0)
             (source ? DeNoiseSourceIsoIcon : DeNoiseResultIsoIcon)->setPixmap(QPixmap());
     });
@@ -310,7 +311,7 @@ void HDRDenoiseArea::ClearDeNoiseIcon(bool source)
 
 void HDRDenoiseArea::SetDeNoiseExifToLabel(int iso)
 {
-    OnAreaThread([this, iso] {
+    PPThread::RunOn(this, [this, iso] {
         QString text;
         if (iso < 0)
             text = Tr("unbekannt");
@@ -324,7 +325,7 @@ void HDRDenoiseArea::SetDeNoiseExifToLabel(int iso)
 
 void HDRDenoiseArea::SetDeNoiseIconByValue(bool source, float value)
 {
-    OnAreaThread([this, source, value] {
+    PPThread::RunOn(this, [this, source, value] {
         QLabel* label = source ? DeNoiseSourceIsoIcon : DeNoiseResultIsoIcon;
         const int step = IsoLadder::StepOfNoise(value);
         if (step < 0) {

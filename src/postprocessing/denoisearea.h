@@ -15,8 +15,6 @@
 #include "model/noisedisplay.h"
 #include "postprocessing/toolarea.h"
 
-#include <QMetaObject>
-#include <QThread>
 #include <atomic>
 
 class HDRSlider;
@@ -172,21 +170,9 @@ private:
     void BuildDisplayRows();
     // Checks one of the three preset buttons and unchecks the others.
     void CheckPresetButton(QPushButton* button);
-    // Runs f on the area's thread: at once there, else through a blocking queued call.
-    template <typename F>
-    void OnAreaThread(F&& f);
 
     std::atomic<float> m_fSourceValue{0.0f};
     std::atomic<float> m_fResultValue{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};
     bool m_bAutoPending = true;
 };
-
-template <typename F>
-void HDRDenoiseArea::OnAreaThread(F&& f)
-{
-    if (QThread::currentThread() == thread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
-}

@@ -39,6 +39,7 @@
 #include "pipeline/operators.h"
 #include "pipeline/services.h"
 #include "pipeline/operatorcatalogue.h"
+#include "postprocessing/ownthread.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QColor>
@@ -604,10 +605,7 @@ private:
 template <typename F>
 void HDRPostProcessingDockWidget::OnDockThread(F&& f)
 {
-    if (QThread::currentThread() == thread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    PPThread::RunOn(this, std::forward<F>(f));
 }
 
 // The one post-processing dock; set by its constructor and never cleared.
