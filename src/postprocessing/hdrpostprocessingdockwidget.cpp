@@ -6,6 +6,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_math.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -106,7 +107,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
     Services::SetPostProcessingDock(this);
-    Model::SetNoiseDisplay(this);
+    Model::SetNoiseDisplay(m_pDenoiseArea);
     m_pCatalogue->Publish();
 }
 
@@ -120,8 +121,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pHDRPostProcessingDockWidget = nullptr;
     if (Services::PostProcessingDock() == this)
         Services::SetPostProcessingDock(nullptr);
-    if (Model::NoiseDisplay() == this)
-        Model::SetNoiseDisplay(nullptr);
 }
 
 void HDRPostProcessingDockWidget::StepDone(const char* name)

@@ -29,8 +29,8 @@
 //   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
-//   hdrpostprocessingdockwidget_denoise.cpp    the denoise area "Rauschverhalten" and what the pipeline reads of it
-//   hdrpostprocessingdockwidget_autodenoise.cpp the ISO icons and the automatic choice of the denoise preset
+//   denoisearea.cpp                            the denoise area "Rauschverhalten" and what the pipeline reads of it
+//   autodenoise.cpp                            the automatic choice of the denoise preset
 //   hdrpostprocessingdockwidget_project.cpp    the dock's group of keys in project files
 #pragma once
 
@@ -40,6 +40,7 @@
 #include "pipeline/operators.h"
 #include "pipeline/services.h"
 #include "pipeline/operatorcatalogue.h"
+#include "postprocessing/ownthread.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QColor>
@@ -85,6 +86,8 @@ class HDRGreyConversionArea;
 class HDRWebAnimArea;
 class HDRFilmTypeArea;
 class HDRDockModes;
+class HDRDenoiseArea;
+class HDRAutoDenoise;
 struct SWebAnimValues;
 struct SGreyConversionValues;
 namespace GUI {
@@ -92,13 +95,12 @@ class CComboBox;
 class QLineEditExt;
 }
 
-// The dock is the program's Services::IPostProcessingDock and Model::INoiseDisplay
-// (registered by its constructor); their writes may come from the batch thread
-// and are carried out on the dock's own thread.
+// The dock is the program's Services::IPostProcessingDock (registered by its
+// constructor, with its denoise area as Model::INoiseDisplay); their writes may
+// come from the batch thread and are carried out on the dock's own thread.
 class HDRPostProcessingDockWidget : public HDRDockWidget,
                                     public IProject,
-                                    public Services::IPostProcessingDock,
-                                    public Model::INoiseDisplay {
+                                    public Services::IPostProcessingDock {
     Q_OBJECT
 public:
     // The widgets of one parameter page, by kind, in the document order of their
@@ -193,6 +195,8 @@ public:
     HDRGreyConversionArea* GreyConversion() const { return m_pGreyConversionArea; }
     HDRWebAnimArea* WebAnim() const { return m_pWebAnimArea; }
     HDRFilmTypeArea* FilmTypes() const { return m_pFilmTypeArea; }
+    HDRDenoiseArea* Denoise() const { return m_pDenoiseArea; }
+    HDRAutoDenoise* AutoDenoise() const { return m_pAutoDenoise; }
     // Light mood: checks the button of the engine's mode.
     void setTonemappingMultipleButtonStateByMode();
     // Structure assistant: its type 0..10 and its five sliders set without signals,
@@ -205,93 +209,21 @@ public:
     float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
     float OptimizerTrend(int i) const { return m_aOptimizerSliders[i].fTrend; }
 
-    // ---- Denoise area (hdrpostprocessingdockwidget_denoise.cpp) ------------------
-    // Display mode 0 RGB .. 6 difference (the last checked button wins).
+    // ---- Denoise area: the pipeline's reads and writes forwarded to it ---------------
     int GetDeNoiseChannelShowMode() const override;
-    // True while colour-space button 0 (Auto) is checked.
     bool IsDenoiseRGBBFromImage() const override;
-    // The difference slider as a fraction: 0 at 100 %, 1 at 200 %.
     float DifferenceSliderValue() const override;
-    float SourceNoiseValue() const override { return DeNoiseSourceValue.load(); }
+    float SourceNoiseValue() const override;
     void SetResultNoiseValue(float value) override;
     void SetResultNoiseLabel(const QString& text) override;
     void ClearDeNoiseIcon(bool source) override;
-    void SetSourceNoiseValue(float value) override;
-    void SetSourceNoiseLabel(const QString& text) override;
-    void SetSourceColorNoiseLabel(const QString& text) override;
-    // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.
-    void SetDeNoiseExifToLabel(int iso) override;
-    void SetDenoiseRGBBByButtonState();
-    void ResetDenoiseRGBButtons();
-    void ResetDeNoiseShowMode();
-    void ResetDeNoiseChannelMode();
-    void ResetDeNoiseAutoLevel();
-    void SetDeNoiseAutoLevelVisibility();
-    void EnableDeNoiseShowAreaByButtonStates();
-    // The resets of a new project, in their order; the next automatic choice searches again.
-    void ResetDeNoiseForNewProject();
-    // Without effect in this edition.
-    int GetDeNoiseAreaMode() const { return 0; }
-    bool IsDeNoiseDarkFrameActive() const { return false; }
-    bool IsDeNoiseFlatFrameActive() const { return false; }
-    void ResetDeNoiseAreaMode() {}
-    void ResetDeNoiseDarkFlatButtons() {}
-    void SetDeNoiseDarkFlatButtonsEnabled() {}
-    void SetDeNoiseDarkFlatLoadButtonEnabled() {}
-    void SetDeNoiseDarkFlatSliderVisible() {}
-    // The area's values; written on the dock's thread, readable from any.
-    float GetDeNoiseSourceValue() const { return DeNoiseSourceValue.load(); }
-    float GetDeNoiseResultValue() const { return DeNoiseResultValue.load(); }
-    float GetDeNoiseBeforeIso() const { return DeNoiseBeforeIso.load(); }
-    void SetDeNoiseBeforeIso(float iso);
-    bool IsDeNoiseAutoPending() const { return DeNoiseAutoPending; }
-    void SetDeNoiseAutoPending(bool pending) { DeNoiseAutoPending = pending; }
-
-    // ---- Automatic denoise (hdrpostprocessingdockwidget_autodenoise.cpp) --------
-    // Shows the ISO icon of a noise value's step; for the source also stores its ISO.
     void SetDeNoiseIconByValue(bool source, float value) override;
-    void SetDeNoiseIconByIso(bool source, float iso);
-    // Clicks the optimal-preset button as the user would.
-    void DeNoiseAutoButtonClick();
 
     // ---- Film types: forwards to the film-type area (hdrpostprocessingdockwidget_areas.cpp)
     int CurrentFilmType() const override;
     float FilmTypeIntensity() const override;
     float FilmTypeGrain() const override;
     bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const override;
-
-    // The denoise area's controls (children of the dock; the dock keeps a pointer to each).
-    QGroupBox* DeNoiseGroupBox = nullptr;
-    QLabel* DeNoiseIsoCaptionLabel = nullptr;
-    QLabel* DeNoiseExifIsoLabel = nullptr;
-    QLabel* DeNoiseAnalysisLabel = nullptr;
-    QLabel* DeNoiseSourceCaptionLabel = nullptr;
-    QLabel* DeNoiseSourceValueLabel = nullptr;
-    QLabel* DeNoiseSourceIsoIcon = nullptr;
-    QLabel* DeNoiseResultCaptionLabel = nullptr;
-    QLabel* DeNoiseResultValueLabel = nullptr;
-    QLabel* DeNoiseResultIsoIcon = nullptr;
-    QPushButton* DeNoiseShowButton = nullptr;
-    QPushButton* DeNoiseAutoButton = nullptr;
-    QPushButton* DeNoiseSharpenAutoButton = nullptr;
-    QPushButton* DeNoiseOriginalButton = nullptr;
-    QPushButton* DeNoiseAutoLevel1Button = nullptr;
-    QPushButton* DeNoiseAutoLevel2Button = nullptr;
-    QPushButton* DeNoiseAutoLevel3Button = nullptr;
-    QLabel* DeNoiseColorNoiseCaptionLabel = nullptr;
-    QLabel* DeNoiseColorNoiseValueLabel = nullptr;
-    QLabel* DeNoiseColorSpaceLabel = nullptr;
-    // Colour-space buttons by index: 0 Auto, 1 weiss, 2 rot ... 8 violett, 9 Eye.
-    QPushButton* DeNoiseRGBButton[10] = {};
-    QLabel* DeNoiseDisplayLabel = nullptr;
-    QPushButton* DeNoiseShowRGBButton = nullptr;
-    QPushButton* DeNoiseShowLumButton = nullptr;
-    QPushButton* DeNoiseShowColormapButton = nullptr;
-    QPushButton* DeNoiseShowRedButton = nullptr;
-    QPushButton* DeNoiseShowGreenButton = nullptr;
-    QPushButton* DeNoiseShowBlueButton = nullptr;
-    QPushButton* DeNoiseShowDifferenceButton = nullptr;
-    HDRSlider* DeNoiseChannelDifferenceSlider = nullptr;
 
     // The tool areas' controls, named after their widgets (children of their groups).
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
@@ -493,38 +425,7 @@ public slots:
     void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
 
-    // The denoise area's slots.
-    void deNoiseShowButtonClicked();
-    void denoiseChannelModeButtonClicked();
-    void deNoiseChannelDifferenceSliderChanged();
-    void denoiseRGBButtonClicked();
-    void deNoiseOriginalButtonClicked();
-    void deNoiseAutoButtonClicked();
-    void deNoiseSharpenAutoButtonClicked();
-    void deNoiseAutoLevelButtonClicked();
-    void denoiseAreaButtonClicked() {}
-    void deNoiseAreaSliderChanged() {}
-    // Dark- and flat-frame slots: reachable by name only, no control is connected to them.
-    void denoiseDarkFlatLoadButtonClicked();
-    void denoiseDarkDeleteButtonClicked();
-    void denoiseFlatDeleteButtonClicked();
-    void denoiseDarkButtonClicked();
-    void denoiseFlatButtonClicked();
-    void deNoiseDarkFlatIntensitySliderChanged();
-    void deNoiseDarkFlatMatrixSliderChanged();
-    void deNoiseDarkFlatCloudSliderChanged();
-    void deNoiseDarkFlatSigmaSliderChanged();
-    void deNoiseDarkFlatIterationSliderChanged();
-    void denoiseDarkShowButtonClicked();
-    void denoiseFlatShowButtonClicked();
-    void denoiseShowAreaButtonClicked();
-
 private:
-    // Denoise area helpers (hdrpostprocessingdockwidget_denoise.cpp).
-    void BuildDeNoiseAnalysisRows(QVBoxLayout* layout);
-    void BuildDeNoiseButtonRows(QVBoxLayout* layout);
-    void BuildDeNoiseColorSpaceRow(QVBoxLayout* layout);
-    void BuildDeNoiseDisplayRows(QVBoxLayout* layout);
     // The series result merged again, then the current preset re-run.
     void RecomputeSeriesAndPreset();
     // Removes the series' dark (true) or flat frames after the safety question.
@@ -532,18 +433,6 @@ private:
     // Runs f on the dock's thread: at once there, else through a blocking queued call.
     template <typename F>
     void OnDockThread(F&& f);
-    // Automatic denoise helpers (hdrpostprocessingdockwidget_autodenoise.cpp).
-    void ShowIsoIcon(QLabel* label, const char* icon);
-    // Selects the tile of an ISO in library category i; false when there is no such tile.
-    bool SelectIsoPreset(int category, int iso, bool unlessSelected);
-    float CheckedLevelTarget() const;
-    void WalkIsoLadder();
-
-    std::atomic<float> DeNoiseSourceValue{0.0f};
-    std::atomic<float> DeNoiseResultValue{0.0f};
-    std::atomic<float> DeNoiseBeforeIso{0.0f};
-    bool DeNoiseAutoPending = true;
-
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
     // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
@@ -583,7 +472,6 @@ private:
     // The project keys (hdrpostprocessingdockwidget_project.cpp).
     void LoadFilterKeys(QSettings& settings);
     void LoadToolAreaKeys(QSettings& settings);
-    void LoadDeNoiseKeys(QSettings& settings);
 
     QString m_sInfoText;
     QVarLengthArray<bool, 256> m_abOperatorActive;
@@ -609,6 +497,8 @@ private:
     HDRColorTonesArea* m_pColorTonesArea = nullptr;
     HDRLightMoodArea* m_pLightMoodArea = nullptr;
     HDRFilmTypeArea* m_pFilmTypeArea = nullptr;
+    HDRDenoiseArea* m_pDenoiseArea = nullptr;
+    HDRAutoDenoise* m_pAutoDenoise = nullptr;
     // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
     struct SOptimizerSlider {
         float fOptimum = 0.f;
@@ -621,10 +511,7 @@ private:
 template <typename F>
 void HDRPostProcessingDockWidget::OnDockThread(F&& f)
 {
-    if (QThread::currentThread() == thread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    PPThread::RunOn(this, std::forward<F>(f));
 }
 
 // The one post-processing dock; set by its constructor and never cleared.

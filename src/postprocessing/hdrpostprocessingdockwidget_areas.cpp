@@ -3,9 +3,12 @@
 // the names other parts of the program call as forwards to the area.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
+#include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/autodenoise.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/colortonesarea.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -204,3 +207,48 @@ void HDRPostProcessingDockWidget::SaveWebAnim(const SWebAnimValues& v, bool vide
 int HDRPostProcessingDockWidget::WebAnimQuality() const { return m_pWebAnimArea->WebAnimQuality(); }
 void HDRPostProcessingDockWidget::webAnimSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), false); }
 void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), true); }
+
+// ---- Denoise area and the automatic choice of its preset ------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
+{
+    m_pDenoiseArea = new HDRDenoiseArea(this);
+    PlaceToolArea(m_pDenoiseArea);
+    m_pAutoDenoise = new HDRAutoDenoise(m_pDenoiseArea, this);
+    connect(m_pDenoiseArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pDenoiseArea, &HDRDenoiseArea::seriesRecomputeRequested, this,
+            &HDRPostProcessingDockWidget::RecomputeSeriesAndPreset);
+    connect(m_pDenoiseArea, &HDRDenoiseArea::calibrationLoadRequested, this,
+            [this] { emit loadImageRequested(QString(), false); });
+    connect(m_pDenoiseArea, &HDRDenoiseArea::calibrationRemovalRequested, this,
+            &HDRPostProcessingDockWidget::RemoveCalibrationFrames);
+}
+
+int HDRPostProcessingDockWidget::GetDeNoiseChannelShowMode() const { return m_pDenoiseArea->GetDeNoiseChannelShowMode(); }
+bool HDRPostProcessingDockWidget::IsDenoiseRGBBFromImage() const { return m_pDenoiseArea->IsDenoiseRGBBFromImage(); }
+float HDRPostProcessingDockWidget::DifferenceSliderValue() const { return m_pDenoiseArea->DifferenceSliderValue(); }
+float HDRPostProcessingDockWidget::SourceNoiseValue() const { return m_pDenoiseArea->GetDeNoiseSourceValue(); }
+void HDRPostProcessingDockWidget::SetResultNoiseValue(float value) { m_pDenoiseArea->SetResultNoiseValue(value); }
+void HDRPostProcessingDockWidget::SetResultNoiseLabel(const QString& text) { m_pDenoiseArea->SetResultNoiseLabel(text); }
+void HDRPostProcessingDockWidget::ClearDeNoiseIcon(bool source) { m_pDenoiseArea->ClearDeNoiseIcon(source); }
+void HDRPostProcessingDockWidget::SetDeNoiseIconByValue(bool source, float value)
+{
+    m_pDenoiseArea->SetDeNoiseIconByValue(source, value);
+}
+
+void HDRPostProcessingDockWidget::RemoveCalibrationFrames(bool dark)
+{
+    const bool yes = dark ? Confirm(QT_TR_NOOP("Darkframe entfernen?"), tr("Soll das Darkframe wirklich entfernt werden?"))
+                          : Confirm(QT_TR_NOOP("Flatframe entfernen?"), tr("Soll das Flatframe wirklich entfernt werden?"));
+    if (!yes)
+        return;
+    if (g_pExposureSeries)
+        dark ? g_pExposureSeries->RemoveDarkFrames() : g_pExposureSeries->RemoveFlatFrames();
+    RecomputeSeriesAndPreset();
+}
+
+void HDRPostProcessingDockWidget::RecomputeSeriesAndPreset()
+{
+    emit updateHDRForced(false);
+    UpdatePostProcessing(true, true);
+}

@@ -9,6 +9,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/greyconversionarea.h"
@@ -87,17 +88,20 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     set("RadarLastX", radar.lastX);
     set("RadarLastY", radar.lastY);
     set("RadarLocked", radar.locked);
+    const HDRDenoiseArea& denoise = *m_pDenoiseArea;
     for (int i = 0; i < 10; ++i)
-        set(QString("DeNoiseRGBButton%1").arg(i), DeNoiseRGBButton[i]->isChecked());
-    set("DeNoiseAutoLevel1Button", DeNoiseAutoLevel1Button->isChecked());
-    set("DeNoiseAutoLevel2Button", DeNoiseAutoLevel2Button->isChecked());
-    set("DeNoiseAutoLevel3Button", DeNoiseAutoLevel3Button->isChecked());
-    set("DeNoiseShowButton", DeNoiseShowButton->isChecked());
-    set("DeNoiseAutoButton", DeNoiseAutoButton->isChecked());
-    set("DeNoiseSharpenAutoButton", DeNoiseSharpenAutoButton->isChecked());
-    set("DeNoiseOriginalButton", DeNoiseOriginalButton->isChecked());
-    set("DeNoiseBeforeIso", GetDeNoiseBeforeIso());
+        set(QString("DeNoiseRGBButton%1").arg(i), denoise.DeNoiseRGBButton[i]->isChecked());
+    set("DeNoiseAutoLevel1Button", denoise.DeNoiseAutoLevel1Button->isChecked());
+    set("DeNoiseAutoLevel2Button", denoise.DeNoiseAutoLevel2Button->isChecked());
+    set("DeNoiseAutoLevel3Button", denoise.DeNoiseAutoLevel3Button->isChecked());
+    set("DeNoiseShowButton", denoise.DeNoiseShowButton->isChecked());
+    set("DeNoiseAutoButton", denoise.DeNoiseAutoButton->isChecked());
+    set("DeNoiseSharpenAutoButton", denoise.DeNoiseSharpenAutoButton->isChecked());
+    set("DeNoiseOriginalButton", denoise.DeNoiseOriginalButton->isChecked());
+    set("DeNoiseBeforeIso", denoise.GetDeNoiseBeforeIso());
 }
+
+static void LoadDeNoiseKeys(QSettings& settings, HDRDenoiseArea& area);
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
 {
@@ -110,7 +114,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     if (Has(settings, "SplittedModeFinishChecked"))
         m_pModes->FinishModeButton()->setChecked(Value(settings, "SplittedModeFinishChecked").toBool());
     m_pModes->SetupDockWidgetByMode();
-    LoadDeNoiseKeys(settings);
+    LoadDeNoiseKeys(settings, *m_pDenoiseArea);
 }
 
 // Category filters, the panorama restriction and the two switches of the chosen-operator group.
@@ -157,25 +161,25 @@ void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
 }
 
 // The denoise buttons present in the file, then what follows from them.
-void HDRPostProcessingDockWidget::LoadDeNoiseKeys(QSettings& settings)
+static void LoadDeNoiseKeys(QSettings& settings, HDRDenoiseArea& area)
 {
     const auto restore = [&settings](QPushButton* button, const QString& key) {
         if (Has(settings, key))
             button->setChecked(Value(settings, key).toBool());
     };
     for (int i = 0; i < 10; ++i)
-        restore(DeNoiseRGBButton[i], QString("DeNoiseRGBButton%1").arg(i));
-    restore(DeNoiseAutoLevel1Button, "DeNoiseAutoLevel1Button");
-    restore(DeNoiseAutoLevel2Button, "DeNoiseAutoLevel2Button");
-    restore(DeNoiseAutoLevel3Button, "DeNoiseAutoLevel3Button");
-    restore(DeNoiseShowButton, "DeNoiseShowButton");
-    restore(DeNoiseAutoButton, "DeNoiseAutoButton");
-    restore(DeNoiseSharpenAutoButton, "DeNoiseSharpenAutoButton");
-    restore(DeNoiseOriginalButton, "DeNoiseOriginalButton");
-    MP_UI_SetShowNoiseAreaMode(DeNoiseShowButton->isChecked() ? 1 : 0);
-    SetDeNoiseAutoLevelVisibility();
+        restore(area.DeNoiseRGBButton[i], QString("DeNoiseRGBButton%1").arg(i));
+    restore(area.DeNoiseAutoLevel1Button, "DeNoiseAutoLevel1Button");
+    restore(area.DeNoiseAutoLevel2Button, "DeNoiseAutoLevel2Button");
+    restore(area.DeNoiseAutoLevel3Button, "DeNoiseAutoLevel3Button");
+    restore(area.DeNoiseShowButton, "DeNoiseShowButton");
+    restore(area.DeNoiseAutoButton, "DeNoiseAutoButton");
+    restore(area.DeNoiseSharpenAutoButton, "DeNoiseSharpenAutoButton");
+    restore(area.DeNoiseOriginalButton, "DeNoiseOriginalButton");
+    MP_UI_SetShowNoiseAreaMode(area.DeNoiseShowButton->isChecked() ? 1 : 0);
+    area.SetDeNoiseAutoLevelVisibility();
     if (Has(settings, "DeNoiseBeforeIso"))
-        SetDeNoiseBeforeIso(Number(settings, "DeNoiseBeforeIso", GetDeNoiseBeforeIso()));
-    SetDenoiseRGBBByButtonState();
-    EnableDeNoiseShowAreaByButtonStates();
+        area.SetDeNoiseBeforeIso(Number(settings, "DeNoiseBeforeIso", area.GetDeNoiseBeforeIso()));
+    area.SetDenoiseRGBBByButtonState();
+    area.EnableDeNoiseShowAreaByButtonStates();
 }

@@ -11,6 +11,7 @@
 #include "model/imageanalysis.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
@@ -125,18 +126,18 @@ protected:
         HDRPresetsDockWidget* library = w->m_pPresetsDockWidget;
         if (!w->m_pExposureSeries || !dock || !library)
             return o;
-        o.sourceNoise = dock->GetDeNoiseSourceValue();
-        o.resultNoise = dock->GetDeNoiseResultValue();
+        o.sourceNoise = dock->Denoise()->GetDeNoiseSourceValue();
+        o.resultNoise = dock->Denoise()->GetDeNoiseResultValue();
         o.sourceIso = Services::IsoLevelOfNoise(o.sourceNoise);
-        o.finalIso = int(dock->GetDeNoiseBeforeIso());
+        o.finalIso = int(dock->Denoise()->GetDeNoiseBeforeIso());
         HDRPresetGroupBox* tile = library->GetSelectedPresetGroupBox();
         EXPECT_NE(tile, nullptr);
         const QString expected = QString::fromUtf8(percentCaption) + QStringLiteral(" ISO %1").arg(o.finalIso);
         EXPECT_EQ(tile ? tile->title() : QString(), expected);
         EXPECT_EQ(w->m_pCurrentPostProcessing, tile ? tile->PostProcessing() : nullptr);
         EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
-        EXPECT_FALSE(dock->IsDeNoiseAutoPending());
-        EXPECT_TRUE(dock->DeNoiseAutoButton->isChecked());
+        EXPECT_FALSE(dock->Denoise()->IsDeNoiseAutoPending());
+        EXPECT_TRUE(dock->Denoise()->DeNoiseAutoButton->isChecked());
         const QSize size = CPostProcessing::GetBufferSize();
         if (const unsigned short* result = CPostProcessing::GetBuffer()) {
             const size_t pixels = size_t(size.width()) * size_t(size.height());

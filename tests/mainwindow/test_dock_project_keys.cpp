@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -65,7 +66,7 @@ protected:
     {
         int checked = -1;
         for (int i = 0; i < 10; ++i)
-            if (dock.DeNoiseRGBButton[i]->isChecked())
+            if (dock.Denoise()->DeNoiseRGBButton[i]->isChecked())
                 checked = checked < 0 ? i : 99;
         return checked;
     }
@@ -96,10 +97,10 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     dock.setStructureType(4);
     MP_UI_SetFilmTypeAfterPPMode(0);
     for (int i = 0; i < 10; ++i)
-        dock.DeNoiseRGBButton[i]->setChecked(i == 9);
-    dock.DeNoiseAutoLevel2Button->setChecked(true);
-    dock.DeNoiseShowButton->setChecked(true);
-    dock.SetDeNoiseBeforeIso(800.0f);
+        dock.Denoise()->DeNoiseRGBButton[i]->setChecked(i == 9);
+    dock.Denoise()->DeNoiseAutoLevel2Button->setChecked(true);
+    dock.Denoise()->DeNoiseShowButton->setChecked(true);
+    dock.Denoise()->SetDeNoiseBeforeIso(800.0f);
     const std::vector<bool> filters = Filters(dock);
     ASSERT_EQ(filters, std::vector<bool>({true, false, true, true, false, true, true}));
 
@@ -142,8 +143,8 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_TRUE(dock.FilmTypes()->FilmTypPreButton->isChecked());
     EXPECT_FALSE(dock.FilmTypes()->FilmTypPostButton->isChecked());
     EXPECT_EQ(CheckedColourSpace(dock), 9);
-    EXPECT_TRUE(dock.DeNoiseAutoLevel2Button->isChecked());
-    EXPECT_TRUE(dock.DeNoiseShowButton->isChecked());
+    EXPECT_TRUE(dock.Denoise()->DeNoiseAutoLevel2Button->isChecked());
+    EXPECT_TRUE(dock.Denoise()->DeNoiseShowButton->isChecked());
     EXPECT_EQ(MP_UI_GetShowNoiseAreaMode(), 1);
 }
 
@@ -160,7 +161,7 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     dock.FilterStack()->RadiusDisplayButton()->setChecked(true);
     dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.1f);
     dock.Modes()->ExpertModeButton()->click();
-    dock.DeNoiseRGBButton[4]->setChecked(true);
+    dock.Denoise()->DeNoiseRGBButton[4]->setChecked(true);
     dock.TonemappingSection()->Collapse(true);
     MP_UI_SetFilmTypeAfterPPMode(0);
 
@@ -175,7 +176,7 @@ TEST_F(DockProjectKeys, ProjectWithoutTheGroup)
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
     EXPECT_TRUE(dock.FilmTypes()->FilmTypPostButton->isChecked());
     EXPECT_TRUE(dock.Modes()->ExpertModeButton()->isChecked());
-    EXPECT_TRUE(dock.DeNoiseRGBButton[4]->isChecked());
+    EXPECT_TRUE(dock.Denoise()->DeNoiseRGBButton[4]->isChecked());
 }
 
 // Files written by hand: each case's keys, what the load then shows.
@@ -209,14 +210,14 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
                  EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleColor(), hue);
                  EXPECT_FLOAT_EQ(tile->PostProcessing()->GetGreyScaleSaturation(), intensity);
              }
-             EXPECT_FLOAT_EQ(dock.GetDeNoiseBeforeIso(), 800.0f);
+             EXPECT_FLOAT_EQ(dock.Denoise()->GetDeNoiseBeforeIso(), 800.0f);
          }},
         {"no numbers",
          {{"GreyScaleColor", "nan"}, {"GreyScaleSaturation", "abc"}, {"DeNoiseBeforeIso", "inf"}},
          [&] {
              EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleColorSlider->GetValueF(), 0.5f);
              EXPECT_FLOAT_EQ(dock.GreyConversion()->GreyScaleSaturationSlider->GetValueF(), 0.0f);
-             EXPECT_FLOAT_EQ(dock.GetDeNoiseBeforeIso(), 123.0f);
+             EXPECT_FLOAT_EQ(dock.Denoise()->GetDeNoiseBeforeIso(), 123.0f);
          }},
         {"eye colour space",
          {{"DeNoiseRGBButton0", false}, {"DeNoiseRGBButton1", false}, {"DeNoiseRGBButton2", false},
@@ -247,7 +248,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         // A row the clicks of old would have turned the wrong way.
         dock.Lists()->FilterButton(1)->setChecked(false);
         dock.Lists()->FilterButton(2)->setChecked(true);
-        dock.SetDeNoiseBeforeIso(123.0f);
+        dock.Denoise()->SetDeNoiseBeforeIso(123.0f);
         dock.GreyConversion()->GreyScaleColorSlider->SetValueF(0.9f);
         LoadKeys(dock, c.keys);
         c.check();

@@ -11,6 +11,7 @@
 #include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/services.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -64,6 +65,7 @@ protected:
         library_host_->system = PPPresets::IHost().SystemPresetFolder();
         window_ = std::make_unique<QMainWindow>();
         dock_ = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), window_.get());
+        denoise_ = dock_->Denoise();
         library_ = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), window_.get(), Qt::WindowFlags());
         ASSERT_EQ(library_->PresetGroupBoxes().size(), 60);
         QObject::connect(library_,
@@ -87,7 +89,7 @@ protected:
     // The document's source: its noise value stored and shown as a load does.
     void LoadSource(float value)
     {
-        dock_->SetSourceNoiseValue(value);
+        denoise_->SetSourceNoiseValue(value);
         dock_->SetDeNoiseIconByValue(true, value);
         dock_->SetResultNoiseValue(value);
         dock_->SetDeNoiseIconByValue(false, value);
@@ -121,6 +123,7 @@ protected:
     std::optional<presettest::ScriptedHost> library_host_;
     std::unique_ptr<QMainWindow> window_;
     HDRPostProcessingDockWidget* dock_ = nullptr;
+    HDRDenoiseArea* denoise_ = nullptr;
     HDRPresetsDockWidget* library_ = nullptr;
     std::function<float(int step)> script_;
     std::vector<int> computed_;   // the ISO of every tile computed, in order

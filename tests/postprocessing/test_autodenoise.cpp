@@ -32,25 +32,25 @@ class AutoDenoiseWalk : public DenoiseAreaTest, public ::testing::WithParamInter
 TEST_P(AutoDenoiseWalk, WalksTheLadderAndEndsOnTheNearestStep)
 {
     const WalkCase& c = GetParam();
-    QPushButton* levels[3] = {dock_->DeNoiseAutoLevel1Button, dock_->DeNoiseAutoLevel2Button,
-                              dock_->DeNoiseAutoLevel3Button};
+    QPushButton* levels[3] = {denoise_->DeNoiseAutoLevel1Button, denoise_->DeNoiseAutoLevel2Button,
+                              denoise_->DeNoiseAutoLevel3Button};
     for (int i = 0; i < 3; ++i)
         levels[i]->setChecked(i + 1 == c.level);
     script_ = c.script;
     LoadSource(0.05f);
-    ASSERT_EQ(dock_->GetDeNoiseBeforeIso(), 800.0f);
-    ASSERT_TRUE(dock_->IsDeNoiseAutoPending());
+    ASSERT_EQ(denoise_->GetDeNoiseBeforeIso(), 800.0f);
+    ASSERT_TRUE(denoise_->IsDeNoiseAutoPending());
 
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseAutoButtonClick();
     EXPECT_EQ(computed_, c.computed);
     EXPECT_EQ(SelectedTitle(), QStringLiteral("Prozentual ISO %1").arg(c.finalIso));
-    EXPECT_EQ(dock_->GetDeNoiseBeforeIso(), float(c.finalIso));
-    EXPECT_FALSE(dock_->IsDeNoiseAutoPending());
+    EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), float(c.finalIso));
+    EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
     EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
     ASSERT_FALSE(counters_.empty());
     EXPECT_EQ(counters_.front(), 1);  // the first selection of an armed search
-    EXPECT_TRUE(dock_->DeNoiseAutoButton->isChecked());
-    EXPECT_FALSE(dock_->DeNoiseAutoLevel2Button->isHidden());  // the levels show with the button
+    EXPECT_TRUE(denoise_->DeNoiseAutoButton->isChecked());
+    EXPECT_FALSE(denoise_->DeNoiseAutoLevel2Button->isHidden());  // the levels show with the button
 }
 
 const WalkCase kWalks[] = {
@@ -71,7 +71,7 @@ TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
         library_->GetPresetGroupBoxByTitle(QStringLiteral("Prozentual ISO %1").arg(iso))->setTitle("gone");
     script_ = Falling;
     LoadSource(0.05f);
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseAutoButtonClick();
     EXPECT_EQ(computed_, (std::vector<int>{800, 2000, 2500, 3200, 4000, 3200}));
     EXPECT_EQ(SelectedIso(), 3200);
 }
@@ -80,19 +80,19 @@ TEST_F(DenoiseAreaTest, StartOffTheLadderSelectsIsoFiftyFirst)
 {
     script_ = [](int) { return 0.001f; };
     LoadSource(0.05f);
-    dock_->SetDeNoiseBeforeIso(30.0f);
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->SetDeNoiseBeforeIso(30.0f);
+    denoise_->DeNoiseAutoButtonClick();
     // At or below the target from a start off the ladder: the search ends at once.
     EXPECT_EQ(computed_, (std::vector<int>{50}));
     EXPECT_EQ(SelectedTitle(), QStringLiteral("Prozentual ISO 50"));
-    EXPECT_FALSE(dock_->IsDeNoiseAutoPending());
+    EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 
 TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
 {
     script_ = Falling;
     LoadSource(0.05f);
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseAutoButtonClick();
     ASSERT_EQ(SelectedIso(), 3200);
 
     struct Step {
@@ -102,21 +102,21 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
         int selected;
     };
     const Step steps[] = {
-        {"second click", dock_->DeNoiseAutoButton, {3200}, 3200},
-        {"the chosen level again", dock_->DeNoiseAutoLevel2Button, {}, 3200},
-        {"another level", dock_->DeNoiseAutoLevel3Button, {3200, 2500, 2000, 1600, 1250, 1600}, 1600},
-        {"that level again", dock_->DeNoiseAutoLevel3Button, {}, 1600},
+        {"second click", denoise_->DeNoiseAutoButton, {3200}, 3200},
+        {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 3200},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {3200, 2500, 2000, 1600, 1250, 1600}, 1600},
+        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1600},
     };
     for (const Step& s : steps) {
         computed_.clear();
         s.button->click();
         EXPECT_EQ(computed_, s.computed) << s.what;
         EXPECT_EQ(SelectedIso(), s.selected) << s.what;
-        EXPECT_FALSE(dock_->IsDeNoiseAutoPending()) << s.what;
+        EXPECT_FALSE(denoise_->IsDeNoiseAutoPending()) << s.what;
         EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0) << s.what;
     }
-    EXPECT_TRUE(dock_->DeNoiseAutoLevel3Button->isChecked());
-    EXPECT_FALSE(dock_->DeNoiseAutoLevel2Button->isChecked());
+    EXPECT_TRUE(denoise_->DeNoiseAutoLevel3Button->isChecked());
+    EXPECT_FALSE(denoise_->DeNoiseAutoLevel2Button->isChecked());
 }
 
 TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
@@ -124,19 +124,19 @@ TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
     script_ = Falling;
     LoadSource(0.05f);
     options_.preview = true;
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseAutoButtonClick();
     EXPECT_EQ(computed_, (std::vector<int>{800}));
     EXPECT_EQ(counters_, (std::vector<int>{0}));
-    EXPECT_TRUE(dock_->IsDeNoiseAutoPending());
-    EXPECT_EQ(dock_->GetDeNoiseBeforeIso(), 800.0f);
+    EXPECT_TRUE(denoise_->IsDeNoiseAutoPending());
+    EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 800.0f);
 
     // Back at full size, the armed search runs.
     options_.preview = false;
     computed_.clear();
-    dock_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseAutoButtonClick();
     EXPECT_EQ(computed_.size(), 9u);
     EXPECT_EQ(SelectedIso(), 3200);
-    EXPECT_FALSE(dock_->IsDeNoiseAutoPending());
+    EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 
 TEST_F(DenoiseAreaTest, NonFiniteSourceNoiseChoosesNothing)
@@ -145,26 +145,26 @@ TEST_F(DenoiseAreaTest, NonFiniteSourceNoiseChoosesNothing)
     LoadSource(0.05f);
     testing::internal::CaptureStdout();
     dock_->SetDeNoiseIconByValue(true, std::nanf(""));
-    dock_->DeNoiseAutoButtonClick();
-    dock_->DeNoiseSharpenAutoButton->click();
+    denoise_->DeNoiseAutoButtonClick();
+    denoise_->DeNoiseSharpenAutoButton->click();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(computed_.empty());
     EXPECT_EQ(library_->GetSelectedPresetGroupBox(), nullptr);
     EXPECT_NE(out.find("not finite"), std::string::npos) << out;
     EXPECT_NE(out.find("no preset is chosen"), std::string::npos) << out;
-    EXPECT_TRUE(dock_->DeNoiseSourceIsoIcon->pixmap().isNull());
+    EXPECT_TRUE(denoise_->DeNoiseSourceIsoIcon->pixmap().isNull());
     EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
 }
 
 TEST_F(DenoiseAreaTest, SharpenButtonSelectsTheSharpenPresetOfTheSourceStep)
 {
     LoadSource(0.05f);
-    dock_->DeNoiseSharpenAutoButton->click();
+    denoise_->DeNoiseSharpenAutoButton->click();
     EXPECT_EQ(SelectedTitle(), QStringLiteral("Schärfen ISO 800"));
-    EXPECT_TRUE(dock_->DeNoiseSharpenAutoButton->isChecked());
-    EXPECT_FALSE(dock_->DeNoiseAutoButton->isChecked());
-    EXPECT_TRUE(dock_->IsDeNoiseAutoPending());
-    EXPECT_TRUE(dock_->DeNoiseAutoLevel2Button->isHidden());
+    EXPECT_TRUE(denoise_->DeNoiseSharpenAutoButton->isChecked());
+    EXPECT_FALSE(denoise_->DeNoiseAutoButton->isChecked());
+    EXPECT_TRUE(denoise_->IsDeNoiseAutoPending());
+    EXPECT_TRUE(denoise_->DeNoiseAutoLevel2Button->isHidden());
 }
 
 // The batch thread writes the area through the dock's interfaces: every write
@@ -185,16 +185,16 @@ TEST_F(DenoiseAreaTest, WritesFromAnotherThreadAreCarriedOutOnTheDocksThread)
     });
     // Nothing is written while the dock's thread does not run its events.
     EXPECT_FALSE(done.load());
-    EXPECT_EQ(dock_->DeNoiseSourceValueLabel->text(), QStringLiteral("---"));
+    EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("---"));
     QTRY_VERIFY_WITH_TIMEOUT(done.load(), 120000);
     batch.join();
     EXPECT_EQ(Services::PostProcessingDock(), static_cast<Services::IPostProcessingDock*>(dock_));
-    EXPECT_EQ(dock_->DeNoiseSourceValueLabel->text(), QStringLiteral("3.3%"));
-    EXPECT_EQ(dock_->DeNoiseResultValueLabel->text(), QStringLiteral("1.3%"));
-    EXPECT_EQ(dock_->DeNoiseExifIsoLabel->text(), QStringLiteral("ISO 400  "));
-    EXPECT_EQ(dock_->GetDeNoiseSourceValue(), 0.05f);
-    EXPECT_EQ(dock_->GetDeNoiseResultValue(), 0.02f);
-    EXPECT_EQ(dock_->GetDeNoiseBeforeIso(), 800.0f);
+    EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("3.3%"));
+    EXPECT_EQ(denoise_->DeNoiseResultValueLabel->text(), QStringLiteral("1.3%"));
+    EXPECT_EQ(denoise_->DeNoiseExifIsoLabel->text(), QStringLiteral("ISO 400  "));
+    EXPECT_EQ(denoise_->GetDeNoiseSourceValue(), 0.05f);
+    EXPECT_EQ(denoise_->GetDeNoiseResultValue(), 0.02f);
+    EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 800.0f);
 }
 
 } // namespace

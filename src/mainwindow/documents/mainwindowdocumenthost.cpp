@@ -10,6 +10,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
 #include "mainwindow/shell/processingcontroller.h"
@@ -128,7 +129,7 @@ void CMainWindowDocumentHost::ResetViewsBeforeDelete()
     if (w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->StopAllPreviews();
     if (w.m_pPostProcessingDockWidget)
-        w.m_pPostProcessingDockWidget->ResetDeNoiseForNewProject();
+        w.m_pPostProcessingDockWidget->Denoise()->ResetDeNoiseForNewProject();
     w.m_bFirstCalculation = true;
     if (w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->Filter()->ClearSearchFilter();
@@ -235,7 +236,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
         Processing::CProcessingController::MeasureSourceNoise(*w.m_pExposureSeries);
     // The preset for the measured noise; choosing it computes the image.
     if (w.m_pPostProcessingDockWidget && autoDenoise)
-        w.m_pPostProcessingDockWidget->DeNoiseAutoButtonClick();
+        w.m_pPostProcessingDockWidget->Denoise()->DeNoiseAutoButtonClick();
     if (hdrView)
         w.updateDockWidgets(HDRMainWindow::eExposureEditing);
     else

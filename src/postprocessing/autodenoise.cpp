@@ -1,0 +1,106 @@
+// The automatic choice of the denoise preset and the library's answers to the
+// area's preset buttons.
+#include "postprocessing/autodenoise.h"
+
+#include "engine/MP_calc.h"
+#include "engine/MP_math.h"
+#include "pipeline/services.h"
+#include "postprocessing/denoisearea.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+// The library categories of the three preset buttons.
+constexpr int kPercentCategory = 2;
+constexpr int kSharpenCategory = 3;
+constexpr int kOwnCategory = 2;
+} // namespace
+
+HDRAutoDenoise::HDRAutoDenoise(HDRDenoiseArea* area, QObject* parent) : QObject(parent), m_pArea(area)
+{
+    connect(area, &HDRDenoiseArea::autoChoiceRequested, this, &HDRAutoDenoise::ChooseOptimal);
+    connect(area, &HDRDenoiseArea::sharpenChoiceRequested, this, &HDRAutoDenoise::ChooseSharpen);
+    connect(area, &HDRDenoiseArea::ownPresetRequested, this, &HDRAutoDenoise::ChooseOwn);
+}
+
+int HDRAutoDenoise::StartIso(float beforeIso)
+{
+    if (!std::isfinite(beforeIso))
+        return 0;
+    return MP_iclamp(int(std::clamp(beforeIso, 0.0f, 4.0e6f)), 50, 4000000);
+}
+
+bool HDRAutoDenoise::SelectIsoPreset(int category, int iso, bool unlessSelected)
+{
+    HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
+    if (!library)
+        return false;
+    const QString title = library->GetCategoryName(category) + " " + QString::asprintf("ISO %d", iso);
+    HDRPresetGroupBox* tile = library->GetPresetGroupBoxByTitle(title);
+    if (!tile)
+        return false;
+    if (unlessSelected && tile->IsLabelHighlighted())
+        return true;
+    library->LabelClicked(tile);
+    library->ScrollToActivePreset();
+    library->SelectFilterButton(category);
+    return true;
+}
+
+void HDRAutoDenoise::ChooseOptimal()
+{
+    const int iso = StartIso(m_pArea->GetDeNoiseBeforeIso());
+    if (iso == 0) {
+        MP_UI_SetShowSmartNoiseTextMode(0);
+        std::printf("deNoiseAutoButtonClicked: the source noise is unknown, no preset is chosen\n");
+        return;
+    }
+    // Without a stored result value per run the walk could only read a stale one.
+    const bool search = m_pArea->IsDeNoiseAutoPending() && !Services::Options()->IsPreviewBuffer();
+    MP_UI_SetShowSmartNoiseTextMode(search ? 1 : 0);
+    SelectIsoPreset(kPercentCategory, iso, false);
+    if (search)
+        WalkIsoLadder();
+    MP_UI_SetShowSmartNoiseTextMode(0);
+}
+
+void HDRAutoDenoise::WalkIsoLadder()
+{
+    const int level = m_pArea->AutoLevel();
+    const float target = IsoLadder::LevelTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1));
+    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target);
+    if (best >= 0)
+        m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
+    m_pArea->SetDeNoiseAutoPending(false);
+}
+
+float HDRAutoDenoise::ResultValue() const { return m_pArea->GetDeNoiseResultValue(); }
+void HDRAutoDenoise::Select(int iso, bool unlessSelected) { SelectIsoPreset(kPercentCategory, iso, unlessSelected); }
+void HDRAutoDenoise::Pass() { MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1); }
+void HDRAutoDenoise::Done() { MP_UI_SetShowSmartNoiseTextMode(0); }
+
+void HDRAutoDenoise::ChooseSharpen()
+{
+    const int iso = StartIso(m_pArea->GetDeNoiseBeforeIso());
+    if (iso == 0) {
+        std::printf("deNoiseSharpenAutoButtonClicked: the source noise is unknown, no preset is chosen\n");
+        return;
+    }
+    SelectIsoPreset(kSharpenCategory, iso, false);
+}
+
+void HDRAutoDenoise::ChooseOwn()
+{
+    HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
+    if (!library)
+        return;
+    if (library->IsFilterButtonChecked(kOwnCategory))
+        library->SelectFirstVisiblePreset();
+    else
+        library->SelectFilterButton(kOwnCategory);
+    library->ScrollToActivePreset();
+}

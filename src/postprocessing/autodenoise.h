@@ -1,0 +1,51 @@
+// HDRAutoDenoise: the automatic choice of the denoise preset behind the denoise
+// area's preset buttons. The optimal-preset button selects the library's percent
+// preset of the source's ISO step, then - once per document or level choice - walks
+// the ISO ladder (pipeline/isoladder.h), re-running the image with each
+// neighbouring preset until the result's noise crosses the target of the chosen
+// level, and keeps the visited step whose result came closest to it. The sharpen
+// button selects the sharpen preset of the source's step; the customize button
+// shows the user's own presets.
+//
+// The walk relies on every selection computing the image before it returns, so
+// that the result's noise is stored in the area by then. In preview-size mode it
+// stores none: the walk would read a stale value, so only the first selection is
+// made and the search stays armed. A noise value that is not finite stands for no
+// ISO step, and nothing is chosen from it.
+#pragma once
+
+#include "pipeline/isoladder.h"
+
+#include <QObject>
+
+class HDRDenoiseArea;
+
+class HDRAutoDenoise : public QObject, private IsoLadder::IWalkHost {
+    Q_OBJECT
+public:
+    // Answers the area's preset buttons; the library is the program's preset dock.
+    HDRAutoDenoise(HDRDenoiseArea* area, QObject* parent);
+
+    // The start ISO of both preset buttons, truncated and clamped to the ladder; 0 when unknown.
+    static int StartIso(float beforeIso);
+
+public slots:
+    // The optimal-preset button: the percent preset of the source's step, then the walk when armed.
+    void ChooseOptimal();
+    // The sharpen-preset button: the sharpen preset of the source's step.
+    void ChooseSharpen();
+    // The customize button: the library's own presets, the first one chosen.
+    void ChooseOwn();
+
+private:
+    // Selects the tile of an ISO in library category i; false when there is no such tile.
+    bool SelectIsoPreset(int category, int iso, bool unlessSelected);
+    void WalkIsoLadder();
+    // IsoLadder::IWalkHost: the area's stored result value, the library's percent presets.
+    float ResultValue() const override;
+    void Select(int iso, bool unlessSelected) override;
+    void Pass() override;
+    void Done() override;
+
+    HDRDenoiseArea* m_pArea;
+};
