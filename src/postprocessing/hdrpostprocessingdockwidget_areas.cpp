@@ -9,6 +9,7 @@
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/optimizerarea.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
 #include "postprocessing/structurearea.h"
@@ -172,3 +173,63 @@ void HDRPostProcessingDockWidget::SaveWebAnim(const SWebAnimValues& v, bool vide
 int HDRPostProcessingDockWidget::WebAnimQuality() const { return m_pWebAnimArea->WebAnimQuality(); }
 void HDRPostProcessingDockWidget::webAnimSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), false); }
 void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), true); }
+
+// ---- Optimizer -------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeOptimizerArea()
+{
+    m_pOptimizerArea = new HDROptimizerArea(this);
+    PlaceToolArea(m_pOptimizerArea);
+    connect(m_pOptimizerArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pOptimizerArea, &HDROptimizerArea::thumbnailsRequested, this, [](bool make) {
+        if (!g_pHDRPresetsDockWidget)
+            return;
+        if (!make)
+            g_pHDRPresetsDockWidget->StopAllPreviews();
+        else if (g_pHDRPresetsDockWidget->isVisible())
+            g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    });
+}
+
+int HDRPostProcessingDockWidget::OptimizerType() const { return m_pOptimizerArea->Values().type; }
+float HDRPostProcessingDockWidget::OptimizerOpacity() const { return m_pOptimizerArea->Values().opacity; }
+
+bool HDRPostProcessingDockWidget::IsOptimizeButtonOn(int which) const
+{
+    return which >= 0 && which < HDROptimizerArea::ROWS && m_pOptimizerArea->Values().on[which];
+}
+
+float HDRPostProcessingDockWidget::OptimizeOffset(int which) const
+{
+    return which >= 0 && which < HDROptimizerArea::ROWS ? m_pOptimizerArea->Trend(which) : 0.0f;
+}
+
+void HDRPostProcessingDockWidget::SetOptimizeRowOptimum(int row, float optimum)
+{
+    // The passes may run on the batch thread; the slider belongs to the dock's.
+    OnDockThread([this, row, optimum] {
+        if (m_pOptimizerArea)
+            m_pOptimizerArea->SetOptimum(row, optimum);
+    });
+}
+
+void HDRPostProcessingDockWidget::SetOptimizeDenoiseSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_DENOISE, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeGammaSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_GAMMA, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeContrastSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_CONTRAST, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeColorSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_COLOR, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeSharpenSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_SHARPEN, optimum);
+}
