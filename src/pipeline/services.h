@@ -114,10 +114,10 @@ public:
     virtual void ClearDeNoiseIcon(bool source) = 0;
     // Stores the ISO level of the noise value and shows its icon (see IsoLevelOfNoise).
     virtual void SetDeNoiseIconByValue(bool source, float value) = 0;
-    // Optimizer area: the five optimizations, the type (0 "natürlich" .. 7 "Low Key"),
-    // the opacity slider (0..1), each optimization's button and user offset, and the
-    // setters that show a newly measured automatic value on its slider.
-    enum EOptimize { eOPTIMIZE_DENOISE, eOPTIMIZE_GAMMA, eOPTIMIZE_CONTRAST, eOPTIMIZE_COLOR, eOPTIMIZE_SHARPEN };
+    // Optimizer area: the type (0 "natürlich" .. 7 "Low Key"), the opacity slider
+    // (0..1), each optimization's button and user offset (`which` in the order of
+    // CPostProcessing::EOptimize), and the setters that show a newly measured
+    // automatic value on its slider.
     virtual int OptimizerType() const { return 0; }
     virtual float OptimizerOpacity() const { return 1.0f; }
     virtual bool IsOptimizeButtonOn(int which) const

@@ -45,12 +45,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->setSpacing(19);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pHDRPostProcessingDockWidget = this;
-    for (SOptimizerSlider& s : m_aOptimizerSliders)
-        s.fOptimum = 0.5f;
     StepDone("Clear Data");
-
-    for (SOptimizerSlider& s : m_aOptimizerSliders)
-        s.fTrend = s.fStoredTrend;
+    // The optimizer's rows start at optimum 0.5 with their stored trend, as its area builds them.
     StepDone("SetupOptimizerTrends");
 
     InitializeEditingMode();

@@ -26,7 +26,7 @@
 //   retoucharea.cpp                            the retouch area "Kratzer/Sensorverunreinigungen"
 //   greyconversionarea.cpp                     the grey conversion "Grauwandlung"
 //   webanimarea.cpp                            the web animation "Web-Animationen"
-//   hdrpostprocessingdockwidget_optimizer.cpp  the optimizer "Optimierungs-Assistent"
+//   optimizerarea.cpp                          the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
 //   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
 //   denoisearea.cpp                            the denoise area "Rauschverhalten" and what the pipeline reads of it
@@ -88,6 +88,7 @@ class HDRFilmTypeArea;
 class HDRDockModes;
 class HDRDenoiseArea;
 class HDRAutoDenoise;
+class HDROptimizerArea;
 struct SWebAnimValues;
 struct SGreyConversionValues;
 namespace GUI {
@@ -197,6 +198,7 @@ public:
     HDRFilmTypeArea* FilmTypes() const { return m_pFilmTypeArea; }
     HDRDenoiseArea* Denoise() const { return m_pDenoiseArea; }
     HDRAutoDenoise* AutoDenoise() const { return m_pAutoDenoise; }
+    HDROptimizerArea* Optimizer() const { return m_pOptimizerArea; }
     // Light mood: checks the button of the engine's mode.
     void setTonemappingMultipleButtonStateByMode();
     // Structure assistant: its type 0..10 and its five sliders set without signals,
@@ -205,9 +207,6 @@ public:
     void setStructureType(int type);
     void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
     float StructureRecoverValue(int type, int slider) const;
-    // The optimum last handed to optimizer row i, and the user's deviation from it.
-    float OptimizerOptimum(int i) const { return m_aOptimizerSliders[i].fOptimum; }
-    float OptimizerTrend(int i) const { return m_aOptimizerSliders[i].fTrend; }
 
     // ---- Denoise area: the pipeline's reads and writes forwarded to it ---------------
     int GetDeNoiseChannelShowMode() const override;
@@ -226,10 +225,6 @@ public:
     bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const override;
 
     // The tool areas' controls, named after their widgets (children of their groups).
-    HDRSlider* m_pOptimizeOpacitySlider = nullptr;  // "Deckkraft"
-    // The five optimum buttons and their sliders: denoise, gamma, contrast, colour, sharpen.
-    QPushButton* OptimizerButton[5] = {};
-    HDRSlider* OptimizerSlider[5] = {};
     // Writes the current result to `path` at quality 100; false when nothing was written.
     bool SaveBrowserImage(const QString& path);
 
@@ -279,13 +274,9 @@ public:
     // half a turn away.
     bool GetColorTonesColors(float a[3], float b[3]) const override;
 
-    // Optimizer: the type 0..7, the opacity, each row's switch and trend as the
-    // pipeline's optimizer passes read them, and the setters of a row's optimum.
-    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
-    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
-    QPushButton* m_pOptimizeResetButton = nullptr;
-    QPushButton* m_pOptimizeAllActiveButton = nullptr;
-    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    // Optimizer: forwards to its area, the type 0..7, the opacity, each row's switch
+    // and trend as the pipeline's optimizer passes read them, and the setters of a
+    // row's optimum (carried out on the dock's thread).
     int OptimizerType() const override;
     float OptimizerOpacity() const override;
     bool IsOptimizeButtonOn(int which) const override;
@@ -295,21 +286,6 @@ public:
     void SetOptimizeContrastSliderValueF(float optimum) override;
     void SetOptimizeColorSliderValueF(float optimum) override;
     void SetOptimizeSharpenSliderValueF(float optimum) override;
-    // The groove's gradient stops: a light band between optimum o and value v.
-    static QString CalcOptimizeSliderStylesheet(float o, float v);
-    // Deletes "optimizer.ini" and every trend; recomputes while the post-processing view is on.
-    void OptimizeReset();
-    // Without effect in this edition.
-    void OptimizerDataToSettings() {}
-    float GetSingleTrendFromSettings(const QString&) { return 0.0f; }
-    void EnableOptimizerResetButton() {}
-    void RememberOptimizerForBatchProcessing() {}
-    void RecoverOptimizerForBatchProcessing() {}
-    void SetAllOptimizerButtonsActive() {}
-    void SetAllOptimizerButtonsInActive() {}
-    void SetAllActiveInactiveButtonState() {}
-    void OptimizerAllTrendsFromSettings() {}
-    void SetupOptimizeSlidersByButtons() {}
 
     // Web animation: the JPEG quality 10..100 of its slider.
     int WebAnimQuality() const;
@@ -321,22 +297,6 @@ public slots:
     void farbspektrumSliderChanged() {}
     void farbspectrumButtonClicked() {}
     void farbspectrumResetButtonClicked() {}
-    void optimizeTypBrowserButtonClicked();
-    void optimizeTypComboBoxChanged(int index);
-    void optimizeResetButtonClicked();
-    void optimizeAllActiveButtonClicked();
-    void optimizeAllInActiveButtonClicked();
-    void optimizeOpacitySliderChanged();
-    void optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
-    void optimizeGammaButtonClicked() { OptimizeRowButtonClicked(1); }
-    void optimizeContrastButtonClicked() { OptimizeRowButtonClicked(2); }
-    void optimizeColorButtonClicked() { OptimizeRowButtonClicked(3); }
-    void optimizeSharpenButtonClicked() { OptimizeRowButtonClicked(4); }
-    void optimizeDenoiseSliderChanged() { OptimizeRowSliderChanged(0); }
-    void optimizeGammaSliderChanged() { OptimizeRowSliderChanged(1); }
-    void optimizeContrastSliderChanged() { OptimizeRowSliderChanged(2); }
-    void optimizeColorSliderChanged() { OptimizeRowSliderChanged(3); }
-    void optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(4); }
     void webAnimSaveButtonClicked();
     void webAnimVideoSaveButtonClicked();
     void webAnimResetButtonClicked() {}
@@ -367,9 +327,6 @@ private:
     // Hands a chosen film type to every preset and the bound one.
     void HandOnFilmType(int type);
     void SetOptimizeRowOptimum(int row, float optimum);
-    void OptimizeRowButtonClicked(int row);
-    void OptimizeRowSliderChanged(int row);
-    void BuildOptimizerRows(QVBoxLayout* layout);
 
 public:
 
@@ -499,12 +456,7 @@ private:
     HDRFilmTypeArea* m_pFilmTypeArea = nullptr;
     HDRDenoiseArea* m_pDenoiseArea = nullptr;
     HDRAutoDenoise* m_pAutoDenoise = nullptr;
-    // Per optimizer row: the last optimum, the trend and the trend switching the row on brings back.
-    struct SOptimizerSlider {
-        float fOptimum = 0.f;
-        float fTrend = 0.f;
-        float fStoredTrend = 0.f;
-    } m_aOptimizerSliders[5];
+    HDROptimizerArea* m_pOptimizerArea = nullptr;
     QVector<QGroupBox*> m_vecToolAreaGroups;
 };
 

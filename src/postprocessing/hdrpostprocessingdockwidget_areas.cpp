@@ -13,6 +13,7 @@
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/optimizerarea.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
 #include "postprocessing/structurearea.h"
@@ -251,4 +252,64 @@ void HDRPostProcessingDockWidget::RecomputeSeriesAndPreset()
 {
     emit updateHDRForced(false);
     UpdatePostProcessing(true, true);
+}
+
+// ---- Optimizer -------------------------------------------------------------------------------
+
+void HDRPostProcessingDockWidget::InitializeOptimizerArea()
+{
+    m_pOptimizerArea = new HDROptimizerArea(this);
+    PlaceToolArea(m_pOptimizerArea);
+    connect(m_pOptimizerArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
+    connect(m_pOptimizerArea, &HDROptimizerArea::thumbnailsRequested, this, [](bool make) {
+        if (!g_pHDRPresetsDockWidget)
+            return;
+        if (!make)
+            g_pHDRPresetsDockWidget->StopAllPreviews();
+        else if (g_pHDRPresetsDockWidget->isVisible())
+            g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    });
+}
+
+int HDRPostProcessingDockWidget::OptimizerType() const { return m_pOptimizerArea->Values().type; }
+float HDRPostProcessingDockWidget::OptimizerOpacity() const { return m_pOptimizerArea->Values().opacity; }
+
+bool HDRPostProcessingDockWidget::IsOptimizeButtonOn(int which) const
+{
+    return which >= 0 && which < HDROptimizerArea::ROWS && m_pOptimizerArea->Values().on[which];
+}
+
+float HDRPostProcessingDockWidget::OptimizeOffset(int which) const
+{
+    return which >= 0 && which < HDROptimizerArea::ROWS ? m_pOptimizerArea->Trend(which) : 0.0f;
+}
+
+void HDRPostProcessingDockWidget::SetOptimizeRowOptimum(int row, float optimum)
+{
+    // The passes may run on the batch thread; the slider belongs to the dock's.
+    OnDockThread([this, row, optimum] {
+        if (m_pOptimizerArea)
+            m_pOptimizerArea->SetOptimum(row, optimum);
+    });
+}
+
+void HDRPostProcessingDockWidget::SetOptimizeDenoiseSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_DENOISE, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeGammaSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_GAMMA, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeContrastSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_CONTRAST, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeColorSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_COLOR, optimum);
+}
+void HDRPostProcessingDockWidget::SetOptimizeSharpenSliderValueF(float optimum)
+{
+    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_SHARPEN, optimum);
 }

@@ -15,6 +15,7 @@
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/optimizerarea.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/ppfilterstack.h"
 #include "postprocessing/radararea.h"
@@ -34,7 +35,9 @@ const QString kGroup = QStringLiteral("PostProcessingDock/");
 // The six category filters, as filter buttons 1..6.
 const char* const kFilterKeys[6] = {"EnhanceButton", "GeometryButton", "ExposureButton",
                                     "ColorizeButton", "SmoothButton",   "ArtisticButton"};
-const char* const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+// The optimizer rows' key stems, in CPostProcessing::EOptimize order.
+const char* const kOptimizerNames[CPostProcessing::eOPTIMIZE_COUNT] = {"DeNoise", "Gamma", "Contrast", "Color",
+                                                                       "Sharpen"};
 
 QVariant Value(QSettings& settings, const QString& key) { return settings.value(kGroup + key); }
 bool Has(QSettings& settings, const QString& key) { return settings.contains(kGroup + key); }
@@ -76,11 +79,12 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     for (int type = 0; type <= 10; ++type)
         for (int i = 0; i < 4; ++i)
             set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), StructureRecoverValue(type, i));
-    set("m_pOptimizeOpacitySlider", m_pOptimizeOpacitySlider->GetValueF());
-    for (int i = 0; i < 5; ++i)
-        set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), OptimizerButton[i]->isChecked());
-    for (int i = 0; i < 5; ++i)
-        set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), OptimizerTrend(i));
+    const CPostProcessing::SOptimizerSettings optimizer = m_pOptimizerArea->Values();
+    set("m_pOptimizeOpacitySlider", optimizer.opacity);
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i)
+        set(QString("Optimizer%1Checked").arg(kOptimizerNames[i]), optimizer.on[i]);
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i)
+        set(QString("Optimizer%1Trend").arg(kOptimizerNames[i]), optimizer.offset[i]);
     const SRadarValues radar = m_pRadarArea->Values();
     set("RadarActualX", radar.x);
     set("RadarActualY", radar.y);

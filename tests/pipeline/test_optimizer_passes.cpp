@@ -12,7 +12,6 @@
 #include "pipeline_fakes.h"
 
 using namespace pipelinetest;
-using Dock = Services::IPostProcessingDock;
 
 namespace {
 
@@ -114,8 +113,8 @@ TEST_F(Optimizer, EveryButtonOffRunsNothing)
 
 TEST_F(Optimizer, DenoisePassPublishesAndAppliesTheOffset)
 {
-    On({Dock::eOPTIMIZE_DENOISE});
-    dock.offsets[Dock::eOPTIMIZE_DENOISE] = 0.1f;
+    On({CPostProcessing::eOPTIMIZE_DENOISE});
+    dock.offsets[CPostProcessing::eOPTIMIZE_DENOISE] = 0.1f;
     dock.opacity = 0.8f;
     Pass1(false);
     const float a = std::sqrt(0.3f), b = std::pow(0.4f, 0.25f) * a, v = std::pow(std::pow(b, 2.1f), 0.5f);
@@ -136,7 +135,7 @@ TEST_F(Optimizer, DenoisePassPublishesAndAppliesTheOffset)
 
 TEST_F(Optimizer, SharpenOnlyTakesTheWholeRange)
 {
-    On({Dock::eOPTIMIZE_SHARPEN});
+    On({CPostProcessing::eOPTIMIZE_SHARPEN});
     estimates.sharpen = 0.02f;
     Pass2(false);
     ASSERT_EQ(rec.Names(), std::vector<std::string>{"MP_calcPixelMaskHDLumSharpen"});
@@ -151,7 +150,8 @@ TEST_F(Optimizer, SharpenOnlyTakesTheWholeRange)
 
 TEST_F(Optimizer, PreviewNeverPublishesNorSharpens)
 {
-    On({Dock::eOPTIMIZE_GAMMA, Dock::eOPTIMIZE_CONTRAST, Dock::eOPTIMIZE_COLOR, Dock::eOPTIMIZE_SHARPEN});
+    On({CPostProcessing::eOPTIMIZE_GAMMA, CPostProcessing::eOPTIMIZE_CONTRAST, CPostProcessing::eOPTIMIZE_COLOR,
+        CPostProcessing::eOPTIMIZE_SHARPEN});
     Pass2(true);
     EXPECT_TRUE(dock.published.empty());
     EXPECT_EQ(rec.Count("MP_calcPixelMaskHDLumSharpen"), 0u);
@@ -166,8 +166,8 @@ TEST_F(Optimizer, PreviewNeverPublishesNorSharpens)
 TEST_F(Optimizer, BatchModeLeavesTheSlidersButAppliesOffsets)
 {
     MP_UI_SetIsBatchMode(1);
-    On({Dock::eOPTIMIZE_COLOR, Dock::eOPTIMIZE_SHARPEN});
-    dock.offsets[Dock::eOPTIMIZE_COLOR] = 0.2f;
+    On({CPostProcessing::eOPTIMIZE_COLOR, CPostProcessing::eOPTIMIZE_SHARPEN});
+    dock.offsets[CPostProcessing::eOPTIMIZE_COLOR] = 0.2f;
     Pass2(false);
     EXPECT_TRUE(dock.published.empty());
     ASSERT_EQ(rec.Names(), (std::vector<std::string>{"MP_calcPixelColorVibrance", "MP_calcPixelMaskHDLumSharpen"}));
@@ -179,7 +179,7 @@ TEST_F(Optimizer, BatchModeLeavesTheSlidersButAppliesOffsets)
 // Type 7 squares γ, and shadows are lowered by 0.4u.
 TEST_F(Optimizer, LowKeyTonalValue)
 {
-    On({Dock::eOPTIMIZE_GAMMA});
+    On({CPostProcessing::eOPTIMIZE_GAMMA});
     dock.type = 7;
     dock.opacity = 0.5f;
     estimates.gamma = 0.2f;

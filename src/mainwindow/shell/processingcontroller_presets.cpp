@@ -68,11 +68,6 @@ void ShowOptimizerValues(const CPostProcessing::SOptimizerValues& values)
             (dock->*kSetters[i])(values.value[i]);
 }
 
-// The dock's optimizations and the run's are the same rows, by number.
-static_assert(int(Services::IPostProcessingDock::eOPTIMIZE_DENOISE) == CPostProcessing::eOPTIMIZE_DENOISE &&
-              int(Services::IPostProcessingDock::eOPTIMIZE_SHARPEN) == CPostProcessing::eOPTIMIZE_SHARPEN &&
-              CPostProcessing::eOPTIMIZE_SHARPEN + 1 == CPostProcessing::eOPTIMIZE_COUNT);
-
 // The denoise area's, the options dialog's and the master's part of a run context.
 void FillInterfaceContext(CPostProcessing::SRunContext& context, const CExposureSeries* series)
 {

@@ -1,7 +1,6 @@
-// The post-processing dock's hidden optimizer assistant in the real main window,
-// driven through its own buttons and sliders as a user would if the area were
-// shown, with the preset library's presets and the bound preset as the receivers
-// of its values.
+// The optimizer "Optimierungs-Assistent" in the real main window, driven through its
+// own buttons and sliders as a user would if the area were shown, and through the
+// dock's service as the pipeline's optimizer passes reach it.
 #include "mainwindow/dock_assistants_fixture.h"
 
 #include "options/hdroptionswindow.h"
@@ -12,6 +11,7 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/optimizerarea.h"
 #include "postprocessing/variantrun.h"
 #include "widgets/hdrslider.h"
 
@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -31,6 +32,7 @@ namespace {
 
 TEST_F(DockAssistants, TheOptimizerGrooveShowsOptimumAndTrend)
 {
+    HDROptimizerArea* area = dock()->Optimizer();
     const struct {
         float o, v;
         QString stops;
@@ -45,60 +47,62 @@ TEST_F(DockAssistants, TheOptimizerGrooveShowsOptimumAndTrend)
          "stop:1 #5f5f5f"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(c.o, c.v), c.stops);
+        EXPECT_EQ(HDROptimizerArea::CalcOptimizeSliderStylesheet(c.o, c.v), c.stops);
 
     // Through the rows' setters: 0.503 lands on 50 %, below its optimum.
     Services::IPostProcessingDock* service = dock();
     service->SetOptimizeGammaSliderValueF(0.503f);
-    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[1]->GetValueF(), 0.5f);
-    EXPECT_EQ(dock()->OptimizerSlider[1]->InnerSlider()->styleSheet(), Groove(cases[2].stops));
+    EXPECT_FLOAT_EQ(area->OptimizerSlider[1]->GetValueF(), 0.5f);
+    EXPECT_EQ(area->OptimizerSlider[1]->InnerSlider()->styleSheet(), Groove(cases[2].stops));
     // 0.7 with the trend 0.5 puts the slider at 100 %, drawn at 0.99.
     service->SetOptimizeSharpenSliderValueF(0.5f);
-    StepTo(dock()->OptimizerSlider[4], 95);
-    ASSERT_FLOAT_EQ(dock()->OptimizerTrend(4), 0.5f);
+    StepTo(area->OptimizerSlider[4], 95);
+    ASSERT_FLOAT_EQ(area->Trend(4), 0.5f);
     service->SetOptimizeSharpenSliderValueF(0.7f);
-    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[4]->GetValueF(), 1.0f);
-    EXPECT_EQ(dock()->OptimizerSlider[4]->InnerSlider()->styleSheet(),
-              Groove(HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(0.7f, 0.99f)));
-    EXPECT_NEAR(dock()->OptimizerSlider[4]->GetCenterValueF(), 0.7f, 0.011f);
+    EXPECT_FLOAT_EQ(area->OptimizerSlider[4]->GetValueF(), 1.0f);
+    EXPECT_EQ(area->OptimizerSlider[4]->InnerSlider()->styleSheet(),
+              Groove(HDROptimizerArea::CalcOptimizeSliderStylesheet(0.7f, 0.99f)));
+    EXPECT_NEAR(area->OptimizerSlider[4]->GetCenterValueF(), 0.7f, 0.011f);
 }
 
 TEST_F(DockAssistants, TheTrendOutlivesNewOptimaAndSwitchingOnBringsBackTheStoredOne)
 {
+    HDROptimizerArea* area = dock()->Optimizer();
     Services::IPostProcessingDock* service = dock();
     service->SetOptimizeContrastSliderValueF(0.5f);
     QSignalSpy* recomputes = Recomputes();
-    StepTo(dock()->OptimizerSlider[2], 25);
+    StepTo(area->OptimizerSlider[2], 25);
     EXPECT_EQ(recomputes->count(), 1);
-    EXPECT_NEAR(service->OptimizeOffset(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST), -0.2f, 1e-6f);
+    EXPECT_NEAR(service->OptimizeOffset(CPostProcessing::eOPTIMIZE_CONTRAST), -0.2f, 1e-6f);
     for (const float optimum : {0.6f, 0.9f, 0.1f}) {
         service->SetOptimizeContrastSliderValueF(optimum);
-        EXPECT_NEAR(dock()->OptimizerSlider[2]->GetValueF(), std::max(optimum - 0.2f, 0.0f), 0.011f);
-        EXPECT_NEAR(dock()->OptimizerTrend(2), -0.2f, 1e-6f) << "the trend is kept";
+        EXPECT_NEAR(area->OptimizerSlider[2]->GetValueF(), std::max(optimum - 0.2f, 0.0f), 0.011f);
+        EXPECT_NEAR(area->Trend(2), -0.2f, 1e-6f) << "the trend is kept";
     }
     EXPECT_EQ(recomputes->count(), 1) << "a new optimum computes nothing";
 
-    dock()->OptimizerButton[2]->click();
-    EXPECT_TRUE(service->IsOptimizeButtonOn(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST));
-    EXPECT_FLOAT_EQ(dock()->OptimizerTrend(2), 0.0f) << "switching on brings back the stored trend";
+    area->OptimizerButton[2]->click();
+    EXPECT_TRUE(service->IsOptimizeButtonOn(CPostProcessing::eOPTIMIZE_CONTRAST));
+    EXPECT_FLOAT_EQ(area->Trend(2), 0.0f) << "switching on brings back the stored trend";
     EXPECT_EQ(recomputes->count(), 2);
-    StepTo(dock()->OptimizerSlider[2], 50);
-    dock()->OptimizerButton[2]->click();
-    EXPECT_FALSE(service->IsOptimizeButtonOn(Services::IPostProcessingDock::eOPTIMIZE_CONTRAST));
-    EXPECT_GT(dock()->OptimizerTrend(2), 0.0f) << "switching off keeps the trend";
+    StepTo(area->OptimizerSlider[2], 50);
+    area->OptimizerButton[2]->click();
+    EXPECT_FALSE(service->IsOptimizeButtonOn(CPostProcessing::eOPTIMIZE_CONTRAST));
+    EXPECT_GT(area->Trend(2), 0.0f) << "switching off keeps the trend";
 
     // "Alle aktivieren" recomputes and leaves every switch as it was.
-    dock()->OptimizerButton[0]->click();
+    area->OptimizerButton[0]->click();
     recomputes = Recomputes();
-    dock()->m_pOptimizeAllActiveButton->click();
-    dock()->m_pOptimizeAllInActiveButton->click();
+    area->m_pOptimizeAllActiveButton->click();
+    area->m_pOptimizeAllInActiveButton->click();
     EXPECT_EQ(recomputes->count(), 2);
-    EXPECT_TRUE(dock()->OptimizerButton[0]->isChecked());
-    EXPECT_FALSE(dock()->OptimizerButton[3]->isChecked());
+    EXPECT_TRUE(area->OptimizerButton[0]->isChecked());
+    EXPECT_FALSE(area->OptimizerButton[3]->isChecked());
 }
 
 TEST_F(DockAssistants, TheOptimizerResetDeletesItsFileAndEveryTrend)
 {
+    HDROptimizerArea* area = dock()->Optimizer();
     const QString ini = PPDock::PerUserFolder() + "optimizer.ini";
     const auto writeIni = [&ini] {
         QDir().mkpath(QFileInfo(ini).path());
@@ -108,17 +112,17 @@ TEST_F(DockAssistants, TheOptimizerResetDeletesItsFileAndEveryTrend)
     };
     Services::IPostProcessingDock* service = dock();
     service->SetOptimizeDenoiseSliderValueF(0.4f);
-    StepTo(dock()->OptimizerSlider[0], 55);
-    ASSERT_NEAR(dock()->OptimizerTrend(0), 0.2f, 1e-6f);
-    EXPECT_FALSE(dock()->m_pOptimizeResetButton->isEnabled()) << "nothing enables the button";
+    StepTo(area->OptimizerSlider[0], 55);
+    ASSERT_NEAR(area->Trend(0), 0.2f, 1e-6f);
+    EXPECT_FALSE(area->m_pOptimizeResetButton->isEnabled()) << "nothing enables the button";
 
     // The safety question answered no keeps everything.
     writeIni();
     SetConfirmations(true);
     AnswerNextMessageBox(false);
-    dock()->optimizeResetButtonClicked();
+    area->optimizeResetButtonClicked();
     EXPECT_TRUE(QFile::exists(ini));
-    EXPECT_NEAR(dock()->OptimizerTrend(0), 0.2f, 1e-6f);
+    EXPECT_NEAR(area->Trend(0), 0.2f, 1e-6f);
 
     SetConfirmations(false);
     {
@@ -126,17 +130,17 @@ TEST_F(DockAssistants, TheOptimizerResetDeletesItsFileAndEveryTrend)
         window_->postProcessingAct->setChecked(false);
     }
     QSignalSpy* recomputes = Recomputes();
-    dock()->optimizeResetButtonClicked();
+    area->optimizeResetButtonClicked();
     EXPECT_FALSE(QFile::exists(ini));
-    EXPECT_FLOAT_EQ(dock()->OptimizerTrend(0), 0.0f);
-    EXPECT_FLOAT_EQ(dock()->OptimizerSlider[0]->GetValueF(), 0.4f) << "back on the optimum";
+    EXPECT_FLOAT_EQ(area->Trend(0), 0.0f);
+    EXPECT_FLOAT_EQ(area->OptimizerSlider[0]->GetValueF(), 0.4f) << "back on the optimum";
     EXPECT_EQ(recomputes->count(), 0) << "the post-processing view is off";
 
     {
         const QSignalBlocker block(window_->postProcessingAct);
         window_->postProcessingAct->setChecked(true);
     }
-    dock()->optimizeResetButtonClicked();
+    area->optimizeResetButtonClicked();
     EXPECT_EQ(recomputes->count(), 1) << "a missing file is no error";
 }
 
@@ -179,9 +183,10 @@ public:
 
 TEST_F(DockAssistants, TheOptimizerBrowserComputesEveryTypeAndRestoresTheStartUnlessChosen)
 {
+    HDROptimizerArea* area = dock()->Optimizer();
     BrowserHost host;
     const Registered<PPPresets::IHost> registered(&host, &PPPresets::Host(), &PPPresets::SetHost);
-    GUI::CComboBox* combo = dock()->m_pOptimizeTypComboBox;
+    GUI::CComboBox* combo = area->m_pOptimizeTypComboBox;
     combo->setCurrentIndex(2);
     const struct {
         int answer, type;
@@ -196,7 +201,7 @@ TEST_F(DockAssistants, TheOptimizerBrowserComputesEveryTypeAndRestoresTheStartUn
         if (first)
             AnswerNextMessageBox(true);
         QSignalSpy* recomputes = Recomputes();
-        dock()->m_pOptimizeTypBrowserButton->click();
+        area->m_pOptimizeTypBrowserButton->click();
         EXPECT_EQ(host.browser.shown, 8);
         EXPECT_EQ(host.browser.filled, 8) << "a picture per type";
         EXPECT_EQ(host.browser.captions.value(7), combo->itemText(7));
@@ -206,16 +211,84 @@ TEST_F(DockAssistants, TheOptimizerBrowserComputesEveryTypeAndRestoresTheStartUn
         EXPECT_EQ(combo->currentIndex(), c.answer >= 0 ? c.type : start);
         const int ask = first ? 2 : 0;
         EXPECT_EQ(recomputes->count(), ask + 8 + (c.answer == -2 ? 0 : 1));
-        EXPECT_TRUE(dock()->OptimizerButton[1]->isChecked());
-        EXPECT_TRUE(dock()->OptimizerButton[2]->isChecked());
+        EXPECT_TRUE(area->OptimizerButton[1]->isChecked());
+        EXPECT_TRUE(area->OptimizerButton[2]->isChecked());
         first = false;
     }
     // Without a result buffer a type gets no picture, and nothing is read from null.
     host.browser = ScriptedBrowser();
     host.result.clear();
-    dock()->m_pOptimizeTypBrowserButton->click();
+    area->m_pOptimizeTypBrowserButton->click();
     EXPECT_EQ(host.browser.shown, 8);
     EXPECT_EQ(host.browser.filled, 0);
+}
+
+TEST_F(DockAssistants, TheOptimizerBrowserStopsTheThumbnailsAndMakesThemAgainUnlessClosedForANewProject)
+{
+    HDROptimizerArea* area = dock()->Optimizer();
+    BrowserHost host;
+    const Registered<PPPresets::IHost> registered(&host, &PPPresets::Host(), &PPPresets::SetHost);
+    // Both rows on: no question.
+    area->OptimizerButton[CPostProcessing::eOPTIMIZE_GAMMA]->click();
+    area->OptimizerButton[CPostProcessing::eOPTIMIZE_CONTRAST]->click();
+    const struct {
+        int answer;
+        QList<bool> requests;
+    } cases[] = {{3, {false, false, true}}, {-1, {false, false, true}}, {-2, {false, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host.browser = ScriptedBrowser();
+        host.browser.answer = c.answer;
+        QSignalSpy thumbnails(area, &HDROptimizerArea::thumbnailsRequested);
+        area->m_pOptimizeTypBrowserButton->click();
+        QList<bool> requests;
+        for (const QList<QVariant>& args : thumbnails)
+            requests.append(args.at(0).toBool());
+        EXPECT_EQ(requests, c.requests);
+    }
+}
+
+// Saving writes the area's record under the optimizer's keys; loading reads none of them back.
+TEST_F(DockAssistants, TheProjectKeepsTheOptimizerValuesAndALoadLeavesThemAsTheyAre)
+{
+    HDROptimizerArea* area = dock()->Optimizer();
+    Services::IPostProcessingDock* service = dock();
+    service->SetOptimizeColorSliderValueF(0.5f);
+    StepTo(area->OptimizerSlider[CPostProcessing::eOPTIMIZE_COLOR], 65);
+    area->OptimizerButton[CPostProcessing::eOPTIMIZE_GAMMA]->click();
+    area->m_pOptimizeOpacitySlider->SetValueF(0.6f);
+    const CPostProcessing::SOptimizerSettings shown = area->Values();
+    ASSERT_NEAR(shown.offset[CPostProcessing::eOPTIMIZE_COLOR], 0.2f, 1e-6f);
+    EXPECT_EQ(service->OptimizerOpacity(), shown.opacity);
+
+    const QString path = Home() + "/optimizer.noctaro";
+    {
+        QSettings out(path, QSettings::IniFormat);
+        dock()->SaveProject(out, QString());
+    }
+    QSettings in(path, QSettings::IniFormat);
+    EXPECT_NEAR(in.value("PostProcessingDock/m_pOptimizeOpacitySlider").toFloat(), 0.6f, 0.011f);
+    const char* const rows[] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i) {
+        SCOPED_TRACE(rows[i]);
+        const QString stem = QStringLiteral("PostProcessingDock/Optimizer") + rows[i];
+        EXPECT_EQ(in.value(stem + "Checked").toBool(), i == CPostProcessing::eOPTIMIZE_GAMMA);
+        EXPECT_NEAR(in.value(stem + "Trend").toFloat(), i == CPostProcessing::eOPTIMIZE_COLOR ? 0.2f : 0.0f, 1e-6f);
+    }
+
+    area->OptimizerButton[CPostProcessing::eOPTIMIZE_GAMMA]->click();
+    StepTo(area->OptimizerSlider[CPostProcessing::eOPTIMIZE_COLOR], 35);
+    const CPostProcessing::SOptimizerSettings changed = area->Values();
+    dock()->LoadProject(in, QString());
+    const CPostProcessing::SOptimizerSettings loaded = area->Values();
+    EXPECT_EQ(loaded.type, changed.type);
+    EXPECT_EQ(loaded.opacity, changed.opacity);
+    for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i) {
+        EXPECT_EQ(loaded.on[i], changed.on[i]) << i;
+        EXPECT_EQ(loaded.offset[i], changed.offset[i]) << i;
+    }
+    EXPECT_FALSE(loaded.on[CPostProcessing::eOPTIMIZE_GAMMA]);
+    EXPECT_NEAR(loaded.offset[CPostProcessing::eOPTIMIZE_COLOR], -0.1f, 1e-6f);
 }
 
 } // namespace

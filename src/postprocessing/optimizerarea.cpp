@@ -1,31 +1,24 @@
-// The optimizer "Optimierungs-Assistent": eight optimizer types and five rows
-// (denoise, tonal value, clarity, colour dynamics, sharpness), each with a switch
-// and a slider. The pipeline's optimizer passes hand each row an optimum estimated
-// from the image; the row shows it as the slider's centre and a light band in the
-// groove, and keeps the user's deviation from it, the trend, for every later
-// optimum. A variants browser computes the current preset once per type. The area
-// is built hidden.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The optimizer's rows, types and behaviour.
+#include "postprocessing/optimizerarea.h"
 
 #include "postprocessing/chainhost.h"
 #include "postprocessing/dockhost.h"
 #include "postprocessing/hdrpresethost.h"
-#include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/variantrun.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QFile>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
 
 namespace {
 
-struct SRow {
+struct SRowTexts {
     const char* text;
     const char* icon;
     const char* buttonTip;
@@ -34,7 +27,7 @@ struct SRow {
     const char* sliderTip;
 };
 
-const SRow kRows[5] = {
+const SRowTexts kRows[HDROptimizerArea::ROWS] = {
     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Entrauschung"), "OptimizerEntrauschen",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwächer"),
@@ -86,87 +79,87 @@ QPushButton* FlatButton(QWidget* parent, QHBoxLayout* row, const QString& text, 
 
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
+HDROptimizerArea::HDROptimizerArea(QWidget* parent)
+    : HDRToolArea(Tr("Optimierungs-Assistent"), Tr("tooltip Optimierungs-Assistent"), parent)
 {
-    QGroupBox* group = NewToolAreaGroup(tr("Optimierungs-Assistent"), tr("tooltip Optimierungs-Assistent"));
-    group->setMinimumWidth(280);
-    auto* layout = static_cast<QVBoxLayout*>(group->layout());
+    setMinimumWidth(280);
+    QVBoxLayout* layout = Layout();
 
     auto* typeRow = new QHBoxLayout();
     layout->addLayout(typeRow);
     m_pOptimizeTypBrowserButton =
-        AddIconButton(typeRow, AreaToolTip("Tooltip OptimizerVarianten Browser Button"), "HDRBrowser", 32, 26);
+        AddIconButton(typeRow, Tip("Tooltip OptimizerVarianten Browser Button"), "HDRBrowser", 32, 26);
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
+            &HDROptimizerArea::optimizeTypBrowserButtonClicked);
     m_pOptimizeTypBrowserButton->hide();
     m_pOptimizeTypComboBox = new GUI::CComboBox(this);
-    m_pOptimizeTypComboBox->setToolTip(AreaToolTip("Tooltip OptimizeType Combobox"));
+    m_pOptimizeTypComboBox->setToolTip(Tip("Tooltip OptimizeType Combobox"));
     for (const char* type : kTypes)
-        m_pOptimizeTypComboBox->addItem(tr(type));
+        m_pOptimizeTypComboBox->addItem(Tr(type));
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
     typeRow->addWidget(m_pOptimizeTypComboBox);
     connect(m_pOptimizeTypComboBox, &QComboBox::currentIndexChanged, this,
-            &HDRPostProcessingDockWidget::optimizeTypComboBoxChanged);
+            &HDROptimizerArea::optimizeTypComboBoxChanged);
     m_pOptimizeTypComboBox->hide();
 
     auto* buttonRow = new QHBoxLayout();
     layout->addLayout(buttonRow);
-    m_pOptimizeResetButton = AddIconButton(buttonRow, AreaToolTip("Tooltip Optimizer Reset"), "ResetOptimizer", 18, 18);
+    m_pOptimizeResetButton = AddIconButton(buttonRow, Tip("Tooltip Optimizer Reset"), "ResetOptimizer", 18, 18);
     m_pOptimizeResetButton->setEnabled(false);
     m_pOptimizeResetButton->setFlat(true);
     m_pOptimizeAllActiveButton =
-        FlatButton(this, buttonRow, tr("Alle aktivieren"), AreaToolTip("tooltip Optimize Alle aktivieren"));
+        FlatButton(this, buttonRow, Tr("Alle aktivieren"), Tip("tooltip Optimize Alle aktivieren"));
     m_pOptimizeAllInActiveButton =
-        FlatButton(this, buttonRow, tr("Alle abschalten"), AreaToolTip("tooltip Optimize Alles abschalten"));
-    connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::optimizeResetButtonClicked);
+        FlatButton(this, buttonRow, Tr("Alle abschalten"), Tip("tooltip Optimize Alles abschalten"));
+    connect(m_pOptimizeResetButton, &QPushButton::clicked, this, &HDROptimizerArea::optimizeResetButtonClicked);
     connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked);
+            &HDROptimizerArea::optimizeAllActiveButtonClicked);
     connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
+            &HDROptimizerArea::optimizeAllInActiveButtonClicked);
 
-    m_pOptimizeOpacitySlider = new HDRSlider(this, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
+    m_pOptimizeOpacitySlider = new HDRSlider(this, Tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
                                              QStringLiteral("%"), 0, 100, 10, 1, false,
                                              QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(AreaToolTip("tooltip OptimizerOpacity Slider"));
+    m_pOptimizeOpacitySlider->setToolTip(Tip("tooltip OptimizerOpacity Slider"));
     m_pOptimizeOpacitySlider->hide();
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     layout->addWidget(m_pOptimizeOpacitySlider);
     connect(m_pOptimizeOpacitySlider, &HDRSlider::valueUpdated, this,
-            &HDRPostProcessingDockWidget::optimizeOpacitySliderChanged);
-    BuildOptimizerRows(layout);
-    group->hide();
+            &HDROptimizerArea::optimizeOpacitySliderChanged);
+    BuildRows();
+    hide();
 }
 
-void HDRPostProcessingDockWidget::BuildOptimizerRows(QVBoxLayout* layout)
+void HDROptimizerArea::BuildRows()
 {
-    using Slot = void (HDRPostProcessingDockWidget::*)();
-    const Slot buttonSlots[5] = {&HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked,
-                                 &HDRPostProcessingDockWidget::optimizeGammaButtonClicked,
-                                 &HDRPostProcessingDockWidget::optimizeContrastButtonClicked,
-                                 &HDRPostProcessingDockWidget::optimizeColorButtonClicked,
-                                 &HDRPostProcessingDockWidget::optimizeSharpenButtonClicked};
-    const Slot sliderSlots[5] = {&HDRPostProcessingDockWidget::optimizeDenoiseSliderChanged,
-                                 &HDRPostProcessingDockWidget::optimizeGammaSliderChanged,
-                                 &HDRPostProcessingDockWidget::optimizeContrastSliderChanged,
-                                 &HDRPostProcessingDockWidget::optimizeColorSliderChanged,
-                                 &HDRPostProcessingDockWidget::optimizeSharpenSliderChanged};
-    for (int i = 0; i < 5; ++i) {
+    using Slot = void (HDROptimizerArea::*)();
+    const Slot buttonSlots[ROWS] = {&HDROptimizerArea::optimizeDenoiseButtonClicked,
+                                    &HDROptimizerArea::optimizeGammaButtonClicked,
+                                    &HDROptimizerArea::optimizeContrastButtonClicked,
+                                    &HDROptimizerArea::optimizeColorButtonClicked,
+                                    &HDROptimizerArea::optimizeSharpenButtonClicked};
+    const Slot sliderSlots[ROWS] = {&HDROptimizerArea::optimizeDenoiseSliderChanged,
+                                    &HDROptimizerArea::optimizeGammaSliderChanged,
+                                    &HDROptimizerArea::optimizeContrastSliderChanged,
+                                    &HDROptimizerArea::optimizeColorSliderChanged,
+                                    &HDROptimizerArea::optimizeSharpenSliderChanged};
+    QVBoxLayout* layout = Layout();
+    for (int i = 0; i < ROWS; ++i) {
         auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(kRows[i].icon), QIcon()),
-                                       tr(kRows[i].text), this);
-        button->setToolTip(AreaToolTip(kRows[i].buttonTip));
+                                       Tr(kRows[i].text), this);
+        button->setToolTip(Tip(kRows[i].buttonTip));
         button->setFixedHeight(32);
         button->setCheckable(true);
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, buttonSlots[i]);
         OptimizerButton[i] = button;
 
-        auto* slider = new HDRSlider(this, tr(kRows[i].left), tr(kRows[i].right), 0, 100);
+        auto* slider = new HDRSlider(this, Tr(kRows[i].left), Tr(kRows[i].right), 0, 100);
         slider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
-        slider->setToolTip(AreaToolTip(kRows[i].sliderTip));
+        slider->setToolTip(Tip(kRows[i].sliderTip));
         layout->addWidget(slider);
         slider->hide();
         slider->SetValueF(0.5f);
@@ -176,7 +169,19 @@ void HDRPostProcessingDockWidget::BuildOptimizerRows(QVBoxLayout* layout)
     }
 }
 
-QString HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(float o, float v)
+CPostProcessing::SOptimizerSettings HDROptimizerArea::Values() const
+{
+    CPostProcessing::SOptimizerSettings v;
+    v.type = m_pOptimizeTypComboBox->currentIndex();
+    v.opacity = m_pOptimizeOpacitySlider->GetValueF();
+    for (int i = 0; i < ROWS; ++i) {
+        v.on[i] = OptimizerButton[i]->isChecked();
+        v.offset[i] = m_aRows[i].trend;
+    }
+    return v;
+}
+
+QString HDROptimizerArea::CalcOptimizeSliderStylesheet(float o, float v)
 {
     const float d = 0.001f;
     QString stops = QStringLiteral("stop:0 #5f5f5f");
@@ -202,125 +207,88 @@ QString HDRPostProcessingDockWidget::CalcOptimizeSliderStylesheet(float o, float
     return stops + QStringLiteral(", stop:1 #5f5f5f");
 }
 
-void HDRPostProcessingDockWidget::SetOptimizeRowOptimum(int row, float optimum)
+void HDROptimizerArea::SetOptimum(int row, float optimum)
 {
-    // The passes may run on the batch thread; the slider belongs to the dock's.
-    OnDockThread([this, row, optimum] {
-        HDRSlider* slider = OptimizerSlider[row];
-        if (!slider)
-            return;
-        SOptimizerSlider& s = m_aOptimizerSliders[row];
-        s.fOptimum = optimum;
-        slider->SetValueF(std::clamp(optimum + s.fTrend, 0.0f, 1.0f));
-        slider->SetCenterValueF(optimum);
-        const float o = std::clamp(optimum, 0.01f, 0.99f);
-        const float v = std::clamp(slider->GetValueF(), 0.01f, 0.99f);
-        slider->SetStyleSheet(CalcOptimizeSliderStylesheet(o, v));
-    });
+    HDRSlider* slider = OptimizerSlider[row];
+    SRow& r = m_aRows[row];
+    r.optimum = optimum;
+    slider->SetValueF(std::clamp(optimum + r.trend, 0.0f, 1.0f));
+    slider->SetCenterValueF(optimum);
+    const float o = std::clamp(optimum, 0.01f, 0.99f);
+    const float v = std::clamp(slider->GetValueF(), 0.01f, 0.99f);
+    slider->SetStyleSheet(CalcOptimizeSliderStylesheet(o, v));
 }
 
-void HDRPostProcessingDockWidget::SetOptimizeDenoiseSliderValueF(float optimum) { SetOptimizeRowOptimum(0, optimum); }
-void HDRPostProcessingDockWidget::SetOptimizeGammaSliderValueF(float optimum) { SetOptimizeRowOptimum(1, optimum); }
-void HDRPostProcessingDockWidget::SetOptimizeContrastSliderValueF(float optimum) { SetOptimizeRowOptimum(2, optimum); }
-void HDRPostProcessingDockWidget::SetOptimizeColorSliderValueF(float optimum) { SetOptimizeRowOptimum(3, optimum); }
-void HDRPostProcessingDockWidget::SetOptimizeSharpenSliderValueF(float optimum) { SetOptimizeRowOptimum(4, optimum); }
-
-int HDRPostProcessingDockWidget::OptimizerType() const
+void HDROptimizerArea::RowSliderChanged(int row)
 {
-    return m_pOptimizeTypComboBox ? m_pOptimizeTypComboBox->currentIndex() : 0;
-}
-
-float HDRPostProcessingDockWidget::OptimizerOpacity() const
-{
-    return m_pOptimizeOpacitySlider ? m_pOptimizeOpacitySlider->GetValueF() : 1.0f;
-}
-
-bool HDRPostProcessingDockWidget::IsOptimizeButtonOn(int which) const
-{
-    return which >= 0 && which < 5 && OptimizerButton[which] && OptimizerButton[which]->isChecked();
-}
-
-float HDRPostProcessingDockWidget::OptimizeOffset(int which) const
-{
-    return which >= 0 && which < 5 ? m_aOptimizerSliders[which].fTrend : 0.0f;
-}
-
-void HDRPostProcessingDockWidget::OptimizeRowSliderChanged(int row)
-{
-    SOptimizerSlider& s = m_aOptimizerSliders[row];
-    s.fTrend = OptimizerSlider[row]->GetValueF() - s.fOptimum;
-    UpdatePostProcessing(true, true);
+    SRow& r = m_aRows[row];
+    r.trend = OptimizerSlider[row]->GetValueF() - r.optimum;
+    emit recomputeRequested(false);
 }
 
 // Switching a row on brings back its stored trend; switching it off keeps the trend.
-void HDRPostProcessingDockWidget::OptimizeRowButtonClicked(int row)
+void HDROptimizerArea::RowButtonClicked(int row)
 {
     if (OptimizerButton[row]->isChecked())
-        m_aOptimizerSliders[row].fTrend = m_aOptimizerSliders[row].fStoredTrend;
-    UpdatePostProcessing(true, true);
+        m_aRows[row].trend = m_aRows[row].storedTrend;
+    emit recomputeRequested(false);
 }
 
-void HDRPostProcessingDockWidget::optimizeOpacitySliderChanged() { UpdatePostProcessing(true, true); }
-
-void HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked()
+void HDROptimizerArea::optimizeAllActiveButtonClicked()
 {
-    QWidget* group = m_pOptimizeAllActiveButton->parentWidget();
-    if (group && group->isVisible())
-        group->adjustSize();
-    UpdatePostProcessing(true, true);
+    if (isVisible())
+        adjustSize();
+    emit recomputeRequested(false);
 }
 
-void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked() { optimizeAllActiveButtonClicked(); }
-
-void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
+void HDROptimizerArea::optimizeTypComboBoxChanged(int)
 {
     std::cout << "HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()" << std::endl;
-    UpdatePostProcessing(true, true);
+    emit recomputeRequested(false);
 }
 
-void HDRPostProcessingDockWidget::optimizeResetButtonClicked()
+void HDROptimizerArea::optimizeResetButtonClicked()
 {
     PPChain::IHost& host = PPChain::Host();
     if (host.ConfirmationsEnabled() &&
-        !host.Ask(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?")))
+        !host.Ask(this, Tr("Alle Trends löschen?"), Tr("Sollen alle Trends gelöscht werden?")))
         return;
     OptimizeReset();
 }
 
-void HDRPostProcessingDockWidget::OptimizeReset()
+void HDROptimizerArea::OptimizeReset()
 {
     const QString path = PPDock::PerUserFolder() + QStringLiteral("optimizer.ini");
     if (QFile::exists(path))
         QFile::remove(path);
-    for (SOptimizerSlider& s : m_aOptimizerSliders)
-        s.fTrend = s.fStoredTrend = 0.0f;
-    for (int row = 0; row < 5; ++row)
-        SetOptimizeRowOptimum(row, m_aOptimizerSliders[row].fOptimum);
+    for (SRow& r : m_aRows)
+        r.trend = r.storedTrend = 0.0f;
+    for (int row = 0; row < ROWS; ++row)
+        SetOptimum(row, m_aRows[row].optimum);
     if (PPChain::Host().IsPostProcessingViewOn())
-        RefreshWithPreviews();
+        emit recomputeRequested(true);
 }
 
-void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+void HDROptimizerArea::optimizeTypBrowserButtonClicked()
 {
     PPChain::IHost& chain = PPChain::Host();
     IVariantBrowser* browser = PPPresets::Host().VariantBrowser();
     if (!browser)
         return;
     // A fair comparison of the types needs the tonal value and the clarity optimized.
-    const bool ask = !OptimizerButton[1]->isChecked() || !OptimizerButton[2]->isChecked();
-    if (ask && !chain.Ask(this, tr("Optimierungen einschalten?"),
-                          tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?")))
+    const int needed[2] = {CPostProcessing::eOPTIMIZE_GAMMA, CPostProcessing::eOPTIMIZE_CONTRAST};
+    const bool ask = !OptimizerButton[needed[0]]->isChecked() || !OptimizerButton[needed[1]]->isChecked();
+    if (ask && !chain.Ask(this, Tr("Optimierungen einschalten?"),
+                          Tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?")))
         return;
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    for (int row : {1, 2}) {
+    emit thumbnailsRequested(false);
+    for (int row : needed) {
         if (ask && !OptimizerButton[row]->isChecked()) {
             OptimizerButton[row]->setChecked(true);
-            OptimizeRowButtonClicked(row);
+            RowButtonClicked(row);
         }
     }
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
+    emit thumbnailsRequested(false);
 
     const int start = m_pOptimizeTypComboBox->currentIndex();
     const auto choose = [this](int type) {
@@ -332,13 +300,13 @@ void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
     run.reference = start;
     run.compute = [&](int k) {
         choose(k);
-        UpdatePostProcessing(true, true);
+        emit recomputeRequested(false);
     };
     run.caption = [this](int k) { return m_pOptimizeTypComboBox->itemText(k); };
     run.result = [](int* w, int* h) -> const unsigned short* { return PPPresets::Host().ResultBuffer(w, h); };
     run.apply = [&](int k) {
         choose(k >= 0 ? k : start);
-        UpdatePostProcessing(true, true);
+        emit recomputeRequested(false);
     };
     const int choice = VariantRun::Run(run, *browser);
     if (choice == -2) {
@@ -346,6 +314,5 @@ void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
         choose(start);
         return;
     }
-    if (g_pHDRPresetsDockWidget && g_pHDRPresetsDockWidget->isVisible())
-        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    emit thumbnailsRequested(true);
 }
