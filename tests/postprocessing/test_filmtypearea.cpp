@@ -151,6 +151,8 @@ TEST(FilmTypeAreaAlone, EachChangeIsReportedOnceAndInOrder)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(("<a>" + Entry("null") + Entry("eins", "grainstrength=\"0.4\"") + "</a>").toUtf8());
     }
+    // The area shows the engine's order when it is built: set it first, whatever an earlier test left.
+    MP_UI_SetFilmTypeAfterPPMode(1);
     QWidget host;
     testing::internal::CaptureStdout();
     HDRFilmTypeArea area(&host);
@@ -162,7 +164,6 @@ TEST(FilmTypeAreaAlone, EachChangeIsReportedOnceAndInOrder)
                      [&](int t) { events << QStringLiteral("chosen %1").arg(t); });
     QObject::connect(&area, &HDRToolArea::recomputeRequested,
                      [&](bool previews) { events << QStringLiteral("recompute %1").arg(previews); });
-    MP_UI_SetFilmTypeAfterPPMode(1);
 
     struct SStep {
         const char* what;
