@@ -2,18 +2,18 @@
 # object: no file below pipeline/ or model/ (nor app/project.*, which sits in the
 # model's room) names a window, dock, preview or timeline service of the locator,
 # the denoise area's noise display, or a window global. Include checks cannot see
-# such calls, because the locator's header lives in the pipeline itself.
+# such calls when a file declares an interface itself.
 # Usage: cmake -DSRC_DIR=<tree> -P InterfaceCallCheck.cmake
 #
 # What a run needs of the interface arrives in its run context, and what it
 # produces goes back in its result record; the model tells its window through
 # its event hooks or return values. Services for other work (progress, messages,
-# settings values, image analysis, pixmaps) stay allowed.
+# settings values, image analysis, pixmaps) stay allowed. The interface services
+# are declared and registered in app/ (services_ui.*, noisedisplay.*), out of the
+# checked folders, so no file of them is exempt.
 
-# The folders checked, and the files that declare and register the interface
-# services for the upper floors (they name them without calling them).
+# The folders checked.
 set(CHECKED_PATHS pipeline/ model/ app/project.)
-set(LOCATOR_FILES pipeline/services.h pipeline/services.cpp model/noisedisplay.h model/noisedisplay.cpp)
 
 # Names of interface objects: the accessors and setters of the locator, the
 # interface classes, and the window globals.
@@ -35,7 +35,7 @@ set(files "")
 foreach(prefix IN LISTS CHECKED_PATHS)
   file(GLOB_RECURSE found RELATIVE "${SRC_DIR}" "${SRC_DIR}/${prefix}*")
   foreach(rel IN LISTS found)
-    if(rel MATCHES "\\.(h|hpp|cpp|c|inl|def)$" AND NOT rel IN_LIST LOCATOR_FILES)
+    if(rel MATCHES "\\.(h|hpp|cpp|c|inl|def)$")
       list(APPEND files "${rel}")
     endif()
   endforeach()

@@ -1,10 +1,12 @@
 # Checks that the engine reads parameter rows by their declared names through the
-# row accessors, never by a bare number.
-# Usage: cmake -DSRC_DIR=<engine tree> -P ParamRowCheck.cmake
+# row accessors, never by a bare number, and that the pipeline and the model,
+# which build records for the kernels they call, fill them by the same names.
+# Usage: cmake -DSRC_DIR=<source tree> -P ParamRowCheck.cmake
 #
 # A row number may stand only in the declarations (MP_paramrows.def, the
 # accessors of MP_paramrows.h, the kernel table MP_kernels.def). Everywhere else
-# below SRC_DIR a line (comments removed) fails when it
+# below engine/, pipeline/ and model/ of SRC_DIR a line (comments removed) fails
+# when it
 #   - reaches the record's rows without MP_row or MP_value: params->p[2][0],
 #     q.p[Rows::Mask] (so a number cannot hide behind the member either)
 #   - hands a number to a row accessor:               MP_value(params, 0), MP_row(p, 4)
@@ -18,11 +20,13 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SRC_DIR OR NOT IS_DIRECTORY "${SRC_DIR}")
-  message(FATAL_ERROR "ParamRowCheck: SRC_DIR must name the engine tree (got '${SRC_DIR}')")
+  message(FATAL_ERROR "ParamRowCheck: SRC_DIR must name the source tree (got '${SRC_DIR}')")
 endif()
 get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
 
 set(DECLARATIONS MP_paramrows.def MP_paramrows.h MP_kernels.def)
+# The interface's folders count list and grid rows, which are no parameter rows.
+set(CHECKED_DIRS engine pipeline model)
 set(N "[ \t]*[0-9]+[ \t]*")
 set(ARG "[^,()]+")
 set(RULES
@@ -34,8 +38,12 @@ set(RULES
   "a row variable set to a number|[A-Za-z_]*[Rr]ow[ \t]*(=|\\{)[ \t]*[1-9][0-9]*[^0-9.A-Za-z_]"
 )
 
-file(GLOB_RECURSE files RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.h" "${SRC_DIR}/*.cpp" "${SRC_DIR}/*.inl"
-     "${SRC_DIR}/*.def")
+set(files "")
+foreach(dir IN LISTS CHECKED_DIRS)
+  file(GLOB_RECURSE found RELATIVE "${SRC_DIR}" "${SRC_DIR}/${dir}/*.h" "${SRC_DIR}/${dir}/*.cpp"
+       "${SRC_DIR}/${dir}/*.inl" "${SRC_DIR}/${dir}/*.def")
+  list(APPEND files ${found})
+endforeach()
 list(SORT files)
 set(problems 0)
 foreach(rel IN LISTS files)
@@ -64,6 +72,9 @@ foreach(rel IN LISTS files)
 endforeach()
 
 list(LENGTH files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "ParamRowCheck: no engine, pipeline or model file below ${SRC_DIR}")
+endif()
 if(problems GREATER 0)
   message(FATAL_ERROR "ParamRowCheck: ${problems} bare parameter row number(s) in ${count} files below ${SRC_DIR}; "
                       "read the rows by the names of engine/MP_paramrows.def")

@@ -33,7 +33,12 @@ int forceCPU_MP_calcPixelHDRsatlig = 0;
 
 namespace {
 
-enum RadiusKind { RK_P0PS, RK_P0DIV3PS, RK_P0, RK_PS, RK_CONST };
+// The radius rule and the kernel's row it reads (see MP_kernels.def).
+enum RadiusKind { RKK_ROWPS, RKK_ROWDIV3PS, RKK_ROW, RKK_PS, RKK_CONST };
+struct RadiusRule {
+    RadiusKind kind = RKK_CONST;
+    int32_t row = 0;
+};
 
 // The slow-GPU class and the kernel's quality row, which it reads.
 enum SlowGpuKind { SGK_NONE, SGK_HD, SGK_UHD };
@@ -78,7 +83,7 @@ struct CpuRule {
 
 struct Row {
     const char* name;
-    RadiusKind radiusKind;
+    RadiusRule radius;
     int radiusValue;
     int geometryRow;
     int splineRow;
@@ -92,8 +97,13 @@ struct Row {
     int importance;
 };
 
-// The slow-GPU and neutral columns of MP_kernels.def, read with the kernel's
-// row names in scope.
+// The radius, slow-GPU and neutral columns of MP_kernels.def, read with the
+// kernel's row names in scope.
+#define RK_ROWPS(row) RadiusRule{RKK_ROWPS, row}
+#define RK_ROWDIV3PS(row) RadiusRule{RKK_ROWDIV3PS, row}
+#define RK_ROW(row) RadiusRule{RKK_ROW, row}
+#define RK_PS RadiusRule{RKK_PS}
+#define RK_CONST RadiusRule{RKK_CONST}
 #define SG_NONE SlowGpu{}
 #define SG_HD SlowGpu{SGK_HD, Quality}
 #define SG_UHD SlowGpu{SGK_UHD, Quality}
@@ -112,12 +122,18 @@ struct Row {
 
 const Row kRows[] = {
 #define MP_KERNEL(word, rk, rv, geo, spl, sg, nr, cpu, full, scale, grp, mul, imp)                            \
-    {"MP_calcPixel" #word, rk, rv, geo, spl, [] { using namespace word##Rows; return sg; }(),                  \
-     [] { using namespace word##Rows; return nr; }(), cpu, full, scale, grp, mul, imp},
+    {"MP_calcPixel" #word, [] { using namespace word##Rows; return rk; }(), rv, geo, spl,                      \
+     [] { using namespace word##Rows; return sg; }(), [] { using namespace word##Rows; return nr; }(), cpu, full, \
+     scale, grp, mul, imp},
 #include "engine/MP_kernels.def"
 #undef MP_KERNEL
 };
 
+#undef RK_ROWPS
+#undef RK_ROWDIV3PS
+#undef RK_ROW
+#undef RK_PS
+#undef RK_CONST
 #undef SG_NONE
 #undef SG_HD
 #undef SG_UHD
@@ -222,12 +238,13 @@ int32_t MP_UI_getKernelSize(const char* name, const MP_Params* params)
         return 500;
     const float v = float(r->radiusValue);
     const float ps = params ? params->previewscalingfactor : 0.f;
-    switch (r->radiusKind) {
-    case RK_P0PS: return truncToInt(v * p(params, 0) * ps);
-    case RK_P0DIV3PS: return truncToInt((v * p(params, 0) / 3.f) * ps);
-    case RK_P0: return truncToInt(p(params, 0));
-    case RK_PS: return truncToInt(v * ps);
-    case RK_CONST: return r->radiusValue;
+    const int32_t row = r->radius.row;
+    switch (r->radius.kind) {
+    case RKK_ROWPS: return truncToInt(v * p(params, row) * ps);
+    case RKK_ROWDIV3PS: return truncToInt((v * p(params, row) / 3.f) * ps);
+    case RKK_ROW: return truncToInt(p(params, row));
+    case RKK_PS: return truncToInt(v * ps);
+    case RKK_CONST: return r->radiusValue;
     }
     return 500;
 }

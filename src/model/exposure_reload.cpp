@@ -69,43 +69,48 @@ void Layer(float* row)
 }
 void ClearSets(MP_Params& p) { std::memset(p.p, 0, sizeof(p.p)); }
 
-// Colour contrast, local contrast, variance denoise: radius 0, strength 1, spline 2, layer 3, geometry 4.
+// Colour contrast, local contrast and variance denoise lay out radius,
+// strength, mask and layer alike: they are filled by the local-contrast names.
+namespace RS = LocalContrastRows;
+static_assert(ColorContrastRows::Strength == RS::Strength && ColorContrastRows::Mask == RS::Mask &&
+                  ColorContrastRows::Layer == RS::Layer && DeNoiseVarianceRows::Radius == RS::Radius &&
+                  DeNoiseVarianceRows::Sharpness == RS::Strength && DeNoiseVarianceRows::Mask == RS::Mask &&
+                  DeNoiseVarianceRows::Layer == RS::Layer,
+              "the radius-and-strength kernels share their rows");
+
 void RadiusStrength(CExposure& e, MP_Params& p, const char* kernel, float radius, float strength,
                     const float* spline = nullptr)
 {
     ClearSets(p);
-    p.p[0][0] = radius;
-    p.p[1][0] = strength;
+    MP_value(p, RS::Radius) = radius;
+    MP_value(p, RS::Strength) = strength;
     if (spline)
-        std::memcpy(p.p[2], spline, 12 * sizeof(float));
+        std::memcpy(MP_row(p, RS::Mask), spline, 12 * sizeof(float));
     else
-        Flat(p.p[2]);
-    Layer(p.p[3]);
+        Flat(MP_row(p, RS::Mask));
+    Layer(MP_row(p, RS::Layer));
     RunFull(e, kernel, p);
 }
-// Gradation: curve 0, layer 1, geometry 2.
 void Gradation(CExposure& e, MP_Params& p, const float (&y)[6])
 {
     ClearSets(p);
-    Curve(p.p[0], y);
-    Layer(p.p[1]);
+    Curve(MP_row(p, GradationLagrangeRows::Curve), y);
+    Layer(MP_row(p, GradationLagrangeRows::Layer));
     RunFull(e, "MP_calcPixelGradationLagrange", p);
 }
-// Histogram equalisation: strength 0, layer 1, geometry 2.
 void Equalize(CExposure& e, MP_Params& p, float strength)
 {
     ClearSets(p);
-    p.p[0][0] = strength;
-    Layer(p.p[1]);
+    MP_value(p, HistogramEqualizeRows::Strength) = strength;
+    Layer(MP_row(p, HistogramEqualizeRows::Layer));
     RunFull(e, "MP_calcPixelHistogramEqualize", p);
 }
-// Sharpen: strength 0, spline 1, layer 2, geometry 3.
 void Sharpen(CExposure& e, MP_Params& p, float strength)
 {
     ClearSets(p);
-    p.p[0][0] = strength;
-    Flat(p.p[1]);
-    Layer(p.p[2]);
+    MP_value(p, SharpenRows::Strength) = strength;
+    Flat(MP_row(p, SharpenRows::Mask));
+    Layer(MP_row(p, SharpenRows::Layer));
     RunFull(e, "MP_calcPixelSharpen", p);
 }
 
@@ -220,12 +225,11 @@ void PrepareOptimizeLights(CExposure& e)
     for (int i = 0; i < 2; ++i) {
         const float l = MP_UI_GetAverageLuminanceFull(e.m_pusBuffer, float(e.m_uiWidth), float(e.m_uiHeight));
         ClearSets(p);
-        p.p[0][0] = 1.0f;
-        p.p[1][0] = 0.0f;
-        p.p[2][0] = 0.5f - 0.5f * l;
-        p.p[3][0] = 0.5f;
-        p.p[4][0] = 0.0f;
-        p.p[4][1] = 100.0f;
+        MP_value(p, LightShadowRows::HighlightClip) = 1.0f;
+        MP_value(p, LightShadowRows::ShadowClip) = 0.0f;
+        MP_value(p, LightShadowRows::Highlights) = 0.5f - 0.5f * l;
+        MP_value(p, LightShadowRows::Shadows) = 0.5f;
+        Layer(MP_row(p, LightShadowRows::Layer));
         RunFull(e, "MP_calcPixelLightShadow", p);
     }
     BlackWhitePoint(e, p);

@@ -14,6 +14,7 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_curvetables.h"
+#include "engine/MP_paramrows.h"
 #include "engine/hdr/MP_fusion.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
@@ -42,11 +43,11 @@ struct PassImage {
 void Sharpen(unsigned short* buffer, unsigned w, unsigned h, MP_Params& p)
 {
     std::memset(p.p, 0, sizeof(p.p));
-    p.p[0][0] = 0.4f;
+    MP_value(p, SharpenRows::Strength) = 0.4f;
     static const float curve[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0};
-    std::memcpy(p.p[1], curve, sizeof(curve));
-    p.p[2][0] = 0.0f;
-    p.p[2][1] = 100.0f;
+    std::memcpy(MP_row(p, SharpenRows::Mask), curve, sizeof(curve));
+    MP_row(p, SharpenRows::Layer)[0] = 0.0f;
+    MP_row(p, SharpenRows::Layer)[1] = 100.0f;
     OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", w, h, reinterpret_cast<float*>(buffer),
                                                 reinterpret_cast<float*>(buffer), 6, 6, &p, -1, 0.0f, 0.0f, true,
                                                 true);
@@ -236,7 +237,7 @@ void PrepareDepthMap(CExposureSeries& s, float smoothing)
     OpenCLManager::getInstance()->executeKernel("MP_calcPixelbwpoint", unsigned(w), unsigned(h), data, data, 6, 6, &p,
                                                 -1, 0.0f, 0.0f, true, true);
     std::memset(p.p, 0, sizeof(p.p));
-    p.p[0][0] = 0.1f;
+    MP_value(p, ThreeDUVRows::Amount) = 0.1f;
     OpenCLManager::getInstance()->executeKernel("MP_calcPixel3duv", unsigned(w), unsigned(h), data, data, 6, 6, &p, -1,
                                                 0.0f, 0.0f, true, true);
     MP_UI_SetKernelSampleRate(sampleRate);

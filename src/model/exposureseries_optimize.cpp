@@ -14,6 +14,7 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "model/alignmentthreads.h"
@@ -108,9 +109,9 @@ void CExposureSeries::OptimizeBWPoint()
         P->kernel_exponent = MP_UI_GetKernelExponent();
         P->loopstep = MP_UI_GetLoopstep();
         MP_UI_GetMinMaxLuminance(x->m_pusBuffer, float(m_uiWidth), float(m_uiHeight), &P->lummin, &P->lummax);
-        P->p[0][0] = 0.5f;
-        P->p[1][0] = 0.0f;
-        P->p[1][1] = 100.0f;
+        MP_value(P.get(), HistogramEqualizeRows::Strength) = 0.5f;
+        MP_row(P.get(), HistogramEqualizeRows::Layer)[0] = 0.0f;
+        MP_row(P.get(), HistogramEqualizeRows::Layer)[1] = 100.0f;
         float* b = reinterpret_cast<float*>(x->m_pusBuffer);
         // Called by name through the dispatcher so that the recorder sees it.
         OpenCLManager::getInstance()->executeKernel("MP_calcPixelHistogramEqualize", m_uiWidth, m_uiHeight, b, b, 6, 6,

@@ -6,8 +6,6 @@
 #pragma once
 #include <QString>
 
-#include "model/noisedisplay.h"
-
 class CExposureSeries;
 
 namespace Model {

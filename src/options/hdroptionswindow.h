@@ -15,7 +15,7 @@
 
 #include "app/programsettings.h"
 #include "options/optionskeys.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QString>

@@ -15,6 +15,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 
 OpenCLManager* OpenCLManager::m_pInstance = nullptr;
@@ -53,12 +54,12 @@ struct GeometryRowGuard {
     GeometryRowGuard(MP_Params* p, int g) : params(p), row((p && g >= 0 && g < MP_MAX_PARAMETER) ? g : -1)
     {
         if (row >= 0)
-            std::memcpy(saved, params->p[row], sizeof(saved));
+            std::memcpy(saved, MP_row(params, row), sizeof(saved));
     }
     ~GeometryRowGuard()
     {
         if (row >= 0)
-            std::memcpy(params->p[row], saved, sizeof(saved));
+            std::memcpy(MP_row(params, row), saved, sizeof(saved));
     }
 };
 
@@ -146,7 +147,7 @@ void OpenCLManager::SetGeometryToParams(MP_Params* params, int row, int slot, fl
 {
     if (!params || row < 0 || row >= MP_MAX_PARAMETER || slot < 0 || slot >= MP_MAX_GEOMETRYSETS)
         return;
-    float* s = &params->p[row][8 * slot];
+    float* s = MP_row(params, row) + 8 * slot;
     const float v[8] = {v0, v1, v2, v3, v4, v5, v6, v7};
     std::memcpy(s, v, sizeof(v));
 }

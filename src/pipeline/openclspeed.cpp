@@ -20,6 +20,7 @@
 #include <QSettings>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "pipeline/userfile.h"
 
@@ -53,24 +54,32 @@ constexpr int kReadFlags = 8;
 
 void SetCurve(MP_Params& p, int row)
 {
+    float* r = MP_row(p, row);
     for (int k = 0; k < 6; ++k)
-        p.p[row][2 * k] = p.p[row][2 * k + 1] = 0.2f * float(k);
+        r[2 * k] = r[2 * k + 1] = 0.2f * float(k);
 }
 
 void SetCombo(MP_Params& p, int row)
 {
-    p.p[row][0] = 0.f;
-    p.p[row][1] = 100.f;
+    MP_row(p, row)[0] = 0.f;
+    MP_row(p, row)[1] = 100.f;
 }
 
-// The standard rows with p[0][0] = v.
+namespace SC = SpeedCheckRows;
+static_assert(ColorIntensityRows::Strength == SC::Value && ColorIntensityRows::Mask == SC::Mask &&
+                  ColorIntensityRows::Layer == SC::Layer && DeNoiseMedianRows::Sharpness == SC::Value &&
+                  DeNoiseMedianRows::Mask == SC::Mask && DeNoiseMedianRows::Layer == SC::Layer &&
+                  SharpenRows::Strength == SC::Value && SharpenRows::Mask == SC::Mask && SharpenRows::Layer == SC::Layer,
+              "the timed kernels read the standard record alike");
+
+// The standard record with the control's value v.
 void Reset(MP_Params& p, float v)
 {
-    std::memset(p.p[1], 0, 4 * sizeof(p.p[1]));
-    p.p[0][0] = v;
-    SetCurve(p, 1);
-    SetCombo(p, 2);
-    SetCombo(p, 4);
+    std::memset(MP_row(p, SC::Mask), 0, (SC::Count - SC::Mask) * MP_ROW_BYTES);
+    MP_value(p, SC::Value) = v;
+    SetCurve(p, SC::Mask);
+    SetCombo(p, SC::Layer);
+    SetCombo(p, SC::SecondLayer);
 }
 
 } // namespace
@@ -156,10 +165,10 @@ void OpenCLManager::compareKernelSpeeds()
         auto check = [&](const char* name, int w, int h) {
             return checkKernelSpeed(name, w, h, s, d, 6, 6, &p, false, false, copy) ? 1 : 0;
         };
-        p.p[0][0] = 0.5f;
-        p.p[1][0] = 0.5f;
+        MP_value(p, ReExposePictureRows::Current) = 0.5f;
+        MP_value(p, ReExposePictureRows::Target) = 0.5f;
         forceCPU_MP_calcPixelReExposePicture = check("MP_calcPixelReExposePicture", W, H);
-        p.p[0][0] = 0.4f;
+        MP_value(p, SyntheticExposePictureRows::Exposure) = 0.4f;
         forceCPU_MP_calcPixelSyntheticExposePicture = check("MP_calcPixelSyntheticExposePicture", W, H);
         Reset(p, 0.4f);
         forceCPU_MP_calcPixelColorIntensity = check(intensity, W, H);
@@ -168,13 +177,14 @@ void OpenCLManager::compareKernelSpeeds()
         Reset(p, 0.5f);
         forceCPU_MP_calcPixelSharpen = check("MP_calcPixelSharpen", W, H);
         for (int i = 0; i < 9; ++i)
-            p.p[0][i] = 0.5f;
+            MP_row(p, ColorSpaceConversionRows::Smoothing)[i] = 0.5f;
         forceCPU_MP_calcPixelColorSpaceConversion = check("MP_calcPixelColorSpaceConversion", W, H);
-        p.p[0][0] = 0.5f;
-        p.p[1][0] = 0.445f;
-        std::memset(p.p[2], 0, 3 * sizeof(p.p[2]));
-        SetCurve(p, 2);
-        SetCombo(p, 3);
+        namespace LumHD = DeNoiseLumHDRows;
+        MP_value(p, LumHD::Sharpness) = 0.5f;
+        MP_value(p, LumHD::Quality) = 0.445f;
+        std::memset(MP_row(p, LumHD::Mask), 0, (LumHD::Count - LumHD::Mask) * MP_ROW_BYTES);
+        SetCurve(p, LumHD::Mask);
+        SetCombo(p, LumHD::Layer);
         const int lumHD = check("MP_calcPixelDeNoiseLumHD", 500, 500);
         forceCPU_MP_calcPixelDeNoiseLumHD = lumHD;
         forceCPU_MP_calcPixelHDLumSharpen = lumHD;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
 #include "pipeline/displaybuffer.h"
@@ -182,7 +183,7 @@ bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const
     std::memset(block.get(), 0, sizeof(MP_Params));
     const int rows = std::min<int>(op.aParameters.size(), MP_MAX_PARAMETER);
     for (int i = 0; i < rows; ++i)
-        std::memcpy(block->p[i], op.aParameters[i].pfValues, sizeof(block->p[i]));
+        std::memcpy(MP_row(*block, i), op.aParameters[i].pfValues, MP_ROW_BYTES);
     const QByteArray kernel = op.sKernel.toUtf8();
     return MP_UI_isKernelExecutionNeeded(kernel.constData(), block.get()) != 0;
 }
@@ -229,7 +230,7 @@ void CPostProcessing::SetGeometryModeToParams(MP_Params* params, int row, int ty
 {
     if (!params || row < 0 || row >= MP_MAX_PARAMETER)
         return;
-    std::memset(params->p[row], 0, sizeof(params->p[row]));
+    std::memset(MP_row(params, row), 0, MP_ROW_BYTES);
     switch (type) {
     case 1: SetGeometryToParams(params, row, 1, 0.38f * size, 0.38f * size, 1, 0, 1, 0.5f, 0.5f); break;
     case 2: SetGeometryToParams(params, row, 1, 0.3f * size, 0.3f * size, 1, 0.5f, 1, 0.5f, 0.5f); break;

@@ -24,6 +24,26 @@ const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
 const char* const kSubSharpen = "MP_calcPixelSubSharpen";
 const char* const kSubDeNoiseAverage = "MP_calcPixelSubDeNoiseAverage";
 
+// Every tone-mapping kernel lays out its rows as the first one does, and the two
+// sub-passes of the iterations read the same two values.
+namespace TM = TMmeandiffRows;
+template <int R, int S, int C, int MA, int MI, int G>
+constexpr bool kToneRows = R == TM::Radius && S == TM::Strength && C == TM::LightCompression &&
+                           MA == TM::MacroDetail && MI == TM::MicroDetail && G == TM::Geometry;
+#define TONE_ROWS(word)                                                                                             \
+    kToneRows<word##Rows::Radius, word##Rows::Strength, word##Rows::LightCompression, word##Rows::MacroDetail, \
+              word##Rows::MicroDetail, word##Rows::Geometry>
+static_assert(TONE_ROWS(TMmeanlog) && TONE_ROWS(TMmeanlin) && TONE_ROWS(TMmeanexp) && TONE_ROWS(TMfattal) &&
+                  TONE_ROWS(TMgradlum) && TONE_ROWS(TMconstgradlum) && TONE_ROWS(TMsigmoid) &&
+                  TONE_ROWS(TMlummeangrad) && TONE_ROWS(TMintense) && TONE_ROWS(TMitercontrast) &&
+                  TONE_ROWS(TMiterbrillance) && TONE_ROWS(TMiterHDcontrast) && TONE_ROWS(TMiterHDbrillance),
+              "the tone-mapping kernels share their rows");
+#undef TONE_ROWS
+namespace Sub = SubSharpenRows;
+static_assert(SubDeNoiseAverageRows::Strength == Sub::Strength && SubDeNoiseAverageRows::MeanWeight == Sub::Weight &&
+                  SubDeNoiseAverageRows::Geometry == Sub::Geometry,
+              "the sub-passes share their rows");
+
 // A copy of the whole block, restored on request.
 struct SavedBlock {
     std::unique_ptr<MP_Params> copy;
@@ -40,10 +60,10 @@ void CPostProcessing::ProcessToneMapping(const char* kernel, PassContext& ctx)
     const int it = ctx.iterations;
     const int parts = 2 * it + 21;
     const float unit = ctx.share / float(parts);
-    const float detail = MP_max(P.p[3][0], P.p[4][0]);
+    const float detail = MP_max(MP_value(P, TM::MacroDetail), MP_value(P, TM::MicroDetail));
     if (m > 0) {
-        const float b = P.p[1][0];
-        P.p[1][0] = b * (1.0f - b) + b * powf(b, 2.71f);
+        const float b = MP_value(P, TM::Strength);
+        MP_value(P, TM::Strength) = b * (1.0f - b) + b * powf(b, 2.71f);
     }
     ctx.Run(kernel, ctx.s0, float(20 - m) * unit, ctx.U, (it > 0 || m != 0) ? false : ctx.D);
 
@@ -51,11 +71,11 @@ void CPostProcessing::ProcessToneMapping(const char* kernel, PassContext& ctx)
     MP_UI_SetAdaptiveLumPerPixelMode(0);
     const bool A = savedAdaptive != 0;
     for (int j = 0; j < MP_UI_GetTonemappingMultipleMode(); ++j) {
-        P.p[0][0] = 0.0f;
-        P.p[1][0] = 0.5f * P.p[1][0] + 0.25f;
-        P.p[3][0] = 0.0f;
-        P.p[4][0] = 0.0f;
-        ctx.RowFromValues(7, 7);
+        MP_value(P, TM::Radius) = 0.0f;
+        MP_value(P, TM::Strength) = 0.5f * MP_value(P, TM::Strength) + 0.25f;
+        MP_value(P, TM::MacroDetail) = 0.0f;
+        MP_value(P, TM::MicroDetail) = 0.0f;
+        ctx.RowFromValues(TM::Geometry, TM::Geometry);
         ctx.Run(kernel, ctx.s0 + float(20 - m + j) * unit, unit, A, A || (ctx.D && j == m - 1 && it == 0));
     }
     MP_UI_SetAdaptiveLumPerPixelMode(savedAdaptive);
@@ -63,14 +83,14 @@ void CPostProcessing::ProcessToneMapping(const char* kernel, PassContext& ctx)
     if (it > 0) {
         const float r = float(it) * (1.7f + float(it - 2) / -18.0f);
         for (int i = 1; i <= it; ++i) {
-            P.p[0][0] = detail;
-            P.p[1][0] = float(i) / r;
-            ctx.RowFromValues(2, 7);
+            MP_value(P, Sub::Strength) = detail;
+            MP_value(P, Sub::Weight) = float(i) / r;
+            ctx.RowFromValues(Sub::Geometry, TM::Geometry);
             ctx.Run(kSubSharpen, ctx.s0 + float(20 + 2 * (i - 1)) * unit, unit, A, A);
-            ctx.RowFromValues(2, 7);
+            ctx.RowFromValues(Sub::Geometry, TM::Geometry);
             ctx.Run(kSubDeNoiseAverage, ctx.s0 + float(21 + 2 * (i - 1)) * unit, unit, A, A);
         }
-        ctx.RowFromValues(2, 7);
+        ctx.RowFromValues(Sub::Geometry, TM::Geometry);
         ctx.Run(kSubSharpen, ctx.s0 + float(parts) * unit, unit, A, A || ctx.D);
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/MP_Params.h"
+#include "engine/MP_paramrows.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/postprocessing.h"
 
@@ -53,6 +54,6 @@ struct CPostProcessing::PassContext {
     // Bytes of the working buffer.
     size_t Bytes() const { return size_t(w) * h * 6; }
     // Copies row `from` of the value copy into row `to` of the block.
-    void RowFromValues(int to, int from) { std::memcpy(P->p[to], V->p[from], sizeof(P->p[to])); }
+    void RowFromValues(int to, int from) { std::memcpy(MP_row(*P, to), MP_row(*V, from), MP_ROW_BYTES); }
     void ClearRows() { std::memset(P->p, 0, sizeof(P->p)); }
 };

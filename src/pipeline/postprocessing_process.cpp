@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
 #include "pipeline/postprocessing.h"
@@ -67,16 +68,18 @@ void CPostProcessing::RunPreSmoothing(int index, const SOperator& op, bool mainN
     const bool download = mainNeeded ? ForcesCPU(kernel)
                                      : (op.bCalcBW ? ForcesCPU(kBWPoint) : IsNextKernelCPU(unsigned(index)));
     ctx.ClearRows();
-    P.p[0][0] = 0.05f;
-    P.p[1][0] = 0.0f;
+    MP_value(P, LocalContrastRows::Radius) = 0.05f;
+    MP_value(P, LocalContrastRows::Strength) = 0.0f;
     const float knots[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
-    std::memcpy(P.p[2], knots, sizeof(knots));
-    P.p[3][0] = 0.0f;
-    P.p[3][1] = 100.0f;
+    std::memcpy(MP_row(P, LocalContrastRows::Mask), knots, sizeof(knots));
+    float* layer = MP_row(P, LocalContrastRows::Layer);
+    layer[0] = 0.0f;
+    layer[1] = 100.0f;
+    // The operator's own combo (just before its geometry row) gives the opacity.
     if (g > 0 && g - 1 < sets)
-        P.p[3][1] = ctx.V->p[g - 1][1];
+        layer[1] = MP_row(*ctx.V, g - 1)[1];
     if (g >= 0 && g < sets)
-        ctx.RowFromValues(4, g);
+        ctx.RowFromValues(LocalContrastRows::Geometry, g);
     ctx.Run(kLocalContrast, float(ctx.k) / float(ctx.n), 0.5f / float(ctx.n), upload, download);
 }
 
@@ -119,7 +122,7 @@ void CPostProcessing::ProcessOperator(int index, const SOperator& op, PassContex
 
     std::memset(ctx.V.get(), 0, sizeof(MP_Params));
     for (int i = 0; i < sets; ++i)
-        std::memcpy(ctx.V->p[i], op.aParameters[i].pfValues, sizeof(ctx.V->p[i]));
+        std::memcpy(MP_row(*ctx.V, i), op.aParameters[i].pfValues, MP_ROW_BYTES);
 
     std::memset(&P, 0, sizeof(MP_Params));
     P.loopstep = MP_UI_GetLoopstep();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_math.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
@@ -65,12 +66,12 @@ public:
     {
         int s = 0;
         for (float v : sliders)
-            m_p->p[s++][0] = v;
+            MP_value(*m_p, s++) = v;
         for (const SSet& set : sets)
             Write(s++, set);
-        m_p->p[s][0] = mode;
-        m_p->p[s][1] = opacity;
-        std::memset(m_p->p[s + 1], 0, sizeof(m_p->p[s + 1]));
+        MP_row(*m_p, s)[0] = mode;
+        MP_row(*m_p, s)[1] = opacity;
+        std::memset(MP_row(*m_p, s + 1), 0, MP_ROW_BYTES);
         float* b = reinterpret_cast<float*>(m_buffer);
         OpenCLManager::getInstance()->executeKernel(kernel, unsigned(m_size.width()), unsigned(m_size.height()), b,
                                                     b, 6, 6, m_p.get(), category, start, range,
@@ -80,7 +81,7 @@ public:
 private:
     void Write(int s, const SSet& set)
     {
-        float* row = m_p->p[s];
+        float* row = MP_row(*m_p, s);
         switch (set.kind) {
         case SSet::Spline:
         case SSet::Points:

@@ -34,11 +34,6 @@ StderrMessages g_stderrMessages;
 
 std::atomic<IProgress*> g_progress{nullptr};
 std::atomic<IOptions*> g_options{nullptr};
-std::atomic<IMainWindow*> g_mainWindow{nullptr};
-std::atomic<IImagePreview*> g_imagePreview{nullptr};
-std::atomic<IPostProcessingDock*> g_dock{nullptr};
-std::atomic<ITimeline*> g_timeline{nullptr};
-std::atomic<IOptionsWindow*> g_optionsWindow{nullptr};
 std::atomic<IUserMessages*> g_userMessages{nullptr};
 std::atomic<IImageAnalysis*> g_analysis{nullptr};
 std::atomic<PixmapMaker> g_pixmapMaker{nullptr};
@@ -64,11 +59,6 @@ IOptions* Options()
     IOptions* o = g_options.load();
     return o ? o : &g_defaultOptions;
 }
-IMainWindow* MainWindow() { return g_mainWindow.load(); }
-IImagePreview* ImagePreview() { return g_imagePreview.load(); }
-IPostProcessingDock* PostProcessingDock() { return g_dock.load(); }
-ITimeline* Timeline() { return g_timeline.load(); }
-IOptionsWindow* OptionsWindow() { return g_optionsWindow.load(); }
 IUserMessages* UserMessages()
 {
     IUserMessages* m = g_userMessages.load();
@@ -77,11 +67,6 @@ IUserMessages* UserMessages()
 
 void SetProgress(IProgress* s) { g_progress.store(s); }
 void SetOptions(IOptions* s) { g_options.store(s); }
-void SetMainWindow(IMainWindow* s) { g_mainWindow.store(s); }
-void SetImagePreview(IImagePreview* s) { g_imagePreview.store(s); }
-void SetPostProcessingDock(IPostProcessingDock* s) { g_dock.store(s); }
-void SetTimeline(ITimeline* s) { g_timeline.store(s); }
-void SetOptionsWindow(IOptionsWindow* s) { g_optionsWindow.store(s); }
 void SetUserMessages(IUserMessages* s) { g_userMessages.store(s); }
 IImageAnalysis* ImageAnalysis() { return g_analysis.load(); }
 void SetImageAnalysis(IImageAnalysis* s) { g_analysis.store(s); }

@@ -2,7 +2,7 @@
 // geometry-mask editor and the texture selector (see chainhost.h).
 #include "postprocessing/chainhost.h"
 
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"

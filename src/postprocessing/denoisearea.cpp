@@ -3,6 +3,7 @@
 
 #include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
+#include "app/services_ui.h"
 #include "pipeline/services.h"
 #include "postprocessing/ownthread.h"
 #include "widgets/hdrslider.h"

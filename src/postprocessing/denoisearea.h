@@ -12,7 +12,7 @@
 // signal; HDRAutoDenoise (autodenoise.h) makes it.
 #pragma once
 
-#include "model/noisedisplay.h"
+#include "app/noisedisplay.h"
 #include "postprocessing/toolarea.h"
 
 #include <atomic>

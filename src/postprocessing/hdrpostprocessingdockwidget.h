@@ -35,10 +35,11 @@
 #pragma once
 
 #include "app/editorexport.h"
+#include "app/noisedisplay.h"
 #include "app/project.h"
 #include "model/noisemeasure.h"
 #include "pipeline/operators.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "pipeline/operatorcatalogue.h"
 #include "postprocessing/ownthread.h"
 #include "widgets/hdrdockwidget.h"

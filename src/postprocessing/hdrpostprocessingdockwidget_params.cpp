@@ -14,7 +14,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
 #include "pipeline/postprocessing.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"

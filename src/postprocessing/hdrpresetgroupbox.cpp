@@ -3,7 +3,7 @@
 #include "pipeline/userfile.h"
 
 #include "pipeline/postprocessing.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpresethost.h"
 

@@ -2,7 +2,7 @@
 #include "postprocessing/hdrpresethost.h"
 
 #include "app/platform.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/dockhost.h"
 #include "widgets/hdrdialogs.h"
 

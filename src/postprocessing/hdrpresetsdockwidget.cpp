@@ -4,7 +4,7 @@
 
 #include "engine/MP_math.h"
 #include "pipeline/postprocessing.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/presetprojectkeys.h"

@@ -3,7 +3,7 @@
 
 #include "pipeline/filecommit.h"
 #include "pipeline/postprocessing.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "pipeline/userfile.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/views/MP_panoramaview.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "views/previewlabel.h"
 

@@ -7,7 +7,7 @@
 #include "engine/MP_calc.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "views/previewlabel.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"

@@ -7,12 +7,13 @@
 
 #include <random>
 
+#include "app/noisedisplay.h"
+#include "app/services_ui.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
-#include "pipeline/services.h"
 #include "support/engine_start.h"
 
 namespace {

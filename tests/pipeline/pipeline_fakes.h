@@ -19,7 +19,7 @@
 #include "pipeline/operatorcatalogue.h"
 #include "pipeline/operators.h"
 #include "pipeline/postprocessing.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "support/engine_start.h"
 
 namespace pipelinetest {

@@ -2,6 +2,7 @@
 // noise-to-ISO rule the denoise area uses.
 #include <gtest/gtest.h>
 
+#include "app/services_ui.h"
 #include "engine/MP_calc.h"
 #include "pipeline/services.h"
 

@@ -10,7 +10,7 @@
 #include "app/apptest_home.h"
 #include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"

@@ -17,7 +17,7 @@
 #include "model/alignmentthreads.h"
 #include "model/cexposure.h"
 #include "pipeline/loadingservices.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 
 #include <FreeImage.h>
 

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "mainwindow/output/resultwriter.h"
-#include "pipeline/services.h"
+#include "app/services_ui.h"
 #include "widgets/kithost.h"
 
 #include <QMainWindow>

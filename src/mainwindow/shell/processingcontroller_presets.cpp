@@ -15,12 +15,13 @@
 #include "mainwindow/shell/processingcontroller.h"
 
 #include "app/hdrprogresswindow.h"
+#include "app/noisedisplay.h"
 #include "app/options.h"
 #include "app/project.h"
+#include "app/services_ui.h"
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
-#include "pipeline/services.h"
 #include "views/hdrimagepreview.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,6 @@
 #pragma once
-// The locator declares the interface services for the upper floors.
+// The pipeline's locator serves only work that is not the interface's.
 namespace Services {
 class IProgress;
-class IPostProcessingDock;
 IProgress* Progress();
-IPostProcessingDock* PostProcessingDock();
-void SetPostProcessingDock(IPostProcessingDock* dock);
 } // namespace Services

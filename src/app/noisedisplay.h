@@ -1,14 +1,15 @@
 // The denoise area's rows for the master's noise measure, declared here so the
 // post-processing dock that shows them and the processing controller that fills
-// them share one interface. The document model itself never calls it: the
-// measure returns its values and the controller shows them.
+// them share one interface. It keeps the model's namespace, whose measure it
+// shows, but the model never calls it: the measure returns its values and the
+// controller shows them.
 #pragma once
 #include <QString>
 
 namespace Model {
 
 // What the denoise area shows beyond the pipeline's dock service: the post-
-// processing dock registers it beside Services::IPostProcessingDock. Calls may
+// processing dock registers it beside Services::IPostProcessingDock (app/services_ui.h). Calls may
 // come from the batch processing thread; the dock reaches its GUI thread itself
 // (the stored source value must be readable at once).
 class INoiseDisplay {

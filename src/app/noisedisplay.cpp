@@ -1,5 +1,5 @@
 // Registration of the denoise area's noise rows (see noisedisplay.h).
-#include "model/noisedisplay.h"
+#include "app/noisedisplay.h"
 
 #include <atomic>
 
