@@ -28,7 +28,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent, flags),
       m_pCatalogue(std::make_unique<HDRPPCatalogue>(
           [this](const CatalogueElement& op, const QString& name, OperatorCatalogue::Report& report) {
-              BuildParameterPage(op, name, report);
+              m_pPages->BuildPage(op, name, report);
           }))
 {
     m_sInfoText = QString("");
@@ -38,8 +38,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     titleBar->setLayout(m_pSecondLayout);
     titleBar->setFixedWidth(width() - 10);
     setTitleBarWidget(titleBar);
-    for (auto& shape : m_fGeometryClipboard)
-        std::fill(std::begin(shape), std::end(shape), 0.f);
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);
@@ -97,7 +95,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pLists->ResetAllFilterButtons();
     StepDone("ResetAllFilterButtons");
     m_pModes->SetParts({TonemappingSection(), PostProcessSection(), RadarSection(), ChosenFilterGroup(),
-                        ChosenFilterList(), m_pParameterStack,
+                        ChosenFilterList(), m_pPages->Stack(),
                         [this](const QString& title) { return ToolAreaGroup(title); }});
     m_pModes->SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");

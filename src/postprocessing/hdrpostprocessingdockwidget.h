@@ -7,7 +7,7 @@
 // The class is split over files by concern:
 //   hdrpostprocessingdockwidget.cpp            construction order, destruction, the global pointer
 //   ppcatalogue.cpp                            the operator catalogue (HDRPPCatalogue)
-//   hdrpostprocessingdockwidget_pages.cpp      the parameter pages
+//   ppparameterpages.cpp                       the parameter pages (HDRPPParameterPages)
 //   pplayerbox.cpp                             the layer blend-mode box and row icons (HDRPPLayerBox)
 //   ppcataloguelists.cpp                       the catalogue lists and their filters (HDRPPCatalogueLists)
 //   ppfilterstack.cpp                          the chosen-operator group (HDRPPFilterStack)
@@ -28,7 +28,8 @@
 //   webanimarea.cpp                            the web animation "Web-Animationen"
 //   optimizerarea.cpp                          the optimizer "Optimierungs-Assistent"
 //   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
-//   hdrpostprocessingdockwidget_params.cpp     parameter edits, textures and geometry masks
+//   ppparameteredits.cpp                       parameter edits, textures and geometry masks (HDRPPParameterPages)
+//   hdrpostprocessingdockwidget_params.cpp     a texture slider's real-time playback
 //   denoisearea.cpp                            the denoise area "Rauschverhalten" and what the pipeline reads of it
 //   autodenoise.cpp                            the automatic choice of the denoise preset
 //   hdrpostprocessingdockwidget_project.cpp    the dock's group of keys in project files
@@ -42,6 +43,7 @@
 #include "app/services_ui.h"
 #include "pipeline/operatorcatalogue.h"
 #include "postprocessing/ownthread.h"
+#include "postprocessing/ppparameterpages.h"
 #include "widgets/hdrdockwidget.h"
 
 #include <QColor>
@@ -105,27 +107,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
                                     public Services::IPostProcessingDock {
     Q_OBJECT
 public:
-    // The widgets of one parameter page, by kind, in the document order of their
-    // elements. The page owns the widgets; the set only points at them.
-    struct SParameterSet {
-        template <typename T>
-        using Array = QVarLengthArray<T*, 16>;
-        Array<GUI::CComboBox> apComboBoxes;
-        Array<QDoubleSpinBox> apOpacitySpinBoxes;
-        Array<HDRSlider> apSliders;
-        Array<QPushButton> apTextureButtons;
-        // The slider each texture button serves: entry j is the index in apSliders of button j's slider.
-        QVarLengthArray<int, 16> aiTextureSliders;
-        Array<HDRPositionPicker> apPositionPickers;
-        Array<HDRPositionPicker> apLinePickers;
-        Array<HDRPositionPicker> apColorPickers;
-        Array<HDRPositionPicker> apSplinePickers;
-        Array<HDRPositionPicker> apGeometryPickers;
-        Array<QPushButton> apGeometryEditButtons;
-        Array<QPushButton> apGeometryCopyButtons;
-        Array<QPushButton> apGeometryPasteButtons;
-        Array<QPushButton> apGeometryDeleteButtons;
-    };
+    using SParameterSet = HDRPPParameterPages::SParameterSet;
 
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
                                 Qt::WindowFlags flags = Qt::WindowFlags());
@@ -142,11 +124,8 @@ public:
     int FindOperatorListItemIdxByRow(unsigned int row) const;
     // The section titles and the chosen group's title and list height.
     void updateListHeader();
-    const SParameterSet& ParameterSet(int index) const { return m_aParameterSets.at(index); }
-    QStackedWidget* ParameterStack() const { return m_pParameterStack; }
-
-    // ---- Parameter pages (hdrpostprocessingdockwidget_pages.cpp) ----------------
-    void BuildParameterPage(const CatalogueElement& op, const QString& title, OperatorCatalogue::Report& report);
+    // The parameter pages, their widgets and edits (ppparameterpages.cpp, ppparameteredits.cpp).
+    HDRPPParameterPages* Pages() const { return m_pPages; }
 
     // Builds the catalogue lists, and the chosen-operator group with the page stack (construction steps).
     void InitializeTonemappingPostprocessList(QWidget* mainWindow);
@@ -164,10 +143,6 @@ public:
 
     // ---- Layer icons of the chosen rows (HDRPPLayerBox) ---------------------------
     void updateAllLayerIcons();
-
-    // ---- Parameter edits (hdrpostprocessingdockwidget_params.cpp) -----------------
-    // Shape s of the geometry clipboard: eight floats.
-    const float* GeometryClipboard(int shape) const { return m_fGeometryClipboard[shape]; }
 
     // ---- Modes (dockmodes.cpp) ------------------------------------------------------
     HDRDockModes* Modes() const { return m_pModes; }
@@ -364,10 +339,6 @@ public slots:
     void infoAreaClearButtonClicked() {}
 
     // The chain editor's slots.
-    void parameterValueChanged();
-    void opactiySpinBoxValueChanged();
-    void geometryButtonPressed();
-    void textureButtonPressed();
     void layermodeTypBrowserButtonClicked();
     void addNewOperator(QListWidgetItem* item);
     void removeAllOperators();
@@ -411,14 +382,6 @@ private:
     void ResetEntryAndPage(SOperator& entry, int page);
     SOperator NewEntryHeader(int catalogueIndex) const;
     bool Confirm(const char* title, const QString& text);
-    // Parameter edit helpers (hdrpostprocessingdockwidget_params.cpp).
-    // The page of the current row's operator (-1 for none); the row through `row`.
-    int CurrentPage(int* row) const;
-    // Takes a parameter widget's value into the current row's chain entry; with
-    // `recompute` the preset is then computed when the row is switched on.
-    void TakeWidgetValue(QObject* from, bool recompute = true);
-    // The slider a texture button of the open page serves; null for any other object.
-    HDRSlider* TextureSliderOf(const QObject* button, int* sliderIndex) const;
     QGroupBox* AddToolAreaGroup(const QString& title);
     // An empty tool-area frame (maximum width 285, vertical layout) with its rich tool tip.
     QGroupBox* NewToolAreaGroup(const QString& title, const QString& toolTip);
@@ -433,9 +396,7 @@ private:
 
     QString m_sInfoText;
     QVarLengthArray<bool, 256> m_abOperatorActive;
-    QStackedWidget* m_pParameterStack = nullptr;
-    QVector<SParameterSet> m_aParameterSets;
-    float m_fGeometryClipboard[32][8] = {};
+    HDRPPParameterPages* m_pPages = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     std::unique_ptr<HDRPPCatalogue> m_pCatalogue;
     double m_dStepStart = 0.0;

@@ -11,16 +11,16 @@
 // page's first combo box.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
-    const int k = CurrentPage(nullptr);
-    if (k < 0 || m_aParameterSets[k].apComboBoxes.isEmpty())
+    const int k = m_pPages->CurrentPage(nullptr);
+    if (k < 0 || m_pPages->Set(k).apComboBoxes.isEmpty())
         return;
-    GUI::CComboBox* combo = m_aParameterSets[k].apComboBoxes[0];
+    GUI::CComboBox* combo = m_pPages->Set(k).apComboBoxes[0];
     RunComboVariants(combo, [this, combo](int index) {
         {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(index);
         }
-        TakeWidgetValue(combo, false);
+        m_pPages->TakeWidgetValue(combo, false);
     });
 }
 

@@ -139,7 +139,7 @@ void HDRPostProcessingDockWidget::RebuildOperatorActive()
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pModes->IsExpert())
-        m_pParameterStack->setVisible(ChosenFilterList()->count() > 0);
+        m_pPages->Stack()->setVisible(ChosenFilterList()->count() > 0);
 }
 
 SOperator* HDRPostProcessingDockWidget::EntryAt(int row) const
@@ -159,7 +159,7 @@ HDRPostProcessingDockWidget::SChainRow HDRPostProcessingDockWidget::ChainRowOf(c
         return at;
     at.entry = EntryAt(at.row);
     const int k = m_pLists->IndexOf(item);
-    at.page = k < m_aParameterSets.size() ? k : -1;
+    at.page = k < m_pPages->Sets().size() ? k : -1;
     return at;
 }
 
@@ -227,7 +227,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
         }
     }
 
-    for (const SParameterSet& set : std::as_const(m_aParameterSets)) {
+    for (const SParameterSet& set : m_pPages->Sets()) {
         for (const auto* pickers : {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers,
                                     &set.apGeometryPickers}) {
             for (HDRPositionPicker* picker : *pickers) {
@@ -262,10 +262,10 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
     if (!m_pCurrentPostProcessing || !item)
         return;
     const int k = m_pLists->IndexOf(item);
-    if (k < 0 || k >= m_aParameterSets.size())
+    if (k < 0 || k >= m_pPages->Sets().size())
         return;
     SOperator entry = NewEntryHeader(k);
-    const SParameterSet& set = m_aParameterSets[k];
+    const SParameterSet& set = m_pPages->Set(k);
     const auto append = [&entry](int kind) -> float* {
         SParameter par;
         par.eType = kind;
@@ -309,7 +309,7 @@ void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
 void HDRPostProcessingDockWidget::ResetEntryAndPage(SOperator& entry, int page)
 {
     ForEachParameterWidget(
-        entry.aParameters, m_aParameterSets[page],
+        entry.aParameters, m_pPages->Set(page),
         [](float* v, HDRSlider* slider) {
             v[0] = slider->GetCenterValueF();
             slider->SetResetToValueF(v[0]);
@@ -445,7 +445,7 @@ void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
 void HDRPostProcessingDockWidget::LoadEntryIntoPage(SOperator& entry, int page)
 {
     ForEachParameterWidget(
-        entry.aParameters, m_aParameterSets[page],
+        entry.aParameters, m_pPages->Set(page),
         [](const float* v, HDRSlider* slider) { slider->SetResetToValueF(v[0]); },
         [](const float* v, GUI::CComboBox* combo, QDoubleSpinBox* opacity) {
             {
@@ -470,20 +470,20 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     const int rows = ChosenFilterList()->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
-        if (k >= 0 && k < m_pParameterStack->count())
-            m_pParameterStack->setCurrentIndex(k);
+        if (k >= 0 && k < m_pPages->Stack()->count())
+            m_pPages->Stack()->setCurrentIndex(k);
         if (m_pModes->IsExpert())
-            m_pParameterStack->show();
+            m_pPages->Stack()->show();
         {
             const bool wasBlocked = ChosenFilterList()->blockSignals(true);
             ChosenFilterList()->setCurrentRow(row);
             ChosenFilterList()->blockSignals(wasBlocked);
         }
-        if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_aParameterSets.size())
+        if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_pPages->Sets().size())
             LoadEntryIntoPage(*entry, k);
     }
     if (rows == 0 && m_pModes->IsExpert())
-        m_pParameterStack->hide();
+        m_pPages->Stack()->hide();
     RebuildOperatorActive();
     Resize();
 }

@@ -51,8 +51,30 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
             &HDRPostProcessingDockWidget::radiusDisplayClicked);
 
     m_pContentLayout->addSpacing(-14);
-    m_pParameterStack = new QStackedWidget(this);
-    m_pContentLayout->addWidget(m_pParameterStack);
+    HDRPPParameterPages::Host host;
+    host.currentRow = [this] { return ChosenFilterList()->currentRow(); };
+    host.pageOfRow = [this](int row) { return FindOperatorListItemIdxByRow(unsigned(row)); };
+    host.entryAt = [this](int row) { return EntryAt(row); };
+    host.rowChecked = [this](int row) { return ChosenFilterList()->item(row)->checkState() == Qt::Checked; };
+    host.rowCaption = [this](int row) {
+        const SOperator* entry = EntryAt(row);
+        return entry ? entry->sName : ChosenFilterList()->item(row)->text();
+    };
+    host.Confirm = [this](const char* title, const QString& text) { return Confirm(title, text); };
+    m_pPages = new HDRPPParameterPages(this, std::move(host));
+    m_pContentLayout->addWidget(m_pPages->Stack());
+    // A value taken into the chain entry asks for its recompute directly.
+    connect(m_pPages, &HDRPPParameterPages::parameterEdited, this,
+            [this](bool changed, bool recompute, bool layerChanged) {
+                if (layerChanged)
+                    updateAllLayerIcons();
+                if (changed)
+                    m_pCurrentPostProcessing->m_bUpdateNeeded = true;
+                if (recompute)
+                    UpdatePostProcessing(false, false);
+            });
+    connect(m_pPages, &HDRPPParameterPages::blendModeBrowserRequested, this,
+            &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
 }
 
 HDRCollapsible* HDRPostProcessingDockWidget::TonemappingSection() const { return m_pLists->TonemappingSection(); }

@@ -85,7 +85,7 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
     const TranslationScan::SWrapperScan wrapped = TranslationScan::ScanWrappers(TranslationScan::ReadSources(SourceFolder()));
     EXPECT_TRUE(wrapped.problems.isEmpty()) << wrapped.problems.join('\n').toStdString();
     const QString wrappers = wrapped.wrappers.join('\n');
-    for (const char* w : {"DockTip (postprocessing/hdrpostprocessingdockwidget_pages.cpp): HDRPostProcessingDockWidget",
+    for (const char* w : {"DockTip (postprocessing/ppparameterpages.cpp): HDRPostProcessingDockWidget",
                           "richToolTip (app/hdrprogresswindow.cpp): HDRProgressWindow",
                           "AreaToolTip (postprocessing/hdrpostprocessingdockwidget_toolareas.cpp): "
                           "HDRPostProcessingDockWidget",

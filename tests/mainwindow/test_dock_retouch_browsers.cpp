@@ -132,8 +132,8 @@ protected:
     GUI::CComboBox* BlendCombo() const
     {
         const int page = dock()->FindOperatorListItemIdxByRow(unsigned(dock()->ChosenFilterList()->currentRow()));
-        return page >= 0 && !dock()->ParameterSet(page).apComboBoxes.isEmpty()
-                   ? dock()->ParameterSet(page).apComboBoxes[0]
+        return page >= 0 && !dock()->Pages()->Set(page).apComboBoxes.isEmpty()
+                   ? dock()->Pages()->Set(page).apComboBoxes[0]
                    : nullptr;
     }
     QPushButton* BlendBrowserButton() const

@@ -175,9 +175,9 @@ TEST_F(ChainTest, BindingShowsTheChainAndTakesTheToolAreaSettings)
     EXPECT_EQ(list()->item(0)->text(), fx().CatalogueItem("MP_calcPixelHSL")->text());
     EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (2/3)"));
     // Row 0's page shows entry 0's values.
-    EXPECT_EQ(dock()->ParameterStack()->currentIndex(), fx().Index("MP_calcPixelHSL"));
+    EXPECT_EQ(dock()->Pages()->Stack()->currentIndex(), fx().Index("MP_calcPixelHSL"));
     EXPECT_NEAR(fx().Page("MP_calcPixelHSL").apSliders[0]->GetValueF(), 0.125f, 0.01f);
-    EXPECT_FALSE(dock()->ParameterStack()->isHidden());
+    EXPECT_FALSE(dock()->Pages()->Stack()->isHidden());
     // Pickers that draw the preview learn the preset; colour pickers are left out.
     EXPECT_EQ(fx().Page("MP_calcPixelHSL").apSplinePickers[0]->GetPostProcessing(), &other);
     EXPECT_EQ(fx().Page("MP_calcPixelHSL").apGeometryPickers[0]->GetPostProcessing(), &other);
@@ -221,7 +221,7 @@ TEST_F(ChainTest, AddedEntriesFollowTheirPageDefaults)
     EXPECT_EQ(white, std::vector<int>({eCOLOR, eCOMBO, eGEO}));
     // The newest row is the selected one.
     EXPECT_EQ(list()->currentRow(), 1);
-    EXPECT_EQ(dock()->ParameterStack()->currentIndex(), fx().Index("MP_calcPixelWhitebalance"));
+    EXPECT_EQ(dock()->Pages()->Stack()->currentIndex(), fx().Index("MP_calcPixelWhitebalance"));
 }
 
 TEST_F(ChainTest, TwoEntriesOfOneOperatorShareThePageButNotTheirValues)
@@ -317,7 +317,7 @@ TEST_F(ChainTest, RemovingAsksWhenConfirmationsAreOn)
     fx().host.answer = true;
     dock()->removeAllOperators();
     EXPECT_EQ(list()->count(), 0);
-    EXPECT_TRUE(dock()->ParameterStack()->isHidden());
+    EXPECT_TRUE(dock()->Pages()->Stack()->isHidden());
     EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     fx().ExpectInStep("emptied");
 }

@@ -171,7 +171,7 @@ public:
     QListWidgetItem* CatalogueItem(const char* kernel) const { return dock->Lists()->OperatorItem(Index(kernel)); }
     const HDRPostProcessingDockWidget::SParameterSet& Page(const char* kernel) const
     {
-        return dock->ParameterSet(Index(kernel));
+        return dock->Pages()->Set(Index(kernel));
     }
     QVector<SOperator>& Chain() { return preset.m_vecOperators; }
 

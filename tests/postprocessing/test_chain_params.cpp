@@ -151,8 +151,8 @@ TEST_F(ParamsTest, GeometryEditCopyPasteClear)
 
     Own().apGeometryCopyButtons[0]->click();
     EXPECT_TRUE(hsl.apGeometryPasteButtons[0]->isEnabled());
-    EXPECT_EQ(dock()->GeometryClipboard(2)[0], 1.0f);
-    EXPECT_EQ(dock()->GeometryClipboard(2)[7], 0.8f);
+    EXPECT_EQ(dock()->Pages()->GeometryClipboard(2)[0], 1.0f);
+    EXPECT_EQ(dock()->Pages()->GeometryClipboard(2)[7], 0.8f);
 
     fx().list->setCurrentRow(1);
     fx().host.confirmations = true;
@@ -171,7 +171,7 @@ TEST_F(ParamsTest, GeometryEditCopyPasteClear)
     EXPECT_TRUE(fx().preset.m_bUpdateNeeded);
     // The clipboard survives another binding.
     dock()->SetCurrentPostProcessing(&fx().preset);
-    EXPECT_EQ(dock()->GeometryClipboard(2)[0], 1.0f);
+    EXPECT_EQ(dock()->Pages()->GeometryClipboard(2)[0], 1.0f);
 
     fx().list->setCurrentRow(1);
     fx().host.answer = false;

@@ -72,7 +72,7 @@ TEST_F(PPDockTest, CatalogueEntriesFollowTheShippedCatalogue)
 {
     const auto& expected = pptest::ExpectedOperators();
     ASSERT_EQ(s_dock->Catalogue().Size(), 39);
-    ASSERT_EQ(s_dock->ParameterStack()->count(), 39);
+    ASSERT_EQ(s_dock->Pages()->Stack()->count(), 39);
     EXPECT_EQ(s_dock->Catalogue().Categories(), QStringList({"tonemapping", "enhance", "exposure", "color", "smooth"}));
     const int perCategory[] = {9, 11, 9, 8, 2};
     for (int c = 0; c < 5; ++c)
@@ -90,7 +90,7 @@ TEST_F(PPDockTest, CatalogueEntriesFollowTheShippedCatalogue)
         EXPECT_EQ(item->text(), op.sName);
         EXPECT_EQ(item->background().color(), HDRPostProcessingDockWidget::s_PPOperatorColors[op.eType]);
         EXPECT_EQ(s_dock->Catalogue().FindOperatorListItemIdx(op.uiID), i);
-        auto* page = qobject_cast<QGroupBox*>(s_dock->ParameterStack()->widget(i));
+        auto* page = qobject_cast<QGroupBox*>(s_dock->Pages()->Stack()->widget(i));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->title(), op.sName);
     }
@@ -106,7 +106,7 @@ TEST_F(PPDockTest, PagesHoldTheRightWidgets)
     const auto& expected = pptest::ExpectedOperators();
     int hiddenSliders = 0;
     for (int i = 0; i < 39; ++i) {
-        const auto& set = s_dock->ParameterSet(i);
+        const auto& set = s_dock->Pages()->Set(i);
         EXPECT_EQ(set.apSliders.size(), expected[i].sliders) << expected[i].kernel;
         EXPECT_EQ(set.apSplinePickers.size(), expected[i].splines);
         EXPECT_EQ(set.apColorPickers.size(), expected[i].colors);
@@ -139,7 +139,7 @@ TEST_F(PPDockTest, PagesHoldTheRightWidgets)
     EXPECT_EQ(hiddenSliders, 5);
 
     // "Weiche Details": Details -100..100 "%", default 0.75, and a curve of effect preset 10.
-    const auto& soft = s_dock->ParameterSet(IndexOf("MP_calcPixelSoftDetail"));
+    const auto& soft = s_dock->Pages()->Set(IndexOf("MP_calcPixelSoftDetail"));
     EXPECT_EQ(soft.apSliders[1]->minimum(), -100);
     EXPECT_EQ(soft.apSliders[1]->maximum(), 100);
     EXPECT_EQ(soft.apSliders[1]->GetUnit(), QString("%"));
@@ -154,12 +154,12 @@ TEST_F(PPDockTest, PagesHoldTheRightWidgets)
         EXPECT_FLOAT_EQ(values[2 * k + 1], defaults[2 * k + 1]);
     }
     // A radius slider with a 1..500 range starts in the middle.
-    const auto& fattal = s_dock->ParameterSet(0);
+    const auto& fattal = s_dock->Pages()->Set(0);
     EXPECT_TRUE(fattal.apSliders[0]->m_bRadiusSlider);
     EXPECT_FALSE(fattal.apSliders[1]->m_bRadiusSlider);
     EXPECT_NEAR(fattal.apSliders[0]->GetValueF(), 0.5f, 0.005f);
     // "manueller Weißabgleich": a colour picker with white as its default.
-    const auto& wb = s_dock->ParameterSet(IndexOf("MP_calcPixelWhitebalance"));
+    const auto& wb = s_dock->Pages()->Set(IndexOf("MP_calcPixelWhitebalance"));
     wb.apColorPickers[0]->GetDefaultValues(defaults);
     EXPECT_FLOAT_EQ(defaults[2], 1.f);
     EXPECT_FLOAT_EQ(defaults[3], 1.f);
@@ -239,7 +239,7 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
     EXPECT_TRUE(s_dock->PostProcessSection()->isHidden());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
-    EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
+    EXPECT_TRUE(s_dock->Pages()->Stack()->isHidden());
     EXPECT_TRUE(s_dock->TonemappingSection()->isHidden());
 
     for (int click = 0; click < 2; ++click) {
@@ -248,7 +248,7 @@ TEST_F(PPDockTest, FinishAndExpertModes)
         EXPECT_FALSE(s_dock->Modes()->FinishModeButton()->isChecked());
         EXPECT_FALSE(s_dock->PostProcessSection()->isHidden());
         EXPECT_FALSE(s_dock->ChosenFilterGroup()->isHidden());
-        EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
+        EXPECT_TRUE(s_dock->Pages()->Stack()->isHidden());
         EXPECT_TRUE(toolArea("Rauschverhalten")->isHidden());
         EXPECT_TRUE(s_dock->TonemappingSection()->isHidden());
         for (const char* t : hiddenAlways)
@@ -257,12 +257,12 @@ TEST_F(PPDockTest, FinishAndExpertModes)
     // With a chain entry the page stack shows in expert mode.
     s_dock->ChosenFilterList()->addItem("row");
     s_dock->Modes()->SetupDockWidgetByMode();
-    EXPECT_FALSE(s_dock->ParameterStack()->isHidden());
+    EXPECT_FALSE(s_dock->Pages()->Stack()->isHidden());
 
     QTest::mouseClick(s_dock->Modes()->FinishModeButton(), Qt::LeftButton);
     EXPECT_TRUE(s_dock->Modes()->FinishModeButton()->isChecked());
     EXPECT_FALSE(s_dock->Modes()->ExpertModeButton()->isChecked());
-    EXPECT_TRUE(s_dock->ParameterStack()->isHidden());
+    EXPECT_TRUE(s_dock->Pages()->Stack()->isHidden());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->isHidden());
     EXPECT_FALSE(toolArea("Rauschverhalten")->isHidden());
 
@@ -321,7 +321,7 @@ TEST_F(PPDockTest, GrabWithOnePageOpen)
     QTest::mouseClick(s_dock->Modes()->ExpertModeButton(), Qt::LeftButton);
     s_dock->ChosenFilterList()->addItem(s_dock->Catalogue().Operators()[0].sName);
     s_dock->Modes()->SetupDockWidgetByMode();
-    s_dock->ParameterStack()->setCurrentIndex(0);
+    s_dock->Pages()->Stack()->setCurrentIndex(0);
     s_dock->Resize();
     s_dock->resize(312, 790);
     s_dock->show();
@@ -333,10 +333,10 @@ TEST_F(PPDockTest, GrabWithOnePageOpen)
     ASSERT_TRUE(shot.save(path));
     EXPECT_GT(shot.width(), 300);
     // The page's own picture as well: the whole parameter page regardless of the dock's height.
-    const QPixmap page = s_dock->ParameterStack()->currentWidget()->grab();
+    const QPixmap page = s_dock->Pages()->Stack()->currentWidget()->grab();
     ASSERT_TRUE(page.save(dir + "/postprocessing_page_fattal.png"));
     EXPECT_GT(page.height(), 300);
-    QWidget* colourPage = s_dock->ParameterStack()->widget(IndexOf("MP_calcPixelColorSmooth"));
+    QWidget* colourPage = s_dock->Pages()->Stack()->widget(IndexOf("MP_calcPixelColorSmooth"));
     colourPage->adjustSize();
     ASSERT_TRUE(colourPage->grab().save(dir + "/postprocessing_page_colorsmooth.png"));
     s_dock->hide();
@@ -395,7 +395,7 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_EQ(dock->Lists()->OperatorItem(40)->background().color(), QColor(128, 128, 128, 28));
     EXPECT_EQ(dock->Catalogue().CategoryIndices().value("strange").size(), 1);
 
-    const auto& set = dock->ParameterSet(39);
+    const auto& set = dock->Pages()->Set(39);
     ASSERT_EQ(set.apSliders.size(), 2);
     ASSERT_EQ(set.apTextureButtons.size(), 1);
     EXPECT_TRUE(set.apSliders[0]->isHidden());
@@ -410,15 +410,15 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_EQ(set.apSplinePickers[0]->GradationComboBox(), nullptr);
     EXPECT_EQ(set.apSplinePickers[0]->EffectComboBox(), nullptr);
     // No "Deckkraft" label for an invisible blend-mode element.
-    auto* page39 = dock->ParameterStack()->widget(39);
+    auto* page39 = dock->Pages()->Stack()->widget(39);
     for (QLabel* l : page39->findChildren<QLabel*>())
         EXPECT_NE(l->text(), QString("Deckkraft"));
     // An operator without any parameter element gets the italic note.
     bool note = false;
-    for (QLabel* l : dock->ParameterStack()->widget(40)->findChildren<QLabel*>())
+    for (QLabel* l : dock->Pages()->Stack()->widget(40)->findChildren<QLabel*>())
         note |= l->text() == QString("keine Parameter verfügbar");
     EXPECT_TRUE(note);
-    EXPECT_EQ(dock->ParameterSet(40).apSliders.size(), 0);
+    EXPECT_EQ(dock->Pages()->Set(40).apSliders.size(), 0);
 
     EXPECT_TRUE(out.contains("Addon XML " + host.PerUserFolder() + "Addons/xml/first.xml successful"));
     EXPECT_FALSE(out.contains("invalid.xml"));

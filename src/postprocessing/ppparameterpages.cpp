@@ -5,7 +5,8 @@
 // set, so building a page reports no parameter change. An element that is not
 // effectively visible still gets its control, hidden, so the chain entry keeps
 // the parameter.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppparameterpages.h"
+
 
 #include "engine/MP_math.h"
 #include "engine/MP_textures.h"
@@ -14,6 +15,7 @@
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,6 +26,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The page texts keep the translation context of the dock they were written for.
+QString DockTr(const char* key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+
 QString ElementTip(const CatalogueElement& e)
 {
     return OperatorCatalogue::ToolTip(e.Translated("tooltip"));
@@ -49,9 +54,9 @@ QPushButton* IconButton(QWidget* parent, const char* icon, const QString& tip)
 // dock only after its defaults are set.
 class PageBuilder {
 public:
-    using Set = HDRPostProcessingDockWidget::SParameterSet;
+    using Set = HDRPPParameterPages::SParameterSet;
 
-    PageBuilder(HDRPostProcessingDockWidget* dock, QGroupBox* page, const QString& title)
+    PageBuilder(HDRPPParameterPages* dock, QGroupBox* page, const QString& title)
         : m_dock(dock), m_page(page), m_layout(new QVBoxLayout(page))
     {
         m_layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -76,7 +81,7 @@ public:
 private:
     static QString DockTip(const char* key)
     {
-        return OperatorCatalogue::ToolTip(HDRPostProcessingDockWidget::tr(key));
+        return OperatorCatalogue::ToolTip(DockTr(key));
     }
     // A picker with the settings common to lines, positions, curves and colours.
     HDRPositionPicker* NewPicker(HDRPositionPicker::EMode mode, const CatalogueElement& e,
@@ -86,7 +91,7 @@ private:
     // The texture button in front of a texture slider; it serves the slider appended next.
     void AddTextureButton(QHBoxLayout* row, const CatalogueElement& e, bool visible);
 
-    HDRPostProcessingDockWidget* m_dock;
+    HDRPPParameterPages* m_dock;
     QGroupBox* m_page;
     QVBoxLayout* m_layout;
     Set m_set;
@@ -109,7 +114,7 @@ HDRPositionPicker* PageBuilder::NewPicker(HDRPositionPicker::EMode mode, const C
 void PageBuilder::Keep(HDRPositionPicker* picker, Set::Array<HDRPositionPicker>& into)
 {
     QObject::connect(picker, &HDRPositionPicker::valueUpdated, m_dock,
-                     &HDRPostProcessingDockWidget::parameterValueChanged);
+                     &HDRPPParameterPages::parameterValueChanged);
     into.append(picker);
 }
 
@@ -125,7 +130,7 @@ void PageBuilder::AddBlendModeRow(const CatalogueElement& e)
     browser->hide();
     row->addWidget(browser);
     QObject::connect(browser, &QPushButton::clicked, m_dock,
-                     &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
+                     &HDRPPParameterPages::blendModeBrowserRequested);
 
     auto* combo = new GUI::CComboBox(m_page);
     HDRPPLayerBox::FillLayerEffectComboBox(combo);
@@ -140,10 +145,10 @@ void PageBuilder::AddBlendModeRow(const CatalogueElement& e)
         combo->hide();
     row->addWidget(combo);
     QObject::connect(combo, &QComboBox::currentIndexChanged, m_dock,
-                     &HDRPostProcessingDockWidget::parameterValueChanged);
+                     &HDRPPParameterPages::parameterValueChanged);
 
     if (visible) {
-        auto* label = new QLabel(HDRPostProcessingDockWidget::tr("Deckkraft"), m_page);
+        auto* label = new QLabel(DockTr(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Deckkraft")), m_page);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setStyleSheet("font: 9px;");
         row->addWidget(label);
@@ -161,7 +166,7 @@ void PageBuilder::AddBlendModeRow(const CatalogueElement& e)
         opacity->hide();
     row->addWidget(opacity);
     QObject::connect(opacity, &QDoubleSpinBox::valueChanged, m_dock,
-                     &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
+                     &HDRPPParameterPages::opactiySpinBoxValueChanged);
 
     m_set.apComboBoxes.append(combo);
     m_set.apOpacitySpinBoxes.append(opacity);
@@ -206,7 +211,7 @@ void PageBuilder::AddGeometryBlock(const CatalogueElement& e)
         row->addWidget(button, 0, b.align);
         if (!visible)
             button->hide();
-        QObject::connect(button, &QPushButton::clicked, m_dock, &HDRPostProcessingDockWidget::geometryButtonPressed);
+        QObject::connect(button, &QPushButton::clicked, m_dock, &HDRPPParameterPages::geometryButtonPressed);
         b.array->append(button);
     }
     m_set.apGeometryPasteButtons.last()->setEnabled(false);
@@ -224,7 +229,7 @@ void PageBuilder::AddTextureButton(QHBoxLayout* row, const CatalogueElement& e, 
     if (!visible)
         button->hide();
     row->addWidget(button);
-    QObject::connect(button, &QPushButton::clicked, m_dock, &HDRPostProcessingDockWidget::textureButtonPressed);
+    QObject::connect(button, &QPushButton::clicked, m_dock, &HDRPPParameterPages::textureButtonPressed);
     m_set.apTextureButtons.append(button);
     m_set.aiTextureSliders.append(m_set.apSliders.size()); // the slider appended next
     m_layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
@@ -251,7 +256,7 @@ void PageBuilder::AddSlider(const CatalogueElement& e)
     const float fraction = e.Real("default");
     slider->SetValueF(fraction);
     slider->SetCenterValueF(fraction);
-    QObject::connect(slider, &HDRSlider::valueUpdated, m_dock, &HDRPostProcessingDockWidget::parameterValueChanged);
+    QObject::connect(slider, &HDRSlider::valueUpdated, m_dock, &HDRPPParameterPages::parameterValueChanged);
     m_set.apSliders.append(slider);
     if (texture)
         slider->hide();
@@ -297,7 +302,7 @@ void PageBuilder::AddColor(const CatalogueElement& e)
 void PageBuilder::Finish(bool empty)
 {
     if (empty) {
-        auto* note = new QLabel(HDRPostProcessingDockWidget::tr("keine Parameter verfügbar"), m_page);
+        auto* note = new QLabel(DockTr(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "keine Parameter verfügbar")), m_page);
         note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         note->setStyleSheet("font: italic");
         note->setFixedSize(253, 15);
@@ -307,12 +312,17 @@ void PageBuilder::Finish(bool empty)
 }
 } // namespace
 
-void HDRPostProcessingDockWidget::BuildParameterPage(const CatalogueElement& op, const QString& title,
-                                                     OperatorCatalogue::Report& report)
+HDRPPParameterPages::HDRPPParameterPages(QWidget* parent, Host host)
+    : QObject(parent), m_host(std::move(host)), m_pStack(new QStackedWidget(parent))
+{
+}
+
+void HDRPPParameterPages::BuildPage(const CatalogueElement& op, const QString& title,
+                                    OperatorCatalogue::Report& report)
 {
     using OperatorCatalogue::Report;
-    auto* page = new QGroupBox(this);
-    m_pParameterStack->addWidget(page);
+    auto* page = new QGroupBox(m_pStack->parentWidget());
+    m_pStack->addWidget(page);
     PageBuilder build(this, page, title);
 
     // The kinds in the page's order; each books its count and time in the report.
@@ -340,5 +350,5 @@ void HDRPostProcessingDockWidget::BuildParameterPage(const CatalogueElement& op,
         report.ms[kind.row] += MP_UI_CalcTimeDifference(t);
     }
     build.Finish(elements == 0);
-    m_aParameterSets.append(build.Built());
+    m_aSets.append(build.Built());
 }
