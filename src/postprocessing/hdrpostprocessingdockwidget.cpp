@@ -12,6 +12,8 @@
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "widgets/hdrcollapsible.h"
+#include "postprocessing/editorexportarea.h"
+#include "postprocessing/radararea.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -51,9 +53,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     StepDone("InitializeEditingMode");
-    InitializeExportArea();
+    // The export buttons follow the editing-mode buttons in the title area.
+    m_pExportArea = new HDREditorExportArea(this, m_pSecondLayout);
     StepDone("InitializeExportArea");
-    InitializeRadarLabel();
+    m_pRadarArea = new HDRRadarArea(this);
+    m_pContentLayout->addWidget(m_pRadarArea);
     StepDone("InitializeRadarLabel");
     StepDone("InitializeExpertInfoArea");
     InitializeDeNoiseArea();

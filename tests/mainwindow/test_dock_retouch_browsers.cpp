@@ -401,7 +401,7 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
     window_->show();
     dock()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    dock()->ClearRadarLabel();
+    dock()->Radar()->ClearRadarLabel();
     const QImage empty = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     dock()->UpdateRadarLabel(0.5f, 0.5f);
     const QImage painted = dock()->Radar()->m_pRadarLabel->pixmap().toImage();

@@ -19,6 +19,7 @@
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
+#include "postprocessing/editorexportarea.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
     if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
+        m_pPostProcessingDockWidget->ExportArea()->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
     std::printf("Set ImportApplication: %s\n", qPrintable(application));
 }
 

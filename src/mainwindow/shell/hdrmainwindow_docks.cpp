@@ -16,6 +16,7 @@
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/GUI_Controls.h"
+#include "postprocessing/radararea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -446,8 +447,8 @@ void HDRMainWindow::ConnectImagePreview()
         if (!pixmap.isNull())
             preview->SetPixmap(pixmap);
     });
-    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget,
-            &HDRPostProcessingDockWidget::UpdateRadarLabel);
+    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget->Radar(),
+            &HDRRadarArea::UpdateRadarLabel);
     _QPreviewLabel::s_pColourPicking = [] {
         return HDRPositionPicker::s_ePickingMode == HDRPositionPicker::eModeColor;
     };
