@@ -8,12 +8,12 @@
 #include "engine/MP_math.h"
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/dockmodes.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
-#include "widgets/hdrcollapsible.h"
-#include "postprocessing/editorexportarea.h"
 #include "postprocessing/radararea.h"
+#include "widgets/hdrcollapsible.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

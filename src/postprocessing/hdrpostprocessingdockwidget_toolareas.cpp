@@ -6,6 +6,7 @@
 
 #include "engine/MP_calc.h"
 #include "postprocessing/dockmodes.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -15,7 +16,6 @@
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
 #include "widgets/kithost.h"
-#include "postprocessing/editorexportarea.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -18,10 +18,10 @@
 #include "hdroperators/smoothingarea.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "model/exposureseries.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "support/testpaths.h"
 #include "widgets/hdrslider.h"
-#include "postprocessing/editorexportarea.h"
 
 #include <QDropEvent>
 #include <QGroupBox>

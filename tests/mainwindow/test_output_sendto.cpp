@@ -11,9 +11,9 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"
-#include "postprocessing/editorexportarea.h"
 
 #include <QDir>
 #include <QFile>

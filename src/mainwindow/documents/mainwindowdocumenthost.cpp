@@ -16,10 +16,10 @@
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
-#include "postprocessing/radararea.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,11 +15,11 @@
 #include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
-#include "postprocessing/editorexportarea.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -13,10 +13,10 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/GUI_Controls.h"
-#include "postprocessing/radararea.h"
 
 #include <QAction>
 #include <QApplication>

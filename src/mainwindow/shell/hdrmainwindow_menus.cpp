@@ -6,9 +6,9 @@
 #include "app/platform.h"
 #include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
-#include "postprocessing/radararea.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
-#include "views/hdrimagepreview.h"
 #include "postprocessing/radararea.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 
