@@ -90,7 +90,6 @@ class HDRDenoiseArea;
 class HDRAutoDenoise;
 class HDROptimizerArea;
 class HDREditorExportArea;
-struct SWebAnimValues;
 struct SGreyConversionValues;
 namespace GUI {
 class CComboBox;
