@@ -8,9 +8,11 @@
 #include "engine/MP_math.h"
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/dockmodes.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/radararea.h"
 #include "widgets/hdrcollapsible.h"
 
 #include <QStackedWidget>
@@ -49,9 +51,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     StepDone("InitializeEditingMode");
-    InitializeExportArea();
+    // The export buttons follow the editing-mode buttons in the title area.
+    m_pExportArea = new HDREditorExportArea(this, m_pSecondLayout);
     StepDone("InitializeExportArea");
-    InitializeRadarLabel();
+    m_pRadarArea = new HDRRadarArea(this);
+    m_pContentLayout->addWidget(m_pRadarArea);
     StepDone("InitializeRadarLabel");
     StepDone("InitializeExpertInfoArea");
     InitializeDeNoiseArea();

@@ -92,7 +92,7 @@ class HDRDockModes;
 class HDRDenoiseArea;
 class HDRAutoDenoise;
 class HDROptimizerArea;
-struct SWebAnimValues;
+class HDREditorExportArea;
 struct SGreyConversionValues;
 namespace GUI {
 class CComboBox;
@@ -151,8 +151,6 @@ public:
 
     // ---- Tool areas (hdrpostprocessingdockwidget_toolareas.cpp) -----------------
     void InitializeEditingMode();
-    void InitializeExportArea();
-    void InitializeRadarLabel();
     void InitializeDeNoiseArea();
     void InitializeGreyConversion();
     void InitializeFilmtypes();
@@ -175,14 +173,6 @@ public:
     HDRDenoiseArea* Denoise() const { return m_pDenoiseArea; }
     HDRAutoDenoise* AutoDenoise() const { return m_pAutoDenoise; }
     HDROptimizerArea* Optimizer() const { return m_pOptimizerArea; }
-    // Light mood: checks the button of the engine's mode.
-    void setTonemappingMultipleButtonStateByMode();
-    // Structure assistant: its type 0..10 and its five sliders set without signals,
-    // and the remembered strengths per type.
-    int getStructureType() const;
-    void setStructureType(int type);
-    void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
-    float StructureRecoverValue(int type, int slider) const;
 
     // ---- Denoise area: the pipeline's reads and writes forwarded to it ---------------
     int GetDeNoiseChannelShowMode() const override;
@@ -210,9 +200,7 @@ public:
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     // Widgets read by other parts of the program and by tests.
-    const EditorExport::SButtons& ExportButtons() const { return m_ExportButtons; }
-    // Shows the export button of the editor that handed the images over.
-    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
+    HDREditorExportArea* ExportArea() const { return m_pExportArea; }
     HDRCollapsible* TonemappingSection() const;
     HDRCollapsible* PostProcessSection() const;
     HDRCollapsible* RadarSection() const;
@@ -222,16 +210,6 @@ public:
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
 
 public:
-    // ---- Retouch area -----------------------------------------------------------------
-    void SetStencilActiveModefromButton();
-    // Areas without content in this edition.
-    void InitializeHSLBlendArea() {}
-    void InitializeEmotionArea() {}
-    void InitializeWeatherArea() {}
-    void InitializeExpertInfoArea() {}
-    void RecalcExpertInfoArea() {}
-    void InitializeDocumentArea() {}
-    void InitializeSCAArea() {}
 
 private:
     // Runs the variants browser over `combo` (postprocessing/combovariants.h).
@@ -239,12 +217,6 @@ private:
 
 public:
     // ---- Grey conversion, colour tones, structure, optimizer and web animation ------
-    // The colour-spectrum members have no effect; the values are all 0.5.
-    void SetFarbSpektrumSliderVisibility() {}
-    void SetFarbSpektrumResetEnabled() {}
-    void FarbSpectrumResetSlider() {}
-    static void GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4, float* v5,
-                                           float* v6, float* v7);
 
     // Colour tones: the pipeline reads the tone colour at the hue and its complement
     // half a turn away.
@@ -263,26 +235,6 @@ public:
     void SetOptimizeColorSliderValueF(float optimum) override;
     void SetOptimizeSharpenSliderValueF(float optimum) override;
 
-    // Web animation: the JPEG quality 10..100 of its slider.
-    int WebAnimQuality() const;
-    // Without effect in this edition.
-    void SetWebAnimDetailsByButtonsState() {}
-    void InitializeVRMLExportArea() {}
-
-public slots:
-    void farbspektrumSliderChanged() {}
-    void farbspectrumButtonClicked() {}
-    void farbspectrumResetButtonClicked() {}
-    void webAnimSaveButtonClicked();
-    void webAnimVideoSaveButtonClicked();
-    void webAnimResetButtonClicked() {}
-    void webAnimDetailsButtonClicked() {}
-    void webAnimAnaglyphButtonClicked() {}
-    void webAnim3DButtonClicked() {}
-    void webAnimLightButtonClicked() {}
-    void webAnimFocusButtonClicked() {}
-    void vrmlResetButtonClicked() {}
-    void vrmlExportButtonClicked() {}
 
 private:
     // A rich tool tip from a key of the dock's translation context.
@@ -296,8 +248,6 @@ private:
     void PlaceToolArea(QGroupBox* area);
     // Recomputes the current preset for an area; with `previews` around the thumbnails.
     void RecomputeForArea(bool previews);
-    // Hands the web animation's values to the host, which writes the animation.
-    void SaveWebAnim(const SWebAnimValues& values, bool video);
     // Hands the grey conversion to every preset and the bound one, then recomputes.
     void HandOnGreyScale(const SGreyConversionValues& values);
     // Hands a chosen film type to every preset and the bound one.
@@ -317,26 +267,9 @@ public slots:
     QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
     void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
-    // ---- Magnifier: forwards to the radar area ---------------------------------------
-    void UpdateRadarLabel(float x, float y);
-    void exportLRButtonClicked();
-    void exportPSButtonClicked();
-    void exportPSEButtonClicked();
-    void exportCancelButtonClicked();
-    void SetRadarPosition(float x, float y);
-    void ResetRadarLabel();
-    void ClearRadarLabel();
-    // The "magnifierLock" shortcut: toggles the lock while the dock is shown.
-    void OnRadarLock();
-    void RadarLabelClicked();
-    void radarTypIndexChanged();
 
     // ---- Retouch area: the retouch window (hdrpostprocessingdockwidget_retouch.cpp) --
     void stencilOpenButtonClicked();
-    void stencilActiveButtonClicked();
-    // Not connected in this edition.
-    void PPIntensityChanged() {}
-    void infoAreaClearButtonClicked() {}
 
     // The chain editor's slots.
     void layermodeTypBrowserButtonClicked();
@@ -407,7 +340,7 @@ private:
 
     // Tool areas: the members the constructor initialises and the groups.
     HDRDockModes* m_pModes = nullptr;
-    EditorExport::SButtons m_ExportButtons;
+    HDREditorExportArea* m_pExportArea = nullptr;
     HDRRadarArea* m_pRadarArea = nullptr;
     HDRRetouchArea* m_pRetouchArea = nullptr;
     HDRGreyConversionArea* m_pGreyConversionArea = nullptr;

@@ -54,16 +54,6 @@ void HDRPostProcessingDockWidget::HandOnStructureData(const SStructureValues& v,
     RecomputeForArea(previews);
 }
 
-int HDRPostProcessingDockWidget::getStructureType() const { return m_pStructureArea->Type(); }
-void HDRPostProcessingDockWidget::setStructureType(int type) { m_pStructureArea->SetType(type); }
-void HDRPostProcessingDockWidget::setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4)
-{
-    m_pStructureArea->SetSliderValues(smooth, v1, v2, v3, v4);
-}
-float HDRPostProcessingDockWidget::StructureRecoverValue(int type, int slider) const
-{
-    return m_pStructureArea->RecoverValue(type, slider);
-}
 
 // ---- Film types ----------------------------------------------------------------------------
 
@@ -120,32 +110,9 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     connect(m_pLightMoodArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
 }
 
-void HDRPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
-{
-    m_pLightMoodArea->setTonemappingMultipleButtonStateByMode();
-}
-
 // ---- Magnifier --------------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    m_pRadarArea = new HDRRadarArea(this);
-    m_pContentLayout->addWidget(m_pRadarArea);
-}
-
 HDRCollapsible* HDRPostProcessingDockWidget::RadarSection() const { return m_pRadarArea; }
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadarArea->UpdateRadarLabel(x, y); }
-void HDRPostProcessingDockWidget::SetRadarPosition(float x, float y) { m_pRadarArea->SetRadarPosition(x, y); }
-void HDRPostProcessingDockWidget::ResetRadarLabel() { m_pRadarArea->ResetRadarLabel(); }
-void HDRPostProcessingDockWidget::ClearRadarLabel() { m_pRadarArea->ClearRadarLabel(); }
-void HDRPostProcessingDockWidget::RadarLabelClicked() { m_pRadarArea->RadarLabelClicked(); }
-void HDRPostProcessingDockWidget::radarTypIndexChanged() { m_pRadarArea->UpdateRadarLabel(-1.0f, -1.0f); }
-
-void HDRPostProcessingDockWidget::OnRadarLock()
-{
-    if (isVisible())
-        m_pRadarArea->ToggleLock();
-}
 
 // ---- Retouch area ------------------------------------------------------------------------
 
@@ -158,8 +125,6 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
             &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
 }
 
-void HDRPostProcessingDockWidget::SetStencilActiveModefromButton() { m_pRetouchArea->SetStencilActiveModefromButton(); }
-void HDRPostProcessingDockWidget::stencilActiveButtonClicked() { m_pRetouchArea->stencilActiveButtonClicked(); }
 
 // ---- Grey conversion -----------------------------------------------------------------------
 
@@ -183,31 +148,17 @@ void HDRPostProcessingDockWidget::HandOnGreyScale(const SGreyConversionValues& v
     RefreshWithPreviews();
 }
 
-void HDRPostProcessingDockWidget::GetFarbSpektrumColorValues(float* v0, float* v1, float* v2, float* v3, float* v4,
-                                                             float* v5, float* v6, float* v7)
-{
-    for (float* v : {v0, v1, v2, v3, v4, v5, v6, v7})
-        if (v)
-            *v = 0.5f;
-}
-
 // ---- Web animation --------------------------------------------------------------------------
 
 void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 {
     m_pWebAnimArea = new HDRWebAnimArea(this);
     PlaceToolArea(m_pWebAnimArea);
-    connect(m_pWebAnimArea, &HDRWebAnimArea::saveRequested, this, &HDRPostProcessingDockWidget::SaveWebAnim);
+    // The host renders the frames and writes the page.
+    connect(m_pWebAnimArea, &HDRWebAnimArea::saveRequested, this, [](const SWebAnimValues& v, bool video) {
+        PPChain::Host().CalcWebAnim(video, v.quality, v.author, v.title);
+    });
 }
-
-void HDRPostProcessingDockWidget::SaveWebAnim(const SWebAnimValues& v, bool video)
-{
-    PPChain::Host().CalcWebAnim(video, v.quality, v.author, v.title);
-}
-
-int HDRPostProcessingDockWidget::WebAnimQuality() const { return m_pWebAnimArea->WebAnimQuality(); }
-void HDRPostProcessingDockWidget::webAnimSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), false); }
-void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { SaveWebAnim(m_pWebAnimArea->Values(), true); }
 
 // ---- Denoise area and the automatic choice of its preset ------------------------------------
 

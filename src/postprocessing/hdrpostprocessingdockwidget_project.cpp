@@ -78,7 +78,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
         set(QString("StructureDetectionValue%1").arg(i + 1), structure.strengths[i]);
     for (int type = 0; type <= 10; ++type)
         for (int i = 0; i < 4; ++i)
-            set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), StructureRecoverValue(type, i));
+            set(QString("StructureDetectionRecoverTyp%1/Value%2").arg(type).arg(i + 1), m_pStructureArea->RecoverValue(type, i));
     const CPostProcessing::SOptimizerSettings optimizer = m_pOptimizerArea->Values();
     set("m_pOptimizeOpacitySlider", optimizer.opacity);
     for (int i = 0; i < CPostProcessing::eOPTIMIZE_COUNT; ++i)
@@ -160,8 +160,8 @@ void HDRPostProcessingDockWidget::LoadToolAreaKeys(QSettings& settings)
     m_pLightMoodArea->Reset();
     MP_UI_SetFilmTypeAfterPPMode(Has(settings, "FilmTypPrePost") ? Value(settings, "FilmTypPrePost").toInt() : 1);
     m_pFilmTypeArea->ShowOrderFromEngine();
-    setStructureType(0);
-    setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+    m_pStructureArea->SetType(0);
+    m_pStructureArea->SetSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 // The denoise buttons present in the file, then what follows from them.

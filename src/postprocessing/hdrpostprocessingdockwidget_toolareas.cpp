@@ -1,5 +1,4 @@
-// The editing modes (their own class, dockmodes.cpp), the editor export buttons,
-// and the builders the tool areas share: a titled group box per area in the
+// The editing modes (their own class, dockmodes.cpp) and the builders the tool areas share: a titled group box per area in the
 // content layout (the groups the modes show and hide), its percent sliders, and
 // the refresh that stops and restarts the preset thumbnails around a
 // recomputation.
@@ -7,6 +6,7 @@
 
 #include "engine/MP_calc.h"
 #include "postprocessing/dockmodes.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -79,31 +79,6 @@ QGroupBox* HDRPostProcessingDockWidget::ToolAreaGroup(const QString& title) cons
 
 void HDRPostProcessingDockWidget::InitializeEditingMode() { m_pModes = new HDRDockModes(m_pSecondLayout, this); }
 
-// The export buttons follow the editing-mode buttons in the title area.
-void HDRPostProcessingDockWidget::InitializeExportArea()
-{
-    m_ExportButtons = EditorExport::Create(this, m_pSecondLayout, "HDRPostProcessingDockWidget");
-    connect(m_ExportButtons.lightroom, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::exportLRButtonClicked);
-    connect(m_ExportButtons.photoshop, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::exportPSButtonClicked);
-    connect(m_ExportButtons.elements, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::exportPSEButtonClicked);
-    connect(m_ExportButtons.cancel, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::exportCancelButtonClicked);
-}
-
-void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(const QString& application,
-                                                                   const QString& pluginType)
-{
-    EditorExport::SetByImportApplication(m_ExportButtons, application, pluginType);
-}
-
-void HDRPostProcessingDockWidget::exportLRButtonClicked() { EditorExport::Send(); }
-void HDRPostProcessingDockWidget::exportPSButtonClicked() { EditorExport::Send(); }
-void HDRPostProcessingDockWidget::exportPSEButtonClicked() { EditorExport::Send(); }
-void HDRPostProcessingDockWidget::exportCancelButtonClicked() { EditorExport::Cancel(); }
-
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (QLineEdit* search = m_pLists ? m_pLists->SearchLineEdit() : nullptr)
@@ -115,7 +90,7 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
             "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
             "#STYLE_BACKGROUND+5); background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; "
             "font-weight: bold; }"));
-    EditorExport::ApplyStyles(m_ExportButtons);
+    m_pExportArea->ApplyStyles();
 }
 
 void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)

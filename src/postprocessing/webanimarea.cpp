@@ -49,7 +49,7 @@ HDRWebAnimArea::HDRWebAnimArea(QWidget* parent)
     WebAnimSaveButton->setToolTip(Tip("tooltip Web-Animation speichern"));
     WebAnimSaveButton->setFixedHeight(40);
     layout->addWidget(WebAnimSaveButton);
-    connect(WebAnimSaveButton, &QPushButton::clicked, this, [this] { emit saveRequested(Values(), false); });
+    connect(WebAnimSaveButton, &QPushButton::clicked, this, &HDRWebAnimArea::webAnimSaveButtonClicked);
     hide();
 }
 

@@ -34,6 +34,24 @@ public:
     HDRSlider* WebAnimQualitySlider = nullptr;
     QPushButton* WebAnimSaveButton = nullptr;
 
+    // Without effect in this edition.
+    void SetWebAnimDetailsByButtonsState() {}
+    void InitializeVRMLExportArea() {}
+
+public slots:
+    // Ask for the animation, as pictures or as a video.
+    void webAnimSaveButtonClicked() { emit saveRequested(Values(), false); }
+    void webAnimVideoSaveButtonClicked() { emit saveRequested(Values(), true); }
+    // Buttons without content in this edition.
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+
 signals:
     // The animation is to be written, as a video with `video`.
     void saveRequested(const SWebAnimValues& values, bool video);

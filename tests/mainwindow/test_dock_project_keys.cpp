@@ -9,15 +9,17 @@
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/lightmoodarea.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/ppfilterstack.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/greyconversionarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/lightmoodarea.h"
 #include "postprocessing/structurearea.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
+#include "postprocessing/structurearea.h"
+#include "postprocessing/lightmoodarea.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -93,8 +95,8 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     dock.FilmTypes()->FilmTypIntensitySlider->SetValueF(0.8f);
     const float filmIntensity = dock.FilmTypes()->FilmTypIntensitySlider->GetValueF();
     MP_UI_SetTonemappingMultipleMode(2);
-    dock.setTonemappingMultipleButtonStateByMode();
-    dock.setStructureType(4);
+    dock.LightMood()->setTonemappingMultipleButtonStateByMode();
+    dock.Structure()->SetType(4);
     MP_UI_SetFilmTypeAfterPPMode(0);
     for (int i = 0; i < 10; ++i)
         dock.Denoise()->DeNoiseRGBButton[i]->setChecked(i == 9);
@@ -136,7 +138,7 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
     EXPECT_TRUE(dock.LightMood()->TonemappingMultipleButton[0]->isChecked());
     EXPECT_FALSE(dock.LightMood()->TonemappingMultipleButton[2]->isChecked());
-    EXPECT_EQ(dock.getStructureType(), 0);
+    EXPECT_EQ(dock.Structure()->Type(), 0);
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
     EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSlider[3]->GetValueF(), 1.0f);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
@@ -228,7 +230,7 @@ TEST_F(DockProjectKeys, HandWrittenGroups)
         {"structure type 4 opens as 0",
          {{"StructureDetectionTyp", 4}, {"StructureDetectionValueSmooth", 0.9f}},
          [&] {
-             EXPECT_EQ(dock.getStructureType(), 0);
+             EXPECT_EQ(dock.Structure()->Type(), 0);
              EXPECT_FLOAT_EQ(dock.Structure()->StructureDetectionSmoothSlider->GetValueF(), 0.25f);
          }},
         {"editing mode by hand",

@@ -401,9 +401,9 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
     window_->show();
     dock()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    dock()->ClearRadarLabel();
+    dock()->Radar()->ClearRadarLabel();
     const QImage empty = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
-    dock()->UpdateRadarLabel(0.5f, 0.5f);
+    dock()->Radar()->UpdateRadarLabel(0.5f, 0.5f);
     const QImage painted = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
     EXPECT_NE(painted, empty) << "the magnifier shows the photo before and after the denoise";
     QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));

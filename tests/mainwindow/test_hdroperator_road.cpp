@@ -18,6 +18,7 @@
 #include "hdroperators/smoothingarea.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "model/exposureseries.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "support/testpaths.h"
 #include "widgets/hdrslider.h"
@@ -151,7 +152,7 @@ TEST_F(HDROperatorRoad, TheExportAreaOfBothDocksFollowsTheHandOver)
     };
     Documents::CMainWindowDocumentHost host(*window_);
     const EditorExport::SButtons docks[] = {panel().m_ExportButtons,
-                                            window_->m_pPostProcessingDockWidget->ExportButtons()};
+                                            window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons()};
     for (const Case& c : cases) {
         host.SetImportApplication(c.application, c.type);
         for (const EditorExport::SButtons& b : docks) {
@@ -181,7 +182,7 @@ TEST_F(HDROperatorRoad, CancelEndsWithoutTheSaveQuestion)
     window_->saveProjectAct->setEnabled(true);   // an unsaved document
     Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
     window_->postProcessing();
-    QPushButton* cancel = window_->m_pPostProcessingDockWidget->ExportButtons().cancel;
+    QPushButton* cancel = window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons().cancel;
     ASSERT_TRUE(cancel->isVisible());
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0);

@@ -11,6 +11,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrdialogs.h"
 
@@ -315,7 +316,7 @@ TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
     window_->SetImportApplication("Photoshop Elements", "FILTER");
     // Both docks show the editor's button and, for a filter plug-in, the cancel button.
     for (const EditorExport::SButtons& b : {window_->m_pHDROperatorDock->m_ExportButtons,
-                                            window_->m_pPostProcessingDockWidget->ExportButtons()}) {
+                                            window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons()}) {
         EXPECT_FALSE(b.elements->isHidden());
         EXPECT_TRUE(b.photoshop->isHidden());
         EXPECT_FALSE(b.cancel->isHidden());

@@ -11,7 +11,7 @@ TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothIma
 {
     preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(0.3f, 0.6f);
+    dock()->Radar()->UpdateRadarLabel(0.3f, 0.6f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 0.3f);
     ASSERT_FALSE(dock()->Radar()->m_pRadarLabel->pixmap().isNull()) << "painted from the master and the result";
     const QImage picture = dock()->Radar()->m_pRadarLabel->pixmap().toImage();
@@ -19,13 +19,13 @@ TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothIma
     picture.save(QString::fromStdString(testsupport::outputDir()) + "/radar_after_denoise.png");
 
     const int paints = dock()->Radar()->m_iRadarPaints;
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
+    dock()->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
     EXPECT_EQ(dock()->Radar()->m_iRadarPaints, paints + 1) << "(-1, -1) repaints";
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 0.3f) << "without moving";
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarLastX, -1.0f);
 
     MP_UI_SetImageSizeMode(2);
-    dock()->UpdateRadarLabel(0.7f, 0.2f);
+    dock()->Radar()->UpdateRadarLabel(0.7f, 0.2f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 1.0f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarY, 0.4f);
     MP_UI_SetImageSizeMode(sizeMode_);
@@ -61,7 +61,7 @@ TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
 {
     preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
+    dock()->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
     const qint64 key = dock()->Radar()->m_pRadarLabel->pixmap().cacheKey();
     processtest::FakeMainWindow fake; // a master at another size than the result
     fake.masterW = 4;
@@ -70,7 +70,7 @@ TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
     Services::IMainWindow* const real = Services::MainWindow();
     Services::SetMainWindow(&fake);
     const int paints = dock()->Radar()->m_iRadarPaints;
-    dock()->UpdateRadarLabel(-1.0f, -1.0f);
+    dock()->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
     Services::SetMainWindow(real);
     EXPECT_EQ(dock()->Radar()->m_iRadarPaints, paints);
     EXPECT_EQ(dock()->Radar()->m_pRadarLabel->pixmap().cacheKey(), key);
@@ -80,7 +80,7 @@ TEST_F(DockToolAreasTest, ANewProjectResetsAndEmptiesTheMagnifier)
 {
     preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
-    dock()->UpdateRadarLabel(0.2f, 0.3f);
+    dock()->Radar()->UpdateRadarLabel(0.2f, 0.3f);
     dock()->Radar()->RadarLabelClicked();
     ASSERT_FALSE(dock()->Radar()->m_pRadarLabel->pixmap().isNull());
     dock()->Radar()->m_bRadarLocked = true;

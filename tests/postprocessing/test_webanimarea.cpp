@@ -38,7 +38,7 @@ TEST_F(DockAssistants, TheWebAnimationTakesQualityAuthorAndTitle)
     dock()->WebAnim()->WebAnimSaveButton->click();
     dock()->WebAnim()->WebAnimTitleLineEdit->clear();
     dock()->WebAnim()->WebAnimAutorLineEdit->clear();
-    dock()->webAnimVideoSaveButtonClicked();
+    dock()->WebAnim()->webAnimVideoSaveButtonClicked();
     EXPECT_EQ(host.calls, QStringList({"0 80 [Anna] [Abend]", "0 10 [Anna] [Abend]", "0 100 [Anna] [Abend]",
                                        "1 100 [] []"}));
     // Every position of the slider comes back as its own quality.

@@ -16,6 +16,7 @@
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
@@ -160,8 +161,8 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     if (w.m_pHDROperatorDock)
         w.m_pHDROperatorDock->ResetForNewProject();
     if (w.m_pPostProcessingDockWidget) {
-        w.m_pPostProcessingDockWidget->ResetRadarLabel();
-        w.m_pPostProcessingDockWidget->ClearRadarLabel();
+        w.m_pPostProcessingDockWidget->Radar()->ResetRadarLabel();
+        w.m_pPostProcessingDockWidget->Radar()->ClearRadarLabel();
     }
     if (w.m_pExposureSeriesDock)
         w.m_pExposureSeriesDock->ResetPresetToIndex(1);

@@ -15,6 +15,7 @@
 #include "options/hdroptionswindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
@@ -72,7 +73,7 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
     if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
+        m_pPostProcessingDockWidget->ExportArea()->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
     std::printf("Set ImportApplication: %s\n", qPrintable(application));
 }
 

@@ -13,6 +13,7 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/GUI_Controls.h"
@@ -446,8 +447,8 @@ void HDRMainWindow::ConnectImagePreview()
         if (!pixmap.isNull())
             preview->SetPixmap(pixmap);
     });
-    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget,
-            &HDRPostProcessingDockWidget::UpdateRadarLabel);
+    connect(preview, &HDRImagePreview::radarPositionChanged, m_pPostProcessingDockWidget->Radar(),
+            &HDRRadarArea::UpdateRadarLabel);
     _QPreviewLabel::s_pColourPicking = [] {
         return HDRPositionPicker::s_ePickingMode == HDRPositionPicker::eModeColor;
     };

@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 
@@ -204,10 +205,13 @@ void HDRMainWindow::createShortcuts()
         connect(m_pZoomActualSizeShortcut, &QShortcut::activated, m_pImagePreview,
                 &HDRImagePreview::actualSizeClicked);
     m_pMagnifierLockShortcut = m_pShortcutHelper->CreateShortcut(this, "magnifierLock", CShortcutHelper::eNone);
-    // The radar lock belongs to the dock's tool areas; it is bound once the dock offers it.
-    if (m_pMagnifierLockShortcut != nullptr
-        && m_pPostProcessingDockWidget->metaObject()->indexOfSlot("OnRadarLock()") >= 0)
-        connect(m_pMagnifierLockShortcut, SIGNAL(activated()), m_pPostProcessingDockWidget, SLOT(OnRadarLock()));
+    // The lock toggles only while the dock is shown.
+    if (m_pMagnifierLockShortcut != nullptr)
+        connect(m_pMagnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                [dock = m_pPostProcessingDockWidget] {
+                    if (dock->isVisible())
+                        dock->Radar()->ToggleLock();
+                });
 
     m_pGeometryPainter->CreateShortcuts(m_pShortcutHelper);
     m_pRawModule->CreateShortcuts(m_pShortcutHelper);

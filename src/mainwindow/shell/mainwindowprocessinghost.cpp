@@ -5,6 +5,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ void CMainWindowProcessingHost::RedrawResultHistogram()
 void CMainWindowProcessingHost::RedrawRadar()
 {
     if (w.m_pPostProcessingDockWidget)
-        w.m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+        w.m_pPostProcessingDockWidget->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
 }
 void CMainWindowProcessingHost::RefreshGeometryPainter()
 {
