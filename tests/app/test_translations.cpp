@@ -80,7 +80,9 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
     ASSERT_TRUE(extracted.error.isEmpty()) << extracted.error.toStdString();
     // A complaint of lupdate is a text it could not give its context, or a class whose tr() is a base's.
     EXPECT_TRUE(extracted.warnings.isEmpty()) << extracted.warnings.join('\n').toStdString();
-    EXPECT_GT(extracted.texts.size(), 800u) << "lupdate finds the sources' texts";
+    // The dock areas' classes keep their dock's context through wrappers, so their texts
+    // count below and not here; the floors guard against a scan that finds nothing.
+    EXPECT_GT(extracted.texts.size(), 700u) << "lupdate finds the sources' texts";
 
     const TranslationScan::SWrapperScan wrapped = TranslationScan::ScanWrappers(TranslationScan::ReadSources(SourceFolder()));
     EXPECT_TRUE(wrapped.problems.isEmpty()) << wrapped.problems.join('\n').toStdString();
@@ -91,7 +93,8 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
                           "HDRPostProcessingDockWidget",
                           "Tr (mainwindow/output/resultwriter.cpp): HDRMainWindow"})
         EXPECT_TRUE(wrappers.contains(QLatin1String(w))) << w << " among\n" << wrappers.toStdString();
-    EXPECT_GT(wrapped.texts.size(), 250u) << "the wrappers' calls are found";
+    EXPECT_GT(wrapped.texts.size(), 400u) << "the wrappers' calls are found";
+    EXPECT_GT(extracted.texts.size() + wrapped.texts.size(), 1200u) << "both ways together find every text";
 
     // A text marked for a context given at run time is covered by a wrapper that gives it one.
     std::vector<SText> texts;
