@@ -10,6 +10,7 @@
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/editorexportarea.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/pprunsource.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/radararea.h"
@@ -104,7 +105,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pModes->SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");
     // Registered once the catalogue is complete: presets read from now on are checked against it.
-    Services::SetPostProcessingDock(this);
+    m_pRunSource = std::make_unique<HDRPPRunSource>(HDRPPRunSource::SAreas{
+        this, m_pFilmTypeArea, m_pDenoiseArea, m_pOptimizerArea, m_pColorTonesArea});
+    Services::SetPostProcessingDock(m_pRunSource.get());
     Model::SetNoiseDisplay(m_pDenoiseArea);
     m_pCatalogue->Publish();
 }
@@ -117,7 +120,7 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     // The global pointer is read across the interface; it must never outlive the dock.
     if (g_pHDRPostProcessingDockWidget == this)
         g_pHDRPostProcessingDockWidget = nullptr;
-    if (Services::PostProcessingDock() == this)
+    if (Services::PostProcessingDock() == m_pRunSource.get())
         Services::SetPostProcessingDock(nullptr);
 }
 

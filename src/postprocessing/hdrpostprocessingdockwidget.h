@@ -42,7 +42,6 @@
 #include "pipeline/operators.h"
 #include "app/services_ui.h"
 #include "pipeline/operatorcatalogue.h"
-#include "postprocessing/ownthread.h"
 #include "postprocessing/ppparameterpages.h"
 #include "widgets/hdrdockwidget.h"
 
@@ -99,12 +98,11 @@ class CComboBox;
 class QLineEditExt;
 }
 
-// The dock is the program's Services::IPostProcessingDock (registered by its
-// constructor, with its denoise area as Model::INoiseDisplay); their writes may
-// come from the batch thread and are carried out on the dock's own thread.
-class HDRPostProcessingDockWidget : public HDRDockWidget,
-                                    public IProject,
-                                    public Services::IPostProcessingDock {
+// The dock registers what a preset run reads of its areas as the program's
+// Services::IPostProcessingDock (HDRPPRunSource) and its denoise area as
+// Model::INoiseDisplay; their writes may come from the batch thread and are
+// carried out on the dock's own thread.
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
     using SParameterSet = HDRPPParameterPages::SParameterSet;
@@ -173,22 +171,8 @@ public:
     HDRDenoiseArea* Denoise() const { return m_pDenoiseArea; }
     HDRAutoDenoise* AutoDenoise() const { return m_pAutoDenoise; }
     HDROptimizerArea* Optimizer() const { return m_pOptimizerArea; }
-
-    // ---- Denoise area: the pipeline's reads and writes forwarded to it ---------------
-    int GetDeNoiseChannelShowMode() const override;
-    bool IsDenoiseRGBBFromImage() const override;
-    float DifferenceSliderValue() const override;
-    float SourceNoiseValue() const override;
-    void SetResultNoiseValue(float value) override;
-    void SetResultNoiseLabel(const QString& text) override;
-    void ClearDeNoiseIcon(bool source) override;
-    void SetDeNoiseIconByValue(bool source, float value) override;
-
-    // ---- Film types: forwards to the film-type area (hdrpostprocessingdockwidget_areas.cpp)
-    int CurrentFilmType() const override;
-    float FilmTypeIntensity() const override;
-    float FilmTypeGrain() const override;
-    bool FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const override;
+    // What a preset run reads of the areas, registered as the dock service.
+    Services::IPostProcessingDock* RunSource() const { return m_pRunSource.get(); }
 
     // The tool areas' controls, named after their widgets (children of their groups).
     // Writes the current result to `path` at quality 100; false when nothing was written.
@@ -215,27 +199,6 @@ private:
     // Runs the variants browser over `combo` (postprocessing/combovariants.h).
     void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
 
-public:
-    // ---- Grey conversion, colour tones, structure, optimizer and web animation ------
-
-    // Colour tones: the pipeline reads the tone colour at the hue and its complement
-    // half a turn away.
-    bool GetColorTonesColors(float a[3], float b[3]) const override;
-
-    // Optimizer: forwards to its area, the type 0..7, the opacity, each row's switch
-    // and trend as the pipeline's optimizer passes read them, and the setters of a
-    // row's optimum (carried out on the dock's thread).
-    int OptimizerType() const override;
-    float OptimizerOpacity() const override;
-    bool IsOptimizeButtonOn(int which) const override;
-    float OptimizeOffset(int which) const override;
-    void SetOptimizeDenoiseSliderValueF(float optimum) override;
-    void SetOptimizeGammaSliderValueF(float optimum) override;
-    void SetOptimizeContrastSliderValueF(float optimum) override;
-    void SetOptimizeColorSliderValueF(float optimum) override;
-    void SetOptimizeSharpenSliderValueF(float optimum) override;
-
-
 private:
     // A rich tool tip from a key of the dock's translation context.
     static QString AreaToolTip(const char* key);
@@ -252,7 +215,6 @@ private:
     void HandOnGreyScale(const SGreyConversionValues& values);
     // Hands a chosen film type to every preset and the bound one.
     void HandOnFilmType(int type);
-    void SetOptimizeRowOptimum(int row, float optimum);
 
 public:
 
@@ -292,9 +254,6 @@ private:
     void RecomputeSeriesAndPreset();
     // Removes the series' dark (true) or flat frames after the safety question.
     void RemoveCalibrationFrames(bool dark);
-    // Runs f on the dock's thread: at once there, else through a blocking queued call.
-    template <typename F>
-    void OnDockThread(F&& f);
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
     // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
@@ -352,14 +311,9 @@ private:
     HDRDenoiseArea* m_pDenoiseArea = nullptr;
     HDRAutoDenoise* m_pAutoDenoise = nullptr;
     HDROptimizerArea* m_pOptimizerArea = nullptr;
+    std::unique_ptr<Services::IPostProcessingDock> m_pRunSource;
     QVector<QGroupBox*> m_vecToolAreaGroups;
 };
-
-template <typename F>
-void HDRPostProcessingDockWidget::OnDockThread(F&& f)
-{
-    PPThread::RunOn(this, std::forward<F>(f));
-}
 
 // The one post-processing dock; set by its constructor and never cleared.
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;

@@ -74,18 +74,6 @@ void HDRPostProcessingDockWidget::HandOnFilmType(int type)
         m_pCurrentPostProcessing->SetFilmTyp(type);
 }
 
-// The processing controller reads these through the dock's service interface before each run.
-int HDRPostProcessingDockWidget::CurrentFilmType() const { return m_pFilmTypeArea ? m_pFilmTypeArea->CurrentType() : 0; }
-float HDRPostProcessingDockWidget::FilmTypeIntensity() const
-{
-    return m_pFilmTypeArea ? m_pFilmTypeArea->Values().intensity : 0.0f;
-}
-float HDRPostProcessingDockWidget::FilmTypeGrain() const { return m_pFilmTypeArea ? m_pFilmTypeArea->Values().grain : 0.0f; }
-bool HDRPostProcessingDockWidget::FilmTypeRecord(int index, float record[Services::FILMTYPE_VALUES]) const
-{
-    return m_pFilmTypeArea && m_pFilmTypeArea->Record(index, record);
-}
-
 // ---- Colour tones ----------------------------------------------------------------------
 
 void HDRPostProcessingDockWidget::InitializeColorTones()
@@ -93,12 +81,6 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
     m_pColorTonesArea = new HDRColorTonesArea(this);
     PlaceToolArea(m_pColorTonesArea);
     connect(m_pColorTonesArea, &HDRToolArea::recomputeRequested, this, &HDRPostProcessingDockWidget::RecomputeForArea);
-}
-
-bool HDRPostProcessingDockWidget::GetColorTonesColors(float a[3], float b[3]) const
-{
-    m_pColorTonesArea->GetColorTonesColors(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]);
-    return true;
 }
 
 // ---- Light mood ----------------------------------------------------------------------------
@@ -176,18 +158,6 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &HDRPostProcessingDockWidget::RemoveCalibrationFrames);
 }
 
-int HDRPostProcessingDockWidget::GetDeNoiseChannelShowMode() const { return m_pDenoiseArea->GetDeNoiseChannelShowMode(); }
-bool HDRPostProcessingDockWidget::IsDenoiseRGBBFromImage() const { return m_pDenoiseArea->IsDenoiseRGBBFromImage(); }
-float HDRPostProcessingDockWidget::DifferenceSliderValue() const { return m_pDenoiseArea->DifferenceSliderValue(); }
-float HDRPostProcessingDockWidget::SourceNoiseValue() const { return m_pDenoiseArea->GetDeNoiseSourceValue(); }
-void HDRPostProcessingDockWidget::SetResultNoiseValue(float value) { m_pDenoiseArea->SetResultNoiseValue(value); }
-void HDRPostProcessingDockWidget::SetResultNoiseLabel(const QString& text) { m_pDenoiseArea->SetResultNoiseLabel(text); }
-void HDRPostProcessingDockWidget::ClearDeNoiseIcon(bool source) { m_pDenoiseArea->ClearDeNoiseIcon(source); }
-void HDRPostProcessingDockWidget::SetDeNoiseIconByValue(bool source, float value)
-{
-    m_pDenoiseArea->SetDeNoiseIconByValue(source, value);
-}
-
 void HDRPostProcessingDockWidget::RemoveCalibrationFrames(bool dark)
 {
     const bool yes = dark ? Confirm(QT_TR_NOOP("Darkframe entfernen?"), tr("Soll das Darkframe wirklich entfernt werden?"))
@@ -222,45 +192,3 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     });
 }
 
-int HDRPostProcessingDockWidget::OptimizerType() const { return m_pOptimizerArea->Values().type; }
-float HDRPostProcessingDockWidget::OptimizerOpacity() const { return m_pOptimizerArea->Values().opacity; }
-
-bool HDRPostProcessingDockWidget::IsOptimizeButtonOn(int which) const
-{
-    return which >= 0 && which < HDROptimizerArea::ROWS && m_pOptimizerArea->Values().on[which];
-}
-
-float HDRPostProcessingDockWidget::OptimizeOffset(int which) const
-{
-    return which >= 0 && which < HDROptimizerArea::ROWS ? m_pOptimizerArea->Trend(which) : 0.0f;
-}
-
-void HDRPostProcessingDockWidget::SetOptimizeRowOptimum(int row, float optimum)
-{
-    // The passes may run on the batch thread; the slider belongs to the dock's.
-    OnDockThread([this, row, optimum] {
-        if (m_pOptimizerArea)
-            m_pOptimizerArea->SetOptimum(row, optimum);
-    });
-}
-
-void HDRPostProcessingDockWidget::SetOptimizeDenoiseSliderValueF(float optimum)
-{
-    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_DENOISE, optimum);
-}
-void HDRPostProcessingDockWidget::SetOptimizeGammaSliderValueF(float optimum)
-{
-    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_GAMMA, optimum);
-}
-void HDRPostProcessingDockWidget::SetOptimizeContrastSliderValueF(float optimum)
-{
-    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_CONTRAST, optimum);
-}
-void HDRPostProcessingDockWidget::SetOptimizeColorSliderValueF(float optimum)
-{
-    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_COLOR, optimum);
-}
-void HDRPostProcessingDockWidget::SetOptimizeSharpenSliderValueF(float optimum)
-{
-    SetOptimizeRowOptimum(CPostProcessing::eOPTIMIZE_SHARPEN, optimum);
-}

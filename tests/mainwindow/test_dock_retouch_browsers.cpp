@@ -247,7 +247,7 @@ TEST_F(DockRetouchBrowsersTest, TheFilmTypeBrowserRendersEveryLookAndAppliesOrRe
         SCOPED_TRACE(c.what);
         StartPreview(c.previewAtStart);
         dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(start);
-        const int startType = dock()->CurrentFilmType();
+        const int startType = dock()->RunSource()->CurrentFilmType();
         ASSERT_GE(startType, 1);
         BrowserHost host;
         host.browser.answer = c.chosen ? int(looks.indexOf(QString::fromLatin1(c.chosen))) : c.answer;

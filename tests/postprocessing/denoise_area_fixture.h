@@ -90,9 +90,9 @@ protected:
     void LoadSource(float value)
     {
         denoise_->SetSourceNoiseValue(value);
-        dock_->SetDeNoiseIconByValue(true, value);
-        dock_->SetResultNoiseValue(value);
-        dock_->SetDeNoiseIconByValue(false, value);
+        dock_->RunSource()->SetDeNoiseIconByValue(true, value);
+        dock_->RunSource()->SetResultNoiseValue(value);
+        dock_->RunSource()->SetDeNoiseIconByValue(false, value);
         computed_.clear();
     }
     // The scripted run of a tile: its ISO step's result noise, never above the source's.
@@ -103,7 +103,7 @@ protected:
         counters_.push_back(MP_UI_GetShowSmartNoiseTextMode());
         const int step = IsoLadder::StepOfIso(float(iso));
         if (script_ && step >= 0)
-            dock_->SetResultNoiseValue(std::min(script_(step), dock_->SourceNoiseValue()));
+            dock_->RunSource()->SetResultNoiseValue(std::min(script_(step), dock_->RunSource()->SourceNoiseValue()));
     }
     // The ISO of the selected tile's title, 0 for none.
     int SelectedIso() const

@@ -144,7 +144,7 @@ TEST_F(DenoiseAreaTest, NonFiniteSourceNoiseChoosesNothing)
     script_ = Falling;
     LoadSource(0.05f);
     testing::internal::CaptureStdout();
-    dock_->SetDeNoiseIconByValue(true, std::nanf(""));
+    dock_->RunSource()->SetDeNoiseIconByValue(true, std::nanf(""));
     denoise_->DeNoiseAutoButtonClick();
     denoise_->DeNoiseSharpenAutoButton->click();
     const std::string out = testing::internal::GetCapturedStdout();
@@ -188,7 +188,7 @@ TEST_F(DenoiseAreaTest, WritesFromAnotherThreadAreCarriedOutOnTheDocksThread)
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("---"));
     QTRY_VERIFY_WITH_TIMEOUT(done.load(), 120000);
     batch.join();
-    EXPECT_EQ(Services::PostProcessingDock(), static_cast<Services::IPostProcessingDock*>(dock_));
+    EXPECT_EQ(Services::PostProcessingDock(), dock_->RunSource());
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("3.3%"));
     EXPECT_EQ(denoise_->DeNoiseResultValueLabel->text(), QStringLiteral("1.3%"));
     EXPECT_EQ(denoise_->DeNoiseExifIsoLabel->text(), QStringLiteral("ISO 400  "));

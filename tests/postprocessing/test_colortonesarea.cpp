@@ -36,7 +36,7 @@ TEST_F(DockAssistants, TheToneColourAndItsComplementFollowTheHue)
         }
         // The pipeline's view of the same colours.
         float pa[3], pb[3];
-        const Services::IPostProcessingDock* service = dock();
+        const Services::IPostProcessingDock* service = dock()->RunSource();
         ASSERT_TRUE(service->GetColorTonesColors(pa, pb));
         EXPECT_EQ(std::vector<float>(pa, pa + 3), std::vector<float>(a, a + 3));
         EXPECT_EQ(std::vector<float>(pb, pb + 3), std::vector<float>(b, b + 3));

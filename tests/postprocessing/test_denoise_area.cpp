@@ -73,10 +73,10 @@ TEST_F(DenoiseAreaTest, StateAfterConstruction)
     EXPECT_TRUE(denoise_->DeNoiseAutoLevel1Button->isHidden());
     EXPECT_TRUE(denoise_->DeNoiseColorNoiseCaptionLabel->isHidden());
     EXPECT_TRUE(denoise_->DeNoiseShowRGBButton->isChecked());
-    EXPECT_EQ(dock_->GetDeNoiseChannelShowMode(), 0);
+    EXPECT_EQ(dock_->RunSource()->GetDeNoiseChannelShowMode(), 0);
     EXPECT_TRUE(denoise_->DeNoiseChannelDifferenceSlider->isHidden());
     EXPECT_EQ(denoise_->DeNoiseChannelDifferenceSlider->GetValueInt(), 100);
-    EXPECT_EQ(dock_->DifferenceSliderValue(), 0.0f);
+    EXPECT_EQ(dock_->RunSource()->DifferenceSliderValue(), 0.0f);
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("---"));
     EXPECT_EQ(denoise_->DeNoiseResultValueLabel->text(), QStringLiteral("---"));
     EXPECT_TRUE(denoise_->DeNoiseExifIsoLabel->text().isEmpty());
@@ -87,11 +87,11 @@ TEST_F(DenoiseAreaTest, StateAfterConstruction)
     EXPECT_EQ(denoise_->DeNoiseAutoButton->toolTip(),
               "<H3><p>" + HDRPostProcessingDockWidget::tr("tooltip optimales Preset auswählen") + "</p></H3><p></p>");
     // The dock answers for the pipeline and the document.
-    EXPECT_EQ(Services::PostProcessingDock(), static_cast<Services::IPostProcessingDock*>(dock_));
+    EXPECT_EQ(Services::PostProcessingDock(), dock_->RunSource());
     EXPECT_EQ(Model::NoiseDisplay(), static_cast<Model::INoiseDisplay*>(denoise_));
     EXPECT_TRUE(dock_->Catalogue().IsKernelInWidgetList(QStringLiteral("MP_calcPixelDeNoiseLumHD")));
     EXPECT_FALSE(dock_->Catalogue().IsKernelInWidgetList(QStringLiteral("MP_calcPixelNoSuchKernel")));
-    EXPECT_EQ(dock_->CurrentFilmType(), 0);
+    EXPECT_EQ(dock_->RunSource()->CurrentFilmType(), 0);
 }
 
 TEST_F(DenoiseAreaWithPreset, DisplayModes)
@@ -117,7 +117,7 @@ TEST_F(DenoiseAreaWithPreset, DisplayModes)
     for (const Click& c : clicks) {
         reruns_ = 0;
         Display(c.button)->click();
-        EXPECT_EQ(dock_->GetDeNoiseChannelShowMode(), c.mode) << c.what;
+        EXPECT_EQ(dock_->RunSource()->GetDeNoiseChannelShowMode(), c.mode) << c.what;
         EXPECT_EQ(CheckedDisplays(), 1) << c.what;
         EXPECT_EQ(denoise_->DeNoiseChannelDifferenceSlider->isVisibleTo(dock_), c.slider) << c.what;
         EXPECT_EQ(reruns_, c.reruns) << c.what;
@@ -130,7 +130,7 @@ TEST_F(DenoiseAreaWithPreset, DisplayModes)
     denoise_->DeNoiseChannelDifferenceSlider->SetValueInt(150);
     Display(6)->click();
     EXPECT_EQ(denoise_->DeNoiseChannelDifferenceSlider->GetValueInt(), 150);
-    EXPECT_FLOAT_EQ(dock_->DifferenceSliderValue(), 0.5f);
+    EXPECT_FLOAT_EQ(dock_->RunSource()->DifferenceSliderValue(), 0.5f);
     reruns_ = 0;
     emit denoise_->DeNoiseChannelDifferenceSlider->valueUpdated();
     EXPECT_EQ(reruns_, 1);
@@ -184,7 +184,7 @@ TEST_F(DenoiseAreaWithPreset, ColourSpaces)
         EXPECT_EQ(optionsWindow_.calls[0].b, c.b) << c.what;
         EXPECT_EQ(merges_, c.change ? 1 : 0) << c.what;
         EXPECT_EQ(reruns_, c.change ? 1 : 0) << c.what;
-        EXPECT_EQ(dock_->IsDenoiseRGBBFromImage(), c.button == 0) << c.what;
+        EXPECT_EQ(dock_->RunSource()->IsDenoiseRGBBFromImage(), c.button == 0) << c.what;
     }
     // Several checked (as a project may hold them): applied in index order, Eye last.
     denoise_->DeNoiseRGBButton[3]->setChecked(true);
@@ -224,7 +224,7 @@ TEST_F(DenoiseAreaTest, OwnPresetAndNewProjectResets)
     EXPECT_FALSE(denoise_->DeNoiseAutoLevel3Button->isChecked());
     EXPECT_TRUE(denoise_->DeNoiseRGBButton[9]->isChecked());
     EXPECT_FALSE(denoise_->DeNoiseRGBButton[4]->isChecked());
-    EXPECT_EQ(dock_->GetDeNoiseChannelShowMode(), 0);
+    EXPECT_EQ(dock_->RunSource()->GetDeNoiseChannelShowMode(), 0);
     // The last values stay until the next load.
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), shown);
 }
@@ -241,15 +241,15 @@ TEST_F(DenoiseAreaTest, ExifLineAndValueLabels)
     denoise_->SetSourceColorNoiseLabel(Model::ColorNoisePercentText(1.5f));
     EXPECT_EQ(denoise_->DeNoiseColorNoiseValueLabel->text(), QStringLiteral(" 99.9%"));
     // The ISO icon: the step's theme icon at 64 x 20, or none where the theme lacks it.
-    dock_->SetDeNoiseIconByValue(false, 0.05f);
+    dock_->RunSource()->SetDeNoiseIconByValue(false, 0.05f);
     const QPixmap icon = denoise_->DeNoiseResultIsoIcon->pixmap();
     EXPECT_TRUE(icon.isNull() || icon.size() == QSize(64, 20));
-    dock_->ClearDeNoiseIcon(false);
+    dock_->RunSource()->ClearDeNoiseIcon(false);
     EXPECT_TRUE(denoise_->DeNoiseResultIsoIcon->pixmap().isNull());
     // The result icon stores nothing; the source icon stores its step's ISO.
-    dock_->SetDeNoiseIconByValue(false, 0.2f);
+    dock_->RunSource()->SetDeNoiseIconByValue(false, 0.2f);
     EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 0.0f);
-    dock_->SetDeNoiseIconByValue(true, 0.2f);
+    dock_->RunSource()->SetDeNoiseIconByValue(true, 0.2f);
     EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 8000.0f);
 }
 

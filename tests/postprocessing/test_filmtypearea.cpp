@@ -68,12 +68,12 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
             numbers << (d.isValid() ? d.toInt() : -1);
         }
         EXPECT_EQ(numbers, c.numbers);
-        EXPECT_EQ(dock()->CurrentFilmType(), 0);
+        EXPECT_EQ(dock()->RunSource()->CurrentFilmType(), 0);
         const int types = int(std::count_if(c.numbers.begin(), c.numbers.end(), [](int v) { return v >= 0; }));
         EXPECT_EQ(dock()->FilmTypes()->Count(), types);
         EXPECT_FLOAT_EQ(dock()->FilmTypes()->GrainStrength(types - 1), c.grainOfLast);
         float record[Services::FILMTYPE_VALUES];
-        EXPECT_FALSE(dock()->FilmTypeRecord(types, record)) << "no record past the last type";
+        EXPECT_FALSE(dock()->RunSource()->FilmTypeRecord(types, record)) << "no record past the last type";
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
     ASSERT_GE(dock()->FilmTypes()->Count(), 7);
     EXPECT_EQ(ComboTexts().value(0), QStringLiteral("kein Filmtyp"));
     float record[Services::FILMTYPE_VALUES];
-    ASSERT_TRUE(dock()->FilmTypeRecord(0, record));
+    ASSERT_TRUE(dock()->RunSource()->FilmTypeRecord(0, record));
 
     // Entry 0 taken over as the combo box does it: the result without a film type.
     dock()->FilmTypes()->filmTypIndexChanged();
@@ -97,11 +97,11 @@ TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
     QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
     EXPECT_EQ(recomputes.count(), 1);
-    EXPECT_GE(dock()->CurrentFilmType(), 1);
+    EXPECT_GE(dock()->RunSource()->CurrentFilmType(), 1);
     EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_FLOAT_EQ(dock()->FilmTypes()->FilmTypIntensitySlider->GetValueF(), 1.0f);
     ASSERT_NE(dock()->CurrentPostProcessing(), nullptr);
-    EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, dock()->CurrentFilmType());
+    EXPECT_EQ(dock()->CurrentPostProcessing()->m_iFilmType, dock()->RunSource()->CurrentFilmType());
     EXPECT_NE(Result(), plain) << "the look reaches the result";
     // The hidden area as it would look, for a person to inspect.
     QGroupBox* area = dock()->ToolAreaGroup(QStringLiteral("Filmtyp"));
@@ -134,7 +134,7 @@ TEST_F(DockToolAreasTest, AFilmTypeChoiceWithoutABoundPresetTouchesNoPreset)
         dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Infrarot")));
     }
     dock()->FilmTypes()->handleFilmTypIndexChanged();
-    EXPECT_GE(dock()->CurrentFilmType(), 1);
+    EXPECT_GE(dock()->RunSource()->CurrentFilmType(), 1);
     EXPECT_TRUE(dock()->FilmTypes()->FilmTypResetButton->isEnabled());
     EXPECT_EQ(preset_.m_iFilmType, 0) << "the unbound preset is not written";
 }

@@ -50,7 +50,7 @@ TEST_F(DockAssistants, TheOptimizerGrooveShowsOptimumAndTrend)
         EXPECT_EQ(HDROptimizerArea::CalcOptimizeSliderStylesheet(c.o, c.v), c.stops);
 
     // Through the rows' setters: 0.503 lands on 50 %, below its optimum.
-    Services::IPostProcessingDock* service = dock();
+    Services::IPostProcessingDock* service = dock()->RunSource();
     service->SetOptimizeGammaSliderValueF(0.503f);
     EXPECT_FLOAT_EQ(area->OptimizerSlider[1]->GetValueF(), 0.5f);
     EXPECT_EQ(area->OptimizerSlider[1]->InnerSlider()->styleSheet(), Groove(cases[2].stops));
@@ -68,7 +68,7 @@ TEST_F(DockAssistants, TheOptimizerGrooveShowsOptimumAndTrend)
 TEST_F(DockAssistants, TheTrendOutlivesNewOptimaAndSwitchingOnBringsBackTheStoredOne)
 {
     HDROptimizerArea* area = dock()->Optimizer();
-    Services::IPostProcessingDock* service = dock();
+    Services::IPostProcessingDock* service = dock()->RunSource();
     service->SetOptimizeContrastSliderValueF(0.5f);
     QSignalSpy* recomputes = Recomputes();
     StepTo(area->OptimizerSlider[2], 25);
@@ -110,7 +110,7 @@ TEST_F(DockAssistants, TheOptimizerResetDeletesItsFileAndEveryTrend)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Optimizer]\n");
     };
-    Services::IPostProcessingDock* service = dock();
+    Services::IPostProcessingDock* service = dock()->RunSource();
     service->SetOptimizeDenoiseSliderValueF(0.4f);
     StepTo(area->OptimizerSlider[0], 55);
     ASSERT_NEAR(area->Trend(0), 0.2f, 1e-6f);
@@ -252,7 +252,7 @@ TEST_F(DockAssistants, TheOptimizerBrowserStopsTheThumbnailsAndMakesThemAgainUnl
 TEST_F(DockAssistants, TheProjectKeepsTheOptimizerValuesAndALoadLeavesThemAsTheyAre)
 {
     HDROptimizerArea* area = dock()->Optimizer();
-    Services::IPostProcessingDock* service = dock();
+    Services::IPostProcessingDock* service = dock()->RunSource();
     service->SetOptimizeColorSliderValueF(0.5f);
     StepTo(area->OptimizerSlider[CPostProcessing::eOPTIMIZE_COLOR], 65);
     area->OptimizerButton[CPostProcessing::eOPTIMIZE_GAMMA]->click();
