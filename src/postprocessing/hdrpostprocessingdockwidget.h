@@ -13,7 +13,9 @@
 //   ppfilterstack.cpp                          the chosen-operator group (HDRPPFilterStack)
 //   hdrpostprocessingdockwidget_lists.cpp      building and wiring the lists, the chosen group and the catalogue
 //   dockmodes.cpp                              finish/expert mode, collapsible states
-//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, the modes built, editor export area
+//   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, the modes built
+//   editorexportarea.cpp                       the export to the editor that handed the images over
+//   standinareas.h                             the areas without content in this edition
 //   filmtypearea.cpp                           the film types "Filmtyp" and their variant browser
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
 //   hdrpostprocessingdockwidget_browsers.cpp   the blend-mode variant browser (run by combovariants.cpp)
@@ -32,6 +34,7 @@
 //   hdrpostprocessingdockwidget_params.cpp     a texture slider's real-time playback
 //   denoisearea.cpp                            the denoise area "Rauschverhalten" and what the pipeline reads of it
 //   autodenoise.cpp                            the automatic choice of the denoise preset
+//   pprunsource.cpp                            what a preset run reads of the areas (the dock service)
 //   hdrpostprocessingdockwidget_project.cpp    the dock's group of keys in project files
 #pragma once
 
