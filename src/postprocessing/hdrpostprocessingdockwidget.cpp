@@ -10,6 +10,7 @@
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/editorexportarea.h"
 #include "postprocessing/operatorlistwidgets.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/pprunsource.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
@@ -31,7 +32,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent, flags),
       m_pCatalogue(std::make_unique<HDRPPCatalogue>(
           [this](const CatalogueElement& op, const QString& name, OperatorCatalogue::Report& report) {
-              m_pPages->BuildPage(op, name, report);
+              Pages()->BuildPage(op, name, report);
           }))
 {
     m_sInfoText = QString("");
@@ -90,7 +91,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pLists->AddEffectsToListWidgets();
     StepDone("AddEffectsToListWidgets");
     StepDone("RecalcExpertInfoArea");
-    updateListHeader();
+    m_pChain->updateListHeader();
     StepDone("updateListHeader");
     QListWidget* tonemapping = m_pLists->TonemappingList();
     tonemapping->setFixedHeight(std::max(69, 18 * tonemapping->count() - 3));
@@ -100,7 +101,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pLists->ResetAllFilterButtons();
     StepDone("ResetAllFilterButtons");
     m_pModes->SetParts({TonemappingSection(), PostProcessSection(), RadarSection(), ChosenFilterGroup(),
-                        ChosenFilterList(), m_pPages->Stack(),
+                        ChosenFilterList(), Pages()->Stack(),
                         [this](const QString& title) { return ToolAreaGroup(title); }});
     m_pModes->SetupDockWidgetByMode();
     StepDone("SetupDockWidgetByMode");

@@ -11,14 +11,13 @@
 //   pplayerbox.cpp                             the layer blend-mode box and row icons (HDRPPLayerBox)
 //   ppcataloguelists.cpp                       the catalogue lists and their filters (HDRPPCatalogueLists)
 //   ppfilterstack.cpp                          the chosen-operator group (HDRPPFilterStack)
-//   hdrpostprocessingdockwidget_lists.cpp      building and wiring the lists, the chosen group and the catalogue
+//   hdrpostprocessingdockwidget_lists.cpp      building the lists, the chosen group and the chain editor
 //   dockmodes.cpp                              finish/expert mode, collapsible states
 //   hdrpostprocessingdockwidget_toolareas.cpp  shared builders, the modes built
 //   editorexportarea.cpp                       the export to the editor that handed the images over
 //   standinareas.h                             the areas without content in this edition
 //   filmtypearea.cpp                           the film types "Filmtyp" and their variant browser
 //   hdrpostprocessingdockwidget_retouch.cpp    the retouch window the retouch area asks for
-//   hdrpostprocessingdockwidget_browsers.cpp   the blend-mode variant browser (run by combovariants.cpp)
 //   hdrpostprocessingdockwidget_areas.cpp      building and placing the tool areas of their own classes
 //   toolarea.cpp                               the frame and the builders every such area shares
 //   structurearea.cpp                          the structure assistant "Struktur-Assistent"
@@ -29,9 +28,9 @@
 //   greyconversionarea.cpp                     the grey conversion "Grauwandlung"
 //   webanimarea.cpp                            the web animation "Web-Animationen"
 //   optimizerarea.cpp                          the optimizer "Optimierungs-Assistent"
-//   hdrpostprocessingdockwidget_chain.cpp      the chain editor: binding a preset and every chain edit
+//   ppchaineditor.cpp                          the chain editor: binding a preset and every chain edit (HDRPPChainEditor)
+//   ppchainplayback.cpp                        the chain editor's real-time playback of a texture slider
 //   ppparameteredits.cpp                       parameter edits, textures and geometry masks (HDRPPParameterPages)
-//   hdrpostprocessingdockwidget_params.cpp     a texture slider's real-time playback
 //   denoisearea.cpp                            the denoise area "Rauschverhalten" and what the pipeline reads of it
 //   autodenoise.cpp                            the automatic choice of the denoise preset
 //   pprunsource.cpp                            what a preset run reads of the areas (the dock service)
@@ -68,6 +67,7 @@ class HDRPositionPicker;
 class HDRPPCatalogue;
 class HDRPPCatalogueLists;
 class HDRPPFilterStack;
+class HDRPPChainEditor;
 class HDRSlider;
 class HDRStructureArea;
 class HDRColorTonesArea;
@@ -121,29 +121,19 @@ public:
     const HDRPPCatalogue& Catalogue() const { return *m_pCatalogue; }
     HDRPPCatalogueLists* Lists() const { return m_pLists; }
     HDRPPFilterStack* FilterStack() const { return m_pFilterStack; }
-    // The catalogue index of the operator in a row of the chosen-operator list; -1 for none.
-    int FindOperatorListItemIdxByRow(unsigned int row) const;
-    // The section titles and the chosen group's title and list height.
-    void updateListHeader();
     // The parameter pages, their widgets and edits (ppparameterpages.cpp, ppparameteredits.cpp).
-    HDRPPParameterPages* Pages() const { return m_pPages; }
+    HDRPPParameterPages* Pages() const;
 
     // Builds the catalogue lists, and the chosen-operator group with the page stack (construction steps).
     void InitializeTonemappingPostprocessList(QWidget* mainWindow);
     void InitializeFilterStack(QWidget* mainWindow);
 
-    // ---- Chain editor (hdrpostprocessingdockwidget_chain.cpp) ---------------------
-    // Binds a preset (not owned) to the dock and rebuilds the chosen-operator list.
+    // ---- Chain editor (ppchaineditor.cpp) -------------------------------------------
+    HDRPPChainEditor* Chain() const { return m_pChain; }
+    // Binds a preset (not owned) to the dock, titles it and rebuilds the chosen-operator list.
     void SetCurrentPostProcessing(CPostProcessing* preset);
     // Marks the preset and asks the main window to recompute; nothing without a preset.
     void UpdatePostProcessing(bool updateNeeded, bool keepPresetTile);
-    // Empties the chain without asking.
-    void clearOperatorList();
-    // The active flags of the rows as last rebuilt.
-    const QVarLengthArray<bool, 256>& OperatorActiveFlags() const { return m_abOperatorActive; }
-
-    // ---- Layer icons of the chosen rows (HDRPPLayerBox) ---------------------------
-    void updateAllLayerIcons();
 
     // ---- Modes (dockmodes.cpp) ------------------------------------------------------
     HDRDockModes* Modes() const { return m_pModes; }
@@ -194,13 +184,7 @@ public:
     QGroupBox* ChosenFilterGroup() const;
     _QListWidget* ChosenFilterList() const;
     QGroupBox* ToolAreaGroup(const QString& title) const;
-    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-
-public:
-
-private:
-    // Runs the variants browser over `combo` (postprocessing/combovariants.h).
-    void RunComboVariants(QComboBox* combo, const std::function<void(int)>& select);
+    CPostProcessing* CurrentPostProcessing() const;
 
 private:
     // A rich tool tip from a key of the dock's translation context.
@@ -222,34 +206,17 @@ private:
 public:
 
 signals:
-    void updateCurrentPostProcessing();
     // The series result is to be merged again (a colour-space change).
     void updateHDRForced(bool updateDisplay);
     // The main window's open dialog for a dark or flat frame.
     void loadImageRequested(const QString& path, bool forceNewProject);
 
 public slots:
-    QListWidgetItem* addOperator(QListWidgetItem* item, bool bSelect = true);
-    void sliderButtonPressed();
     void UpdateRadarTooltip(QString text);
 
     // ---- Retouch area: the retouch window (hdrpostprocessingdockwidget_retouch.cpp) --
     void stencilOpenButtonClicked();
 
-    // The chain editor's slots.
-    void layermodeTypBrowserButtonClicked();
-    void addNewOperator(QListWidgetItem* item);
-    void removeAllOperators();
-    void removeOperator(QListWidgetItem* item);
-    void copyOperator(QListWidgetItem* item);
-    void resetOperator(QListWidgetItem* item);
-    void operatorItemChanged(QListWidgetItem* item);
-    void selectOperator(int row);
-    void operatorOrderChanged();
-    // Carries out a bulk command of the chosen group's stack buttons on the chain.
-    void OnBulkCommand(int which);
-    void panoramaModeClicked();
-    void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
 
 private:
@@ -259,24 +226,6 @@ private:
     void RemoveCalibrationFrames(bool dark);
     // One timed construction step: " <ms> ms - <name>" on standard output.
     void StepDone(const char* name);
-    // Chain editor helpers (hdrpostprocessingdockwidget_chain.cpp).
-    void RebuildOperatorActive();
-    void ShowParameterStackByRows();
-    // A row of the chosen-operator list with what a chain edit needs of it.
-    struct SChainRow {
-        int row = -1;               // -1: no preset bound, no item, or the item is not in the list
-        SOperator* entry = nullptr; // the row's chain entry; null when the chain has none there
-        int page = -1;              // the page of the row's operator; -1 when the catalogue lacks it
-    };
-    SChainRow ChainRowOf(const QListWidgetItem* item) const;
-    // The chain entry of a row; null without a bound preset or when the chain has no entry there.
-    SOperator* EntryAt(int row) const;
-    // The catalogue index (and page) of a list item's operator; -1 when the catalogue lacks it.
-    int CatalogueIndexOf(const QListWidgetItem* item) const;
-    void LoadEntryIntoPage(SOperator& entry, int page);
-    void ResetEntryAndPage(SOperator& entry, int page);
-    SOperator NewEntryHeader(int catalogueIndex) const;
-    bool Confirm(const char* title, const QString& text);
     QGroupBox* AddToolAreaGroup(const QString& title);
     // An empty tool-area frame (maximum width 285, vertical layout) with its rich tool tip.
     QGroupBox* NewToolAreaGroup(const QString& title, const QString& toolTip);
@@ -290,15 +239,13 @@ private:
     void LoadToolAreaKeys(QSettings& settings);
 
     QString m_sInfoText;
-    QVarLengthArray<bool, 256> m_abOperatorActive;
-    HDRPPParameterPages* m_pPages = nullptr;
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
     std::unique_ptr<HDRPPCatalogue> m_pCatalogue;
     double m_dStepStart = 0.0;
 
     // The catalogue lists and the chosen-operator group (children of the dock).
     HDRPPCatalogueLists* m_pLists = nullptr;
     HDRPPFilterStack* m_pFilterStack = nullptr;
+    HDRPPChainEditor* m_pChain = nullptr;
 
     // Tool areas: the members the constructor initialises and the groups.
     HDRDockModes* m_pModes = nullptr;

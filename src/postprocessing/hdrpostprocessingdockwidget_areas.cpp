@@ -14,6 +14,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/lightmoodarea.h"
 #include "postprocessing/optimizerarea.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
 #include "postprocessing/structurearea.h"
@@ -70,8 +71,8 @@ void HDRPostProcessingDockWidget::HandOnFilmType(int type)
     if (g_pHDRPresetsDockWidget)
         g_pHDRPresetsDockWidget->SetAllFilmTypes(type);
     // No preset is bound before the first choice: nothing to write into.
-    if (m_pCurrentPostProcessing)
-        m_pCurrentPostProcessing->SetFilmTyp(type);
+    if (CurrentPostProcessing())
+        CurrentPostProcessing()->SetFilmTyp(type);
 }
 
 // ---- Colour tones ----------------------------------------------------------------------
@@ -123,9 +124,9 @@ void HDRPostProcessingDockWidget::HandOnGreyScale(const SGreyConversionValues& v
     if (g_pHDRPresetsDockWidget)
         g_pHDRPresetsDockWidget->SetAllGreyScale(v.hue, v.intensity);
     // Until a preset is bound there is none being edited to take the values.
-    if (m_pCurrentPostProcessing) {
-        m_pCurrentPostProcessing->SetGreyScaleColor(v.hue);
-        m_pCurrentPostProcessing->SetGreyScaleSaturation(v.intensity);
+    if (CurrentPostProcessing()) {
+        CurrentPostProcessing()->SetGreyScaleColor(v.hue);
+        CurrentPostProcessing()->SetGreyScaleSaturation(v.intensity);
     }
     RefreshWithPreviews();
 }
@@ -160,8 +161,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 
 void HDRPostProcessingDockWidget::RemoveCalibrationFrames(bool dark)
 {
-    const bool yes = dark ? Confirm(QT_TR_NOOP("Darkframe entfernen?"), tr("Soll das Darkframe wirklich entfernt werden?"))
-                          : Confirm(QT_TR_NOOP("Flatframe entfernen?"), tr("Soll das Flatframe wirklich entfernt werden?"));
+    const bool yes = dark ? HDRPPChainEditor::Confirm(this, QT_TR_NOOP("Darkframe entfernen?"), tr("Soll das Darkframe wirklich entfernt werden?"))
+                          : HDRPPChainEditor::Confirm(this, QT_TR_NOOP("Flatframe entfernen?"), tr("Soll das Flatframe wirklich entfernt werden?"));
     if (!yes)
         return;
     if (g_pExposureSeries)

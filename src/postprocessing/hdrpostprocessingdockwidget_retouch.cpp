@@ -40,9 +40,9 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     const bool accepted = host.ShowRetouchWindow(buffer, width, height);
     m_pRetouchArea->StencilActiveButton->setChecked(true);
     m_pRetouchArea->SetStencilActiveModefromButton();
-    if (accepted && m_pCurrentPostProcessing) {
-        m_pCurrentPostProcessing->m_bUpdateNeeded = true;
-        m_pCurrentPostProcessing->m_bKeepPresetTile = true;
+    if (CPostProcessing* preset = CurrentPostProcessing(); accepted && preset) {
+        preset->m_bUpdateNeeded = true;
+        preset->m_bKeepPresetTile = true;
     }
     // A cancel must not leave the user in the preview mode switched on above.
     if (host.IsPreviewBufferMode() != wasPreview)

@@ -1,10 +1,12 @@
-// The editing modes (their own class, dockmodes.cpp) and the builders the tool areas share: a titled group box per area in the
-// content layout (the groups the modes show and hide), its percent sliders, and
-// the refresh that stops and restarts the preset thumbnails around a
-// recomputation.
+// The editing modes (their own class, dockmodes.cpp) and the builders the tool
+// areas share: a titled group box per area in the content layout (the groups the
+// modes show and hide), its percent sliders, and the refresh that stops and
+// restarts the preset thumbnails around a recomputation. Also the magnifier's
+// tool tip and the browser's picture of the current result.
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
 #include "engine/MP_calc.h"
+#include "postprocessing/combovariants.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -105,3 +107,16 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     list->setToolTip(OperatorCatalogue::ToolTip(
         QCoreApplication::translate(OperatorCatalogue::TRANSLATION_CONTEXT, key.constData())));
 }
+
+void HDRPostProcessingDockWidget::UpdateRadarTooltip(QString text)
+{
+    if (!RadarSection())
+        return;
+    // The key names the magnifier's lock key as %1; a text without it is shown as it is.
+    QString tip = tr("tooltip Radar groupBox");
+    if (tip.contains(QLatin1String("%1")))
+        tip = tip.arg(text);
+    RadarSection()->setToolTip("<H3><p>" + tip + "</p></H3><p></p>");
+}
+
+bool HDRPostProcessingDockWidget::SaveBrowserImage(const QString& path) { return ComboVariants::SaveResultImage(path); }

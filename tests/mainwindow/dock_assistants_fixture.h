@@ -9,6 +9,7 @@
 #include "options/hdroptionswindow.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrslider.h"
@@ -50,7 +51,7 @@ protected:
     HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
     QSignalSpy* Recomputes()
     {
-        spy_ = std::make_unique<QSignalSpy>(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        spy_ = std::make_unique<QSignalSpy>(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
         return spy_.get();
     }
     static const QVector<HDRPresetGroupBox*>& Tiles() { return g_pHDRPresetsDockWidget->PresetGroupBoxes(); }

@@ -10,6 +10,7 @@
 #include "options/hdroptionswindow.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/radararea.h"
 #include "postprocessing/retoucharea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -131,7 +132,7 @@ protected:
     // The blend-mode box and the browser button of the selected operator's page.
     GUI::CComboBox* BlendCombo() const
     {
-        const int page = dock()->FindOperatorListItemIdxByRow(unsigned(dock()->ChosenFilterList()->currentRow()));
+        const int page = dock()->Chain()->FindOperatorListItemIdxByRow(unsigned(dock()->ChosenFilterList()->currentRow()));
         return page >= 0 && !dock()->Pages()->Set(page).apComboBoxes.isEmpty()
                    ? dock()->Pages()->Set(page).apComboBoxes[0]
                    : nullptr;
@@ -214,7 +215,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
 
 TEST_F(DockRetouchBrowsersTest, TheRetouchToggleSwitchesTheCorrectionsAndRecomputes)
 {
-    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    QSignalSpy recomputes(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
     ASSERT_TRUE(dock()->Retouch()->StencilActiveButton->isChecked());
     for (const int expected : {0, 1}) {
         dock()->Retouch()->StencilActiveButton->click();
@@ -299,7 +300,7 @@ TEST_F(DockRetouchBrowsersTest, TheBlendModeBrowserRendersEveryModeAndAppliesOrR
         combo->setCurrentIndex(start);
         BrowserHost host;
         host.browser.answer = c.answer;
-        QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        QSignalSpy recomputes(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
         testing::internal::CaptureStdout();
         button->click();
         testing::internal::GetCapturedStdout();

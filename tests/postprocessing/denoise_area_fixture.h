@@ -15,6 +15,7 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresethost.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "support/engine_start.h"
 
@@ -71,7 +72,7 @@ protected:
         QObject::connect(library_,
                          qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
                          [this](CPostProcessing*, HDRPresetGroupBox* tile) { Compute(tile); });
-        QObject::connect(dock_, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, [this] { ++reruns_; });
+        QObject::connect(dock_->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, [this] { ++reruns_; });
         QObject::connect(dock_, &HDRPostProcessingDockWidget::updateHDRForced, [this] { ++merges_; });
     }
     void TearDown() override

@@ -65,19 +65,19 @@ TEST_F(ChainTest, RecomputeOrNot)
         bool updateNeeded;
         bool keepTile;
     } cases[] = {
-        {"add an operator", [] { dock()->addNewOperator(fx().CatalogueItem("MP_calcPixelImageSmooth")); }, 1, true,
+        {"add an operator", [] { dock()->Chain()->addNewOperator(fx().CatalogueItem("MP_calcPixelImageSmooth")); }, 1, true,
          false},
-        {"copy an inactive row", [] { dock()->copyOperator(list()->item(1)); }, 1, true, false},
-        {"reset a checked row", [] { dock()->resetOperator(list()->item(0)); }, 1, true, false},
-        {"reset an unchecked row", [] { dock()->resetOperator(list()->item(1)); }, 0, false, false},
-        {"remove a checked row", [] { dock()->removeOperator(list()->item(2)); }, 1, true, false},
-        {"remove an unchecked row", [] { dock()->removeOperator(list()->item(1)); }, 0, false, false},
-        {"remove all", [] { dock()->removeAllOperators(); }, 1, true, false},
+        {"copy an inactive row", [] { dock()->Chain()->copyOperator(list()->item(1)); }, 1, true, false},
+        {"reset a checked row", [] { dock()->Chain()->resetOperator(list()->item(0)); }, 1, true, false},
+        {"reset an unchecked row", [] { dock()->Chain()->resetOperator(list()->item(1)); }, 0, false, false},
+        {"remove a checked row", [] { dock()->Chain()->removeOperator(list()->item(2)); }, 1, true, false},
+        {"remove an unchecked row", [] { dock()->Chain()->removeOperator(list()->item(1)); }, 0, false, false},
+        {"remove all", [] { dock()->Chain()->removeAllOperators(); }, 1, true, false},
         {"remove all of an empty chain",
          [] {
-             dock()->clearOperatorList();
+             dock()->Chain()->clearOperatorList();
              fx().ClearMarks();
-             dock()->removeAllOperators();
+             dock()->Chain()->removeAllOperators();
          },
          1, true, false},
         {"move a checked current row to the top", [] { MoveRow(2, _QListWidget::eToTop); }, 1, true, false},
@@ -91,7 +91,7 @@ TEST_F(ChainTest, RecomputeOrNot)
              list()->item(0)->setIcon(QIcon());
          },
          0, false, false},
-        {"refresh the layer icons", [] { dock()->updateAllLayerIcons(); }, 0, false, false},
+        {"refresh the layer icons", [] { dock()->Chain()->updateAllLayerIcons(); }, 0, false, false},
         {"select another row", [] { list()->setCurrentRow(2); }, 0, false, false},
         {"bind the preset again", [] { dock()->SetCurrentPostProcessing(&fx().preset); }, 0, false, false},
         {"bulk: all on", [] { dock()->FilterStack()->StackButton(0)->click(); }, 1, true, false},
@@ -247,7 +247,7 @@ TEST_F(ChainTest, CopyAppendsAnActiveCopyWithTheCatalogueHeader)
     source.aParameters[0].pfValues[0] = 0.9f;
     source.aParameters[2].pfValues[3] = 0.42f;
     source.iprecalcSmooth = 99;
-    dock()->copyOperator(list()->item(1));
+    dock()->Chain()->copyOperator(list()->item(1));
     ASSERT_EQ(fx().Chain().size(), 4);
     const SOperator& copy = fx().Chain()[3];
     EXPECT_TRUE(copy.bActive);
@@ -275,7 +275,7 @@ TEST_F(ChainTest, ResetWritesDefaultsAndShowsThemOnThePage)
     entry.aParameters[4].pfValues[1] = 40.0f;
     entry.aParameters[5].pfValues[0] = 1.0f;
     list()->setCurrentRow(2);
-    dock()->resetOperator(list()->item(0));
+    dock()->Chain()->resetOperator(list()->item(0));
     EXPECT_FLOAT_EQ(entry.aParameters[0].pfValues[0], page.apSliders[0]->GetCenterValueF());
     EXPECT_NEAR(page.apSliders[0]->GetValueF(), page.apSliders[0]->GetCenterValueF(), 0.011f);
     float spline[256];
@@ -296,7 +296,7 @@ TEST_F(ChainTest, RemovingAsksWhenConfirmationsAreOn)
     fx().host.confirmations = true;
     fx().host.answer = false;
     const QString name = list()->item(0)->text();
-    dock()->removeOperator(list()->item(0));
+    dock()->Chain()->removeOperator(list()->item(0));
     ASSERT_EQ(fx().host.asked.size(), 1);
     EXPECT_EQ(fx().host.asked[0],
               "Operator entfernen | Soll der Operator \"" + name + "\" aus der Liste entfernt werden?");
@@ -310,12 +310,12 @@ TEST_F(ChainTest, RemovingAsksWhenConfirmationsAreOn)
     fx().ExpectInStep("removed after yes");
 
     fx().host.answer = false;
-    dock()->removeAllOperators();
+    dock()->Chain()->removeAllOperators();
     EXPECT_EQ(fx().host.asked.last(),
               "Alle Operatoren entfernen | Sollen alle Operatoren aus der Liste entfernt werden?");
     EXPECT_EQ(list()->count(), 2);
     fx().host.answer = true;
-    dock()->removeAllOperators();
+    dock()->Chain()->removeAllOperators();
     EXPECT_EQ(list()->count(), 0);
     EXPECT_TRUE(dock()->Pages()->Stack()->isHidden());
     EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
@@ -328,7 +328,7 @@ TEST_F(ChainTest, RemovingTheCurrentRowShowsTheNextEntrysValues)
     for (int i = 0; i < 3; ++i)
         fx().Chain()[i].aParameters[2].pfValues[0] = 0.1f * float(i + 1);
     list()->setCurrentRow(1);
-    dock()->removeOperator(list()->item(1));
+    dock()->Chain()->removeOperator(list()->item(1));
     ASSERT_EQ(list()->count(), 2);
     const int current = list()->currentRow();
     ASSERT_GE(current, 0);
@@ -348,8 +348,8 @@ TEST_F(ChainTest, ReorderingMovesTheEntries)
     fx().ExpectInStep("to top");
     MoveRow(0, _QListWidget::eToBottom);
     EXPECT_EQ(fx().Chain()[2].uiID, white);
-    EXPECT_EQ(dock()->OperatorActiveFlags().size(), 3);
-    EXPECT_FALSE(dock()->OperatorActiveFlags()[1]);
+    EXPECT_EQ(dock()->Chain()->OperatorActiveFlags().size(), 3);
+    EXPECT_FALSE(dock()->Chain()->OperatorActiveFlags()[1]);
     fx().ExpectInStep("to bottom");
 }
 
@@ -423,7 +423,7 @@ TEST_F(ChainTest, BulkCommands)
                               [](QMenu*) { list()->Action(_QListWidget::eAllActivate)->trigger(); });
     EXPECT_EQ(checks(), "111111");
 
-    dock()->clearOperatorList();
+    dock()->Chain()->clearOperatorList();
     for (int b = 0; b < 4; ++b) {
         fx().ClearMarks();
         dock()->FilterStack()->StackButton(b)->click();
@@ -467,7 +467,7 @@ TEST_F(ChainTest, MismatchedEntriesAreBoundsChecked)
         EXPECT_NEAR(page.apSliders[j]->GetValueF(), sliderValues[j], 0.011f) << j;
     EXPECT_EQ(page.apComboBoxes[0]->currentData().toInt(), 13);
 
-    dock()->resetOperator(list()->item(0));
+    dock()->Chain()->resetOperator(list()->item(0));
     const QVector<SParameter>& params = fx().Chain()[0].aParameters;
     for (int j = 0; j < 3; ++j)
         EXPECT_FLOAT_EQ(params[j].pfValues[0], page.apSliders[j]->GetCenterValueF()) << j;
@@ -488,7 +488,7 @@ TEST_F(ChainTest, MismatchedEntriesAreBoundsChecked)
     emit third->valueUpdated();
     EXPECT_EQ(fx().Chain()[1].aParameters.size(), 1);
     EXPECT_EQ(fx().spy->count(), 0);
-    dock()->resetOperator(list()->item(1));
+    dock()->Chain()->resetOperator(list()->item(1));
     EXPECT_FLOAT_EQ(fx().Chain()[1].aParameters[0].pfValues[0], page.apSliders[0]->GetCenterValueF());
     fx().ExpectInStep("mismatched");
 }
@@ -508,8 +508,8 @@ TEST_F(ChainTest, UnknownOperatorsKeepTheirOwnNameAndId)
     EXPECT_EQ(fx().Chain()[0].sName, "Fremder Filter");
     EXPECT_EQ(list()->item(0)->checkState(), Qt::Unchecked);
     fx().ExpectInStep("stranger bound");
-    dock()->resetOperator(list()->item(0));
-    dock()->copyOperator(list()->item(0));
+    dock()->Chain()->resetOperator(list()->item(0));
+    dock()->Chain()->copyOperator(list()->item(0));
     EXPECT_EQ(fx().Chain()[2].sKernel, "MP_calcPixelUnbekannt");
     fx().ExpectInStep("stranger copied");
 }
@@ -520,13 +520,13 @@ TEST(ChainUnbound, CommandsWithoutAPresetDoNothing)
     HDRPostProcessingDockWidget* dock = fx.dock;
     QListWidgetItem* item = fx.CatalogueItem("MP_calcPixelHSL");
     emit dock->Lists()->PostProcessList()->itemDoubleClicked(item);
-    dock->addNewOperator(item);
+    dock->Chain()->addNewOperator(item);
     EXPECT_EQ(fx.list->count(), 0);
     for (int b = 0; b < 4; ++b)
         dock->FilterStack()->StackButton(b)->click();
-    dock->removeAllOperators();
-    dock->clearOperatorList();
-    dock->operatorOrderChanged();
+    dock->Chain()->removeAllOperators();
+    dock->Chain()->clearOperatorList();
+    dock->Chain()->operatorOrderChanged();
     dock->FilterStack()->RadiusDisplayButton()->click();
     dock->FilterStack()->RadiusDisplayButton()->click();
 
@@ -537,9 +537,9 @@ TEST(ChainUnbound, CommandsWithoutAPresetDoNothing)
     for (int b = 0; b < 4; ++b)
         dock->FilterStack()->StackButton(b)->click();
     EXPECT_EQ(fx.list->item(0)->checkState(), Qt::Unchecked);
-    dock->copyOperator(fx.list->item(0));
-    dock->resetOperator(fx.list->item(0));
-    dock->removeOperator(fx.list->item(0));
+    dock->Chain()->copyOperator(fx.list->item(0));
+    dock->Chain()->resetOperator(fx.list->item(0));
+    dock->Chain()->removeOperator(fx.list->item(0));
     const auto& page = fx.Page("MP_calcPixelHSL");
     emit page.apSliders[0]->valueUpdated();
     page.apComboBoxes[0]->setCurrentIndex(3);
@@ -549,9 +549,9 @@ TEST(ChainUnbound, CommandsWithoutAPresetDoNothing)
     fx.host.textureChoice = [](const HDRSlider* s) { return s->maximum(); };
     fx.list->item(0)->setData(Qt::UserRole, fx.CatalogueItem("MP_calcPixelChainTest")->data(Qt::UserRole));
     fx.Page("MP_calcPixelChainTest").apTextureButtons[0]->click();
-    dock->removeOperator(nullptr);
-    dock->copyOperator(nullptr);
-    dock->addNewOperator(nullptr);
+    dock->Chain()->removeOperator(nullptr);
+    dock->Chain()->copyOperator(nullptr);
+    dock->Chain()->addNewOperator(nullptr);
     EXPECT_EQ(fx.list->count(), 1);
     EXPECT_EQ(fx.spy->count(), 0);
     EXPECT_EQ(dock->CurrentPostProcessing(), nullptr);

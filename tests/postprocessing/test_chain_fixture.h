@@ -13,6 +13,7 @@
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppchaineditor.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
@@ -157,7 +158,7 @@ public:
         testing::internal::GetCapturedStdout();
         dock->Modes()->ExpertModeButton()->click();
         list = dock->ChosenFilterList();
-        spy = std::make_unique<QSignalSpy>(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        spy = std::make_unique<QSignalSpy>(dock->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
     }
     ~DockFixture()
     {
@@ -181,7 +182,7 @@ public:
         preset.m_vecOperators.clear();
         dock->SetCurrentPostProcessing(&preset);
         for (const char* k : kernels)
-            dock->addNewOperator(CatalogueItem(k));
+            dock->Chain()->addNewOperator(CatalogueItem(k));
         ClearMarks();
     }
     void ClearMarks()

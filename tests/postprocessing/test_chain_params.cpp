@@ -207,7 +207,7 @@ TEST_F(ParamsTest, RealTimePlaybackSweepsOnceAndReturns)
     texture->SetValueF(0.3f);
     const float start = texture->GetValueF();
     // Only the slot's own connection: the texture selector answers "nothing".
-    QObject::connect(button, &QPushButton::clicked, dock(), &HDRPostProcessingDockWidget::sliderButtonPressed);
+    QObject::connect(button, &QPushButton::clicked, dock()->Chain(), &HDRPPChainEditor::sliderButtonPressed);
     MP_UI_SetKernelSampleRate(1.0f);
     MP_UI_SetKernelExponent(2.0f);
     float highest = 0.0f;
@@ -216,7 +216,7 @@ TEST_F(ParamsTest, RealTimePlaybackSweepsOnceAndReturns)
     float exponentDuring = 0.0f;
     int frames = 0;
     QMetaObject::Connection watch =
-        QObject::connect(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
+        QObject::connect(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, [&] {
             const float v = Param(0, 1).pfValues[0];
             highest = std::max(highest, v);
             lowest = std::min(lowest, v);
@@ -244,7 +244,7 @@ TEST_F(ParamsTest, RealTimePlaybackSweepsOnceAndReturns)
     // A cancel request ends the sweep where it stands.
     QObject::disconnect(watch);
     frames = 0;
-    watch = QObject::connect(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing, [&] {
+    watch = QObject::connect(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, [&] {
         if (++frames == 200)
             MP_UI_SetKeyPressedMode(1);
     });
@@ -264,9 +264,9 @@ TEST_F(ParamsTest, RealTimePlaybackSweepsOnceAndReturns)
     EXPECT_EQ(fx().host.asked.size(), 1);
     EXPECT_EQ(fx().spy->count(), 0);
     EXPECT_EQ(fx().host.toggles, 0);
-    QObject::disconnect(button, &QPushButton::clicked, dock(), &HDRPostProcessingDockWidget::sliderButtonPressed);
+    QObject::disconnect(button, &QPushButton::clicked, dock()->Chain(), &HDRPPChainEditor::sliderButtonPressed);
     // Reached without a button, the slot has nothing to play.
-    QMetaObject::invokeMethod(dock(), "sliderButtonPressed");
+    QMetaObject::invokeMethod(dock()->Chain(), "sliderButtonPressed");
     EXPECT_EQ(fx().spy->count(), 0);
     EXPECT_EQ(MP_UI_GetAnimMode(), 0);
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/dock_toolareas_fixture.h"
 
 #include "postprocessing/filmtypearea.h"
+#include "postprocessing/ppchaineditor.h"
 
 #include <QTemporaryDir>
 
@@ -56,7 +57,7 @@ TEST_F(DockToolAreasTest, TheFilmTypeCatalogueIsReadByItsRules)
         SCOPED_TRACE(c.what);
         const QString path = c.body.isNull() ? dir_.path() + "/none.xml"
                                              : WriteCatalogue(QStringLiteral("c%1.xml").arg(n++), c.body);
-        QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        QSignalSpy recomputes(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
         testing::internal::CaptureStdout();
         dock()->FilmTypes()->ReadCatalogue(path);
         testing::internal::GetCapturedStdout();
@@ -94,7 +95,7 @@ TEST_F(DockToolAreasTest, ALookChangesTheResultAndEntryZeroLeavesItUntouched)
     const std::vector<unsigned short> plain = Result();
     ASSERT_FALSE(plain.empty());
 
-    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    QSignalSpy recomputes(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
     dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(ComboIndexOf(QStringLiteral("Sepia")));
     EXPECT_EQ(recomputes.count(), 1);
     EXPECT_GE(dock()->RunSource()->CurrentFilmType(), 1);

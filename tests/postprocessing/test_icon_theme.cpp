@@ -96,7 +96,7 @@ public:
     {
         preset.m_vecOperators.clear();
         dock->SetCurrentPostProcessing(&preset);
-        dock->addNewOperator(dock->Lists()->OperatorItem(dock->Catalogue().Kernels().indexOf(QString::fromLatin1(kernel))));
+        dock->Chain()->addNewOperator(dock->Lists()->OperatorItem(dock->Catalogue().Kernels().indexOf(QString::fromLatin1(kernel))));
     }
 
     SilkTheme theme;

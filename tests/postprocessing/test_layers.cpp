@@ -121,7 +121,7 @@ TEST_F(LayersTest, IconIndexTable)
         entry.aParameters[4].pfValues[0] = c.mode;
         entry.aParameters[4].pfValues[1] = c.opacity;
         entry.aParameters[5].pfValues[5 * 8] = c.shapeKind;
-        fx().dock->updateAllLayerIcons();
+        fx().dock->Chain()->updateAllLayerIcons();
         EXPECT_EQ(IconOf(0), c.icon);
         EXPECT_TRUE(TipOf(0).startsWith("<H3><p>Layer Effekt: " + QString(c.state) + "<br/>"));
     }
@@ -133,14 +133,14 @@ TEST_F(LayersTest, RowsWithoutBlendModeOrParametersAreUnavailable)
     QVector<SParameter>& noCombo = fx().Chain()[1].aParameters;
     noCombo.remove(4); // the blend-mode parameter
     fx().Chain()[2].aParameters.clear();
-    fx().dock->updateAllLayerIcons();
+    fx().dock->Chain()->updateAllLayerIcons();
     EXPECT_EQ(IconOf(1), "Layer_xx_impossible");
     EXPECT_TRUE(TipOf(1).startsWith("<H3><p>Layer Effekt: nicht verfügbar<br/><br/>"));
     EXPECT_EQ(IconOf(2), "Layer_xx_impossible");
     // No blend mode but a shape: index 6, still unavailable.
     noCombo.last().pfValues[0] = 1.0f;
     EXPECT_EQ(fx().preset.GetLayerIconIndex(1), 6);
-    fx().dock->updateAllLayerIcons();
+    fx().dock->Chain()->updateAllLayerIcons();
     EXPECT_EQ(IconOf(1), "Layer_xx_impossible");
 
     // A negative index leaves the icon and empties the state; a null item is left alone.
@@ -152,7 +152,7 @@ TEST_F(LayersTest, RowsWithoutBlendModeOrParametersAreUnavailable)
 
     // Icon changes do not reach the check-state slot.
     QSignalSpy changes(fx().list, &QListWidget::itemChanged);
-    fx().dock->updateAllLayerIcons();
+    fx().dock->Chain()->updateAllLayerIcons();
     EXPECT_EQ(changes.count(), 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(LayersTest, OpacityBoxAndNewEntries)
     page.apComboBoxes[0]->setCurrentIndex(0);
     fx().Chain()[0].aParameters[fx().Chain()[0].aParameters.size() - 2].pfValues[0] = 77.0f;
     fx().list->setCurrentRow(-1);
-    fx().dock->selectOperator(0);
+    fx().dock->Chain()->selectOperator(0);
     EXPECT_EQ(page.apComboBoxes[0]->currentIndex(), page.apComboBoxes[0]->count() - 1);
     EXPECT_EQ(fx().Chain()[0].aParameters[fx().Chain()[0].aParameters.size() - 2].pfValues[0], 77.0f);
 }

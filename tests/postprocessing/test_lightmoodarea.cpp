@@ -4,6 +4,7 @@
 #include "mainwindow/dock_toolareas_fixture.h"
 
 #include "postprocessing/lightmoodarea.h"
+#include "postprocessing/ppchaineditor.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ TEST_F(DockToolAreasTest, TheLightMoodButtonsSetTheEngineModeAndRecomputeOnAChan
 {
     QPushButton* const* buttons = dock()->LightMood()->TonemappingMultipleButton;
     ASSERT_TRUE(buttons[0]->isChecked());
-    QSignalSpy recomputes(dock(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    QSignalSpy recomputes(dock()->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing);
     buttons[0]->click();
     EXPECT_TRUE(buttons[0]->isChecked());
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);

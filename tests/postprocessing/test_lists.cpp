@@ -281,7 +281,7 @@ TEST_F(ListsTest, IdLookups)
     EXPECT_EQ(dock()->Lists()->FindOperatorListItem(SOperator::IdOf("MP_calcPixelNirgends")), nullptr);
     EXPECT_TRUE(dock()->Catalogue().IsKernelInWidgetList("mp_calcpixelhsl"));
     EXPECT_FALSE(dock()->Catalogue().IsKernelInWidgetList("MP_calcPixelHS"));
-    EXPECT_EQ(dock()->FindOperatorListItemIdxByRow(0), -1); // no such row
+    EXPECT_EQ(dock()->Chain()->FindOperatorListItemIdxByRow(0), -1); // no such row
 }
 
 TEST_F(ListsTest, ChosenListHeightFollowsItsRows)
@@ -294,11 +294,11 @@ TEST_F(ListsTest, ChosenListHeightFollowsItsRows)
     for (const auto& c : cases) {
         while (list->count() < c.rows)
             list->addItem(QString::number(list->count()));
-        dock()->updateListHeader();
+        dock()->Chain()->updateListHeader();
         EXPECT_EQ(list->height(), c.height) << c.rows;
     }
     list->clear();
-    dock()->updateListHeader();
+    dock()->Chain()->updateListHeader();
     EXPECT_TRUE(dock()->ChosenFilterGroup()->title().endsWith(" (0/0)"));
 }
 

@@ -37,16 +37,22 @@ TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothIma
     ASSERT_NE(g_pPreviewImage, nullptr);
     g_pPreviewImage->m_bMouseInside = true;
     ASSERT_NE(window_->m_pMagnifierLockShortcut, nullptr);
-    emit window_->m_pMagnifierLockShortcut->activated();
+    // The lock is pressed as the user presses it: its key sequence to the active window.
+    const QKeySequence lockKey = window_->m_pMagnifierLockShortcut->key();
+    ASSERT_FALSE(lockKey.isEmpty());
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    const auto pressLock = [&] { QTest::keySequence(window_.get(), lockKey); };
+    pressLock();
     EXPECT_TRUE(dock()->Radar()->m_bRadarLocked);
     emit window_->m_pImagePreview->radarPositionChanged(0.1f, 0.9f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 1.0f) << "locked: stays";
-    emit window_->m_pMagnifierLockShortcut->activated();
+    pressLock();
     EXPECT_FALSE(dock()->Radar()->m_bRadarLocked);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 0.1f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarY, 0.9f);
     g_pPreviewImage->m_bMouseInside = false;
-    emit window_->m_pMagnifierLockShortcut->activated();
+    pressLock();
     EXPECT_FALSE(dock()->Radar()->m_bRadarLocked) << "the mouse is not over the preview";
 
     const int before = dock()->Radar()->m_iRadarPaints;

@@ -26,6 +26,7 @@
 #include "pipeline/openclmanager.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/ppchaineditor.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrcursor.h"
@@ -234,7 +235,7 @@ void HDRMainWindow::CreatePresetDocks()
     // The post-processing dock runs the preset inside its own signal.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(
-        m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+        m_pPostProcessingDockWidget->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, this,
         [this] { ProcessingController().UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
             &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);

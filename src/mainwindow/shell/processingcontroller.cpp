@@ -1,6 +1,7 @@
 // Processing control: the getters of the current buffers and pictures, the
-// re-run of the current preset after an edit, the preview's refresh, real-time
-// and preview-resolution switches, and the switch to the post-processing view.
+// preview's refresh, real-time and preview-resolution switches, and the switch to
+// the post-processing view. The re-run of the current preset after an edit is
+// with the preset runs (processingcontroller_presets.cpp).
 #include "mainwindow/shell/processingcontroller.h"
 
 #include "app/hdrprogresswindow.h"
@@ -20,12 +21,6 @@ bool PreviewFlag()
     return o ? o->m_bPreviewBuffer : true;
 }
 
-bool RealTimeFlag()
-{
-    const COptions* o = COptions::getInstancePtr();
-    return o ? o->m_bRealTime : true;
-}
-
 void SetRealTimeFlag(bool on)
 {
     if (COptions* o = COptions::getInstancePtr())
@@ -43,6 +38,12 @@ void Report(int* width, int* height, int w, int h)
 }
 
 } // namespace
+
+bool CProcessingController::RealTimeFlag()
+{
+    const COptions* o = COptions::getInstancePtr();
+    return o ? o->m_bRealTime : true;
+}
 
 CPostProcessing* CProcessingController::CurrentPreset() const
 {
@@ -154,59 +155,6 @@ void CProcessingController::CreatePixmap(QPixmap& pixmap, const unsigned short* 
     if (!buffer || width <= 0 || height <= 0)
         return;
     pixmap = IExposure::CreatePixmap(buffer, unsigned(width), unsigned(height), unsigned(width), unsigned(height));
-}
-
-// ---- Re-running the current preset ----------------------------------------------------
-
-void CProcessingController::UpdateCurrentPostProcessing()
-{
-    HDRPresetTimerStopHelper guard;
-    CPostProcessing* preset = m_Host.CurrentPreset();
-    CExposureSeries* series = CurrentSeries();
-    int w = 0, h = 0;
-    unsigned short* buffer = WorkingBuffer(&w, &h);
-    if (!preset || !series || !buffer || !m_Host.HasPreview())
-        return;
-    m_Host.ShowLayout(IProcessingHost::eLayoutPostProcessing);
-    HDRPresetGroupBox* tile = m_Host.SelectedTile();
-
-    if (!RealTimeFlag()) {
-        // Nothing is computed: the lit refresh button says the picture is out of date.
-        m_Host.SetRefreshEnabled(true);
-        if (tile && !preset->m_bKeepPresetTile)
-            EnablePresetTileButtons(tile);
-        return;
-    }
-
-    const bool pending = preset->m_bUpdateNeeded || preset->m_bRefreshPending;
-    if (MP_UI_GetAnimMode() == 0 && tile && pending) {
-        RunPresetThumbnail(preset, tile, buffer, w, h);
-        if (preset->m_bUpdateNeeded && !preset->m_bKeepPresetTile)
-            EnablePresetTileButtons(tile);
-    }
-    if (preset->m_bUpdateNeeded || preset->m_bRefreshPending) {
-        HDRProgressThread progress(1, m_Host.ProgressDelay());
-        OpenPresetProgress();
-        RunPreset(*preset, *series, buffer, w, h, QSize(w, h), false);
-        ShowPresetResult(false);
-        progress.Quit();
-    }
-
-    m_Host.UpdateCompareWindow();
-    m_Host.RedrawRadar();
-    m_Host.RefreshGeometryPainter();
-    preset->m_bKeepPresetTile = false;
-}
-
-void CProcessingController::RecomputeCurrentPreset()
-{
-    // The chain is unchanged but its picture is not: the request makes the run happen.
-    CPostProcessing* preset = m_Host.CurrentPreset();
-    if (preset)
-        preset->m_bRefreshPending = true;
-    UpdateCurrentPostProcessing();
-    if (preset)
-        preset->m_bRefreshPending = false;
 }
 
 // ---- The preview's switches ------------------------------------------------------------

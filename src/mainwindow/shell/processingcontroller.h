@@ -163,6 +163,9 @@ public:
     static void MeasureSourceNoise(CExposureSeries& series);
 
 private:
+    // The option "real-time": every edit recomputes at once (true without options).
+    static bool RealTimeFlag();
+
     IProcessingHost& m_Host;
 };
 

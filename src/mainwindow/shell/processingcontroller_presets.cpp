@@ -1,7 +1,8 @@
 // Processing control, preset part: choosing a preset tile in the presets dock,
-// the thumbnail and main-view runs of a preset, the preset progress, the
-// highlighting of the two post-processing docks, what a run takes from the
-// interface (its run context) and what the user sees of a run's result. The
+// the re-run of the current preset after an edit, the thumbnail and main-view
+// runs of a preset, the preset progress, the highlighting of the two
+// post-processing docks, what a run takes from the interface (its run context)
+// and what the user sees of a run's result. The
 // preset run and the document model reach no window themselves: this file
 // reads the docks for them and applies what they return.
 //
@@ -19,6 +20,7 @@
 #include "app/options.h"
 #include "app/project.h"
 #include "app/services_ui.h"
+#include "engine/MP_calc.h"
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
@@ -101,6 +103,59 @@ void FillInterfaceContext(CPostProcessing::SRunContext& context, const CExposure
 }
 
 } // namespace
+
+// ---- Re-running the current preset ----------------------------------------------------
+
+void CProcessingController::UpdateCurrentPostProcessing()
+{
+    HDRPresetTimerStopHelper guard;
+    CPostProcessing* preset = m_Host.CurrentPreset();
+    CExposureSeries* series = CurrentSeries();
+    int w = 0, h = 0;
+    unsigned short* buffer = WorkingBuffer(&w, &h);
+    if (!preset || !series || !buffer || !m_Host.HasPreview())
+        return;
+    m_Host.ShowLayout(IProcessingHost::eLayoutPostProcessing);
+    HDRPresetGroupBox* tile = m_Host.SelectedTile();
+
+    if (!RealTimeFlag()) {
+        // Nothing is computed: the lit refresh button says the picture is out of date.
+        m_Host.SetRefreshEnabled(true);
+        if (tile && !preset->m_bKeepPresetTile)
+            EnablePresetTileButtons(tile);
+        return;
+    }
+
+    const bool pending = preset->m_bUpdateNeeded || preset->m_bRefreshPending;
+    if (MP_UI_GetAnimMode() == 0 && tile && pending) {
+        RunPresetThumbnail(preset, tile, buffer, w, h);
+        if (preset->m_bUpdateNeeded && !preset->m_bKeepPresetTile)
+            EnablePresetTileButtons(tile);
+    }
+    if (preset->m_bUpdateNeeded || preset->m_bRefreshPending) {
+        HDRProgressThread progress(1, m_Host.ProgressDelay());
+        OpenPresetProgress();
+        RunPreset(*preset, *series, buffer, w, h, QSize(w, h), false);
+        ShowPresetResult(false);
+        progress.Quit();
+    }
+
+    m_Host.UpdateCompareWindow();
+    m_Host.RedrawRadar();
+    m_Host.RefreshGeometryPainter();
+    preset->m_bKeepPresetTile = false;
+}
+
+void CProcessingController::RecomputeCurrentPreset()
+{
+    // The chain is unchanged but its picture is not: the request makes the run happen.
+    CPostProcessing* preset = m_Host.CurrentPreset();
+    if (preset)
+        preset->m_bRefreshPending = true;
+    UpdateCurrentPostProcessing();
+    if (preset)
+        preset->m_bRefreshPending = false;
+}
 
 // ---- One run of a preset and what the user sees of it ----------------------------------
 

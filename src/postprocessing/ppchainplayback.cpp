@@ -1,7 +1,6 @@
-// The real-time playback of one texture slider of the open page, and the
-// magnifier's tool tip. The parameter edits themselves are the pages' own
-// (ppparameteredits.cpp).
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The chain editor's real-time playback of one texture slider of the open page.
+// The parameter edits themselves are the pages' own (ppparameteredits.cpp).
+#include "postprocessing/ppchaineditor.h"
 
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
@@ -9,13 +8,11 @@
 #include "app/services_ui.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/operatorlistwidgets.h"
-#include "postprocessing/ppparameterpages.h"
-#include "widgets/hdrcollapsible.h"
 #include "widgets/hdrslider.h"
 
 #include <QCoreApplication>
 
-void HDRPostProcessingDockWidget::sliderButtonPressed()
+void HDRPPChainEditor::sliderButtonPressed()
 {
     // Only a texture button of the open page names a slider; any other caller has nothing to play.
     int r = -1;
@@ -26,7 +23,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
         return;
     PPChain::IHost& host = PPChain::Host();
     if (!host.IsPreviewBufferMode()) {
-        if (!host.Ask(this, tr("Titel Echtzeit-Wiedergabe"), tr("Message Echtzeit-Wiedergabe nur im Preview Mode")))
+        if (!host.Ask(m_parts.dock, QCoreApplication::translate("HDRPostProcessingDockWidget", "Titel Echtzeit-Wiedergabe"),
+                      QCoreApplication::translate("HDRPostProcessingDockWidget", "Message Echtzeit-Wiedergabe nur im Preview Mode")))
             return;
         host.TogglePreviewModeButton();
     }
@@ -84,7 +82,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
                 const int i = HDRPPParameterPages::ParameterOfKind(*entry, eSLIDER, sliderIndex);
                 if (i >= 0)
                     entry->aParameters[i].pfValues[0] = slider->GetValueF();
-                if (ChosenFilterList()->item(r)->checkState() == Qt::Checked) {
+                if (List()->item(r)->checkState() == Qt::Checked) {
                     m_pCurrentPostProcessing->m_bUpdateNeeded = true;
                     m_pCurrentPostProcessing->m_bKeepPresetTile = true;
                     emit updateCurrentPostProcessing();
@@ -99,15 +97,4 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     }
     MP_UI_SetKernelSampleRate(keptRate);
     MP_UI_SetKernelExponent(keptExponent);
-}
-
-void HDRPostProcessingDockWidget::UpdateRadarTooltip(QString text)
-{
-    if (!RadarSection())
-        return;
-    // The key names the magnifier's lock key as %1; a text without it is shown as it is.
-    QString tip = tr("tooltip Radar groupBox");
-    if (tip.contains(QLatin1String("%1")))
-        tip = tip.arg(text);
-    RadarSection()->setToolTip("<H3><p>" + tip + "</p></H3><p></p>");
 }

@@ -1,35 +1,29 @@
-// The chain editor: binding a preset to the dock and every edit of its operator
-// chain (add, copy, reset, remove, remove all, reorder, activate, select), the
-// two hidden display toggles of the chosen-operator group, and the request for
-// a recomputation that ends every edit.
-//
-// Three things are kept in step: the preset's chain, the chosen-operator list
-// (row i shows chain entry i) and the parameter page of the selected row. A
-// chain entry's parameters meet the page's widgets kind by kind: the j-th
-// parameter of a kind belongs to the j-th widget of that kind. Entries and pages
-// can disagree (a preset file from another catalogue), so every walk checks the
-// widget count of the kind and skips values that have no widget.
-//
-// A recomputation is requested by emitting updateCurrentPostProcessing(), which
-// the main window connects directly to its own slot of that name: the slot runs
-// synchronously inside the edit. Without a bound preset no edit has anything to
-// change, and the commands return without effect.
-#include "postprocessing/hdrpostprocessingdockwidget.h"
+// The chain editor (see ppchaineditor.h). A chain entry's parameters meet the
+// page's widgets kind by kind: the j-th parameter of a kind belongs to the j-th
+// widget of that kind. Entries and pages can disagree (a preset file from another
+// catalogue), so every walk checks the widget count of the kind and skips values
+// that have no widget. Without a bound preset no edit has anything to change, and
+// the commands return without effect.
+#include "postprocessing/ppchaineditor.h"
+
 
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
+#include "postprocessing/combovariants.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/ppfilterstack.h"
+#include "postprocessing/pplayerbox.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -38,7 +32,7 @@
 #include <memory>
 
 namespace {
-using Set = HDRPostProcessingDockWidget::SParameterSet;
+using Set = HDRPPChainEditor::SParameterSet;
 
 // The picker array of a picker kind; null for sliders, combos and unknown kinds.
 const Set::Array<HDRPositionPicker>* PickersOfKind(const Set& set, int kind)
@@ -114,9 +108,79 @@ void ForEachParameterWidget(QVector<SParameter>& params, const Set& set, OnSlide
 }
 } // namespace
 
+// ---- Construction and wiring -----------------------------------------------------------
+
+HDRPPChainEditor::HDRPPChainEditor(SParts parts) : QObject(parts.dock), m_parts(std::move(parts))
+{
+    HDRPPParameterPages::Host host;
+    host.currentRow = [this] { return List()->currentRow(); };
+    host.pageOfRow = [this](int row) { return FindOperatorListItemIdxByRow(unsigned(row)); };
+    host.entryAt = [this](int row) { return EntryAt(row); };
+    host.rowChecked = [this](int row) { return List()->item(row)->checkState() == Qt::Checked; };
+    host.rowCaption = [this](int row) {
+        const SOperator* entry = EntryAt(row);
+        return entry ? entry->sName : List()->item(row)->text();
+    };
+    host.Confirm = [this](const char* title, const QString& text) { return Confirm(title, text); };
+    m_pPages = new HDRPPParameterPages(m_parts.dock, std::move(host));
+    // A value taken into the chain entry asks for its recompute directly.
+    connect(m_pPages, &HDRPPParameterPages::parameterEdited, this,
+            [this](bool changed, bool recompute, bool layerChanged) {
+                if (layerChanged)
+                    updateAllLayerIcons();
+                if (changed)
+                    m_pCurrentPostProcessing->m_bUpdateNeeded = true;
+                if (recompute)
+                    UpdatePostProcessing(false, false);
+            });
+    connect(m_pPages, &HDRPPParameterPages::blendModeBrowserRequested, this,
+            &HDRPPChainEditor::layermodeTypBrowserButtonClicked);
+    ConnectList();
+}
+
+// The chosen list's connections are direct, so each chain edit runs inside the list's event handling.
+void HDRPPChainEditor::ConnectList()
+{
+    connect(m_parts.lists, &HDRPPCatalogueLists::addRequested, this, &HDRPPChainEditor::addNewOperator);
+    connect(m_parts.stack, &HDRPPFilterStack::bulkCommandRequested, this, &HDRPPChainEditor::OnBulkCommand);
+    const auto direct = Qt::DirectConnection;
+    _QListWidget* list = List();
+    connect(list, &_QListWidget::itemContextRemoveAllClicked, this, &HDRPPChainEditor::removeAllOperators, direct);
+    connect(list, &QListWidget::itemDoubleClicked, this, &HDRPPChainEditor::removeOperator, direct);
+    connect(list, &_QListWidget::itemContextRemoveClicked, this, &HDRPPChainEditor::removeOperator, direct);
+    connect(list, &_QListWidget::itemContextCopyClicked, this, &HDRPPChainEditor::copyOperator, direct);
+    connect(list, &_QListWidget::itemContextResetClicked, this, &HDRPPChainEditor::resetOperator, direct);
+    connect(list, &QListWidget::itemChanged, this, &HDRPPChainEditor::operatorItemChanged, direct);
+    connect(list, &QListWidget::currentRowChanged, this, &HDRPPChainEditor::selectOperator, direct);
+    connect(list, &_QListWidget::orderChanged, this, &HDRPPChainEditor::operatorOrderChanged, direct);
+    connect(m_parts.stack->PanoramaCheckBox(), &QCheckBox::clicked, this, &HDRPPChainEditor::panoramaModeClicked);
+    connect(m_parts.stack->RadiusDisplayButton(), &QPushButton::clicked, this,
+            &HDRPPChainEditor::radiusDisplayClicked);
+}
+
+_QListWidget* HDRPPChainEditor::List() const { return m_parts.stack->List(); }
+
+int HDRPPChainEditor::FindOperatorListItemIdxByRow(unsigned int row) const
+{
+    const QListWidgetItem* item = List()->item(int(row));
+    return item ? m_parts.lists->IndexOf(item) : -1;
+}
+
+void HDRPPChainEditor::updateListHeader()
+{
+    m_parts.lists->UpdateHeaders();
+    m_parts.stack->UpdateHeader();
+}
+
+void HDRPPChainEditor::updateAllLayerIcons()
+{
+    if (m_pCurrentPostProcessing)
+        HDRPPLayerBox::updateAllLayerIcons(List(), *m_pCurrentPostProcessing, *m_parts.catalogue);
+}
+
 // ---- Recomputation ---------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool keepPresetTile)
+void HDRPPChainEditor::UpdatePostProcessing(bool updateNeeded, bool keepPresetTile)
 {
     if (!m_pCurrentPostProcessing)
         return;
@@ -129,49 +193,50 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool updateNeeded, bool k
 
 // ---- Small helpers -------------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::RebuildOperatorActive()
+void HDRPPChainEditor::RebuildOperatorActive()
 {
     m_abOperatorActive.resize(0);
-    for (int r = 0; r < ChosenFilterList()->count(); ++r)
-        m_abOperatorActive.append(ChosenFilterList()->item(r)->checkState() == Qt::Checked);
+    for (int r = 0; r < List()->count(); ++r)
+        m_abOperatorActive.append(List()->item(r)->checkState() == Qt::Checked);
 }
 
-void HDRPostProcessingDockWidget::ShowParameterStackByRows()
+void HDRPPChainEditor::ShowParameterStackByRows()
 {
-    if (m_pModes->IsExpert())
-        m_pPages->Stack()->setVisible(ChosenFilterList()->count() > 0);
+    if (m_parts.isExpert())
+        m_pPages->Stack()->setVisible(List()->count() > 0);
 }
 
-SOperator* HDRPostProcessingDockWidget::EntryAt(int row) const
+SOperator* HDRPPChainEditor::EntryAt(int row) const
 {
     if (!m_pCurrentPostProcessing || row < 0 || row >= m_pCurrentPostProcessing->m_vecOperators.size())
         return nullptr;
     return &m_pCurrentPostProcessing->m_vecOperators[row];
 }
 
-HDRPostProcessingDockWidget::SChainRow HDRPostProcessingDockWidget::ChainRowOf(const QListWidgetItem* item) const
+HDRPPChainEditor::SChainRow HDRPPChainEditor::ChainRowOf(const QListWidgetItem* item) const
 {
     SChainRow at;
     if (!m_pCurrentPostProcessing || !item)
         return at;
-    at.row = ChosenFilterList()->row(item);
+    at.row = List()->row(item);
     if (at.row < 0)
         return at;
     at.entry = EntryAt(at.row);
-    const int k = m_pLists->IndexOf(item);
+    const int k = m_parts.lists->IndexOf(item);
     at.page = k < m_pPages->Sets().size() ? k : -1;
     return at;
 }
 
-bool HDRPostProcessingDockWidget::Confirm(const char* title, const QString& text)
+bool HDRPPChainEditor::Confirm(QWidget* parent, const char* title, const QString& text)
 {
     PPChain::IHost& host = PPChain::Host();
-    return !host.ConfirmationsEnabled() || host.Ask(this, tr(title), text);
+    return !host.ConfirmationsEnabled()
+           || host.Ask(parent, QCoreApplication::translate("HDRPostProcessingDockWidget", title), text);
 }
 
-SOperator HDRPostProcessingDockWidget::NewEntryHeader(int catalogueIndex) const
+SOperator HDRPPChainEditor::NewEntryHeader(int catalogueIndex) const
 {
-    const SOperator& from = m_pCatalogue->Operators()[catalogueIndex];
+    const SOperator& from = m_parts.catalogue->Operators()[catalogueIndex];
     SOperator entry;
     entry.sKernel = from.sKernel;
     entry.uiID = from.uiID;
@@ -187,10 +252,8 @@ SOperator HDRPostProcessingDockWidget::NewEntryHeader(int catalogueIndex) const
 
 // ---- Binding a preset ----------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset)
+void HDRPPChainEditor::SetCurrentPostProcessing(CPostProcessing* preset)
 {
-    m_sTitle = preset ? tr("Expertenmodus") + ": " + preset->GetDisplayName() : tr("Expertenmodus");
-    SetHighlighted(false);
     m_pCurrentPostProcessing = preset;
 
     if (preset) {
@@ -201,11 +264,11 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     }
 
     // The list's report of an emptied list (current row -1) is ignored by selectOperator.
-    ChosenFilterList()->clear();
+    List()->clear();
     if (preset) {
         QVector<SOperator>& chain = preset->m_vecOperators;
         for (int i = 0; i < chain.size(); ++i) {
-            QListWidgetItem* catalogueItem = m_pLists->FindOperatorListItem(chain[i].uiID);
+            QListWidgetItem* catalogueItem = m_parts.lists->FindOperatorListItem(chain[i].uiID);
             // An operator the catalogue lacks keeps its own name and id rather than posing as another one.
             std::unique_ptr<QListWidgetItem> stranger;
             if (!catalogueItem) {
@@ -216,13 +279,13 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
             }
             addOperator(catalogueItem, i == chain.size() - 1);
         }
-        for (int j = 0; j < ChosenFilterList()->count() && j < chain.size(); ++j) {
-            QListWidgetItem* row = ChosenFilterList()->item(j);
+        for (int j = 0; j < List()->count() && j < chain.size(); ++j) {
+            QListWidgetItem* row = List()->item(j);
             chain[j].sName = row->text();
             if (!chain[j].bActive) {
-                const bool wasBlocked = ChosenFilterList()->blockSignals(true);
+                const bool wasBlocked = List()->blockSignals(true);
                 row->setCheckState(Qt::Unchecked);
-                ChosenFilterList()->blockSignals(wasBlocked);
+                List()->blockSignals(wasBlocked);
             }
         }
     }
@@ -242,26 +305,26 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
 
 // ---- Adding, copying, resetting ----------------------------------------------------------------
 
-QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item, bool bSelect)
+QListWidgetItem* HDRPPChainEditor::addOperator(QListWidgetItem* item, bool bSelect)
 {
     if (!item)
         return nullptr;
     auto* row = new QListWidgetItem(*item);
     row->setCheckState(Qt::Checked);
-    ChosenFilterList()->insertItem(ChosenFilterList()->count(), row);
+    List()->insertItem(List()->count(), row);
     if (bSelect) {
-        selectOperator(ChosenFilterList()->count() - 1);
+        selectOperator(List()->count() - 1);
         ShowParameterStackByRows();
     }
     updateAllLayerIcons();
     return row;
 }
 
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
+void HDRPPChainEditor::addNewOperator(QListWidgetItem* item)
 {
     if (!m_pCurrentPostProcessing || !item)
         return;
-    const int k = m_pLists->IndexOf(item);
+    const int k = m_parts.lists->IndexOf(item);
     if (k < 0 || k >= m_pPages->Sets().size())
         return;
     SOperator entry = NewEntryHeader(k);
@@ -292,7 +355,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
+void HDRPPChainEditor::copyOperator(QListWidgetItem* item)
 {
     const SChainRow at = ChainRowOf(item);
     if (!at.entry)
@@ -306,7 +369,7 @@ void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::ResetEntryAndPage(SOperator& entry, int page)
+void HDRPPChainEditor::ResetEntryAndPage(SOperator& entry, int page)
 {
     ForEachParameterWidget(
         entry.aParameters, m_pPages->Set(page),
@@ -330,7 +393,7 @@ void HDRPostProcessingDockWidget::ResetEntryAndPage(SOperator& entry, int page)
         });
 }
 
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
+void HDRPPChainEditor::resetOperator(QListWidgetItem* item)
 {
     const SChainRow at = ChainRowOf(item);
     if (!at.entry || at.page < 0)
@@ -344,12 +407,12 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
 
 // ---- Removing ------------------------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
+void HDRPPChainEditor::removeOperator(QListWidgetItem* item)
 {
     const int r = ChainRowOf(item).row;
     if (r < 0)
         return;
-    const QString question = tr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text());
+    const QString question = QCoreApplication::translate("HDRPostProcessingDockWidget", "Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text());
     if (!Confirm("Operator entfernen", question)) {
         updateListHeader();
         return;
@@ -357,15 +420,15 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     const bool wasChecked = item->checkState() == Qt::Checked;
     // The list's own report of a new current row would come while row and entry disagree:
     // take the row silently, erase the entry, then select what the list made current.
-    QListWidgetItem* currentBefore = ChosenFilterList()->currentItem();
-    const bool wasBlocked = ChosenFilterList()->blockSignals(true);
-    delete ChosenFilterList()->takeItem(r);
-    ChosenFilterList()->blockSignals(wasBlocked);
+    QListWidgetItem* currentBefore = List()->currentItem();
+    const bool wasBlocked = List()->blockSignals(true);
+    delete List()->takeItem(r);
+    List()->blockSignals(wasBlocked);
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     if (r < chain.size())
         chain.remove(r);
-    if (currentBefore == item && ChosenFilterList()->currentRow() >= 0)
-        selectOperator(ChosenFilterList()->currentRow());
+    if (currentBefore == item && List()->currentRow() >= 0)
+        selectOperator(List()->currentRow());
     ShowParameterStackByRows();
     if (wasChecked)
         UpdatePostProcessing(true, false);
@@ -374,29 +437,29 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::removeAllOperators()
+void HDRPPChainEditor::removeAllOperators()
 {
     if (!m_pCurrentPostProcessing)
         return;
-    if (!Confirm("Alle Operatoren entfernen", tr("Sollen alle Operatoren aus der Liste entfernt werden?")))
+    if (!Confirm("Alle Operatoren entfernen", QCoreApplication::translate("HDRPostProcessingDockWidget", "Sollen alle Operatoren aus der Liste entfernt werden?")))
         return;
     clearOperatorList();
 }
 
-void HDRPostProcessingDockWidget::clearOperatorList()
+void HDRPPChainEditor::clearOperatorList()
 {
     if (!m_pCurrentPostProcessing)
         return;
     QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
     // Rows go silently: an emptied list has nothing left to select.
-    const bool wasBlocked = ChosenFilterList()->blockSignals(true);
-    for (int r = ChosenFilterList()->count() - 1; r >= 0; --r) {
-        delete ChosenFilterList()->takeItem(r);
+    const bool wasBlocked = List()->blockSignals(true);
+    for (int r = List()->count() - 1; r >= 0; --r) {
+        delete List()->takeItem(r);
         if (r < chain.size())
             chain.remove(r);
         ShowParameterStackByRows();
     }
-    ChosenFilterList()->blockSignals(wasBlocked);
+    List()->blockSignals(wasBlocked);
     // Entries beyond the rows (a chain that had lost step with the list) go as well.
     chain.clear();
     UpdatePostProcessing(true, false);
@@ -406,7 +469,7 @@ void HDRPostProcessingDockWidget::clearOperatorList()
 
 // ---- Reordering, activating, selecting ----------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::operatorOrderChanged()
+void HDRPPChainEditor::operatorOrderChanged()
 {
     if (!m_pCurrentPostProcessing)
         return;
@@ -414,17 +477,17 @@ void HDRPostProcessingDockWidget::operatorOrderChanged()
     const QVector<SOperator> old = chain;
     const QVarLengthArray<int, 256>& from = _QListWidget::OldIndexList;
     chain.clear();
-    for (int i = 0; i < ChosenFilterList()->count() && i < from.size(); ++i) {
+    for (int i = 0; i < List()->count() && i < from.size(); ++i) {
         if (from[i] >= 0 && from[i] < old.size())
             chain.append(old[from[i]]);
     }
     RebuildOperatorActive();
-    const QListWidgetItem* current = ChosenFilterList()->currentItem();
+    const QListWidgetItem* current = List()->currentItem();
     if (current && current->checkState() == Qt::Checked)
         UpdatePostProcessing(true, false);
 }
 
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
+void HDRPPChainEditor::operatorItemChanged(QListWidgetItem* item)
 {
     const SChainRow at = ChainRowOf(item);
     if (!at.entry)
@@ -442,7 +505,7 @@ void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
     updateListHeader();
 }
 
-void HDRPostProcessingDockWidget::LoadEntryIntoPage(SOperator& entry, int page)
+void HDRPPChainEditor::LoadEntryIntoPage(SOperator& entry, int page)
 {
     ForEachParameterWidget(
         entry.aParameters, m_pPages->Set(page),
@@ -462,44 +525,78 @@ void HDRPostProcessingDockWidget::LoadEntryIntoPage(SOperator& entry, int page)
         [](const float* v, HDRPositionPicker* picker, int kind) { ShowPoints(picker, kind, v); });
 }
 
-void HDRPostProcessingDockWidget::selectOperator(int row)
+void HDRPPChainEditor::selectOperator(int row)
 {
     // The list reports -1 when it has been emptied.
     if (row < 0)
         return;
-    const int rows = ChosenFilterList()->count();
+    const int rows = List()->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
         if (k >= 0 && k < m_pPages->Stack()->count())
             m_pPages->Stack()->setCurrentIndex(k);
-        if (m_pModes->IsExpert())
+        if (m_parts.isExpert())
             m_pPages->Stack()->show();
         {
-            const bool wasBlocked = ChosenFilterList()->blockSignals(true);
-            ChosenFilterList()->setCurrentRow(row);
-            ChosenFilterList()->blockSignals(wasBlocked);
+            const bool wasBlocked = List()->blockSignals(true);
+            List()->setCurrentRow(row);
+            List()->blockSignals(wasBlocked);
         }
         if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_pPages->Sets().size())
             LoadEntryIntoPage(*entry, k);
     }
-    if (rows == 0 && m_pModes->IsExpert())
+    if (rows == 0 && m_parts.isExpert())
         m_pPages->Stack()->hide();
     RebuildOperatorActive();
-    Resize();
+    m_parts.resize();
+}
+
+void HDRPPChainEditor::OnBulkCommand(int which)
+{
+    // Without a bound preset there is no chain behind the rows.
+    if (!m_pCurrentPostProcessing)
+        return;
+    m_parts.stack->ApplyBulkCommand(which);
+    RebuildOperatorActive();
+    QVector<SOperator>& chain = m_pCurrentPostProcessing->m_vecOperators;
+    for (int i = 0; i < List()->count() && i < chain.size(); ++i)
+        chain[i].bActive = m_abOperatorActive[i];
+    UpdatePostProcessing(true, false);
+    updateListHeader();
 }
 
 // ---- Display toggles ------------------------------------------------------------------------------------
 
-void HDRPostProcessingDockWidget::radiusDisplayClicked()
+void HDRPPChainEditor::radiusDisplayClicked()
 {
-    MP_UI_SetRadiusDisplayMode(m_pFilterStack->RadiusDisplayButton()->isChecked() ? 1 : 0);
+    MP_UI_SetRadiusDisplayMode(m_parts.stack->RadiusDisplayButton()->isChecked() ? 1 : 0);
     UpdatePostProcessing(true, true);
 }
 
-void HDRPostProcessingDockWidget::panoramaModeClicked()
+void HDRPPChainEditor::panoramaModeClicked()
 {
-    MP_UI_SetPanoramaMode(m_pFilterStack->PanoramaCheckBox()->isChecked() ? 1 : 0);
+    MP_UI_SetPanoramaMode(m_parts.stack->PanoramaCheckBox()->isChecked() ? 1 : 0);
     if (g_pExposureSeries)
         g_pExposureSeries->HDR(false, true);
     UpdatePostProcessing(true, true);
+}
+
+// The browser button of the selected operator's page browses its blend mode, the
+// page's first combo box.
+void HDRPPChainEditor::layermodeTypBrowserButtonClicked()
+{
+    const int k = m_pPages->CurrentPage(nullptr);
+    if (k < 0 || m_pPages->Set(k).apComboBoxes.isEmpty())
+        return;
+    GUI::CComboBox* combo = m_pPages->Set(k).apComboBoxes[0];
+    ComboVariants::Run(
+        combo,
+        [this, combo](int index) {
+            {
+                const QSignalBlocker block(combo);
+                combo->setCurrentIndex(index);
+            }
+            m_pPages->TakeWidgetValue(combo, false);
+        },
+        [this] { UpdatePostProcessing(true, true); });
 }
