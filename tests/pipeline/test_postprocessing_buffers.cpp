@@ -7,6 +7,7 @@
 
 #include "model/exposure.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/previewrender.h"
 #include "pipeline_fakes.h"
 
 using namespace pipelinetest;
@@ -219,4 +220,19 @@ TEST_F(Buffers, FillIsCompleteEvenWithACancelRequestPending)
     const unsigned short* b = CPostProcessing::GetBuffer();
     for (int i = 0; i < 60 * 40 * 3; ++i)
         ASSERT_EQ(b[i], 12345) << i;
+}
+
+// A fill at the source's size copies instead of zooming: that is only right while the
+// zoom at 1:1 gives every pixel unchanged, threaded or not, at any size.
+TEST_F(Buffers, TheZoomAtTheSourceSizeIsTheIdentity)
+{
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(1001, 667), QSize(640, 2)}) {
+        const std::vector<uint16_t> src = Ramp(size.width(), size.height());
+        for (const bool threaded : {false, true}) {
+            std::vector<uint16_t> dst(src.size(), 0);
+            const float w = float(size.width()), h = float(size.height());
+            PreviewRender::ZoomPreviewPicture(src.data(), dst.data(), w, h, w, w, h, 0.0f, 0.0f, w, h, threaded);
+            EXPECT_EQ(dst, src) << size.width() << "x" << size.height() << (threaded ? " threaded" : "");
+        }
+    }
 }

@@ -1,0 +1,254 @@
+// The user's road in the real main window (offscreen, private HOME):
+//   StartUp          construction of the main window until it is shown, no photo
+//                    (the splash's fixed hold before the show is not counted);
+//   Road/<kind>      opening a photo as the command line does until the automatic
+//                    denoise's result is shown, at the default level.
+// The photos are made at benchmark time, never committed: the landscape of
+// scripts/fetch-testdata.sh (a synthetic texture without it) scaled to the size
+// asked for, with Gaussian noise of sigma 8 (of 255, seeded), written as JPEG
+// (quality 92) and as 16-bit TIFF.
+//
+//   build/bin/noctaro_bench_road [--benchmark_filter=Road]
+//
+// Counters: the program's own timing lines summed into phases (ms), the preset
+// runs of the road ("computations"), peak resident memory (MB, the process's
+// high-water mark so far) and the load average at the start of the benchmark.
+#include "app/options.h"
+#include "app/platform.h"
+#include "app/startup.h"
+#include "engine/MP_calc.h"
+#include "mainwindow/shell/hdrmainwindow.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <thread>
+
+namespace {
+
+QTemporaryDir* g_pWork = nullptr;
+
+double LoadAverage()
+{
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
+double PeakResidentMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+QString TestPhoto()
+{
+    QString root = qEnvironmentVariable("NOCTARO_TESTDATA");
+    if (root.isEmpty())
+        root = QString::fromLocal8Bit(qgetenv("NOCTARO_REAL_HOME")) + "/.cache/noctaro-testdata";
+    return root + "/photos/Dune.jpg";
+}
+
+// The source at width × height in 16 bits: the landscape scaled, or a texture of crossing waves.
+FIBITMAP* Source(int width, int height)
+{
+    const QByteArray photo = QFile::encodeName(TestPhoto());
+    if (FIBITMAP* src = QFile::exists(TestPhoto()) ? FreeImage_Load(FIF_JPEG, photo.constData(), 0) : nullptr) {
+        FIBITMAP* scaled = FreeImage_Rescale(src, width, height, FILTER_BICUBIC);
+        FIBITMAP* wide = scaled ? FreeImage_ConvertToRGB16(scaled) : nullptr;
+        FreeImage_Unload(src);
+        if (scaled)
+            FreeImage_Unload(scaled);
+        if (wide)
+            return wide;
+    }
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, width, height);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, y));
+        for (int x = 0; x < width; ++x) {
+            const double v = 0.5 + 0.2 * std::sin(x * 0.031) * std::cos(y * 0.017) + 0.1 * std::sin((x + y) * 0.41);
+            row[x].red = WORD(v * 50000.0);
+            row[x].green = WORD(v * 42000.0);
+            row[x].blue = WORD(v * 30000.0);
+        }
+    }
+    return b;
+}
+
+// Writes the noisy photo once per size and kind; returns its path.
+QString Photo(int width, int height, bool tiff)
+{
+    const QString path = g_pWork->filePath(QStringLiteral("road_%1x%2.%3").arg(width).arg(height).arg(tiff ? "tif" : "jpg"));
+    if (QFile::exists(path))
+        return path;
+    FIBITMAP* b = Source(width, height);
+    std::mt19937 rng(8u);
+    std::normal_distribution<double> noise(0.0, 8.0 * 257.0);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<WORD*>(FreeImage_GetScanLine(b, y));
+        for (int i = 0; i < width * 3; ++i)
+            row[i] = WORD(std::clamp(std::lround(row[i] + noise(rng)), 0L, 65535L));
+    }
+    const QByteArray file = QFile::encodeName(path);
+    if (tiff) {
+        FreeImage_Save(FIF_TIFF, b, file.constData(), TIFF_NONE);
+    } else {
+        FIBITMAP* eight = FreeImage_ConvertTo24Bits(b);
+        FreeImage_Save(FIF_JPEG, eight, file.constData(), 92);
+        FreeImage_Unload(eight);
+    }
+    FreeImage_Unload(b);
+    return path;
+}
+
+// The program's timing lines ("   12.3456 ms <name>") summed into the road's phases.
+std::map<std::string, double> Phases(const std::string& log, int* computations)
+{
+    static const std::pair<const char*, const char*> kPhases[] = {
+        {"Load:", "load"},
+        {"own_FreeImage_ConvertToRGB16", "convert"},
+        {"LoadExif()", "exif"},
+        {"HDR calculation time", "series"},
+        {"Best Rectangles", "noise_grid"},
+        {"Estimate DeNoise", "noise_measure"},
+        {"MP_calcPixelDeNoiseColor", "colour_noise"},
+        {"Process()", "preset_runs"},
+        {"MP_calcPixelDeNoiseLumHD", "lum_denoise_kernel"},
+    };
+    std::map<std::string, double> sum;
+    *computations = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t ms = line.find(" ms ");
+        if (ms == std::string::npos)
+            continue;
+        const double value = std::atof(line.c_str());
+        for (const auto& [key, phase] : kPhases) {
+            if (line.find(key, ms) != std::string::npos) {
+                sum[phase] += value;
+                if (std::string(phase) == "preset_runs")
+                    ++*computations;
+            }
+        }
+    }
+    return sum;
+}
+
+// Both the engine's printf lines and the window's std::cout lines go to standard
+// output: it is pointed at a file while the window is built and shown.
+std::unique_ptr<HDRMainWindow> Build(const QString& path, std::string* log)
+{
+    const QByteArray file = QFile::encodeName(g_pWork->filePath(QStringLiteral("road.log")));
+    std::cout.flush();
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int out = open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDOUT_FILENO);
+    close(out);
+    auto window = std::make_unique<HDRMainWindow>(-1, path, QString::fromLatin1(Startup::kOperatingSystemText));
+    window->show();
+    QApplication::processEvents();
+    std::cout.flush();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    if (log) {
+        QFile read(QString::fromLocal8Bit(file));
+        *log = read.open(QIODevice::ReadOnly) ? read.readAll().toStdString() : std::string();
+    }
+    return window;
+}
+
+void BM_StartUp(benchmark::State& state)
+{
+    const double load = LoadAverage();
+    for (auto _ : state) {
+        auto window = Build(QString(), nullptr);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["load_average"] = load;
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Road(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const bool tiff = state.range(2) != 0;
+    const QString path = Photo(width, height, tiff);
+    state.SetLabel(QStringLiteral("%1 MP %2").arg(width * height / 1e6, 0, 'f', 1).arg(tiff ? "16-bit TIFF" : "JPEG").toStdString());
+    const double load = LoadAverage();
+    std::string log;
+    for (auto _ : state) {
+        auto window = Build(path, &log);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    int computations = 0;
+    for (const auto& [phase, ms] : Phases(log, &computations))
+        state.counters[phase + "_ms"] = ms;
+    state.counters["computations"] = computations;
+    state.counters["peak_rss_MB"] = PeakResidentMB();
+    state.counters["load_average"] = load;
+}
+BENCHMARK(BM_Road)
+    ->ArgNames({"w", "h", "tiff"})
+    ->Args({1224, 816, 0})
+    ->Args({6000, 4000, 0})
+    ->Args({6000, 4000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Per-user files go to a private home; the fetched test data stays where it was.
+    qputenv("NOCTARO_REAL_HOME", qgetenv("HOME"));
+    QTemporaryDir home;
+    g_pWork = &home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    QApplication app(argc, argv);
+    // What start-up does before it builds the window: services, engine, options and their translator.
+    Startup::ConnectEngineAndServices();
+    MP_UI_Init("", int(std::thread::hardware_concurrency()));
+    MP_UI_SetShowExecuteKernelOutput(1);
+    QDir().mkpath(Platform::PerUserFolder());
+    QDir::setCurrent(Platform::ExecutableFolder());
+    COptions* options = COptions::getInstance();
+    options->init();
+    QCoreApplication::installTranslator(&options->m_Translator);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    return 0;
+}
