@@ -13,6 +13,7 @@
 // Counters: the program's own timing lines summed into phases (ms), the preset
 // runs of the road ("computations"), peak resident memory (MB, the process's
 // high-water mark so far) and the load average at the start of the benchmark.
+#include "app/hugepages.h"
 #include "app/options.h"
 #include "app/platform.h"
 #include "app/startup.h"
@@ -225,6 +226,9 @@ BENCHMARK(BM_Road)
 
 int main(int argc, char** argv)
 {
+    // As the program starts (app/main.cpp); NOCTARO_SMALL_PAGES=1 measures without.
+    if (!std::getenv("NOCTARO_SMALL_PAGES"))
+        Startup::RestartWithHugePages(argv);
     if (!std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Per-user files go to a private home; the fetched test data stays where it was.

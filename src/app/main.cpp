@@ -2,6 +2,7 @@
 // application object with the instance key, and run the start-up road, the event
 // loop and the shutdown (app/startup). The application object lives until main
 // returns, after everything else has been taken down.
+#include "app/hugepages.h"
 #include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcommandline.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Startup::RestartWithHugePages(argv);
     const double t0 = MP_UI_GetActualTime();
     HDRApplication app(argc, argv, Startup::InstanceKey());
     Startup::ConnectEngineAndServices();
