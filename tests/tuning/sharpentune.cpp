@@ -7,9 +7,10 @@
 //   or below 1.5 of 255 RMS, a grain too fine to matter on a nearly clean photo,
 // - keeps edges within the sharpness cap of the original's (no over-sharpening).
 // Then it spreads the picks over the ladder: linear between the steps they were
-// made on, constant beyond, and never stronger than a step above. With "check"
+// made on, constant beyond, and never stronger than a step above. Several photos
+// (a set's tuning half) give the gentlest pick of them on each step. With "check"
 // it runs the generated sharpen presets instead and prints their figures.
-// Usage: noctaro_sharpentune tune|check <photo> <settings folder> [halo budget %] [sharpness cap]
+// Usage: noctaro_sharpentune tune|check <settings folder> <photo> [<photo> ...]
 #include <QCoreApplication>
 #include <cstdio>
 #include <map>
@@ -25,7 +26,9 @@ namespace {
 using SharpenMeasure::SImage;
 
 const double kSigmas[] = {1, 2, 3, 5, 7, 10, 14, 20, 28, 40};
-const double kNoiseFloor = 1.5;
+const double kHaloBudget = 1.5;   // per cent of edge contrast
+const double kNoiseFloor = 1.5;   // of 255
+const double kSharpnessCap = 1.2; // times the original's edge gradient
 const double kStrengths[] = {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 1.0};
 
 std::unique_ptr<CPostProcessing> Sharpener(const CatalogueDocument& catalogue, float strength)
@@ -81,39 +84,11 @@ void Check(const SImage& clean, const SharpenMeasure::CReference& reference, con
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Prints the figures of every strength at each noise level and adds the picks
+// to `picks` (ladder step -> strength; of two picks on one step the gentler holds).
+bool Tune(const CatalogueDocument& catalogue, const SImage& clean, const SharpenMeasure::CReference& reference,
+          const LadderRun::Ladder& percent, std::map<int, double>& picks)
 {
-    QCoreApplication app(argc, argv);
-    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    if (argc < 4 || (mode != "tune" && mode != "check")) {
-        std::fprintf(stderr, "usage: %s tune|check <photo> <settings folder> [halo budget %%] [sharpness cap]\n",
-                     argv[0]);
-        return 2;
-    }
-    const double haloBudget = argc > 4 ? std::atof(argv[4]) : 1.5;
-    const double sharpnessCap = argc > 5 ? std::atof(argv[5]) : 1.2;
-    testsupport::StartEngineOnce(2);
-    const CatalogueDocument catalogue = LadderRun::ShippedCatalogue();
-    if (!catalogue.ok)
-        return 1;
-    pipelinetest::ServiceScope services;
-    services.dock.Offer(LadderRun::Kernels(catalogue));
-
-    const SImage clean = SharpenMeasure::LoadScaled(QString::fromLocal8Bit(argv[2]), 1.0e6);
-    const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[3]), "percent");
-    const LadderRun::Ladder sharpen = LadderRun::Load(QString::fromLocal8Bit(argv[3]), "sharpen");
-    if (clean.rgb.empty() || percent.empty() || sharpen.empty()) {
-        std::fprintf(stderr, "cannot read the photo or the presets\n");
-        return 1;
-    }
-    const SharpenMeasure::CReference reference(clean);
-    if (mode == "check") {
-        Check(clean, reference, percent, sharpen);
-        return 0;
-    }
-    std::map<int, double> picks;
     for (double sigma : kSigmas) {
         const SImage noisy = SharpenMeasure::WithNoise(clean, sigma, 500u + unsigned(sigma));
         SImage denoised;
@@ -128,20 +103,60 @@ int main(int argc, char** argv)
         for (double s : kStrengths) {
             auto sharpener = Sharpener(catalogue, float(s));
             if (!sharpener)
-                return 1;
+                return false;
             const SImage sharpened = LadderRun::Run(*sharpener, denoised);
             const SharpenMeasure::SFigures f = reference.Measure(denoised, sharpened);
             const double halo = f.overshoot - baseOvershoot;
             std::printf("  %8.2f  %4.2f  %9.2f  %6.2f  %10.2f  %7.2f\n", s, f.gain, f.sharpness, halo, f.flatNoise,
                         SharpenMeasure::Psnr(sharpened, clean));
-            if (halo <= haloBudget && f.flatNoise < std::max(noisyFlat, kNoiseFloor) && f.sharpness <= sharpnessCap)
+            if (halo <= kHaloBudget && f.flatNoise < std::max(noisyFlat, kNoiseFloor) && f.sharpness <= kSharpnessCap)
                 pick = s;
         }
         std::printf("  pick %.2f\n", pick);
         std::fflush(stdout);
-        // Two levels on one step: the gentler pick holds.
         picks[step] = picks.count(step) ? std::min(picks[step], pick) : pick;
     }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    if (argc < 4 || (mode != "tune" && mode != "check")) {
+        std::fprintf(stderr, "usage: %s tune|check <settings folder> <photo> [<photo> ...]\n", argv[0]);
+        return 2;
+    }
+    testsupport::StartEngineOnce(2);
+    const CatalogueDocument catalogue = LadderRun::ShippedCatalogue();
+    if (!catalogue.ok)
+        return 1;
+    pipelinetest::ServiceScope services;
+    services.dock.Offer(LadderRun::Kernels(catalogue));
+    const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[2]), "percent");
+    const LadderRun::Ladder sharpen = LadderRun::Load(QString::fromLocal8Bit(argv[2]), "sharpen");
+    if (percent.empty() || sharpen.empty()) {
+        std::fprintf(stderr, "cannot read the presets in %s\n", argv[2]);
+        return 1;
+    }
+    std::map<int, double> picks;
+    for (int i = 3; i < argc; ++i) {
+        const SImage clean = SharpenMeasure::LoadScaled(QString::fromLocal8Bit(argv[i]), 1.0e6);
+        if (clean.rgb.empty()) {
+            std::fprintf(stderr, "cannot read the photo %s\n", argv[i]);
+            return 1;
+        }
+        std::printf("%s\n", argv[i]);
+        const SharpenMeasure::CReference reference(clean);
+        if (mode == "check")
+            Check(clean, reference, percent, sharpen);
+        else if (!Tune(catalogue, clean, reference, percent, picks))
+            return 1;
+    }
+    if (mode == "check")
+        return 0;
     std::printf("ISO\tstrength\n");
     const std::vector<double> ladder = Spread(picks);
     for (int k = 0; k < IsoLadder::STEPS; ++k)
