@@ -17,6 +17,7 @@
 
 #include "pipeline/operatorcatalogue.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/presetcategories.h"
 #include "pipeline/services.h"
 #include "pipeline/userfile.h"
 
@@ -241,8 +242,7 @@ QString CPostProcessing::GetDisplayNameWithCategory() const
 {
     if (m_sCategory.isEmpty())
         return GetDisplayName();
-    const QByteArray key = m_sCategory.toUtf8();
-    return QCoreApplication::translate("PPPresetCategory", key.constData()) + QLatin1Char(' ') + GetDisplayName();
+    return PresetCategories::CaptionOfKey(m_sCategory) + QLatin1Char(' ') + GetDisplayName();
 }
 
 int CPostProcessing::GetLayerIconIndex(int row) const

@@ -4,6 +4,7 @@
 
 #include "engine/MP_calc.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/presetcategories.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsearchstyle.h"
 #include "postprocessing/presetsdocktext.h"
@@ -34,28 +35,18 @@ HDRPresetFilterBar::HDRPresetFilterBar(QWidget* parent) : QWidget(parent)
         column->addLayout(row);
         return row;
     };
-    struct SCategory {
-        const char* label;
-        const char* key;
-        int height;
-    };
-    static const SCategory kCategories[] = {
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Alle"), "", 20},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Benutzer"), "user", 20},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Prozentual"), "percent", 0},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Schärfen"), "sharpen", 0},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Jpg"), "jpg", 0},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "RAW"), "raw", 0},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Mobile"), "mobile", 0},
-        {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Web"), "web", 0},
+    // The fixed heights of the first row's buttons and of the favourites button.
+    static const int kHeights[PresetCategories::COUNT] = {20, 20, 0, 0, 0, 0, 0, 0, 18};
+    auto create = [this](int i) {
+        return CreateCategoryButton(PresetCategories::Caption(i), PresetCategories::At(i).key, kHeights[i]);
     };
     QHBoxLayout* row = nullptr;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < PresetCategories::FAVOURITES; ++i) {
         if (i % 2 == 0)
             row = newRow(16);
-        row->addWidget(CreateCategoryButton(Tr(kCategories[i].label), kCategories[i].key, kCategories[i].height));
+        row->addWidget(create(i));
     }
-    _QPushButton* favourites = CreateCategoryButton(Tr("Favouriten"), "favourites", 18);
+    _QPushButton* favourites = create(PresetCategories::FAVOURITES);
     favourites->setFixedWidth(m_vecCategoryButtons.first()->width() * 2 + 4);
     favourites->setIcon(QIcon::fromTheme("PresetFavourite"));
     m_iFavouritesButton = m_vecCategoryButtons.size() - 1;

@@ -1,7 +1,7 @@
-// Tile titles are built from a category key translated in "PPPresetCategory",
-// the automatic denoise builds the same titles from a category button's label
-// translated in "HDRPresetsDockWidget": in every shipped translation each label
-// and its key must give the same text, or the ISO presets are never found.
+// Every shipped translation gives each category button's label (context
+// "HDRPresetsDockWidget") a word of its language, and where it also has an entry
+// for the category's key (context "PPPresetCategory", the word a search tag or a
+// preset of an unknown category is shown by), the two read alike.
 #include <gtest/gtest.h>
 
 #include <QDir>

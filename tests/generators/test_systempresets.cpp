@@ -30,7 +30,7 @@ const int kLadder[30] = {50,    80,    100,   125,   200,    250,    400,    500
 
 const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
 const char* const kColor = "MP_calcPixelDeNoiseColor";
-const char* const kLocalContrast = "MP_calcPixelLocalContrast";
+const char* const kSharpen = "MP_calcPixelHDLumSharpen";
 
 CatalogueDocument ShippedCatalogue()
 {
@@ -101,18 +101,18 @@ TEST_F(SystemPresetFiles, SixtyPresetsLoadAndNameOnlyHostedKernels)
             if (iso >= 2000000)
                 expected << kColor;
             if (QString(category) == "sharpen")
-                expected << kLocalContrast;
+                expected << kSharpen;
             EXPECT_EQ(kernels, expected);
         }
     }
     EXPECT_EQ(stamps.size(), 60);
 }
 
-TEST_F(SystemPresetFiles, DenoiseNeverWeakensAndSharpeningFallsAlongTheLadder)
+TEST_F(SystemPresetFiles, DenoiseAndSharpeningNeverWeakenAlongTheLadder)
 {
     for (const char* category : {"percent", "sharpen"}) {
         std::vector<float> before;
-        float contrastBefore = 2.f;
+        float sharpenBefore = 0.f, sharpenFirst = -1.f;
         for (int iso : kLadder) {
             SCOPED_TRACE(std::string(category) + " ISO " + std::to_string(iso));
             CPostProcessing pp;
@@ -133,12 +133,18 @@ TEST_F(SystemPresetFiles, DenoiseNeverWeakensAndSharpeningFallsAlongTheLadder)
             }
             before = now;
             if (QString(category) == "sharpen") {
-                const float strength = Slider(Find(pp, kLocalContrast), 1);
-                EXPECT_LT(strength, contrastBefore);
-                EXPECT_GT(strength, 0.25f);  // never below neutral
-                contrastBefore = strength;
+                // "Stärke": never off, never weaker than a step below: the stronger
+                // denoise of a higher step leaves softer edges to restore.
+                const float strength = Slider(Find(pp, kSharpen), 0);
+                EXPECT_GE(strength, sharpenBefore);
+                EXPECT_GT(strength, 0.f);
+                if (sharpenFirst < 0.f)
+                    sharpenFirst = strength;
+                sharpenBefore = strength;
             }
         }
+        if (QString(category) == "sharpen")
+            EXPECT_GT(sharpenBefore, sharpenFirst) << "the top step sharpens more than the first";
     }
 }
 

@@ -11,13 +11,23 @@
 namespace {
 
 struct Language {
-    const char* translation;
-    const char* percent;  // the percent category's caption
+    const char* translation;  // null: no translation installed
+    const char* percent;      // the percent category's caption
 };
 
-void PrintTo(const Language& language, std::ostream* os) { *os << language.translation; }
+std::string LanguageName(const Language& language)
+{
+    if (!language.translation)
+        return "none";
+    return QString::fromLatin1(language.translation).section('_', 1, -1).section('.', 0, 0).remove('_').toStdString();
+}
 
-const Language kLanguages[] = {{"hdrlumetra_de_DE.qm", "Prozentual"}, {"hdrlumetra_en_GB.qm", "Percent"}};
+void PrintTo(const Language& language, std::ostream* os) { *os << LanguageName(language); }
+
+const Language kLanguages[] = {{"hdrlumetra_de_DE.qm", "Prozentual"},
+                               {"hdrlumetra_en_GB.qm", "Percent"},
+                               {"hdrlumetra_en_US.qm", "Percent"},
+                               {nullptr, "Prozentual"}};
 
 class AutomaticDenoiseRoad : public autodenoisetest::AutoDenoiseWindow,
                              public ::testing::WithParamInterface<Language> {
@@ -25,7 +35,8 @@ protected:
     void SetUp() override
     {
         AutoDenoiseWindow::SetUp();
-        UseTranslation(GetParam().translation);
+        if (GetParam().translation)
+            UseTranslation(GetParam().translation);
     }
 };
 
@@ -60,10 +71,7 @@ TEST_P(AutomaticDenoiseRoad, RealCanonRawGetsAPercentPresetAndLessNoise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AutomaticDenoiseRoad, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                             return QString::fromLatin1(info.param.translation).section('_', 1, -1).section('.', 0, 0)
-                                 .remove('_').toStdString();
-                         });
+                         [](const ::testing::TestParamInfo<Language>& info) { return LanguageName(info.param); });
 
 } // namespace
 

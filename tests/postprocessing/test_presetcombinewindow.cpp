@@ -94,7 +94,7 @@ TEST_F(CombineWindow, SelectorsOfferLoadablePresetsAndTheResultChainsAThenB)
     for (HDRPresetGroupBox* tile : {window_->PreviewA(), window_->PreviewB(), window_->ResultTile()})
         EXPECT_FALSE(tile->Label()->pixmap().isNull()) << "each tile previews the photo";
     // The load-failed preset is missing; the item data still name the library's tiles.
-    EXPECT_EQ(Items(window_->SelectorA()), QStringList({"percent Alpha=0", "user Beta=2"}));
+    EXPECT_EQ(Items(window_->SelectorA()), QStringList({"Prozentual Alpha=0", "Benutzer Beta=2"}));
     EXPECT_EQ(Items(window_->SelectorB()), Items(window_->SelectorA()));
     EXPECT_EQ(window_->SelectorA()->currentIndex(), 1) << "the highlighted preset";
     EXPECT_EQ(window_->SelectorB()->currentIndex(), 0);

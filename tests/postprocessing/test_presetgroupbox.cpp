@@ -71,7 +71,7 @@ TEST_F(PresetTileTest, UserPresetPathsDecideTheButtons)
         SCOPED_TRACE(c.relative);
         EXPECT_EQ(tile->m_bUserPreset, c.user);
         EXPECT_FALSE(tile->m_bLoadFailed);
-        EXPECT_EQ(tile->title(), "user Name");
+        EXPECT_EQ(tile->title(), "Benutzer Name");
         EXPECT_TRUE(tile->FavouriteButton()->isVisible());
         EXPECT_TRUE(tile->CopyButton()->isVisible());
         EXPECT_FALSE(tile->ResetButton()->isEnabled());
@@ -158,9 +158,9 @@ TEST_F(PresetTileTest, RenameAndDuplicateThroughTheNameDialog)
     auto tile = Tile(path);
     host_.answers = {std::nullopt, QString("New"), QString("")};
     tile->RenameButton()->click();  // cancelled
-    EXPECT_EQ(tile->title(), "user Old");
+    EXPECT_EQ(tile->title(), "Benutzer Old");
     tile->RenameButton()->click();
-    EXPECT_EQ(tile->title(), "user New");
+    EXPECT_EQ(tile->title(), "Benutzer New");
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("DisplayName").toString(), "New");
     tile->RenameButton()->click();  // an empty name is accepted
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("DisplayName").toString(), "");
@@ -191,7 +191,7 @@ TEST_F(PresetTileTest, FailedRenameKeepsNameAndTitle)
     std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
     tile->RenameButton()->click();
     std::cout.rdbuf(old);
-    EXPECT_EQ(tile->title(), "user Old");
+    EXPECT_EQ(tile->title(), "Benutzer Old");
     EXPECT_EQ(tile->PostProcessing()->GetDisplayName(), "Old");
     EXPECT_TRUE(tile->ResetButton()->isEnabled()) << "the change is still unsaved";
     EXPECT_NE(captured.str().find("Preset not written"), std::string::npos);

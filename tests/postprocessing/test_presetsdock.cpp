@@ -104,7 +104,8 @@ TEST_F(PresetsDockTest, FolderListingsGiveTilesInOrder)
     WritePreset(User("other.ini"), "Other", "user");
     auto dock = Make();
     EXPECT_EQ(host_.fatalCalls, 0);
-    EXPECT_EQ(Titles(*dock), QStringList({"percent X", "percent A", "percent b", "web Addon", "user Mine"}));
+    EXPECT_EQ(Titles(*dock), QStringList({"Prozentual X", "Prozentual A", "Prozentual b", "Web Addon",
+                                          "Benutzer Mine"}));
     const std::vector<bool> editable = {false, false, false, true, true};
     for (int i = 0; i < dock->PresetGroupBoxes().size(); ++i)
         EXPECT_EQ(dock->GetPresetGroupBox(i)->m_bEditable, editable[i]) << i;
@@ -188,9 +189,9 @@ TEST_F(PresetsDockTest, SelectionHighlightsOneAndAppliesOnce)
         highlighted += tile->IsLabelHighlighted() ? 1 : 0;
     EXPECT_EQ(highlighted, 1);
     // Titles meet by exact text; a shared title finds the earlier tile.
-    dock->GetPresetGroupBox(3)->setTitle("percent ISO 50");
-    EXPECT_EQ(dock->GetPresetGroupBoxByTitle("percent ISO 50"), dock->GetPresetGroupBox(0));
-    EXPECT_EQ(dock->GetPresetGroupBoxByTitle("Percent ISO 50"), nullptr);
+    dock->GetPresetGroupBox(3)->setTitle("Prozentual ISO 50");
+    EXPECT_EQ(dock->GetPresetGroupBoxByTitle("Prozentual ISO 50"), dock->GetPresetGroupBox(0));
+    EXPECT_EQ(dock->GetPresetGroupBoxByTitle("prozentual ISO 50"), nullptr);
     dock->Tiles()->m_bAutoSelect = false;
     dock->SelectFirstVisiblePreset();
     EXPECT_EQ(int(applied.size()), 1);
@@ -238,7 +239,7 @@ TEST_F(PresetsDockTest, TagComboFromSearchTags)
     EXPECT_EQ(dock->Filter()->TagComboBox()->count(), dock->Filter()->TagList().size());
     dock->Filter()->TagComboBox()->setCurrentIndex(dock->Filter()->TagList().indexOf("Sky"));
     EXPECT_EQ(dock->Filter()->SearchField()->text(), "Sky");
-    EXPECT_EQ(Titles(*dock, true), QStringList({"web Night Sky", "jpg Portrait"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Web Night Sky", "Jpg Portrait"}));
     dock->Filter()->SearchField()->setText("Sk");
     EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 0);
     dock->Filter()->SearchField()->setText("");
@@ -253,7 +254,7 @@ TEST_F(PresetsDockTest, SearchAndCategoryClicks)
     Record(dock.get(), r);
     auto& applied = r.applied;
     dock->SelectFilterButton(7);  // "Web"
-    EXPECT_EQ(Titles(*dock, true), QStringList({"web Night Sky"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Web Night Sky"}));
     ASSERT_EQ(int(applied.size()), 1) << "no tile was highlighted: the first visible one is applied";
     HDRPresetGroupBox* night = dock->GetPresetGroupBox(2);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), night);
@@ -263,7 +264,7 @@ TEST_F(PresetsDockTest, SearchAndCategoryClicks)
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
     EXPECT_FALSE(dock->IsFilterButtonChecked(7));
     EXPECT_EQ(dock->Filter()->SearchField()->text(), "NIGHT");
-    EXPECT_EQ(Titles(*dock, true), QStringList({"web Night Sky"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Web Night Sky"}));
     EXPECT_EQ(int(applied.size()), 1);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), night);
 
@@ -271,13 +272,13 @@ TEST_F(PresetsDockTest, SearchAndCategoryClicks)
     dock->SelectFilterButton(1);
     EXPECT_EQ(dock->Filter()->SearchField()->text(), QString());
     EXPECT_EQ(dock->Filter()->TagComboBox()->currentIndex(), 1);
-    EXPECT_EQ(Titles(*dock, true), QStringList({"user Mine"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Benutzer Mine"}));
     ASSERT_EQ(int(applied.size()), 2);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(4));
 
     // A search over the translated tag finds "über" in any case.
     dock->Filter()->SearchField()->setText("ÜBER");
-    EXPECT_EQ(Titles(*dock, true), QStringList({"user Mine"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Benutzer Mine"}));
 }
 
 TEST_F(PresetsDockTest, FavouritesCategory)
@@ -288,7 +289,7 @@ TEST_F(PresetsDockTest, FavouritesCategory)
     EXPECT_EQ(dock->Filter()->CategoryButton(8)->text(), "Favouriten: 1");
     EXPECT_TRUE(dock->Filter()->CategoryButton(8)->isEnabled());
     dock->SelectFilterButton(8);
-    EXPECT_EQ(Titles(*dock, true), QStringList({"jpg Portrait"}));
+    EXPECT_EQ(Titles(*dock, true), QStringList({"Jpg Portrait"}));
 }
 
 TEST_F(PresetsDockTest, ThumbnailRunAndTicks)

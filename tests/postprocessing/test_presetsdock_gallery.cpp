@@ -168,9 +168,9 @@ TEST_F(LibraryRuns, GalleryWritesImagesAndThePageMatchesTheGoldenFile)
     EXPECT_FALSE(preview_.preview) << "full size is back";
     EXPECT_EQ(preview_.toggles, 2);
     const QString images = Gallery() + "images/Alle/";
-    const QStringList files = {"000_Originalbild.jpg", "001_percent ISO 100.jpg",
-                            "002_percent Nacht_Tag_ <hell> & \"klar\".jpg", "003_percent ISO 300.jpg",
-                            "004_percent ISO 400.jpg", "005_percent ISO 500.jpg"};
+    const QStringList files = {"000_Originalbild.jpg", "001_Prozentual ISO 100.jpg",
+                            "002_Prozentual Nacht_Tag_ <hell> & \"klar\".jpg", "003_Prozentual ISO 300.jpg",
+                            "004_Prozentual ISO 400.jpg", "005_Prozentual ISO 500.jpg"};
     EXPECT_EQ(QDir(images).entryList(QDir::Files, QDir::Name), files);
     for (const QString& saved : host_.saved)
         EXPECT_TRUE(saved.startsWith(images)) << saved.toStdString();
@@ -294,7 +294,7 @@ TEST_F(LibraryRuns, BrowserResultsApplyTheChoiceTheFormerPresetOrNothing)
         dock->Gallery()->presetBrowserButtonClicked();
         EXPECT_EQ(browser.count, 4);
         EXPECT_EQ(browser.reference, c.selectedBefore);
-        EXPECT_EQ(browser.captions.value(3), "percent ISO 400");
+        EXPECT_EQ(browser.captions.value(3), "Prozentual ISO 400");
         ASSERT_EQ(browser.firstBytes.size(), 4u);
         EXPECT_EQ(browser.firstBytes[0].first, 0x12) << "the high byte";
         EXPECT_EQ(browser.firstBytes[0].w, 4);

@@ -172,7 +172,7 @@ TEST_F(PresetImport, ExportWritesTheSelectedPresetAsAUserPreset)
     host_.saveAnswer = target;
     dock->Importer()->exportButtonClicked();
     ASSERT_EQ(host_.asked.size(), 1);
-    EXPECT_EQ(host_.asked[0], "Preset exportieren|/start/percent ISO 50|ini (*.ini)");
+    EXPECT_EQ(host_.asked[0], "Preset exportieren|/start/Prozentual ISO 50|ini (*.ini)");
     QSettings ini(target, QSettings::IniFormat);
     EXPECT_EQ(ini.value("Category").toString(), "user");
     EXPECT_EQ(ini.value("DisplayName").toString(), "ISO 50");

@@ -48,7 +48,7 @@ TEST_F(LibraryInMainWindow, DuplicatedPresetIsAppliedAndDeletingItMovesTheWindow
     ASSERT_EQ(dock->PresetGroupBoxes().size(), 2);
     HDRPresetGroupBox* copy = dock->GetPresetGroupBox(1);
     EXPECT_TRUE(QFile::exists(Presets().user + "noctaropp_vu_000000.ini"));
-    EXPECT_EQ(copy->title(), "user Meine Kopie");
+    EXPECT_EQ(copy->title(), "Benutzer Meine Kopie");
     EXPECT_EQ(window_->m_pCurrentPostProcessing, copy->PostProcessing());
     EXPECT_TRUE(copy->m_bCalculated);
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));

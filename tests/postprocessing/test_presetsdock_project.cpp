@@ -333,7 +333,7 @@ TEST_F(LibraryProject, AFileInTheDataFolderThatIsNoPresetChangesNoTile)
     auto dock = presettest::MakeDock();
     Load(*dock);
     EXPECT_FALSE(dock->GetPresetGroupBox(0)->ResetButton()->isEnabled());
-    EXPECT_EQ(dock->GetPresetGroupBox(0)->title(), "percent A");
+    EXPECT_EQ(dock->GetPresetGroupBox(0)->title(), "Prozentual A");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A title built from a category button's label finds the tile titled by its
-// category in every language: the road by which the automatic denoise finds
-// "ISO n" presets.
+// category in every language and without a translation: the road by which the
+// automatic denoise finds "ISO n" presets.
 #include "postprocessing/presettest_support.h"
 
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -20,26 +20,40 @@ QString TranslationsFolder()
     return app.left(app.lastIndexOf('/')) + "/translations/";
 }
 
+// Without a translation too: titles and captions then stay in German alike.
 TEST(PresetCategoryTranslations, TitleFromTheButtonFindsTheTile)
 {
     struct Case {
-        const char* file;
+        const char* file;  // null: no translation installed
         const char* all;
     };
-    for (const Case& c : {Case{"hdrlumetra_de_DE.qm", "Alle: 2"}, Case{"hdrlumetra_en_GB.qm", "All: 2"}}) {
+    const Case cases[] = {{nullptr, "Alle: 2"},
+                          {"hdrlumetra_de_DE.qm", "Alle: 2"},
+                          {"hdrlumetra_en_GB.qm", "All: 2"},
+                          {"hdrlumetra_en_US.qm", "All: 2"},
+                          {"hdrlumetra_fr_FR.qm", "Tous: 2"}};
+    for (const Case& c : cases) {
+        const char* name = c.file ? c.file : "no translation";
         presettest::ScriptedHost host;
         presettest::WritePreset(host.system + "noctaropp_v2_percent_0000800.ini", "ISO 800", "percent");
         presettest::WritePreset(host.system + "noctaropp_v2_sharpen_0000800.ini", "ISO 800", "sharpen");
         QTranslator translator;
-        ASSERT_TRUE(translator.load(TranslationsFolder() + c.file));
-        QCoreApplication::installTranslator(&translator);
+        if (c.file) {
+            ASSERT_TRUE(translator.load(TranslationsFolder() + c.file));
+            QCoreApplication::installTranslator(&translator);
+        }
         std::ostringstream quiet;
         std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
         {
             HDRPresetsDockWidget dock("Voreinstellungen", nullptr, Qt::WindowFlags());
-            EXPECT_EQ(dock.Filter()->CategoryButton(0)->text(), c.all);
-            HDRPresetGroupBox* tile = dock.GetPresetGroupBoxByTitle(dock.GetCategoryName(2) + " ISO 800");
-            EXPECT_EQ(tile, dock.GetPresetGroupBox(0)) << c.file;
+            EXPECT_EQ(dock.Filter()->CategoryButton(0)->text(), c.all) << name;
+            // Category 2 is the percent button, 3 the sharpen button.
+            for (int category : {2, 3}) {
+                HDRPresetGroupBox* tile = dock.GetPresetGroupBoxByTitle(dock.GetCategoryName(category) + " ISO 800");
+                ASSERT_NE(tile, nullptr) << name << " category " << category;
+                EXPECT_EQ(tile->PostProcessing()->m_sCategory, dock.Filter()->CategoryButton(category)->m_sKey)
+                    << name;
+            }
         }
         std::cout.rdbuf(old);
         QCoreApplication::removeTranslator(&translator);

@@ -191,7 +191,7 @@ TEST_F(UserPresetFiles, DeletingTheSelectedPresetSelectsTheFirstVisibleAnotherKe
     dock->LabelClicked(dock->GetPresetGroupBox(2));
     confirm_.enabled = false;
     QTest::mouseClick(dock->GetPresetGroupBox(3)->DeleteButton(), Qt::LeftButton);
-    EXPECT_EQ(dock->GetSelectedPresetGroupBox()->title(), "user Mine 1");
+    EXPECT_EQ(dock->GetSelectedPresetGroupBox()->title(), "Benutzer Mine 1");
     QTest::mouseClick(dock->GetPresetGroupBox(2)->DeleteButton(), Qt::LeftButton);
     RunDeferredDeletes();
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(0));

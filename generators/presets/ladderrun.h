@@ -1,0 +1,36 @@
+// The system presets of the ISO ladder run on a photo as the program runs them
+// (full size, no preview), for tuning the sharpen presets and checking them.
+// The caller has started the engine and set the services a run needs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "pipeline/operatorcatalogue.h"
+#include "sharpenmeasure.h"
+
+class CPostProcessing;
+
+namespace LadderRun {
+
+using SharpenMeasure::SImage;
+using Ladder = std::vector<std::unique_ptr<CPostProcessing>>;
+
+// The program's operator catalogue (not ok when it cannot be read), and every
+// kernel it names, for a run's offered kernels.
+CatalogueDocument ShippedCatalogue();
+QStringList Kernels(const CatalogueDocument& catalogue);
+
+// The photo computed with the preset; empty when the run fails.
+SImage Run(CPostProcessing& preset, const SImage& input);
+// The presets of a category, one per ladder step in order, from the settings
+// folder; empty when any of them does not load.
+Ladder Load(const QString& folder, const QString& category);
+// The step whose result comes nearest the clean photo in PSNR (a coarse scan of
+// the ladder, then the neighbours of its best: the quality is flat over the
+// first steps on a photo of little noise); its result goes to `result`.
+int BestStep(const Ladder& ladder, const SImage& noisy, const SImage& clean, SImage& result);
+
+} // namespace LadderRun
