@@ -162,6 +162,10 @@ void CExposure::LoadExif()
         case FIF_JPEG:
         case FIF_TIFF:
         case FIF_PNG:
+            // The metadata without the pixels: the picture itself was loaded already,
+            // and decoding it again took longer than the whole denoise of a large photo.
+            flags = FIF_LOAD_NOPIXELS;
+            break;
         case FIF_GIF:
             flags = 0;
             break;
