@@ -6,13 +6,11 @@
 // the commands return without effect.
 #include "postprocessing/ppchaineditor.h"
 
-
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/combovariants.h"
-#include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppcatalogue.h"
@@ -25,7 +23,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <climits>
 #include <cmath>
