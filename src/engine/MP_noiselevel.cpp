@@ -139,6 +139,10 @@ float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
 
 float MP_NoiseValueOfSigma(float sigma16)
 {
-    const float v = 5.0f / std::sqrt(3.0f) * sigma16 / 65535.0f;
+    // 5 / sqrt(3) is the grid estimate's factor on white noise; its cells of 26 pixels
+    // (a photo of about one megapixel) normalise by fewer samples than they sum, 1.4 x,
+    // and its damping by the area took 0.95 at 1333 x 750.
+    constexpr float kScale = 2.8868f * 1.3967f * 0.9523f;
+    const float v = kScale * sigma16 / 65535.0f;
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.999f) : 0.0f;
 }

@@ -20,6 +20,7 @@
 // 16-bit scale (0 for an image without any measurable block).
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb);
 // The noise value of the automatic denoise (ladder x = value x 100) for a sigma on
-// the 16-bit scale: 5 / sqrt(3) x sigma / 65535, the scale of the grid measure on
-// white noise, so the ladder's bounds and the level targets keep their meaning.
+// the 16-bit scale: 3.84 x sigma / 65535, what the earlier grid estimate read on white
+// noise in a photo of about one megapixel, so the ladder's bounds and the level
+// targets keep their meaning.
 float MP_NoiseValueOfSigma(float sigma16);

@@ -103,8 +103,9 @@ TEST(NoiseLevel, TooSmallOrMissingImagesReadZero)
 
 TEST(NoiseLevel, ValueOfSigmaKeepsTheLadderScale)
 {
-    // White noise of sigma 5 of 255 sat at ladder x 5.66 (ISO 1000) on the grid measure.
-    EXPECT_NEAR(MP_NoiseValueOfSigma(5.0f * 257.0f) * 100.0f, 5.66f, 0.01f);
+    // White noise of sigma 5 of 255 in a photo of about one megapixel sat at ladder
+    // x 7.5 (ISO 1250) on the grid estimate: 5 / sqrt(3) x 1.4 x 0.95 x 1285 / 65535.
+    EXPECT_NEAR(MP_NoiseValueOfSigma(5.0f * 257.0f) * 100.0f, 7.53f, 0.02f);
     EXPECT_EQ(MP_NoiseValueOfSigma(-3.0f), 0.0f);
     EXPECT_EQ(MP_NoiseValueOfSigma(1.0e9f), 1.999f);
     EXPECT_EQ(MP_NoiseValueOfSigma(std::nanf("")), 0.0f);
