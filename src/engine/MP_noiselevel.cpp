@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,11 @@ double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, double& mean)
 {
     double sum = 0.0, level = 0.0;
     int count = 0;
-    const size_t stride = size_t(width) * 3;
+    // Signed, so the row above is reached without an unsigned wrap.
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
     for (int y = y0; y < y0 + kBlock; ++y)
         for (int x = x0; x < x0 + kBlock; ++x) {
-            const uint16_t* p = rgb + size_t(y) * stride + size_t(x) * 3;
+            const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
             level += double(p[0]) + double(p[1]) + double(p[2]);
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
@@ -47,10 +49,6 @@ double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, double& mean)
         return -1.0;
     return sum / double(count) / kMaskEnergy;
 }
-
-} // namespace
-
-namespace {
 
 // The weak-texture iteration over sorted block energies; -1 with fewer than kMinBlocks.
 double WeakTextureVariance(const std::vector<double>& sorted)
