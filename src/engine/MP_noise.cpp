@@ -1,9 +1,11 @@
 // Noise grid and automatic denoise estimate.
 //
+// The automatic denoise reads the weak-texture estimate (MP_noiselevel.cpp); the
+// grid below serves the overlay and the earlier grid estimate.
 // MP_UI_FindBestDeNoiseRectangles cuts the image into square cells of about a
 // fiftieth of its larger side and keeps the cells whose brightness is away from
 // black and white and whose brightness range is small, graded by that range into
-// seven bands. MP_MT_GetOptimizeDeNoiseValue measures every cell with the 3x3
+// seven bands. MP_MT_GetGridDeNoiseValue measures every cell with the 3x3
 // Immerkaer mask, weights the cells by band (flatter counts more) and, for large
 // images, measures again on a one-third copy: fine grain averages out there while
 // coarse (low-frequency) noise does not, so a much larger value at 33 % raises
@@ -25,6 +27,7 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_noiselevel.h"
 #include "engine/MP_preview.h"
 
 int NoiseGridam = 0;
@@ -343,7 +346,12 @@ void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams t)
 
 // ---- 3. The noise level -------------------------------------------------------------
 
-float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step)
+float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int)
+{
+    return MP_NoiseValueOfSigma(MP_EstimateNoiseSigma(width, height, rgb));
+}
+
+float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int step)
 {
     const double t0 = MP_UI_GetActualTime();
     if (!rgb || width <= 0 || height <= 0)

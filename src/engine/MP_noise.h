@@ -34,8 +34,14 @@ int MP_NoiseGridBandLimit(int band);
 
 // Rebuilds the noise grid from an RGB48 image.
 void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb);
-// The noise level 0..1.999 measured on the grid (or the whole image without one).
+// The noise level 0..1.999 of the automatic denoise (ladder x = value x 100): the
+// weak-texture estimate of MP_noiselevel.h, the same for a crop as for the whole
+// photo. step is not used (kept for the callers).
 float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step);
+// The earlier grid estimate: the band-weighted Immerkaer measure of the grid's cells
+// (the whole image without a grid), scaled by the image area; it reads fine texture
+// as noise. Writes NoiseGridv.
+float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int step);
 // Whole-image measure with the 3x3, 5x5 or 7x7 mask (other sizes mean 3).
 float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step, int maskSize);
 // Whole-image 3x3 measure with per-task partial sums (step below 1 means 1).

@@ -24,6 +24,12 @@ const SStep kSteps[STEPS] = {
 };
 
 constexpr float kTargets[4] = {0.0025f, 0.0071f, 0.0165f, 0.01f};
+// The source noise at which a level's target holds as it is; other photos scale it
+// (tuned on the tune half of the photo validation set: the result falls to about
+// 2 % of the source's noise value where the best step of the ladder lies).
+constexpr float kReferenceSource = 0.355f;
+// Distances to the target closer than this share of it count as a tie.
+constexpr float kTieShare = 0.01f;
 
 } // namespace
 
@@ -52,25 +58,43 @@ int StepOfIso(float iso)
 
 float LevelTarget(ELevel level) { return kTargets[level < 0 || level > 3 ? 3 : level]; }
 
-int Walk(IWalkHost& host, float startIso, float target)
+float WalkTarget(ELevel level, float sourceNoise)
+{
+    if (!std::isfinite(sourceNoise) || sourceNoise <= 0.0f)
+        return LevelTarget(level);
+    return LevelTarget(level) * sourceNoise / kReferenceSource;
+}
+
+int Walk(IWalkHost& host, float startIso, float target, float flatShare)
 {
     constexpr int kMaxPasses = 28;
     bool measured[STEPS] = {};
     float current = startIso;
     int direction = 0, reversals = 0, best = -1;
-    float bestDistance = 100.0f;
+    float bestDistance = 100.0f, bestValue = 0.0f, previous = 0.0f;
     for (int passes = 0; passes < kMaxPasses; ++passes) {
         const float n = host.ResultValue();
         const int i = StepOfIso(current);
         if (i >= 0)
             measured[i] = true;
         const float d = std::fabs(n - target);
-        if (d < bestDistance) {
+        // Two steps about as near the target: the stronger one wins only where the
+        // weaker one leaves noise above the target; otherwise detail is worth more.
+        const bool tie = best >= 0 && i >= 0 && std::fabs(d - bestDistance) <= kTieShare * target;
+        const bool take = tie ? (i > best ? bestValue > target : !(n > target)) : d < bestDistance;
+        // Climbing, a result that hardly falls any more shows the photo's own structure,
+        // not noise: the step is kept and the climb ends here. An unchanged value is
+        // a step without a preset (nothing was computed): it is passed as before.
+        const bool flat = flatShare > 0.0f && direction == 1 && i >= 0 && n != previous &&
+                          n > (1.0f - flatShare) * previous;
+        if (take || flat) {
             bestDistance = d;
+            bestValue = n;
             best = i;
         }
+        previous = n;
         int next = 0;
-        if (!(n > target)) {
+        if (!(n > target) || flat) {
             if (i <= 0)
                 break;
             next = i - 1;

@@ -71,8 +71,9 @@ void HDRAutoDenoise::ChooseOptimal()
 void HDRAutoDenoise::WalkIsoLadder()
 {
     const int level = m_pArea->AutoLevel();
-    const float target = IsoLadder::LevelTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1));
-    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target);
+    const float target = IsoLadder::WalkTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1),
+                                               m_pArea->GetDeNoiseSourceValue());
+    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::FLAT_SHARE);
     if (best >= 0)
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
     m_pArea->SetDeNoiseAutoPending(false);

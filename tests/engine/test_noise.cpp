@@ -106,7 +106,7 @@ TEST_F(Noise, UniformImageFallsBackToTheCentreCell)
     EXPECT_EQ(NoiseGridkspread, 1);
     EXPECT_FLOAT_EQ(NoiseGridx1[0], float(300 - 20) / 600.0f);
     EXPECT_FLOAT_EQ(NoiseGridy2[0], float(200 + 20) / 400.0f);
-    EXPECT_EQ(MP_MT_GetOptimizeDeNoiseValue(w, h, img.data(), 1), 0.0f);
+    EXPECT_EQ(MP_MT_GetGridDeNoiseValue(w, h, img.data(), 1), 0.0f);
 }
 
 TEST_F(Noise, NearBlackAndNearWhiteCellsGetNoBand)
@@ -198,7 +198,7 @@ TEST_F(Noise, EstimateIsProportionalToGaussianSigma)
     for (int i = 0; i < 3; ++i) {
         Image img = GaussianNoise(w, h, sigmas[i], 40u + unsigned(i));
         MP_UI_FindBestDeNoiseRectangles(w, h, img.data());
-        levels[i] = MP_MT_GetOptimizeDeNoiseValue(w, h, img.data(), 1);
+        levels[i] = MP_MT_GetGridDeNoiseValue(w, h, img.data(), 1);
     }
     EXPECT_GT(levels[0], 0.0f);
     EXPECT_NEAR(levels[1] / levels[0], 2.0, 0.06);
@@ -248,7 +248,7 @@ TEST_F(Noise, ThirdSizePassThreshold)
     for (auto [w, h, third] : {std::tuple{1050, 1050, false}, std::tuple{1050, 1051, true}}) {
         Image img = GaussianNoise(w, h, 600.0, 8);
         MP_UI_FindBestDeNoiseRectangles(w, h, img.data());
-        MP_MT_GetOptimizeDeNoiseValue(w, h, img.data(), 1);
+        MP_MT_GetGridDeNoiseValue(w, h, img.data(), 1);
         int mw = w, mh = h;
         Image measured = img;
         if (third) {
@@ -274,10 +274,26 @@ TEST_F(Noise, SmallImagesReportDampedLevels)
     Image big = GaussianNoise(1050, 1050, 700.0, 12);
     Image small = GaussianNoise(525, 525, 700.0, 13);
     NoiseGridam = 0;
-    const float vb = MP_MT_GetOptimizeDeNoiseValue(1050, 1050, big.data(), 1);
+    const float vb = MP_MT_GetGridDeNoiseValue(1050, 1050, big.data(), 1);
     NoiseGridam = 0;
-    const float vs = MP_MT_GetOptimizeDeNoiseValue(525, 525, small.data(), 1);
+    const float vs = MP_MT_GetGridDeNoiseValue(525, 525, small.data(), 1);
     EXPECT_NEAR(vs / vb, 0.5, 0.03);
+    EXPECT_EQ(MP_MT_GetGridDeNoiseValue(0, 10, small.data(), 1), 0.0f);
+}
+
+// The automatic denoise's level is not damped: the same noise reads the same on a
+// small image, and on white noise it sits where the grid estimate sat on a photo of
+// about one megapixel.
+TEST_F(Noise, AutomaticLevelDoesNotDependOnImageSize)
+{
+    Image big = GaussianNoise(1333, 750, 700.0, 12);
+    Image small = GaussianNoise(256, 256, 700.0, 13);
+    MP_UI_FindBestDeNoiseRectangles(1333, 750, big.data());
+    const float grid = MP_MT_GetGridDeNoiseValue(1333, 750, big.data(), 1);
+    const float vb = MP_MT_GetOptimizeDeNoiseValue(1333, 750, big.data(), 1);
+    const float vs = MP_MT_GetOptimizeDeNoiseValue(256, 256, small.data(), 1);
+    EXPECT_NEAR(vs / vb, 1.0, 0.03);
+    EXPECT_NEAR(vb / grid, 1.0, 0.04);
     EXPECT_EQ(MP_MT_GetOptimizeDeNoiseValue(0, 10, small.data(), 1), 0.0f);
 }
 

@@ -1,82 +1,34 @@
-// How good the automatic denoise is on real photos: two landscape photographs of
-// scripts/fetch-testdata.sh, scaled to about one megapixel in 16 bits, get
-// Gaussian noise of sigma 5, 10, 20 and 30 (8-bit scale, x 257) with a fixed seed
-// and are opened by the real main window. The shown result must beat the noisy
-// input in PSNR and come within 1 dB of the best single luminance denoise
-// ("MP_calcPixelDeNoiseLumHD" at the catalogue's quality) on the strength grid
-// 0.1 ... 1.0; each case records its distance to that best as a test property
-// ("gap_<photo>_<sigma>" in dB). Skipped without the photos.
+// How good the automatic denoise is on real photos: every photo of the validation
+// set (tests/support/validationset.h, fetched by scripts/fetch-testdata.sh) with
+// every noise case is written as a 16-bit TIFF and opened by the real main window,
+// whose automatic road chooses a "Prozentual" step at the default level. Against
+// the clean photo the shown result must beat the noisy input in PSNR and, over a
+// photo's noise cases, stay on average within 3.5 dB of the ladder's best step; on
+// the two landscape photos each Gaussian case stays within 1 dB of the best single
+// luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). Every case
+// prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
+// dB) and how many steps off it kept ("steps_<photo>_<noise>"). Skipped without the set.
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
+#include "engine/MP_noiselevel.h"
+#include "support/validationset.h"
 
+#include <QDir>
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 namespace {
 
-struct Photo {
-    int width = 0, height = 0;
-    std::vector<unsigned short> clean;  // RGB48, top-down
-};
+using validationset::Image;
 
-// The photo scaled to about one megapixel and widened to 16 bits.
-Photo LoadPhoto(const QString& path)
+void WriteTiff(const QString& path, const Image& image)
 {
-    Photo p;
-    FIBITMAP* src = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0);
-    if (!src)
-        return p;
-    const double scale = std::sqrt(1.0e6 / (double(FreeImage_GetWidth(src)) * FreeImage_GetHeight(src)));
-    const int w = int(std::lround(FreeImage_GetWidth(src) * scale));
-    const int h = int(std::lround(FreeImage_GetHeight(src) * scale));
-    FIBITMAP* small = FreeImage_Rescale(src, w, h, FILTER_BICUBIC);
-    FIBITMAP* wide = FreeImage_ConvertToRGB16(small);
-    FreeImage_Unload(src);
-    FreeImage_Unload(small);
-    p.width = w;
-    p.height = h;
-    p.clean.resize(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(wide, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            unsigned short* out = &p.clean[(size_t(y) * size_t(w) + size_t(x)) * 3];
-            out[0] = row[x].red;
-            out[1] = row[x].green;
-            out[2] = row[x].blue;
-        }
-    }
-    FreeImage_Unload(wide);
-    return p;
-}
-
-std::vector<unsigned short> AddNoise(const std::vector<unsigned short>& clean, double sigma8, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0.0, sigma8 * 257.0);
-    std::vector<unsigned short> out(clean.size());
-    for (size_t i = 0; i < clean.size(); ++i)
-        out[i] = (unsigned short)std::clamp(std::lround(double(clean[i]) + noise(rng)), 0L, 65535L);
-    return out;
-}
-
-double Psnr(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
-{
-    if (a.size() != b.size() || a.empty())
-        return 0.0;
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const double d = double(a[i]) - double(b[i]);
-        sum += d * d;
-    }
-    return 10.0 * std::log10(65535.0 * 65535.0 / std::max(sum / double(a.size()), 1e-9));
-}
-
-void WriteTiff(const QString& path, const std::vector<unsigned short>& rgb, int w, int h)
-{
-    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, w, h);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const unsigned short* in = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, image.height - 1 - y));
+        for (int x = 0; x < image.width; ++x) {
+            const uint16_t* in = &image.rgb[(size_t(y) * size_t(image.width) + size_t(x)) * 3];
             row[x].red = in[0];
             row[x].green = in[1];
             row[x].blue = in[2];
@@ -86,62 +38,127 @@ void WriteTiff(const QString& path, const std::vector<unsigned short>& rgb, int 
     FreeImage_Unload(b);
 }
 
-// One luminance denoise at strength s and the catalogue's quality on the noisy image.
-std::vector<unsigned short> LumHD(const std::vector<unsigned short>& noisy, int w, int h, float s)
+// PSNR against the clean photo of one chain run on the noisy photo.
+double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
 {
-    CPostProcessing preset;
-    preset.m_vecOperators = {processingtest::LumHD(s)};
-    CPostProcessing::InitBuffer(noisy.data(), QSize(w, h), QSize(-1, -1), false);
-    preset.Process(unsigned(w), unsigned(h), false);
+    if (!CPostProcessing::InitBuffer(noisy.rgb.data(), QSize(noisy.width, noisy.height), QSize(-1, -1), false) ||
+        !chain.Process(unsigned(noisy.width), unsigned(noisy.height), false).ran)
+        return 0.0;
     const unsigned short* out = CPostProcessing::GetBuffer();
-    return out ? std::vector<unsigned short>(out, out + noisy.size()) : std::vector<unsigned short>();
+    return out ? validationset::Psnr(std::vector<uint16_t>(out, out + noisy.rgb.size()), clean.rgb) : 0.0;
 }
 
-class AutomaticDenoiseQuality : public autodenoisetest::AutoDenoiseWindow {};
-
-TEST_F(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestStrengthOnRealPhotos)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    // Some ninety denoise runs measure quality, not memory: the sanitizer build
-    // of the same road is covered by the automatic denoise road's tests.
-    GTEST_SKIP() << "a measurement of quality, run in the normal build";
-#endif
-    const QString folder = autodenoisetest::TestDataFolder() + QStringLiteral("/photos/");
-    const char* const names[] = {"Dune", "Storm"};
-    for (const char* name : names)
-        if (!QFileInfo::exists(folder + name + ".jpg"))
-            GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << (folder + name + ".jpg").toStdString();
-    UseTranslation("hdrlumetra_de_DE.qm");
-    std::printf("photo  sigma  noisy dB  automatic dB (ISO)  best grid dB (strength)\n");
-    for (const char* name : names) {
-        const Photo photo = LoadPhoto(folder + name + ".jpg");
-        ASSERT_FALSE(photo.clean.empty()) << name;
-        for (double sigma : {5.0, 10.0, 20.0, 30.0}) {
-            SCOPED_TRACE(std::string(name) + " sigma " + std::to_string(int(sigma)));
-            const std::vector<unsigned short> noisy = AddNoise(photo.clean, sigma, 23u + unsigned(sigma));
-            double best = 0.0;
-            float bestStrength = 0.0f;
-            for (int k = 1; k <= 10; ++k) {
-                const double q = Psnr(LumHD(noisy, photo.width, photo.height, 0.1f * float(k)), photo.clean);
-                if (q > best) {
-                    best = q;
-                    bestStrength = 0.1f * float(k);
+// PSNR of the ladder's steps on one noisy photo, each computed once.
+class LadderScores {
+public:
+    LadderScores(QString folder, const Image& noisy, const Image& clean)
+        : folder_(std::move(folder)), noisy_(noisy), clean_(clean)
+    {
+    }
+    double At(int step)
+    {
+        if (auto it = scores_.find(step); it != scores_.end())
+            return it->second;
+        CPostProcessing preset;
+        const int iso = IsoLadder::Step(step).iso;
+        preset.SetSettingsPath(
+            QDir(folder_).filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
+        const double q = preset.FromSettings() ? RunChain(preset, noisy_, clean_) : 0.0;
+        EXPECT_GT(q, 0.0) << "step " << step;
+        return scores_[step] = q;
+    }
+    // The best step, climbing from `from` while the next step is better; a step
+    // past a worse one is looked at too, so one uneven step does not stop the climb.
+    int Best(int from)
+    {
+        int best = from;
+        for (int dir : {-1, 1})
+            for (int s = from + dir, worse = 0; s >= 0 && s < IsoLadder::STEPS && worse < 2; s += dir) {
+                if (At(s) > At(best)) {
+                    best = s;
+                    worse = 0;
+                } else {
+                    ++worse;
                 }
             }
-            const QString path = Home() + QStringLiteral("/%1_%2.tif").arg(name).arg(int(sigma));
-            WriteTiff(path, noisy, photo.width, photo.height);
-            const Outcome o = Open(path, "Prozentual");
-            const double automatic = Psnr(o.result, photo.clean);
-            const double input = Psnr(noisy, photo.clean);
-            std::printf("%-6s %5d  %8.2f  %12.2f (%d)  %12.2f (%.1f)\n", name, int(sigma), input, automatic,
-                        o.finalIso, best, double(bestStrength));
-            std::fflush(stdout);
-            EXPECT_GT(automatic, input);
-            EXPECT_GE(automatic, best - 1.0);
-            RecordProperty(std::string("gap_") + name + "_" + std::to_string(int(sigma)),
-                           std::to_string(best - automatic));
-        }
+        return best;
     }
+
+private:
+    QString folder_;
+    const Image& noisy_;
+    const Image& clean_;
+    std::map<int, double> scores_;
+};
+
+// The best single luminance denoise on the strength grid 0.1 ... 1.0.
+double BestSingleStrength(const Image& noisy, const Image& clean)
+{
+    double best = 0.0;
+    for (int k = 1; k <= 10; ++k) {
+        CPostProcessing chain;
+        chain.m_vecOperators = {processingtest::LumHD(0.1f * float(k))};
+        best = std::max(best, RunChain(chain, noisy, clean));
+    }
+    return best;
 }
+
+class AutomaticDenoiseQuality : public autodenoisetest::AutoDenoiseWindow,
+                                public ::testing::WithParamInterface<validationset::PhotoInfo> {};
+
+TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Many denoise runs measure quality, not memory: the sanitizer build of the
+    // same road is covered by the automatic denoise road's tests.
+    GTEST_SKIP() << "a measurement of quality, run in the normal build";
+#endif
+    const validationset::PhotoInfo& info = GetParam();
+    const Image clean = validationset::Load(validationset::PathOf(info));
+    if (clean.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(info);
+    const bool landscape = std::strcmp(info.name, "Dune") == 0 || std::strcmp(info.name, "Storm") == 0;
+    UseTranslation("hdrlumetra_de_DE.qm");
+    double gaps = 0.0;
+    for (const auto& noise : validationset::NoiseCases()) {
+        SCOPED_TRACE(std::string(info.name) + " noise " + noise.label);
+        const Image noisy = validationset::AddNoise(clean, noise);
+        const QString path = Home() + QStringLiteral("/%1_%2.tif").arg(info.name, noise.label);
+        WriteTiff(path, noisy);
+        const Outcome o = Open(path, "Prozentual");
+        ASSERT_FALSE(o.result.empty());
+        const double automatic = validationset::Psnr(o.result, clean.rgb);
+        const double input = validationset::Psnr(noisy.rgb, clean.rgb);
+        const int kept = IsoLadder::StepOfIso(float(o.finalIso));
+        ASSERT_GE(kept, 0);
+        LadderScores scores(host_->system, noisy, clean);
+        const int best = scores.Best(kept);
+        const double gap = scores.At(best) - automatic;
+        gaps += gap;
+        const double single = landscape ? BestSingleStrength(noisy, clean) : 0.0;
+        std::printf("| %s | %s | %s | %.1f | %.1f | %.2f | %.2f (%d) | %d | %.2f (%d) | %.2f | %d | %s |\n", info.name,
+                    info.half == validationset::Half::Tune ? "tune" : "check", noise.label,
+                    validationset::TrueSigma16(clean, noise) / 257.0,
+                    double(MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data())) / 257.0, input,
+                    automatic, o.finalIso, o.sourceIso, scores.At(best), IsoLadder::Step(best).iso, gap, kept - best,
+                    landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-");
+        std::fflush(stdout);
+        EXPECT_GT(automatic, input);
+        if (landscape && !noise.signalDependent)
+            EXPECT_GE(automatic, single - 1.0);
+        const std::string key = std::string(info.name) + "_" + noise.label;
+        RecordProperty("gap_" + key, std::to_string(gap));
+        RecordProperty("steps_" + key, std::to_string(kept - best));
+    }
+    // The road that compared with absolute targets lost up to 7.9 dB on textured
+    // photos; the worst photo now (the facade, large clipped whites) loses 3 dB on
+    // average, most others well under 1 dB.
+    EXPECT_LE(gaps / double(validationset::NoiseCases().size()), 3.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, AutomaticDenoiseQuality, ::testing::ValuesIn(validationset::Photos()),
+                         [](const ::testing::TestParamInfo<validationset::PhotoInfo>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

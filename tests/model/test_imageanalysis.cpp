@@ -1,6 +1,6 @@
 // The image-analysis service in a preset run: each channel view the dock asks
 // for is the engine's conversion of the processed result, the remaining noise
-// of a full run is measured on the noise grid of the source, the luminance
+// of a full run is the engine's automatic noise value of the result, the luminance
 // weights come from the image when the dock says so, and the estimate members
 // answer as the engine does.
 #include <gtest/gtest.h>
@@ -103,7 +103,7 @@ TEST_F(RealAnalysis, ChannelViewsOneToSixShowTheEngineConversionOfTheResult)
         ASSERT_TRUE(green[i] == green[i + 1] && green[i + 1] == green[i + 2]) << i;
 }
 
-TEST_F(RealAnalysis, RemainingNoiseIsMeasuredOnTheSourceGrid)
+TEST_F(RealAnalysis, RemainingNoiseIsTheEnginesNoiseValueOfTheResult)
 {
     const std::vector<uint16_t> grainy = Photo(3u, 6000.f);
     MP_UI_FindBestDeNoiseRectangles(kW, kH, grainy.data());
@@ -115,7 +115,7 @@ TEST_F(RealAnalysis, RemainingNoiseIsMeasuredOnTheSourceGrid)
     EXPECT_GT(last.resultNoise, 0.f);
     EXPECT_EQ(last.resultNoise, MP_MT_GetOptimizeDeNoiseValue(kW, kH, result.data(), 1));
 
-    // Less grain on the same cells leaves less noise.
+    // Less grain leaves less noise.
     const float grainyNoise = last.resultNoise;
     Load(Photo(3u, 1500.f));
     Run(0);

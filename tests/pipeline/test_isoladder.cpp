@@ -1,6 +1,8 @@
 // The ISO ladder: the mapping of x = value x 100 onto the thirty steps with each
 // upper bound belonging to the next step, a value that is not a number mapping to
-// no step, the ladder's irregular ISO values and icons, and the level targets.
+// no step, the ladder's irregular ISO values and icons, the level targets, and the
+// walk on scripted results: targets scaled with the source noise, ties, and a climb
+// that ends where the result stops falling.
 #include "pipeline/isoladder.h"
 #include "pipeline/services.h"
 
@@ -10,6 +12,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,80 @@ TEST(IsoLadder, LevelTargets)
     EXPECT_FLOAT_EQ(IsoLadder::LevelTarget(IsoLadder::eLevelEven), 0.0071f);
     EXPECT_FLOAT_EQ(IsoLadder::LevelTarget(IsoLadder::eLevelGrainy), 0.0165f);
     EXPECT_FLOAT_EQ(IsoLadder::LevelTarget(IsoLadder::eLevelNone), 0.01f);
+}
+
+TEST(IsoLadder, WalkTargetsScaleWithTheSourceNoise)
+{
+    const float even = IsoLadder::LevelTarget(IsoLadder::eLevelEven);
+    EXPECT_FLOAT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.2f), 2.0f * IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.1f));
+    EXPECT_FLOAT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelSoft, 0.1f) / IsoLadder::WalkTarget(IsoLadder::eLevelGrainy, 0.1f),
+                    0.0025f / 0.0165f);
+    for (float unknown : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelEven, unknown), even) << unknown;
+}
+
+// A host whose result values are scripted per step; a NaN marks a step without a preset.
+class ScriptedWalk : public IsoLadder::IWalkHost {
+public:
+    explicit ScriptedWalk(std::vector<float> values) : values_(std::move(values)) {}
+    float ResultValue() const override { return value_; }
+    void Select(int iso, bool unlessSelected) override
+    {
+        const int step = IsoLadder::StepOfIso(float(iso));
+        if (unlessSelected && step == current_)
+            return;
+        if (step < 0 || step >= int(values_.size()) || std::isnan(values_[size_t(step)]))
+            return;  // no preset: nothing is computed, the value stays
+        current_ = step;
+        value_ = values_[size_t(step)];
+        computed.push_back(step);
+    }
+    std::vector<int> computed;
+
+private:
+    std::vector<float> values_;
+    int current_ = -1;
+    float value_ = 0.0f;
+};
+
+struct WalkCase {
+    const char* name;
+    std::vector<float> values;  // result per step from step 0
+    int start;                  // step
+    float target, flatShare;
+    std::vector<int> computed;  // steps, the start and a final choice computed again included
+    int kept;
+};
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST(IsoLadder, WalkEndsAtTheCrossingAFlatResultOrATie)
+{
+    const WalkCase cases[] = {
+        // Falls by half per step: crosses 0.1 at step 4, which is nearer.
+        {"crossing", {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f}, 0, 0.1f, 0.15f, {0, 1, 2, 3, 4}, 4},
+        // Falls by 10 % from step 2 on: the climb ends at step 3, far above the target.
+        {"flat", {1.6f, 0.8f, 0.4f, 0.36f, 0.33f, 0.3f}, 0, 0.1f, 0.15f, {0, 1, 2, 3}, 3},
+        // Without a flat share the same results climb on to the ladder's data end.
+        {"flat ignored", {1.6f, 0.8f, 0.4f, 0.36f, 0.33f, 0.3f, 0.05f}, 0, 0.1f, 0.0f, {0, 1, 2, 3, 4, 5, 6}, 6},
+        // Step 1 has no preset: its unchanged value is passed, not read as flat.
+        {"missing step", {1.6f, kNaN, 0.4f, 0.2f, 0.09f}, 0, 0.1f, 0.15f, {0, 2, 3, 4}, 4},
+        // 0.1004 and 0.0995 are equally near 0.1: the weaker leaves noise above it, the stronger wins.
+        {"tie to stronger", {0.4f, 0.2f, 0.1004f, 0.0995f}, 0, 0.1f, 0.15f, {0, 1, 2, 3}, 3},
+        // Walking down from below the target: step 3 ties step 4 and is kept, no noise
+        // remains at either; step 2 ties too but leaves noise above the target.
+        {"tie to weaker", {0.4f, 0.2f, 0.1010f, 0.0996f, 0.0995f}, 4, 0.1f, 0.15f, {4, 3, 2, 3}, 3},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> values = c.values;
+        values.resize(IsoLadder::STEPS, 0.0f);
+        ScriptedWalk host(values);
+        host.Select(IsoLadder::Step(c.start).iso, false);
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(c.start).iso), c.target, c.flatShare);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(host.computed, c.computed);
+    }
 }
 
 } // namespace

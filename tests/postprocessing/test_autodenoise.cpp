@@ -16,8 +16,11 @@ namespace {
 
 using denoisetest::DenoiseAreaTest;
 
-float Falling(int step) { return 0.03f * std::pow(0.8f, float(step - 8)); }
-float Rising(int step) { return 0.004f * std::pow(1.25f, float(8 - step)); }
+// The walk's targets scale with the source noise; the scripts scale with them, so
+// they meet each level's target where they met it for the source of 0.05 unscaled.
+float Scale() { return IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.05f) / IsoLadder::LevelTarget(IsoLadder::eLevelEven); }
+float Falling(int step) { return Scale() * 0.03f * std::pow(0.8f, float(step - 8)); }
+float Rising(int step) { return Scale() * 0.004f * std::pow(1.25f, float(8 - step)); }
 
 struct WalkCase {
     const char* name;
@@ -54,8 +57,9 @@ TEST_P(AutoDenoiseWalk, WalksTheLadderAndEndsOnTheNearestStep)
 }
 
 const WalkCase kWalks[] = {
-    {"EvenUpToFourThousandEndsOnThirtyTwoHundred", 2, Falling,
-     {800, 1000, 1250, 1600, 2000, 2500, 3200, 4000, 3200}, 3200},
+    // 3200 and 4000 lie about equally near the target; 3200 leaves noise above it.
+    {"EvenUpToFourThousandKeepsItOverTheEquallyNearNoisierStep", 2, Falling,
+     {800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}, 4000},
     {"GrainyStopsAtSixteenHundredWithoutFinalRun", 3, Falling, {800, 1000, 1250, 1600}, 1600},
     {"SoftUpToTwelveThousandEndsOnTenThousand", 1, Falling,
      {800, 1000, 1250, 1600, 2000, 2500, 3200, 4000, 5000, 6400, 8000, 10000, 12800, 10000}, 10000},
@@ -72,8 +76,8 @@ TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
     script_ = Falling;
     LoadSource(0.05f);
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_, (std::vector<int>{800, 2000, 2500, 3200, 4000, 3200}));
-    EXPECT_EQ(SelectedIso(), 3200);
+    EXPECT_EQ(computed_, (std::vector<int>{800, 2000, 2500, 3200, 4000}));
+    EXPECT_EQ(SelectedIso(), 4000);
 }
 
 TEST_F(DenoiseAreaTest, StartOffTheLadderSelectsIsoFiftyFirst)
@@ -93,7 +97,7 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
     script_ = Falling;
     LoadSource(0.05f);
     denoise_->DeNoiseAutoButtonClick();
-    ASSERT_EQ(SelectedIso(), 3200);
+    ASSERT_EQ(SelectedIso(), 4000);
 
     struct Step {
         const char* what;
@@ -102,9 +106,9 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
         int selected;
     };
     const Step steps[] = {
-        {"second click", denoise_->DeNoiseAutoButton, {3200}, 3200},
-        {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 3200},
-        {"another level", denoise_->DeNoiseAutoLevel3Button, {3200, 2500, 2000, 1600, 1250, 1600}, 1600},
+        {"second click", denoise_->DeNoiseAutoButton, {4000}, 4000},
+        {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 4000},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {4000, 3200, 2500, 2000, 1600, 1250, 1600}, 1600},
         {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1600},
     };
     for (const Step& s : steps) {
@@ -134,8 +138,8 @@ TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
     options_.preview = false;
     computed_.clear();
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_.size(), 9u);
-    EXPECT_EQ(SelectedIso(), 3200);
+    EXPECT_EQ(computed_.size(), 8u);
+    EXPECT_EQ(SelectedIso(), 4000);
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 

@@ -1,0 +1,146 @@
+// Weak-texture block noise estimate (see MP_noiselevel.h).
+#include "engine/MP_noiselevel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kBlock = 16;
+// Sum of the squared mask weights: a noise-only sample's response has variance 36 sigma^2.
+constexpr double kMaskEnergy = 36.0;
+// How far a noise-only block's energy strays: the squared responses of one block
+// (256 per channel, about 68 independent ones after the mask's overlap, three
+// channels) have a relative spread of about 0.1; three of those.
+constexpr double kTolerance = 0.3;
+constexpr int kMinBlocks = 8;
+constexpr int kRounds = 100;
+constexpr int kBins = 8;
+
+// Mean squared mask response of one block, or -1 when too many of its samples
+// touch a clipped value (clipping cuts the noise short and would read low).
+double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, double& mean)
+{
+    double sum = 0.0, level = 0.0;
+    int count = 0;
+    // Signed, so the row above is reached without an unsigned wrap.
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
+    for (int y = y0; y < y0 + kBlock; ++y)
+        for (int x = x0; x < x0 + kBlock; ++x) {
+            const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
+            level += double(p[0]) + double(p[1]) + double(p[2]);
+            for (int c = 0; c < 3; ++c) {
+                const uint16_t* q = p + c;
+                const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
+                const int e = q[-3], f = q[0], g = q[3];
+                const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
+                if (std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535)
+                    continue;
+                const double r = double(a + d + h + j) - 2.0 * double(b + e + g + i) + 4.0 * double(f);
+                sum += r * r;
+                ++count;
+            }
+        }
+    mean = level / double(kBlock * kBlock * 3);
+    if (count < kBlock * kBlock * 3 / 2)
+        return -1.0;
+    return sum / double(count) / kMaskEnergy;
+}
+
+// The weak-texture iteration over sorted block energies; -1 with fewer than kMinBlocks.
+double WeakTextureVariance(const std::vector<double>& sorted)
+{
+    if (int(sorted.size()) < kMinBlocks)
+        return -1.0;
+    // Started low: from the median, a photo whose blocks are three quarters one
+    // texture would settle on a mix of that texture and the flat rest.
+    double estimate = sorted[sorted.size() / 10];
+    for (int round = 0; round < kRounds; ++round) {
+        const auto end = std::upper_bound(sorted.begin(), sorted.end(), estimate * (1.0 + kTolerance));
+        const auto n = end - sorted.begin();
+        if (n < kMinBlocks)
+            break;
+        double sum = 0.0;
+        for (auto it = sorted.begin(); it != end; ++it)
+            sum += *it;
+        const double next = sum / double(n);
+        const bool settled = std::fabs(next - estimate) <= 1e-4 * estimate;
+        estimate = next;
+        if (settled)
+            break;
+    }
+    return estimate;
+}
+
+} // namespace
+
+float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
+{
+    if (!rgb || width < kBlock + 2 || height < kBlock + 2)
+        return 0.f;
+    // Noise often grows with brightness (photon noise): blocks are grouped by their
+    // brightness and each group finds its own weak-texture level, so dark quiet
+    // blocks do not stand for the bright ones. The result is the root mean square
+    // over the photo's blocks.
+    std::vector<double> bins[kBins];
+    std::vector<std::pair<double, double>> blocks; // (energy, brightness)
+    for (int y = 1; y + kBlock <= height - 1; y += kBlock)
+        for (int x = 1; x + kBlock <= width - 1; x += kBlock) {
+            double mean = 0.0;
+            if (const double e = BlockEnergy(rgb, width, x, y, mean); e >= 0.0) {
+                bins[std::clamp(int(mean / 65536.0 * kBins), 0, kBins - 1)].push_back(e);
+                blocks.emplace_back(e, mean);
+            }
+        }
+    std::vector<double> all;
+    double level[kBins];
+    for (int b = 0; b < kBins; ++b) {
+        std::sort(bins[b].begin(), bins[b].end());
+        level[b] = WeakTextureVariance(bins[b]);
+        all.insert(all.end(), bins[b].begin(), bins[b].end());
+    }
+    if (all.empty())
+        return 0.f;
+    std::sort(all.begin(), all.end());
+    const double overall = WeakTextureVariance(all);
+    // Brightness of the blocks the whole-photo level rests on. Photon noise's
+    // variance grows at most in proportion to brightness, so a group may read at
+    // most overall x its brightness / that brightness: above it, it reads texture.
+    double quietSum = 0.0, quietCount = 0.0;
+    for (const auto& [e, mean] : blocks)
+        if (overall >= 0.0 && e <= overall * (1.0 + kTolerance)) {
+            quietSum += mean;
+            quietCount += 1.0;
+        }
+    const double quietMean = quietCount > 0.0 ? std::max(quietSum / quietCount, 1.0) : 0.0;
+    double sum = 0.0;
+    for (int b = 0; b < kBins; ++b) {
+        // A group too small for its own level takes the nearest group's, or the whole photo's.
+        double v = level[b];
+        for (int d = 1; v < 0.0 && d < kBins; ++d) {
+            if (b - d >= 0 && level[b - d] >= 0.0)
+                v = level[b - d];
+            else if (b + d < kBins && level[b + d] >= 0.0)
+                v = level[b + d];
+        }
+        if (v < 0.0)
+            v = overall >= 0.0 ? overall : all[all.size() / 2];
+        if (overall >= 0.0 && quietMean > 0.0)
+            v = std::min(v, overall * std::max(1.0, (double(b) + 0.5) * 65536.0 / kBins / quietMean));
+        sum += v * double(bins[b].size());
+    }
+    return float(std::sqrt(std::max(sum / double(all.size()), 0.0)));
+}
+
+float MP_NoiseValueOfSigma(float sigma16)
+{
+    // 5 / sqrt(3) is the grid estimate's factor on white noise; its cells of 26 pixels
+    // (a photo of about one megapixel) normalise by fewer samples than they sum, 1.4 x,
+    // and its damping by the area took 0.95 at 1333 x 750.
+    constexpr float kScale = 2.8868f * 1.3967f * 0.9523f;
+    const float v = kScale * sigma16 / 65535.0f;
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.999f) : 0.0f;
+}

@@ -1,0 +1,26 @@
+// Noise level of a photo that tells noise from texture.
+//
+// Immerkaer's zero-sum 3x3 mask (1 -2 1 / -2 4 -2 / 1 -2 1) removes flat and linear
+// image content; what it still sees is noise plus texture and edges. Following the
+// weak-texture-patch idea of Liu, Tanaka and Okutomi ("Single-image noise level
+// estimation for blind denoising", IEEE TIP 22(12), 2013), the image is cut into
+// 16 x 16 blocks and the noise variance is estimated only from the blocks whose
+// mask energy is not more than a noise-only block would show: starting from a low
+// quantile of the blocks, the estimate is the mean of the blocks below
+// estimate x (1 + tolerance), repeated until it settles. Blocks are grouped by
+// brightness so that noise growing with brightness (photon noise) is read per
+// group; the result is the root mean square over the photo. Texture only ever adds
+// energy, so textured blocks fall out, and a photo with a few flat blocks reads
+// its noise there. Because blocks have a fixed size, a crop reads what the whole
+// photo reads.
+#pragma once
+#include <cstdint>
+
+// The estimated standard deviation of independent per-channel noise, on the
+// 16-bit scale (0 for an image without any measurable block).
+float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb);
+// The noise value of the automatic denoise (ladder x = value x 100) for a sigma on
+// the 16-bit scale: 3.84 x sigma / 65535, what the earlier grid estimate read on white
+// noise in a photo of about one megapixel, so the ladder's bounds and the level
+// targets keep their meaning.
+float MP_NoiseValueOfSigma(float sigma16);

@@ -1,0 +1,146 @@
+#include "validationset.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <random>
+#include <unistd.h>
+
+namespace validationset {
+
+const std::vector<PhotoInfo>& Photos()
+{
+    static const std::vector<PhotoInfo> photos = {
+        {"Dune", "dune grass against a smooth sky", Half::Tune, false},
+        {"Path", "dark forest path: foliage, low light", Half::Tune, true},
+        {"OneStandsOut", "moss covering the frame", Half::Tune, true},
+        {"DarkestHour", "lake at night: low light, smooth", Half::Tune, false},
+        {"Grey", "building facade: fine lines", Half::Tune, true},
+        {"Astronaut", "portrait: skin, fabric", Half::Tune, false},
+        {"Storm", "storm clouds over a road: smooth sky", Half::Check, false},
+        {"EveningGlow", "dusk shore with boats and pebbles", Half::Check, true},
+        {"FallenLeaf", "leaf litter", Half::Check, true},
+        {"Kite", "clear sky with a kite", Half::Check, false},
+        {"BytheWater", "planks at a lake", Half::Check, true},
+        {"Chelsea", "cat: fur", Half::Check, true},
+        {"Raw5952", "camera RAW: sky over a forest", Half::Check, false},
+    };
+    return photos;
+}
+
+std::string Folder()
+{
+    if (const char* root = std::getenv("NOCTARO_TESTDATA"); root && *root)
+        return root;
+    const passwd* pw = getpwuid(getuid());
+    return std::string(pw ? pw->pw_dir : "") + "/.cache/noctaro-testdata";
+}
+
+std::string PathOf(const PhotoInfo& photo) { return Folder() + "/validation/" + photo.name + ".ppm"; }
+
+namespace {
+// The next header number of a PPM, skipping white space and comments; -1 on a fault.
+long HeaderNumber(std::istream& in)
+{
+    int c = in.get();
+    while (in && (std::isspace(c) || c == '#')) {
+        if (c == '#')
+            while (in && c != '\n')
+                c = in.get();
+        c = in.get();
+    }
+    long v = 0;
+    int digits = 0;
+    for (; in && std::isdigit(c) && digits < 9; ++digits, c = in.get())
+        v = v * 10 + (c - '0');
+    return digits > 0 && in ? v : -1;
+}
+} // namespace
+
+Image Load(const std::string& path)
+{
+    Image image;
+    std::ifstream in(path, std::ios::binary);
+    char magic[2] = {};
+    if (!in.read(magic, 2) || magic[0] != 'P' || magic[1] != '6')
+        return image;
+    const long w = HeaderNumber(in), h = HeaderNumber(in), maxval = HeaderNumber(in);
+    if (w < 1 || h < 1 || w > 8000 || h > 8000 || maxval != 65535)
+        return image;
+    std::vector<unsigned char> bytes(size_t(w) * size_t(h) * 6);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        return image;
+    image.width = int(w);
+    image.height = int(h);
+    image.rgb.resize(bytes.size() / 2);
+    for (size_t i = 0; i < image.rgb.size(); ++i)
+        image.rgb[i] = uint16_t((bytes[2 * i] << 8) | bytes[2 * i + 1]); // PPM is big-endian
+    return image;
+}
+
+Image Crop(const Image& image, int x, int y, int w, int h)
+{
+    Image out;
+    out.width = w;
+    out.height = h;
+    out.rgb.resize(size_t(w) * size_t(h) * 3);
+    for (int row = 0; row < h; ++row) {
+        const auto from = image.rgb.begin() + std::ptrdiff_t((size_t(y + row) * size_t(image.width) + size_t(x)) * 3);
+        std::copy(from, from + std::ptrdiff_t(w) * 3, out.rgb.begin() + std::ptrdiff_t(size_t(row) * size_t(w) * 3));
+    }
+    return out;
+}
+
+const std::vector<NoiseCase>& NoiseCases()
+{
+    static const std::vector<NoiseCase> cases = {
+        {"5", 5.0, false}, {"10", 10.0, false}, {"20", 20.0, false}, {"30", 30.0, false}, {"signal", 15.0, true}};
+    return cases;
+}
+
+namespace {
+// sigma(v) = k sqrt(v) with sigma = sigma8 x 257 at mid grey (32768).
+double SignalFactor(const NoiseCase& noise) { return noise.sigma8 * 257.0 / std::sqrt(32768.0); }
+} // namespace
+
+Image AddNoise(const Image& clean, const NoiseCase& noise)
+{
+    Image out = clean;
+    std::mt19937 rng(23u + unsigned(noise.sigma8) + (noise.signalDependent ? 1000u : 0u));
+    std::normal_distribution<double> unit(0.0, 1.0);
+    const double k = SignalFactor(noise);
+    for (size_t i = 0; i < out.rgb.size(); ++i) {
+        const double v = double(clean.rgb[i]);
+        const double sigma = noise.signalDependent ? k * std::sqrt(v) : noise.sigma8 * 257.0;
+        out.rgb[i] = uint16_t(std::clamp(std::lround(v + sigma * unit(rng)), 0L, 65535L));
+    }
+    return out;
+}
+
+double TrueSigma16(const Image& clean, const NoiseCase& noise)
+{
+    if (!noise.signalDependent || clean.empty())
+        return noise.sigma8 * 257.0;
+    double mean = 0.0;
+    for (uint16_t v : clean.rgb)
+        mean += double(v);
+    mean /= double(clean.rgb.size());
+    return SignalFactor(noise) * std::sqrt(mean);
+}
+
+double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 0.0;
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double d = double(a[i]) - double(b[i]);
+        sum += d * d;
+    }
+    return 10.0 * std::log10(65535.0 * 65535.0 / std::max(sum / double(a.size()), 1e-9));
+}
+
+} // namespace validationset

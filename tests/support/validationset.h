@@ -1,0 +1,54 @@
+// The photo validation set of scripts/fetch-testdata.sh: real photographs scaled
+// to about one megapixel in 16 bits, the noise cases laid on them and the quality
+// figures measured on them. Plain C++ so engine tests and window tests share it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace validationset {
+
+// Measures and the walk are tuned on the tune half only; the check half shows
+// whether the tuning holds on photos it never saw.
+enum class Half { Tune, Check };
+
+struct PhotoInfo {
+    const char* name;     // validation/<name>.ppm in the test-data folder
+    const char* content;  // what the photo is chosen for
+    Half half;
+    bool textured;        // little flat area: fine texture covers most of the frame
+};
+
+const std::vector<PhotoInfo>& Photos();
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint16_t> rgb; // RGB48, top-down
+    bool empty() const { return rgb.empty(); }
+};
+
+// The folder of scripts/fetch-testdata.sh: $NOCTARO_TESTDATA or ~/.cache/noctaro-testdata
+// of the account (tests may point HOME elsewhere).
+std::string Folder();
+std::string PathOf(const PhotoInfo& photo);
+// Reads a binary 16-bit PPM (P6, maxval 65535, comments allowed); empty when the
+// file is missing or not of that form.
+Image Load(const std::string& path);
+// A w x h crop at (x, y); the caller keeps it inside.
+Image Crop(const Image& image, int x, int y, int w, int h);
+
+struct NoiseCase {
+    const char* label;     // "5", "10", "20", "30", "signal"
+    double sigma8;         // Gaussian sigma of 255 (x 257 on 16 bits); for signal: at mid grey
+    bool signalDependent;  // sigma grows with sqrt(value)
+};
+const std::vector<NoiseCase>& NoiseCases();
+
+// The noisy photo, per sample and channel independent, with a fixed seed per case.
+Image AddNoise(const Image& clean, const NoiseCase& noise);
+// The root mean square of the noise's sigma over the photo, 16-bit units (before clipping).
+double TrueSigma16(const Image& clean, const NoiseCase& noise);
+// Peak signal to noise ratio of a against b on the 16-bit scale, dB.
+double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b);
+
+} // namespace validationset
