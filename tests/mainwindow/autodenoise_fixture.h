@@ -58,6 +58,23 @@ inline QString WriteNoisyGrey(const QString& path, double sigma, int width = 640
     return path;
 }
 
+// Writes a top-down RGB48 picture as a 16-bit TIFF.
+inline void WriteTiff16(const QString& path, int width, int height, const uint16_t* rgb)
+{
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, width, height);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, height - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            const uint16_t* in = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+            row[x].red = in[0];
+            row[x].green = in[1];
+            row[x].blue = in[2];
+        }
+    }
+    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(b);
+}
+
 // Standard deviation of the green channel of an RGB48 buffer.
 inline double Spread(const unsigned short* rgb, size_t pixels)
 {

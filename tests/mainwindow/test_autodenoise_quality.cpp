@@ -22,22 +22,6 @@ namespace {
 
 using validationset::Image;
 
-void WriteTiff(const QString& path, const Image& image)
-{
-    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, image.height - 1 - y));
-        for (int x = 0; x < image.width; ++x) {
-            const uint16_t* in = &image.rgb[(size_t(y) * size_t(image.width) + size_t(x)) * 3];
-            row[x].red = in[0];
-            row[x].green = in[1];
-            row[x].blue = in[2];
-        }
-    }
-    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE));
-    FreeImage_Unload(b);
-}
-
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
 {
@@ -124,7 +108,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         SCOPED_TRACE(std::string(info.name) + " noise " + noise.label);
         const Image noisy = validationset::AddNoise(clean, noise);
         const QString path = Home() + QStringLiteral("/%1_%2.tif").arg(info.name, noise.label);
-        WriteTiff(path, noisy);
+        autodenoisetest::WriteTiff16(path, noisy.width, noisy.height, noisy.rgb.data());
         const Outcome o = Open(path, "Prozentual");
         ASSERT_FALSE(o.result.empty());
         const double automatic = validationset::Psnr(o.result, clean.rgb);
@@ -144,8 +128,9 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-");
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
-        if (landscape && !noise.signalDependent)
+        if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
+        }
         const std::string key = std::string(info.name) + "_" + noise.label;
         RecordProperty("gap_" + key, std::to_string(gap));
         RecordProperty("steps_" + key, std::to_string(kept - best));
