@@ -1,6 +1,8 @@
 // Weak-texture block noise estimate (see MP_noiselevel.h).
 #include "engine/MP_noiselevel.h"
 
+#include "engine/MP_host.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -75,6 +77,52 @@ double WeakTextureVariance(const std::vector<double>& sorted)
     return estimate;
 }
 
+// The energy and brightness of every block, in row-major order. Blocks are
+// independent, so rows of blocks are measured on the task pool; the order of the
+// results, and so the estimate, does not depend on the thread count.
+struct BlockMeasure {
+    double energy = -2.0; // -1: too clipped; -2: not measured yet
+    double mean = 0.0;
+};
+
+struct BlockValues : TaskValues {
+    const uint16_t* rgb = nullptr;
+    int width = 0, columns = 0;
+    BlockMeasure* out = nullptr;
+};
+
+void MeasureBlockRow(const BlockValues& v, int row)
+{
+    for (int c = 0; c < v.columns; ++c) {
+        BlockMeasure& m = v.out[size_t(row) * size_t(v.columns) + size_t(c)];
+        m.energy = BlockEnergy(v.rgb, v.width, 1 + c * kBlock, 1 + row * kBlock, m.mean);
+    }
+}
+
+void MeasureBlockRows(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const BlockValues*>(t.values);
+    for (int row = t.yfrom; row < t.yto; ++row)
+        MeasureBlockRow(v, row);
+}
+
+std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* rgb)
+{
+    const int columns = (width - 2) / kBlock, rows = (height - 2) / kBlock;
+    std::vector<BlockMeasure> out(size_t(columns) * size_t(rows));
+    BlockValues v;
+    v.rgb = rgb;
+    v.width = width;
+    v.columns = columns;
+    v.out = out.data();
+    MP_runRowPass(MeasureBlockRows, MP_taskTemplate(nullptr, &v), rows);
+    // A pending cancel request may have dropped tasks: their rows are measured here.
+    for (int row = 0; row < rows; ++row)
+        if (columns > 0 && out[size_t(row) * size_t(columns)].energy == -2.0)
+            MeasureBlockRow(v, row);
+    return out;
+}
+
 } // namespace
 
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
@@ -87,13 +135,10 @@ float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
     // over the photo's blocks.
     std::vector<double> bins[kBins];
     std::vector<std::pair<double, double>> blocks; // (energy, brightness)
-    for (int y = 1; y + kBlock <= height - 1; y += kBlock)
-        for (int x = 1; x + kBlock <= width - 1; x += kBlock) {
-            double mean = 0.0;
-            if (const double e = BlockEnergy(rgb, width, x, y, mean); e >= 0.0) {
-                bins[std::clamp(int(mean / 65536.0 * kBins), 0, kBins - 1)].push_back(e);
-                blocks.emplace_back(e, mean);
-            }
+    for (const BlockMeasure& m : MeasureBlocks(width, height, rgb))
+        if (m.energy >= 0.0) {
+            bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(m.energy);
+            blocks.emplace_back(m.energy, m.mean);
         }
     std::vector<double> all;
     double level[kBins];

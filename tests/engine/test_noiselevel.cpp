@@ -10,7 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/MP_calc.h"
 #include "engine/MP_noiselevel.h"
+#include "engine_fixture.h"
 #include "support/validationset.h"
 
 namespace {
@@ -80,6 +82,20 @@ TEST(NoiseLevel, ReadsKnownNoiseOnSyntheticImages)
         const Image noisy = WithNoise(Synthetic(512, 512, c.pattern), c.sigma16, 7u);
         const float sigma = MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
         EXPECT_NEAR(sigma / c.sigma16, 1.0, c.tolerance);
+    }
+}
+
+// Rows of blocks are measured on the task pool: the estimate must not depend on how many.
+TEST(NoiseLevel, TheEstimateIsTheSameOnEveryThreadCount)
+{
+    enginetest::KeepSetting<int> threads{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    const Image noisy = WithNoise(Synthetic(700, 515, TexturedWithFlatPart), 900.0, 5u);
+    MP_UI_SetIdealThreadCount(1);
+    const float one = MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
+    EXPECT_GT(one, 0.0f);
+    for (int n : {2, 3, 8}) {
+        MP_UI_SetIdealThreadCount(n);
+        EXPECT_EQ(MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data()), one) << n << " threads";
     }
 }
 
