@@ -181,13 +181,18 @@ struct TaskTiles {
     MP_PatchTileBuffers buf;
     float* acc = nullptr;
     size_t accFloats = 0; // one sum plane: TILE_H rows of the widest stride
+    float* paired = nullptr; // scratch of the paired road (null beyond its radius)
     bool ok = false;
 
-    TaskTiles(int M, int K)
+    TaskTiles(int K, int L)
     {
+        const int M = L + K;
         accFloats = size_t(TILE_H) * size_t(TILE_W + 2 * M);
-        ok = buf.allocate(4, M, K, 1, 4 * accFloats + 2 * TILE_W, true);
+        const size_t pairedFloats = L <= MAX_PAIRED_L ? MP_patchPairedWorkFloats(K, L) : 0;
+        ok = buf.allocate(4, M, K, 1, 4 * accFloats + 2 * TILE_W + pairedFloats, true);
         acc = buf.extra;
+        if (pairedFloats > 0)
+            paired = acc + 4 * accFloats + 2 * TILE_W;
     }
 };
 
@@ -290,7 +295,13 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         a.table = MP_temp_table;
         a.work = tt.buf.work;
         a.transposed = T;
-        MP_patchTileRun<1>(isa, a, sink);
+        const long origin = long(M) * qs + M;
+        const float* colour[3] = {sink.r + origin, sink.g + origin, sink.b + origin};
+        float* const sums[4] = {sink.sw, sink.sr, sink.sg, sink.sb};
+        if (tt.paired && MP_patchPairedRun(isa, a, colour, sums, tt.paired))
+            sink.finish(0, th);
+        else
+            MP_patchTileRun<1>(isa, a, sink);
         for (int y = 0; y < th && Full; ++y)
             for (int x = 0; x < tw; ++x) {
                 const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);
@@ -314,7 +325,7 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     MP_PatchWeights pw;
     pw.build(s.K, v.a);
     const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest)};
-    TaskTiles tt(s.L + s.K, s.K);
+    TaskTiles tt(s.K, s.L);
     // A band at most TILE_H columns wide takes tall tiles with transposed planes,
     // so the vector loops still run along TILE_W values.
     const bool narrow = t.xto - bandBegin <= TILE_H;

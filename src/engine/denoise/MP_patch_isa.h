@@ -66,6 +66,22 @@ template <int NQ, class Sink> inline void MP_patchTileRun(MP_PatchIsa isa, const
     }
 }
 
+// The paired road for one tile of one compared quantity (MP_patch.h): colour[3]
+// at element (0, 0) of the R, G, B planes (stride a.qs), sums[4] at the planes of
+// sum w, w R, w G, w B; scratch of MP_patchPairedWorkFloats(K, L) floats. False
+// (nothing done) where the road does not apply: the per-offset road then runs.
+inline bool MP_patchPairedRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, const float* const* colour,
+                              float* const* sums, float* scratch)
+{
+    if (!MP_patchPairedEnabled.load(std::memory_order_relaxed))
+        return false;
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: return MP_patch_avx512::pairedRun(a, colour, sums, scratch);
+    case MP_PATCH_ISA_AVX2: return MP_patch_avx2::pairedRun(a, colour, sums, scratch);
+    default: return MP_patch_base::pairedRun(a, colour, sums, scratch);
+    }
+}
+
 // Converts n RGB48 pixels to the float view: R, G, B (withLum: R, G, B and
 // lr R + lg G + lb B per pixel). Same values on every instruction set.
 inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* src, float* dst, size_t n, float lr,
