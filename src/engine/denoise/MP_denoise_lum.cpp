@@ -277,8 +277,6 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
             fillPlanes(tt, isa, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, iw, ih, M);
         float* acc = tt.acc;
         const size_t n = tt.accFloats;
-        for (int k = 0; k < 4; ++k)
-            std::memset(acc + k * n, 0, sizeof(float) * size_t(th) * size_t(qs));
         uint16_t* dst0 = cmp.dest + (size_t(tile.fy0) * size_t(s.W) + size_t(tile.fx0)) * 3;
         LumSink<!Full, T> sink{acc, acc + n, acc + 2 * n, acc + 3 * n, tt.buf.planes[0], tt.buf.planes[1],
                                tt.buf.planes[2], tt.buf.planes[3], qs, M, tw, dst0, s.W * 3, acc + 4 * n};
@@ -298,10 +296,14 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         const long origin = long(M) * qs + M;
         const float* colour[3] = {sink.r + origin, sink.g + origin, sink.b + origin};
         float* const sums[4] = {sink.sw, sink.sr, sink.sg, sink.sb};
-        if (tt.paired && MP_patchPairedRun(isa, a, colour, sums, tt.paired))
+        if (tt.paired && MP_patchPairedRun(isa, a, colour, sums, tt.paired)) {
             sink.finish(0, th);
-        else
+        } else {
+            // The per-offset road adds to the sums; the paired road writes them.
+            for (int k = 0; k < 4; ++k)
+                std::memset(sums[k], 0, sizeof(float) * size_t(th) * size_t(qs));
             MP_patchTileRun<1>(isa, a, sink);
+        }
         for (int y = 0; y < th && Full; ++y)
             for (int x = 0; x < tw; ++x) {
                 const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);

@@ -341,11 +341,17 @@ inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* 
     const float* b = colour[2];
     const float w0 = a.table[0];
     for (int y = 0; y < th; ++y) {
+        const long i = long(y) * S;
         int x = 0;
         for (; x + PAIRED_LANES <= tw; x += PAIRED_LANES)
-            pairedSumsAt<PairedVec>(long(y) * S + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
-        for (; x < tw; ++x)
-            pairedSumsAt<float>(long(y) * S + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+            pairedSumsAt<PairedVec>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        // The last columns as one more vector over the row's end; the columns it
+        // repeats get the same values again.
+        if (x < tw && tw >= PAIRED_LANES)
+            pairedSumsAt<PairedVec>(i + tw - PAIRED_LANES, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        else
+            for (; x < tw; ++x)
+                pairedSumsAt<float>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
     }
     return true;
 }
