@@ -114,9 +114,10 @@ void settings(benchmark::internal::Benchmark* b)
     for (int s = 1; s < 3; ++s)
         for (int t : {1, 0})
             b->Args({s, t, 2, 1});
-    // The narrower instruction sets at the default setting, all threads.
-    b->Args({0, 0, 1, 1});
-    b->Args({0, 0, 0, 1});
+    // The narrower instruction sets at the default setting, one task and all threads.
+    for (int isa : {1, 0})
+        for (int t : {1, 0})
+            b->Args({0, t, isa, 1});
 }
 
 uint64_t fnv1a(const benchimg::Image& img)

@@ -103,6 +103,18 @@ inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* 
     }
 }
 
+// Converts n RGB48 pixels into four planes: R, G, B and lr R + lg G + lb B (the
+// values of MP_patchConvertRGB48 with the luminance).
+inline void MP_patchConvertToPlanes(MP_PatchIsa isa, const uint16_t* src, float* const* planes, int n, float lr,
+                                    float lg, float lb)
+{
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: MP_patch_avx512::convertToPlanes(src, planes, n, lr, lg, lb); break;
+    case MP_PATCH_ISA_AVX2: MP_patch_avx2::convertToPlanes(src, planes, n, lr, lg, lb); break;
+    default: MP_patch_base::convertToPlanes(src, planes, n, lr, lg, lb); break;
+    }
+}
+
 // Splits n pixels of C (3 or 4) interleaved floats into C planes.
 template <int C> inline void MP_patchDeinterleave(MP_PatchIsa isa, const float* src, float* const* planes, int n)
 {

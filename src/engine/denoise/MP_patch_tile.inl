@@ -368,13 +368,15 @@ inline bool pairedRun(const MP_patch::MP_PatchTileArgs& a, const float* const* c
     return false;
 }
 
+constexpr float SAMPLE_TO_FLOAT = 1.52590219e-05f; // the float nearest 1/65535
+
 // RGB48 to the float view, n pixels: R, G, B times the float nearest 1/65535
 // and, WithLum, a fourth value lr R + lg G + lb B.
 template <bool WithLum>
 __attribute__((always_inline)) inline void convertChunk(const uint16_t* __restrict src, float* __restrict dst, size_t n,
                                                         float lr, float lg, float lb)
 {
-    const float s = 1.52590219e-05f;
+    const float s = SAMPLE_TO_FLOAT;
     if constexpr (WithLum) {
         for (size_t i = 0; i < n; ++i) {
             const float r = src[i * 3] * s;
@@ -411,6 +413,26 @@ inline void convertRGB48(const uint16_t* __restrict src, float* __restrict dst, 
         _mm_sfence();
     }
     convertChunk<WithLum>(src + i * 3, dst + i * C, n - i, lr, lg, lb);
+}
+
+// The same values as convertChunk<true>, into four planes: planes[0..2] R, G,
+// B and planes[3] the luminance.
+inline void convertToPlanes(const uint16_t* __restrict src, float* const* planes, int n, float lr, float lg, float lb)
+{
+    const float s = SAMPLE_TO_FLOAT;
+    float* __restrict pr = planes[0];
+    float* __restrict pg = planes[1];
+    float* __restrict pb = planes[2];
+    float* __restrict pl = planes[3];
+    for (int i = 0; i < n; ++i) {
+        const float r = src[i * 3] * s;
+        const float g = src[i * 3 + 1] * s;
+        const float b = src[i * 3 + 2] * s;
+        pr[i] = r;
+        pg[i] = g;
+        pb[i] = b;
+        pl[i] = lr * r + lg * g + lb * b;
+    }
 }
 
 // Splits n pixels of C interleaved floats into C planes (planes[c][i] = src[i * C + c]).
