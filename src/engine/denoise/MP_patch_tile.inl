@@ -226,6 +226,45 @@ template <class V> __attribute__((always_inline)) inline void pairedStore(float*
     __builtin_memcpy(p, &v, sizeof v);
 }
 
+// distanceRow<K, false> and then lookupRow over a run of n values, in one pass
+// of whole vectors (the same operations per value); the rest of the run through
+// the two row loops.
+template <int K>
+__attribute__((always_inline)) inline void distanceLookupRun(float* __restrict out, const float* __restrict d0,
+                                                            const float* __restrict a0, int S, const float* c, int n,
+                                                            const float* __restrict table)
+{
+    int x = 0;
+#if MP_PATCH_ISA == 512 || MP_PATCH_ISA == 256
+    using V = PairedVec;
+    const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+    for (; x + PAIRED_LANES <= n; x += PAIRED_LANES) {
+        const V dd = pairedLoad<V>(d0 + x);
+        const V e = pairedLoad<V>(a0 + x) + (pairedLoad<V>(d0 - S + x) + pairedLoad<V>(d0 + S + x));
+        V v;
+        if constexpr (K == 1) {
+            v = c0 * dd + c1 * e;
+        } else {
+            const V g = pairedLoad<V>(a0 - S + x) + pairedLoad<V>(a0 + S + x);
+            const V f = (pairedLoad<V>(d0 - 2 + x) + pairedLoad<V>(d0 + 2 + x)) +
+                        (pairedLoad<V>(d0 - 2 * S + x) + pairedLoad<V>(d0 + 2 * S + x));
+            v = ((c0 * dd + c1 * e) + c2 * g) + c3 * f;
+        }
+#if MP_PATCH_ISA == 512
+        const __mmask16 all = 0xFFFF;
+        const __m512 t = _mm512_maskz_min_ps(all, __m512(v), _mm512_set1_ps(MP_patch::INDEX_MAX));
+        const __m512i i = _mm512_maskz_cvttps_epi32(all, t);
+        _mm512_storeu_ps(out + x, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4));
+#else
+        const __m256 t = _mm256_min_ps(__m256(v), _mm256_set1_ps(MP_patch::INDEX_MAX));
+        _mm256_storeu_ps(out + x, _mm256_i32gather_ps(table, _mm256_cvttps_epi32(t), 4));
+#endif
+    }
+#endif
+    distanceRow<K, false>(out, d0, a0, S, c, x, n);
+    lookupRow(out, x, n, table);
+}
+
 inline int pairedMax(int a, int b) { return a > b ? a : b; }
 inline int pairedMin(int a, int b) { return a < b ? a : b; }
 
@@ -257,8 +296,7 @@ inline void pairedWeights(const MP_patch::MP_PatchTileArgs& a, int dx, int dy, f
         const long nk = long(rb - ra - 1) * S + (cb - ca);
         diffRow(dP + i0, base + i0, base + i0 + off, 0, int(ni));
         pairRow<false>(aP + j0, dP + j0, S, 0, int(nj));
-        distanceRow<K, false>(w + k0, dP + k0, aP + k0, S, a.weights->c, 0, int(nk));
-        lookupRow(w + k0, 0, int(nk), a.table);
+        distanceLookupRun<K>(w + k0, dP + k0, aP + k0, S, a.weights->c, int(nk), a.table);
     }
     for (int r = r0; r < th; ++r) {
         float* row = w + long(r) * S;
