@@ -327,9 +327,7 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         const long origin = long(M) * qs + M;
         const float* colour[3] = {sink.r + origin, sink.g + origin, sink.b + origin};
         float* const sums[4] = {sink.sw, sink.sr, sink.sg, sink.sb};
-        if (tt.paired && MP_patchPairedRun(isa, a, colour, sums, tt.paired)) {
-            sink.finish(0, th);
-        } else {
+        if (!tt.paired || !MP_patchPairedRun(isa, a, colour, sums, tt.paired, sink)) {
             // The per-offset road adds to the sums; the paired road writes them.
             for (int k = 0; k < 4; ++k)
                 std::memset(sums[k], 0, sizeof(float) * size_t(th) * size_t(qs));

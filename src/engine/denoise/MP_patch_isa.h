@@ -68,18 +68,28 @@ template <int NQ, class Sink> inline void MP_patchTileRun(MP_PatchIsa isa, const
 
 // The paired road for one tile of one compared quantity (MP_patch.h): colour[3]
 // at element (0, 0) of the R, G, B planes (stride a.qs), sums[4] at the planes of
-// sum w, w R, w G, w B; scratch of MP_patchPairedWorkFloats(K, L) floats. False
-// (nothing done) where the road does not apply: the per-offset road then runs.
+// sum w, w R, w G, w B; scratch of MP_patchPairedWorkFloats(K, L) floats. The
+// sink's optional finish(y0, y1) composes finished rows, compiled into each
+// instruction-set instance. False (nothing done) where the road does not apply:
+// the per-offset road then runs.
+template <class Sink>
 inline bool MP_patchPairedRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, const float* const* colour,
-                              float* const* sums, float* scratch)
+                              float* const* sums, float* scratch, Sink& sink)
 {
     if (!MP_patchPairedEnabled.load(std::memory_order_relaxed))
         return false;
     switch (isa) {
-    case MP_PATCH_ISA_AVX512: return MP_patch_avx512::pairedRun(a, colour, sums, scratch);
-    case MP_PATCH_ISA_AVX2: return MP_patch_avx2::pairedRun(a, colour, sums, scratch);
-    default: return MP_patch_base::pairedRun(a, colour, sums, scratch);
+    case MP_PATCH_ISA_AVX512: return MP_patch_avx512::pairedRun(a, colour, sums, scratch, sink);
+    case MP_PATCH_ISA_AVX2: return MP_patch_avx2::pairedRun(a, colour, sums, scratch, sink);
+    default: return MP_patch_base::pairedRun(a, colour, sums, scratch, sink);
     }
+}
+inline bool MP_patchPairedRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, const float* const* colour,
+                              float* const* sums, float* scratch)
+{
+    struct NoFinish {
+    } none;
+    return MP_patchPairedRun(isa, a, colour, sums, scratch, none);
 }
 
 // Converts n RGB48 pixels to the float view: R, G, B (withLum: R, G, B and

@@ -336,11 +336,12 @@ __attribute__((always_inline)) inline void pairedSumsAt(long i, int n, const flo
 
 // The paired road for one tile with patch radius K: colour[3] point at element
 // (0, 0) of the R, G, B planes (stride a.qs, margin M), sums[4] at the planes of
-// sum w, w R, w G, w B (stride a.qs). False (nothing done) when a Q value of the
-// tile is not finite: the centre's distance is then not 0.
-template <int K>
+// sum w, w R, w G, w B (stride a.qs); the sink's optional finish(y0, y1) is
+// called for each finished row, as on the per-offset road. False (nothing done)
+// when a Q value of the tile is not finite: the centre's distance is then not 0.
+template <int K, class Sink>
 inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* colour, float* const* sums,
-                       float* scratch)
+                       float* scratch, Sink& sink)
 {
     const int L = a.shape.L, M = L + K, S = a.qs, tw = a.tw, th = a.th;
     uint32_t notFinite = 0;
@@ -390,19 +391,22 @@ inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* 
         else
             for (; x < tw; ++x)
                 pairedSumsAt<float>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        if constexpr (requires(Sink& k) { k.finish(0, 0); })
+            sink.finish(y, y + 1);
     }
     return true;
 }
 
+template <class Sink>
 inline bool pairedRun(const MP_patch::MP_PatchTileArgs& a, const float* const* colour, float* const* sums,
-                      float* scratch)
+                      float* scratch, Sink& sink)
 {
     if (a.transposed || a.nq != 1 || a.shape.L > MP_patch::MAX_PAIRED_L)
         return false;
     if (a.shape.K == 1)
-        return pairedRunK<1>(a, colour, sums, scratch);
+        return pairedRunK<1>(a, colour, sums, scratch, sink);
     if (a.shape.K == 2)
-        return pairedRunK<2>(a, colour, sums, scratch);
+        return pairedRunK<2>(a, colour, sums, scratch, sink);
     return false;
 }
 
