@@ -8,9 +8,11 @@
 //
 // At the defaults each run is timed twice in the same process: on the paired
 // road (one weight per pair of pixels, road=paired) and on the per-offset road
-// it replaced (road=per-offset, the kernel as it was before), so both figures
-// come from the same machine state. BM_DeNoiseLumRoadsAgree checks once that the
-// two roads give the same 24-megapixel image, sample for sample.
+// (road=per-offset, what the tiles took before; the rest of the kernel is the
+// same in both), so both figures come from the same machine state.
+// BM_DeNoiseLumRoadsAgree checks once that the two roads give the same
+// 24-megapixel image, sample for sample. The whole kernel before and after, in
+// one run: bench/engine/compare_denoise_lum.sh.
 //
 // Counters: MP/s = megapixels per second; Gcand/s = candidate-patch evaluations
 // per second (pixels x window candidates 2L^2 + 2L + 1, border shrinkage ignored);
