@@ -11,7 +11,9 @@
 //
 // The host runs a table pass, a conversion pass into the working image (R, G, B
 // and luminance as floats in the scratch buffer) and the main pass in
-// interleaved column bands. The tasks of a pass share its work as they come:
+// interleaved column bands. When the reduced worker runs and the source is not
+// the destination, the tiles convert their planes from the source themselves
+// and the conversion pass covers only the frame the general rule reads. The tasks of a pass share its work as they come:
 // conversion tasks take chunks of rows, the tasks of a band its next unclaimed
 // tile, from counters of the run. With a fixed split (every T-th tile) the
 // band's barrier waits for its slowest task, and on a machine with other work a
@@ -19,6 +21,8 @@
 // inside the image go through the vectorised tile road of MP_patch.h (tall tiles
 // with transposed planes when the band is only a few columns wide, as HD iter
 // and UHD bands are on one thread), the rest through the general clipped rule.
+// Up to MAX_PAIRED_L the tile road is the paired one: one weight per pair of
+// pixels instead of one per pixel and offset.
 // Which task computes a pixel, and in which layout, never changes its value.
 #include <cmath>
 #include <cstdlib>
@@ -493,8 +497,9 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     // The reduced worker reads the working image only for the general rule's
     // pixels (closer than K to the border) and their windows; its tiles read the
     // source, which must then not be the destination.
-    const size_t samples = size_t(W) * size_t(H) * 3;
-    const bool apart = source + samples <= dest || dest + samples <= source;
+    const uintptr_t bytes = uintptr_t(W) * uintptr_t(H) * 3 * sizeof(uint16_t);
+    const uintptr_t from = reinterpret_cast<uintptr_t>(source), to = reinterpret_cast<uintptr_t>(dest);
+    const bool apart = from + bytes <= to || to + bytes <= from;
     v.frame = !full && apart && (v.K == 1 || v.K == 2) ? 2 * v.K + v.L : 0;
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
 
