@@ -27,6 +27,10 @@
 //    for any thread count and on any x86-64 machine. The two roads differ only in
 //    the summation order of the patch distance (last bits of the float sums).
 //
+//  * The paired road (MP_patchPairedRun), a form of the tile road for one
+//    quantity: one weight per pair of pixels serves both (see MAX_PAIRED_L
+//    below), with the tile road's values bit for bit.
+//
 // How a kernel uses it (denoise/MP_denoise_lum.cpp is a complete example):
 //   1. conversion pass: MP_patchConvertRGB48 (MP_patch_isa.h) turns RGB48 rows
 //      into the float working image (R, G, B, optionally luminance);
