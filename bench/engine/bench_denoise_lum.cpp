@@ -10,9 +10,11 @@
 // road (one weight per pair of pixels, road=paired) and on the per-offset road
 // (road=per-offset, what the tiles took before; the rest of the kernel is the
 // same in both), so both figures come from the same machine state.
-// BM_DeNoiseLumRoadsAgree checks once that the two roads give the same
-// 24-megapixel image, sample for sample. The whole kernel before and after, in
-// one run: bench/engine/compare_denoise_lum.sh.
+// BM_DeNoiseLumRoadsAgree checks once that the kernel gives the same
+// 24-megapixel image as the data path it replaced (per-offset road, in place, so
+// that the whole image is converted and the tiles read the converted copy),
+// sample for sample. The whole kernel before and after, in one run:
+// bench/engine/compare_denoise_lum.sh.
 //
 // Counters: MP/s = megapixels per second; Gcand/s = candidate-patch evaluations
 // per second (pixels x window candidates 2L^2 + 2L + 1, border shrinkage ignored);
@@ -130,8 +132,9 @@ uint64_t fnv1a(const benchimg::Image& img)
     return h;
 }
 
-// Both roads on the 24-megapixel image at the defaults, all threads: the
-// outputs must be equal (an error otherwise); the label carries the hash.
+// The earlier data path and today's on the 24-megapixel image at the defaults,
+// all threads: the outputs must be equal (an error otherwise); the label
+// carries the hash.
 void BM_DeNoiseLumRoadsAgree(benchmark::State& state)
 {
     benchimg::initEngineOnce();
@@ -146,20 +149,21 @@ void BM_DeNoiseLumRoadsAgree(benchmark::State& state)
     base.p[s.layerRow][1] = 100.f;
     uint64_t hashes[2] = {0, 0};
     for (auto _ : state) {
-        for (int road : {0, 1}) {
-            MP_patch::MP_patchPairedEnabled.store(road != 0);
+        for (int today : {0, 1}) {
+            MP_patch::MP_patchPairedEnabled.store(today != 0);
             benchimg::Image in = src, out(src.size());
+            benchimg::Image& result = today ? out : in;
             MP_Params p = base;
             if (MP_UI_executeKernel(s.name, w, h, reinterpret_cast<float*>(in.data()),
-                                    reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f) != 0)
+                                    reinterpret_cast<float*>(result.data()), 6, 6, &p, -1, 0.f, 1.f) != 0)
                 state.SkipWithError("kernel failed");
-            hashes[road] = fnv1a(out);
+            hashes[today] = fnv1a(result);
         }
     }
     MP_patch::MP_patchPairedEnabled.store(true);
     MP_UI_SetIdealThreadCount(8);
     if (hashes[0] != hashes[1])
-        state.SkipWithError("the paired road changed the result");
+        state.SkipWithError("the result differs from the earlier data path");
     char label[64];
     std::snprintf(label, sizeof label, "hash %016llx", static_cast<unsigned long long>(hashes[1]));
     state.SetLabel(label);
