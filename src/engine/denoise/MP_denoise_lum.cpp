@@ -11,7 +11,9 @@
 //
 // The host runs a table pass, a conversion pass into the working image (R, G, B
 // and luminance as floats in the scratch buffer) and the main pass in
-// interleaved column bands. The tasks of a pass share its work as they come:
+// interleaved column bands. When the reduced worker runs and the source is not
+// the destination, the tiles convert their planes from the source themselves
+// and the conversion pass covers only the frame the general rule reads. The tasks of a pass share its work as they come:
 // conversion tasks take chunks of rows, the tasks of a band its next unclaimed
 // tile, from counters of the run. With a fixed split (every T-th tile) the
 // band's barrier waits for its slowest task, and on a machine with other work a
@@ -19,6 +21,8 @@
 // inside the image go through the vectorised tile road of MP_patch.h (tall tiles
 // with transposed planes when the band is only a few columns wide, as HD iter
 // and UHD bands are on one thread), the rest through the general clipped rule.
+// Up to MAX_PAIRED_L the tile road is the paired one: one weight per pair of
+// pixels instead of one per pixel and offset.
 // Which task computes a pixel, and in which layout, never changes its value.
 #include <cmath>
 #include <cstdlib>
@@ -181,22 +185,61 @@ struct TaskTiles {
     MP_PatchTileBuffers buf;
     float* acc = nullptr;
     size_t accFloats = 0; // one sum plane: TILE_H rows of the widest stride
+    float* paired = nullptr; // scratch of the paired road (null beyond its radius)
     bool ok = false;
 
-    TaskTiles(int M, int K)
+    TaskTiles(int K, int L)
     {
+        const int M = L + K;
         accFloats = size_t(TILE_H) * size_t(TILE_W + 2 * M);
-        ok = buf.allocate(4, M, K, 1, 4 * accFloats + 2 * TILE_W, true);
+        const size_t pairedFloats = L <= MAX_PAIRED_L ? MP_patchPairedWorkFloats(K, L) : 0;
+        ok = buf.allocate(4, M, K, 1, 4 * accFloats + 2 * TILE_W + pairedFloats, true);
         acc = buf.extra;
+        if (pairedFloats > 0)
+            paired = acc + 4 * accFloats + 2 * TILE_W;
     }
 };
 
-// Copies rectangle [fx0, fx0 + tw) x [fy0, fy0 + th) of the working image with a
-// margin of M into the four planes; positions outside the image become 0.
-void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const float* work, int W, int H, int fx0, int fy0, int tw,
+// Where the tile planes come from: the working image, or (when the conversion
+// pass covered only the general rule's frame) the source, converted with the
+// conversion pass's arithmetic.
+struct PlaneSource {
+    const float* work;
+    const uint16_t* src; // null: read the working image
+    float lr, lg, lb;
+    int W;
+
+    // n pixels from (ix, iy) into R, G, B, L rows.
+    void row(MP_PatchIsa isa, int iy, int ix, int n, float* const* dst) const
+    {
+        const long i = long(iy) * W + ix;
+        if (src)
+            MP_patchConvertToPlanes(isa, src + i * 3, dst, n, lr, lg, lb);
+        else
+            MP_patchDeinterleave<4>(isa, work + i * 4, dst, n);
+    }
+    // R, G, B, L of pixel (ix, iy).
+    void pixel(int iy, int ix, float* out) const
+    {
+        const long i = long(iy) * W + ix;
+        if (!src) {
+            std::memcpy(out, work + i * 4, 4 * sizeof(float));
+            return;
+        }
+        const uint16_t* px = src + i * 3;
+        out[0] = px[0] * MP_SAMPLE_SCALE;
+        out[1] = px[1] * MP_SAMPLE_SCALE;
+        out[2] = px[2] * MP_SAMPLE_SCALE;
+        out[3] = lr * out[0] + lg * out[1] + lb * out[2];
+    }
+};
+
+// Copies rectangle [fx0, fx0 + tw) x [fy0, fy0 + th) of the image with a margin
+// of M into the four planes; positions outside the image become 0.
+void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const PlaneSource& ps, int H, int fx0, int fy0, int tw,
                 int th, int M)
 {
-    const int cols = tw + 2 * M, rows = th + 2 * M;
+    const int cols = tw + 2 * M, rows = th + 2 * M, W = ps.W;
     float* pl = tt.buf.planes[0];
     float* pr = tt.buf.planes[1];
     float* pg = tt.buf.planes[2];
@@ -219,9 +262,8 @@ void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const float* work, int W
         const int cb = ix0 + cols > W ? W - ix0 : cols;
         for (int c = 0; c < ca; ++c)
             ol[c] = orr[c] = og[c] = ob[c] = 0.f;
-        const float* src = work + (long(iy) * W + ix0 + ca) * 4;
         float* const dst[4] = {orr + ca, og + ca, ob + ca, ol + ca};
-        MP_patchDeinterleave<4>(isa, src, dst, cb - ca);
+        ps.row(isa, iy, ix0 + ca, cb - ca, dst);
         for (int c = cb; c < cols; ++c)
             ol[c] = orr[c] = og[c] = ob[c] = 0.f;
     }
@@ -229,10 +271,10 @@ void fillPlanes(TaskTiles& tt, MP_PatchIsa isa, int qs, const float* work, int W
 
 // The same for transposed planes: plane row r holds image column fx0 - M + r
 // over the rows fy0 - M .. fy0 + th + M - 1 (the tile is at most TILE_H wide).
-void fillPlanesTransposed(TaskTiles& tt, int qs, const float* work, int W, int H, int fx0, int fy0, int tw, int th,
+void fillPlanesTransposed(TaskTiles& tt, int qs, const PlaneSource& ps, int H, int fx0, int fy0, int tw, int th,
                           int M)
 {
-    const int prow = tw + 2 * M, pcol = th + 2 * M;
+    const int prow = tw + 2 * M, pcol = th + 2 * M, W = ps.W;
     float* pl[4] = {tt.buf.planes[1], tt.buf.planes[2], tt.buf.planes[3], tt.buf.planes[0]}; // R, G, B, L
     for (int c = 0; c < pcol; ++c) {
         const int iy = fy0 - M + c;
@@ -240,11 +282,9 @@ void fillPlanesTransposed(TaskTiles& tt, int qs, const float* work, int W, int H
         for (int r = 0; r < prow; ++r) {
             const int ix = fx0 - M + r;
             const long o = long(r) * qs + c;
-            if (!rowInside || ix < 0 || ix >= W) {
-                pl[0][o] = pl[1][o] = pl[2][o] = pl[3][o] = 0.f;
-                continue;
-            }
-            const float* px = work + (long(iy) * W + ix) * 4;
+            float px[4] = {0.f, 0.f, 0.f, 0.f};
+            if (rowInside && ix >= 0 && ix < W)
+                ps.pixel(iy, ix, px);
             pl[0][o] = px[0];
             pl[1][o] = px[1];
             pl[2][o] = px[2];
@@ -257,7 +297,7 @@ void fillPlanesTransposed(TaskTiles& tt, int qs, const float* work, int W, int H
 // band), the general rule for the rest.
 template <bool Full, bool T>
 void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeights& pw, TaskTiles& tt,
-                 MP_PatchIsa isa, int x0, int x1, int y0, int y1)
+                 MP_PatchIsa isa, const PlaneSource& ps, int x0, int x1, int y0, int y1)
 {
     const MP_PatchTile tile = MP_patchSplitTile(s, x0, x1, y0, y1);
     const bool road = tt.ok && tile.fx0 < tile.fx1 && tile.fy0 < tile.fy1;
@@ -267,13 +307,11 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         const int tw = T ? ih : iw, th = T ? iw : ih;
         const int qs = tw + 2 * M; // this tile's row stride
         if constexpr (T)
-            fillPlanesTransposed(tt, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, iw, ih, M);
+            fillPlanesTransposed(tt, qs, ps, s.H, tile.fx0, tile.fy0, iw, ih, M);
         else
-            fillPlanes(tt, isa, qs, cmp.work, s.W, s.H, tile.fx0, tile.fy0, iw, ih, M);
+            fillPlanes(tt, isa, qs, ps, s.H, tile.fx0, tile.fy0, iw, ih, M);
         float* acc = tt.acc;
         const size_t n = tt.accFloats;
-        for (int k = 0; k < 4; ++k)
-            std::memset(acc + k * n, 0, sizeof(float) * size_t(th) * size_t(qs));
         uint16_t* dst0 = cmp.dest + (size_t(tile.fy0) * size_t(s.W) + size_t(tile.fx0)) * 3;
         LumSink<!Full, T> sink{acc, acc + n, acc + 2 * n, acc + 3 * n, tt.buf.planes[0], tt.buf.planes[1],
                                tt.buf.planes[2], tt.buf.planes[3], qs, M, tw, dst0, s.W * 3, acc + 4 * n};
@@ -290,7 +328,15 @@ void processTile(const Composer& cmp, const MP_PatchShape& s, const MP_PatchWeig
         a.table = MP_temp_table;
         a.work = tt.buf.work;
         a.transposed = T;
-        MP_patchTileRun<1>(isa, a, sink);
+        const long origin = long(M) * qs + M;
+        const float* colour[3] = {sink.r + origin, sink.g + origin, sink.b + origin};
+        float* const sums[4] = {sink.sw, sink.sr, sink.sg, sink.sb};
+        if (!tt.paired || !MP_patchPairedRun(isa, a, colour, sums, tt.paired, sink)) {
+            // The per-offset road adds to the sums; the paired road writes them.
+            for (int k = 0; k < 4; ++k)
+                std::memset(sums[k], 0, sizeof(float) * size_t(th) * size_t(qs));
+            MP_patchTileRun<1>(isa, a, sink);
+        }
         for (int y = 0; y < th && Full; ++y)
             for (int x = 0; x < tw; ++x) {
                 const int ix = tile.fx0 + (T ? y : x), iy = tile.fy0 + (T ? x : y);
@@ -314,7 +360,15 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     MP_PatchWeights pw;
     pw.build(s.K, v.a);
     const Composer cmp{v, t.params, static_cast<const float*>(v.scratch), static_cast<uint16_t*>(v.dest)};
-    TaskTiles tt(s.L + s.K, s.K);
+    TaskTiles tt(s.K, s.L);
+    if (!tt.ok && v.frame > 0) {
+        // The working image holds only the frame: the stage runs again with all of it.
+        if (v.roadFailed)
+            v.roadFailed->store(1, std::memory_order_relaxed);
+        return;
+    }
+    const PlaneSource ps{cmp.work, v.frame > 0 ? static_cast<const uint16_t*>(v.source) : nullptr, t.params->lumr,
+                         t.params->lumg, t.params->lumb, s.W};
     // A band at most TILE_H columns wide takes tall tiles with transposed planes,
     // so the vector loops still run along TILE_W values.
     const bool narrow = t.xto - bandBegin <= TILE_H;
@@ -326,9 +380,9 @@ template <int K, bool Full> void worker(TaskFuncParams t)
         int x0, x1, y0, y1;
         tiles.tile(i, x0, x1, y0, y1);
         if (narrow)
-            processTile<Full, true>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
+            processTile<Full, true>(cmp, s, pw, tt, MP_PatchIsa(v.isa), ps, x0, x1, y0, y1);
         else
-            processTile<Full, false>(cmp, s, pw, tt, MP_PatchIsa(v.isa), x0, x1, y0, y1);
+            processTile<Full, false>(cmp, s, pw, tt, MP_PatchIsa(v.isa), ps, x0, x1, y0, y1);
     }
 }
 
@@ -370,9 +424,25 @@ void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t)
     const uint16_t* src = static_cast<const uint16_t*>(v.source);
     float* work = static_cast<float*>(v.scratch);
     const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
+    const int32_t W = v.sizex, H = v.sizey, F = v.frame;
+    const auto span = [&](int32_t y, int32_t x0, int32_t n) {
+        const size_t i = size_t(y) * size_t(W) + size_t(x0);
+        MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + i * 3, work + i * 4, size_t(n), lr, lg, lb);
+    };
     const auto convert = [&](int32_t y0, int32_t y1) {
-        const size_t n0 = size_t(y0) * size_t(v.sizex), n1 = size_t(y1) * size_t(v.sizex);
-        MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + n0 * 3, work + n0 * 4, n1 - n0, lr, lg, lb);
+        if (F <= 0 || 2 * F >= W) {
+            const size_t n0 = size_t(y0) * size_t(W), n1 = size_t(y1) * size_t(W);
+            MP_patchConvertRGB48(MP_PatchIsa(v.isa), true, src + n0 * 3, work + n0 * 4, n1 - n0, lr, lg, lb);
+            return;
+        }
+        for (int32_t y = y0; y < y1; ++y) {
+            if (y < F || y >= H - F) {
+                span(y, 0, W);
+            } else {
+                span(y, 0, F);
+                span(y, W - F, F);
+            }
+        }
     };
     if (!v.rowClaim) {
         convert(t.yfrom, t.yto);
@@ -410,14 +480,11 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     v.splineRow = setup.splineRow;
     v.isa = int32_t(MP_patchActiveIsa());
     // Work-sharing counters: one for the conversion rows, one per possible band start.
-    std::atomic<int32_t> rowClaim{0};
+    std::atomic<int32_t> rowClaim{0}, roadFailed{0};
     std::unique_ptr<std::atomic<int32_t>[]> tileClaim(new (std::nothrow) std::atomic<int32_t>[size_t(W)]());
     v.rowClaim = &rowClaim;
     v.tileClaim = tileClaim.get();
-    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
-
-    bool cancelled = MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseLumHD, tpl);
-    cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
+    v.roadFailed = &roadFailed;
 
     const float qf = 9.f * quality + 0.1f;
     const int32_t q = qf > 0.f ? (qf < 9.f ? int32_t(qf) : 9) : 0;
@@ -426,8 +493,19 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     v.geometryrow = setup.geometryRow;
     v.layertype = combo.layertype;
     v.layeropa = combo.layeropa;
-
     const bool full = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
+    // The reduced worker reads the working image only for the general rule's
+    // pixels (closer than K to the border) and their windows; its tiles read the
+    // source, which must then not be the destination.
+    const uintptr_t bytes = uintptr_t(W) * uintptr_t(H) * 3 * sizeof(uint16_t);
+    const uintptr_t from = reinterpret_cast<uintptr_t>(source), to = reinterpret_cast<uintptr_t>(dest);
+    const bool apart = from + bytes <= to || to + bytes <= from;
+    v.frame = !full && apart && (v.K == 1 || v.K == 2) ? 2 * v.K + v.L : 0;
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+
+    bool cancelled = MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseLumHD, tpl);
+    cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
+
     MP_TaskFunc task;
     if (v.K == 1)
         task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
@@ -439,6 +517,15 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     if (bands < 1)
         bands = 1;
     cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+    if (roadFailed.load() != 0 && !cancelled) {
+        // A task had no tile memory: convert the whole image and run the general rule where needed.
+        v.frame = 0;
+        rowClaim.store(0);
+        for (int32_t x = 0; tileClaim && x < W; ++x)
+            tileClaim[size_t(x)].store(0);
+        cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
+        cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+    }
     return cancelled;
 }
 

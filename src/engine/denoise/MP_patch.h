@@ -27,6 +27,10 @@
 //    for any thread count and on any x86-64 machine. The two roads differ only in
 //    the summation order of the patch distance (last bits of the float sums).
 //
+//  * The paired road (MP_patchPairedRun), a form of the tile road for one
+//    quantity: one weight per pair of pixels serves both (see MAX_PAIRED_L
+//    below), with the tile road's values bit for bit.
+//
 // How a kernel uses it (denoise/MP_denoise_lum.cpp is a complete example):
 //   1. conversion pass: MP_patchConvertRGB48 (MP_patch_isa.h) turns RGB48 rows
 //      into the float working image (R, G, B, optionally luminance);
@@ -284,6 +288,33 @@ inline size_t MP_patchTileWorkFloats(int tw, int th, int K, int nq)
     const int S = tw + 2 * (MAX_L + MAX_K);
     return size_t(nq) * (MP_patchDPlaneFloats(S, th, K) + MP_patchAPlaneFloats(S, th) + size_t(S) * size_t(th)) + 64;
 }
+
+// The paired road (one compared quantity, MP_patchPairedRun in MP_patch_isa.h):
+// the distance of base q to candidate q + o equals, bit for bit, that of base
+// q + o to candidate q ((a - b)^2 is (b - a)^2, and the patch sum takes the same
+// terms in the same order), so the weights of half the window's offsets (o after
+// (0, 0) in window order) serve both pixels of each pair. It keeps one weight
+// plane per such offset for a whole tile, so it is taken up to a search radius
+// whose planes still fit the second-level cache; wider windows take the
+// per-offset road. Both give the same values.
+constexpr int MAX_PAIRED_L = 5;
+constexpr int MP_patchPairedOffsets(int L) { return L * (L + 1); }
+// Rows of one plane of the paired road (weights, squared differences, pair sums)
+// with the Q planes' widest stride: the tile's rows, L above it, K more each
+// side and one spare.
+inline size_t MP_patchPairedPlaneFloats(int K, int L)
+{
+    return size_t(TILE_H + L + 2 * K + 1) * size_t(TILE_W + 2 * (L + K));
+}
+// Scratch of the paired road: the weight planes and one plane each of squared
+// differences and pair sums.
+inline size_t MP_patchPairedWorkFloats(int K, int L)
+{
+    return size_t(MP_patchPairedOffsets(L) + 2) * MP_patchPairedPlaneFloats(K, L) + 64;
+}
+// Whether kernels take the paired road where it applies; tests and benchmarks
+// switch it off to compare with the per-offset road (set between runs only).
+inline std::atomic<bool> MP_patchPairedEnabled{true};
 
 // Grow-only scratch of the calling thread, zeroed when it grows. Tasks of a pool
 // thread run one after another, so per-task tile memory comes from here instead

@@ -109,12 +109,15 @@ inline void MP_patchFillTables(int32_t first, int32_t end, float invh2, const MP
 template <class F>
 inline void MP_patchForEachGeneralPixel(const MP_PatchTile& tile, bool road, int x0, int x1, int y0, int y1, F&& f)
 {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (road && x >= tile.fx0 && x < tile.fx1 && y >= tile.fy0 && y < tile.fy1)
-                continue;
+    for (int y = y0; y < y1; ++y) {
+        // On a row through the rectangle only the columns left and right of it.
+        const bool through = road && y >= tile.fy0 && y < tile.fy1;
+        const int skip0 = through ? tile.fx0 : x1, skip1 = through ? tile.fx1 : x1;
+        for (int x = x0; x < x1 && x < skip0; ++x)
             f(x, y);
-        }
+        for (int x = skip1 > x0 ? skip1 : x0; x < x1 && through; ++x)
+            f(x, y);
+    }
 }
 
 } // namespace MP_patch

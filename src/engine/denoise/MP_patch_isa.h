@@ -66,6 +66,32 @@ template <int NQ, class Sink> inline void MP_patchTileRun(MP_PatchIsa isa, const
     }
 }
 
+// The paired road for one tile of one compared quantity (MP_patch.h): colour[3]
+// at element (0, 0) of the R, G, B planes (stride a.qs), sums[4] at the planes of
+// sum w, w R, w G, w B; scratch of MP_patchPairedWorkFloats(K, L) floats. The
+// sink's optional finish(y0, y1) composes finished rows, compiled into each
+// instruction-set instance. False (nothing done) where the road does not apply:
+// the per-offset road then runs.
+template <class Sink>
+inline bool MP_patchPairedRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, const float* const* colour,
+                              float* const* sums, float* scratch, Sink& sink)
+{
+    if (!MP_patchPairedEnabled.load(std::memory_order_relaxed))
+        return false;
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: return MP_patch_avx512::pairedRun(a, colour, sums, scratch, sink);
+    case MP_PATCH_ISA_AVX2: return MP_patch_avx2::pairedRun(a, colour, sums, scratch, sink);
+    default: return MP_patch_base::pairedRun(a, colour, sums, scratch, sink);
+    }
+}
+inline bool MP_patchPairedRun(MP_PatchIsa isa, const MP_PatchTileArgs& a, const float* const* colour,
+                              float* const* sums, float* scratch)
+{
+    struct NoFinish {
+    } none;
+    return MP_patchPairedRun(isa, a, colour, sums, scratch, none);
+}
+
 // Converts n RGB48 pixels to the float view: R, G, B (withLum: R, G, B and
 // lr R + lg G + lb B per pixel). Same values on every instruction set.
 inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* src, float* dst, size_t n, float lr,
@@ -84,6 +110,18 @@ inline void MP_patchConvertRGB48(MP_PatchIsa isa, bool withLum, const uint16_t* 
         withLum ? MP_patch_base::convertRGB48<true>(src, dst, n, lr, lg, lb)
                 : MP_patch_base::convertRGB48<false>(src, dst, n, lr, lg, lb);
         break;
+    }
+}
+
+// Converts n RGB48 pixels into four planes: R, G, B and lr R + lg G + lb B (the
+// values of MP_patchConvertRGB48 with the luminance).
+inline void MP_patchConvertToPlanes(MP_PatchIsa isa, const uint16_t* src, float* const* planes, int n, float lr,
+                                    float lg, float lb)
+{
+    switch (isa) {
+    case MP_PATCH_ISA_AVX512: MP_patch_avx512::convertToPlanes(src, planes, n, lr, lg, lb); break;
+    case MP_PATCH_ISA_AVX2: MP_patch_avx2::convertToPlanes(src, planes, n, lr, lg, lb); break;
+    default: MP_patch_base::convertToPlanes(src, planes, n, lr, lg, lb); break;
     }
 }
 

@@ -56,6 +56,11 @@ struct MP_DeNoiseLumValues : MP_HostValues {
     // busy machine leaves its share to the others instead of delaying the band.
     std::atomic<int32_t>* rowClaim = nullptr;
     std::atomic<int32_t>* tileClaim = nullptr;
+    // Width of the frame the conversion pass covers (0: the whole image). The
+    // tile road reads the source itself; a worker without tile memory then sets
+    // roadFailed instead of reading the unconverted part.
+    int32_t frame = 0;
+    std::atomic<int32_t>* roadFailed = nullptr;
 };
 
 // Tasks of the stage (TaskFuncParams::values is an MP_DeNoiseLumValues).

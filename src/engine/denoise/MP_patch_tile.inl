@@ -203,13 +203,222 @@ template <int NQ, class Sink> inline void tileRun(const MP_patch::MP_PatchTileAr
     }
 }
 
+// ---- The paired road (see MP_patch.h) ----------------------------------------
+
+#if MP_PATCH_ISA == 512
+constexpr int PAIRED_LANES = 16;
+#elif MP_PATCH_ISA == 256
+constexpr int PAIRED_LANES = 8;
+#else
+constexpr int PAIRED_LANES = 4;
+#endif
+// Lanes of the region's width; loaded and stored at any float address.
+typedef float PairedVec __attribute__((vector_size(PAIRED_LANES * sizeof(float))));
+
+template <class V> __attribute__((always_inline)) inline V pairedLoad(const float* p)
+{
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class V> __attribute__((always_inline)) inline void pairedStore(float* p, V v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// distanceRow<K, false> and then lookupRow over a run of n values, in one pass
+// of whole vectors (the same operations per value); the rest of the run through
+// the two row loops.
+template <int K>
+__attribute__((always_inline)) inline void distanceLookupRun(float* __restrict out, const float* __restrict d0,
+                                                            const float* __restrict a0, int S, const float* c, int n,
+                                                            const float* __restrict table)
+{
+    int x = 0;
+#if MP_PATCH_ISA == 512 || MP_PATCH_ISA == 256
+    using V = PairedVec;
+    const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+    for (; x + PAIRED_LANES <= n; x += PAIRED_LANES) {
+        const V dd = pairedLoad<V>(d0 + x);
+        const V e = pairedLoad<V>(a0 + x) + (pairedLoad<V>(d0 - S + x) + pairedLoad<V>(d0 + S + x));
+        V v;
+        if constexpr (K == 1) {
+            v = c0 * dd + c1 * e;
+        } else {
+            const V g = pairedLoad<V>(a0 - S + x) + pairedLoad<V>(a0 + S + x);
+            const V f = (pairedLoad<V>(d0 - 2 + x) + pairedLoad<V>(d0 + 2 + x)) +
+                        (pairedLoad<V>(d0 - 2 * S + x) + pairedLoad<V>(d0 + 2 * S + x));
+            v = ((c0 * dd + c1 * e) + c2 * g) + c3 * f;
+        }
+#if MP_PATCH_ISA == 512
+        const __mmask16 all = 0xFFFF;
+        const __m512 t = _mm512_maskz_min_ps(all, __m512(v), _mm512_set1_ps(MP_patch::INDEX_MAX));
+        const __m512i i = _mm512_maskz_cvttps_epi32(all, t);
+        _mm512_storeu_ps(out + x, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4));
+#else
+        const __m256 t = _mm256_min_ps(__m256(v), _mm256_set1_ps(MP_patch::INDEX_MAX));
+        _mm256_storeu_ps(out + x, _mm256_i32gather_ps(table, _mm256_cvttps_epi32(t), 4));
+#endif
+    }
+#endif
+    distanceRow<K, false>(out, d0, a0, S, c, x, n);
+    lookupRow(out, x, n, table);
+}
+
+inline int pairedMax(int a, int b) { return a > b ? a : b; }
+inline int pairedMin(int a, int b) { return a < b ? a : b; }
+
+// The weights of offset (dx, dy), one after (0, 0) in window order, at the bases
+// the tile needs: its own pixels, and those shifted by -(dx, dy) (the partners
+// of the opposite offset). w, dP and aP point at element (0, 0) of planes with
+// the Q planes' stride S; the weight of a pair with a patch outside the image is
+// 0. The rows run as one long run, as on the per-offset road; the values between
+// two rows are finite and never read as weights.
+template <int K>
+inline void pairedWeights(const MP_patch::MP_PatchTileArgs& a, int dx, int dy, float* w, float* dP, float* aP)
+{
+    const int W = a.shape.W, H = a.shape.H, M = a.shape.L + K, tw = a.tw, th = a.th, S = a.qs;
+    const int r0 = -dy, c0 = dx > 0 ? -dx : 0, c1 = dx > 0 ? tw : tw - dx;
+    const int ra = pairedMax(r0, pairedMax(K - a.fy0, K - a.fy0 - dy));
+    const int rb = pairedMin(th, pairedMin(H - K - a.fy0, H - K - a.fy0 - dy));
+    const int ca = pairedMax(c0, pairedMax(K - a.fx0, K - a.fx0 - dx));
+    const int cb = pairedMin(c1, pairedMin(W - K - a.fx0, W - K - a.fx0 - dx));
+    const bool any = ra < rb && ca < cb;
+    if (any) {
+        constexpr int ar = K - 1;
+        const float* base = a.q[0] + size_t(M) * S + M;
+        const long off = long(dy) * S + dx;
+        const long i0 = long(ra - K) * S + (ca - K);
+        const long ni = long(rb - ra + 2 * K - 1) * S + (cb - ca) + 2 * K;
+        const long j0 = long(ra - ar) * S + ca;
+        const long nj = long(rb - ra + 2 * ar - 1) * S + (cb - ca);
+        const long k0 = long(ra) * S + ca;
+        const long nk = long(rb - ra - 1) * S + (cb - ca);
+        diffRow(dP + i0, base + i0, base + i0 + off, 0, int(ni));
+        pairRow<false>(aP + j0, dP + j0, S, 0, int(nj));
+        distanceLookupRun<K>(w + k0, dP + k0, aP + k0, S, a.weights->c, int(nk), a.table);
+    }
+    for (int r = r0; r < th; ++r) {
+        float* row = w + long(r) * S;
+        const bool inside = any && r >= ra && r < rb;
+        for (int c = c0; c < (inside ? ca : c1); ++c)
+            row[c] = 0.f;
+        for (int c = inside ? cb : c1; c < c1; ++c)
+            row[c] = 0.f;
+    }
+}
+
+// The sums of n pixels from index i on: every offset in window order, offsets
+// before (0, 0) reading the plane of their opposite at the partner.
+template <class V>
+__attribute__((always_inline)) inline void pairedSumsAt(long i, int n, const float* const* wNeg, const long* cNeg,
+                                                       const float* const* wPos, const long* cPos, float w0,
+                                                       const float* r, const float* g, const float* b,
+                                                       float* const* sums)
+{
+    V aw{}, ar{}, ag{}, ab{};
+    const auto add = [&](V w, long c) {
+        aw += w;
+        ar += w * pairedLoad<V>(r + c);
+        ag += w * pairedLoad<V>(g + c);
+        ab += w * pairedLoad<V>(b + c);
+    };
+    for (int k = 0; k < n; ++k)
+        add(pairedLoad<V>(wNeg[k] + i), i + cNeg[k]);
+    add(V{} + w0, i);
+    for (int k = 0; k < n; ++k)
+        add(pairedLoad<V>(wPos[k] + i), i + cPos[k]);
+    pairedStore<V>(sums[0] + i, aw);
+    pairedStore<V>(sums[1] + i, ar);
+    pairedStore<V>(sums[2] + i, ag);
+    pairedStore<V>(sums[3] + i, ab);
+}
+
+// The paired road for one tile with patch radius K: colour[3] point at element
+// (0, 0) of the R, G, B planes (stride a.qs, margin M), sums[4] at the planes of
+// sum w, w R, w G, w B (stride a.qs); the sink's optional finish(y0, y1) is
+// called for each finished row, as on the per-offset road. False (nothing done)
+// when a Q value of the tile is not finite: the centre's distance is then not 0.
+template <int K, class Sink>
+inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* colour, float* const* sums,
+                       float* scratch, Sink& sink)
+{
+    const int L = a.shape.L, M = L + K, S = a.qs, tw = a.tw, th = a.th;
+    uint32_t notFinite = 0;
+    const long nq = long(th + 2 * M) * S;
+    for (long i = 0; i < nq; ++i) {
+        uint32_t u;
+        __builtin_memcpy(&u, a.q[0] + i, sizeof u);
+        notFinite |= uint32_t((u & 0x7f800000u) == 0x7f800000u);
+    }
+    if (notFinite)
+        return false;
+    const int n = MP_patch::MP_patchPairedOffsets(L);
+    const size_t P = MP_patch::MP_patchPairedPlaneFloats(K, L);
+    const long origin = long(M) * S + M;
+    float* dP = scratch + size_t(n) * P + origin;
+    float* aP = scratch + size_t(n + 1) * P + origin;
+    constexpr int N = MP_patch::MP_patchPairedOffsets(MP_patch::MAX_PAIRED_L);
+    const float* wPos[N];
+    const float* wNeg[N];
+    long cPos[N], cNeg[N];
+    int j = 0;
+    for (int dy = 0; dy <= L; ++dy) {
+        const int ld = L - dy;
+        for (int dx = dy == 0 ? 1 : -ld; dx <= ld; ++dx, ++j) {
+            float* w = scratch + size_t(j) * P + origin;
+            pairedWeights<K>(a, dx, dy, w, dP, aP);
+            const long o = long(dy) * S + dx;
+            wPos[j] = w;
+            cPos[j] = o;
+            wNeg[n - 1 - j] = w - o;
+            cNeg[n - 1 - j] = -o;
+        }
+    }
+    const float* r = colour[0];
+    const float* g = colour[1];
+    const float* b = colour[2];
+    const float w0 = a.table[0];
+    for (int y = 0; y < th; ++y) {
+        const long i = long(y) * S;
+        int x = 0;
+        for (; x + PAIRED_LANES <= tw; x += PAIRED_LANES)
+            pairedSumsAt<PairedVec>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        // The last columns as one more vector over the row's end; the columns it
+        // repeats get the same values again.
+        if (x < tw && tw >= PAIRED_LANES)
+            pairedSumsAt<PairedVec>(i + tw - PAIRED_LANES, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        else
+            for (; x < tw; ++x)
+                pairedSumsAt<float>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        if constexpr (requires(Sink& k) { k.finish(0, 0); })
+            sink.finish(y, y + 1);
+    }
+    return true;
+}
+
+template <class Sink>
+inline bool pairedRun(const MP_patch::MP_PatchTileArgs& a, const float* const* colour, float* const* sums,
+                      float* scratch, Sink& sink)
+{
+    if (a.transposed || a.nq != 1 || a.shape.L > MP_patch::MAX_PAIRED_L)
+        return false;
+    if (a.shape.K == 1)
+        return pairedRunK<1>(a, colour, sums, scratch, sink);
+    if (a.shape.K == 2)
+        return pairedRunK<2>(a, colour, sums, scratch, sink);
+    return false;
+}
+
+constexpr float SAMPLE_TO_FLOAT = 1.52590219e-05f; // the float nearest 1/65535
+
 // RGB48 to the float view, n pixels: R, G, B times the float nearest 1/65535
 // and, WithLum, a fourth value lr R + lg G + lb B.
 template <bool WithLum>
 __attribute__((always_inline)) inline void convertChunk(const uint16_t* __restrict src, float* __restrict dst, size_t n,
                                                         float lr, float lg, float lb)
 {
-    const float s = 1.52590219e-05f;
+    const float s = SAMPLE_TO_FLOAT;
     if constexpr (WithLum) {
         for (size_t i = 0; i < n; ++i) {
             const float r = src[i * 3] * s;
@@ -246,6 +455,26 @@ inline void convertRGB48(const uint16_t* __restrict src, float* __restrict dst, 
         _mm_sfence();
     }
     convertChunk<WithLum>(src + i * 3, dst + i * C, n - i, lr, lg, lb);
+}
+
+// The same values as convertChunk<true>, into four planes: planes[0..2] R, G,
+// B and planes[3] the luminance.
+inline void convertToPlanes(const uint16_t* __restrict src, float* const* planes, int n, float lr, float lg, float lb)
+{
+    const float s = SAMPLE_TO_FLOAT;
+    float* __restrict pr = planes[0];
+    float* __restrict pg = planes[1];
+    float* __restrict pb = planes[2];
+    float* __restrict pl = planes[3];
+    for (int i = 0; i < n; ++i) {
+        const float r = src[i * 3] * s;
+        const float g = src[i * 3 + 1] * s;
+        const float b = src[i * 3 + 2] * s;
+        pr[i] = r;
+        pg[i] = g;
+        pb[i] = b;
+        pl[i] = lr * r + lg * g + lb * b;
+    }
 }
 
 // Splits n pixels of C interleaved floats into C planes (planes[c][i] = src[i * C + c]).
