@@ -113,7 +113,9 @@ void BM_AutoDenoiseChoice(benchmark::State& state)
             state.SkipWithError("no generated percent presets beside bin/");
             return;
         }
-        const int best = IsoLadder::Walk(walk, float(sourceIso), IsoLadder::LevelTarget(IsoLadder::eLevelEven));
+        // The walk as the window runs it: the level's target scaled by the source noise.
+        const int best = IsoLadder::Walk(walk, float(sourceIso), IsoLadder::WalkTarget(IsoLadder::eLevelEven, source),
+                                         IsoLadder::FLAT_SHARE);
         finalIso = best >= 0 ? IsoLadder::Step(best).iso : 0;
         computations = walk.computations;
     }

@@ -78,15 +78,9 @@ bool CPostProcessing::InitBuffer(const unsigned short* src, const QSize& srcSize
     // A pending cancel request drops queued tasks: fill on this thread then, so the
     // buffer never shows memory that was not written.
     const bool threaded = MP_UI_GetIsCalculatingCancelRequest() == 0;
-    if (QSize(w, h) == srcSize) {
-        // At the source's own size the zoom copies every pixel unchanged; a plain copy is
-        // an order of magnitude faster on a full-size photo, and the walk fills once per step.
-        std::memcpy(buffer, src, size_t(w) * size_t(h) * 6);
-    } else {
-        PreviewRender::ZoomPreviewPicture(src, buffer, float(w), float(h), float(w), float(srcSize.width()),
-                                          float(srcSize.height()), 0.0f, 0.0f, float(srcSize.width()),
-                                          float(srcSize.height()), threaded);
-    }
+    PreviewRender::ZoomPreviewPicture(src, buffer, float(w), float(h), float(w), float(srcSize.width()),
+                                      float(srcSize.height()), 0.0f, 0.0f, float(srcSize.width()),
+                                      float(srcSize.height()), threaded);
     if (MP_UI_GetShowExecuteKernelOutput() == 1) {
         std::printf("CPostProcessing::InitBuffer - PreScale: %.4f\n", MP_UI_CalcTimeDifference(t0));
         std::fflush(stdout);

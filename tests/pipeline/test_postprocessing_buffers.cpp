@@ -222,8 +222,7 @@ TEST_F(Buffers, FillIsCompleteEvenWithACancelRequestPending)
         ASSERT_EQ(b[i], 12345) << i;
 }
 
-// A fill at the source's size copies instead of zooming: that is only right while the
-// zoom at 1:1 gives every pixel unchanged, threaded or not, at any size.
+// A fill at the source's size must give every pixel unchanged, threaded or not, at any size.
 TEST_F(Buffers, TheZoomAtTheSourceSizeIsTheIdentity)
 {
     for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(1001, 667), QSize(640, 2)}) {

@@ -109,10 +109,11 @@ public:
     // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
     static void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height);
 
-    // ---- Re-running and the preview's switches (processingcontroller.cpp) ---------------
+    // ---- Re-running the current preset (processingcontroller_presets.cpp) ---------------
     void UpdateCurrentPostProcessing();
     // Recomputes the current preset as a refresh does (the recompute request set for the call).
     void RecomputeCurrentPreset();
+    // ---- The preview's switches (processingcontroller.cpp) -------------------------------
     void RefreshClicked();
     void RealTimeModeToggled(bool enabled);
     void PreviewModeToggled(bool enabled);
