@@ -22,9 +22,16 @@ constexpr int kMinBlocks = 8;
 constexpr int kRounds = 100;
 constexpr int kBins = 8;
 
+// What a block's mask responses are summed over: each colour channel on its own
+// (luminance), or the two opponent chroma planes (R - G) / sqrt 2 and
+// (R + G - 2B) / sqrt 6, which are orthonormal, so noise of sigma in every
+// channel reads sigma there, while noise common to all channels reads nothing.
+enum class Planes { Channels, Chroma };
+
 // Mean squared mask response of one block, or -1 when too many of its samples
-// touch a clipped value (clipping cuts the noise short and would read low).
-double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, double& mean)
+// touch a clipped value (clipping cuts the noise short and would read low). The
+// mask is linear, so a chroma plane's response is the same mix of the channels'.
+double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, Planes planes, double& mean)
 {
     double sum = 0.0, level = 0.0;
     int count = 0;
@@ -34,20 +41,31 @@ double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, double& mean)
         for (int x = x0; x < x0 + kBlock; ++x) {
             const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
             level += double(p[0]) + double(p[1]) + double(p[2]);
+            double r[3];
+            bool clipped[3];
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
                 const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
                 const int e = q[-3], f = q[0], g = q[3];
                 const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
-                if (std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535)
-                    continue;
-                const double r = double(a + d + h + j) - 2.0 * double(b + e + g + i) + 4.0 * double(f);
-                sum += r * r;
-                ++count;
+                clipped[c] = std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535;
+                r[c] = double(a + d + h + j) - 2.0 * double(b + e + g + i) + 4.0 * double(f);
+            }
+            if (planes == Planes::Channels) {
+                for (int c = 0; c < 3; ++c)
+                    if (!clipped[c]) {
+                        sum += r[c] * r[c];
+                        ++count;
+                    }
+            } else if (!clipped[0] && !clipped[1] && !clipped[2]) {
+                const double u = r[0] - r[1], v = r[0] + r[1] - 2.0 * r[2];
+                sum += u * u / 2.0 + v * v / 6.0;
+                count += 2;
             }
         }
     mean = level / double(kBlock * kBlock * 3);
-    if (count < kBlock * kBlock * 3 / 2)
+    const int samples = kBlock * kBlock * (planes == Planes::Channels ? 3 : 2);
+    if (count < samples / 2)
         return -1.0;
     return sum / double(count) / kMaskEnergy;
 }
@@ -88,6 +106,7 @@ struct BlockMeasure {
 struct BlockValues : TaskValues {
     const uint16_t* rgb = nullptr;
     int width = 0, columns = 0;
+    Planes planes = Planes::Channels;
     BlockMeasure* out = nullptr;
 };
 
@@ -95,7 +114,7 @@ void MeasureBlockRow(const BlockValues& v, int row)
 {
     for (int c = 0; c < v.columns; ++c) {
         BlockMeasure& m = v.out[size_t(row) * size_t(v.columns) + size_t(c)];
-        m.energy = BlockEnergy(v.rgb, v.width, 1 + c * kBlock, 1 + row * kBlock, m.mean);
+        m.energy = BlockEnergy(v.rgb, v.width, 1 + c * kBlock, 1 + row * kBlock, v.planes, m.mean);
     }
 }
 
@@ -106,7 +125,7 @@ void MeasureBlockRows(TaskFuncParams t)
         MeasureBlockRow(v, row);
 }
 
-std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* rgb)
+std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* rgb, Planes planes)
 {
     const int columns = (width - 2) / kBlock, rows = (height - 2) / kBlock;
     std::vector<BlockMeasure> out(size_t(columns) * size_t(rows));
@@ -114,6 +133,7 @@ std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* r
     v.rgb = rgb;
     v.width = width;
     v.columns = columns;
+    v.planes = planes;
     v.out = out.data();
     MP_runRowPass(MeasureBlockRows, MP_taskTemplate(nullptr, &v), rows);
     // A pending cancel request may have dropped tasks: their rows are measured here.
@@ -123,9 +143,8 @@ std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* r
     return out;
 }
 
-} // namespace
-
-float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
+// The weak-texture estimate of one kind of planes over the whole photo.
+float EstimateSigma(int width, int height, const uint16_t* rgb, Planes planes)
 {
     if (!rgb || width < kBlock + 2 || height < kBlock + 2)
         return 0.f;
@@ -135,7 +154,7 @@ float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
     // over the photo's blocks.
     std::vector<double> bins[kBins];
     std::vector<std::pair<double, double>> blocks; // (energy, brightness)
-    for (const BlockMeasure& m : MeasureBlocks(width, height, rgb))
+    for (const BlockMeasure& m : MeasureBlocks(width, height, rgb, planes))
         if (m.energy >= 0.0) {
             bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(m.energy);
             blocks.emplace_back(m.energy, m.mean);
@@ -178,6 +197,18 @@ float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
         sum += v * double(bins[b].size());
     }
     return float(std::sqrt(std::max(sum / double(all.size()), 0.0)));
+}
+
+} // namespace
+
+float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
+{
+    return EstimateSigma(width, height, rgb, Planes::Channels);
+}
+
+float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb)
+{
+    return EstimateSigma(width, height, rgb, Planes::Chroma);
 }
 
 float MP_NoiseValueOfSigma(float sigma16)

@@ -19,6 +19,11 @@
 // The estimated standard deviation of independent per-channel noise, on the
 // 16-bit scale (0 for an image without any measurable block).
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb);
+// The same estimate on the two opponent chroma planes (R - G) / sqrt 2 and
+// (R + G - 2B) / sqrt 6: noise independent in each channel reads its sigma, noise
+// common to all channels (grain without colour) reads 0, and colour texture falls
+// out with the textured blocks, as luminance texture does above. 16-bit scale.
+float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb);
 // The noise value of the automatic denoise (ladder x = value x 100) for a sigma on
 // the 16-bit scale: 3.84 x sigma / 65535, what the earlier grid estimate read on white
 // noise in a photo of about one megapixel, so the ladder's bounds and the level

@@ -9,6 +9,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
+#include "engine/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
@@ -117,7 +118,13 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
     }
     std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);
     if (MP_UI_GetIsBatchMode() == 0) {
-        found.colourNoise = CalcColorNoiseValue(masterBuffer, series.m_uiWidth, series.m_uiHeight);
+        // The weak-texture estimate on the chroma planes: unlike the mean change of a
+        // colour-denoise run it does not read colour texture as noise.
+        const float chroma = masterBuffer ? MP_EstimateChromaNoiseSigma(int(series.m_uiWidth), int(series.m_uiHeight),
+                                                                        masterBuffer)
+                                          : 0.0f;
+        found.colourNoise = MP_NoiseValueOfSigma(chroma);
+        std::printf("ColorNoise: sigma %f -> %f\n", double(chroma), double(found.colourNoise));
         found.colourMeasured = true;
     }
     found.isoSpeed = master ? master->m_iISOSpeedRatings : -1;

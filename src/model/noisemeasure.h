@@ -1,6 +1,7 @@
 // Noise measurement of the master exposure for the automatic denoise: the
 // luminance-noise estimate on the engine's noise grid (which this measurement
-// rebuilds, so later result measurements reuse it), a colour-noise value, and the
+// rebuilds, so later result measurements reuse it), the chroma noise (the same
+// weak-texture estimate on the opponent colour planes), and the
 // camera's ISO speed. The measure returns them; its caller shows them in the
 // denoise area of the post-processing dock.
 #pragma once
@@ -28,7 +29,7 @@ float ColorNoiseFromMeanChange(float c);
 struct SSourceNoise {
     float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size)
     bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
-    float colourNoise = 0.0f;      // ... else this value 0..1
+    float colourNoise = 0.0f;      // ... else the chroma noise on the luminance estimate's scale (0..1.999)
     int isoSpeed = -1;             // the master's ISO speed; -1 without a master
 };
 // Measures the master of the series.

@@ -1,7 +1,9 @@
-// The weak-texture noise estimate: known Gaussian noise on synthetic images (flat,
-// strongly textured with a flat part, clipped), and on the photo validation set of
-// scripts/fetch-testdata.sh every photo with every noise case, clean photos, and a
-// 256 x 256 crop against the whole photo. The photo cases skip without the set.
+// The weak-texture noise estimate, of the channels and of the chroma planes: known
+// Gaussian noise on synthetic images (flat, strongly textured with a flat part,
+// clipped, colour texture, grain common to the channels), and on the photo
+// validation set of scripts/fetch-testdata.sh every photo with every noise case,
+// clean photos, and a 256 x 256 crop against the whole photo; and the set's chroma
+// blotch figure. The photo cases skip without the set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +129,118 @@ TEST(NoiseLevel, ValueOfSigmaKeepsTheLadderScale)
     EXPECT_EQ(MP_NoiseValueOfSigma(std::nanf("")), 0.0f);
 }
 
+// ---- chroma noise ----------------------------------------------------------------
+
+// Colour texture at one brightness: a two-pixel checker of red against blue and a
+// fine green sine on the left three quarters, flat grey on the right quarter.
+Image ColourTextureWithFlatPart(int w, int h)
+{
+    Image img = Synthetic(w, h, FlatGrey);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < std::min(w, 384); ++x) {
+            uint16_t* p = &img.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
+            const double hue = ((x / 2 + y / 2) % 2) ? 4000.0 : -4000.0;
+            p[0] = uint16_t(30000.0 + hue);
+            p[1] = uint16_t(31500.0 + 3000.0 * std::sin(0.9 * x + 0.4 * y));
+            p[2] = uint16_t(33000.0 - hue);
+        }
+    return img;
+}
+
+// The same noise value added to all three channels of a pixel: grain without colour.
+Image WithGreyNoise(const Image& clean, double sigma16, unsigned seed)
+{
+    Image out = clean;
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, sigma16);
+    for (size_t i = 0; i < out.rgb.size(); i += 3) {
+        const double d = n(rng);
+        for (size_t c = 0; c < 3; ++c)
+            out.rgb[i + c] = uint16_t(std::clamp(std::lround(double(out.rgb[i + c]) + d), 0L, 65535L));
+    }
+    return out;
+}
+
+struct ChromaCase {
+    const char* name;
+    Image noisy;
+    double chroma16;  // what the chroma estimate must read
+    double tolerance; // absolute, 16-bit units
+};
+
+// Independent noise in every channel reads its sigma on the chroma planes; grain
+// common to the channels reads (almost) nothing there while the luminance estimate
+// reads it in full; colour texture falls out as luminance texture does, so the
+// flat quarter's noise is read, and the clean colour texture reads nothing.
+TEST(ChromaNoiseLevel, ReadsColourNoiseAndNotGreyGrainOrColourTexture)
+{
+    const Image flat = Synthetic(512, 512, FlatGrey);
+    const Image colour = ColourTextureWithFlatPart(512, 512);
+    const ChromaCase cases[] = {
+        {"flat colour noise 2570", WithNoise(flat, 2570.0, 7u), 2570.0, 0.03 * 2570.0},
+        {"flat colour noise 514", WithNoise(flat, 514.0, 7u), 514.0, 0.03 * 514.0},
+        {"grey grain 2570", WithGreyNoise(flat, 2570.0, 7u), 0.0, 30.0},
+        {"colour texture noise 1285", WithNoise(colour, 1285.0, 9u), 1285.0, 0.08 * 1285.0},
+        {"clean colour texture", colour, 0.0, 1.0},
+    };
+    for (const ChromaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(MP_EstimateChromaNoiseSigma(c.noisy.width, c.noisy.height, c.noisy.rgb.data()), c.chroma16,
+                    c.tolerance);
+    }
+    const Image grain = WithGreyNoise(flat, 2570.0, 7u);
+    EXPECT_NEAR(MP_EstimateNoiseSigma(grain.width, grain.height, grain.rgb.data()) / 2570.0, 1.0, 0.03);
+}
+
+TEST(ChromaNoiseLevel, TooSmallOrMissingImagesReadZero)
+{
+    const Image tiny = WithNoise(Synthetic(40, 17, FlatGrey), 1000.0, 3u);
+    EXPECT_EQ(MP_EstimateChromaNoiseSigma(tiny.width, tiny.height, tiny.rgb.data()), 0.0f);
+    EXPECT_EQ(MP_EstimateChromaNoiseSigma(64, 64, nullptr), 0.0f);
+    const Image white = Synthetic(64, 64, [](int, int) { return 70000.0; });
+    EXPECT_EQ(MP_EstimateChromaNoiseSigma(white.width, white.height, white.rgb.data()), 0.0f);
+}
+
+// ---- the chroma blotch figure of the validation set --------------------------------
+
+Image Shifted(const Image& clean, int dr, int dg, int db)
+{
+    Image out = clean;
+    const int d[3] = {dr, dg, db};
+    for (size_t i = 0; i < out.rgb.size(); ++i)
+        out.rgb[i] = uint16_t(std::clamp(int(out.rgb[i]) + d[i % 3], 0, 65535));
+    return out;
+}
+
+struct BlotchCase {
+    const char* name;
+    Image result, clean;
+    double blotch8;
+    double tolerance;
+};
+
+// A colour cast over a flat photo is one large blotch and reads its size (+2 and
+// -2 of 255 on red and blue: 2 of 255 on the opponent planes); a cast common to
+// all channels has no colour; single-pixel colour noise is cut by the 9 x 9 mean
+// to a ninth; a photo without a flat window, or of another size, gives -1.
+TEST(ChromaBlotch, ReadsLowFrequencyColourErrorOnFlatAreasOnly)
+{
+    const Image flat = Synthetic(256, 256, FlatGrey);
+    const Image texture = Synthetic(256, 256, [](int x, int y) { return ((x + y) % 2) ? 20000.0 : 40000.0; });
+    const BlotchCase cases[] = {
+        {"unchanged", flat, flat, 0.0, 1e-9},
+        {"colour cast", Shifted(flat, 514, 0, -514), flat, 2.0, 0.01},
+        {"grey cast", Shifted(flat, 514, 514, 514), flat, 0.0, 1e-9},
+        {"pixel colour noise", WithNoise(flat, 2570.0, 11u), flat, 10.0 / 9.0, 0.06},
+        {"no flat window", Shifted(texture, 514, 0, -514), texture, -1.0, 0.0},
+        {"other size", Synthetic(128, 256, FlatGrey), flat, -1.0, 0.0},
+    };
+    for (const BlotchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(validationset::ChromaBlotch(c.result, c.clean), c.blotch8, c.tolerance);
+    }
+}
+
 // ---- the validation set ----------------------------------------------------------
 
 std::vector<std::pair<validationset::PhotoInfo, Image>> LoadSet()
@@ -159,6 +273,22 @@ Tolerance ToleranceOf(const validationset::NoiseCase& noise)
     if (noise.sigma8 < 20.0)
         return {0.10, 0.20};
     return {0.10, 0.10};
+}
+
+// The chroma estimate's bounds. Colour texture fine enough to pass as noise is
+// rare: the clean photos read under 2 of 255 (the RAW's demosaicked grain most),
+// which adds up to 9 % at sigma 5 and nothing visible above; Gaussian cases
+// otherwise read within 5 %. Signal-dependent noise is strongest in bright parts,
+// and a block with any clipped channel is left out, so the facade with its large
+// clipped whites reads 35 % low (the luminance estimate 30 %).
+constexpr float kCleanChroma8 = 2.5f;
+Tolerance ChromaToleranceOf(const validationset::NoiseCase& noise)
+{
+    if (noise.signalDependent)
+        return {0.40, 0.10};
+    if (noise.sigma8 < 10.0)
+        return {0.05, 0.10};
+    return {0.05, 0.05};
 }
 
 TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
@@ -199,9 +329,43 @@ TEST(NoiseLevelOnPhotos, ACropReadsWhatTheWholePhotoReads)
         SCOPED_TRACE(info.name);
         const Image noisy = validationset::AddNoise(clean, noise);
         const Image crop = validationset::Crop(noisy, (noisy.width - 256) / 2, (noisy.height - 256) / 2, 256, 256);
-        const float whole = MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
-        const float part = MP_EstimateNoiseSigma(crop.width, crop.height, crop.rgb.data());
-        EXPECT_NEAR(part / whole, 1.0f, 0.1f);
+        for (auto estimate : {MP_EstimateNoiseSigma, MP_EstimateChromaNoiseSigma}) {
+            SCOPED_TRACE(estimate == MP_EstimateNoiseSigma ? "luminance" : "chroma");
+            const float whole = estimate(noisy.width, noisy.height, noisy.rgb.data());
+            const float part = estimate(crop.width, crop.height, crop.rgb.data());
+            EXPECT_NEAR(part / whole, 1.0f, 0.1f);
+        }
+    }
+}
+
+// The chroma estimate against the true sigma: the noise of the set is independent
+// in every channel, so the chroma planes carry the same sigma. Colour texture that
+// passes as noise is rarer than grey texture, so the clean photos read lower than
+// on the luminance.
+TEST(NoiseLevelOnPhotos, ChromaEstimateIsNearTheTrueSigma)
+{
+    const auto set = LoadSet();
+    if (set.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
+    std::printf("| photo | half | clean | noise | true sigma | chroma estimate | error %% |\n|---|---|---|---|---|---|---|\n");
+    for (const auto& [info, clean] : set) {
+        SCOPED_TRACE(info.name);
+        const float clean8 = MP_EstimateChromaNoiseSigma(clean.width, clean.height, clean.rgb.data()) / 257.0f;
+        EXPECT_LT(clean8, kCleanChroma8);
+        for (const auto& noise : validationset::NoiseCases()) {
+            SCOPED_TRACE(std::string("noise ") + noise.label);
+            const Image noisy = validationset::AddNoise(clean, noise);
+            const double truth = validationset::TrueSigma16(clean, noise);
+            const double estimate = MP_EstimateChromaNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
+            const double error = estimate / truth - 1.0;
+            std::printf("| %s | %s | %.2f | %s | %.2f | %.2f | %+.1f |\n", info.name,
+                        info.half == validationset::Half::Tune ? "tune" : "check", double(clean8), noise.label,
+                        truth / 257.0, estimate / 257.0, 100.0 * error);
+            const Tolerance t = ChromaToleranceOf(noise);
+            EXPECT_GE(error, -t.below);
+            EXPECT_LE(error, t.above);
+            RecordProperty(std::string("chroma_error_") + info.name + "_" + noise.label, std::to_string(error));
+        }
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(SystemPresetFiles, SixtyPresetsLoadAndNameOnlyHostedKernels)
                 EXPECT_TRUE(op.bActive);
             }
             QStringList expected{kLumHD};
-            if (iso >= 2000000)
+            // The colour denoise joins where the steps' chroma noise leaves blotches.
+            if (iso >= 25600)
                 expected << kColor;
             if (QString(category) == "sharpen")
                 expected << kSharpen;

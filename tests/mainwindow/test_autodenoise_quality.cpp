@@ -120,12 +120,16 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const double gap = scores.At(best) - automatic;
         gaps += gap;
         const double single = landscape ? BestSingleStrength(noisy, clean) : 0.0;
-        std::printf("| %s | %s | %s | %.1f | %.1f | %.2f | %.2f (%d) | %d | %.2f (%d) | %.2f | %d | %s |\n", info.name,
+        const Image shown{noisy.width, noisy.height, o.result};
+        const double blotch = validationset::ChromaBlotch(shown, clean);
+        std::printf("| %s | %s | %s | %.1f | %.1f | %.2f | %.2f (%d) | %d | %.2f (%d) | %.2f | %d | %s | %.2f | %.2f |\n",
+                    info.name,
                     info.half == validationset::Half::Tune ? "tune" : "check", noise.label,
                     validationset::TrueSigma16(clean, noise) / 257.0,
                     double(MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data())) / 257.0, input,
                     automatic, o.finalIso, o.sourceIso, scores.At(best), IsoLadder::Step(best).iso, gap, kept - best,
-                    landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-");
+                    landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-",
+                    validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
         if (landscape && !noise.signalDependent) {
@@ -134,6 +138,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const std::string key = std::string(info.name) + "_" + noise.label;
         RecordProperty("gap_" + key, std::to_string(gap));
         RecordProperty("steps_" + key, std::to_string(kept - best));
+        RecordProperty("blotch_" + key, std::to_string(blotch));
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
     // photos; the worst photo now (the facade, large clipped whites) loses 3 dB on

@@ -143,4 +143,64 @@ double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
     return 10.0 * std::log10(65535.0 * 65535.0 / std::max(sum / double(a.size()), 1e-9));
 }
 
+namespace {
+constexpr int kBlotchRadius = 4;           // a 9 x 9 window
+constexpr double kFlatDeviation = 3.0 * 257.0;
+
+// Summed-area table of one plane (w x h) with a zero first row and column.
+std::vector<double> Integral(const std::vector<double>& plane, int w, int h)
+{
+    std::vector<double> s(size_t(w + 1) * size_t(h + 1), 0.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            s[size_t(y + 1) * size_t(w + 1) + size_t(x + 1)] = plane[size_t(y) * size_t(w) + size_t(x)] +
+                                                               s[size_t(y) * size_t(w + 1) + size_t(x + 1)] +
+                                                               s[size_t(y + 1) * size_t(w + 1) + size_t(x)] -
+                                                               s[size_t(y) * size_t(w + 1) + size_t(x)];
+    return s;
+}
+
+// Mean of the window around (x, y) from a summed-area table; the caller keeps it inside.
+double WindowMean(const std::vector<double>& s, int w, int x, int y)
+{
+    const size_t x0 = size_t(x - kBlotchRadius), x1 = size_t(x + kBlotchRadius + 1);
+    const size_t y0 = size_t(y - kBlotchRadius), y1 = size_t(y + kBlotchRadius + 1);
+    const size_t row = size_t(w + 1);
+    const double n = double((2 * kBlotchRadius + 1) * (2 * kBlotchRadius + 1));
+    return (s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0]) / n;
+}
+} // namespace
+
+double ChromaBlotch(const Image& result, const Image& clean)
+{
+    if (result.width != clean.width || result.height != clean.height || result.rgb.size() != clean.rgb.size() ||
+        clean.empty())
+        return -1.0;
+    const int w = clean.width, h = clean.height;
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<double> lum(n), lum2(n), u(n), v(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint16_t* c = &clean.rgb[3 * i];
+        const uint16_t* r = &result.rgb[3 * i];
+        lum[i] = (double(c[0]) + double(c[1]) + double(c[2])) / 3.0;
+        lum2[i] = lum[i] * lum[i];
+        const double dr = double(r[0]) - c[0], dg = double(r[1]) - c[1], db = double(r[2]) - c[2];
+        u[i] = (dr - dg) / std::sqrt(2.0);
+        v[i] = (dr + dg - 2.0 * db) / std::sqrt(6.0);
+    }
+    const auto sl = Integral(lum, w, h), sl2 = Integral(lum2, w, h), su = Integral(u, w, h), sv = Integral(v, w, h);
+    double sum = 0.0;
+    size_t count = 0;
+    for (int y = kBlotchRadius; y < h - kBlotchRadius; ++y)
+        for (int x = kBlotchRadius; x < w - kBlotchRadius; ++x) {
+            const double m = WindowMean(sl, w, x, y);
+            if (WindowMean(sl2, w, x, y) - m * m >= kFlatDeviation * kFlatDeviation)
+                continue;
+            const double a = WindowMean(su, w, x, y), b = WindowMean(sv, w, x, y);
+            sum += (a * a + b * b) / 2.0;
+            ++count;
+        }
+    return count ? std::sqrt(sum / double(count)) / 257.0 : -1.0;
+}
+
 } // namespace validationset

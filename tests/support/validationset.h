@@ -51,4 +51,11 @@ double TrueSigma16(const Image& clean, const NoiseCase& noise);
 // Peak signal to noise ratio of a against b on the 16-bit scale, dB.
 double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b);
 
+// Chroma blotches: the colour error of `result` that survives a 9 x 9 box filter
+// (blotches of 5 to 15 pixels do, single noisy pixels mostly do not), RMS over the
+// opponent planes (R - G) / sqrt 2 and (R + G - 2B) / sqrt 6, on the flat pixels of
+// the clean photo (luminance standard deviation of the 9 x 9 window below 3 of 255),
+// on the 8-bit scale. -1 when the sizes differ or the photo has no flat pixel.
+double ChromaBlotch(const Image& result, const Image& clean);
+
 } // namespace validationset
