@@ -291,7 +291,11 @@ Tolerance ChromaToleranceOf(const validationset::NoiseCase& noise)
     return {0.05, 0.05};
 }
 
-TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
+// One estimator over the whole set: a table row per photo and noise case, its
+// error against the true sigma within the bounds, and clean photos below cleanBound8.
+using Estimator = float (*)(int, int, const uint16_t*);
+void CheckEstimateOnTheSet(Estimator estimate, Tolerance (*tolerance)(const validationset::NoiseCase&),
+                           float cleanBound8, const char* property)
 {
     const auto set = LoadSet();
     if (set.empty())
@@ -299,24 +303,30 @@ TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
     std::printf("| photo | half | clean | noise | true sigma | estimate | error %% |\n|---|---|---|---|---|---|---|\n");
     for (const auto& [info, clean] : set) {
         SCOPED_TRACE(info.name);
-        const float clean8 = MP_EstimateNoiseSigma(clean.width, clean.height, clean.rgb.data()) / 257.0f;
-        // Half the smallest noise of the set: the grid measure read clean textured photos as sigma 9.
-        EXPECT_LT(clean8, 2.5f);
+        const float clean8 = estimate(clean.width, clean.height, clean.rgb.data()) / 257.0f;
+        EXPECT_LT(clean8, cleanBound8);
         for (const auto& noise : validationset::NoiseCases()) {
             SCOPED_TRACE(std::string("noise ") + noise.label);
             const Image noisy = validationset::AddNoise(clean, noise);
             const double truth = validationset::TrueSigma16(clean, noise);
-            const double estimate = MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
-            const double error = estimate / truth - 1.0;
+            const double error = estimate(noisy.width, noisy.height, noisy.rgb.data()) / truth - 1.0;
             std::printf("| %s | %s | %.2f | %s | %.2f | %.2f | %+.1f |\n", info.name,
                         info.half == validationset::Half::Tune ? "tune" : "check", double(clean8), noise.label,
-                        truth / 257.0, estimate / 257.0, 100.0 * error);
-            const Tolerance t = ToleranceOf(noise);
+                        truth / 257.0, truth * (1.0 + error) / 257.0, 100.0 * error);
+            const Tolerance t = tolerance(noise);
             EXPECT_GE(error, -t.below);
             EXPECT_LE(error, t.above);
-            RecordProperty(std::string("error_") + info.name + "_" + noise.label, std::to_string(error));
+            ::testing::Test::RecordProperty(std::string(property) + info.name + "_" + noise.label,
+                                            std::to_string(error));
         }
     }
+}
+
+// Clean photos read below half the smallest noise of the set: the grid measure
+// read clean textured photos as sigma 9.
+TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
+{
+    CheckEstimateOnTheSet(MP_EstimateNoiseSigma, ToleranceOf, 2.5f, "error_");
 }
 
 TEST(NoiseLevelOnPhotos, ACropReadsWhatTheWholePhotoReads)
@@ -339,34 +349,10 @@ TEST(NoiseLevelOnPhotos, ACropReadsWhatTheWholePhotoReads)
 }
 
 // The chroma estimate against the true sigma: the noise of the set is independent
-// in every channel, so the chroma planes carry the same sigma. Colour texture that
-// passes as noise is rarer than grey texture, so the clean photos read lower than
-// on the luminance.
+// in every channel, so the chroma planes carry the same sigma.
 TEST(NoiseLevelOnPhotos, ChromaEstimateIsNearTheTrueSigma)
 {
-    const auto set = LoadSet();
-    if (set.empty())
-        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
-    std::printf("| photo | half | clean | noise | true sigma | chroma estimate | error %% |\n|---|---|---|---|---|---|---|\n");
-    for (const auto& [info, clean] : set) {
-        SCOPED_TRACE(info.name);
-        const float clean8 = MP_EstimateChromaNoiseSigma(clean.width, clean.height, clean.rgb.data()) / 257.0f;
-        EXPECT_LT(clean8, kCleanChroma8);
-        for (const auto& noise : validationset::NoiseCases()) {
-            SCOPED_TRACE(std::string("noise ") + noise.label);
-            const Image noisy = validationset::AddNoise(clean, noise);
-            const double truth = validationset::TrueSigma16(clean, noise);
-            const double estimate = MP_EstimateChromaNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
-            const double error = estimate / truth - 1.0;
-            std::printf("| %s | %s | %.2f | %s | %.2f | %.2f | %+.1f |\n", info.name,
-                        info.half == validationset::Half::Tune ? "tune" : "check", double(clean8), noise.label,
-                        truth / 257.0, estimate / 257.0, 100.0 * error);
-            const Tolerance t = ChromaToleranceOf(noise);
-            EXPECT_GE(error, -t.below);
-            EXPECT_LE(error, t.above);
-            RecordProperty(std::string("chroma_error_") + info.name + "_" + noise.label, std::to_string(error));
-        }
-    }
+    CheckEstimateOnTheSet(MP_EstimateChromaNoiseSigma, ChromaToleranceOf, kCleanChroma8, "chroma_error_");
 }
 
 } // namespace

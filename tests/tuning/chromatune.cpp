@@ -12,8 +12,8 @@
 #include "engine/MP_noiselevel.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
-#include "pipeline/pipeline_fakes.h"
 #include "presetgenerator.h"
+#include "tuningsetup.h"
 #include "support/validationset.h"
 
 namespace {
@@ -97,12 +97,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto half = std::strcmp(argv[2], "tune") == 0 ? validationset::Half::Tune : validationset::Half::Check;
-    testsupport::StartEngineOnce(2);
-    const CatalogueDocument catalogue = LadderRun::ShippedCatalogue();
-    if (!catalogue.ok)
+    const tuning::Setup setup;
+    if (!setup.ok())
         return 1;
-    pipelinetest::ServiceScope services;
-    services.dock.Offer(LadderRun::Kernels(catalogue));
+    const CatalogueDocument& catalogue = setup.catalogue;
     const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[1]), "percent");
     if (percent.empty()) {
         std::fprintf(stderr, "cannot read the presets in %s\n", argv[1]);

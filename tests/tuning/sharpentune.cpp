@@ -17,8 +17,8 @@
 
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
-#include "pipeline/pipeline_fakes.h"
 #include "presetgenerator.h"
+#include "tuningsetup.h"
 #include "sharpenmeasure.h"
 
 namespace {
@@ -129,12 +129,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s tune|check <settings folder> <photo> [<photo> ...]\n", argv[0]);
         return 2;
     }
-    testsupport::StartEngineOnce(2);
-    const CatalogueDocument catalogue = LadderRun::ShippedCatalogue();
-    if (!catalogue.ok)
+    const tuning::Setup setup;
+    if (!setup.ok())
         return 1;
-    pipelinetest::ServiceScope services;
-    services.dock.Offer(LadderRun::Kernels(catalogue));
+    const CatalogueDocument& catalogue = setup.catalogue;
     const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[2]), "percent");
     const LadderRun::Ladder sharpen = LadderRun::Load(QString::fromLocal8Bit(argv[2]), "sharpen");
     if (percent.empty() || sharpen.empty()) {
