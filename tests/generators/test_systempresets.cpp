@@ -99,7 +99,7 @@ TEST_F(SystemPresetFiles, SixtyPresetsLoadAndNameOnlyHostedKernels)
             }
             QStringList expected{kLumHD};
             // The colour denoise joins where the steps' chroma noise leaves blotches.
-            if (iso >= 25600)
+            if (iso >= 51200)
                 expected << kColor;
             if (QString(category) == "sharpen")
                 expected << kSharpen;

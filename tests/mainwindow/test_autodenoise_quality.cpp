@@ -7,7 +7,9 @@
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
-// dB) and how many steps off it kept ("steps_<photo>_<noise>"). Skipped without the set.
+// dB), how many steps off it kept ("steps_<photo>_<noise>") and the chroma blotches
+// left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
+// the noisy photo's beside it). Skipped without the set.
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
 #include "engine/MP_noiselevel.h"

@@ -107,12 +107,17 @@ TEST_F(NoiseMeasure, NoisyMasterReachesTheDock)
     EXPECT_EQ(dock.sourceIso, Services::IsoLevelOfNoise(v));
     EXPECT_EQ(dock.resultIso, dock.sourceIso);
     EXPECT_EQ(dock.isoLabel, QString("ISO 800"));
-    EXPECT_NE(dock.colorLabel, QString("unset"));
+    // Noise independent in each channel is colour noise of the same sigma: the
+    // colour label shows the chroma estimate on the luminance value's scale.
+    const auto shown = [this] { return dock.colorLabel.trimmed().chopped(1).toFloat() / 100.0f; };
+    EXPECT_NEAR(shown(), v, 0.05f * v);
 
     // More noise, larger estimate.
     CExposureSeries louder;
     AddMaster(louder, 640, 480, 2700.0, 800);
-    EXPECT_GT(Measure(louder), 2.0f * v);
+    const float loud = Measure(louder);
+    EXPECT_GT(loud, 2.0f * v);
+    EXPECT_NEAR(shown(), loud, 0.05f * loud);
 }
 
 TEST_F(NoiseMeasure, CleanMasterGivesZero)
