@@ -110,13 +110,19 @@ TEST(NoiseLevel, CleanTextureAndLinearContentReadNothing)
     }
 }
 
+// Both estimates, of the channels and of the chroma planes.
 TEST(NoiseLevel, TooSmallOrMissingImagesReadZero)
 {
-    const Image tiny = WithNoise(Synthetic(17, 40, FlatGrey), 1000.0, 3u);
-    EXPECT_EQ(MP_EstimateNoiseSigma(tiny.width, tiny.height, tiny.rgb.data()), 0.0f);
-    EXPECT_EQ(MP_EstimateNoiseSigma(64, 64, nullptr), 0.0f);
+    const Image narrow = WithNoise(Synthetic(17, 40, FlatGrey), 1000.0, 3u);
+    const Image low = WithNoise(Synthetic(40, 17, FlatGrey), 1000.0, 3u);
     const Image white = Synthetic(64, 64, [](int, int) { return 70000.0; });
-    EXPECT_EQ(MP_EstimateNoiseSigma(white.width, white.height, white.rgb.data()), 0.0f);
+    for (auto estimate : {MP_EstimateNoiseSigma, MP_EstimateChromaNoiseSigma}) {
+        SCOPED_TRACE(estimate == MP_EstimateNoiseSigma ? "luminance" : "chroma");
+        for (const Image* tiny : {&narrow, &low})
+            EXPECT_EQ(estimate(tiny->width, tiny->height, tiny->rgb.data()), 0.0f);
+        EXPECT_EQ(estimate(64, 64, nullptr), 0.0f);
+        EXPECT_EQ(estimate(white.width, white.height, white.rgb.data()), 0.0f);
+    }
 }
 
 TEST(NoiseLevel, ValueOfSigmaKeepsTheLadderScale)
@@ -190,15 +196,6 @@ TEST(ChromaNoiseLevel, ReadsColourNoiseAndNotGreyGrainOrColourTexture)
     }
     const Image grain = WithGreyNoise(flat, 2570.0, 7u);
     EXPECT_NEAR(MP_EstimateNoiseSigma(grain.width, grain.height, grain.rgb.data()) / 2570.0, 1.0, 0.03);
-}
-
-TEST(ChromaNoiseLevel, TooSmallOrMissingImagesReadZero)
-{
-    const Image tiny = WithNoise(Synthetic(40, 17, FlatGrey), 1000.0, 3u);
-    EXPECT_EQ(MP_EstimateChromaNoiseSigma(tiny.width, tiny.height, tiny.rgb.data()), 0.0f);
-    EXPECT_EQ(MP_EstimateChromaNoiseSigma(64, 64, nullptr), 0.0f);
-    const Image white = Synthetic(64, 64, [](int, int) { return 70000.0; });
-    EXPECT_EQ(MP_EstimateChromaNoiseSigma(white.width, white.height, white.rgb.data()), 0.0f);
 }
 
 // ---- the chroma blotch figure of the validation set --------------------------------
