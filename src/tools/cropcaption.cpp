@@ -28,16 +28,16 @@ void Draw(QPainter& painter, const SCropData& data)
     if (!device)
         return;
     const int w = device->width(), h = device->height();
-    const double points = PointSize(w, h, data.iCaptionSize);
+    const double points = PointSize(w, h, data.iTextSize);
     if (points <= 0.0)
         return;
-    const QFont font = DrawFont::ForFamily(data.strFontFamily, points);
+    const QFont font = DrawFont::ForFamily(data.strFont, points);
     const int margin = Margin(h);
     painter.save();
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255, 255));
     const QRect area(0, margin, w, std::max(0, h - 2 * margin));
-    painter.drawText(area, Qt::AlignHCenter | (data.bCaptionBottom ? Qt::AlignBottom : Qt::AlignTop), data.strText);
+    painter.drawText(area, Qt::AlignHCenter | (data.bTextBottom ? Qt::AlignBottom : Qt::AlignTop), data.strText);
     painter.restore();
 }
 

@@ -19,7 +19,7 @@ namespace CropCaption {
 double PointSize(int width, int height, int sizeClass);
 // Distance of the text from the top or bottom edge: max(height / 20, 1) pixels.
 int Margin(int height);
-// Draws data.strText in data.strFontFamily (the shipped drawing font for "Arial",
+// Draws data.strText in data.strFont (the shipped drawing font for "Arial",
 // see DrawFont::ForFamily) over the painter's whole device. The painter's own
 // state is left as it was.
 void Draw(QPainter& painter, const SCropData& data);

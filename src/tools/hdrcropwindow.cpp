@@ -13,7 +13,7 @@ QString RichTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></
 
 CCropWindow::CCropWindow(QWidget* parent, EMode mode) : HDRToolShortcutDialog(QString(), parent), m_eMode(mode)
 {
-    const bool series = mode == eExposureSeries;
+    const bool series = mode == eEXPOSURE_SERIES;
     setWindowTitle(series ? tr("Crop Window Exposure Series Title") : tr("Crop Window Title"));
 
     auto* note = new QLabel(series ? tr("Die Belichtungsreihe bleibt ungeschnitten.")

@@ -16,7 +16,7 @@ class QPushButton;
 class CCropWindow : public HDRToolShortcutDialog {
     Q_OBJECT
 public:
-    enum EMode { eResultImage = 0, eExposureSeries = 1 };
+    enum EMode { eRESULT_IMAGE = 0, eEXPOSURE_SERIES = 1 };
     CCropWindow(QWidget* parent, EMode mode);
     // Forgets the selection (after a geometry change or for a new document).
     void Reset() { m_AcceptedData.Reset(); }

@@ -19,8 +19,8 @@ struct SModeCase {
     const char* accept;
 };
 const SModeCase kModes[] = {
-    {CCropWindow::eResultImage, "Crop Window Title", "Speichern"},
-    {CCropWindow::eExposureSeries, "Crop Window Exposure Series Title", "Übernehmen"},
+    {CCropWindow::eRESULT_IMAGE, "Crop Window Title", "Speichern"},
+    {CCropWindow::eEXPOSURE_SERIES, "Crop Window Exposure Series Title", "Übernehmen"},
 };
 
 // Runs Show() while `answer` is applied to the visible window from inside its loop.
@@ -88,7 +88,7 @@ TEST(CropWindowStandIn, EveryAnswerGivesTheMatchingResult)
 
 TEST(CropWindowStandIn, AcceptedWithoutSelectionMeansNoCropAndNoCaption)
 {
-    CCropWindow window(nullptr, CCropWindow::eResultImage);
+    CCropWindow window(nullptr, CCropWindow::eRESULT_IMAGE);
     const SCropResult r =
         ShowAndAnswer(window, [](CCropWindow& w) { QTest::mouseClick(w.m_pAcceptButton, Qt::LeftButton); });
     ASSERT_FALSE(r.bCancelled);
