@@ -123,3 +123,13 @@ private:
     Rect m_Selection;
     CCropHandle* m_apHandles[uiHANDLE_COUNT] = {};
 };
+
+class QPainter;
+
+// Painting of the selection, its handles and guides (cropselection_paint.cpp).
+namespace CropPaint {
+// The outline, the guides and, unless a handle is grabbed, the handles.
+void PaintSelection(QPainter& painter, CCropSelection& selection, const SCropData& data);
+// The handle's corner bracket or side bar outline, in label pixels.
+QVector<QPoint> HandleOutline(const CCropHandle& handle, int handleSize);
+} // namespace CropPaint
