@@ -54,39 +54,35 @@ bool CCropLabel::HasImage() const
     return GUI::IsPixmapValid(&p);
 }
 
+void CCropLabel::ToSelection(const std::function<void()>& act, quint32 uiFlags)
+{
+    if (!HasImage())
+        return;
+    act();
+    emit SigUpdate(uiFlags);
+}
+
 void CCropLabel::mousePressEvent(QMouseEvent* e)
 {
-    if (HasImage()) {
-        m_pSelection->OnMousePressEvent(ToMouse(e));
-        emit SigUpdate(3);
-    }
+    ToSelection([&] { m_pSelection->OnMousePressEvent(ToMouse(e)); }, 3);
     QLabel::mousePressEvent(e);
 }
 
 void CCropLabel::mouseMoveEvent(QMouseEvent* e)
 {
-    if (HasImage()) {
-        m_pSelection->OnMouseMoveEvent(ToMouse(e));
-        emit SigUpdate(0);
-    }
+    ToSelection([&] { m_pSelection->OnMouseMoveEvent(ToMouse(e)); }, 0);
     QLabel::mouseMoveEvent(e);
 }
 
 void CCropLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (HasImage()) {
-        m_pSelection->OnMouseReleaseEvent(ToMouse(e));
-        emit SigUpdate(3);
-    }
+    ToSelection([&] { m_pSelection->OnMouseReleaseEvent(ToMouse(e)); }, 3);
     QLabel::mouseReleaseEvent(e);
 }
 
 void CCropLabel::leaveEvent(QEvent* e)
 {
-    if (HasImage()) {
-        m_pSelection->OnLeaveEvent();
-        emit SigUpdate(3);
-    }
+    ToSelection([&] { m_pSelection->OnLeaveEvent(); }, 3);
     QWidget::leaveEvent(e);
 }
 
@@ -140,8 +136,5 @@ void CCropLabel::CreateShortcuts(CShortcutHelper* pHelper)
 
 void CCropLabel::OnMoveSelection(int iIdx)
 {
-    if (!HasImage())
-        return;
-    m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx));
-    emit SigUpdate(0);
+    ToSelection([&] { m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx)); }, 0);
 }

@@ -6,6 +6,8 @@
 #include "tools/cropselection.h"
 #include "widgets/GUI_Dialog.h"
 
+#include <functional>
+
 class CCropWindow;
 class CShortcutHelper;
 
@@ -49,6 +51,8 @@ protected:
 
 private:
     bool HasImage() const;
+    // Runs act on the selection and reports it, only while an image is shown.
+    void ToSelection(const std::function<void()>& act, quint32 uiFlags);
 
     CCropWindow* m_pWindow;
     CCropSelection* m_pSelection;

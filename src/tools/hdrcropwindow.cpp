@@ -41,6 +41,22 @@ QPushButton* MakeButton(QWidget* parent, const char* icon, const QString& tip, i
     return b;
 }
 
+// Checkable buttons with the given icons and tips, ids 0.. in a new exclusive group, appended to row.
+QButtonGroup* AddButtonGroup(QWidget* parent, QHBoxLayout* row, std::initializer_list<const char*> icons,
+                             const QStringList& tips, QPushButton** buttons, int width)
+{
+    auto* group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    int i = 0;
+    for (const char* icon : icons) {
+        buttons[i] = MakeButton(parent, icon, tips[i], width, 30, true);
+        group->addButton(buttons[i], i);
+        row->addWidget(buttons[i]);
+        ++i;
+    }
+    return group;
+}
+
 QSpacerItem* EdgeSpacer()
 {
     return new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
@@ -133,17 +149,14 @@ void CCropWindow::CreateTopControls(QVBoxLayout* pLayout)
     row->addWidget(m_apAspectValueBoxes[1]);
     row->addSpacing(GUI::AdjustWidth(75));
 
-    static const char* kIcons[4] = {"CropHelplines_None", "CropHelplines_GoldenerSchnitt", "CropHelplines_Drittel",
-                                    "CropHelplines_GoldenSpiral"};
-    const QString helperTips[4] = {tr("tooltip Crop Window Helplines None"), tr("tooltip Crop Window Helplines GoldenerSchnitt"),
-                                   tr("tooltip Crop Window Helplines Drittel"), tr("tooltip Crop Window Helplines GoldenSpiral")};
-    m_pHelperGroup = new QButtonGroup(this);
-    m_pHelperGroup->setExclusive(true);
-    for (int i = 0; i < 4; ++i) {
-        m_apHelperButtons[i] = MakeButton(this, kIcons[i], helperTips[i], 41, 30, true);
-        m_pHelperGroup->addButton(m_apHelperButtons[i], i);
-        row->addWidget(m_apHelperButtons[i]);
-    }
+    m_pHelperGroup = AddButtonGroup(this, row,
+                                    {"CropHelplines_None", "CropHelplines_GoldenerSchnitt", "CropHelplines_Drittel",
+                                     "CropHelplines_GoldenSpiral"},
+                                    {tr("tooltip Crop Window Helplines None"),
+                                     tr("tooltip Crop Window Helplines GoldenerSchnitt"),
+                                     tr("tooltip Crop Window Helplines Drittel"),
+                                     tr("tooltip Crop Window Helplines GoldenSpiral")},
+                                    m_apHelperButtons, 41);
     connect(m_pHelperGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnHelperChanged);
     row->addSpacing(GUI::AdjustWidth(20));
     m_pCenterButton = MakeButton(this, "CropHelpLines_Center", tr("tooltip Crop Window Center Marking"), 30, 30, true);
@@ -195,26 +208,16 @@ void CCropWindow::CreateImageControls(QVBoxLayout* pLayout)
     row->addWidget(m_pBackgroundButton);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
-    static const char* kSizeIcons[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
-    const QString sizeTips[3] = {tr("tooltip Crop Window Font Small"), tr("tooltip Crop Window Font Normal"),
-                                 tr("tooltip Crop Window Font Large")};
-    m_pSizeGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        m_apSizeButtons[i] = MakeButton(m_pTextControls, kSizeIcons[i], sizeTips[i], 30, 30, true);
-        m_pSizeGroup->addButton(m_apSizeButtons[i], i);
-        row->addWidget(m_apSizeButtons[i]);
-    }
+    m_pSizeGroup = AddButtonGroup(m_pTextControls, row, {"CropTextSmall", "CropTextMedium", "CropTextLarge"},
+                                  {tr("tooltip Crop Window Font Small"), tr("tooltip Crop Window Font Normal"),
+                                   tr("tooltip Crop Window Font Large")},
+                                  m_apSizeButtons, 30);
     connect(m_pSizeGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnSizeChanged);
     row->addItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
-    static const char* kPositionIcons[2] = {"CropTextBottom", "CropTextTop"};
-    const QString positionTips[2] = {tr("tooltip Crop Window Position Bottom"), tr("tooltip Crop Window Position Top")};
-    m_pPositionGroup = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        m_apPositionButtons[i] = MakeButton(m_pTextControls, kPositionIcons[i], positionTips[i], 30, 30, true);
-        m_pPositionGroup->addButton(m_apPositionButtons[i], i);
-        row->addWidget(m_apPositionButtons[i]);
-    }
+    m_pPositionGroup = AddButtonGroup(m_pTextControls, row, {"CropTextBottom", "CropTextTop"},
+                                      {tr("tooltip Crop Window Position Bottom"), tr("tooltip Crop Window Position Top")},
+                                      m_apPositionButtons, 30);
     connect(m_pPositionGroup, &QButtonGroup::idPressed, this, &CCropWindow::OnPositionChanged);
     m_pTextControls->setVisible(m_eMode == eRESULT_IMAGE);
     pLayout->addWidget(m_pTextControls);
@@ -237,6 +240,8 @@ void CCropWindow::CreateDialogControls(QVBoxLayout* pLayout)
     m_pSaveButton->setFixedSize(106, 34);
     m_pCancelButton->setFixedSize(106, 34);
     m_pSaveButton->setObjectName(QStringLiteral("crop_accept"));
+    // Return goes on, as the buttons do.
+    m_pSaveButton->setDefault(true);
     m_pCancelButton->setObjectName(QStringLiteral("crop_cancel"));
     connect(m_pSaveButton, &QPushButton::clicked, this, &CCropWindow::OnAccept);
     connect(m_pCancelButton, &QPushButton::clicked, this, &CCropWindow::OnReject);

@@ -152,8 +152,8 @@ TEST(CropWindowShow, UntouchedAcceptKeepsTheImagesOwnRatioWithoutCrop)
     CCropWindow window(nullptr, CCropWindow::eRESULT_IMAGE);
     UseImage(window, image);
     ToolLog::CCapture log;
-    const SCropResult r =
-        ShowAndAnswer(window, [](CCropWindow& w) { QTest::mouseClick(w.m_pSaveButton, Qt::LeftButton); });
+    // Return answers as "Speichern" does.
+    const SCropResult r = ShowAndAnswer(window, [](CCropWindow& w) { QTest::keyClick(&w, Qt::Key_Return); });
     ASSERT_FALSE(r.bCancelled);
     EXPECT_FLOAT_EQ(r.CropData.fAspectRatio, 1.5f);
     EXPECT_FALSE(r.CropData.bCropUsed);
@@ -404,4 +404,49 @@ TEST(CropCaptionLayout, BackgroundBoxOnlyInThePreviewAndOnlyWithText)
             }
         EXPECT_EQ(boxPixels > 0, c.box) << c.name;
     }
+}
+
+// The window as a user sees it with a 16:9 selection, the golden spiral, the
+// centre mark and a caption on its box; scripts/screenshot-crop.sh keeps the
+// picture by naming a file in NOCTARO_CROP_SCREENSHOT.
+TEST(CropWindowShot, SelectionSpiralAndCaptionAreDrawnInTheView)
+{
+    SImage image(900, 600);
+    for (int y = 0; y < image.h; ++y)
+        for (int x = 0; x < image.w; ++x) {
+            unsigned short* p = &image.rgb[(size_t(y) * image.w + x) * 3];
+            p[0] = (unsigned short)(x * 65535 / image.w);
+            p[1] = (unsigned short)(y * 65535 / image.h);
+            p[2] = 30000;
+        }
+    CCropWindow window(nullptr, CCropWindow::eRESULT_IMAGE);
+    UseImage(window, image);
+    QImage shot;
+    ShowAndAnswer(window, [&](CCropWindow& w) {
+        w.m_pAspectComboBox->setCurrentIndex(w.m_pAspectComboBox->findData(QVariant::fromValue(CAspectRatio::eMONITOR_16x9)));
+        QTest::mouseClick(w.m_apHelperButtons[3], Qt::LeftButton);
+        QTest::mouseClick(w.m_pCenterButton, Qt::LeftButton);
+        QTest::keyClicks(w.m_pSubTitleEdit, "Abendlicht am See");
+        QTest::mouseClick(w.m_pBackgroundButton, Qt::LeftButton);
+        w.m_pCropLabel->repaint();
+        shot = w.grab().toImage();
+        w.m_pCancelButton->click();
+    });
+    ASSERT_FALSE(shot.isNull());
+    // The greyed area outside the 16:9 selection and the coloured image inside both show.
+    const QRect view = window.m_pCropLabel->geometry();
+    auto coloured = [&shot](QPoint centre) {
+        int n = 0;
+        for (int y = -10; y < 10; ++y)
+            for (int x = -10; x < 10; ++x) {
+                const QRgb px = shot.pixel(centre + QPoint(x, y));
+                n += std::abs(qRed(px) - qBlue(px)) > 20;
+            }
+        return n;
+    };
+    const int top = view.top() + window.m_pCropLabel->ImageFrame().Top();
+    EXPECT_EQ(coloured(QPoint(view.center().x() + 80, top + 12)), 0) << "grey above the selection";
+    EXPECT_GT(coloured(QPoint(view.center().x() + 80, view.center().y() + 7)), 300) << "colour inside";
+    if (const QByteArray path = qgetenv("NOCTARO_CROP_SCREENSHOT"); !path.isEmpty())
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path)));
 }
