@@ -4,6 +4,10 @@
 // filter mode refuses turns and crops but still flips, and the save command's
 // crop window decides whether and how the result is written.
 #include "mainwindow/document_window_fixture.h"
+#include "support/showcounter.h"
+#include "tools/croplabel.h"
+#include "tools/hdrcropwindow.h"
+#include "widgets/GUI_Controls.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -18,6 +22,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 using namespace writertest;
 
@@ -59,16 +66,54 @@ protected:
         return out;
     }
 
-    // Closes the crop window with accept or reject once it shows.
-    void AnswerCropWindow(CCropWindow* crop, bool accept)
+    // Once the crop window shows: draws a free selection (left, top, right, bottom
+    // as fractions of the view's image frame) when one is given, then accepts or
+    // rejects. The rectangle the view then reports lands in `handed`.
+    void AnswerCropWindow(CCropWindow* crop, bool accept, std::optional<QRectF> selection = std::nullopt,
+                          const QString& caption = QString())
     {
-        WhenModal([crop, accept] {
-            if (!crop->isVisible())
+        WhenModal([this, crop, accept, selection, caption] {
+            if (!crop->isVisible() || !crop->m_pCropLabel->Selection()->m_bCropAllowed)
                 return false;
-            accept ? crop->accept() : crop->reject();
+            if (selection)
+                handed_ = DrawSelection(crop, *selection);
+            if (!caption.isEmpty())
+                QTest::keyClicks(crop->m_pSubTitleEdit, caption);
+            accept ? crop->m_pSaveButton->click() : crop->m_pCancelButton->click();
             return true;
         });
     }
+    // Drags the top-left and the bottom-right handle of the free selection as the mouse does.
+    static Helper::SRangedRectRel DrawSelection(CCropWindow* crop, const QRectF& rel)
+    {
+        crop->m_pAspectComboBox->setCurrentIndex(0); // free proportions
+        CCropSelection* s = crop->m_pCropLabel->Selection();
+        const auto& f = s->Frame();
+        auto at = [&f](qreal x, qreal y) {
+            return QPoint(f.Left() + qRound(x * f.Width()), f.Top() + qRound(y * f.Height()));
+        };
+        auto drag = [&](QPoint from, QPoint to) {
+            s->Update();
+            s->OnMouseMoveEvent({from, Qt::NoButton, Qt::NoButton});
+            s->OnMousePressEvent({from, Qt::LeftButton, Qt::LeftButton});
+            s->OnMouseMoveEvent({to, Qt::NoButton, Qt::LeftButton});
+            s->OnMouseReleaseEvent({to, Qt::LeftButton, Qt::NoButton});
+            crop->Update(3);
+        };
+        drag(QPoint(f.Left(), f.Top()), at(rel.left(), rel.top()));
+        drag(QPoint(f.Right(), f.Bottom()), at(rel.right(), rel.bottom()));
+        return crop->m_pCropLabel->GetSelectionRel();
+    }
+    // The columns x1..x2 and rows y1..y2 the series crop takes for the handed rectangle.
+    QRect Expected(int w, int h) const
+    {
+        ResultWriter::SCropData data;
+        data.SelectionRel = handed_;
+        qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        HDRMainWindow::CalcCropRect(&data, w, h, &x1, &x2, &y1, &y2);
+        return QRect(QPoint(x1, y1), QPoint(x2, y2));
+    }
+    Helper::SRangedRectRel handed_;
     // Clicks "Ok" (the no button) of every message box, keeping what each showed.
     void AnswerMessageBoxes()
     {
@@ -103,24 +148,26 @@ TEST_F(CropTest, AcceptedSelectionCropsEveryExposure)
     // Preset the button the other way round, so the crop has to set it.
     window_->m_pImagePreview->SetPreviewButtonVisible(true);
 
-    // Exactly representable fractions: columns 75..449, rows 100..349.
-    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
-    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.125f, 0.25f, 0.75f, 0.875f);
-    AnswerCropWindow(window_->m_pCropWindowES, true);
+    // About columns 75..449 and rows 100..349, as the view's pixels allow.
+    const ShowCounter seriesShown(window_->m_pCropWindowES), resultShown(window_->m_pCropWindow);
+    AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.125, 0.25), QPointF(0.75, 0.875)));
     AnswerMessageBoxes();
     window_->OnImageCrop();
 
     EXPECT_TRUE(boxes_.empty());
-    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 1);
-    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 0);
+    EXPECT_EQ(seriesShown.Count(), 1);
+    EXPECT_EQ(resultShown.Count(), 0);
     EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 1);
-    EXPECT_EQ(Series().m_uiWidth, 375u);
-    EXPECT_EQ(Series().m_uiHeight, 250u);
+    const QRect r = Expected(kW, kH);
+    EXPECT_NEAR(r.left(), 75, 3);
+    EXPECT_NEAR(r.bottom(), 350, 3);
+    EXPECT_EQ(Series().m_uiWidth, unsigned(r.width() - 1));
+    EXPECT_EQ(Series().m_uiHeight, unsigned(r.height() - 1));
     for (int i = 0; i < Series().m_vecExposures.size(); ++i) {
         const CExposure& e = *Series().m_vecExposures[i];
-        ASSERT_EQ(e.m_uiWidth, 375u) << i;
-        ASSERT_EQ(e.m_uiHeight, 250u) << i;
-        EXPECT_EQ(Pixels(e), Sub(before[size_t(i)], kW, 75, 100, 450, 350)) << "exposure " << i;
+        ASSERT_EQ(e.m_uiWidth, unsigned(r.width() - 1)) << i;
+        ASSERT_EQ(e.m_uiHeight, unsigned(r.height() - 1)) << i;
+        EXPECT_EQ(Pixels(e), Sub(before[size_t(i)], kW, r.left(), r.top(), r.right(), r.bottom())) << "exposure " << i;
     }
     const bool shown = window_->m_pImagePreview->m_pPreviewModeAction
                            ? window_->m_pImagePreview->m_pPreviewModeAction->isVisible()
@@ -131,10 +178,8 @@ TEST_F(CropTest, AcceptedSelectionCropsEveryExposure)
 TEST_F(CropTest, SelectionBelowTheMinimumWarnsAndCropsTo250)
 {
     const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
-    // 30 x 20 pixels at (300, 200), grown one pixel a side to 250 x 250.
-    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
-    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.5f, 0.5f, 0.55f, 0.55f);
-    AnswerCropWindow(window_->m_pCropWindowES, true);
+    // The view's smallest selection (40 view pixels) is below the series' 250: grown to 250 x 250.
+    AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.5, 0.5), QPointF(0.55, 0.55)));
     AnswerMessageBoxes();
     window_->OnImageCrop();
 
@@ -147,7 +192,9 @@ TEST_F(CropTest, SelectionBelowTheMinimumWarnsAndCropsTo250)
     EXPECT_EQ(boxes_[0].styleSheet, QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     EXPECT_EQ(Series().m_uiWidth, 250u);
     EXPECT_EQ(Series().m_uiHeight, 250u);
-    EXPECT_EQ(Pixels(*Series().m_pMaster), Sub(before, kW, 190, 85, 440, 335));
+    const QRect r = Expected(kW, kH);
+    ASSERT_EQ(r.width() - 1, 250);
+    EXPECT_EQ(Pixels(*Series().m_pMaster), Sub(before, kW, r.left(), r.top(), r.right(), r.bottom()));
 }
 
 TEST_F(CropTest, CancelledCropWindowChangesNothing)
@@ -157,13 +204,12 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
     HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->PresetGroupBoxes().first();
     tile->m_bPreviewMade = true;
     window_->m_pPresetsDockWidget->Previews()->m_Timer.stop();
-    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
-    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.1f, 0.1f, 0.6f, 0.6f);
-    AnswerCropWindow(window_->m_pCropWindowES, false);
+    const ShowCounter seriesShown(window_->m_pCropWindowES);
+    AnswerCropWindow(window_->m_pCropWindowES, false, QRectF(QPointF(0.1, 0.1), QPointF(0.6, 0.6)));
     AnswerMessageBoxes();
     window_->OnImageCrop();
 
-    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 1);
+    EXPECT_EQ(seriesShown.Count(), 1);
     EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 1);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(Series().m_uiWidth, unsigned(kW));
@@ -178,9 +224,8 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
     window_->SetImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
     ASSERT_TRUE(window_->IsFilterPluginMode());
     const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
-    window_->m_pCropWindowES->m_AcceptedData.bCropUsed = true;
-    window_->m_pCropWindowES->m_AcceptedData.SelectionRel.Set(0.1f, 0.1f, 0.6f, 0.6f);
-    AnswerCropWindow(window_->m_pCropWindowES, true);
+    const ShowCounter seriesShown(window_->m_pCropWindowES);
+    AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.1, 0.1), QPointF(0.6, 0.6)));
     AnswerMessageBoxes();
 
     window_->RotateRight();
@@ -192,7 +237,7 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
         EXPECT_EQ(b.text, kSizeRefusal);
         EXPECT_EQ(b.buttons, QStringList{QStringLiteral("Ok")});
     }
-    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 0);
+    EXPECT_EQ(seriesShown.Count(), 0);
     EXPECT_EQ(Counter(*window_, "m_iRotateRightClicked"), 0);
     EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 0);
     EXPECT_EQ(Series().m_uiWidth, unsigned(kW));
@@ -243,10 +288,11 @@ protected:
 
 TEST_F(CropSaveTest, CancelledCropWindowSavesNothing)
 {
+    const ShowCounter seriesShown(window_->m_pCropWindowES), resultShown(window_->m_pCropWindow);
     AnswerCropWindow(window_->m_pCropWindow, false);
     window_->saveResultImage();
-    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 1);
-    EXPECT_EQ(window_->m_pCropWindowES->m_iShowCount, 0);
+    EXPECT_EQ(resultShown.Count(), 1);
+    EXPECT_EQ(seriesShown.Count(), 0);
     EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(window_->UserFolder() + QStringLiteral("lastsaveformat.ini")));
     EXPECT_EQ(Counter(*window_, "m_iImagesSaved"), 0);
@@ -256,24 +302,25 @@ TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
 {
     struct {
         const char* file;
-        bool cropUsed;
+        bool select;
         const char* caption;
-        int w, h;       // written size
         bool unchanged; // the pixels are the result's own (sub-rectangle)
     } cases[] = {
-        // A selection: columns 75..449, rows 100..349.
-        {"sel.png", true, "", 375, 250, true},
-        // A rectangle without the crop flag and without a caption is not passed on.
-        {"none.png", false, "", kW, kH, true},
+        // A selection of about columns 75..449, rows 100..349.
+        {"sel.png", true, "", true},
+        // Untouched: no crop, no caption, the image as it is.
+        {"none.png", false, "", true},
         // A caption alone passes the data: the whole image, captioned.
-        {"caption.png", false, "Noctaro", kW, kH, false},
+        {"caption.png", false, "Noctaro", false},
     };
+    const ShowCounter resultShown(window_->m_pCropWindow);
     for (const auto& c : cases) {
-        SCropData& data = window_->m_pCropWindow->m_AcceptedData;
-        data.bCropUsed = c.cropUsed;
-        data.strText = QString::fromLatin1(c.caption);
-        data.SelectionRel.Set(0.125f, 0.25f, 0.75f, 0.875f);
-        AnswerCropWindow(window_->m_pCropWindow, true);
+        handed_ = Helper::SRangedRectRel();
+        handed_.Set(0.f, 0.f, 1.f, 1.f);
+        AnswerCropWindow(window_->m_pCropWindow, true,
+                         c.select ? std::optional<QRectF>(QRectF(QPointF(0.125, 0.25), QPointF(0.75, 0.875)))
+                                  : std::nullopt,
+                         QString::fromLatin1(c.caption));
         AnswerFileDialog(Path(c.file));
         // The thumbnails restarted after the last save ran the selected preset again: what is saved is now.
         const unsigned short* shown = CPostProcessing::GetBuffer();
@@ -282,10 +329,15 @@ TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
         window_->saveResultImage();
         ASSERT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok) << c.file;
         const SReadBack r = ReadBack(Path(c.file));
-        ASSERT_EQ(r.w, c.w) << c.file;
-        ASSERT_EQ(r.h, c.h) << c.file;
-        const std::vector<unsigned short> expected = c.w == kW ? now : Sub(now, kW, 75, 100, 450, 350);
+        // The writer takes whole pixels of the handed fractions.
+        const int x1 = int(handed_.Left() * kW), x2 = int(handed_.Right() * kW);
+        const int y1 = int(handed_.Top() * kH), y2 = int(handed_.Bottom() * kH);
+        if (c.select)
+            EXPECT_NEAR(x1, 75, 3) << c.file;
+        ASSERT_EQ(r.w, x2 - x1) << c.file;
+        ASSERT_EQ(r.h, y2 - y1) << c.file;
+        const std::vector<unsigned short> expected = Sub(now, kW, x1, y1, x2, y2);
         EXPECT_EQ(r.rgb == expected, c.unchanged) << c.file;
     }
-    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 3);
+    EXPECT_EQ(resultShown.Count(), 3);
 }

@@ -1,6 +1,8 @@
 // The menus, the actions' states before and after a document, the main tool
 // bar's two layouts and the shortcuts of the window.
 #include "mainwindow_fixture.h"
+#include "tools/croplabel.h"
+#include "tools/hdrcropwindow.h"
 
 #include "app/platform.h"
 #include "engine/MP_calc.h"
@@ -244,8 +246,17 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
     for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
-             w->m_pGeometryPainter, w->m_pRawModule, w->m_pCropWindow, w->m_pCropWindowES})
+             w->m_pGeometryPainter, w->m_pRawModule})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
+    // Each crop view moves its selection by 1, 5 and 10 pixels in four directions, without repeat.
+    for (CCropWindow* crop : {w->m_pCropWindow, w->m_pCropWindowES}) {
+        const auto keys = crop->m_pCropLabel->findChildren<QShortcut*>();
+        EXPECT_EQ(keys.size(), 12);
+        EXPECT_TRUE(std::none_of(keys.begin(), keys.end(), [](QShortcut* s) { return s->autoRepeat(); }));
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](QShortcut* s) {
+            return s->key() == QKeySequence(Qt::SHIFT | Qt::Key_Left);
+        }));
+    }
     // The variants browser holds its nine shortcuts from its own category.
     const auto browserKeys = w->m_pAlgorithmBrowser->findChildren<QShortcut*>();
     EXPECT_EQ(browserKeys.size(), 9);

@@ -9,6 +9,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/webanimarea.h"
 #include "widgets/GUI_Controls.h"
+#include "support/showcounter.h"
 #include "support/testpaths.h"
 
 #include <FreeImage.h>
@@ -436,12 +437,13 @@ TEST_F(AnimRoad, WebAnimationOfTheDocument)
     ASSERT_TRUE(QDir().mkpath(chosen));
     AnswerFileDialog(chosen);
     AcceptCropWindow();
+    const ShowCounter cropShown(window_->m_pCropWindow);
     window_->CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, QStringLiteral("Anna"), QStringLiteral("Abend"));
     ASSERT_EQ(catcher_.urls.size(), 1);
     const QString page = catcher_.urls.first().toLocalFile();
     EXPECT_TRUE(page.startsWith(chosen + "/")) << page.toStdString();
     EXPECT_TRUE(page.endsWith("/Web.html"));
-    EXPECT_EQ(window_->m_pCropWindow->m_iShowCount, 1);
+    EXPECT_EQ(cropShown.Count(), 1);
     EXPECT_EQ(Counter(*window_, "m_iWebAnimCreated"), 1);
     const QString text = QString::fromUtf8(ReadAll(page));
     EXPECT_TRUE(text.contains(" <font size=\"6\" color=\"#cfcfcf\"> Abend - Anna</br>\n<div id=\"frame\">"));

@@ -35,7 +35,7 @@ TEST(CropRectangle, TableOfCases)
     for (auto c : cases) {
         ResultWriter::SCropData crop;
         crop.SelectionRel.Set(c.l, c.t, c.r, c.b);
-        crop.fAspect = c.aspect;
+        crop.fAspectRatio = c.aspect;
         qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
         EXPECT_EQ(HDRMainWindow::CalcCropRect(&crop, c.W, c.H, &x1, &x2, &y1, &y2), c.result) << c.l << " " << c.aspect;
         EXPECT_EQ(x1, c.x1);

@@ -6,6 +6,7 @@
 // the computed result, and exiftool reads the camera's EXIF and the ICC profile.
 #include "mainwindow/mainwindow_fixture.h"
 #include "mainwindow/test_writer_fixture.h"
+#include "support/showcounter.h"
 
 #include "app/options.h"
 #include "model/cexposure.h"
@@ -117,10 +118,11 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
 
     // Ctrl+E on the window: the crop window's "Speichern" is clicked, the file dialog gets a name.
     const QString out = dir_.path() + "/result.tiff";
+    const ShowCounter cropShown(w.m_pCropWindow);
     WhenModal([&w] {
         if (!w.m_pCropWindow->isVisible())
             return false;
-        QTest::mouseClick(w.m_pCropWindow->m_pAcceptButton, Qt::LeftButton);
+        QTest::mouseClick(w.m_pCropWindow->m_pSaveButton, Qt::LeftButton);
         return true;
     });
     AnswerFileDialog(out);
@@ -128,7 +130,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(w.m_pCropWindow->m_iShowCount, 1);
+    EXPECT_EQ(cropShown.Count(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(out); }, 60000)) << "the save wrote the file";
     EXPECT_EQ(w.m_LastSaveStatus, ResultWriter::EStatus::Ok);
 

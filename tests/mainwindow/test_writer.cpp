@@ -213,7 +213,7 @@ TEST_F(WriterTest, CropGeometry)
     for (auto c : cases) {
         SCropData crop;
         crop.SelectionRel.Set(c.l, c.t, c.r, c.b);
-        crop.fAspect = c.aspect;
+        crop.fAspectRatio = c.aspect;
         int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
         ASSERT_EQ(CropRect(crop, c.W, c.H, &x0, &y0, &x1, &y1), c.ok) << c.l << " " << c.aspect;
         if (c.ok) {

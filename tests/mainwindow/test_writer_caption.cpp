@@ -71,13 +71,13 @@ TEST(CropCaption, DefaultsAreBottomSizeClassOneArial)
 {
     SCropData data;
     data.strText = QStringLiteral("x");
-    data.bCaptionBottom = false;
-    data.iCaptionSize = 2;
-    data.strFontFamily = QStringLiteral("Serif");
+    data.bTextBottom = false;
+    data.iTextSize = 2;
+    data.strFont = QStringLiteral("Serif");
     data.Reset();
-    EXPECT_TRUE(data.bCaptionBottom);
-    EXPECT_EQ(data.iCaptionSize, 1);
-    EXPECT_EQ(data.strFontFamily, QStringLiteral("Arial"));
+    EXPECT_TRUE(data.bTextBottom);
+    EXPECT_EQ(data.iTextSize, 1);
+    EXPECT_EQ(data.strFont, QStringLiteral("Arial"));
     EXPECT_TRUE(data.strText.isEmpty());
     EXPECT_FALSE(data.bCropUsed);
 }
@@ -89,8 +89,8 @@ TEST(CropCaption, TextIsWhiteCentredAtTheTopOrBottomAndGrowsWithTheSizeClass)
     data.strText = QStringLiteral("Noctaro");
     int lastHeight = 0;
     for (int sizeClass = 0; sizeClass <= 2; ++sizeClass) {
-        data.iCaptionSize = sizeClass;
-        data.bCaptionBottom = true;
+        data.iTextSize = sizeClass;
+        data.bTextBottom = true;
         const SInk bottom = Ink(Caption(W, H, data));
         ASSERT_GE(bottom.top, 0) << sizeClass;
         if (sizeClass == 2) { // small glyphs are all antialiased edge
@@ -99,7 +99,7 @@ TEST(CropCaption, TextIsWhiteCentredAtTheTopOrBottomAndGrowsWithTheSizeClass)
         EXPECT_TRUE(bottom.grey);
         EXPECT_GT(bottom.top, H / 2);
         EXPECT_LT(bottom.bottom, H - margin);
-        data.bCaptionBottom = false;
+        data.bTextBottom = false;
         const SInk top = Ink(Caption(W, H, data));
         ASSERT_GE(top.top, 0);
         EXPECT_GE(top.top, margin);
@@ -109,7 +109,7 @@ TEST(CropCaption, TextIsWhiteCentredAtTheTopOrBottomAndGrowsWithTheSizeClass)
         lastHeight = height;
     }
     // Horizontally centred: the ink's left and right gaps differ by a few pixels at most.
-    data.iCaptionSize = 2;
+    data.iTextSize = 2;
     const QImage img = Caption(W, H, data);
     int left = W, right = -1;
     for (int y = 0; y < H; ++y)
@@ -127,11 +127,11 @@ TEST(CropCaption, UnknownSizeClassDrawsNothingAndTheWindowUsesTheSameRule)
     SCropData data;
     data.strText = QStringLiteral("Noctaro");
     for (int sizeClass : {-1, 3, 7}) {
-        data.iCaptionSize = sizeClass;
+        data.iTextSize = sizeClass;
         EXPECT_EQ(Ink(Caption(200, 100, data)).top, -1) << sizeClass;
     }
-    data.iCaptionSize = 1;
-    CCropWindow window(nullptr, CCropWindow::eResultImage);
+    data.iTextSize = 1;
+    CCropWindow window(nullptr, CCropWindow::eRESULT_IMAGE);
     QImage viaWindow(200, 100, QImage::Format_RGB32);
     viaWindow.fill(0xFF000000u);
     {
@@ -168,12 +168,12 @@ TEST_F(WriterCaptionTest, BlockCaptionGetsShadowBackgroundAndBlendedText)
     const std::vector<unsigned short> grey(size_t(W) * H * 3, 40000);
     SCropData crop;
     crop.strText = QStringLiteral("Noctaro");
-    crop.bCaptionBackground = true;
+    crop.bTextBackground = true;
     // A block caption, so the text box is known exactly: columns 80..119, rows 50..69.
-    crop.drawText = [](QPainter& p, const QSize&, const SCropData&) { p.fillRect(80, 50, 40, 20, Qt::white); };
+    detail::CaptionPainter paint = [](QPainter& p, const QSize&, const SCropData&) { p.fillRect(80, 50, 40, 20, Qt::white); };
     std::vector<unsigned short> out;
     int cw = 0, ch = 0;
-    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch));
+    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch, paint));
     ASSERT_EQ(cw, W);
     ASSERT_EQ(ch, H);
     auto at = [&](int x, int y) { return out[(size_t(y) * W + x) * 3]; };
@@ -201,10 +201,10 @@ TEST_F(WriterCaptionTest, WithoutBackgroundOnlyTheShadowDarkensAndATextlessCapti
     const std::vector<unsigned short> grey(size_t(W) * H * 3, 30000);
     SCropData crop;
     crop.strText = QStringLiteral("Noctaro");
-    crop.drawText = [](QPainter& p, const QSize&, const SCropData&) { p.fillRect(50, 30, 1, 1, Qt::white); };
+    detail::CaptionPainter paint = [](QPainter& p, const QSize&, const SCropData&) { p.fillRect(50, 30, 1, 1, Qt::white); };
     std::vector<unsigned short> out;
     int cw = 0, ch = 0;
-    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch));
+    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch, paint));
     auto at = [&](int x, int y) { return out[(size_t(y) * W + x) * 3]; };
     EXPECT_EQ(at(50, 30), (unsigned short)((30000u * 76u + 65535u * 180u) >> 8));
     EXPECT_EQ(at(46, 27), Shade(30000, 1, 121));
@@ -212,9 +212,9 @@ TEST_F(WriterCaptionTest, WithoutBackgroundOnlyTheShadowDarkensAndATextlessCapti
     EXPECT_EQ(at(50, 24), 30000);
 
     // Nothing drawn (an empty box, also with the background flag): the crop is the image.
-    crop.bCaptionBackground = true;
-    crop.drawText = [](QPainter&, const QSize&, const SCropData&) {};
-    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch));
+    crop.bTextBackground = true;
+    paint = [](QPainter&, const QSize&, const SCropData&) {};
+    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch, paint));
     EXPECT_EQ(out, grey);
 }
 
@@ -227,13 +227,13 @@ TEST_F(WriterCaptionTest, LargeCropSamplesTheHalvedCaptionImageBack)
     SCropData crop;
     crop.strText = QStringLiteral("Noctaro");
     QSize seen;
-    crop.drawText = [&](QPainter& p, const QSize& size, const SCropData&) {
+    detail::CaptionPainter paint = [&](QPainter& p, const QSize& size, const SCropData&) {
         seen = size;
         p.fillRect(5000, 2, 3, 2, Qt::white);
     };
     std::vector<unsigned short> out;
     int cw = 0, ch = 0;
-    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch));
+    ASSERT_TRUE(detail::CropAndCaption(grey.data(), W, H, crop, out, &cw, &ch, paint));
     EXPECT_EQ(seen, QSize(10000, 6));
     const unsigned short text = (unsigned short)((20000u * 76u + 65535u * 180u) >> 8);
     for (int x = 9996; x < 10010; ++x)
@@ -268,8 +268,8 @@ TEST_F(WriterCaptionTest, CaptionIsBurntIntoTheWrittenFile)
     for (const SFileCase& c : cases) {
         SCropData crop;
         crop.strText = QStringLiteral("Noctaro 2026");
-        crop.bCaptionBottom = c.bottom;
-        crop.iCaptionSize = c.sizeClass;
+        crop.bTextBottom = c.bottom;
+        crop.iTextSize = c.sizeClass;
         crop.SelectionRel.Set(c.left, c.top, c.right, c.bottom_);
         const QString path = Path(QLatin1String(c.name));
         ASSERT_EQ(SaveImageFile(path, grey.data(), 100, W, H, QString(), &crop, ctx_), EStatus::Ok) << c.name;

@@ -280,9 +280,9 @@ QString CalcVideoAnim(IOutputHost& host, const SAnimRequest& r)
     host.Statistic(QStringLiteral("m_iVideoCreated"), 1);
     SCropData caption;
     caption.bCropUsed = true;
-    caption.bCaptionBottom = true;
-    caption.bCaptionBackground = true;
-    caption.iCaptionSize = 0;
+    caption.bTextBottom = true;
+    caption.bTextBackground = true;
+    caption.iTextSize = 0;
     caption.strText = CaptionLine(r.title, r.author);
 
     HDRProgressThread progress(1, 0);

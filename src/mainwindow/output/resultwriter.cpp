@@ -287,7 +287,7 @@ bool CropRect(const SCropData& crop, int W, int H, int* px0, int* py0, int* px1,
     int x1 = std::clamp(int(crop.SelectionRel.Right() * float(W)), 1, W);
     int y0 = std::clamp(int(crop.SelectionRel.Top() * float(H)), 0, H - 1);
     int y1 = std::clamp(int(crop.SelectionRel.Bottom() * float(H)), 1, H);
-    const float a = crop.fAspect;
+    const float a = crop.fAspectRatio;
     // An empty or upside-down selection is not fitted to the ratio: the image is written whole.
     if (a > 0.f && x1 > x0 && y1 > y0) {
         const float fw = float(x1 - x0), fh = float(y1 - y0);

@@ -138,8 +138,12 @@ QString Tr(const char* text);
 // Crops the buffer to the crop data's rectangle and burns in its caption
 // (shadow, optional darkened background, text). Returns false, leaving `out`
 // empty, when nothing is to be cropped or the memory cannot be had.
+// `paintCaption` paints the caption white on a black image of the given size in
+// place of CropCaption::Draw (empty: that rule).
+using CaptionPainter = std::function<void(QPainter&, const QSize&, const SCropData&)>;
 bool CropAndCaption(const unsigned short* rgb48, int width, int height, const SCropData& crop,
-                    std::vector<unsigned short>& out, int* cropWidth, int* cropHeight);
+                    std::vector<unsigned short>& out, int* cropWidth, int* cropHeight,
+                    const CaptionPainter& paintCaption = {});
 } // namespace detail
 
 } // namespace ResultWriter

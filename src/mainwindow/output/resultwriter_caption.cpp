@@ -32,7 +32,8 @@ void PrintStep(double& t0, const char* step)
 // Paints the caption white on black and marks its pixels white in the cw x ch
 // mask. The caption image never exceeds 16383 pixels a side; larger crops
 // sample it back.
-void PaintCaptionMask(const SCropData& crop, int cw, int ch, std::vector<unsigned short>& mask)
+void PaintCaptionMask(const SCropData& crop, int cw, int ch, std::vector<unsigned short>& mask,
+                      const CaptionPainter& paintCaption)
 {
     int f = 1, sw = cw, sh = ch;
     while (sw > 16383 || sh > 16383) {
@@ -48,8 +49,8 @@ void PaintCaptionMask(const SCropData& crop, int cw, int ch, std::vector<unsigne
         text.fill(0xFF000000u);
         {
             QPainter painter(&text);
-            if (crop.drawText)
-                crop.drawText(painter, text.size(), crop);
+            if (paintCaption)
+                paintCaption(painter, text.size(), crop);
             else
                 CropCaption::Draw(painter, crop);
         }
@@ -98,7 +99,7 @@ void DarkenCaptionBox(std::vector<unsigned short>& image, int W, int minX, int m
 } // namespace
 
 bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& crop, std::vector<unsigned short>& out,
-                    int* cropWidth, int* cropHeight)
+                    int* cropWidth, int* cropHeight, const CaptionPainter& paintCaption)
 {
     out.clear();
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -119,7 +120,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
     double t0 = MP_UI_GetActualTime();
     const bool caption = !crop.strText.isEmpty();
     if (caption) {
-        PaintCaptionMask(crop, cw, ch, out);
+        PaintCaptionMask(crop, cw, ch, out, paintCaption);
         std::cout << "CropData.strText=" << crop.strText.toLocal8Bit().constData() << std::endl;
         PrintStep(t0, "Paint subtitle to QImage");
     }
@@ -145,7 +146,7 @@ bool CropAndCaption(const unsigned short* rgb48, int W, int H, const SCropData& 
         PrintStep(t0, "Paint Text Shadows");
         // Without a text pixel the box is inverted and its pad would be a power of a
         // negative number: there is no box to darken.
-        if (crop.bCaptionBackground && minX <= maxX && minY <= maxY) {
+        if (crop.bTextBackground && minX <= maxX && minY <= maxY) {
             DarkenCaptionBox(copy, W, minX, maxX, minY, maxY, x0, x1, y0, y1);
             PrintStep(t0, "Paint Text Background");
         }

@@ -335,8 +335,10 @@ void HDRMainWindow::CreateProcessingWindows()
     LogStep("createStatisticWindow");
     m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
     LogStep("createBenchmarkWindow");
-    m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eResultImage), "crop_window");
-    m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eExposureSeries), "crop_window_es");
+    m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eRESULT_IMAGE), "crop_window");
+    m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eEXPOSURE_SERIES), "crop_window_es");
+    for (CCropWindow* crop : {m_pCropWindow, m_pCropWindowES})
+        crop->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     LogStep("createBatchWindow");

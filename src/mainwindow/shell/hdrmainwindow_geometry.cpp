@@ -54,7 +54,7 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
     std::cout << "Crop_f: " << sel.Left() << "," << sel.Right() << " - " << sel.Top() << "," << sel.Bottom()
               << std::endl;
     std::cout << "Crop_i: " << x1 << "," << y1 << " - " << x2 << "," << y2 << std::endl;
-    const float a = crop->fAspect;
+    const float a = crop->fAspectRatio;
     if (a > 0.f) {
         const float dx = float(x2 - x1), dy = float(y2 - y1);
         const float cx = 0.5f * float(x2 + x1), cy = 0.5f * float(y2 + y1);
