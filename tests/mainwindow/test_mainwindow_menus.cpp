@@ -244,8 +244,9 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
     for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
-             w->m_pGeometryPainter, w->m_pRawModule, w->m_pCropWindow, w->m_pCropWindowES})
+             w->m_pRawModule, w->m_pCropWindow, w->m_pCropWindowES})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
+    EXPECT_TRUE(w->m_pGeometryPainter->ShortcutsCreated());
     // The variants browser holds its nine shortcuts from its own category.
     const auto browserKeys = w->m_pAlgorithmBrowser->findChildren<QShortcut*>();
     EXPECT_EQ(browserKeys.size(), 9);
