@@ -135,9 +135,15 @@ void CGeometryLabel::Update()
     setPixmap(QPixmap::fromImage(image));
 }
 
+bool CGeometryLabel::HasPixmap() const
+{
+    const QPixmap pm = pixmap();
+    return GUI::IsPixmapValid(&pm);
+}
+
 void CGeometryLabel::OnTimer(float elapsed)
 {
-    if (!GUI::IsPixmapValid(&pixmap()))
+    if (!HasPixmap())
         return;
     const float f = m_fFlashTime + elapsed;
     m_fFlashTime = Helper::MathMax(f - std::floor(f / fFLASH_TIME) * fFLASH_TIME, 0.0f);
@@ -303,7 +309,7 @@ void CGeometryLabel::SetGeometries(const HDRPositionPicker* picker)
 
 bool CGeometryLabel::RouteToShapes(const std::function<void(CGeometry&)>& deliver)
 {
-    if (!GUI::IsPixmapValid(&pixmap()))
+    if (!HasPixmap())
         return false;
     for (CGeometry* g : m_apGeometries)
         deliver(*g);

@@ -281,8 +281,9 @@ TEST_F(GeometryPainterTest, IntensityMenuChecksTheCurrentStrengthAndOpensOnlyOnC
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(100, 100));
         QCoreApplication::sendEvent(b, &e);
         EXPECT_EQ(reports.count(), c.reports) << c.button << c.checked;
-        if (c.reports)
+        if (c.reports) {
             EXPECT_EQ(reports.first().at(0).toInt(), 0);
+        }
     }
 }
 
@@ -310,9 +311,10 @@ TEST_F(GeometryPainterTest, ResetAsksFirstAndANoChangesNothing)
             EXPECT_EQ(writes.count(), c.writes);
             m_Painter.accept();
         });
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(host.m_Asked.first(),
                       QStringLiteral("Alle Geometrien löschen | Sollen alle Geometrien wirklich gelöscht werden?"));
+        }
         m_Picker.ResetToDefaultValues(false);
     }
 }
