@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPen>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -176,57 +177,39 @@ CSizeControl::~CSizeControl()
         delete h;
 }
 
-void CSizeControl::Reset()
+template <typename F>
+void CSizeControl::ForEach(F f) const
 {
     for (CSizeHandle* h : m_apHandles)
-        h->Reset();
+        f(*h);
 }
-void CSizeControl::Update()
-{
-    for (CSizeHandle* h : m_apHandles)
-        h->Update();
-}
+
+void CSizeControl::Reset() { ForEach([](CSizeHandle& h) { h.Reset(); }); }
+void CSizeControl::Update() { ForEach([](CSizeHandle& h) { h.Update(); }); }
 void CSizeControl::Draw(QPainter& p) const
 {
-    for (CSizeHandle* h : m_apHandles)
-        if (h->IsVisible())
-            h->Draw(p);
+    ForEach([&p](CSizeHandle& h) {
+        if (h.IsVisible())
+            h.Draw(p);
+    });
 }
-void CSizeControl::OnMousePressEvent(const QMouseEvent* e)
-{
-    for (CSizeHandle* h : m_apHandles)
-        h->OnMousePressEvent(e);
-}
-void CSizeControl::OnMouseMoveEvent(const QMouseEvent* e)
-{
-    for (CSizeHandle* h : m_apHandles)
-        h->OnMouseMoveEvent(e);
-}
+void CSizeControl::OnMousePressEvent(const QMouseEvent* e) { ForEach([e](CSizeHandle& h) { h.OnMousePressEvent(e); }); }
+void CSizeControl::OnMouseMoveEvent(const QMouseEvent* e) { ForEach([e](CSizeHandle& h) { h.OnMouseMoveEvent(e); }); }
 void CSizeControl::OnMouseReleaseEvent(const QMouseEvent* e)
 {
-    for (CSizeHandle* h : m_apHandles)
-        h->OnMouseReleaseEvent(e);
+    ForEach([e](CSizeHandle& h) { h.OnMouseReleaseEvent(e); });
 }
-void CSizeControl::OnLeaveEvent(const QEvent* e)
-{
-    for (CSizeHandle* h : m_apHandles)
-        h->OnLeaveEvent(e);
-}
+void CSizeControl::OnLeaveEvent(const QEvent* e) { ForEach([e](CSizeHandle& h) { h.OnLeaveEvent(e); }); }
 
 bool CSizeControl::IsActive() const
 {
-    for (const CSizeHandle* h : m_apHandles)
-        if (h->IsActive())
-            return true;
-    return false;
+    return std::any_of(std::begin(m_apHandles), std::end(m_apHandles), [](const CSizeHandle* h) { return h->IsActive(); });
 }
 
 bool CSizeControl::IsMouseOver() const
 {
-    for (const CSizeHandle* h : m_apHandles)
-        if (h->IsMouseOver())
-            return true;
-    return false;
+    return std::any_of(std::begin(m_apHandles), std::end(m_apHandles),
+                       [](const CSizeHandle* h) { return h->IsMouseOver(); });
 }
 
 int CSizeControl::DetermineMinDistane(int current, unsigned int a, unsigned int b, const QPoint& pa, const QPoint& pb)

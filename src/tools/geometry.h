@@ -95,6 +95,10 @@ public:
     const CSizeHandle* Handle(unsigned int i) const { return i < kHANDLES ? m_apHandles[i] : nullptr; }
 
 private:
+    // Every handle in construction order.
+    template <typename F>
+    void ForEach(F f) const;
+
     CGeometry* m_pGeometry;
     CSizeHandle* m_apHandles[kHANDLES];
 };

@@ -428,10 +428,7 @@ void CGeometryPainter::OnReset()
 
 void CGeometryPainter::AddGeometry(bool positive)
 {
-    if (!m_pPositionPicker)
-        return;
-    m_pGeometryLabel->AddGeometry(positive);
-    OnUpdateGeometry();
+    EditAndWriteBack([this, positive] { m_pGeometryLabel->AddGeometry(positive); });
 }
 
 void CGeometryPainter::OnAddPos() { AddGeometry(true); }
@@ -449,37 +446,21 @@ void CGeometryPainter::OnMoveGeometry(int iIdx)
     OnUpdateGeometry();
 }
 
-void CGeometryPainter::OnInvertSelected()
+void CGeometryPainter::EditAndWriteBack(const std::function<void()>& edit)
 {
     if (!m_pPositionPicker)
         return;
-    m_pGeometryLabel->InvertSelectedGeometry();
+    edit();
     OnUpdateGeometry();
 }
 
+void CGeometryPainter::OnInvertSelected() { EditAndWriteBack([this] { m_pGeometryLabel->InvertSelectedGeometry(); }); }
 void CGeometryPainter::OnDuplicateSelected()
 {
-    if (!m_pPositionPicker)
-        return;
-    m_pGeometryLabel->DuplicateSelectedGeometry();
-    OnUpdateGeometry();
+    EditAndWriteBack([this] { m_pGeometryLabel->DuplicateSelectedGeometry(); });
 }
-
-void CGeometryPainter::OnDeleteSelected()
-{
-    if (!m_pPositionPicker)
-        return;
-    m_pGeometryLabel->DeleteSelectedGeometry();
-    OnUpdateGeometry();
-}
-
-void CGeometryPainter::OnInvertAll()
-{
-    if (!m_pPositionPicker)
-        return;
-    m_pGeometryLabel->InvertAll();
-    OnUpdateGeometry();
-}
+void CGeometryPainter::OnDeleteSelected() { EditAndWriteBack([this] { m_pGeometryLabel->DeleteSelectedGeometry(); }); }
+void CGeometryPainter::OnInvertAll() { EditAndWriteBack([this] { m_pGeometryLabel->InvertAll(); }); }
 
 void CGeometryPainter::OnFinish() { accept(); }
 

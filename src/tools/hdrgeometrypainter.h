@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
+
 class CShortcutHelper;
 class HDRPositionPicker;
 class HDRSlider;
@@ -115,6 +117,8 @@ private:
     void ResetsDialogControls();
     void SyncSliderControls(bool toSliders);
     void AddGeometry(bool positive);
+    // With a picker: the canvas edit, then the write-back; without one nothing.
+    void EditAndWriteBack(const std::function<void()>& edit);
     void GeometryContextMenu(const QPoint& globalPos);
     void Update();
     QList<QShortcut*> Shortcuts() const;

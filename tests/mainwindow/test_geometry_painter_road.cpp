@@ -3,7 +3,8 @@
 // photo, and a shape added there recomputes the operator while it is open.
 // With NOCTARO_SCREENSHOT set the run also stores a picture of the editor with
 // three shapes, every mask shown at the strong intensity.
-#include "mainwindow/test_processing_fixture.h"
+#include "mainwindow/dock_toolareas_fixture.h"
+#include "tools/geometry_testsupport.h"
 
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -22,37 +23,21 @@
 
 namespace {
 
-class GeometryPainterRoadTest : public processingtest::ProcessingFixture {
+class GeometryPainterRoadTest : public docktest::DockToolAreasTest {
 protected:
     void SetUp() override
     {
-        ProcessingFixture::SetUp();
+        DockToolAreasTest::SetUp();
         if (HasFatalFailure())
             return;
-        dock()->SetCurrentPostProcessing(&preset_);
         preset_.m_bUpdateNeeded = true;
         window_->updateCurrentPostProcessing();
     }
-    HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
     float PickerType(HDRPositionPicker* picker, unsigned int slot) const
     {
         float r[8];
         picker->GetGeometry(&r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], slot);
         return r[0];
-    }
-    // Chooses "Darstellung stark" in the intensity menu a right click opens.
-    static void ChooseStrongIntensity(CGeometryPainter* painter)
-    {
-        QTimer pick;
-        QObject::connect(&pick, &QTimer::timeout, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                pick.stop();
-                menu->actions().first()->trigger();
-                menu->close();
-            }
-        });
-        pick.start(10);
-        painter->OnContextmenu(0, painter->mapToGlobal(QPoint(200, 200)));
     }
 };
 
@@ -102,7 +87,8 @@ TEST_F(GeometryPainterRoadTest, EditOpensTheEditorOnThePhotoAndAFinishedShapeRec
             QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), painter->mapToGlobal(QPointF(20, 20)));
             QCoreApplication::sendEvent(painter, &enter);
             QTest::mouseClick(painter->m_apDisplayButtons[2], Qt::LeftButton);
-            ChooseStrongIntensity(painter);
+            // "Darstellung stark" from the menu a right click opens.
+            geometrytest::ChooseInNextMenu(0, [&] { painter->OnContextmenu(0, painter->mapToGlobal(QPoint(200, 200))); });
             QTest::qWait(200);
             painter->Refresh();
             painter->grab().save(QString::fromLocal8Bit(shot));

@@ -4,6 +4,7 @@
 #include "app/ShortcutHelper.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "tools/geometry_testsupport.h"
 #include "tools/hdrgeometrypainter.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/hdrslider.h"
@@ -254,17 +255,7 @@ TEST_F(GeometryPainterTest, IntensityMenuChecksTheCurrentStrengthAndOpensOnlyOnC
     };
     EXPECT_EQ(checked(), QStringList{"Darstellung normal"});
 
-    // Choose the first entry of the menu the right click opens.
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            timer.stop();
-            menu->actions().first()->trigger();
-            menu->close();
-        }
-    });
-    timer.start(10);
-    m_Painter.OnContextmenu(0, QPoint(300, 300));
+    geometrytest::ChooseInNextMenu(0, [&] { m_Painter.OnContextmenu(0, QPoint(300, 300)); });
     EXPECT_FLOAT_EQ(m_Painter.DisplayGeometriesIntensity(), 0.7f);
     EXPECT_EQ(checked(), QStringList{"Darstellung stark"});
 

@@ -1,6 +1,6 @@
 // One selective-area shape: its record, its pixel mapping on the canvas, its
 // handles and the mouse rules that select, drag and resize it.
-#include "geometry_testcanvas.h"
+#include "tools/geometry_testsupport.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

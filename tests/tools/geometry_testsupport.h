@@ -1,13 +1,37 @@
-// A canvas for shape tests: fixed frames and the shapes it owns, without any
-// widget, so the shapes' arithmetic and mouse rules are tested alone.
+// Helpers of the geometry editor's tests: a canvas for shape tests (fixed frames
+// and the shapes it owns, without any widget, so the shapes' arithmetic and
+// mouse rules are tested alone), and a choice in a popup menu that opens modally.
 #pragma once
 
 #include "tools/geometry.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+namespace geometrytest {
+
+// Runs `open`, which shows a popup menu modally, and triggers its entry `index`.
+inline void ChooseInNextMenu(int index, const std::function<void()>& open)
+{
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            pick.stop();
+            menu->actions().at(index)->trigger();
+            menu->close();
+        }
+    });
+    pick.start(10);
+    open();
+}
+
+} // namespace geometrytest
 
 class CTestCanvas : public IGeometryCanvas {
 public:
