@@ -518,6 +518,9 @@ void CGeometryPainter::OnUpdateGeometry()
         return;
     m_pGeometryLabel->GetGeometries(m_pPositionPicker);
     m_pPositionPicker->ForceValueUpdate();
+    // The recomputation refreshes the editor only when the chain runs (an image,
+    // the operator on); the buttons must follow the new shapes either way.
+    Update();
 }
 
 void CGeometryPainter::OnSelectionChanged() { SyncSliderControls(true); }

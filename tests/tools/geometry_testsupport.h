@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <functional>
@@ -21,10 +22,16 @@ inline void ChooseInNextMenu(int index, const std::function<void()>& open)
 {
     QTimer pick;
     QObject::connect(&pick, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible())
+                continue;
             pick.stop();
-            menu->actions().at(index)->trigger();
-            menu->close();
+            // Through the menu's own keys, so that exec() answers the chosen action.
+            menu->setActiveAction(menu->actions().at(index));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &press);
+            return;
         }
     });
     pick.start(10);

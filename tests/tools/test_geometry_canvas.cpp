@@ -291,6 +291,7 @@ TEST_F(GeometryCanvasTest, RendererGetsRecordsByOverlayMode)
         EXPECT_FLOAT_EQ(records[8], c.slot1) << c.mode;
     }
     // In mode 1 a selected shape is highlighted and so reaches the renderer.
+    m_Parent.m_bShow = true;
     m_Parent.m_iMode = 1;
     m_pLabel->SelectGeometry(1);
     Render(result);

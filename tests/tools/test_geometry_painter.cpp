@@ -265,13 +265,21 @@ TEST_F(GeometryPainterTest, IntensityMenuChecksTheCurrentStrengthAndOpensOnlyOnC
         int reports;
     };
     const SCase cases[] = {{0, true, 0}, {1, false, 0}, {1, true, 1}, {2, true, 1}};
+    float intensity = 0.7f;
     for (const SCase& c : cases) {
         GUI::CContextMenuPushButton* b = m_Painter.m_apDisplayButtons[c.button];
         b->setChecked(c.checked);
         QSignalSpy reports(b, &GUI::CContextMenuPushButton::SigContextMenu);
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(100, 100));
-        QCoreApplication::sendEvent(b, &e);
+        // A report opens the menu modally; "Darstellung normal" is chosen in it.
+        if (c.reports)
+            geometrytest::ChooseInNextMenu(1, [&] { QCoreApplication::sendEvent(b, &e); });
+        else
+            QCoreApplication::sendEvent(b, &e);
         EXPECT_EQ(reports.count(), c.reports) << c.button << c.checked;
+        if (c.reports)
+            intensity = 0.5f;
+        EXPECT_FLOAT_EQ(m_Painter.DisplayGeometriesIntensity(), intensity) << c.button << c.checked;
         if (c.reports) {
             EXPECT_EQ(reports.first().at(0).toInt(), 0);
         }
