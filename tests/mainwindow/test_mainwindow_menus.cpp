@@ -246,8 +246,9 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
     for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
-             w->m_pGeometryPainter, w->m_pRawModule})
+             w->m_pRawModule})
         EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
+    EXPECT_TRUE(w->m_pGeometryPainter->ShortcutsCreated());
     // Each crop view moves its selection by 1, 5 and 10 pixels in four directions, without repeat.
     for (CCropWindow* crop : {w->m_pCropWindow, w->m_pCropWindowES}) {
         const auto keys = crop->m_pCropLabel->findChildren<QShortcut*>();

@@ -1,6 +1,7 @@
 #include "mainwindow/shell/mainwindowchainhost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "tools/hdrgeometrypainter.h"
 #include "tools/hdrstencilpainter.h"
 #include "app/options.h"
 #include "views/hdrimagepreview.h"
@@ -20,11 +21,14 @@ public:
     explicit CHost(HDRMainWindow* window) : QObject(window), m_pWindow(window), m_pPrevious(&PPChain::Host())
     {
         PPChain::SetHost(this);
+        // The geometry editor's canvas shows the current result.
+        CGeometryLabel::SetResultSource([window](int* w, int* h) { return window->GetActualResultBuffer(w, h); });
     }
     ~CHost() override
     {
         if (&PPChain::Host() == this)
             PPChain::SetHost(m_pPrevious);
+        CGeometryLabel::SetResultSource(nullptr);
     }
 
     // "Sicherheitsabfragen immer anzeigen" of the options' automatics page.
@@ -53,7 +57,8 @@ public:
     void SetPreviewDisplayText(const QString& text) override { m_pPrevious->SetPreviewDisplayText(text); }
     bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption) override
     {
-        return m_pPrevious->ShowGeometryPainter(picker, caption);
+        return m_pWindow->m_pGeometryPainter ? m_pWindow->m_pGeometryPainter->Show(picker, caption)
+                                             : m_pPrevious->ShowGeometryPainter(picker, caption);
     }
     int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
     bool AutoUndoBeforeRetouch() const override
