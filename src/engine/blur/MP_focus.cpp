@@ -12,18 +12,6 @@ namespace {
 using rw::Cols;
 using rw::kNorm;
 
-// Weight sum and the weighted 16-bit samples of the window.
-template <class F, class I> struct FocusSums : rw::SumsBase<F, I, 4> {
-    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
-    {
-        const F w = le * rw::lookup(MP_temp4_table, 65536 - this->L0 + L1);
-        this->s[0] += w;
-        this->s[1] += R1 * w;
-        this->s[2] += G1 * w;
-        this->s[3] += B1 * w;
-    }
-};
-
 // The run values the member keeps in the walker's record: s the vignette,
 // dir.x/dir.y the centre.
 inline float sharpness(const rw::Values& v, int x, int y)
@@ -38,7 +26,7 @@ struct Focus : rw::LumPictureL0 {
     static constexpr rw::Layout kLayout{};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Spatial, rw::Pass::Curves};
     static constexpr bool kLanes = true;
-    template <class F, class I> using Sums = FocusSums<F, I>;
+    template <class F, class I> using Sums = rw::RangeColourSums<F, I>;
 
     static int radius(const MP_Params& p)
     {
