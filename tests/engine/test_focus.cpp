@@ -44,7 +44,11 @@ class FocusTest : public ::testing::Test {
 protected:
     enginetest::KeepRunSettings m_keep;
     void SetUp() override { MP_UI_SetIdealThreadCount(3); }
-    void TearDown() override { rw::setSplitWorkerEnabled(true); }
+    void TearDown() override
+    {
+        rw::setSplitWorkerEnabled(true);
+        MP_UI_SetPanoramaMode(0);
+    }
     static inline MP_Params m_p;
 };
 
@@ -100,7 +104,8 @@ TEST_F(FocusTest, SplitWorkerEqualsThePlainWorkerAndInPlaceEqualsTwoBuffers)
     struct Case {
         int w, h, r;
     };
-    const Case cases[] = {{7, 40, 9}, {41, 30, 5}, {120, 150, 6}};
+    // Widths below, at, around and far above 2 x lx_max + 1.
+    const Case cases[] = {{7, 40, 9}, {12, 30, 6}, {13, 30, 6}, {14, 30, 6}, {41, 30, 5}, {120, 150, 6}};
     for (const Case& c : cases) {
         prepare(m_p, c.r);
         MP_value(m_p, FocusRows::Radius) = float(c.r) / 500.f;
@@ -120,6 +125,13 @@ TEST_F(FocusTest, SplitWorkerEqualsThePlainWorkerAndInPlaceEqualsTwoBuffers)
         rw::setSplitWorkerEnabled(true);
         EXPECT_EQ(split, plain) << c.w << "x" << c.h;
         EXPECT_EQ(split, inplace) << c.w << "x" << c.h;
+        // The focus walk never wraps: panorama mode changes nothing.
+        Image pano(src.size());
+        MP_UI_SetPanoramaMode(1);
+        const int result = run(src, pano);
+        MP_UI_SetPanoramaMode(0);
+        ASSERT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(pano, split) << c.w << "x" << c.h;
     }
 }
 
@@ -132,6 +144,7 @@ TEST_F(FocusTest, AWalkWithoutATapKeepsThePixel)
         MP_value(m_p, FocusRows::Extent) = 0.f;
         MP_row(m_p, FocusRows::Centre)[0] = 0.9f;
         MP_row(m_p, FocusRows::Layer)[1] = opacity;
+        ASSERT_EQ(MP_windowRowHalfWidth(&m_p, 0) % 2, 1);
         Image src = {40000, 20000, 10000}, dst(3);
         ASSERT_EQ(MP_calcPixelFocus(1, 1, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
                                     6, 6, &m_p),

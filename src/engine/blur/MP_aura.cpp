@@ -110,6 +110,9 @@ int32_t MP_calcPixelGaussAura(int32_t width, int32_t height, float* source, floa
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     using namespace GaussAuraRows;
+    // The geometry sets as passed in: the stretch keeps to the same selection.
+    float geometry[MP_MAX_PARAMETERSETS];
+    std::memcpy(geometry, MP_row(params, Geometry), MP_ROW_BYTES);
     MP_HostBuffer blurred(size_t(width) * size_t(height) * 6);
     if (!blurred.ok())
         return MP_OUTOFMEMORY;
@@ -130,8 +133,7 @@ int32_t MP_calcPixelGaussAura(int32_t width, int32_t height, float* source, floa
                                                     prePasses);
     if (result != MP_SUCCESS)
         return result;
-    // The stretch to the full range, within the aura's own geometry selection.
-    const float* geometry = MP_row(params, Geometry);
+    // The stretch to the full range, on a private record.
     auto stretch = [&](MP_Params& copy) {
         std::memset(copy.p, 0, sizeof copy.p);
         std::memcpy(MP_row(copy, automaticbwpointRows::Geometry), geometry, MP_ROW_BYTES);
