@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
 #include "engine/MP_math.h"
 #include "engine/MP_paramrows.h"
@@ -94,28 +95,44 @@ TEST_F(AuraTest, ScreenBlendMixAndStretchMatchTheStepsByHand)
     }
 }
 
-TEST_F(AuraTest, StretchSpansTheFullRangeAndTheCallersRecordStaysAsItWas)
+TEST_F(AuraTest, TheCallersRecordStaysAsTheGeometryPreparationLeavesIt)
 {
     const int w = 64, h = 64;
     Image src = photo(w, h), dst(src.size());
-    enginetest::setGeometrySet(m_p, GaussAuraRows::Geometry, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+    enginetest::setGeometrySet(m_p, GaussAuraRows::Geometry, 0, 1, 0.5f, 0.5f, 0.4f, 0.4f);
     MP_value(m_p, GaussAuraRows::Radius) = 0.3f;
     MP_value(m_p, GaussAuraRows::Intensity) = 0.5f;
     m_p.lummin = 0.123f;
     m_p.lummax = 0.456f;
-    static MP_Params before;
-    std::memcpy(&before, &m_p, sizeof before);
+    // What any host's geometry preparation makes of the record, and nothing more.
+    static MP_Params expect;
+    std::memcpy(&expect, &m_p, sizeof expect);
+    ASSERT_EQ(MP_calcPrepareGeometry(w, h, GaussAuraRows::Geometry, &expect), 0);
     ASSERT_EQ(MP_calcPixelGaussAura(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
                                     6, 6, &m_p),
               MP_SUCCESS);
-    EXPECT_EQ(std::memcmp(&before.p, &m_p.p, sizeof m_p.p), 0);
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        EXPECT_EQ(std::memcmp(expect.p[r], m_p.p[r], MP_ROW_BYTES), 0) << "row " << r;
     EXPECT_EQ(m_p.lummin, 0.123f);
     EXPECT_EQ(m_p.lummax, 0.456f);
-    EXPECT_EQ(m_p.geometry_needed, before.geometry_needed);
-    float lo = 1.f, hi = 0.f;
-    MP_UI_GetMinMaxLuminance(dst.data(), float(w), float(h), &lo, &hi);
-    EXPECT_LT(lo, 0.01f);
-    EXPECT_GT(hi, 0.99f);
+    EXPECT_EQ(m_p.geometry_needed, expect.geometry_needed);
+}
+
+TEST_F(AuraTest, StretchSpansTheFullRangeOfAGreyPicture)
+{
+    const int w = 64, h = 64;
+    for (float intensity : {0.f, 0.5f, 1.5f}) {
+        // Grey from 0.2 to 0.6 of full scale.
+        Image src = enginetest::noisyImage(w, h, 3, 0.f, [](int x, int y, int) {
+            return 13107.f + float(x + y) * (26214.f / 126.f);
+        });
+        Image dst(src.size());
+        ASSERT_EQ(aura(w, h, src, dst, 0.3f, intensity, 0.2f), MP_SUCCESS);
+        float lo = 1.f, hi = 0.f;
+        MP_UI_GetMinMaxLuminance(dst.data(), float(w), float(h), &lo, &hi);
+        EXPECT_LT(lo, 0.002f) << intensity;
+        EXPECT_GT(hi, 0.998f) << intensity;
+    }
 }
 
 TEST_F(AuraTest, InPlaceEqualsTwoBuffers)

@@ -33,7 +33,8 @@ Image reference(const Image& src, int W, int H, float rounding, float width, con
                     out[i + c] = src[i + c];
                 } else {
                     const float L = powf(bR, P) + powf(float(int(bC * 65535.f)) * MP_SAMPLE_SCALE, P);
-                    const float v = L < 0.f ? 0.f : (L > 1.f ? 1.f : std::pow(L, 8.f));
+                    const float L2 = L * L, L4 = L2 * L2;
+                    const float v = L < 0.f ? 0.f : (L > 1.f ? 1.f : L4 * L4);
                     out[i + c] = uint16_t(int(float(src[i + c]) * v + C[c] * 65535.f * (1.f - v)));
                 }
             }

@@ -13,6 +13,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/denoise/MP_rangeweighted.h"
 #include "engine_fixture.h"
+#include "support/engine_start.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void prepare(MP_Params& p, int r, int loopstep = 1)
 
 class FocusTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { testsupport::StartEngineOnce(); } // the spatial weights' exp table
     enginetest::KeepRunSettings m_keep;
     void SetUp() override { MP_UI_SetIdealThreadCount(3); }
     void TearDown() override
