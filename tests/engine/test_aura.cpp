@@ -213,4 +213,27 @@ TEST_F(NeonTest, RedAreaGlowsRedIntoItsGreySurroundingAndInPlaceEqualsTwoBuffers
     EXPECT_GT(near[0], 20000);
 }
 
+TEST_F(NeonTest, PanoramaModeCarriesTheGlowAcrossTheLeftAndRightEdges)
+{
+    const int w = 200, h = 100;
+    Image src = enginetest::flatImage(w, h, 20000, 20000, 20000);
+    for (int y = 40; y < 60; ++y)
+        for (int x = 0; x < 10; ++x) {
+            uint16_t* p = &src[(size_t(y) * w + x) * 3];
+            p[0] = 60000;
+            p[1] = 12000;
+            p[2] = 12000;
+        }
+    auto redness = [&](int pano) {
+        MP_UI_SetPanoramaMode(pano);
+        Image dst(src.size());
+        const int r = neon(w, h, src, dst, 0.5f, 1.f, 0.f);
+        MP_UI_SetPanoramaMode(0);
+        EXPECT_EQ(r, MP_SUCCESS);
+        const uint16_t* p = &dst[(size_t(50) * w + 196) * 3];
+        return int(p[0]) - int(p[1]);
+    };
+    EXPECT_GT(redness(1), redness(0) + 200);
+}
+
 } // namespace
