@@ -79,7 +79,7 @@ struct NeonOp {
         {
         }
         // 1/32767 as the single-precision value 32769 / 2^30.
-        float glow(int32_t x) const { return float(mask[x]) * (3.05185094e-05f * v.strength); }
+        float glow(int32_t x) const { return float(mask[x]) * ((32769.f / 1073741824.f) * v.strength); }
         float3 effect(int32_t x, float3 c0) const
         {
             const float o = glow(x);
