@@ -11,6 +11,8 @@
 
 #include "bench_images.h"
 #include "engine/MP_dispatch.h"
+#include "engine/MP_host.h"
+#include "engine/MP_registry.h"
 
 namespace benchimg {
 
@@ -96,6 +98,18 @@ inline void timeSetting(benchmark::State& state, const Setting* table)
     const Setting& s = table[state.range(0)];
     MP_Params base = benchParams(kWidth, kHeight, 1);
     s.set(base);
+    timeKernel(state, s.kernel, s.label, base);
+}
+
+// timeSetting for a kernel with a neighbourhood: the record also gets the dispatch's
+// row-width table for the registry radius.
+inline void timeShapedSetting(benchmark::State& state, const Setting* table)
+{
+    initEngineOnce();
+    const Setting& s = table[state.range(0)];
+    MP_Params base = benchParams(kWidth, kHeight);
+    s.set(base);
+    MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize(s.kernel, &base)), &base);
     timeKernel(state, s.kernel, s.label, base);
 }
 

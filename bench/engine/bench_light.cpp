@@ -96,16 +96,7 @@ const Setting kSettings[] = {
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
 // range(0): setting index; range(1): tasks (0 = all hardware threads).
-void BM_Light(benchmark::State& state)
-{
-    benchimg::initEngineOnce();
-    const Setting& s = kSettings[state.range(0)];
-    MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight);
-    s.set(base);
-    // The dispatch's row-width table for the registry radius.
-    MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize(s.kernel, &base)), &base);
-    benchimg::timeKernel(state, s.kernel, s.label, base);
-}
+void BM_Light(benchmark::State& state) { benchimg::timeShapedSetting(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

@@ -9337,6 +9337,118 @@
         <source>tooltip AR C64 Raster</source>
         <translation>Größe der Farbblöcke</translation>
     </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Weichzeichnung</source>
+        <translation>Stärke der Weichzeichnung außerhalb des scharfen Kreises</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Radius</source>
+        <translation>Größe des scharfen Kreises</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Zentrum</source>
+        <translation>Mitte des scharfen Kreises</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt Shift</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Radius der Weichzeichnung abseits der Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Breite des scharfen Streifens entlang der Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation>Farbintensität</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Schärfegrenze</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Die Linie, die scharf bleibt</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rundung</source>
+        <translation>Rundung der inneren Ecken des Rahmens</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Breite</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Randfarbe</source>
+        <translation>Farbe des Rahmens</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Stärke</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Weichheit</source>
+        <translation>Weichheit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>Abdunkeln des Bildes unter dem Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Farbe, die leuchtet</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gauss-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Radius der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Radius</source>
+        <translation>Weichheit der Aura</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Intensität</source>
+        <translation>Intensität der Aura</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Abdunkeln</source>
+        <translation>Abdunkeln des Bildes unter der Aura</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -9319,6 +9319,118 @@
         <source>tooltip AR C64 Raster</source>
         <translation>Size of the colour blocks</translation>
     </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Weichzeichnung</source>
+        <translation>Strength of the blur outside the sharp circle</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Radius</source>
+        <translation>Size of the sharp circle</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Zentrum</source>
+        <translation>Centre of the sharp circle</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt Shift</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Radius of the blur away from the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Width of the sharp band along the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Focus line</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>The line that stays sharp</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rundung</source>
+        <translation>Rounding of the frame&apos;s inner corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Breite</source>
+        <translation>Thickness of the frame</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Randfarbe</source>
+        <translation>Colour of the frame</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Stärke</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Weichheit</source>
+        <translation>Softness of the glow</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>Darkening of the picture under the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Colour that glows</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Radius of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Radius</source>
+        <translation>Softness of the aura</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Intensität</source>
+        <translation>Intensity of the aura</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussAura Abdunkeln</source>
+        <translation>Darkening of the picture under the aura</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

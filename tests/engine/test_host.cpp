@@ -689,4 +689,62 @@ TEST_F(HostTest, EffectHostFailsBeforeAnyTaskWhenItsPrePassHasNoMemory)
     EXPECT_TRUE(g_messages.empty());
 }
 
+// A shift whose first row asks for a cancel: the later bands are never queued.
+struct CancellingShiftOp : ShiftOp {
+    struct Row : ShiftOp::Row {
+        Row(const Values& values, const MP_Params& p, int32_t y) : ShiftOp::Row(values, p, y)
+        {
+            if (y == 0)
+                MP_UI_SetIsCalculatingCancelRequest(1);
+        }
+    };
+};
+
+TEST_F(HostTest, CopyBackHostLeavesDestUntouchedWhenACancelStopsTheBands)
+{
+    MP_UI_SetIdealThreadCount(1);
+    const int w = 9, h = 300; // four bands on one thread
+    std::vector<uint16_t> src(size_t(w) * h * 3, 1234), dst(src.size(), 77);
+    static MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.p[0][0] = 1.f;
+    p.p[1][1] = 100.f;
+    ShiftValues v;
+    EXPECT_EQ(MP_runEffectHost<CancellingShiftOp>(w, h, reinterpret_cast<float*>(src.data()),
+                                                  reinterpret_cast<float*>(dst.data()), 6, &p, v,
+                                                  MP_EffectHostSetup{1, 2, 1, true}),
+              MP_SUCCESS);
+    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 77));
+}
+
+TEST_F(HostTest, CopyBackHostRefusesPixelsOfOtherThanSixBytes)
+{
+    struct Case {
+        uint32_t in, out;
+        int32_t result;
+    };
+    const Case cases[] = {{6, 6, MP_SUCCESS}, {6, 8, MP_OUTOFMEMORY}, {8, 6, MP_OUTOFMEMORY}, {8, 8, MP_OUTOFMEMORY},
+                          {6, 3, MP_OUTOFMEMORY}};
+    const int w = 7, h = 5;
+    std::vector<uint16_t> src(size_t(w) * h * 3, 1234);
+    for (const Case& c : cases) {
+        static MP_Params p;
+        std::memset(&p, 0, sizeof p);
+        p.p[0][0] = 1.f;
+        p.p[1][1] = 100.f;
+        std::vector<uint16_t> dst(src.size(), 77);
+        ShiftValues v;
+        MP_EffectHostSetup setup{1, 2, 1, true};
+        setup.srcPixelSize = c.in;
+        EXPECT_EQ(MP_runEffectHost<ShiftOp>(w, h, reinterpret_cast<float*>(src.data()),
+                                            reinterpret_cast<float*>(dst.data()), c.out, &p, v, setup),
+                  c.result)
+            << c.in << " " << c.out;
+        if (c.result != MP_SUCCESS)
+            EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 77)) << c.in << " " << c.out;
+        else
+            EXPECT_EQ(dst[0], MP_floatToSample(1234 * MP_SAMPLE_SCALE));
+    }
+}
+
 } // namespace

@@ -104,6 +104,19 @@ template <class Scalar, class Lanes> Scalar laneOf(const Lanes& l, int k)
     return r;
 }
 
+// Weight sum and the weighted colour sums of a window whose range weight is
+// MP_temp4_table at the luminance difference (colour denoise, focus).
+template <class F, class I> struct RangeColourSums : SumsBase<F, I, 4> {
+    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
+    {
+        const F w = le * lookup(MP_temp4_table, 65536 - this->L0 + L1);
+        this->s[0] += w;
+        this->s[1] += R1 * w;
+        this->s[2] += G1 * w;
+        this->s[3] += B1 * w;
+    }
+};
+
 // Where a member keeps its buffers and how it cuts its main pass.
 struct Layout {
     bool outputBuffer = true;   // workers write the scratch buffer, copied at the end; else the destination

@@ -35,6 +35,7 @@ struct MP_EffectHostSetup {
     bool copyBack = false;     // tasks write the scratch buffer, copied to dest at the end
     MP_TaskFunc fullTask = nullptr;    // the kernel's named full worker (default MP_Task_fullRows<Op>)
     MP_TaskFunc reducedTask = nullptr; // its named reduced worker (default MP_Task_reducedRows<Op>)
+    uint32_t srcPixelSize = 6;         // the host's inbytes: a copy-back host refuses anything but 6
 };
 
 // A pre-pass hook that does nothing.
@@ -49,7 +50,9 @@ struct MP_NoPrePass {
 // the band loop (table or row waves); it returns false for a failed allocation,
 // which makes the host return -1. Returns 0 (also at once for an empty image), or
 // -1 when the scratch buffer, the geometry buffers or the pre-pass's memory are not
-// available (dest untouched).
+// available (dest untouched). A copy-back host refuses pixels of other than 6 bytes
+// (its tasks write 6) with -1, and after a cancel request it does not copy the
+// partly written scratch buffer: dest keeps what it held.
 template <class Op, class PrePass = MP_NoPrePass>
 int32_t MP_runEffectHost(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t dstPixelSize,
                          MP_Params* params, typename Op::Values& values, const MP_EffectHostSetup& setup,
@@ -57,7 +60,9 @@ int32_t MP_runEffectHost(int32_t sizex, int32_t sizey, float* source, float* des
 {
     if (sizex <= 0 || sizey <= 0)
         return MP_SUCCESS; // nothing to compute
-    const size_t bytes = size_t(sizex > 0 ? sizex : 0) * size_t(sizey > 0 ? sizey : 0) * size_t(dstPixelSize);
+    if (setup.copyBack && (dstPixelSize != 6 || setup.srcPixelSize != 6))
+        return MP_OUTOFMEMORY;
+    const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
     void* scratch = nullptr;
     if (setup.copyBack) {
         scratch = MP_UpdateBuffer(bytes);
@@ -84,8 +89,8 @@ int32_t MP_runEffectHost(int32_t sizex, int32_t sizey, float* source, float* des
     const MP_TaskFunc full = setup.fullTask != nullptr ? setup.fullTask : MP_Task_fullRows<Op>;
     const MP_TaskFunc reduced = setup.reducedTask != nullptr ? setup.reducedTask : MP_Task_reducedRows<Op>;
     const MP_TaskFunc task = MP_needsFullWorker(combo.layertype, combo.layeropa, params) ? full : reduced;
-    MP_runRowBands(task, MP_taskTemplate(params, &values), sizey, setup.progressEvery);
-    if (setup.copyBack && scratch != nullptr && bytes > 0)
+    const bool cancelled = MP_runRowBands(task, MP_taskTemplate(params, &values), sizey, setup.progressEvery);
+    if (setup.copyBack && !cancelled && scratch != nullptr)
         std::memmove(dest, scratch, bytes);
     return MP_SUCCESS;
 }
