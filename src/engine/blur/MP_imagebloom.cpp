@@ -41,8 +41,7 @@ struct ImageBloom : rw::LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return rw::truncRadius(500.f * MP_value(p, ImageBloomRows::Radius) * p.previewscalingfactor *
-                               p.unit_kernel_multiplier);
+        return rw::sliderRadius(p, ImageBloomRows::Radius);
     }
     // 1 / (r r), not the Gaussian's 65535 / (2 r r).
     static float weightNorm(int K) { return 1.f / float(K * K); }

@@ -29,11 +29,6 @@ template <class F, class I> struct MeanSums : rw::SumsBase<F, I, 4> {
     }
 };
 
-int smoothRadius(const MP_Params& p, int radiusRow)
-{
-    return rw::truncRadius(500.f * MP_value(p, radiusRow) * p.previewscalingfactor * p.unit_kernel_multiplier);
-}
-
 void rangeWeights(int first, int end)
 {
     for (int i = first; i < end; ++i)
@@ -58,7 +53,7 @@ struct ImageSmooth : rw::LumPictureL0 {
     static constexpr bool kLanes = true;
     template <class F, class I> using Sums = rw::EdgeSums<F, I>;
 
-    static int radius(const MP_Params& p) { return smoothRadius(p, ImageSmoothRows::Radius); }
+    static int radius(const MP_Params& p) { return rw::sliderRadius(p, ImageSmoothRows::Radius); }
     static void setup(rw::Values& v, const MP_Params& p)
     {
         v.e = 2.f * (0.999f * MP_value(p, ImageSmoothRows::Sharpness) + 0.001f);
@@ -110,7 +105,7 @@ struct ChannelSmooth : rw::LumPictureL0 {
     static constexpr bool kLanes = true;
     template <class F, class I> using Sums = MeanSums<F, I>;
 
-    static int radius(const MP_Params& p) { return smoothRadius(p, ChannelSmoothRows::Radius); }
+    static int radius(const MP_Params& p) { return rw::sliderRadius(p, ChannelSmoothRows::Radius); }
     static void setup(rw::Values& v, const MP_Params& p)
     {
         v.tint = float3{MP_value(p, ChannelSmoothRows::Red), MP_value(p, ChannelSmoothRows::Green),

@@ -36,7 +36,7 @@ template <HueRows R, bool SkySplitIndex> struct HueSmooth : LumPictureL0 {
 
     static int radius(const MP_Params& p)
     {
-        return truncRadius(500.f * MP_value(p, R.radius) * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return sliderRadius(p, R.radius);
     }
     static void setup(Values& v, const MP_Params& p)
     {

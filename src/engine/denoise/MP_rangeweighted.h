@@ -55,6 +55,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 namespace rw {
 
@@ -138,6 +139,11 @@ struct RunSize {
 RunSize runSize(int K, Step step, const MP_Params& params);
 // trunc(v) for a radius product; NaN and negative give 0, huge values stay finite.
 int truncRadius(float v);
+// K of a radius slider: 500 x its value x the preview scale x the calculation quality.
+inline int sliderRadius(const MP_Params& p, int row)
+{
+    return truncRadius(500.f * MP_value(p, row) * p.previewscalingfactor * p.unit_kernel_multiplier);
+}
 
 // The values record all tasks of a run share.
 struct Values : MP_HostValues {
