@@ -17,18 +17,6 @@ namespace {
 using rw::Cols;
 using rw::kNorm;
 
-// Weight sum and weighted colour sums.
-template <class F, class I> struct MeanSums : rw::SumsBase<F, I, 4> {
-    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
-    {
-        const F w = le * rw::lookup(MP_temp4_table, 65536 - this->L0 + L1);
-        this->s[0] += w;
-        this->s[1] += R1 * w;
-        this->s[2] += G1 * w;
-        this->s[3] += B1 * w;
-    }
-};
-
 void rangeWeights(int first, int end)
 {
     for (int i = first; i < end; ++i)
@@ -103,7 +91,7 @@ struct ChannelSmooth : rw::LumPictureL0 {
     static constexpr rw::Layout kLayout{};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Spatial, rw::Pass::Curves, rw::Pass::Luminance};
     static constexpr bool kLanes = true;
-    template <class F, class I> using Sums = MeanSums<F, I>;
+    template <class F, class I> using Sums = rw::MeanSums<F, I>;
 
     static int radius(const MP_Params& p) { return rw::sliderRadius(p, ChannelSmoothRows::Radius); }
     static void setup(rw::Values& v, const MP_Params& p)

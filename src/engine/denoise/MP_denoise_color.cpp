@@ -14,18 +14,6 @@ namespace {
 using rw::Cols;
 using rw::kNorm;
 
-// Weight sum and colour sums.
-template <class F, class I> struct ColorSums : rw::SumsBase<F, I, 4> {
-    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
-    {
-        const F w = le * rw::lookup(MP_temp4_table, 65536 - this->L0 + L1);
-        this->s[0] += w;
-        this->s[1] += R1 * w;
-        this->s[2] += G1 * w;
-        this->s[3] += B1 * w;
-    }
-};
-
 struct DeNoiseColor : rw::LumPictureL0 {
     static constexpr int kGeometryRow = DeNoiseColorRows::Geometry;
     static constexpr int kLayerRow = DeNoiseColorRows::Layer;
@@ -33,7 +21,7 @@ struct DeNoiseColor : rw::LumPictureL0 {
     static constexpr rw::Layout kLayout{true, false, true, 4};
     static constexpr rw::Pass kOrder[3] = {rw::Pass::Luminance, rw::Pass::Spatial, rw::Pass::Curves};
     static constexpr bool kLanes = true;
-    template <class F, class I> using Sums = ColorSums<F, I>;
+    template <class F, class I> using Sums = rw::MeanSums<F, I>;
 
     static int radius(const MP_Params& p)
     {

@@ -105,6 +105,19 @@ template <class Scalar, class Lanes> Scalar laneOf(const Lanes& l, int k)
     return r;
 }
 
+// Weight sum and weighted colour sums, every tap weighted by its spatial weight
+// times MP_temp4_table (colour denoise, channel smoothing).
+template <class F, class I> struct MeanSums : SumsBase<F, I, 4> {
+    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
+    {
+        const F w = le * lookup(MP_temp4_table, 65536 - this->L0 + L1);
+        this->s[0] += w;
+        this->s[1] += R1 * w;
+        this->s[2] += G1 * w;
+        this->s[3] += B1 * w;
+    }
+};
+
 // The sums of the edge-preserving members (sky, image, colour smoothing): weight,
 // weighted range-table value of MP_temp_table (the edge measure) and the weighted
 // colour sums, every tap weighted by its spatial weight times MP_temp4_table.
