@@ -5,7 +5,6 @@
 // engine's box blurs; the band tasks are pure per-pixel operations on the image.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "engine/MP_blur.h"
@@ -101,10 +100,6 @@ int32_t MP_calcPixelSoftRGBContrast(int32_t width, int32_t height, float* source
     MP_HostBuffer planes(plane * 6);
     if (!planes.ok())
         return MP_OUTOFMEMORY;
-    // The kernel works on the destination: start it from the source.
-    uint16_t* img = reinterpret_cast<uint16_t*>(dest);
-    if (source != dest)
-        std::memcpy(img, source, plane * 6);
     const MP_LayerCombo combo = MP_readLayerCombo(params, SoftRGBContrastRows::Layer);
     if (MP_calcPrepareGeometry(width, height, SoftRGBContrastRows::Geometry, params) != 0)
         return MP_OUTOFMEMORY;
@@ -118,12 +113,14 @@ int32_t MP_calcPixelSoftRGBContrast(int32_t width, int32_t height, float* source
     v.G = MP_value(*params, SoftRGBContrastRows::Contrast) * 2.f;
     v.A = std::fabs(v.G);
     v.planes = planes.as<int16_t>();
-    v.source = img;
-    v.dest = img;
+    // Planes and pixels come from the source, results go to the destination (the
+    // same buffer in place), so a destination apart from the source is never read.
+    v.source = source;
+    v.dest = dest;
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
 
     if (MP_runTablePass(&maskTask, tpl) || MP_runRowPass(&planeTask, tpl, height))
-        return MP_SUCCESS; // cancelled: the image stays as the source
+        return MP_SUCCESS; // cancelled: the destination stays as it was
     const int Rb = glowRadius(width, height, MP_value(*params, SoftRGBContrastRows::Smoothing));
     for (int ch = 0; ch < 3; ++ch) {
         int16_t* p = v.planes + ch * plane;
@@ -131,8 +128,8 @@ int32_t MP_calcPixelSoftRGBContrast(int32_t width, int32_t height, float* source
             MP_MT_BlurSignedShortBufferKernelSize(Rb, 2, width, height, p, p, 2, 2);
         } else {
             auto blur = std::make_unique<MP_Params>();
-            blur->p[BlurRecordRows::Radius][0] = float(Rb);
-            blur->p[BlurRecordRows::Passes][0] = 2.f;
+            MP_row(blur.get(), BlurRecordRows::Radius)[0] = float(Rb);
+            MP_row(blur.get(), BlurRecordRows::Passes)[0] = 2.f;
             MP_BlurSignedShortBufferNoClip(width, height, p, p, 2, 2, blur.get());
         }
     }
