@@ -9448,6 +9448,72 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Abdunkeln des Bildes unter der Aura</translation>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Farbkanal Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Radius</source>
+        <translation>Radius der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Rotanteil</source>
+        <translation>Wie stark der Rotkanal weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Grünanteil</source>
+        <translation>Wie stark der Grünkanal weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Blauanteil</source>
+        <translation>Wie stark der Blaukanal weichgezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Radius</source>
+        <translation>Radius des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Stärke</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Temperatur</source>
+        <translation>Farbtemperatur des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Maskierung</source>
+        <translation>Wirkung des Leuchtens abhängig von der Helligkeit</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intensives Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>Glättung des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>Wirkung des Leuchtens abhängig von der Helligkeit</translation>
     </message>
 </context>
 <context>

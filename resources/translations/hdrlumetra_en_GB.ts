@@ -9430,6 +9430,72 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Darkening of the picture under the aura</translation>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Colour channel blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Radius</source>
+        <translation>Radius of the blur</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Rotanteil</source>
+        <translation>How strongly the red channel is blurred</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Grünanteil</source>
+        <translation>How strongly the green channel is blurred</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip SM ChannelSmooth Blauanteil</source>
+        <translation>How strongly the blue channel is blurred</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Radius</source>
+        <translation>Radius of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Stärke</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Temperatur</source>
+        <translation>Colour temperature of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM ImageBloom Maskierung</source>
+        <translation>Effect of the glow by brightness</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intensive glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>Smoothing of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>Effect of the glow by brightness</translation>
     </message>
 </context>
 <context>

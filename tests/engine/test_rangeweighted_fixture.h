@@ -35,10 +35,12 @@ struct Member {
     int layerRow;
     int geometryRow;
     bool walksWindow;  // a range-weighted window (min/max and iterative: 3 x 3 rule)
+    bool smooths = true; // a flat image stays flat (bloom brightens it)
 };
 
 // Catalogue defaults: clouds 0.5, banding, colour, flatten, recovery 1.0, sky
-// 0.25, variance and iterative 0.20; min/max has no radius.
+// 0.25, variance and iterative 0.20; the smoothing and bloom kernels 0.5; min/max
+// has no radius.
 inline const std::vector<Member>& members()
 {
     static const std::vector<Member> m = {
@@ -51,6 +53,10 @@ inline const std::vector<Member>& members()
         {"MP_calcPixelDeNoiseVariance", 0.20f, 2, 3, 4, true},
         {"MP_calcPixelDeNoiseMinMax", -1.f, 1, 2, 3, false},
         {"MP_calcPixelDeNoiseIterative", 0.20f, 3, 4, 5, false},
+        {"MP_calcPixelImageSmooth", 0.5f, 2, 3, 4, true},
+        {"MP_calcPixelChannelSmooth", 0.5f, -1, 4, 5, true},
+        {"MP_calcPixelColorSmooth", 0.5f, -1, 3, 4, true},
+        {"MP_calcPixelImageBloom", 0.5f, 3, 4, 5, true, false},
     };
     return m;
 }

@@ -76,6 +76,8 @@ TEST_F(RangeWeightedMember, FlatImageStaysFlat)
     const int w = 33, h = 21;
     const Image img = flatImage(w, h, 20000, 24000, 30000);
     for (const Member& m : members()) {
+        if (!m.smooths)
+            continue;
         const Image out = run(m, img, w, h);
         // The flatten gain F / (L + 0.001) darkens by that 0.001 (0.3 % here);
         // members that restore the pixel's fixed-point luminance are a few levels off.

@@ -140,7 +140,7 @@ void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int 
 }
 
 int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
-            const uint16_t* source, uint16_t* dest, MP_Params* params)
+            const uint16_t* source, uint16_t* dest, MP_Params* params, const uint16_t* extra)
 {
     if (params == nullptr || source == nullptr || dest == nullptr)
         return MP_ZEROPOINTER;
@@ -186,6 +186,7 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
     v.lumSrc = current;
     v.out = out;
     v.lum = lum;
+    v.colmap = extra;
     setup(v, *params);
 
     const TaskFuncParams tpl = [&] {
@@ -197,7 +198,7 @@ int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), in
     bool cancelled = false;
     for (Pass pass : m.order) {
         if (pass == Pass::Luminance)
-            cancelled |= MP_runRowPass(&lumTask, tpl, H);
+            cancelled |= MP_runRowPass(m.lum ? m.lum : &lumTask, tpl, H);
         else if (pass == Pass::Spatial)
             cancelled |= MP_fillLocalexp(rs.K, rs.t, params);
         else if (pass == Pass::Curves)

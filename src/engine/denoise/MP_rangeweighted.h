@@ -55,6 +55,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 
 namespace rw {
 
@@ -105,7 +106,7 @@ template <class Scalar, class Lanes> Scalar laneOf(const Lanes& l, int k)
 }
 
 // Weight sum and the weighted colour sums of a window whose range weight is
-// MP_temp4_table at the luminance difference (colour denoise, focus).
+// MP_temp4_table at the luminance difference (colour denoise, focus, channel smoothing).
 template <class F, class I> struct RangeColourSums : SumsBase<F, I, 4> {
     void operator()(F le, I L1, F R1, F G1, F B1, int, int)
     {
@@ -114,6 +115,22 @@ template <class F, class I> struct RangeColourSums : SumsBase<F, I, 4> {
         this->s[1] += R1 * w;
         this->s[2] += G1 * w;
         this->s[3] += B1 * w;
+    }
+};
+
+// The sums of the edge-preserving members (sky, image, colour smoothing): weight,
+// weighted range-table value of MP_temp_table (the edge measure) and the weighted
+// colour sums, every tap weighted by its spatial weight times MP_temp4_table.
+template <class F, class I> struct EdgeSums : SumsBase<F, I, 5> {
+    void operator()(F le, I L1, F R1, F G1, F B1, int, int)
+    {
+        const I j = 65536 - this->L0 + L1;
+        const F w = le * lookup(MP_temp4_table, j);
+        this->s[0] += w;
+        this->s[1] += w * lookup(MP_temp_table, j);
+        this->s[2] += R1 * w;
+        this->s[3] += G1 * w;
+        this->s[4] += B1 * w;
     }
 };
 
@@ -135,6 +152,11 @@ struct RunSize {
 RunSize runSize(int K, Step step, const MP_Params& params);
 // trunc(v) for a radius product; NaN and negative give 0, huge values stay finite.
 int truncRadius(float v);
+// K of a radius slider: 500 x its value x the preview scale x the calculation quality.
+inline int sliderRadius(const MP_Params& p, int row)
+{
+    return truncRadius(500.f * MP_value(p, row) * p.previewscalingfactor * p.unit_kernel_multiplier);
+}
 
 // The values record all tasks of a run share.
 struct Values : MP_HostValues {
@@ -146,6 +168,7 @@ struct Values : MP_HostValues {
     uint16_t* out = nullptr;          // where the workers write
     const uint16_t* lumSrc = nullptr; // image the luminance pass reads
     uint16_t* lum = nullptr;          // luminance picture
+    const uint16_t* colmap = nullptr; // per-pixel luminance weights (bloom, adaptive mode)
     const MP_WrapTable* wrap = nullptr;
     int hwMax = 0;                    // at least every walked row's half-width
     int64_t maxSamples = 0;           // at least the samples of any window
@@ -432,6 +455,7 @@ struct Member {
     Pass order[3];
     MP_TaskFunc table, full, reduced, plain;
     float (*weightNorm)(int K) = nullptr; // distance-weight normalisation; nullptr: MP_weightNorm
+    MP_TaskFunc lum = nullptr;            // the member's own luminance pass; nullptr: lumTask
 };
 
 // The panorama column table of a run of width W while panorama mode is on (else
@@ -445,8 +469,9 @@ void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int 
 
 // The host sequence shared by the family. radiusK is the member's K before the
 // step rounding; setup fills the member's own values after the common ones.
+// extra, when given, is stored in Values::colmap before setup runs.
 int runHost(const Member& m, int K, void (*setup)(Values&, const MP_Params&), int W, int H,
-            const uint16_t* source, uint16_t* dest, MP_Params* params);
+            const uint16_t* source, uint16_t* dest, MP_Params* params, const uint16_t* extra = nullptr);
 
 template <class Op> constexpr float (*weightNormOf())(int)
 {
@@ -456,14 +481,23 @@ template <class Op> constexpr float (*weightNormOf())(int)
         return nullptr;
 }
 
-template <class Op> int host(int W, int H, float* source, float* dest, MP_Params* params)
+template <class Op> constexpr MP_TaskFunc lumTaskOf()
+{
+    if constexpr (requires { Op::lumTask(TaskFuncParams{}); })
+        return &Op::lumTask;
+    else
+        return nullptr;
+}
+
+template <class Op> int host(int W, int H, float* source, float* dest, MP_Params* params,
+                             const uint16_t* extra = nullptr)
 {
     static constexpr Member m{Op::kGeometryRow, Op::kLayerRow, Op::kStep, Op::kLayout,
                               {Op::kOrder[0], Op::kOrder[1], Op::kOrder[2]},
                               &tableTask<Op>, &fullTask<Op>,
-                              &splitTask<Op>, &reducedTask<Op>, weightNormOf<Op>()};
+                              &splitTask<Op>, &reducedTask<Op>, weightNormOf<Op>(), lumTaskOf<Op>()};
     return runHost(m, params ? Op::radius(*params) : 1, &Op::setup, W, H,
-                   reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest), params);
+                   reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest), params, extra);
 }
 
 // Test switch: run the plain reduced worker (scalar, clipping everywhere) in place
