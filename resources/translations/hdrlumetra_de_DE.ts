@@ -9337,6 +9337,30 @@
         <source>tooltip AR C64 Raster</source>
         <translation>Größe der Farbblöcke</translation>
     </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Anzahl der Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -9319,6 +9319,30 @@
         <source>tooltip AR C64 Raster</source>
         <translation>Size of the color blocks</translation>
     </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Number of corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Center</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

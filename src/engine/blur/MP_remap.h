@@ -135,3 +135,6 @@ void MP_Task_calcPixelHorMirror(TaskFuncParams t);
 void MP_Task_calcPixelHorMirrorReduced(TaskFuncParams t);
 void MP_Task_calcPixelVerMirror(TaskFuncParams t);
 void MP_Task_calcPixelVerMirrorReduced(TaskFuncParams t);
+void MP_TaskPre1_calcPixelKaleidoskop(TaskFuncParams t);
+void MP_Task_calcPixelKaleidoskop(TaskFuncParams t);
+void MP_Taskblend_calcPixelKaleidoskop(TaskFuncParams t);

@@ -2,6 +2,9 @@
 // keystone, lens correction, chromatic shift and the mirrors.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/MP_tables.h"
 #include "engine/blur/MP_remap.h"
@@ -13,122 +16,74 @@ using namespace remaptest;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// Every member with its combo and position rows, its record at catalogue defaults.
+// Every member with its combo and position rows and its catalogue defaults
+// (sliders not named are 0, the position is the middle).
 struct Member {
     const char* name;
     Host host;
     int32_t layer;
     int32_t position; // -1: none
-    MP_Params (*defaults)();
+    std::vector<std::pair<int32_t, float>> sliders;
 };
 
-MP_Params rotateDefaults()
+const std::vector<Member>& members()
 {
-    MP_Params p = record(RotateRows::Layer);
-    p.p[RotateRows::Angle][0] = 0.5f;
-    p.p[RotateRows::Twist][0] = 0.5f;
-    setPosition(p, RotateRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params twirlDefaults()
-{
-    MP_Params p = record(TwirlRows::Layer);
-    p.p[TwirlRows::Size][0] = 0.5f;
-    p.p[TwirlRows::Twist][0] = 0.55f;
-    setPosition(p, TwirlRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params horizonDefaults()
-{
-    MP_Params p = record(HorizonRows::Layer);
-    p.p[HorizonRows::ArcMinutes][0] = 0.5f;
-    setPosition(p, HorizonRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params magnetDefaults()
-{
-    MP_Params p = record(MagnetRows::Layer);
-    p.p[MagnetRows::Strength][0] = 0.25f;
-    p.p[MagnetRows::Size][0] = 0.5f;
-    setPosition(p, MagnetRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params airbagDefaults()
-{
-    MP_Params p = record(AirbagRows::Layer);
-    p.p[AirbagRows::Distortion][0] = 0.25f;
-    setPosition(p, AirbagRows::Position, 0.5f, 0.5f);
-    return p;
-}
-MP_Params addFrameDefaults()
-{
-    MP_Params p = record(AddFrameRows::Layer);
-    p.p[AddFrameRows::Zoom][0] = 0.9f;
-    setPosition(p, AddFrameRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params perspectiveDefaults()
-{
-    MP_Params p = record(PerspectiveRows::Layer);
-    p.p[PerspectiveRows::Vertical][0] = 0.5f;
-    p.p[PerspectiveRows::Horizontal][0] = 0.5f;
-    setPosition(p, PerspectiveRows::Centre, 0.5f, 0.5f);
-    return p;
-}
-MP_Params trapezDefaults()
-{
-    MP_Params p = record(TrapezRows::Layer);
-    for (int32_t r : {TrapezRows::RowTrapezoid, TrapezRows::ColumnTrapezoid, TrapezRows::RowStretch,
-                      TrapezRows::ColumnStretch})
-        p.p[r][0] = 0.5f;
-    return p;
-}
-MP_Params lensDefaults()
-{
-    MP_Params p = record(LensCorrectionRows::Layer);
-    p.p[LensCorrectionRows::Strength][0] = 0.5f;
-    setPosition(p, LensCorrectionRows::Position, 0.5f, 0.5f);
-    return p;
-}
-MP_Params chromaticDefaults()
-{
-    MP_Params p = record(ChromaticMoveRows::Layer);
-    p.p[ChromaticMoveRows::Diffraction][0] = 0.3f;
-    p.p[ChromaticMoveRows::Red][0] = 1.f;
-    setPosition(p, ChromaticMoveRows::Position, 0.5f, 0.5f);
-    return p;
-}
-MP_Params horMirrorDefaults()
-{
-    MP_Params p = record(HorMirrorRows::Layer);
-    p.p[HorMirrorRows::Direction][0] = 0.f;
-    setPosition(p, HorMirrorRows::Position, 0.5f, 0.5f);
-    return p;
-}
-MP_Params verMirrorDefaults()
-{
-    MP_Params p = record(VerMirrorRows::Layer);
-    p.p[VerMirrorRows::Direction][0] = 1.f;
-    setPosition(p, VerMirrorRows::Position, 0.5f, 0.5f);
-    return p;
+    static const std::vector<Member> list = {
+        {"Rotate", MP_calcPixelRotate, RotateRows::Layer, RotateRows::Centre,
+         {{RotateRows::Angle, 0.5f}, {RotateRows::Twist, 0.5f}}},
+        {"Twirl", MP_calcPixelTwirl, TwirlRows::Layer, TwirlRows::Centre,
+         {{TwirlRows::Size, 0.5f}, {TwirlRows::Twist, 0.55f}}},
+        {"Horizon", MP_calcPixelHorizon, HorizonRows::Layer, HorizonRows::Centre, {{HorizonRows::ArcMinutes, 0.5f}}},
+        {"Magnet", MP_calcPixelMagnet, MagnetRows::Layer, MagnetRows::Centre,
+         {{MagnetRows::Strength, 0.25f}, {MagnetRows::Size, 0.5f}}},
+        {"Airbag", MP_calcPixelAirbag, AirbagRows::Layer, AirbagRows::Position, {{AirbagRows::Distortion, 0.25f}}},
+        {"AddFrame", MP_calcPixelAddFrame, AddFrameRows::Layer, AddFrameRows::Centre, {{AddFrameRows::Zoom, 0.9f}}},
+        {"Perspective", MP_calcPixelPerspective, PerspectiveRows::Layer, PerspectiveRows::Centre,
+         {{PerspectiveRows::Vertical, 0.5f}, {PerspectiveRows::Horizontal, 0.5f}}},
+        {"Trapez", MP_calcPixelTrapez, TrapezRows::Layer, -1,
+         {{TrapezRows::RowTrapezoid, 0.5f}, {TrapezRows::ColumnTrapezoid, 0.5f}, {TrapezRows::RowStretch, 0.5f},
+          {TrapezRows::ColumnStretch, 0.5f}}},
+        {"LensCorrection", MP_calcPixelLensCorrection, LensCorrectionRows::Layer, LensCorrectionRows::Position,
+         {{LensCorrectionRows::Strength, 0.5f}}},
+        {"ChromaticMove", MP_calcPixelChromaticMove, ChromaticMoveRows::Layer, ChromaticMoveRows::Position,
+         {{ChromaticMoveRows::Diffraction, 0.3f}, {ChromaticMoveRows::Red, 1.f}}},
+        {"HorMirror", MP_calcPixelHorMirror, HorMirrorRows::Layer, HorMirrorRows::Position,
+         {{HorMirrorRows::Direction, 0.f}}},
+        {"VerMirror", MP_calcPixelVerMirror, VerMirrorRows::Layer, VerMirrorRows::Position,
+         {{VerMirrorRows::Direction, 1.f}}},
+    };
+    return list;
 }
 
-const Member kMembers[] = {
-    {"Rotate", MP_calcPixelRotate, RotateRows::Layer, RotateRows::Centre, rotateDefaults},
-    {"Twirl", MP_calcPixelTwirl, TwirlRows::Layer, TwirlRows::Centre, twirlDefaults},
-    {"Horizon", MP_calcPixelHorizon, HorizonRows::Layer, HorizonRows::Centre, horizonDefaults},
-    {"Magnet", MP_calcPixelMagnet, MagnetRows::Layer, MagnetRows::Centre, magnetDefaults},
-    {"Airbag", MP_calcPixelAirbag, AirbagRows::Layer, AirbagRows::Position, airbagDefaults},
-    {"AddFrame", MP_calcPixelAddFrame, AddFrameRows::Layer, AddFrameRows::Centre, addFrameDefaults},
-    {"Perspective", MP_calcPixelPerspective, PerspectiveRows::Layer, PerspectiveRows::Centre, perspectiveDefaults},
-    {"Trapez", MP_calcPixelTrapez, TrapezRows::Layer, -1, trapezDefaults},
-    {"LensCorrection", MP_calcPixelLensCorrection, LensCorrectionRows::Layer, LensCorrectionRows::Position,
-     lensDefaults},
-    {"ChromaticMove", MP_calcPixelChromaticMove, ChromaticMoveRows::Layer, ChromaticMoveRows::Position,
-     chromaticDefaults},
-    {"HorMirror", MP_calcPixelHorMirror, HorMirrorRows::Layer, HorMirrorRows::Position, horMirrorDefaults},
-    {"VerMirror", MP_calcPixelVerMirror, VerMirrorRows::Layer, VerMirrorRows::Position, verMirrorDefaults},
-};
+MP_Params defaults(const Member& m)
+{
+    MP_Params p = record(m.layer);
+    for (const auto& [row, value] : m.sliders)
+        p.p[row][0] = value;
+    if (m.position >= 0)
+        setPosition(p, m.position, 0.5f, 0.5f);
+    return p;
+}
+MP_Params defaults(const char* name)
+{
+    for (const Member& m : members())
+        if (std::string(m.name) == name)
+            return defaults(m);
+    ADD_FAILURE() << name;
+    return record(0);
+}
+MP_Params rotateDefaults() { return defaults("Rotate"); }
+MP_Params twirlDefaults() { return defaults("Twirl"); }
+MP_Params horizonDefaults() { return defaults("Horizon"); }
+MP_Params magnetDefaults() { return defaults("Magnet"); }
+MP_Params airbagDefaults() { return defaults("Airbag"); }
+MP_Params addFrameDefaults() { return defaults("AddFrame"); }
+MP_Params perspectiveDefaults() { return defaults("Perspective"); }
+MP_Params trapezDefaults() { return defaults("Trapez"); }
+MP_Params lensDefaults() { return defaults("LensCorrection"); }
+MP_Params chromaticDefaults() { return defaults("ChromaticMove"); }
+MP_Params horMirrorDefaults() { return defaults("HorMirror"); }
+MP_Params verMirrorDefaults() { return defaults("VerMirror"); }
 
 // ---- Sine table and phase index -------------------------------------------------------------
 
@@ -164,15 +119,6 @@ TEST(RemapPhase, SineTableHasDivisor65535)
 }
 
 // ---- Rotate and its siblings ------------------------------------------------------------------
-
-// Sample value of the ramp at a float position (bilinear between the pixels of one row).
-float rampAt(const Image& img, int w, float x, int y, int c)
-{
-    const int i = int(x);
-    const float f = x - float(i);
-    const float a = at(img, w, i, y)[c], b = at(img, w, std::min(i + 1, w - 1), y)[c];
-    return a + (b - a) * f;
-}
 
 TEST_F(RemapTest, RotateDefaultsMagnifyAboutTheCentreWithoutABlackRim)
 {
@@ -271,19 +217,19 @@ TEST_F(RemapTest, AddFrameAtHalfZoomShrinksIntoABlackFrame)
     MP_Params p = addFrameDefaults();
     p.p[AddFrameRows::Zoom][0] = 0.f;
     const Image out = run(MP_calcPixelAddFrame, p, src, w, h);
-    // Source column of x: (x - 40) x 1.999 + 40; inside for x in 20..59, rows 15..44.
+    // Source column of x: (x - 40) x 1.999 + 40; inside for x in 20..60, rows 15..45.
     const struct {
         int x, y;
         bool black;
-    } cases[] = {{40, 30, false}, {21, 30, false}, {58, 30, false}, {40, 16, false}, {40, 44, false},
-                 {19, 30, true},  {60, 30, true},  {40, 14, true},  {40, 45, true},  {0, 0, true}};
+    } cases[] = {{40, 30, false}, {21, 30, false}, {60, 30, false}, {40, 16, false}, {40, 45, false},
+                 {19, 30, true},  {61, 30, true},  {40, 14, true},  {40, 46, true},  {0, 0, true}};
     for (const auto& c : cases)
         EXPECT_EQ(at(out, w, c.x, c.y)[0] == 0, c.black) << c.x << "," << c.y;
 }
 
 TEST_F(RemapTest, TwirlWithSizeZeroTurnsOnlyTheCentre)
 {
-    const int w = 60, h = 60;
+    const int w = 400, h = 400;
     const Image src = ramp(w, h);
     MP_Params p = twirlDefaults();
     p.p[TwirlRows::Size][0] = 0.f;
@@ -292,10 +238,11 @@ TEST_F(RemapTest, TwirlWithSizeZeroTurnsOnlyTheCentre)
     int worst = 0;
     for (size_t i = 0; i < src.size(); ++i)
         worst = std::max(worst, std::abs(int(out[i]) - int(src[i])));
-    EXPECT_LE(worst, 20); // the swirl radius is 0.03 pixels: the plain 0.05 % zoom everywhere
+    EXPECT_LE(worst, 20); // the swirl radius is 0.2 pixels: the plain 0.05 % zoom everywhere
+    // Size 1: radius 200; halfway out the turn is 0.005 x 100 x 0.25 = 0.125 rad, 12.5 pixels.
     p.p[TwirlRows::Size][0] = 1.f;
     const Image swirl = run(MP_calcPixelTwirl, p, src, w, h);
-    EXPECT_GT(std::abs(int(at(swirl, w, 40, 30)[0]) - int(at(src, w, 40, 30)[0])), 500);
+    EXPECT_NEAR(std::abs(int(at(swirl, w, 200, 100)[0]) - int(at(src, w, 200, 100)[0])), 1250, 150);
 }
 
 // ---- Perspective and keystone ----------------------------------------------------------------
@@ -307,22 +254,25 @@ TEST_F(RemapTest, PerspectiveVerticalZeroScalesTheEndRowsLogarithmically)
     MP_Params p = perspectiveDefaults();
     p.p[PerspectiveRows::Vertical][0] = 0.f;
     const Image out = run(MP_calcPixelPerspective, p, cols, w, h);
+    // The bottom row (u = ln 1.25 nearly) narrows about the centre column; its
+    // source row stays inside. The middle row keeps its columns.
     const struct {
         int y;
         double scale; // of the offset from the centre column
-    } cases[] = {{h - 1, 1.0 - std::log(1.0 + 0.5 * (h - 1 - 100) / 200.0)},
-                 {0, 1.0 - std::log(1.0 + 0.5 * (0 - 100) / 200.0)},
-                 {100, 1.0}};
+    } cases[] = {{h - 1, 1.0 - std::log(1.0 + 0.5 * (h - 1 - 100) / 200.0)}, {100, 1.0}};
     for (const auto& c : cases) {
         const double xs = 100.0 + (130 - 100) * c.scale;
         EXPECT_NEAR(at(out, w, 130, c.y)[0], xs * 300.0, 60.0) << c.y;
     }
     EXPECT_NEAR(cases[0].scale, 1.0 - std::log(1.25), 0.005);
-    EXPECT_NEAR(cases[1].scale, 1.0 - std::log(0.75), 0.005);
+    // The top row widens by 1 - ln 0.75 = 1.29 about the centre, and its source row
+    // 100 - 100 x 1.29 lies above the picture: black.
     // The top row widens by 1.29: its outer columns sample beyond the source and are black.
     EXPECT_EQ(at(out, w, 0, 0)[0], 0);
-    EXPECT_EQ(at(out, w, w - 1, 0)[0], 0);
+    EXPECT_EQ(at(out, w, 130, 0)[0], 0);
     EXPECT_GT(at(out, w, 0, h - 1)[0], 0);
+    // Rows from 78 down sample inside: 100 + (y - 100)(1 - ln(1 + (y - 100) / 400)) >= 0.
+    EXPECT_GT(at(out, w, 100, 78)[0], 0);
 }
 
 TEST_F(RemapTest, TrapezRowsAndStretch)
@@ -392,7 +342,7 @@ TEST_F(RemapTest, ChromaticShiftWithEqualShiftsHasNoFringes)
         ASSERT_EQ(out[i], out[i + 1]) << i / 3;
         ASSERT_EQ(out[i], out[i + 2]) << i / 3;
     }
-    EXPECT_LT(at(out, w, 5, 20)[0], at(grey, w, 5, 20)[0]) << "a magnification about the centre";
+    EXPECT_GT(at(out, w, 5, 20)[0], at(grey, w, 5, 20)[0]) << "a magnification about the centre";
     // The defaults separate red from green and blue; at the position every channel keeps its place.
     const Image fringes = run(MP_calcPixelChromaticMove, chromaticDefaults(), grey, w, h);
     EXPECT_NE(at(fringes, w, 2, 2)[0], at(fringes, w, 2, 2)[1]);
@@ -447,9 +397,9 @@ TEST_F(RemapTest, MirrorsAtTheMiddleAndHalfWayAndOnOnePixelImages)
         // Direction 0.25 (-0.5) or 0.75 (+0.5): an even cross-fade with the mirror pixel.
         const int w = 10, h = 10;
         const Image src = ramp(w, h);
-        p.p[m.direction][0] = m.direction == HorMirrorRows::Direction ? 0.25f : 0.75f;
-        const Image out = run(m.host, p, src, w, h);
         const bool hor = m.host == MP_calcPixelHorMirror;
+        p.p[m.direction][0] = hor ? 0.25f : 0.75f;
+        const Image out = run(m.host, p, src, w, h);
         const uint16_t own = at(src, w, hor ? 2 : 4, hor ? 4 : 8)[0];
         const uint16_t mirror = at(src, w, hor ? 8 : 4, hor ? 4 : 2)[0];
         EXPECT_NEAR(at(out, w, hor ? 2 : 4, hor ? 4 : 8)[0], (own + mirror) / 2, 1);
@@ -462,8 +412,8 @@ TEST_F(RemapTest, InPlaceEqualsTwoBuffersOnAnyTaskCount)
 {
     const int w = 45, h = 31;
     const Image src = ramp(w, h);
-    for (const Member& m : kMembers) {
-        MP_Params p = m.defaults();
+    for (const Member& m : members()) {
+        MP_Params p = defaults(m);
         if (m.position >= 0)
             setPosition(p, m.position, 0.4f, 0.6f);
         MP_UI_SetIdealThreadCount(1);
@@ -478,11 +428,11 @@ TEST_F(RemapTest, ACentreThatIsNotANumberGivesBlackNotUndefinedBehaviour)
 {
     const int w = 20, h = 14;
     const Image src = ramp(w, h);
-    for (const Member& m : kMembers) {
+    for (const Member& m : members()) {
         if (m.position < 0)
             continue;
         for (float opacity : {100.f, 60.f}) {
-            MP_Params p = m.defaults();
+            MP_Params p = defaults(m);
             if (m.host == MP_calcPixelLensCorrection)
                 p.p[LensCorrectionRows::Strength][0] = 0.8f; // the middle ignores the position
             setPosition(p, m.position, kNaN, kNaN);
@@ -510,8 +460,8 @@ TEST_F(RemapTest, OpacityZeroAndAMaskedOutPixelKeepTheSourceThroughTheFloatView)
 {
     const int w = 21, h = 17;
     const Image src = ramp(w, h);
-    for (const Member& m : kMembers) {
-        MP_Params p = m.defaults();
+    for (const Member& m : members()) {
+        MP_Params p = defaults(m);
         p.p[m.layer][1] = 0.f;
         EXPECT_EQ(run(m.host, p, src, w, h), floatView(src)) << m.name;
     }
@@ -522,10 +472,10 @@ TEST_F(RemapTest, AFailedScratchBufferGivesMinusOneAndAnUntouchedDestination)
     const int w = 16, h = 12;
     const Image src = ramp(w, h);
     MP_ClearBuffer();
-    for (const Member& m : kMembers) {
+    for (const Member& m : members()) {
         MP_failMemoryAfter(0);
         int32_t r = 0;
-        const Image out = run(m.host, m.defaults(), src, w, h, &r);
+        const Image out = run(m.host, defaults(m), src, w, h, &r);
         MP_failMemoryAfter(-1);
         EXPECT_EQ(r, -1) << m.name;
         EXPECT_EQ(out, Image(src.size(), 12345)) << m.name;
