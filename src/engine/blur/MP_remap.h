@@ -101,6 +101,10 @@ int32_t MP_runRemapHost(int32_t w, int32_t h, float* source, float* dest, MP_Par
                         typename Op::Values& values, int32_t comboRow, int32_t geometryRow, MP_TaskFunc full,
                         MP_TaskFunc reduced, PrePass&& prePass = PrePass{}, int32_t progressEvery = 8)
 {
+    // A cancel request already pending would queue no task and copy a stale
+    // scratch buffer: the destination keeps what it held.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return MP_SUCCESS;
     return MP_runEffectHost<Op>(w, h, source, dest, 6u, params, values,
                                 {comboRow, geometryRow, progressEvery, true, full, reduced},
                                 static_cast<PrePass&&>(prePass));
