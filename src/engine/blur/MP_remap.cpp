@@ -186,6 +186,20 @@ float twistOf(const MP_Params* p, int32_t row)
     return ((1.f - MP_value(p, row)) - 0.5f) * 0.01f / MP_previewScale(p);
 }
 
+// The common tail of the centred members: centre from its position row, then
+// the scheme, with the sine table pre-pass when the member turns.
+template <class Map>
+int32_t runCentred(int32_t w, int32_t h, float* source, float* dest, MP_Params* params, RemapValues& v,
+                   int32_t centreRow, int32_t layerRow, int32_t geometryRow, MP_TaskFunc full, MP_TaskFunc reduced,
+                   MP_TaskFunc sineTable = nullptr)
+{
+    setCentre(v, params, centreRow, w, h);
+    if (sineTable == nullptr)
+        return MP_runRemapHost<MP_RemapOp<Map>>(w, h, source, dest, params, v, layerRow, geometryRow, full, reduced);
+    return MP_runRemapHost<MP_RemapOp<Map>>(w, h, source, dest, params, v, layerRow, geometryRow, full, reduced,
+                                            TablePrePass{sineTable, params});
+}
+
 } // namespace
 
 void MP_fillSineTable(int32_t first, int32_t end)
@@ -218,10 +232,8 @@ int32_t MP_calcPixelRotate(int32_t w, int32_t h, float* source, float* dest, uin
     v.angle = ((1.f - MP_value(params, R::Angle)) - 0.75f) * 2.f * kPi;
     v.twist = twistOf(params, R::Twist);
     v.zoom = 1.f + MP_value(params, R::Zoom);
-    setCentre(v, params, R::Centre, w, h);
-    return MP_runRemapHost<MP_RemapOp<RotateMap>>(w, h, source, dest, params, v, R::Layer, R::Geometry,
-                                                  MP_Task_calcPixelRotate, MP_Task_calcPixelRotateReduced,
-                                                  TablePrePass{MP_TaskPre1_calcPixelRotate, params});
+    return runCentred<RotateMap>(w, h, source, dest, params, v, R::Centre, R::Layer, R::Geometry,
+                                 MP_Task_calcPixelRotate, MP_Task_calcPixelRotateReduced, MP_TaskPre1_calcPixelRotate);
 }
 
 int32_t MP_calcPixelTwirl(int32_t w, int32_t h, float* source, float* dest, uint32_t, uint32_t, MP_Params* params)
@@ -231,10 +243,8 @@ int32_t MP_calcPixelTwirl(int32_t w, int32_t h, float* source, float* dest, uint
     v.radiusfactor = MP_value(params, R::Size) + 0.001f;
     v.twist = twistOf(params, R::Twist);
     v.zoom = 1.f + MP_value(params, R::Zoom);
-    setCentre(v, params, R::Centre, w, h);
-    return MP_runRemapHost<MP_RemapOp<TwirlMap>>(w, h, source, dest, params, v, R::Layer, R::Geometry,
-                                                 MP_Task_calcPixelTwirl, MP_Task_calcPixelTwirlReduced,
-                                                 TablePrePass{MP_TaskPre1_calcPixelTwirl, params});
+    return runCentred<TwirlMap>(w, h, source, dest, params, v, R::Centre, R::Layer, R::Geometry,
+                                MP_Task_calcPixelTwirl, MP_Task_calcPixelTwirlReduced, MP_TaskPre1_calcPixelTwirl);
 }
 
 int32_t MP_calcPixelHorizon(int32_t w, int32_t h, float* source, float* dest, uint32_t, uint32_t, MP_Params* params)
@@ -244,10 +254,9 @@ int32_t MP_calcPixelHorizon(int32_t w, int32_t h, float* source, float* dest, ui
     // A turn of (0.5 - slider) x 2 pi / 18: the slider's ends are -10 and +10 degrees.
     v.angle = ((MP_value(params, R::ArcMinutes) - 0.5f) / -18.f + 1.f + 0.5f - 0.75f) * 2.f * kPi;
     v.zoom = 1.f + MP_value(params, R::Zoom);
-    setCentre(v, params, R::Centre, w, h);
-    return MP_runRemapHost<MP_RemapOp<HorizonMap>>(w, h, source, dest, params, v, R::Layer, R::Geometry,
-                                                   MP_Task_calcPixelHorizon, MP_Task_calcPixelHorizonReduced,
-                                                   TablePrePass{MP_TaskPre1_calcPixelHorizon, params});
+    return runCentred<HorizonMap>(w, h, source, dest, params, v, R::Centre, R::Layer, R::Geometry,
+                                  MP_Task_calcPixelHorizon, MP_Task_calcPixelHorizonReduced,
+                                  MP_TaskPre1_calcPixelHorizon);
 }
 
 int32_t MP_calcPixelMagnet(int32_t w, int32_t h, float* source, float* dest, uint32_t, uint32_t, MP_Params* params)
@@ -257,9 +266,8 @@ int32_t MP_calcPixelMagnet(int32_t w, int32_t h, float* source, float* dest, uin
     v.magnetstrength = (MP_value(params, R::Strength) * 2.f - 1.f) * 0.05f;
     v.radiusfactor = MP_value(params, R::Size);
     v.zoom = 1.f + MP_value(params, R::Zoom);
-    setCentre(v, params, R::Centre, w, h);
-    return MP_runRemapHost<MP_RemapOp<MagnetMap>>(w, h, source, dest, params, v, R::Layer, R::Geometry,
-                                                  MP_Task_calcPixelMagnet, MP_Task_calcPixelMagnetReduced);
+    return runCentred<MagnetMap>(w, h, source, dest, params, v, R::Centre, R::Layer, R::Geometry,
+                                 MP_Task_calcPixelMagnet, MP_Task_calcPixelMagnetReduced);
 }
 
 int32_t MP_calcPixelAirbag(int32_t w, int32_t h, float* source, float* dest, uint32_t, uint32_t, MP_Params* params)
@@ -281,7 +289,6 @@ int32_t MP_calcPixelAddFrame(int32_t w, int32_t h, float* source, float* dest, u
     namespace R = AddFrameRows;
     RemapValues v;
     v.zoom = 0.5f + MP_value(params, R::Zoom) * 0.5f;
-    setCentre(v, params, R::Centre, w, h);
-    return MP_runRemapHost<MP_RemapOp<AddFrameMap>>(w, h, source, dest, params, v, R::Layer, R::Geometry,
-                                                    MP_Task_calcPixelAddFrame, MP_Task_calcPixelAddFrameReduced);
+    return runCentred<AddFrameMap>(w, h, source, dest, params, v, R::Centre, R::Layer, R::Geometry,
+                                   MP_Task_calcPixelAddFrame, MP_Task_calcPixelAddFrameReduced);
 }
