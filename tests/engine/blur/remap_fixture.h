@@ -4,7 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +52,15 @@ inline Image ramp(int w, int h)
     return picture(w, h, [w, h](int x, int y, int c) {
         return 4000.f + float(x) * 40000.f / float(w) + float(y) * 15000.f / float(h) + float(c) * 2000.f;
     });
+}
+
+// The largest difference of two samples at one place.
+inline int largestDifference(const Image& a, const Image& b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
 }
 
 inline const uint16_t* at(const Image& img, int w, int x, int y) { return img.data() + (size_t(y) * w + x) * 3; }

@@ -188,10 +188,7 @@ TEST_F(RemapTest, NeutralMembersKeepTheirPicture)
     };
     for (const auto& c : cases) {
         const Image out = run(c.host, c.p, src, w, h);
-        int worst = 0;
-        for (size_t i = 0; i < src.size(); ++i)
-            worst = std::max(worst, std::abs(int(out[i]) - int(src[i])));
-        EXPECT_LE(worst, c.tolerance) << c.name;
+        EXPECT_LE(largestDifference(out, src), c.tolerance) << c.name;
     }
 }
 
@@ -235,10 +232,7 @@ TEST_F(RemapTest, TwirlWithSizeZeroTurnsOnlyTheCentre)
     p.p[TwirlRows::Size][0] = 0.f;
     p.p[TwirlRows::Twist][0] = 0.f;
     const Image out = run(MP_calcPixelTwirl, p, src, w, h);
-    int worst = 0;
-    for (size_t i = 0; i < src.size(); ++i)
-        worst = std::max(worst, std::abs(int(out[i]) - int(src[i])));
-    EXPECT_LE(worst, 20); // the swirl radius is 0.2 pixels: the plain 0.05 % zoom everywhere
+    EXPECT_LE(largestDifference(out, src), 20); // the swirl radius is 0.2 pixels: the plain 0.05 % zoom everywhere
     // Size 1: radius 200; halfway out the turn is 0.005 x 100 x 0.25 = 0.125 rad, 12.5 pixels.
     p.p[TwirlRows::Size][0] = 1.f;
     const Image swirl = run(MP_calcPixelTwirl, p, src, w, h);
