@@ -9514,6 +9514,28 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Wirkung des Leuchtens abhängig von der Helligkeit</translation>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Anzahl der Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Zentrum</translation>
     </message>
 </context>
 <context>

@@ -9496,6 +9496,28 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Effect of the glow by brightness</translation>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Number of corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Center</translation>
     </message>
 </context>
 <context>
