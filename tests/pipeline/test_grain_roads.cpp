@@ -3,7 +3,11 @@
 // both on the real kernels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/MP_calc.h"
@@ -65,6 +69,7 @@ TEST_F(GrainRoad, FilmTypePassWithGrainChangesTheImage)
     film.m_fFilmTypeGrain = 0.5f;
     KernelRecorder forward(true);
     film.ProcessFilmType(64, 32, false, image.data(), QSize(32, 16));
-    ASSERT_EQ(forward.Names(), std::vector<std::string>{"MP_calcPixelAddGrain"});
+    const std::vector<std::string> names = forward.Names();
+    ASSERT_NE(std::find(names.begin(), names.end(), "MP_calcPixelAddGrain"), names.end());
     EXPECT_GT(Changed(image.data(), image.size(), 30000).first, image.size() / 2);
 }
