@@ -14,7 +14,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_textures.h"
 #include "engine/style/MP_grain.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "support/engine_start.h"
 #include "support/grain_textures.h"
 
