@@ -86,6 +86,8 @@ protected:
     {
         testsupport::StartEngine(4, "/tmp/textures/");
         testsupport::LoadGrainTextures();
+        // Grain reads the global random state: start it where a fresh process has it, whatever ran before.
+        MP_UI_SetRandomSeed(2134756169);
     }
     enginetest::KeepRunSettings keep;
 };
