@@ -9448,6 +9448,8 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Abdunkeln des Bildes unter der Aura</translation>
+    </message>
+    <message>
         <source>Farbkanal Weichzeichnung</source>
         <translation>Farbkanal Weichzeichnung</translation>
     </message>
@@ -9514,6 +9516,8 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Wirkung des Leuchtens abhängig von der Helligkeit</translation>
+    </message>
+    <message>
         <source>Ecken</source>
         <translation>Ecken</translation>
     </message>
@@ -9536,6 +9540,8 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Zentrum</translation>
+    </message>
+    <message>
         <source>Fraktales_Korn</source>
         <translation>Fraktales Korn</translation>
     </message>

@@ -9430,6 +9430,8 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Darkening of the picture under the aura</translation>
+    </message>
+    <message>
         <source>Farbkanal Weichzeichnung</source>
         <translation>Color channel blur</translation>
     </message>
@@ -9496,6 +9498,8 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Effect of the glow by brightness</translation>
+    </message>
+    <message>
         <source>Ecken</source>
         <translation>Corners</translation>
     </message>
@@ -9518,6 +9522,8 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Center</translation>
+    </message>
+    <message>
         <source>Fraktales_Korn</source>
         <translation>Fractal grain</translation>
     </message>
