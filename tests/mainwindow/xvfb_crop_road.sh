@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The crop window on the result's save road, walked on a real X display with real
+# key presses and clicks: the program starts on a camera photo, denoises it, and
+# Ctrl+E opens the crop window. There the keyboard types the aspect 16 : 9 into
+# its two value fields, presses the golden-spiral guide, types a caption and
+# presses its background box; a click on "Speichern" goes on, and the file
+# dialog gets a typed TIFF path. The written TIFF must have the size the window
+# reported for its selection (read by tiffinfo), be 16:9 to the pixel, and carry
+# the white caption in its bottom band and nowhere above it.
+#
+# Usage: xvfb_crop_road.sh <noctaro> <noctaro_camera_photo> <work-folder> [crop-window-shot.png]
+# With the fourth argument the crop window is stored as it looks before going on.
+set -euo pipefail
+
+. "$(dirname "$0")/xvfb_road_lib.sh"
+
+if [ "${1:-}" != "--on-display" ]; then
+    [ $# -eq 3 ] || [ $# -eq 4 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <work-folder> [shot.png]"
+    program="$1" maker="$2" work="$3" crop_shot="${4:-}"
+    need_tools xvfb-run Xvfb xdotool exiftool tiffinfo
+    for tool in /usr/bin/import /usr/bin/convert; do
+        [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
+    done
+    [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
+    [ -x "$maker" ] || fail "no photo maker at $maker (build the target noctaro_camera_photo)"
+    rm -rf "$work"
+    mkdir -p "$work/home/runtime" "$work/out"
+    chmod 700 "$work/home/runtime"
+    photo="$work/camera.jpg"
+    make_camera_photo "$maker" "$photo"
+    rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work" "$crop_shot"
+fi
+
+# ---- On the Xvfb display -------------------------------------------------------
+program="$2" photo="$3" work="$4" crop_shot="${5:-}"
+crop_title="Zuschneiden und Bildtext" dialog_title="Ergebnisbild speichern"
+target="$work/out/crop.tif"
+caption="Noctaro Road"
+
+start_program "$program" "$photo"
+find_main_window "$photo"
+
+focus_main
+xdotool key ctrl+e
+wait_for 120 "crop window \"$crop_title\"" found_window "^$crop_title\$"
+crop="$found"
+focus_window "$crop"
+shot crop-open
+# The go-on button has the focus (the dialog's default). The focus chain then runs:
+# Abbrechen, aspect reset, aspect combo, value A, value B, four guide buttons,
+# centre mark, flip X, flip Y, caption field, background box.
+xdotool key Tab Tab Tab Tab ctrl+a
+xdotool type --delay 60 "16"
+xdotool key Tab ctrl+a
+xdotool type --delay 60 "9"
+xdotool key Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab
+xdotool type --delay 40 "$caption"
+xdotool key Tab space
+shot crop-chosen
+if [ -n "$crop_shot" ]; then
+    sleep 1 # the view repaints after the last key; only the picture waits for it
+    /usr/bin/import -window "$crop" "$crop_shot"
+fi
+eval "$(xdotool getwindowgeometry --shell "$crop")"
+# "Speichern" sits left of "Abbrechen" at the bottom right (both 106 x 34).
+xdotool mousemove --sync $((X + WIDTH - 190)) $((Y + HEIGHT - 28)) click 1
+wait_for 60 "crop window closing" gone_window "^$crop_title\$"
+type_path_into_dialog "$dialog_title" "$target" save
+tiff_complete() { [ -s "$target" ] && tiffinfo "$target" >/dev/null 2>&1; }
+wait_for 300 "$target" tiff_complete
+
+# The window's own report of the selection: "... -> <image w> / <image h> ==> <w> / <h>".
+line="$(grep -a 'CCropWindow::Show() -> [0-9]* / [0-9]* ==> ' "$work/console.log" | tail -1)"
+[ -n "$line" ] || fail "the crop window reported no selection"
+read -r sel_w sel_h <<<"$(sed -E 's/.*==> ([0-9]+) \/ ([0-9]+).*/\1 \2/' <<<"$line")"
+read -r tif_w tif_h <<<"$(tiffinfo "$target" 2>/dev/null |
+    sed -nE 's/.*Image Width: ([0-9]+) Image Length: ([0-9]+).*/\1 \2/p' | head -1)"
+echo "selection ${sel_w}x$sel_h, TIFF ${tif_w}x$tif_h"
+[ "$tif_w" = "$sel_w" ] && [ "$tif_h" = "$sel_h" ] || fail "the TIFF is ${tif_w}x$tif_h, the selection ${sel_w}x$sel_h"
+# 16:9 within one pixel of height.
+diff=$((tif_h * 16 - tif_w * 9))
+[ "${diff#-}" -le 16 ] || fail "the TIFF ${tif_w}x$tif_h is not 16:9"
+[ "$tif_w" -ge 200 ] || fail "the selection ${tif_w}x$tif_h is not the photo's full width"
+
+# White pixels (every channel above 94 %): the photo's gradient never has them (red
+# and blue add up to full scale), the caption is white.
+white_in() {
+    /usr/bin/convert "$target[0]" -crop "$1" +repage -separate -evaluate-sequence min \
+        -threshold 94% -format '%[fx:round(mean*w*h)]' info:
+}
+band=$((tif_h / 5))
+bottom="$(white_in "${tif_w}x${band}+0+$((tif_h - band))")"
+above="$(white_in "${tif_w}x$((tif_h - band))+0+0")"
+echo "white pixels: $bottom in the bottom band, $above above it"
+[ "$bottom" -ge 30 ] || fail "no caption in the bottom band of $target"
+[ "$above" -eq 0 ] || fail "white pixels above the caption band (guides or the box reached the file?)"
+echo "cropped 16:9 with a caption in ${SECONDS}s"
