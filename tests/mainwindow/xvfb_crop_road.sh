@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The crop window on the result's save road, walked on a real X display with real
 # key presses and clicks: the program starts on a camera photo, denoises it, and
-# Ctrl+E opens the crop window. There the keyboard types the aspect 16 : 9 into
-# its two value fields, presses the golden-spiral guide, types a caption and
-# presses its background box; a click on "Speichern" goes on, and the file
+# Ctrl+E opens the crop window. There the keyboard picks a screen preset and
+# types the aspect 16 : 9 into its two values, a click picks the golden-spiral
+# guide, and the keyboard types a caption and presses its background box; a click on "Speichern" goes on, and the file
 # dialog gets a typed TIFF path. The written TIFF must have the size the window
 # reported for its selection (read by tiffinfo), be 16:9 to the pixel, and carry
-# the white caption in its bottom band and nowhere above it.
+# the light caption in its bottom band and nowhere above it.
 #
 # Usage: xvfb_crop_road.sh <noctaro> <noctaro_camera_photo> <work-folder> [crop-window-shot.png]
 # With the fourth argument the crop window is stored as it looks before going on.
@@ -28,11 +28,13 @@ if [ "${1:-}" != "--on-display" ]; then
     chmod 700 "$work/home/runtime"
     photo="$work/camera.jpg"
     make_camera_photo "$maker" "$photo"
-    rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work" "$crop_shot"
+    spiral_icon="$(cd "$(dirname "$0")/../.." && pwd)/resources/icons/silk/16x16/CropHelplines_GoldenSpiral.png"
+    [ -f "$spiral_icon" ] || fail "no guide icon at $spiral_icon"
+    rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work" "$spiral_icon" "$crop_shot"
 fi
 
 # ---- On the Xvfb display -------------------------------------------------------
-program="$2" photo="$3" work="$4" crop_shot="${5:-}"
+program="$2" photo="$3" work="$4" spiral_icon="$5" crop_shot="${6:-}"
 crop_title="Zuschneiden und Bildtext" dialog_title="Ergebnisbild speichern"
 target="$work/out/crop.tif"
 caption="Noctaro Road"
@@ -46,14 +48,17 @@ wait_for 120 "crop window \"$crop_title\"" found_window "^$crop_title\$"
 crop="$found"
 focus_window "$crop"
 shot crop-open
-# The go-on button has the focus (the dialog's default). The focus chain then runs:
-# Abbrechen, aspect reset, aspect combo, value A, value B, four guide buttons,
-# centre mark, flip X, flip Y, caption field, background box.
-xdotool key Tab Tab Tab Tab ctrl+a
+# The go-on button has the focus (the dialog's default); the focus chain runs through
+# the enabled widgets: Abbrechen, the aspect list, its two values (selected on entry),
+# the guides, the centre mark, flip X and flip Y (with the spiral), the caption field
+# and the background box. The arrow keys move the selection, so the spiral is clicked.
+xdotool key Tab Tab
+xdotool type --delay 40 "Bildschirm"
+xdotool key Tab
 xdotool type --delay 60 "16"
-xdotool key Tab ctrl+a
+xdotool key Tab
 xdotool type --delay 60 "9"
-xdotool key Tab Tab Tab Tab space
+click_icon "$crop" "$spiral_icon" 60 4 "golden-spiral button"
 xdotool key Tab Tab Tab Tab
 xdotool type --delay 40 "$caption"
 xdotool key Tab space
@@ -83,16 +88,16 @@ diff=$((tif_h * 16 - tif_w * 9))
 [ "${diff#-}" -le 16 ] || fail "the TIFF ${tif_w}x$tif_h is not 16:9"
 [ "$tif_w" -ge 200 ] || fail "the selection ${tif_w}x$tif_h is not the photo's full width"
 
-# White pixels (every channel above 94 %): the photo's gradient never has them (red
-# and blue add up to full scale), the caption is white.
+# Light pixels (every channel above 75 %): the photo's gradient never has them (red
+# and blue add up to full scale, so one stays near half), the caption's letters do.
 white_in() {
     /usr/bin/convert "$target[0]" -crop "$1" +repage -separate -evaluate-sequence min \
-        -threshold 94% -format '%[fx:round(mean*w*h)]' info:
+        -threshold 75% -format '%[fx:round(mean*w*h)]' info:
 }
 band=$((tif_h / 5))
 bottom="$(white_in "${tif_w}x${band}+0+$((tif_h - band))")"
 above="$(white_in "${tif_w}x$((tif_h - band))+0+0")"
-echo "white pixels: $bottom in the bottom band, $above above it"
+echo "light pixels: $bottom in the bottom band, $above above it"
 [ "$bottom" -ge 30 ] || fail "no caption in the bottom band of $target"
-[ "$above" -eq 0 ] || fail "white pixels above the caption band (guides or the box reached the file?)"
+[ "$above" -eq 0 ] || fail "light pixels above the caption band (guides or the box reached the file?)"
 echo "cropped 16:9 with a caption in ${SECONDS}s"

@@ -113,3 +113,24 @@ type_path_into_dialog() {
     xdotool key Return
     wait_for 60 "file dialog closing ($step)" gone_window "^$title\$"
 }
+
+# Finds a button on the window's top strip (height $3) by its icon and clicks it. The
+# icon is laid on the colour around it: first on the strip's background (the pixel
+# 4 from the right at row $4), then on the colour beside the first match, which must
+# then match closely.
+click_icon() {
+    local win="$1" icon="$2" strip="$3" bg_row="$4" what="$5" bg match score bx by pass
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    /usr/bin/import -window root -crop "${WIDTH}x${strip}+${X}+${Y}" +repage "$work/strip.png"
+    bg="$(/usr/bin/convert "$work/strip.png" -format "%[pixel:p{$((WIDTH - 4)),$bg_row}]" info:)"
+    for pass in 1 2; do
+        /usr/bin/convert "$icon" -background "$bg" -flatten "$work/icon.png"
+        match="$(/usr/bin/compare -metric RMSE -subimage-search "$work/strip.png" "$work/icon.png" null: 2>&1 || true)"
+        # "<abs> (<normalised>) @ x,y"
+        read -r score bx by <<<"$(sed -E 's/^[0-9.e+-]+ \(([0-9.e+-]+)\) @ ([0-9]+),([0-9]+).*/\1 \2 \3/' <<<"$match")"
+        bg="$(/usr/bin/convert "$work/strip.png" -format "%[pixel:p{$((bx - 2)),$((by + 8))}]" info:)"
+    done
+    awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.05) }' || fail "no $what (best match: $match)"
+    echo "$what at $((X + bx)),$((Y + by)) (match $score)"
+    xdotool mousemove --sync $((X + bx + 8)) $((Y + by + 8)) click 1
+}

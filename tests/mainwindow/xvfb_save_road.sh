@@ -93,15 +93,7 @@ answer_and_check return "$work/out/menu.tiff" menu
 # 2. The tool-bar button: found on the screen by its picture, then clicked.
 focus_main
 xdotool mousemove --sync $((mx + mw / 2)) $((my + 400))
-/usr/bin/import -window root -crop "${mw}x140+${mx}+${my}" +repage "$work/toolbar.png"
-bg="$(/usr/bin/convert "$work/toolbar.png" -format "%[pixel:p{$((mw - 4)),44}]" info:)"
-/usr/bin/convert "$icon" -background "$bg" -flatten "$work/icon.png"
-match="$(/usr/bin/compare -metric RMSE -subimage-search "$work/toolbar.png" "$work/icon.png" null: 2>&1 || true)"
-# "<abs> (<normalised>) @ x,y": the picture must match closely.
-read -r score bx by <<<"$(sed -E 's/^[0-9.e+-]+ \(([0-9.e+-]+)\) @ ([0-9]+),([0-9]+).*/\1 \2 \3/' <<<"$match")"
-awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.05) }' || fail "no save button on the tool bar (best match: $match)"
-echo "tool-bar button at $((mx + bx)),$((my + by)) (match $score)"
-xdotool mousemove --sync $((mx + bx + 8)) $((my + by + 8)) click 1
+click_icon "$main" "$icon" 140 44 "save button on the tool bar"
 answer_and_check click "$work/out/toolbar.jpg" toolbar
 
 # 3. Ctrl+E on the main window.
