@@ -17,17 +17,7 @@ set -euo pipefail
 if [ "${1:-}" != "--on-display" ]; then
     [ $# -eq 3 ] || [ $# -eq 4 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <work-folder> [shot.png]"
     program="$1" maker="$2" work="$3" crop_shot="${4:-}"
-    need_tools xvfb-run Xvfb xdotool exiftool tiffinfo
-    for tool in /usr/bin/import /usr/bin/convert; do
-        [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
-    done
-    [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
-    [ -x "$maker" ] || fail "no photo maker at $maker (build the target noctaro_camera_photo)"
-    rm -rf "$work"
-    mkdir -p "$work/home/runtime" "$work/out"
-    chmod 700 "$work/home/runtime"
-    photo="$work/camera.jpg"
-    make_camera_photo "$maker" "$photo"
+    prepare_road "$program" "$maker"
     spiral_icon="$(cd "$(dirname "$0")/../.." && pwd)/resources/icons/silk/16x16/CropHelplines_GoldenSpiral.png"
     [ -f "$spiral_icon" ] || fail "no guide icon at $spiral_icon"
     rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work" "$spiral_icon" "$crop_shot"

@@ -1,7 +1,8 @@
 # Shared steps of the roads walked on a real X display (Xvfb) with xdotool:
 # the camera photo they open, the program's start, waiting for windows, the
-# main window's focus and the typed path of the file dialog. Sourced by the
-# road scripts; they set $work (and $pid once the program runs).
+# main window's focus, a button found by its icon and the typed path of the
+# file dialog. Sourced by the road scripts; they set $work (and $pid once the
+# program runs).
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,9 +17,21 @@ need_tools() {
     done
 }
 
-# Writes the camera photo (a noisy gradient, an ICC profile, then the camera's EXIF).
-make_camera_photo() {
-    local maker="$1" photo="$2"
+# Checks the tools, the program and the photo maker, makes a fresh work folder
+# ($work/home, $work/out) and writes the camera photo $work/camera.jpg (a noisy
+# gradient, an ICC profile, then the camera's EXIF) into it.
+prepare_road() {
+    local program="$1" maker="$2" tool
+    need_tools xvfb-run Xvfb xdotool exiftool tiffinfo
+    for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
+        [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
+    done
+    [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
+    [ -x "$maker" ] || fail "no photo maker at $maker (build the target noctaro_camera_photo)"
+    rm -rf "$work"
+    mkdir -p "$work/home/runtime" "$work/out"
+    chmod 700 "$work/home/runtime"
+    photo="$work/camera.jpg"
     QT_QPA_PLATFORM=offscreen "$maker" "$photo"
     exiftool -q -overwrite_original -Make=NoctaroTestCam -Model="Road 1" \
         -DateTimeOriginal="2024:05:06 07:08:09" -ISO=3200 "$photo"

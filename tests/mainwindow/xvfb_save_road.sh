@@ -17,18 +17,7 @@ set -euo pipefail
 if [ "${1:-}" != "--on-display" ]; then
     [ $# -eq 4 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <LANG> <work-folder>"
     program="$1" maker="$2" lang="$3" work="$4"
-    need_tools xvfb-run Xvfb xdotool exiftool
-    for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-        [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
-    done
-    [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
-    [ -x "$maker" ] || fail "no photo maker at $maker (build the target noctaro_camera_photo)"
-
-    rm -rf "$work"
-    mkdir -p "$work/home/runtime" "$work/out"
-    chmod 700 "$work/home/runtime"
-    photo="$work/camera.jpg"
-    make_camera_photo "$maker" "$photo"
+    prepare_road "$program" "$maker"
 
     here="$(cd "$(dirname "$0")" && pwd)"
     icon="$here/../../resources/icons/silk/16x16/saveResultImage.png"
