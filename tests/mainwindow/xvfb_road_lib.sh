@@ -132,23 +132,53 @@ type_path_into_dialog() {
     wait_for 60 "file dialog closing ($step)" gone_window "^$title\$"
 }
 
-# Finds a button on the window's top strip (height $3) by its icon and clicks it. The
-# icon is laid on the colour around it: first on the strip's background (the pixel
-# 4 from the right at row $4), then on the colour beside the first match, which must
-# then match closely.
+# Finds a button on the window's top strip (height $3) by its icon and clicks it; the
+# strip's background is the pixel 4 from the right at row $4.
 click_icon() {
-    local win="$1" icon="$2" strip="$3" bg_row="$4" what="$5" bg match score bx by pass
+    local win="$1" icon="$2" strip="$3" bg_row="$4" what="$5"
     eval "$(xdotool getwindowgeometry --shell "$win")"
-    /usr/bin/import -window root -crop "${WIDTH}x${strip}+${X}+${Y}" +repage "$work/strip.png"
-    bg="$(/usr/bin/convert "$work/strip.png" -format "%[pixel:p{$((WIDTH - 4)),$bg_row}]" info:)"
+    click_icon_in "$X" "$Y" "$WIDTH" "$strip" "$((WIDTH - 4)),$bg_row" "$icon" "$what"
+}
+
+# Finds an icon in the screen area <width>x<height>+<left>+<top>; sets icon_x, icon_y
+# (its top left on the screen) and icon_match, or returns 1. The icon is laid on the
+# colour around it: first on the area's pixel at "x,y" (its background), then on the
+# colour beside the first match, which must then match closely.
+icon_at() {
+    local left="$1" top="$2" width="$3" height="$4" bg_at="$5" icon="$6" bg score bx by pass
+    /usr/bin/import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/strip.png"
+    bg="$(/usr/bin/convert "$work/strip.png" -format "%[pixel:p{$bg_at}]" info:)"
     for pass in 1 2; do
         /usr/bin/convert "$icon" -background "$bg" -flatten "$work/icon.png"
-        match="$(/usr/bin/compare -metric RMSE -subimage-search "$work/strip.png" "$work/icon.png" null: 2>&1 || true)"
+        icon_match="$(/usr/bin/compare -metric RMSE -similarity-threshold 0.05 -subimage-search "$work/strip.png" "$work/icon.png" null: 2>&1 || true)"
         # "<abs> (<normalised>) @ x,y"
-        read -r score bx by <<<"$(sed -E 's/^[0-9.e+-]+ \(([0-9.e+-]+)\) @ ([0-9]+),([0-9]+).*/\1 \2 \3/' <<<"$match")"
+        read -r score bx by <<<"$(sed -nE 's/^[0-9.e+-]+ \(([0-9.e+-]+)\) @ ([0-9]+),([0-9]+).*/\1 \2 \3/p' <<<"$icon_match")"
+        [ -n "${by:-}" ] || return 1
         bg="$(/usr/bin/convert "$work/strip.png" -format "%[pixel:p{$((bx - 2)),$((by + 8))}]" info:)"
     done
-    awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.05) }' || fail "no $what (best match: $match)"
-    echo "$what at $((X + bx)),$((Y + by)) (match $score)"
-    xdotool mousemove --sync $((X + bx + 8)) $((Y + by + 8)) click 1
+    icon_x=$((left + bx)) icon_y=$((top + by))
+    awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.05) }'
+}
+
+# Clicks the button whose icon icon_at finds in the area (same arguments, then its name).
+click_icon_in() {
+    icon_at "$@" || fail "no $7 (best match: $icon_match)"
+    echo "$7 at $icon_x,$icon_y ($icon_match)"
+    xdotool mousemove --sync $((icon_x + 8)) $((icon_y + 8)) click 1
+}
+
+# Saves the result as a TIFF with Ctrl+E on the main window in German: the crop window
+# is accepted as it opens (Return) and the file dialog gets the typed path; waits until
+# the file is complete.
+save_result_tiff() {
+    local target="$1" step="$2"
+    focus_main
+    xdotool key ctrl+e
+    wait_for 120 "crop window ($step)" found_window "^Zuschneiden und Bildtext\$"
+    focus_window "$found"
+    xdotool key Return
+    wait_for 60 "crop window closing ($step)" gone_window "^Zuschneiden und Bildtext\$"
+    type_path_into_dialog "Ergebnisbild speichern" "$target" "$step"
+    tiff_complete() { [ -s "$target" ] && tiffinfo "$target" >/dev/null 2>&1; }
+    wait_for 300 "$target" tiff_complete
 }
