@@ -58,10 +58,13 @@ MP_float2 mapPixel(const RAWGeometryValues& v, float x, float y)
         X = (x - 0.5f * W) * k + 0.5f * W;
         Y = (y - 0.5f * H) * k + 0.5f * H;
     }
-    const float u = std::log((1.f / H) * v.vertical * (Y - Cy) + 1.f);
-    X = X - (X - Cx) * u;
-    Y = Y - (Y - Cy) * u;
-    const float e = std::log((1.f / W) * v.horizontal * (X - Cx) + 1.f);
+    // A neutral perspective is the logarithm of 1, exactly 0: skipped, same result.
+    if (v.vertical != 0.f) {
+        const float u = std::log((1.f / H) * v.vertical * (Y - Cy) + 1.f);
+        X = X - (X - Cx) * u;
+        Y = Y - (Y - Cy) * u;
+    }
+    const float e = v.horizontal != 0.f ? std::log((1.f / W) * v.horizontal * (X - Cx) + 1.f) : 0.f;
     const float dx = X - (X - Cx) * e - Cx;
     const float dy = Y - (Y - Cy) * e - Cy;
 
