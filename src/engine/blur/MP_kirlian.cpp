@@ -85,6 +85,21 @@ float* MP_kirlianDepositsToFloat(int64_t* plane, size_t n)
     return out;
 }
 
+void MP_kirlianSetValues(MP_KirlianValues& v, int32_t W, int32_t H, float* source, float* dest,
+                         const MP_Params* params, int32_t layerRow, int32_t geometryRow, const uint16_t* image)
+{
+    const MP_LayerCombo combo = MP_readLayerCombo(params, layerRow);
+    v.sizex = W;
+    v.sizey = H;
+    v.source = source;
+    v.dest = dest;
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = geometryRow;
+    v.reach = MP_kirlianReach(params);
+    v.image = image;
+}
+
 int32_t MP_kirlianReach(const MP_Params* params)
 {
     const int32_t r = int32_t(25.f * params->previewscalingfactor * params->unit_kernel_multiplier);
@@ -297,16 +312,8 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     clock.line("reduce LocalContrast");
 
     GlowValues v;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, Layer);
-    v.sizex = W;
-    v.sizey = H;
-    v.source = source;
-    v.dest = dest;
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
-    v.reach = MP_kirlianReach(params);
-    v.image = v.copy = copy.as<uint16_t>();
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy.as<uint16_t>());
+    v.copy = copy.as<uint16_t>();
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     MP_HostBuffer gradient(pixels * 6);
     MP_HostBuffer deposits(pixels * 3 * sizeof(int64_t));

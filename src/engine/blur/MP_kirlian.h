@@ -33,6 +33,10 @@ struct MP_KirlianValues : MP_HostValues {
     uint16_t* gradient = nullptr;    // h, contrast, v per pixel
 };
 
+// The common members (size, buffers, layer combo, geometry row), the reach and
+// the picture the gradient passes read.
+void MP_kirlianSetValues(MP_KirlianValues& v, int32_t W, int32_t H, float* source, float* dest,
+                         const MP_Params* params, int32_t layerRow, int32_t geometryRow, const uint16_t* image);
 // reach = max(1, (int)(25 s q)), clamped to the weight rows.
 int32_t MP_kirlianReach(const MP_Params* params);
 // Rows 0 (odd) and 1 (even) of localexp around column 50 for every offset the rows hold.

@@ -114,16 +114,7 @@ int32_t MP_calcPixelSoftKirlian(int32_t W, int32_t H, float* source, float* dest
     const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
     StreamValues v;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, Layer);
-    v.sizex = W;
-    v.sizey = H;
-    v.source = source;
-    v.dest = dest;
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
-    v.reach = MP_kirlianReach(params);
-    v.image = reinterpret_cast<const uint16_t*>(source);
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
     v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
     v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
     v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;

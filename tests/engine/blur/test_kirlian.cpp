@@ -18,7 +18,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 
@@ -130,6 +130,29 @@ TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
     EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
 }
 
+// Makes request n of a run fail for n = 0, 1, ... until a run succeeds: every
+// failed run returns -1 and leaves its destination and source as they were.
+// Returns how many requests failed.
+template <class Run> int failEveryRequest(const Image& src, Run&& run)
+{
+    MP_ClearBuffer(); // the scratch buffer must be requested anew
+    int failures = 0;
+    for (int n = 0; n < 40; ++n) {
+        Image s = src, d(src.size(), 4321);
+        MP_failMemoryAfter(n);
+        const int r = run(s, d);
+        MP_failMemoryAfter(-1);
+        MP_ClearBuffer();
+        EXPECT_EQ(s, src) << n;
+        if (r == 0)
+            break;
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
+        ++failures;
+    }
+    return failures;
+}
+
 class KirlianHost : public ::testing::Test {
 protected:
     enginetest::KeepRunSettings m_keep;
@@ -206,22 +229,24 @@ TEST_F(KirlianHost, BaseEndsSendTheStreaksToOppositeSides)
     for (bool vertical : {true, false}) {
         SCOPED_TRACE(vertical ? "left/right edge" : "top/bottom edge");
         const Image src = edgePicture(w, h, vertical);
-        double side[2][2] = {{0, 0}, {0, 0}}; // [base][dark, bright]
+        double side[2][2] = {{0, 0}, {0, 0}}; // [base][dark end, bright end]
         for (int base = 0; base < 2; ++base) {
             MP_value(m_p, KirlianRows::Base) = float(base);
             const Image d = runQuiet(w, h, src);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
+                    // The outermost lines on either side: streaks start everywhere
+                    // (the reduced copy is a smooth ramp), but only those that run
+                    // towards an end reach its outer lines.
                     const int along = vertical ? x : y;
-                    // Away from the edge by more than the window reach.
-                    if (std::abs(along - w / 2) < 8)
+                    if (along >= 4 && along < w - 4)
                         continue;
                     for (int c = 0; c < 3; ++c)
                         side[base][along >= w / 2] += d[(size_t(y) * w + x) * 3 + c];
                 }
         }
-        EXPECT_GT(side[0][0], 2 * side[0][1]); // "dunkel": into the dark side
-        EXPECT_GT(side[1][1], 2 * side[1][0]); // "hell": into the bright side
+        EXPECT_GT(side[0][0], 2 * side[1][0]); // "dunkel": towards the dark end
+        EXPECT_GT(side[1][1], 2 * side[0][1]); // "hell": towards the bright end
     }
 }
 
@@ -271,23 +296,12 @@ TEST_F(KirlianHost, EveryFailedRequestLeavesTheDestinationUntouched)
 {
     const int w = 22, h = 16;
     const Image src = edgePicture(w, h, true);
-    MP_ClearBuffer(); // the scratch buffer must be requested anew
-    int failures = 0;
-    for (int n = 0; n < 40; ++n) {
-        Image s = src, d(src.size(), 4321);
-        MP_failMemoryAfter(n);
+    const int failures = failEveryRequest(src, [&](Image& s, Image& d) {
         testing::internal::CaptureStdout();
         const int r = run(w, h, s, d);
         testing::internal::GetCapturedStdout();
-        MP_failMemoryAfter(-1);
-        MP_ClearBuffer();
-        EXPECT_EQ(s, src) << n;
-        if (r == 0)
-            break;
-        EXPECT_EQ(r, -1);
-        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
-        ++failures;
-    }
+        return r;
+    });
     // The copy, the local-contrast step's own requests, the plane, the gradient,
     // the deposits and the random field all fail in turn.
     EXPECT_GE(failures, 4);
@@ -368,7 +382,8 @@ TEST_F(SoftKirlianHost, NoPullOrOneSampleReturnsTheSource)
     for (const Case& c : cases) {
         MP_value(m_p, SoftKirlianRows::Cohesion) = c.cohesion;
         MP_value(m_p, SoftKirlianRows::Length) = c.length;
-        EXPECT_EQ(result(w, h, src), src) << c.cohesion << " " << c.length;
+        // The average of one pixel, through the layer step's float view.
+        EXPECT_EQ(result(w, h, src), enginetest::floatView(src)) << c.cohesion << " " << c.length;
     }
 }
 
@@ -393,21 +408,7 @@ TEST_F(SoftKirlianHost, EveryFailedRequestLeavesTheDestinationUntouched)
 {
     const int w = 20, h = 14;
     const Image src = streakPicture(w, h);
-    MP_ClearBuffer();
-    int failures = 0;
-    for (int n = 0; n < 20; ++n) {
-        Image s = src, d(src.size(), 555);
-        MP_failMemoryAfter(n);
-        const int r = run(w, h, s, d);
-        MP_failMemoryAfter(-1);
-        MP_ClearBuffer();
-        EXPECT_EQ(s, src);
-        if (r == 0)
-            break;
-        EXPECT_EQ(r, -1);
-        EXPECT_EQ(d, Image(src.size(), 555)) << n;
-        ++failures;
-    }
+    const int failures = failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); });
     EXPECT_GE(failures, 3); // plane, gradient field, accumulation
 }
 
