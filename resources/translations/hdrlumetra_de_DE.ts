@@ -9414,6 +9414,66 @@
         <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Glättung der Streifenrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Länge der Leuchtstreifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Anteil des Originalbildes</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Streifen von dunklen oder hellen Flächen aus</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Wie eng die Streifen den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Zufällige Ablenkung der Streifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe, zu der die Streifen auslaufen</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Glättung der Fließrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Länge der Fließlinien</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Wie stark die Linien den Kanten folgen</translation>
+    </message>
+    <message>
         <source>tooltip SM NeonLight Weichheit</source>
         <translation>Weichheit des Leuchtens</translation>
     </message>
