@@ -9653,6 +9653,62 @@
         <source>tooltip LI AnalogGrain Farbton</source>
         <translation>Farbton</translation>
     </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Anteil der Umgebung, den ein Pixel überragen muss, um weiß zu werden</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Maskierung nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Gewicht der Farbe Rot in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Gewicht der Farbe Gelb in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Gewicht der Farbe Grün in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Gewicht der Farbe Cyan in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Gewicht der Farbe Blau in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Gewicht der Farbe Violett in der Graustufe</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -9635,6 +9635,62 @@
         <source>tooltip LI AnalogGrain Farbton</source>
         <translation>Tint</translation>
     </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and White</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale Conversion</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow Share</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan Share</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet Share</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Size of the neighbourhood whose brightness sets the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Share of the neighbourhood a pixel must outshine to turn white</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Masking by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Weight of red in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Weight of yellow in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Weight of green in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Weight of cyan in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Weight of blue in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Weight of violet in the grey value</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
