@@ -9536,6 +9536,56 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Zentrum</translation>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges Korn</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Farbton</translation>
     </message>
 </context>
 <context>

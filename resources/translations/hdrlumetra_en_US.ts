@@ -9518,6 +9518,56 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Center</translation>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Tint</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/grain_textures.h"
 
 namespace {
 
@@ -81,7 +82,13 @@ const std::map<std::string, std::vector<uint64_t>>& golden()
 
 class KernelHashes : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4, "/tmp/textures/"); }
+    static void SetUpTestSuite()
+    {
+        testsupport::StartEngine(4, "/tmp/textures/");
+        testsupport::LoadGrainTextures();
+        // Grain reads the global random state: start it where a fresh process has it, whatever ran before.
+        MP_UI_SetRandomSeed(2134756169);
+    }
     enginetest::KeepRunSettings keep;
 };
 
