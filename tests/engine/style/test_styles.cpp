@@ -168,8 +168,9 @@ TEST_F(Styles, EveryBlockRunsInOrderOnTheTemporaryImageWithItsGeometryCleared)
             const Call& c = rec.calls[k];
             EXPECT_EQ(c.block, s.blocks[k]) << s.name << " step " << k + 1;
             EXPECT_EQ(c.dest, tmp) << s.name << " step " << k + 1;
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_EQ(c.source, tmp) << s.name << " step " << k + 1;
+            }
             const int g = MP_styleBlockGeometryRow(c.block);
             for (int e = 0; e < 256; ++e)
                 ASSERT_EQ(row(c, g, e), 0.f) << s.name << " step " << k + 1 << " entry " << e;
