@@ -7034,6 +7034,102 @@
         <translation>Glättung</translation>
     </message>
     <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
         <source>tooltip LI AddGrain Körnung</source>
         <translation>Körnung</translation>
     </message>

@@ -7016,6 +7016,102 @@
         <translation>Smoothing</translation>
     </message>
     <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
         <source>tooltip LI AddGrain Körnung</source>
         <translation>Grain</translation>
     </message>
