@@ -4,6 +4,8 @@
 # file dialog. Sourced by the road scripts; they set $work (and $pid once the
 # program runs).
 
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb-display.sh"
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -22,7 +24,7 @@ need_tools() {
 # gradient, an ICC profile, then the camera's EXIF) into it.
 prepare_road() {
     local program="$1" maker="$2" tool
-    need_tools xvfb-run Xvfb xdotool exiftool tiffinfo
+    need_tools Xvfb xdotool exiftool tiffinfo
     for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
         [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
     done
@@ -44,9 +46,12 @@ prepare_road() {
 rerun_on_display() {
     local lang="$1" script="$2"
     shift 2
-    exec env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE -u DISPLAY -u WAYLAND_DISPLAY \
+    local rc=0
+    with_xvfb 1600x1000x24 "$work/xvfb.log" \
+        env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE -u WAYLAND_DISPLAY \
         HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" LANG="$lang" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1600x1000x24" bash "$script" --on-display "$@"
+        bash "$script" --on-display "$@" || rc=$?
+    exit "$rc"
 }
 
 # Starts the program on the photo (console in $work/console.log); it is ended when the script ends.
