@@ -6226,6 +6226,10 @@
         <translation>heller</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>

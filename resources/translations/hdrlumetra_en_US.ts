@@ -6208,6 +6208,10 @@
         <translation>brighter</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>high</translation>
     </message>
