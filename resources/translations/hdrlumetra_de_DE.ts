@@ -6226,6 +6226,10 @@
         <translation>heller</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
@@ -7032,6 +7036,102 @@
     <message>
         <source>tooltip LI AddGrain Glättung</source>
         <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>
@@ -9414,6 +9514,66 @@
         <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Glättung der Streifenrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Länge der Leuchtstreifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Anteil des Originalbildes</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Streifen von dunklen oder hellen Flächen aus</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Wie eng die Streifen den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Zufällige Ablenkung der Streifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe, zu der die Streifen auslaufen</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Glättung der Fließrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Länge der Fließlinien</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Wie stark die Linien den Kanten folgen</translation>
+    </message>
+    <message>
         <source>tooltip SM NeonLight Weichheit</source>
         <translation>Weichheit des Leuchtens</translation>
     </message>
@@ -9592,6 +9752,62 @@
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
         <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Anteil der Umgebung, den ein Pixel überragen muss, um weiß zu werden</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Maskierung nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Gewicht der Farbe Rot in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Gewicht der Farbe Gelb in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Gewicht der Farbe Grün in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Gewicht der Farbe Cyan in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Gewicht der Farbe Blau in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Gewicht der Farbe Violett in der Graustufe</translation>
     </message>
 </context>
 <context>

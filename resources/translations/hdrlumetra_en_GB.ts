@@ -6208,6 +6208,10 @@
         <translation>brighter</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>high</translation>
     </message>
@@ -7014,6 +7018,102 @@
     <message>
         <source>tooltip LI AddGrain Glättung</source>
         <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>
@@ -9396,6 +9496,66 @@
         <translation>Strength of the glow</translation>
     </message>
     <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unrest</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Smoothing of the streak direction</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Length of the glow streaks</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Share of the original picture</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Streaks start from dark or from bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>How closely the streaks follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Random deflection of the streaks</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Colour the streaks fade into</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Smoothing of the flow direction</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Length of the flow lines</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>How strongly the lines follow the edges</translation>
+    </message>
+    <message>
         <source>tooltip SM NeonLight Weichheit</source>
         <translation>Softness of the glow</translation>
     </message>
@@ -9574,6 +9734,62 @@
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
         <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and White</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale Conversion</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow Share</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan Share</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet Share</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Size of the neighbourhood whose brightness sets the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Share of the neighbourhood a pixel must outshine to turn white</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Masking by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Weight of red in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Weight of yellow in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Weight of green in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Weight of cyan in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Weight of blue in the grey value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Weight of violet in the grey value</translation>
     </message>
 </context>
 <context>

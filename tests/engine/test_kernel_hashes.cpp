@@ -63,6 +63,9 @@ constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 uint64_t runHash(const char* name, const Shape& s, int threads)
 {
     MP_UI_SetIdealThreadCount(threads);
+    // Grain and streaks read the global random state: every run starts it where a fresh
+    // process has it, so no line depends on the hosts that ran before.
+    MP_UI_SetRandomSeed(2134756169);
     const Image src = rampImage(s.w, s.h, 11);
     Image in = src, out = src;
     MP_Params p = testsupport::DispatchRecord(name, s.value, s.curve);
@@ -86,8 +89,6 @@ protected:
     {
         testsupport::StartEngine(4, "/tmp/textures/");
         testsupport::LoadGrainTextures();
-        // Grain reads the global random state: start it where a fresh process has it, whatever ran before.
-        MP_UI_SetRandomSeed(2134756169);
     }
     enginetest::KeepRunSettings keep;
 };

@@ -1,0 +1,87 @@
+// The photo-style frame and its table of building blocks.
+#include "engine/style/MP_stylesframe.h"
+
+#include <cstring>
+
+#include "engine/MP_paramrows.h"
+#include "engine/tone/MP_tonehost.h"
+
+#define MP_STYLE_BLOCKS(X)                                                                                             \
+    X(ColorGradation) X(DynamicLuminance) X(AddGrain) X(SoftBorderlight) X(CenterLight) X(BasicTools) X(Focus)       \
+        X(GammaColor) X(GradationLagrange) X(ChromaticMove) X(LightShadow) X(ImageSmooth) X(LocalContrast)             \
+            X(SoftRGBContrast) X(ColorMix) X(Sepia)
+
+#define MP_STYLE_DECLARE(word)                                                                                         \
+    int32_t MP_calcPixel##word(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
+MP_STYLE_BLOCKS(MP_STYLE_DECLARE)
+#undef MP_STYLE_DECLARE
+
+namespace {
+
+#define MP_STYLE_HOST(word) MP_calcPixel##word,
+constexpr MP_StyleBlockTable kHosts = {MP_STYLE_BLOCKS(MP_STYLE_HOST)};
+#undef MP_STYLE_HOST
+#define MP_STYLE_GEOMETRY(word) word##Rows::Geometry,
+constexpr std::array<int32_t, size_t(MP_StyleBlock::Count)> kGeometryRows = {MP_STYLE_BLOCKS(MP_STYLE_GEOMETRY)};
+#undef MP_STYLE_GEOMETRY
+
+const MP_StyleBlockTable* g_blocks = &kHosts;
+
+} // namespace
+
+const MP_StyleBlockTable& MP_styleHostBlocks() { return kHosts; }
+void MP_setStyleBlocks(const MP_StyleBlockTable* table) { g_blocks = table ? table : &kHosts; }
+int32_t MP_styleBlockGeometryRow(MP_StyleBlock block) { return kGeometryRows[size_t(block)]; }
+
+float MP_StyleValue::of(const MP_StyleLetters& letters) const
+{
+    if (letter == MP_StyleLetter::None)
+        return base;
+    const float product = factor * letters[size_t(letter)];
+    return base + product;
+}
+
+void MP_Task_styleBlend(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp>(t); }
+
+int32_t MP_runStyle(const MP_StyleChain& chain, int32_t width, int32_t height, float* source, float* dest,
+                    uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_StyleLetters letters{};
+    chain.letters(*params, letters);
+    const size_t bytes = MP_imageBytes(width, height);
+    MP_HostBuffer image(bytes);
+    MP_HostBuffer record(sizeof(MP_Params));
+    if (!image.ok() || !record.ok())
+        return MP_OUTOFMEMORY;
+    // A first block that fails without writing must not leave an undefined picture.
+    std::memcpy(image.as(), source, bytes);
+    MP_Params& block = *record.as<MP_Params>();
+    std::memcpy(&block, params, sizeof(MP_Params));
+    float* tmp = image.as<float>();
+
+    const float outerStart = _progressstart, outerDelta = _progressdelta;
+    _progressdelta = _progressdelta / float(chain.progressSteps);
+    for (int32_t s = 0; s < chain.count; ++s) {
+        const MP_StyleStep& step = chain.steps[s];
+        for (int32_t w = 0; w < step.count; ++w)
+            MP_row(block, step.writes[size_t(w)].row)[step.writes[size_t(w)].col] =
+                step.writes[size_t(w)].value.of(letters);
+        int32_t radius = -1;
+        if (step.footprint >= 0)
+            radius = int32_t((float(step.footprint) * block.previewscalingfactor) * block.unit_kernel_multiplier);
+        const MP_InnerRun run{(*g_blocks)[size_t(step.block)], -1, MP_styleBlockGeometryRow(step.block), radius};
+        const int32_t result =
+            MP_runInnerHostOn(run, block, width, height, step.fromSource ? source : tmp, tmp, srcPixelSize, dstPixelSize);
+        if (result == MP_OUTOFMEMORY) {
+            _progressstart = outerStart;
+            _progressdelta = outerDelta;
+            return MP_OUTOFMEMORY;
+        }
+        if (step.reports)
+            _progressstart += _progressdelta;
+    }
+    return MP_finishEffectHost(chain.finalTask, params, chain.comboRow, chain.geometryRow, width, height, source, dest,
+                               tmp);
+}
