@@ -3,31 +3,13 @@
 #include "engine/style/MP_stylescolour.h"
 
 #include "engine/MP_paramrows.h"
+#include "engine/style/MP_stylesteps.h"
 
 namespace {
 
-using B = MP_StyleBlock;
-using L = MP_StyleLetter;
-using S = MP_StyleStep;
-constexpr MP_StyleValue kI = L::I, kH = L::H, kK = L::K;
-constexpr MP_StyleValue kHump[6] = {0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f};
+using namespace mp_styles;
+constexpr MP_StyleValue kI = L::I;
 
-constexpr S hump(S s, int row) { return s.spline(row, kHump[0], kHump[1], kHump[2], kHump[3], kHump[4], kHump[5]); }
-constexpr S flat(S s, int row) { return s.spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
-
-// The two steps that end most chains: brightness, then grain on the mid-tones.
-constexpr S brightness()
-{
-    return S(B::DynamicLuminance)
-        .set(DynamicLuminanceRows::Intensity, kH)
-        .set(DynamicLuminanceRows::Compression, 0.f)
-        .combo(DynamicLuminanceRows::Layer, 0.f, 100.f);
-}
-constexpr S grain()
-{
-    return hump(S(B::AddGrain).set(AddGrainRows::Grain, kK).set(AddGrainRows::Smoothing, 0.1f), AddGrainRows::Mask)
-        .combo(AddGrainRows::Layer, 0.f, 100.f);
-}
 constexpr S focus(float radius)
 {
     return S(B::Focus)
@@ -171,31 +153,29 @@ constexpr S kButtercream[] = {
     grain(),
 };
 
-void set(MP_StyleLetters& out, L l, float v) { out[size_t(l)] = v; }
-
 void crossLetters(const MP_Params& p, MP_StyleLetters& out)
 {
     const float r = (2.f * MP_value(p, StyleCrossRows::Red) - 1.f) * 0.5f;
     const float g = (2.f * MP_value(p, StyleCrossRows::Green) - 1.f) * 0.5f;
     const float b = (2.f * MP_value(p, StyleCrossRows::Blue) - 1.f) * 0.5f;
-    set(out, L::OR, (g + b) * -0.25f + r);
-    set(out, L::OG, (b + r) * -0.25f + g);
-    set(out, L::OB, (r + g) * -0.25f + b);
-    set(out, L::H, MP_value(p, StyleCrossRows::Brightness));
-    set(out, L::K, MP_value(p, StyleCrossRows::Grain));
-    set(out, L::V, MP_value(p, StyleCrossRows::Vignette));
+    setLetter(out, L::OR, (g + b) * -0.25f + r);
+    setLetter(out, L::OG, (b + r) * -0.25f + g);
+    setLetter(out, L::OB, (r + g) * -0.25f + b);
+    setLetter(out, L::H, MP_value(p, StyleCrossRows::Brightness));
+    setLetter(out, L::K, MP_value(p, StyleCrossRows::Grain));
+    setLetter(out, L::V, MP_value(p, StyleCrossRows::Vignette));
 }
 
 void ihk(const MP_Params& p, MP_StyleLetters& out, int32_t i, int32_t h, int32_t k)
 {
-    set(out, L::I, MP_value(p, i));
-    set(out, L::H, MP_value(p, h));
-    set(out, L::K, MP_value(p, k));
+    setLetter(out, L::I, MP_value(p, i));
+    setLetter(out, L::H, MP_value(p, h));
+    setLetter(out, L::K, MP_value(p, k));
 }
 void centre(const MP_Params& p, MP_StyleLetters& out, int32_t row)
 {
-    set(out, L::Cx, MP_row(p, row)[0]);
-    set(out, L::Cy, MP_row(p, row)[1]);
+    setLetter(out, L::Cx, MP_row(p, row)[0]);
+    setLetter(out, L::Cy, MP_row(p, row)[1]);
 }
 
 void lomoLetters(const MP_Params& p, MP_StyleLetters& out)
@@ -215,16 +195,9 @@ void ortonLetters(const MP_Params& p, MP_StyleLetters& out)
 void buttercreamLetters(const MP_Params& p, MP_StyleLetters& out)
 {
     ihk(p, out, StyleButtercreamRows::Intensity, StyleButtercreamRows::Brightness, StyleButtercreamRows::Grain);
-    set(out, L::Fr, MP_row(p, StyleButtercreamRows::Tint)[2]);
-    set(out, L::Fg, MP_row(p, StyleButtercreamRows::Tint)[3]);
-    set(out, L::Fb, MP_row(p, StyleButtercreamRows::Tint)[4]);
-}
-
-template <size_t N>
-constexpr MP_StyleChain chain(const S (&table)[N], int32_t reports, int32_t combo, int32_t geometry, MP_TaskFunc task,
-                              void (*letters)(const MP_Params&, MP_StyleLetters&))
-{
-    return MP_StyleChain{table, int32_t(N), reports, combo, geometry, task, letters};
+    setLetter(out, L::Fr, MP_row(p, StyleButtercreamRows::Tint)[2]);
+    setLetter(out, L::Fg, MP_row(p, StyleButtercreamRows::Tint)[3]);
+    setLetter(out, L::Fb, MP_row(p, StyleButtercreamRows::Tint)[4]);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// Step builders that several style chains share: the mask splines, the closing
+// brightness and grain steps, and the chain record itself.
+#pragma once
+#include <cstddef>
+
+#include "engine/MP_paramrows.h"
+#include "engine/style/MP_stylesframe.h"
+
+namespace mp_styles {
+
+using B = MP_StyleBlock;
+using L = MP_StyleLetter;
+using S = MP_StyleStep;
+
+constexpr S curve(S s, int row, const float (&y)[6]) { return s.spline(row, y[0], y[1], y[2], y[3], y[4], y[5]); }
+// No effect on black and white, full effect in the mid-tones.
+constexpr float kHump[6] = {0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f};
+constexpr S hump(S s, int row) { return curve(s, row, kHump); }
+constexpr S flat(S s, int row) { return s.spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
+
+// The two steps that end most chains: brightness, then grain on the mid-tones.
+constexpr S brightness()
+{
+    return S(B::DynamicLuminance)
+        .set(DynamicLuminanceRows::Intensity, L::H)
+        .set(DynamicLuminanceRows::Compression, 0.f)
+        .combo(DynamicLuminanceRows::Layer, 0.f, 100.f);
+}
+constexpr S grain()
+{
+    return hump(S(B::AddGrain).set(AddGrainRows::Grain, L::K).set(AddGrainRows::Smoothing, 0.1f), AddGrainRows::Mask)
+        .combo(AddGrainRows::Layer, 0.f, 100.f);
+}
+
+// A bloom at footprint R (radius slider R / 500 of its full scale), its
+// "Temperatur" about 5700 K on the 1000 ... 14500 K scale.
+constexpr float kBloom5700 = 0.348148f;
+constexpr float kBloomMask[6] = {0.f, 0.6f, 1.f, 1.f, 0.6f, 0.f};
+constexpr S bloom(int radius, MP_StyleValue strength, float temperature, const float (&mask)[6])
+{
+    return curve(S(B::ImageBloom)
+                     .footprintOf(radius)
+                     .set(ImageBloomRows::Radius, float(radius) / 500.f)
+                     .set(ImageBloomRows::Strength, strength)
+                     .set(ImageBloomRows::Temperature, temperature),
+                 ImageBloomRows::Mask, mask)
+        .combo(ImageBloomRows::Layer, 0.f, 100.f);
+}
+
+inline void setLetter(MP_StyleLetters& out, L l, float v) { out[size_t(l)] = v; }
+
+template <size_t N>
+constexpr MP_StyleChain chain(const S (&table)[N], int32_t reports, int32_t combo, int32_t geometry, MP_TaskFunc task,
+                              void (*letters)(const MP_Params&, MP_StyleLetters&))
+{
+    return MP_StyleChain{table, int32_t(N), reports, combo, geometry, task, letters};
+}
+
+} // namespace mp_styles
