@@ -202,53 +202,8 @@ void buttercreamLetters(const MP_Params& p, MP_StyleLetters& out)
 
 } // namespace
 
-void MP_Task_calcPixelStyleCross(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleLomo(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleHolga(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleOrton(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleButtercream(TaskFuncParams t) { MP_Task_styleBlend(t); }
-
-const MP_StyleChain& MP_styleCrossChain()
-{
-    static const MP_StyleChain c = chain(kCross, 4, StyleCrossRows::Layer, StyleCrossRows::Geometry,
-                                         MP_Task_calcPixelStyleCross, crossLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleLomoChain()
-{
-    static const MP_StyleChain c = chain(kLomo, 7, StyleLomoRows::Layer, StyleLomoRows::Geometry,
-                                         MP_Task_calcPixelStyleLomo, lomoLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleHolgaChain()
-{
-    static const MP_StyleChain c = chain(kHolga, 6, StyleHolgaRows::Layer, StyleHolgaRows::Geometry,
-                                         MP_Task_calcPixelStyleHolga, holgaLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleOrtonChain()
-{
-    static const MP_StyleChain c = chain(kOrton, 6, StyleOrtonRows::Layer, StyleOrtonRows::Geometry,
-                                         MP_Task_calcPixelStyleOrton, ortonLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleButtercreamChain()
-{
-    static const MP_StyleChain c =
-        chain(kButtercream, 7, StyleButtercreamRows::Layer, StyleButtercreamRows::Geometry,
-              MP_Task_calcPixelStyleButtercream, buttercreamLetters);
-    return c;
-}
-
-#define MP_STYLE_HOST(word)                                                                                            \
-    int32_t MP_calcPixelStyle##word(int32_t width, int32_t height, float* source, float* dest, uint32_t inbytes,      \
-                                    uint32_t outbytes, MP_Params* params)                                             \
-    {                                                                                                                  \
-        return MP_runStyle(MP_style##word##Chain(), width, height, source, dest, inbytes, outbytes, params);           \
-    }
-MP_STYLE_HOST(Cross)
-MP_STYLE_HOST(Lomo)
-MP_STYLE_HOST(Holga)
-MP_STYLE_HOST(Orton)
-MP_STYLE_HOST(Buttercream)
-#undef MP_STYLE_HOST
+MP_STYLE_DEFINE(Cross, kCross, 4, crossLetters)
+MP_STYLE_DEFINE(Lomo, kLomo, 7, lomoLetters)
+MP_STYLE_DEFINE(Holga, kHolga, 6, holgaLetters)
+MP_STYLE_DEFINE(Orton, kOrton, 6, ortonLetters)
+MP_STYLE_DEFINE(Buttercream, kButtercream, 7, buttercreamLetters)

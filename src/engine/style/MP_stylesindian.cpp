@@ -120,21 +120,4 @@ void MP_TaskMap_calcPixelStyleIndianSummer(int32_t width, int32_t height, const 
     }
 }
 
-void MP_Task_calcPixelStyleIndianSummer(TaskFuncParams t) { MP_Task_styleBlend(t); }
-
-const MP_StyleChain& MP_styleIndianSummerChain()
-{
-    static const MP_StyleChain c = [] {
-        MP_StyleChain chained = chain(kIndianSummer, 3, StyleIndianSummerRows::Layer, StyleIndianSummerRows::Geometry,
-                                      MP_Task_calcPixelStyleIndianSummer, indianLetters);
-        chained.map = indianMap;
-        return chained;
-    }();
-    return c;
-}
-
-int32_t MP_calcPixelStyleIndianSummer(int32_t width, int32_t height, float* source, float* dest, uint32_t inbytes,
-                                      uint32_t outbytes, MP_Params* params)
-{
-    return MP_runStyle(MP_styleIndianSummerChain(), width, height, source, dest, inbytes, outbytes, params);
-}
+MP_STYLE_DEFINE(IndianSummer, kIndianSummer, 3, indianLetters, indianMap)

@@ -51,9 +51,27 @@ inline void setLetter(MP_StyleLetters& out, L l, float v) { out[size_t(l)] = v; 
 
 template <size_t N>
 constexpr MP_StyleChain chain(const S (&table)[N], int32_t reports, int32_t combo, int32_t geometry, MP_TaskFunc task,
-                              void (*letters)(const MP_Params&, MP_StyleLetters&))
+                              void (*letters)(const MP_Params&, MP_StyleLetters&),
+                              decltype(MP_StyleChain::map) map = nullptr)
 {
-    return MP_StyleChain{table, int32_t(N), reports, combo, geometry, task, letters};
+    return MP_StyleChain{table, int32_t(N), reports, combo, geometry, task, letters, map};
 }
 
 } // namespace mp_styles
+
+// A style's final task, chain accessor and host, from its table of steps, its
+// number of progress shares, its letters function and its own map, if any.
+#define MP_STYLE_DEFINE(word, table, shares, ...)                                                                  \
+    void MP_Task_calcPixelStyle##word(TaskFuncParams t) { MP_Task_styleBlend(t); }                                    \
+    const MP_StyleChain& MP_style##word##Chain()                                                                       \
+    {                                                                                                                  \
+        static const MP_StyleChain c = mp_styles::chain(table, shares, Style##word##Rows::Layer,                      \
+                                                        Style##word##Rows::Geometry, MP_Task_calcPixelStyle##word,      \
+                                                        __VA_ARGS__);                                                  \
+        return c;                                                                                                      \
+    }                                                                                                                  \
+    int32_t MP_calcPixelStyle##word(int32_t width, int32_t height, float* source, float* dest, uint32_t inbytes,      \
+                                    uint32_t outbytes, MP_Params* params)                                             \
+    {                                                                                                                  \
+        return MP_runStyle(MP_style##word##Chain(), width, height, source, dest, inbytes, outbytes, params);           \
+    }

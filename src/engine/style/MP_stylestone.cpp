@@ -169,43 +169,8 @@ void draganLetters(const MP_Params& p, MP_StyleLetters& out)
 
 } // namespace
 
-const MP_StyleChain& MP_styleLowKeyChain()
-{
-    static const MP_StyleChain c = chain(kLowKey, 10, StyleLowKeyRows::Layer, StyleLowKeyRows::Geometry,
-                                         MP_Task_calcPixelStyleLowKey, keyLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleHighKeyChain()
-{
-    static const MP_StyleChain c = chain(kHighKey, 11, StyleHighKeyRows::Layer, StyleHighKeyRows::Geometry,
-                                         MP_Task_calcPixelStyleHighKey, highKeyLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleInfraredChain()
-{
-    static const MP_StyleChain c = chain(kInfrared, 6, StyleInfraredRows::Layer, StyleInfraredRows::Geometry,
-                                         MP_Task_calcPixelStyleInfrared, infraredLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleLithPrintChain()
-{
-    static const MP_StyleChain c = chain(kLithPrint, 7, StyleLithPrintRows::Layer, StyleLithPrintRows::Geometry,
-                                         MP_Task_calcPixelStyleLithPrint, lithPrintLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleDraganChain()
-{
-    static const MP_StyleChain c = chain(kDragan, 9, StyleDraganRows::Layer, StyleDraganRows::Geometry,
-                                         MP_Task_calcPixelStyleDragan, draganLetters);
-    return c;
-}
-
-#define MP_STYLE_TONE_DEFINE(word)                                                                                     \
-    void MP_Task_calcPixelStyle##word(TaskFuncParams t) { MP_Task_styleBlend(t); }                                    \
-    int32_t MP_calcPixelStyle##word(int32_t width, int32_t height, float* source, float* dest, uint32_t inbytes,      \
-                                    uint32_t outbytes, MP_Params* params)                                             \
-    {                                                                                                                  \
-        return MP_runStyle(MP_style##word##Chain(), width, height, source, dest, inbytes, outbytes, params);           \
-    }
-MP_STYLES_TONE(MP_STYLE_TONE_DEFINE)
-#undef MP_STYLE_TONE_DEFINE
+MP_STYLE_DEFINE(LowKey, kLowKey, 10, keyLetters)
+MP_STYLE_DEFINE(HighKey, kHighKey, 11, highKeyLetters)
+MP_STYLE_DEFINE(Infrared, kInfrared, 6, infraredLetters)
+MP_STYLE_DEFINE(LithPrint, kLithPrint, 7, lithPrintLetters)
+MP_STYLE_DEFINE(Dragan, kDragan, 9, draganLetters)

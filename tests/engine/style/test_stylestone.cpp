@@ -382,22 +382,16 @@ TEST_F(ToneStyles, EachBlockReportsInItsShareAndDraganLeavesANinth)
     }
 }
 
-TEST_F(ToneStyles, NeutralComboCopiesTheChainAndHalfOpacityGivesTheMean)
+// The frame's rules for these chains: a neutral combo copies the chain's result and
+// opacity 50 gives the mean; a failing block returns -1 with the destination as it
+// was; blocks that write nothing give the source.
+TEST_F(ToneStyles, BlendFailureAndStartFollowTheFrame)
 {
-    for (const Style& s : kStyles)
+    for (const Style& s : kStyles) {
         expectCopyAndMean(s.host, styleRecord(s, 100.f), styleRecord(s, 50.f), s.steps.size(), s.name);
-}
-
-TEST_F(ToneStyles, FailingBlockLeavesTheDestinationUntouched)
-{
-    for (const Style& s : kStyles)
         expectFailuresKeepTheDestination(s.host, styleRecord(s), s.steps.size(), s.name);
-}
-
-TEST_F(ToneStyles, TemporaryImageStartsAsTheSource)
-{
-    for (const Style& s : kStyles)
         expectSilentBlocksGiveTheSource(s.host, styleRecord(s), s.name);
+    }
 }
 
 // With the real blocks every style changes a picture and leaves its record alone.
