@@ -166,12 +166,6 @@ void crossLetters(const MP_Params& p, MP_StyleLetters& out)
     setLetter(out, L::V, MP_value(p, StyleCrossRows::Vignette));
 }
 
-void ihk(const MP_Params& p, MP_StyleLetters& out, int32_t i, int32_t h, int32_t k)
-{
-    setLetter(out, L::I, MP_value(p, i));
-    setLetter(out, L::H, MP_value(p, h));
-    setLetter(out, L::K, MP_value(p, k));
-}
 void centre(const MP_Params& p, MP_StyleLetters& out, int32_t row)
 {
     setLetter(out, L::Cx, MP_row(p, row)[0]);
@@ -195,9 +189,7 @@ void ortonLetters(const MP_Params& p, MP_StyleLetters& out)
 void buttercreamLetters(const MP_Params& p, MP_StyleLetters& out)
 {
     ihk(p, out, StyleButtercreamRows::Intensity, StyleButtercreamRows::Brightness, StyleButtercreamRows::Grain);
-    setLetter(out, L::Fr, MP_row(p, StyleButtercreamRows::Tint)[2]);
-    setLetter(out, L::Fg, MP_row(p, StyleButtercreamRows::Tint)[3]);
-    setLetter(out, L::Fb, MP_row(p, StyleButtercreamRows::Tint)[4]);
+    tint(p, out, StyleButtercreamRows::Tint);
 }
 
 } // namespace

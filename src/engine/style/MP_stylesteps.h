@@ -48,6 +48,20 @@ constexpr S bloom(int radius, MP_StyleValue strength, float temperature, const f
 }
 
 inline void setLetter(MP_StyleLetters& out, L l, float v) { out[size_t(l)] = v; }
+// Intensity, brightness and grain from the style's rows i, h and k.
+inline void ihk(const MP_Params& p, MP_StyleLetters& out, int32_t i, int32_t h, int32_t k)
+{
+    setLetter(out, L::I, MP_value(p, i));
+    setLetter(out, L::H, MP_value(p, h));
+    setLetter(out, L::K, MP_value(p, k));
+}
+// The colour element's red, green and blue.
+inline void tint(const MP_Params& p, MP_StyleLetters& out, int32_t row)
+{
+    setLetter(out, L::Fr, MP_row(p, row)[2]);
+    setLetter(out, L::Fg, MP_row(p, row)[3]);
+    setLetter(out, L::Fb, MP_row(p, row)[4]);
+}
 
 template <size_t N>
 constexpr MP_StyleChain chain(const S (&table)[N], int32_t reports, int32_t combo, int32_t geometry, MP_TaskFunc task,

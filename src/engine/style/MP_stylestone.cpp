@@ -141,18 +141,12 @@ void highKeyLetters(const MP_Params& p, MP_StyleLetters& out)
 }
 void infraredLetters(const MP_Params& p, MP_StyleLetters& out)
 {
-    setLetter(out, L::I, MP_value(p, StyleInfraredRows::Intensity));
-    setLetter(out, L::H, MP_value(p, StyleInfraredRows::Brightness));
-    setLetter(out, L::K, MP_value(p, StyleInfraredRows::Grain));
+    ihk(p, out, StyleInfraredRows::Intensity, StyleInfraredRows::Brightness, StyleInfraredRows::Grain);
 }
 void lithPrintLetters(const MP_Params& p, MP_StyleLetters& out)
 {
-    setLetter(out, L::I, MP_value(p, StyleLithPrintRows::Intensity));
-    setLetter(out, L::H, MP_value(p, StyleLithPrintRows::Brightness));
-    setLetter(out, L::K, MP_value(p, StyleLithPrintRows::Grain));
-    setLetter(out, L::Fr, MP_row(p, StyleLithPrintRows::Tint)[2]);
-    setLetter(out, L::Fg, MP_row(p, StyleLithPrintRows::Tint)[3]);
-    setLetter(out, L::Fb, MP_row(p, StyleLithPrintRows::Tint)[4]);
+    ihk(p, out, StyleLithPrintRows::Intensity, StyleLithPrintRows::Brightness, StyleLithPrintRows::Grain);
+    tint(p, out, StyleLithPrintRows::Tint);
 }
 void draganLetters(const MP_Params& p, MP_StyleLetters& out)
 {

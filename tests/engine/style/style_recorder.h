@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,23 @@ protected:
         ASSERT_EQ(runHost(host, src, dst, p, 6, 5), 0) << name;
         EXPECT_EQ(dst, src) << name;
         rec.writes = true;
+    }
+    // With the real blocks the style changes a noisy ramp and leaves its record alone.
+    static void expectRealBlocksChangeThePicture(Host host, MP_Params p, const char* name)
+    {
+        constexpr int w = 40, h = 28;
+        const Image src = enginetest::noisyImage(
+            w, h, 5u, 0.05f, [](int x, int y, int c) { return float(x * 1100 + y * 700 + c * 5000); });
+        MP_setStyleBlocks(nullptr);
+        MP_UI_SetRandomSeed(77);
+        const MP_Params before = p;
+        Image dst(src.size());
+        ASSERT_EQ(host(w, h, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
+                       reinterpret_cast<float*>(dst.data()), 6, 6, &p),
+                  0)
+            << name;
+        EXPECT_NE(dst, src) << name;
+        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << name;
     }
     Recorder rec;
     enginetest::KeepRunSettings keep;

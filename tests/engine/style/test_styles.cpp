@@ -303,21 +303,8 @@ TEST_F(Styles, BlocksWalkTheStylesFootprintAtPreviewScale)
 // With the real blocks every style changes a picture and leaves its record alone.
 TEST_F(Styles, RealBlocksChangeThePicture)
 {
-    MP_setStyleBlocks(nullptr);
-    const Image src = enginetest::noisyImage(48, 32, 5u, 0.05f,
-                                             [](int x, int y, int c) { return float(x * 1100 + y * 700 + c * 5000); });
-    for (const Style& s : kStyles) {
-        MP_UI_SetRandomSeed(77);
-        MP_Params p = styleRecord(s);
-        const MP_Params before = p;
-        Image dst(src.size());
-        ASSERT_EQ(s.host(48, 32, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                         reinterpret_cast<float*>(dst.data()), 6, 6, &p),
-                  0)
-            << s.name;
-        EXPECT_NE(dst, src) << s.name;
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << s.name;
-    }
+    for (const Style& s : kStyles)
+        expectRealBlocksChangeThePicture(s.host, styleRecord(s), s.name);
 }
 
 } // namespace

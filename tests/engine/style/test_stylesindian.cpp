@@ -210,17 +210,7 @@ TEST_F(IndianSummer, FailingBlockLeavesTheDestinationUntouched)
 
 TEST_F(IndianSummer, RealBlocksChangeThePictureAndKeepTheRecord)
 {
-    MP_setStyleBlocks(nullptr);
-    const Image src = foliage(32, 20);
-    MP_UI_SetRandomSeed(5);
-    MP_Params p = indianRecord(0.5f, 0.3f);
-    const MP_Params before = p;
-    Image dst(src.size());
-    ASSERT_EQ(MP_calcPixelStyleIndianSummer(32, 20, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                                            reinterpret_cast<float*>(dst.data()), 6, 6, &p),
-              0);
-    EXPECT_NE(dst, src);
-    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+    expectRealBlocksChangeThePicture(MP_calcPixelStyleIndianSummer, indianRecord(0.5f, 0.3f), "IndianSummer");
 }
 
 } // namespace

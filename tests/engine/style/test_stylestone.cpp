@@ -397,21 +397,10 @@ TEST_F(ToneStyles, BlendFailureAndStartFollowTheFrame)
 // With the real blocks every style changes a picture and leaves its record alone.
 TEST_F(ToneStyles, RealBlocksChangeThePicture)
 {
-    MP_setStyleBlocks(nullptr);
-    const Image src = enginetest::noisyImage(40, 28, 5u, 0.05f,
-                                             [](int x, int y, int c) { return float(x * 1100 + y * 700 + c * 5000); });
     for (const Style& s : kStyles) {
-        MP_UI_SetRandomSeed(77);
         MP_Params p = styleRecord(s);
         p.previewscalingfactor = 0.1f; // a preview: radii of 2 to 50 pixels
-        const MP_Params before = p;
-        Image dst(src.size());
-        ASSERT_EQ(s.host(40, 28, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                         reinterpret_cast<float*>(dst.data()), 6, 6, &p),
-                  0)
-            << s.name;
-        EXPECT_NE(dst, src) << s.name;
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << s.name;
+        expectRealBlocksChangeThePicture(s.host, p, s.name);
     }
 }
 
