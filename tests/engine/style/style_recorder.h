@@ -133,6 +133,27 @@ protected:
         EXPECT_EQ(dst, src) << name;
         rec.writes = true;
     }
+    // On a range of 0 ... 1 each block reports within its own 1/shares, one share
+    // after the other; a block at index `silent` takes no share.
+    void expectProgressShares(Host host, const MP_Params& p, int shares, int silent, const char* name)
+    {
+        const Image src = ramp(3, 3);
+        rec.calls.clear();
+        _progressstart = 0.f;
+        _progressdelta = 1.f;
+        Image dst(src.size());
+        ASSERT_EQ(runHost(host, src, dst, p, 3, 3), 0) << name;
+        const float n = float(shares);
+        float share = 0.f;
+        for (size_t k = 0; k < rec.calls.size(); ++k) {
+            EXPECT_FLOAT_EQ(rec.calls[k].delta, 1.f / n) << name;
+            EXPECT_NEAR(rec.calls[k].start, share / n, 1e-6f) << name << " block " << k + 1;
+            if (int(k) != silent)
+                share += 1.f;
+        }
+        EXPECT_NEAR(_progressstart, share / n, 1e-6f) << name;
+        EXPECT_FLOAT_EQ(_progressdelta, 1.f / n) << name;
+    }
     // With the real blocks the style changes a noisy ramp and leaves its record alone.
     static void expectRealBlocksChangeThePicture(Host host, MP_Params p, const char* name)
     {

@@ -248,21 +248,8 @@ TEST_F(Styles, NeutralComboCopiesTheChainResultAndHalfOpacityGivesTheMean)
 
 TEST_F(Styles, EachBlockReportsInItsOwnShareOfTheRange)
 {
-    const Image src = ramp(3, 3);
-    for (const Style& s : kStyles) {
-        rec.calls.clear();
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-        Image dst(src.size());
-        ASSERT_EQ(run(s, src, dst, styleRecord(s), 3, 3), 0);
-        const float n = float(s.blocks.size());
-        for (size_t k = 0; k < rec.calls.size(); ++k) {
-            EXPECT_FLOAT_EQ(rec.calls[k].delta, 1.f / n) << s.name;
-            EXPECT_NEAR(rec.calls[k].start, float(k) / n, 1e-6f) << s.name << " block " << k + 1;
-        }
-        EXPECT_NEAR(_progressstart, 1.f, 1e-6f) << s.name;
-        EXPECT_FLOAT_EQ(_progressdelta, 1.f / n) << s.name;
-    }
+    for (const Style& s : kStyles)
+        expectProgressShares(s.host, styleRecord(s), int(s.blocks.size()), -1, s.name);
 }
 
 // A failing block: -1, and the destination keeps what it held.

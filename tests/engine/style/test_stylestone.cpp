@@ -364,21 +364,12 @@ TEST_F(ToneStyles, ZeroIntensityGivesStraightCurvesAndIdleFilters)
 // so its nine blocks leave the last ninth unreported.
 TEST_F(ToneStyles, EachBlockReportsInItsShareAndDraganLeavesANinth)
 {
-    const Image src = ramp(3, 3);
     for (const Style& s : kStyles) {
-        rec.calls.clear();
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-        Image dst(src.size());
-        ASSERT_EQ(runHost(s.host, src, dst, styleRecord(s), 3, 3), 0);
-        const float n = float(s.shares);
         const bool dragan = std::string(s.name) == "Dragan";
-        for (size_t k = 0; k < rec.calls.size(); ++k) {
-            const float share = dragan && k >= 7 ? float(k) - 1.f : float(k);
-            EXPECT_FLOAT_EQ(rec.calls[k].delta, 1.f / n) << s.name;
-            EXPECT_NEAR(rec.calls[k].start, share / n, 1e-6f) << s.name << " block " << k + 1;
+        expectProgressShares(s.host, styleRecord(s), s.shares, dragan ? 6 : -1, s.name);
+        if (dragan) {
+            EXPECT_NEAR(_progressstart, 8.f / 9.f, 1e-6f);
         }
-        EXPECT_NEAR(_progressstart, dragan ? 8.f / 9.f : 1.f, 1e-6f) << s.name;
     }
 }
 
