@@ -5434,6 +5434,10 @@
         <translation>Leuchten</translation>
     </message>
     <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
         <source>Licht/Schatten anpassen</source>
         <translation>Licht/Schatten anpassen</translation>
     </message>
@@ -7132,6 +7136,106 @@
     <message>
         <source>tooltip CO StyleButtercream Farbton</source>
         <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>

@@ -5416,6 +5416,10 @@
         <translation>Glow</translation>
     </message>
     <message>
+        <source>Bleichen</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
         <source>Licht/Schatten anpassen</source>
         <translation>Adjust lights/shadows</translation>
     </message>
@@ -7114,6 +7118,106 @@
     <message>
         <source>tooltip CO StyleButtercream Farbton</source>
         <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>

@@ -3,31 +3,13 @@
 #include "engine/style/MP_stylescolour.h"
 
 #include "engine/MP_paramrows.h"
+#include "engine/style/MP_stylesteps.h"
 
 namespace {
 
-using B = MP_StyleBlock;
-using L = MP_StyleLetter;
-using S = MP_StyleStep;
-constexpr MP_StyleValue kI = L::I, kH = L::H, kK = L::K;
-constexpr MP_StyleValue kHump[6] = {0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f};
+using namespace mp_styles;
+constexpr MP_StyleValue kI = L::I;
 
-constexpr S hump(S s, int row) { return s.spline(row, kHump[0], kHump[1], kHump[2], kHump[3], kHump[4], kHump[5]); }
-constexpr S flat(S s, int row) { return s.spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
-
-// The two steps that end most chains: brightness, then grain on the mid-tones.
-constexpr S brightness()
-{
-    return S(B::DynamicLuminance)
-        .set(DynamicLuminanceRows::Intensity, kH)
-        .set(DynamicLuminanceRows::Compression, 0.f)
-        .combo(DynamicLuminanceRows::Layer, 0.f, 100.f);
-}
-constexpr S grain()
-{
-    return hump(S(B::AddGrain).set(AddGrainRows::Grain, kK).set(AddGrainRows::Smoothing, 0.1f), AddGrainRows::Mask)
-        .combo(AddGrainRows::Layer, 0.f, 100.f);
-}
 constexpr S focus(float radius)
 {
     return S(B::Focus)
@@ -171,31 +153,23 @@ constexpr S kButtercream[] = {
     grain(),
 };
 
-void set(MP_StyleLetters& out, L l, float v) { out[size_t(l)] = v; }
-
 void crossLetters(const MP_Params& p, MP_StyleLetters& out)
 {
     const float r = (2.f * MP_value(p, StyleCrossRows::Red) - 1.f) * 0.5f;
     const float g = (2.f * MP_value(p, StyleCrossRows::Green) - 1.f) * 0.5f;
     const float b = (2.f * MP_value(p, StyleCrossRows::Blue) - 1.f) * 0.5f;
-    set(out, L::OR, (g + b) * -0.25f + r);
-    set(out, L::OG, (b + r) * -0.25f + g);
-    set(out, L::OB, (r + g) * -0.25f + b);
-    set(out, L::H, MP_value(p, StyleCrossRows::Brightness));
-    set(out, L::K, MP_value(p, StyleCrossRows::Grain));
-    set(out, L::V, MP_value(p, StyleCrossRows::Vignette));
+    setLetter(out, L::OR, (g + b) * -0.25f + r);
+    setLetter(out, L::OG, (b + r) * -0.25f + g);
+    setLetter(out, L::OB, (r + g) * -0.25f + b);
+    setLetter(out, L::H, MP_value(p, StyleCrossRows::Brightness));
+    setLetter(out, L::K, MP_value(p, StyleCrossRows::Grain));
+    setLetter(out, L::V, MP_value(p, StyleCrossRows::Vignette));
 }
 
-void ihk(const MP_Params& p, MP_StyleLetters& out, int32_t i, int32_t h, int32_t k)
-{
-    set(out, L::I, MP_value(p, i));
-    set(out, L::H, MP_value(p, h));
-    set(out, L::K, MP_value(p, k));
-}
 void centre(const MP_Params& p, MP_StyleLetters& out, int32_t row)
 {
-    set(out, L::Cx, MP_row(p, row)[0]);
-    set(out, L::Cy, MP_row(p, row)[1]);
+    setLetter(out, L::Cx, MP_row(p, row)[0]);
+    setLetter(out, L::Cy, MP_row(p, row)[1]);
 }
 
 void lomoLetters(const MP_Params& p, MP_StyleLetters& out)
@@ -215,67 +189,13 @@ void ortonLetters(const MP_Params& p, MP_StyleLetters& out)
 void buttercreamLetters(const MP_Params& p, MP_StyleLetters& out)
 {
     ihk(p, out, StyleButtercreamRows::Intensity, StyleButtercreamRows::Brightness, StyleButtercreamRows::Grain);
-    set(out, L::Fr, MP_row(p, StyleButtercreamRows::Tint)[2]);
-    set(out, L::Fg, MP_row(p, StyleButtercreamRows::Tint)[3]);
-    set(out, L::Fb, MP_row(p, StyleButtercreamRows::Tint)[4]);
-}
-
-template <size_t N>
-constexpr MP_StyleChain chain(const S (&table)[N], int32_t reports, int32_t combo, int32_t geometry, MP_TaskFunc task,
-                              void (*letters)(const MP_Params&, MP_StyleLetters&))
-{
-    return MP_StyleChain{table, int32_t(N), reports, combo, geometry, task, letters};
+    tint(p, out, StyleButtercreamRows::Tint);
 }
 
 } // namespace
 
-void MP_Task_calcPixelStyleCross(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleLomo(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleHolga(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleOrton(TaskFuncParams t) { MP_Task_styleBlend(t); }
-void MP_Task_calcPixelStyleButtercream(TaskFuncParams t) { MP_Task_styleBlend(t); }
-
-const MP_StyleChain& MP_styleCrossChain()
-{
-    static const MP_StyleChain c = chain(kCross, 4, StyleCrossRows::Layer, StyleCrossRows::Geometry,
-                                         MP_Task_calcPixelStyleCross, crossLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleLomoChain()
-{
-    static const MP_StyleChain c = chain(kLomo, 7, StyleLomoRows::Layer, StyleLomoRows::Geometry,
-                                         MP_Task_calcPixelStyleLomo, lomoLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleHolgaChain()
-{
-    static const MP_StyleChain c = chain(kHolga, 6, StyleHolgaRows::Layer, StyleHolgaRows::Geometry,
-                                         MP_Task_calcPixelStyleHolga, holgaLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleOrtonChain()
-{
-    static const MP_StyleChain c = chain(kOrton, 6, StyleOrtonRows::Layer, StyleOrtonRows::Geometry,
-                                         MP_Task_calcPixelStyleOrton, ortonLetters);
-    return c;
-}
-const MP_StyleChain& MP_styleButtercreamChain()
-{
-    static const MP_StyleChain c =
-        chain(kButtercream, 7, StyleButtercreamRows::Layer, StyleButtercreamRows::Geometry,
-              MP_Task_calcPixelStyleButtercream, buttercreamLetters);
-    return c;
-}
-
-#define MP_STYLE_HOST(word)                                                                                            \
-    int32_t MP_calcPixelStyle##word(int32_t width, int32_t height, float* source, float* dest, uint32_t inbytes,      \
-                                    uint32_t outbytes, MP_Params* params)                                             \
-    {                                                                                                                  \
-        return MP_runStyle(MP_style##word##Chain(), width, height, source, dest, inbytes, outbytes, params);           \
-    }
-MP_STYLE_HOST(Cross)
-MP_STYLE_HOST(Lomo)
-MP_STYLE_HOST(Holga)
-MP_STYLE_HOST(Orton)
-MP_STYLE_HOST(Buttercream)
-#undef MP_STYLE_HOST
+MP_STYLE_DEFINE(Cross, kCross, 4, crossLetters)
+MP_STYLE_DEFINE(Lomo, kLomo, 7, lomoLetters)
+MP_STYLE_DEFINE(Holga, kHolga, 6, holgaLetters)
+MP_STYLE_DEFINE(Orton, kOrton, 6, ortonLetters)
+MP_STYLE_DEFINE(Buttercream, kButtercream, 7, buttercreamLetters)

@@ -9,7 +9,8 @@
 #define MP_STYLE_BLOCKS(X)                                                                                             \
     X(ColorGradation) X(DynamicLuminance) X(AddGrain) X(SoftBorderlight) X(CenterLight) X(BasicTools) X(Focus)       \
         X(GammaColor) X(GradationLagrange) X(ChromaticMove) X(LightShadow) X(ImageSmooth) X(LocalContrast)             \
-            X(SoftRGBContrast) X(ColorMix) X(Sepia)
+            X(SoftRGBContrast) X(ColorMix) X(Sepia) X(WeighedBW) X(BleachBypass) X(ColorFilter) X(ColorIntensity)    \
+                X(ColorTint) X(Sharpen) X(Enhance) X(DeNoiseAverage) X(ImageBloom)
 
 #define MP_STYLE_DECLARE(word)                                                                                         \
     int32_t MP_calcPixel##word(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
@@ -63,8 +64,16 @@ int32_t MP_runStyle(const MP_StyleChain& chain, int32_t width, int32_t height, f
 
     const float outerStart = _progressstart, outerDelta = _progressdelta;
     _progressdelta = _progressdelta / float(chain.progressSteps);
+    if (chain.map) {
+        chain.map(width, height, source, tmp, letters);
+        _progressstart += _progressdelta;
+    }
     for (int32_t s = 0; s < chain.count; ++s) {
         const MP_StyleStep& step = chain.steps[s];
+        if (step.when != MP_StyleLetter::None && !(letters[size_t(step.when)] > 0.001f)) {
+            _progressstart += _progressdelta;
+            continue;
+        }
         for (int32_t w = 0; w < step.count; ++w)
             MP_row(block, step.writes[size_t(w)].row)[step.writes[size_t(w)].col] =
                 step.writes[size_t(w)].value.of(letters);

@@ -28,6 +28,15 @@ enum class MP_StyleBlock : int8_t {
     SoftRGBContrast,
     ColorMix,
     Sepia,
+    WeighedBW,
+    BleachBypass,
+    ColorFilter,
+    ColorIntensity,
+    ColorTint,
+    Sharpen,
+    Enhance,
+    DeNoiseAverage,
+    ImageBloom,
     Count
 };
 using MP_StyleBlockTable = std::array<MP_InnerHostFunc, size_t(MP_StyleBlock::Count)>;
@@ -40,7 +49,9 @@ void MP_setStyleBlocks(const MP_StyleBlockTable* table);
 int32_t MP_styleBlockGeometryRow(MP_StyleBlock block);
 
 // The style's inputs a step's values are made of.
-enum class MP_StyleLetter : int8_t { None, I, H, K, V, Cx, Cy, Fr, Fg, Fb, OR, OG, OB, Count };
+// D, F, S, B: details, colour, smoothing and bleach of the contrast styles; G:
+// glow; X: a sum of two products a style works out itself.
+enum class MP_StyleLetter : int8_t { None, I, H, K, V, Cx, Cy, Fr, Fg, Fb, OR, OG, OB, D, F, S, B, G, X, Count };
 using MP_StyleLetters = std::array<float, size_t(MP_StyleLetter::Count)>;
 
 // base + factor x letter, in single precision, the product first.
@@ -71,6 +82,9 @@ struct MP_StyleStep {
     bool reports = true;
     int16_t footprint = -1;
     int8_t count = 0;
+    // A step with a condition runs only when that letter is above 0.001; it
+    // takes its share of the progress either way.
+    MP_StyleLetter when = MP_StyleLetter::None;
     std::array<MP_StyleWrite, kMaxWrites> writes{};
 
     constexpr MP_StyleStep(MP_StyleBlock b, bool src = false) : block(b), fromSource(src) {}
@@ -102,6 +116,11 @@ struct MP_StyleStep {
         footprint = int16_t(radius);
         return *this;
     }
+    constexpr MP_StyleStep& onlyIf(MP_StyleLetter l)
+    {
+        when = l;
+        return *this;
+    }
     constexpr MP_StyleStep& silent()
     {
         reports = false;
@@ -117,6 +136,10 @@ struct MP_StyleChain {
     int32_t geometryRow;
     MP_TaskFunc finalTask;
     void (*letters)(const MP_Params& params, MP_StyleLetters& out);
+    // A style's own pass from the source into the temporary image before the
+    // blocks (one progress share); the blocks then all run in place.
+    void (*map)(int32_t width, int32_t height, const float* source, float* tmp, const MP_StyleLetters& letters) =
+        nullptr;
 };
 
 // Runs a style: 0, or -1 with the destination untouched when the temporary image

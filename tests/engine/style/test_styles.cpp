@@ -15,55 +15,12 @@
 #include "engine/engine_fixture.h"
 #include "engine/style/MP_stylescolour.h"
 #include "engine/style/MP_stylesframe.h"
+#include "engine/style/style_recorder.h"
 #include "support/engine_start.h"
 
 namespace {
 
-using enginetest::Image;
-using B = MP_StyleBlock;
-using Host = int32_t (*)(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
-
-// What a recording block saw, and how it behaves.
-struct Call {
-    B block;
-    const void* source;
-    const void* dest;
-    float start, delta;
-    int16_t lxMax;
-    std::vector<float> rows; // the record's parameter rows
-};
-struct Recorder {
-    std::vector<Call> calls;
-    int failAt = -1;     // this call returns -1 without writing
-    bool writes = true;  // otherwise the blocks leave their destination alone
-    size_t samples = 0;
-};
-Recorder* g_rec = nullptr;
-
-template <int K>
-int32_t recordingBlock(int32_t, int32_t, float* source, float* dest, uint32_t, uint32_t, MP_Params* p)
-{
-    const float* first = &p->p[0][0];
-    g_rec->calls.push_back({B(K), source, dest, _progressstart, _progressdelta, p->lx_max,
-                            std::vector<float>(first, first + sizeof(p->p) / sizeof(float))});
-    if (int(g_rec->calls.size()) - 1 == g_rec->failAt)
-        return -1;
-    if (g_rec->writes) {
-        const uint16_t* s = reinterpret_cast<const uint16_t*>(source);
-        uint16_t* d = reinterpret_cast<uint16_t*>(dest);
-        for (size_t i = 0; i < g_rec->samples; ++i)
-            d[i] = uint16_t(s[i] + 100);
-    }
-    return 0;
-}
-
-template <size_t... K> MP_StyleBlockTable recordingTable(std::index_sequence<K...>)
-{
-    return {recordingBlock<int(K)>...};
-}
-const MP_StyleBlockTable kRecording = recordingTable(std::make_index_sequence<size_t(B::Count)>());
-
-float row(const Call& c, int r, int col) { return c.rows[size_t(r) * MP_ROW_BYTES / sizeof(float) + size_t(col)]; }
+using namespace styletest;
 
 struct Style {
     const char* name;
@@ -117,38 +74,13 @@ MP_Params styleRecord(const Style& s, float opacity = 100.f)
     return p;
 }
 
-class Styles : public ::testing::Test {
+class Styles : public StyleFixture {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4); }
-    void SetUp() override
-    {
-        g_rec = &rec;
-        MP_setStyleBlocks(&kRecording);
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override
-    {
-        MP_setStyleBlocks(nullptr);
-        g_rec = nullptr;
-    }
     int run(const Style& s, const Image& src, Image& dst, MP_Params p, int w, int h)
     {
-        rec.samples = src.size();
-        return s.host(w, h, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                      reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        return runHost(s.host, src, dst, p, w, h);
     }
-    Recorder rec;
-    enginetest::KeepRunSettings keep;
 };
-
-Image ramp(int w, int h)
-{
-    Image img(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < img.size(); ++i)
-        img[i] = uint16_t((i * 977) % 60000);
-    return img;
-}
 
 TEST_F(Styles, EveryBlockRunsInOrderOnTheTemporaryImageWithItsGeometryCleared)
 {
@@ -310,64 +242,28 @@ TEST_F(Styles, CrossCurvesAtHalfAndOne)
 
 TEST_F(Styles, NeutralComboCopiesTheChainResultAndHalfOpacityGivesTheMean)
 {
-    const Image src = ramp(7, 4);
-    for (const Style& s : kStyles) {
-        Image copy(src.size()), half(src.size());
-        ASSERT_EQ(run(s, src, copy, styleRecord(s, 100.f), 7, 4), 0);
-        ASSERT_EQ(run(s, src, half, styleRecord(s, 50.f), 7, 4), 0);
-        const uint16_t steps = uint16_t(100 * s.blocks.size());
-        for (size_t i = 0; i < src.size(); ++i) {
-            const uint16_t chain = uint16_t(src[i] + steps);
-            ASSERT_EQ(copy[i], chain) << s.name << " " << i;
-            ASSERT_NEAR(int(half[i]), (int(src[i]) + int(chain)) / 2, 1) << s.name << " " << i;
-        }
-    }
+    for (const Style& s : kStyles)
+        expectCopyAndMean(s.host, styleRecord(s, 100.f), styleRecord(s, 50.f), s.blocks.size(), s.name);
 }
 
 TEST_F(Styles, EachBlockReportsInItsOwnShareOfTheRange)
 {
-    const Image src = ramp(3, 3);
-    for (const Style& s : kStyles) {
-        rec.calls.clear();
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-        Image dst(src.size());
-        ASSERT_EQ(run(s, src, dst, styleRecord(s), 3, 3), 0);
-        const float n = float(s.blocks.size());
-        for (size_t k = 0; k < rec.calls.size(); ++k) {
-            EXPECT_FLOAT_EQ(rec.calls[k].delta, 1.f / n) << s.name;
-            EXPECT_NEAR(rec.calls[k].start, float(k) / n, 1e-6f) << s.name << " block " << k + 1;
-        }
-        EXPECT_NEAR(_progressstart, 1.f, 1e-6f) << s.name;
-        EXPECT_FLOAT_EQ(_progressdelta, 1.f / n) << s.name;
-    }
+    for (const Style& s : kStyles)
+        expectProgressShares(s.host, styleRecord(s), int(s.blocks.size()), -1, s.name);
 }
 
 // A failing block: -1, and the destination keeps what it held.
 TEST_F(Styles, FailingBlockLeavesTheDestinationUntouched)
 {
-    const Image src = ramp(5, 3);
     for (const Style& s : kStyles)
-        for (int k = 0; k < int(s.blocks.size()); ++k) {
-            rec.calls.clear();
-            rec.failAt = k;
-            Image dst(src.size(), 4321);
-            EXPECT_EQ(run(s, src, dst, styleRecord(s), 5, 3), -1) << s.name << " block " << k + 1;
-            EXPECT_EQ(int(rec.calls.size()), k + 1) << s.name;
-            EXPECT_EQ(dst, Image(src.size(), 4321)) << s.name << " block " << k + 1;
-        }
+        expectFailuresKeepTheDestination(s.host, styleRecord(s), s.blocks.size(), s.name);
 }
 
 // Blocks that succeed without writing give the source: the temporary image starts as it.
 TEST_F(Styles, TemporaryImageStartsAsTheSource)
 {
-    const Image src = ramp(6, 5);
-    rec.writes = false;
-    for (const Style& s : kStyles) {
-        Image dst(src.size(), 9);
-        ASSERT_EQ(run(s, src, dst, styleRecord(s), 6, 5), 0) << s.name;
-        EXPECT_EQ(dst, src) << s.name;
-    }
+    for (const Style& s : kStyles)
+        expectSilentBlocksGiveTheSource(s.host, styleRecord(s), s.name);
 }
 
 // The pipeline's footprint at preview scale 0.5 reaches every neighbourhood block unchanged.
@@ -394,21 +290,8 @@ TEST_F(Styles, BlocksWalkTheStylesFootprintAtPreviewScale)
 // With the real blocks every style changes a picture and leaves its record alone.
 TEST_F(Styles, RealBlocksChangeThePicture)
 {
-    MP_setStyleBlocks(nullptr);
-    const Image src = enginetest::noisyImage(48, 32, 5u, 0.05f,
-                                             [](int x, int y, int c) { return float(x * 1100 + y * 700 + c * 5000); });
-    for (const Style& s : kStyles) {
-        MP_UI_SetRandomSeed(77);
-        MP_Params p = styleRecord(s);
-        const MP_Params before = p;
-        Image dst(src.size());
-        ASSERT_EQ(s.host(48, 32, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                         reinterpret_cast<float*>(dst.data()), 6, 6, &p),
-                  0)
-            << s.name;
-        EXPECT_NE(dst, src) << s.name;
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << s.name;
-    }
+    for (const Style& s : kStyles)
+        expectRealBlocksChangeThePicture(s.host, styleRecord(s), s.name);
 }
 
 } // namespace
