@@ -24,6 +24,7 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/generated_textures.h"
 #include "support/grain_textures.h"
 
 namespace {
@@ -86,6 +87,7 @@ protected:
     {
         testsupport::StartEngine(4, "/tmp/textures/");
         testsupport::LoadGrainTextures();
+        testsupport::LoadGeneratedTextures();
         // Grain reads the global random state: start it where a fresh process has it, whatever ran before.
         MP_UI_SetRandomSeed(2134756169);
     }

@@ -16,7 +16,8 @@
 #include "engine/effects/MP_powertable.h"
 
 // Both operators share their rows; the code reads them through one set of names.
-static_assert(BokehBlurRows::Count == BokehLightRows::Count && BokehBlurRows::Geometry == BokehLightRows::Geometry,
+static_assert(int(BokehBlurRows::Count) == int(BokehLightRows::Count) &&
+                  int(BokehBlurRows::Geometry) == int(BokehLightRows::Geometry),
               "the two bokeh operators have the same rows");
 
 namespace {
