@@ -109,11 +109,12 @@ void gatherPixel(const BokehValues& v, const MP_Params* params, int32_t x, int32
             continue;
         int64_t column = int64_t(int32_t(float(start) * O)) << 16;
         const uint8_t* maskRow = v.mask + size_t(mr) * size_t(v.tw);
-        const Sample* s = v.samples + size_t(y - J + j) * size_t(v.wsx) + size_t(x - J);
+        // Footprint column k is working column x - J + k, inside the picture for k0 <= k < K.
+        const Sample* s = v.samples + size_t(y - J + j) * size_t(v.wsx);
         for (int32_t k = start; k < end; ++k, column += step) {
             const int32_t tc = int32_t(column >> 16);
             const float a = float(maskRow[tc < v.tw ? tc : v.tw - 1]);
-            const Sample& n = s[k];
+            const Sample& n = s[x - J + k];
             const float w = a * n.w;
             wsum += w;
             rs += w * n.r;

@@ -349,7 +349,7 @@ TEST_P(Bokeh, EveryFailedRequestForMemoryLeavesDestUntouched)
         EXPECT_EQ(r, -1) << n;
         EXPECT_EQ(out, before) << n;
     }
-    EXPECT_GE(failures, 5); // aperture copy, mask, two working images, samples
+    EXPECT_GE(failures, 6); // aperture copy, mask, two working images, samples, the aperture's rotation
 }
 
 TEST_P(Bokeh, TinyPicturesRun)
