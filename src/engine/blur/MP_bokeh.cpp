@@ -33,7 +33,7 @@ struct Sample {
     float r, g, b, w; // 16-bit values as floats, luminance weight
 };
 
-struct BokehValues : MP_HostValues {
+struct BokehValues : TaskParamsV {
     // working pass
     int32_t wsx = 0, wsy = 0;
     const uint16_t* workSource = nullptr;
@@ -263,14 +263,7 @@ int32_t runBokeh(bool light, const BokehTasks& tasks, int32_t sizex, int32_t siz
     std::memcpy(MP_row(params, R::Geometry), geometry, MP_ROW_BYTES);
     if (MP_calcPrepareGeometry(sizex, sizey, R::Geometry, params) != 0)
         return MP_OUTOFMEMORY;
-    const MP_LayerCombo combo = MP_readLayerCombo(params, R::Layer);
-    v.sizex = sizex;
-    v.sizey = sizey;
-    v.source = source;
-    v.dest = dest;
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = R::Geometry;
+    MP_setHostValues(v, sizex, sizey, source, dest, MP_readLayerCombo(params, R::Layer), R::Geometry);
     v.sat = s.sat;
     v.lightMix = s.lightMix;
     runInterleavedBands(tasks.blend, tpl, sizey);
@@ -377,17 +370,15 @@ void MP_TaskBlend_calcPixelBokehLight(TaskFuncParams t) { blendTask<true>(t); }
 int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                               MP_Params* params)
 {
-    return runBokeh(false,
-                    {MP_TaskPre2_calcPixelBokehBlur, MP_Task_calcPixelBokehBlur,
-                     MP_TaskBlend_calcPixelBokehBlur},
-                    width, height, source, dest, params);
+    constexpr BokehTasks tasks{MP_TaskPre2_calcPixelBokehBlur, MP_Task_calcPixelBokehBlur,
+                               MP_TaskBlend_calcPixelBokehBlur};
+    return runBokeh(false, tasks, width, height, source, dest, params);
 }
 
 int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, float* source, float* dest, uint32_t, uint32_t,
                                MP_Params* params)
 {
-    return runBokeh(true,
-                    {MP_TaskPre2_calcPixelBokehLight, MP_Task_calcPixelBokehLight,
-                     MP_TaskBlend_calcPixelBokehLight},
-                    width, height, source, dest, params);
+    constexpr BokehTasks tasks{MP_TaskPre2_calcPixelBokehLight, MP_Task_calcPixelBokehLight,
+                               MP_TaskBlend_calcPixelBokehLight};
+    return runBokeh(true, tasks, width, height, source, dest, params);
 }

@@ -164,9 +164,9 @@ TEST(BokehSettings, FootprintIsEvenAndBounded)
         float E, blur;
         int D;
     };
-    for (const Case& c : {Case{64, 1.f, 1.f, 64}, Case{64, 0.f, 1.f, 0}, Case{63, 1.f, 1.f, 62}, Case{64, 0.5f, 1.f, 16},
-                          Case{1, 1.f, 0.5f, 0}, Case{64, 1.f, NAN, 0}, Case{255, 1.f, 1e30f, 65536},
-                          Case{64, 1.f, -3.f, 0}})
+    for (const Case& c : {Case{64, 1.f, 1.f, 64}, Case{64, 0.f, 1.f, 0}, Case{63, 1.f, 1.f, 62},
+                          Case{64, 0.5f, 1.f, 16}, Case{1, 1.f, 0.5f, 0}, Case{64, 1.f, NAN, 0},
+                          Case{255, 1.f, 1e30f, 65536}, Case{64, 1.f, -3.f, 0}})
         EXPECT_EQ(MP_bokehFootprint(c.tw, c.E, c.blur), c.D) << c.tw << " " << c.E << " " << c.blur;
 }
 
@@ -288,10 +288,11 @@ TEST_P(Bokeh, LightBlendBrightensAndBlurPlainDoesNot)
         in += src[i];
         res += out[i];
     }
-    if (op.light)
+    if (op.light) {
         EXPECT_GT(res, in * 1.05);
-    else
+    } else {
         EXPECT_NEAR(res / in, 1.0, 0.05);
+    }
 }
 
 TEST_P(Bokeh, EmptySlotOrUnfitApertureFailsWithDestUntouched)
@@ -301,32 +302,25 @@ TEST_P(Bokeh, EmptySlotOrUnfitApertureFailsWithDestUntouched)
     const Image src = colourImage(w, h);
     const MP_Params p = bokehRecord(op);
     const Image before(src.size(), 4321);
-    {
-        ApertureSlot wide(op.firstSlot, 300, 300);
+    // Aperture sizes in the operator's first slot: the byte tables hold columns below 256 and rows up to the width.
+    const struct {
+        int tw, th, result;
+    } cases[] = {{300, 300, -1}, {256, 64, -1}, {64, 65, -1}, {255, 255, 0}, {0, 0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tw) + "x" + std::to_string(c.th));
+        ApertureSlot slot(op.firstSlot, c.tw, c.th);
+        if (c.tw == 0)
+            MP_UI_FreeTextureData(op.firstSlot);
         Image out = before;
-        EXPECT_EQ(run(op, src, out, w, h, p), -1);
-        EXPECT_EQ(out, before);
+        EXPECT_EQ(run(op, src, out, w, h, p), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(out, before);
+        } else {
+            EXPECT_NE(out, before);
+        }
     }
-    {
-        ApertureSlot tall(op.firstSlot, 64, 65);
-        Image out = before;
-        EXPECT_EQ(run(op, src, out, w, h, p), -1);
-        EXPECT_EQ(out, before);
-    }
-    {
-        ApertureSlot largest(op.firstSlot, 255, 255);
-        Image out = before;
-        EXPECT_EQ(run(op, src, out, w, h, p), 0);
-        EXPECT_NE(out, before);
-    }
-    MP_UI_FreeTextureData(op.firstSlot);
     Image out = before;
-    EXPECT_EQ(run(op, src, out, w, h, p), -1);
-    EXPECT_EQ(out, before);
-    for (const texgen::TextureEntry& e : texgen::Catalogue())
-        if (e.slot == op.firstSlot)
-            testsupport::LoadGeneratedTexture(e);
-    EXPECT_EQ(run(op, src, out, w, h, p), 0);
+    EXPECT_EQ(run(op, src, out, w, h, p), 0); // the generated aperture is back
 }
 
 TEST_P(Bokeh, EveryFailedRequestForMemoryLeavesDestUntouched)
