@@ -193,7 +193,8 @@ TEST(BokehMask, IsTheGreenHighByteTurnedHalfAroundWithRowTables)
     MP_prepare_calcPixelBokehBlur(aperture.data(), 4, 3, mask.data());
     const std::vector<uint8_t> want = {255, 0, 9, 8, 0, 0, 0, 0, 0, 30, 20, 0, // turned by 180 degrees
                                        0, 4, 1,                                // first column of 9 or more
-                                       2, 0, 2};                               // last column
+                                       2, 0, 2,                                // last column
+                                       0xaa, 0xaa}; // the allocation's rest (tw x (th + 2) bytes) stays
     EXPECT_EQ(mask, want);
 }
 
@@ -211,6 +212,7 @@ TEST_F(BokehSlots, NoBlurGivesTheScaledDownAndUpPicture)
     Image work(size_t(s.wsx) * size_t(s.wsy) * 3);
     MP_MT_zoomPreviewPicture(src.data(), work.data(), float(s.wsx), float(s.wsy), float(s.wsx), float(w), float(h), 0.f,
                              0.f, float(w), float(h));
+    work = enginetest::floatView(work); // a footprint of 0 writes the working pixel through its float view
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float3 c = MP_pixelToFloat(&src[(size_t(y) * w + x) * 3]);
