@@ -112,6 +112,19 @@ private:
     int m_slot;
 };
 
+// A small picture at the operator's defaults, and a destination a failed run leaves as it was.
+struct SmallRun {
+    explicit SmallRun(const Operator& o)
+        : op(o), src(colourImage(30, 20)), p(bokehRecord(o)), before(src.size(), 4321)
+    {
+    }
+    int on(Image& out) const { return run(op, src, out, 30, 20, p); }
+    Operator op;
+    Image src;
+    MP_Params p;
+    Image before;
+};
+
 TEST(BokehSettings, DerivedValuesFollowTheSliders)
 {
     MP_Params p = bokehRecord(kBlur);
@@ -300,10 +313,8 @@ TEST_P(Bokeh, LightBlendBrightensAndBlurPlainDoesNot)
 TEST_P(Bokeh, EmptySlotOrUnfitApertureFailsWithDestUntouched)
 {
     const Operator op = GetParam();
-    const int w = 30, h = 20;
-    const Image src = colourImage(w, h);
-    const MP_Params p = bokehRecord(op);
-    const Image before(src.size(), 4321);
+    const SmallRun r(op);
+    const Image& before = r.before;
     // Aperture sizes in the operator's first slot: the byte tables hold columns below 256 and rows up to the width.
     const struct {
         int tw, th, result;
@@ -314,7 +325,7 @@ TEST_P(Bokeh, EmptySlotOrUnfitApertureFailsWithDestUntouched)
         if (c.tw == 0)
             MP_UI_FreeTextureData(op.firstSlot);
         Image out = before;
-        EXPECT_EQ(run(op, src, out, w, h, p), c.result);
+        EXPECT_EQ(r.on(out), c.result);
         if (c.result != 0) {
             EXPECT_EQ(out, before);
         } else {
@@ -322,27 +333,25 @@ TEST_P(Bokeh, EmptySlotOrUnfitApertureFailsWithDestUntouched)
         }
     }
     Image out = before;
-    EXPECT_EQ(run(op, src, out, w, h, p), 0); // the generated aperture is back
+    EXPECT_EQ(r.on(out), 0); // the generated aperture is back
 }
 
 TEST_P(Bokeh, EveryFailedRequestForMemoryLeavesDestUntouched)
 {
     const Operator op = GetParam();
-    const int w = 30, h = 20;
-    const Image src = colourImage(w, h);
-    const MP_Params p = bokehRecord(op);
-    const Image before(src.size(), 4321);
+    const SmallRun r(op);
+    const Image& before = r.before;
     int failures = 0;
     for (int n = 0; n < 20; ++n) {
         MP_ClearBuffer();
         MP_failMemoryAfter(n);
         Image out = before;
-        const int r = run(op, src, out, w, h, p);
+        const int result = r.on(out);
         MP_failMemoryAfter(-1);
-        if (r == 0)
+        if (result == 0)
             break;
         ++failures;
-        EXPECT_EQ(r, -1) << n;
+        EXPECT_EQ(result, -1) << n;
         EXPECT_EQ(out, before) << n;
     }
     EXPECT_GE(failures, 6); // aperture copy, mask, two working images, samples, the aperture's rotation
