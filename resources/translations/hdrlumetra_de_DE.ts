@@ -9913,6 +9913,82 @@
         <source>tooltip LI Greyscale Violettanteil</source>
         <translation>Gewicht der Farbe Violett in der Graustufe</translation>
     </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Stärke der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Farbsättigung der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Genauigkeit der Berechnung (höher ist langsamer)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>Wie stark helle Stellen die Unschärfe bestimmen</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Stärke der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Farbsättigung der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Genauigkeit der Berechnung (höher ist langsamer)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>Wie stark die Lichter das Bild aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Feinheit der Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Stärke der Lichtbrechung</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Richtung des Lichts auf der Glasscheibe</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

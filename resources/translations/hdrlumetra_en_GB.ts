@@ -9895,6 +9895,82 @@
         <source>tooltip LI Greyscale Violettanteil</source>
         <translation>Weight of violet in the grey value</translation>
     </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Strength of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Colour saturation of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Precision of the calculation (higher is slower)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>How strongly bright spots dominate the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Strength of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Colour saturation of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Precision of the calculation (higher is slower)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>How strongly the highlights brighten the picture</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Fineness of the glass structure</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Strength of the refraction</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Direction of the light on the glass pane</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

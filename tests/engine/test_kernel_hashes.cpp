@@ -24,6 +24,7 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/generated_textures.h"
 #include "support/grain_textures.h"
 
 namespace {
@@ -89,6 +90,7 @@ protected:
     {
         testsupport::StartEngine(4, "/tmp/textures/");
         testsupport::LoadGrainTextures();
+        testsupport::LoadGeneratedTextures();
     }
     enginetest::KeepRunSettings keep;
 };

@@ -25,6 +25,7 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/generated_textures.h"
 #include "support/grain_textures.h"
 
 namespace {
@@ -104,6 +105,7 @@ protected:
     {
         testsupport::StartEngine(8, "/tmp/textures/");
         testsupport::LoadGrainTextures();
+        testsupport::LoadGeneratedTextures();
     }
     void SetUp() override
     {
