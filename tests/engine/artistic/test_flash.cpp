@@ -1,0 +1,254 @@
+// Lightning: the disc a step stamps (its weights, its clipping, the single pixel
+// of a channel narrower than one pixel), and the host: no energy or a mask of 0
+// along the line gives the source through the glow passes, coincident or hostile
+// line ends leave the picture as it is, the variations differ and repeat, the
+// picture is the same on every thread count and in place, the five timing lines,
+// and every failed request leaving the destination untouched.
+#include "engine/artistic/MP_flash.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
+#include "engine/blur/MP_kirlian.h"
+#include "engine/engine_fixture.h"
+
+namespace {
+
+using enginetest::Image;
+
+std::vector<float> depositDisc(int W, int H, const MP_FlashStamp& s)
+{
+    std::vector<int64_t> plane(size_t(W) * H * 3, 0);
+    MP_flashDepositDisc(plane.data(), W, H, s);
+    const float* f = MP_kirlianDepositsToFloat(plane.data(), plane.size());
+    return std::vector<float>(f, f + plane.size());
+}
+
+TEST(FlashDisc, WeightsFallWithTheFourthPowerAndClipAtTheEdges)
+{
+    struct Case {
+        int ix, iy, r;
+        float wl;
+    };
+    const Case cases[] = {{5, 4, 2, 2.5f}, {0, 0, 3, 3.2f}, {8, 6, 2, 2.9f}, {-2, 3, 3, 3.5f}, {4, 4, 0, 0.6f}};
+    const int W = 9, H = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ix << "," << c.iy << " r " << c.r);
+        const std::vector<float> plane = depositDisc(W, H, MP_FlashStamp{c.ix, c.iy, c.r, c.wl, 0.5f, 0.25f, 1.f});
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int i = x - c.ix, j = y - c.iy;
+                float want = 0.f;
+                if (std::abs(i) <= c.r && std::abs(j) <= c.r) {
+                    const float d = float(i * i + j * j) / (c.wl * c.wl);
+                    want = d < 1.f ? std::pow(1.f - d, 4.f) : 0.f;
+                }
+                const size_t o = (size_t(y) * W + x) * 3;
+                EXPECT_NEAR(plane[o], 0.5f * want, 1e-6f) << x << "," << y;
+                EXPECT_NEAR(plane[o + 1], 0.25f * want, 1e-6f);
+                EXPECT_NEAR(plane[o + 2], want, 1e-6f);
+            }
+    }
+}
+
+TEST(FlashDisc, FarOutsideCentresDepositNothing)
+{
+    for (int far : {-1073741824, 1073741824}) {
+        const std::vector<float> plane = depositDisc(6, 5, MP_FlashStamp{far, 2, 13, 13.f, 1.f, 1.f, 1.f});
+        for (float v : plane)
+            ASSERT_EQ(v, 0.f);
+    }
+}
+
+class FlashHost : public ::testing::Test {
+protected:
+    enginetest::KeepRunSettings m_keep;
+    MP_Params m_p;
+    void SetUp() override
+    {
+        MP_UI_SetIdealThreadCount(3);
+        enginetest::clearParams(m_p);
+        using namespace FlashRows;
+        MP_value(m_p, Width) = 0.25f;
+        MP_value(m_p, Energy) = 0.75f;
+        MP_value(m_p, Division) = 0.6f;
+        MP_value(m_p, Aura) = 0.5f;
+        MP_value(m_p, Dynamics) = 0.5f;
+        MP_value(m_p, Variation) = 0.f;
+        float* line = MP_row(m_p, Line);
+        line[0] = 0.5f;
+        line[1] = 0.1f;
+        line[2] = 0.5f;
+        line[3] = 0.8f;
+        float* tint = MP_row(m_p, Tint);
+        tint[2] = 0.31f;
+        tint[3] = 0.31f;
+        tint[4] = 0.35f;
+        MP_row(m_p, Layer)[0] = 0.f;
+        MP_row(m_p, Layer)[1] = 100.f;
+    }
+    int run(int w, int h, Image& src, Image& dst, std::string* out = nullptr)
+    {
+        testing::internal::CaptureStdout();
+        const int r = MP_calcPixelFlash(w, h, reinterpret_cast<float*>(src.data()),
+                                        reinterpret_cast<float*>(dst.data()), 6, 6, &m_p);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (out)
+            *out = printed;
+        return r;
+    }
+    Image runOn(int w, int h, const Image& src, std::string* out = nullptr)
+    {
+        Image s = src, d(src.size(), 7);
+        EXPECT_EQ(run(w, h, s, d, out), 0);
+        EXPECT_EQ(s, src);
+        return d;
+    }
+};
+
+Image dusk(int w, int h)
+{
+    return enginetest::noisyImage(w, h, 17, 0.01f, [=](int x, int y, int c) {
+        return 4000.f + 9000.f * float(y) / float(h) + 1500.f * float(c) + 40.f * float(x % 7);
+    });
+}
+
+// The brightest pixel's rise over the source, summed over the channels.
+int largestRise(const Image& src, const Image& out)
+{
+    int best = 0;
+    for (size_t i = 0; i < src.size(); i += 3) {
+        int rise = 0;
+        for (int c = 0; c < 3; ++c)
+            rise += int(out[i + c]) - int(src[i + c]);
+        best = std::max(best, rise);
+    }
+    return best;
+}
+
+TEST_F(FlashHost, BoltBrightensThePictureAndPrintsFiveTimingLines)
+{
+    const int w = 90, h = 70;
+    const Image src = dusk(w, h);
+    std::string out;
+    const Image d = runOn(w, h, src, &out);
+    EXPECT_GT(largestRise(src, d), 3 * 20000);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_GE(d[i], enginetest::floatView(src[i])) << i; // light only adds
+    const std::regex lines("( *[0-9]+\\.[0-9]{2} ms Clear Buffer\r\n)( *[0-9]+\\.[0-9]{2} ms Calc Streaks\r\n)"
+                           "( *[0-9]+\\.[0-9]{2} ms Add Streaks to Image\r\n)"
+                           "( *[0-9]+\\.[0-9]{2} ms gauss-soften Aura\r\n)"
+                           "( *[0-9]+\\.[0-9]{2} ms Add Aura to Image\r\n)");
+    EXPECT_TRUE(std::regex_match(out, lines)) << out;
+}
+
+TEST_F(FlashHost, NoEnergyGivesTheSourceThroughTheGlowPasses)
+{
+    const int w = 40, h = 30;
+    const Image src = dusk(w, h);
+    MP_value(m_p, FlashRows::Energy) = 0.f;
+    EXPECT_EQ(runOn(w, h, src), enginetest::floatView(src));
+}
+
+TEST_F(FlashHost, CoincidentOrHostileEndsLeaveThePictureUnchanged)
+{
+    const int w = 33, h = 21;
+    const Image src = dusk(w, h);
+    struct Ends {
+        float x1, y1, x2, y2;
+    };
+    const Ends cases[] = {{0.4f, 0.4f, 0.4f, 0.4f}, {0.f, 0.f, 0.f, 0.f}, {NAN, 0.1f, 0.5f, 0.8f},
+                          {0.5f, 0.1f, INFINITY, 0.8f}, {1e30f, 0.1f, 0.5f, 0.8f}};
+    for (const Ends& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x1 << "," << e.y1 << " to " << e.x2 << "," << e.y2);
+        float* line = MP_row(m_p, FlashRows::Line);
+        line[0] = e.x1;
+        line[1] = e.y1;
+        line[2] = e.x2;
+        line[3] = e.y2;
+        std::string out;
+        EXPECT_EQ(runOn(w, h, src, &out), src);
+        EXPECT_NE(out.find(" ms Clear Buffer\r\n"), std::string::npos) << out;
+        Image same = src;
+        ASSERT_EQ(run(w, h, same, same), 0);
+        EXPECT_EQ(same, src);
+    }
+}
+
+TEST_F(FlashHost, VariationsDifferAndEachRepeats)
+{
+    const int w = 80, h = 60;
+    const Image src = dusk(w, h);
+    const Image first = runOn(w, h, src);
+    EXPECT_EQ(runOn(w, h, src), first);
+    MP_value(m_p, FlashRows::Variation) = 1.f;
+    const Image last = runOn(w, h, src);
+    EXPECT_EQ(runOn(w, h, src), last);
+    EXPECT_NE(first, last);
+    EXPECT_GT(largestRise(src, last), 3 * 20000);
+}
+
+TEST_F(FlashHost, MaskOfZeroAlongTheLineLeavesTheBoltOut)
+{
+    const int w = 60, h = 50;
+    const Image src = dusk(w, h);
+    // An additive area in the left corner: the mask is 0 along the vertical line at x = 0.5.
+    enginetest::setGeometrySet(m_p, FlashRows::Geometry, 0, 1, 0.08f, 0.1f, 0.05f, 0.05f);
+    EXPECT_EQ(runOn(w, h, src), enginetest::floatView(src));
+    // Where the area covers the line the bolt is drawn, blended with the mask.
+    enginetest::setGeometrySet(m_p, FlashRows::Geometry, 0, 1, 0.5f, 0.5f, 0.5f, 1.f);
+    EXPECT_GT(largestRise(src, runOn(w, h, src)), 3 * 20000);
+}
+
+TEST_F(FlashHost, SamePictureOnEveryThreadCountAndInPlace)
+{
+    const int w = 150, h = 130;
+    const Image src = dusk(w, h);
+    MP_value(m_p, FlashRows::Division) = 1.f; // many branches
+    MP_value(m_p, FlashRows::Width) = 0.6f;
+    for (float opacity : {100.f, 60.f}) {
+        SCOPED_TRACE(opacity);
+        MP_row(m_p, FlashRows::Layer)[1] = opacity;
+        MP_UI_SetIdealThreadCount(1);
+        const Image one = runOn(w, h, src);
+        for (int threads : {2, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(runOn(w, h, src), one) << threads << " threads";
+        }
+        Image same = src;
+        ASSERT_EQ(run(w, h, same, same), 0);
+        EXPECT_EQ(same, one);
+    }
+}
+
+TEST_F(FlashHost, EveryFailedRequestLeavesTheDestinationUntouched)
+{
+    const int w = 24, h = 20;
+    const Image src = dusk(w, h);
+    enginetest::setGeometrySet(m_p, FlashRows::Geometry, 0, 1, 0.5f, 0.5f, 0.3f, 0.4f);
+    MP_ClearBuffer();
+    int failures = 0;
+    for (int n = 0; n < 20; ++n) {
+        Image s = src, d(src.size(), 4321);
+        MP_failMemoryAfter(n);
+        const int r = run(w, h, s, d);
+        MP_failMemoryAfter(-1);
+        MP_ClearBuffer();
+        EXPECT_EQ(s, src) << n;
+        if (r == 0)
+            break;
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
+        ++failures;
+    }
+    EXPECT_GE(failures, 3); // the light plane, the effect image and the disc chunk
+}
+
+} // namespace
