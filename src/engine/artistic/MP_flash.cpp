@@ -143,8 +143,9 @@ void MP_TaskAddGlow_calcPixelFlash(TaskFuncParams t)
     uint16_t* dst = static_cast<uint16_t*>(v.dest);
     const size_t end = size_t(t.yto) * size_t(v.sizex) * 3;
     for (size_t i = size_t(t.yfrom) * size_t(v.sizex) * 3; i < end; ++i) {
+        // The running-sum blur of the aura can leave a sum a rounding below 0.
         const float s = float(src[i]) * MP_SAMPLE_SCALE + v.glow * v.light[i];
-        dst[i] = s > 1.f ? 65535 : uint16_t(int32_t(s * 65535.f));
+        dst[i] = s > 1.f ? 65535 : (s > 0.f ? uint16_t(int32_t(s * 65535.f)) : 0);
     }
 }
 
