@@ -18,6 +18,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/blur/MP_kirlian.h"
 #include "engine/engine_fixture.h"
+#include "engine/failing_requests.h"
 
 namespace {
 
@@ -234,21 +235,7 @@ TEST_F(FlashHost, EveryFailedRequestLeavesTheDestinationUntouched)
     const int w = 24, h = 20;
     const Image src = dusk(w, h);
     enginetest::setGeometrySet(m_p, FlashRows::Geometry, 0, 1, 0.5f, 0.5f, 0.3f, 0.4f);
-    MP_ClearBuffer();
-    int failures = 0;
-    for (int n = 0; n < 20; ++n) {
-        Image s = src, d(src.size(), 4321);
-        MP_failMemoryAfter(n);
-        const int r = run(w, h, s, d);
-        MP_failMemoryAfter(-1);
-        MP_ClearBuffer();
-        EXPECT_EQ(s, src) << n;
-        if (r == 0)
-            break;
-        EXPECT_EQ(r, -1);
-        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
-        ++failures;
-    }
+    const int failures = enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); });
     EXPECT_GE(failures, 3); // the light plane, the effect image and the disc chunk
 }
 

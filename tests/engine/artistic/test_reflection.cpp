@@ -15,6 +15,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
+#include "engine/failing_requests.h"
 
 namespace {
 
@@ -178,15 +179,8 @@ TEST_F(ReflectionHost, FailedScratchLeavesTheDestinationUntouched)
 {
     const int w = 9, h = 12;
     const Image src = picture(w, h);
-    MP_ClearBuffer();
-    Image s = src, d(src.size(), 4321);
-    MP_failMemoryAfter(0);
-    const int r = run(w, h, s, d);
-    MP_failMemoryAfter(-1);
-    MP_ClearBuffer();
-    EXPECT_EQ(r, -1);
-    EXPECT_EQ(d, Image(src.size(), 4321));
-    EXPECT_EQ(s, src);
+    // Only the scratch buffer is requested.
+    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); }), 1);
 }
 
 } // namespace
