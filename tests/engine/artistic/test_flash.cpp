@@ -68,6 +68,43 @@ TEST(FlashDisc, FarOutsideCentresDepositNothing)
     }
 }
 
+// The tracer on its own: a channel that starts at NaN or far away, or steps
+// out of every range, converts no such position to a pixel and deposits nothing
+// outside; one that starts inside stamps there first.
+TEST(FlashTracer, PositionsOutOfEveryRangeDepositNothing)
+{
+    const int W = 12, H = 10;
+    MP_Params p;
+    enginetest::clearParams(p);
+    struct Case {
+        float x, y, sx, sy;
+        bool inside; // the first disc lies in the picture
+    };
+    const Case cases[] = {{NAN, 4.f, 0.5f, 0.5f, false},     {5.f, 1e20f, 0.f, 0.7f, false},
+                          {-3e9f, -3e9f, 1e30f, 1e30f, false}, {5.f, 5.f, 1e30f, -1e30f, true},
+                          {5.f, 5.f, NAN, NAN, true},          {INFINITY, 2.f, -INFINITY, 0.f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " by " << c.sx << "," << c.sy);
+        std::vector<int64_t> plane(size_t(W) * H * 3, 0);
+        std::vector<MP_FlashStamp> chunk(4);
+        MP_FlashLight light(plane.data(), W, H, chunk.data(), int(chunk.size()), &p);
+        MP_UI_SetRandomSeed(305419896);
+        _flashes = 0;
+        MP_calcFlash(light, 0, W, H, &p, 2.f, 2.f, 0.02f, 0.001f, 0.5f, 0.01f, c.x, c.y, c.sx, c.sy, 1.f, 1.f, 1.f);
+        light.flush();
+        EXPECT_EQ(_flashes, 0);
+        const float* f = MP_kirlianDepositsToFloat(plane.data(), plane.size());
+        const size_t centre = (size_t(5) * W + 5) * 3;
+        float total = 0.f;
+        for (size_t i = 0; i < plane.size(); ++i)
+            total += f[i];
+        if (c.inside)
+            EXPECT_NEAR(f[centre], 0.02f, 1e-6f); // the first disc alone, at the channel's energy
+        else
+            EXPECT_EQ(total, 0.f);
+    }
+}
+
 class FlashHost : public ::testing::Test {
 protected:
     enginetest::KeepRunSettings m_keep;
