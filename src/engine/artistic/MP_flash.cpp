@@ -22,6 +22,8 @@ constexpr int32_t kChunk = 8192;
 // it (or of NaN) is made, it becomes a column or row no picture has.
 constexpr float kPositionLimit = 1.0e9f;
 constexpr int32_t kOutside = INT32_MIN / 2;
+constexpr float kLongestLine = 1048576.f;
+constexpr float kFarthestStart = 16777216.f;
 
 inline int32_t truncPosition(float v) { return v > -kPositionLimit && v < kPositionLimit ? int32_t(v) : kOutside; }
 // A control read as its catalogue range 0..1 (NaN as 0).
@@ -193,15 +195,17 @@ int32_t MP_calcPixelFlash(int32_t width, int32_t height, float* source, float* d
     const float X0 = (1.04f * line[0] - 0.02f) * float(width), Y0 = (1.04f * line[1] - 0.02f) * float(height);
     const float Dx = 1.04f * (line[2] - line[0]) * float(width), Dy = 1.04f * (line[3] - line[1]) * float(height);
     const float L = std::sqrt(Dx * Dx + Dy * Dy);
-    // Coincident ends give no direction (0 / 0) and an endless energy step; a line
-    // far longer than the picture would trace for hours: the picture stays as it is.
-    const float longest = 64.f * float(width + height);
-    if (!(L > 0.f && L < longest && std::fabs(X0) < longest && std::fabs(Y0) < longest)) {
+    // Coincident ends give no direction (0 / 0) and an endless energy step: the
+    // picture stays as it is.
+    if (!(L > 0.f) || !std::isfinite(L) || !std::isfinite(X0) || !std::isfinite(Y0)) {
         if (dest != source && MP_UI_GetIsCalculatingCancelRequest() == 0)
             std::memmove(dest, source, pixels * 6);
         MP_reportProgress(1.f);
         return MP_SUCCESS;
     }
+    // A line of more than a million pixels would trace for hours, and from beyond
+    // 2^24 a step no longer moves a float position: no bolt, the passes still run.
+    const bool traced = L <= kLongestLine && std::fabs(X0) <= kFarthestStart && std::fabs(Y0) <= kFarthestStart;
     const float baseX = 0.70710677f * Dx / L, baseY = 0.70710677f * Dy / L;
     const float* tint = MP_row(params, Tint);
 
@@ -213,8 +217,9 @@ int32_t MP_calcPixelFlash(int32_t width, int32_t height, float* source, float* d
     }
     _flashes = 0;
     MP_FlashLight light(plane, width, height, chunk.as<MP_FlashStamp>(), kChunk, params);
-    MP_calcFlash(light, 1, width, height, params, jitter, w0, E, 0.5f / L, 0.f, branchStep, X0, Y0, baseX, baseY,
-                 unit(tint[2]), unit(tint[3]), unit(tint[4]));
+    if (traced)
+        MP_calcFlash(light, 1, width, height, params, jitter, w0, E, 0.5f / L, 0.f, branchStep, X0, Y0, baseX, baseY,
+                     unit(tint[2]), unit(tint[3]), unit(tint[4]));
     light.flush();
     float* glow = MP_kirlianDepositsToFloat(plane, pixels * 3);
     clock.line("Calc Streaks");

@@ -202,9 +202,12 @@ TEST_F(FlashHost, CoincidentOrHostileEndsLeaveThePictureUnchanged)
     const Image src = dusk(w, h);
     struct Ends {
         float x1, y1, x2, y2;
+        bool unchanged; // no line at all; a far one only draws no bolt
     };
-    const Ends cases[] = {{0.4f, 0.4f, 0.4f, 0.4f}, {0.f, 0.f, 0.f, 0.f}, {NAN, 0.1f, 0.5f, 0.8f},
-                          {0.5f, 0.1f, INFINITY, 0.8f}, {1e30f, 0.1f, 0.5f, 0.8f}};
+    const Ends cases[] = {{0.4f, 0.4f, 0.4f, 0.4f, true}, {0.f, 0.f, 0.f, 0.f, true},
+                          {NAN, 0.1f, 0.5f, 0.8f, true},  {0.5f, 0.1f, INFINITY, 0.8f, true},
+                          {3e38f, 0.1f, 0.5f, 0.8f, true}, {1e8f, 0.1f, 0.5f, 0.8f, false}, {1e30f, 0.1f, 0.5f, 0.8f, true},
+                          {0.5f, -1e6f, 0.5f, 0.8f, false}};
     for (const Ends& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x1 << "," << e.y1 << " to " << e.x2 << "," << e.y2);
         float* line = MP_row(m_p, FlashRows::Line);
@@ -212,12 +215,13 @@ TEST_F(FlashHost, CoincidentOrHostileEndsLeaveThePictureUnchanged)
         line[1] = e.y1;
         line[2] = e.x2;
         line[3] = e.y2;
+        const Image want = e.unchanged ? src : enginetest::floatView(src);
         std::string out;
-        EXPECT_EQ(runOn(w, h, src, &out), src);
+        EXPECT_EQ(runOn(w, h, src, &out), want);
         EXPECT_NE(out.find(" ms Clear Buffer\r\n"), std::string::npos) << out;
         Image same = src;
         ASSERT_EQ(run(w, h, same, same), 0);
-        EXPECT_EQ(same, src);
+        EXPECT_EQ(same, want);
     }
 }
 
