@@ -19,6 +19,7 @@
 #include "engine/blur/MP_kirlian.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
+#include "engine/artistic/repeatable_runs.h"
 
 namespace {
 
@@ -259,15 +260,8 @@ TEST_F(FlashHost, SamePictureOnEveryThreadCountAndInPlace)
     for (float opacity : {100.f, 60.f}) {
         SCOPED_TRACE(opacity);
         MP_row(m_p, FlashRows::Layer)[1] = opacity;
-        MP_UI_SetIdealThreadCount(1);
-        const Image one = runOn(w, h, src);
-        for (int threads : {2, 8}) {
-            MP_UI_SetIdealThreadCount(threads);
-            EXPECT_EQ(runOn(w, h, src), one) << threads << " threads";
-        }
-        Image same = src;
-        ASSERT_EQ(run(w, h, same, same), 0);
-        EXPECT_EQ(same, one);
+        enginetest::expectSameOnEveryThreadCountAndInPlace(
+            src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
     }
 }
 

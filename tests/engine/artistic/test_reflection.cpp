@@ -16,6 +16,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
+#include "engine/artistic/repeatable_runs.h"
 
 namespace {
 
@@ -150,17 +151,9 @@ TEST_F(ReflectionHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
     for (float opacity : {100.f, 50.f}) {
         SCOPED_TRACE(opacity);
         MP_row(m_p, ReflectionRows::Layer)[1] = opacity;
-        MP_UI_SetIdealThreadCount(1);
-        const Image one = runOn(w, h, src);
+        const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
+            src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
         EXPECT_NE(one, enginetest::floatView(src));
-        EXPECT_EQ(runOn(w, h, src), one);
-        for (int threads : {2, 8}) {
-            MP_UI_SetIdealThreadCount(threads);
-            EXPECT_EQ(runOn(w, h, src), one) << threads << " threads";
-        }
-        Image same = src;
-        ASSERT_EQ(run(w, h, same, same), 0);
-        EXPECT_EQ(same, one);
     }
 }
 
