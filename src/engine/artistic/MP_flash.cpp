@@ -92,9 +92,12 @@ void MP_flashDepositDisc(int64_t* plane, int32_t sizex, int32_t sizey, const MP_
 
 void MP_TaskDeposit_calcPixelFlash(TaskFuncParams t)
 {
+    // A run of consecutive discs per task: neighbouring discs overlap, and tasks
+    // adding into the same cache lines would stall each other.
     const DepositValues& v = *static_cast<const DepositValues*>(t.values);
-    for (int32_t k = t.extra0; k < v.count; k += t.extra1)
-        MP_flashDepositDisc(v.plane, v.sizex, v.sizey, v.stamps[k]);
+    const int64_t n = v.count, k = t.extra0, tasks = t.extra1;
+    for (int64_t i = n * k / tasks; i < n * (k + 1) / tasks; ++i)
+        MP_flashDepositDisc(v.plane, v.sizex, v.sizey, v.stamps[i]);
 }
 
 void MP_calcFlash(MP_FlashLight& light, int main, int32_t sizex, int32_t sizey, MP_Params* params, float jitter,
