@@ -95,7 +95,8 @@ void MP_TaskDeposit_calcPixelFlash(TaskFuncParams t)
     // A run of consecutive discs per task: neighbouring discs overlap, and tasks
     // adding into the same cache lines would stall each other.
     const DepositValues& v = *static_cast<const DepositValues*>(t.values);
-    const int64_t n = v.count, k = t.extra0, tasks = t.extra1;
+    // The wave queues min(T, discs) tasks, T in extra1.
+    const int64_t n = v.count, k = t.extra0, tasks = t.extra1 < v.count ? t.extra1 : v.count;
     for (int64_t i = n * k / tasks; i < n * (k + 1) / tasks; ++i)
         MP_flashDepositDisc(v.plane, v.sizex, v.sizey, v.stamps[i]);
 }
