@@ -69,6 +69,32 @@ TEST(FlashDisc, FarOutsideCentresDepositNothing)
     }
 }
 
+// Discs go out in waves when the chunk is full and at the flush, also a wave of
+// fewer discs than tasks: every disc lands once, on any thread count.
+TEST(FlashDisc, EveryGatheredDiscIsDepositedOnce)
+{
+    enginetest::KeepRunSettings keep;
+    MP_Params p;
+    enginetest::clearParams(p);
+    const int W = 16, H = 3;
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        MP_UI_SetIdealThreadCount(threads);
+        std::vector<int64_t> plane(size_t(W) * H * 3, 0);
+        std::vector<MP_FlashStamp> chunk(3);
+        MP_FlashLight light(plane.data(), W, H, chunk.data(), int(chunk.size()), &p);
+        for (int x = 0; x < 14; x += 3) // five discs: one full wave of three, then two
+            light.stamp(MP_FlashStamp{x, 1, 0, 0.5f, 0.25f, 0.5f, 1.f});
+        light.flush();
+        const float* f = MP_kirlianDepositsToFloat(plane.data(), plane.size());
+        for (int x = 0; x < W; ++x) {
+            const size_t o = (size_t(W) + x) * 3;
+            EXPECT_EQ(f[o + 2], x % 3 == 0 && x < 14 ? 1.f : 0.f) << x;
+            EXPECT_EQ(f[o], x % 3 == 0 && x < 14 ? 0.25f : 0.f) << x;
+        }
+    }
+}
+
 // The tracer on its own: a channel that starts at NaN or far away, or steps
 // out of every range, converts no such position to a pixel and deposits nothing
 // outside; one that starts inside stamps there first.
