@@ -1,9 +1,10 @@
-// One check of the artistic hosts: a run gives the same picture again, on one,
-// two and eight tasks, and in place.
+// The artistic hosts' fixture start, and one check: a run gives the same
+// picture again, on one, two and eight tasks, and in place.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
 
 namespace enginetest {
@@ -25,5 +26,20 @@ Image expectSameOnEveryThreadCountAndInPlace(const Image& src, RunOn&& runOn, Ru
     EXPECT_EQ(same, one) << "in place";
     return one;
 }
+
+// A host fixture's start: the run settings kept, three tasks, a cleared record
+// and the layer combo at mode 0 and full opacity.
+class ArtisticHostTest : public ::testing::Test {
+protected:
+    KeepRunSettings m_keep;
+    MP_Params m_p;
+    void start(int layerRow)
+    {
+        MP_UI_SetIdealThreadCount(3);
+        clearParams(m_p);
+        MP_row(m_p, layerRow)[0] = 0.f;
+        MP_row(m_p, layerRow)[1] = 100.f;
+    }
+};
 
 } // namespace enginetest

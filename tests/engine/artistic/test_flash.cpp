@@ -132,14 +132,11 @@ TEST(FlashTracer, PositionsOutOfEveryRangeDepositNothing)
     }
 }
 
-class FlashHost : public ::testing::Test {
+class FlashHost : public enginetest::ArtisticHostTest {
 protected:
-    enginetest::KeepRunSettings m_keep;
-    MP_Params m_p;
     void SetUp() override
     {
-        MP_UI_SetIdealThreadCount(3);
-        enginetest::clearParams(m_p);
+        start(FlashRows::Layer);
         using namespace FlashRows;
         MP_value(m_p, Width) = 0.25f;
         MP_value(m_p, Energy) = 0.75f;
@@ -156,8 +153,6 @@ protected:
         tint[2] = 0.31f;
         tint[3] = 0.31f;
         tint[4] = 0.35f;
-        MP_row(m_p, Layer)[0] = 0.f;
-        MP_row(m_p, Layer)[1] = 100.f;
     }
     int run(int w, int h, Image& src, Image& dst, std::string* out = nullptr)
     {

@@ -70,22 +70,17 @@ TEST(ReflectionRow, RipplesMoveTheRowAndStayInsideThePicture)
     EXPECT_LE(r.ys, 63.f);
 }
 
-class ReflectionHost : public ::testing::Test {
+class ReflectionHost : public enginetest::ArtisticHostTest {
 protected:
-    enginetest::KeepRunSettings m_keep;
-    MP_Params m_p;
     void SetUp() override
     {
-        MP_UI_SetIdealThreadCount(3);
-        enginetest::clearParams(m_p);
+        start(ReflectionRows::Layer);
         using namespace ReflectionRows;
         MP_value(m_p, Intensity) = 0.5f;
         MP_value(m_p, Angle) = 0.25f;
         MP_value(m_p, Refraction) = 0.25f;
         MP_row(m_p, Horizon)[0] = 0.5f;
         MP_row(m_p, Horizon)[1] = 0.5f;
-        MP_row(m_p, Layer)[0] = 0.f;
-        MP_row(m_p, Layer)[1] = 100.f;
     }
     int run(int w, int h, Image& src, Image& dst)
     {
