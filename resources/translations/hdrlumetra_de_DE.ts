@@ -4958,6 +4958,10 @@
         <translation>Bleistiftzeichnung</translation>
     </message>
     <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Bogenminuten</translation>
     </message>
@@ -4972,6 +4976,10 @@
     <message>
         <source>Border</source>
         <translation>Border</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
     </message>
     <message>
         <source>Bubble</source>
@@ -5116,6 +5124,10 @@
     <message>
         <source>Emitter</source>
         <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Enhance</source>
@@ -5810,6 +5822,10 @@
         <translation>Solarize</translation>
     </message>
     <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
         <source>Spiegelung links-rechts</source>
         <translation>Spiegelung links-rechts</translation>
     </message>
@@ -5950,6 +5966,10 @@
         <translation>Sättigung</translation>
     </message>
     <message>
+        <source>Teilung</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
         <source>Temperatur</source>
         <translation>Temperatur</translation>
     </message>
@@ -6044,6 +6064,10 @@
     <message>
         <source>Unter Wasser</source>
         <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>VeilingGlare</source>
@@ -6406,6 +6430,38 @@
         <translation>Winkel</translation>
     </message>
     <message>
+        <source>tooltip AR Flash Aura</source>
+        <translation>Stärke und Größe des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Breite</source>
+        <translation>Breite des Blitzkanals</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Dynamik</source>
+        <translation>Wie stark der Blitz von der Linie abweicht</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Energie</source>
+        <translation>Länge des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Farbton</source>
+        <translation>Farbe des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Position</source>
+        <translation>Anfang und Ende des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Teilung</source>
+        <translation>Häufigkeit der Verzweigungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Variation</source>
+        <translation>Wählt einen anderen Blitz</translation>
+    </message>
+    <message>
         <source>tooltip AR FotoMosaik Ausschnitte</source>
         <translation>Ausschnitte</translation>
     </message>
@@ -6576,6 +6632,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Stärke der Wellen im Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Höhe des Horizonts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Stärke der Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Streckung der gespiegelten Zeilen</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
@@ -7767,7 +7839,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation>Flash</translation>
+        <translation>Blitz entlang einer Linie</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
@@ -8075,7 +8147,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation>Reflection</translation>
+        <translation>Wasserspiegelung unterhalb eines Horizonts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>

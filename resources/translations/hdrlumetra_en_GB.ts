@@ -4940,6 +4940,10 @@
         <translation>Pencil drawing</translation>
     </message>
     <message>
+        <source>Blitz</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Arc minutes</translation>
     </message>
@@ -4954,6 +4958,10 @@
     <message>
         <source>Border</source>
         <translation>Border</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
     </message>
     <message>
         <source>Bubble</source>
@@ -5098,6 +5106,10 @@
     <message>
         <source>Emitter</source>
         <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>Enhance</source>
@@ -5792,6 +5804,10 @@
         <translation>Solarize</translation>
     </message>
     <message>
+        <source>Spiegelung</source>
+        <translation>Water reflection</translation>
+    </message>
+    <message>
         <source>Spiegelung links-rechts</source>
         <translation>Mirror left-right</translation>
     </message>
@@ -5932,6 +5948,10 @@
         <translation>Saturation</translation>
     </message>
     <message>
+        <source>Teilung</source>
+        <translation>Forking</translation>
+    </message>
+    <message>
         <source>Temperatur</source>
         <translation>Temperature</translation>
     </message>
@@ -6026,6 +6046,10 @@
     <message>
         <source>Unter Wasser</source>
         <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>VeilingGlare</source>
@@ -6388,6 +6412,38 @@
         <translation>Angle</translation>
     </message>
     <message>
+        <source>tooltip AR Flash Aura</source>
+        <translation>Strength and size of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Breite</source>
+        <translation>Width of the lightning channel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Dynamik</source>
+        <translation>How far the bolt wanders from the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Energie</source>
+        <translation>Length of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Farbton</source>
+        <translation>Colour of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Position</source>
+        <translation>Start and end of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Teilung</source>
+        <translation>How often the bolt forks</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Variation</source>
+        <translation>Chooses another bolt</translation>
+    </message>
+    <message>
         <source>tooltip AR FotoMosaik Ausschnitte</source>
         <translation>Sections</translation>
     </message>
@@ -6558,6 +6614,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Strength of the ripples on the water</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Height of the horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Strength of the reflection</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Stretch of the mirrored rows</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
@@ -7749,7 +7821,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation>Flash</translation>
+        <translation>Lightning bolt along a line</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
@@ -8057,7 +8129,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation>Reflection</translation>
+        <translation>Water reflection below a horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>

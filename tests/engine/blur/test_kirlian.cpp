@@ -19,6 +19,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/engine_fixture.h"
+#include "engine/failing_requests.h"
 
 namespace {
 
@@ -130,28 +131,7 @@ TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
     EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
 }
 
-// Makes request n of a run fail for n = 0, 1, ... until a run succeeds: every
-// failed run returns -1 and leaves its destination and source as they were.
-// Returns how many requests failed.
-template <class Run> int failEveryRequest(const Image& src, Run&& run)
-{
-    MP_ClearBuffer(); // the scratch buffer must be requested anew
-    int failures = 0;
-    for (int n = 0; n < 40; ++n) {
-        Image s = src, d(src.size(), 4321);
-        MP_failMemoryAfter(n);
-        const int r = run(s, d);
-        MP_failMemoryAfter(-1);
-        MP_ClearBuffer();
-        EXPECT_EQ(s, src) << n;
-        if (r == 0)
-            break;
-        EXPECT_EQ(r, -1);
-        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
-        ++failures;
-    }
-    return failures;
-}
+using enginetest::failEveryRequest;
 
 class KirlianHost : public ::testing::Test {
 protected:
