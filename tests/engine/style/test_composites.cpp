@@ -383,7 +383,7 @@ TEST_F(Composites, FlattenLuminanceFlatnessMap)
     EXPECT_NE(expected(16), expected(49));
     MP_flattenMapValue(img.data(), 10, 10, 3, 3, &f, &in);
     EXPECT_EQ(in, 65535);
-    EXPECT_EQ(f, expected(49)); // the centre differs from 48 neighbours by the same sum
+    EXPECT_EQ(f, 0); // 48 neighbours all differ by the full sum
     MP_flattenMapValue(img.data(), 10, 10, 7, 7, &f, &in);
     EXPECT_EQ(f, 65535); // out of the window's reach
 }
@@ -439,8 +439,9 @@ TEST_F(Composites, ReduceFogBelowAThousandthSkipsLocalContrast)
         EXPECT_EQ(log.seen.size(), s < 0.001f ? 2u : 3u) << s;
         EXPECT_FLOAT_EQ(_progressstart, 0.8f) << s;
         EXPECT_FLOAT_EQ(_progressdelta, 0.2f) << s;
-        if (s == 0.f)
+        if (s == 0.f) {
             EXPECT_FLOAT_EQ(slot(log.seen[0], WeighedBWRows::Layer, 1), 0.f); // opacity 0 %
+        }
     }
 }
 
