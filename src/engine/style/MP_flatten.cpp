@@ -18,15 +18,16 @@ using B = MP_StyleBlock;
 using L = MP_StyleLetter;
 using S = MP_StyleStep;
 
-constexpr S flat(S s, int row) { return s.spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
-
 // Flattening's letters: I = strength S, H = smoothing G.
 constexpr S kFlattenSteps[] = {
-    flat(S(B::ColorIntensity, true).set(ColorIntensityRows::Strength, MP_lin(0.25f, -0.25f, L::I)),
-         ColorIntensityRows::Mask)
+    S(B::ColorIntensity, true)
+        .set(ColorIntensityRows::Strength, MP_lin(0.25f, -0.25f, L::I))
+        .flatMask(ColorIntensityRows::Mask)
         .combo(ColorIntensityRows::Layer, 0.f, 100.f),
-    flat(S(B::SoftDetail).set(SoftDetailRows::Smoothing, L::H).set(SoftDetailRows::Details, 0.f),
-         SoftDetailRows::Mask)
+    S(B::SoftDetail)
+        .set(SoftDetailRows::Smoothing, L::H)
+        .set(SoftDetailRows::Details, 0.f)
+        .flatMask(SoftDetailRows::Mask)
         .combo(SoftDetailRows::Layer, 0.f, 100.f),
 };
 

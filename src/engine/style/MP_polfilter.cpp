@@ -14,21 +14,20 @@ using L = MP_StyleLetter;
 using S = MP_StyleStep;
 
 // Letters: I = details d, H = highlights h, K = colour f, V = E = 1 - 0.4 h.
-constexpr S hump(S s, int row) { return s.spline(row, 0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f); }
 
 // Local contrast keeps the caller's lx table (no footprint): the dispatcher built it
 // for the filter's own kernel size, which follows "Details".
 constexpr S kSteps[] = {
-    hump(S(B::LocalContrast, true)
-             .set(LocalContrastRows::Radius, 1.f)
-             .set(LocalContrastRows::Strength, MP_lin(0.25f, 0.75f, L::I)),
-         LocalContrastRows::Mask)
+    S(B::LocalContrast, true)
+        .set(LocalContrastRows::Radius, 1.f)
+        .set(LocalContrastRows::Strength, MP_lin(0.25f, 0.75f, L::I))
+        .humpMask(LocalContrastRows::Mask)
         .combo(LocalContrastRows::Layer, 0.f, 100.f)
         .silent(),
-    hump(S(B::SoftContrast, true)
-             .set(SoftContrastRows::Smoothing, 1.f)
-             .set(SoftContrastRows::Strength, MP_lin(0.5f, -0.15f, L::I)),
-         SoftContrastRows::Mask)
+    S(B::SoftContrast, true)
+        .set(SoftContrastRows::Smoothing, 1.f)
+        .set(SoftContrastRows::Strength, MP_lin(0.5f, -0.15f, L::I))
+        .humpMask(SoftContrastRows::Mask)
         .combo(SoftContrastRows::Layer, 0.f, 100.f)
         .silent(),
     S(B::LightShadow)

@@ -99,6 +99,9 @@ struct MP_StyleStep {
         }
         return *this;
     }
+    // The masks most chains use: none (flat at 1) and the mid-tone hump.
+    constexpr MP_StyleStep& flatMask(int row) { return spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
+    constexpr MP_StyleStep& humpMask(int row) { return spline(row, 0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f); }
     constexpr MP_StyleStep& combo(int row, float mode, MP_StyleValue opacity)
     {
         at(row, 0, mode);

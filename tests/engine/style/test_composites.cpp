@@ -20,6 +20,7 @@
 #include "engine/style/MP_flatten.h"
 #include "engine/style/MP_polfilter.h"
 #include "engine/style/MP_stylesframe.h"
+#include "engine/style/style_blocks_fixture.h"
 #include "support/engine_start.h"
 
 namespace {
@@ -83,8 +84,6 @@ MP_Params record(const Composite& c, std::vector<std::pair<int, float>> sliders)
     p.lumr = 0.299f;
     p.lumg = 0.587f;
     p.lumb = 0.114f;
-    p.previewscalingfactor = 1.f;
-    p.unit_kernel_multiplier = 1.f;
     for (int r = 0; r < 256 && r < MP_MAX_PARAMETER; ++r)
         for (int k = 0; k < 16; ++k)
             p.p[r][k] = 0.37f; // so that a slot a block is handed unset shows
@@ -107,28 +106,15 @@ Image ramp(int w, int h)
 
 float slot(const Seen& s, int row, int col) { return s.record.p[row][col]; }
 
-class Composites : public ::testing::Test {
+class Composites : public enginetest::StyleBlocksTest<Log> {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4); }
-    void SetUp() override
-    {
-        g_log = &log;
-        MP_setStyleBlocks(&kLogging);
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override
-    {
-        MP_setStyleBlocks(nullptr);
-        g_log = nullptr;
-    }
+    Composites() : StyleBlocksTest(kLogging, g_log) {}
     int run(const Composite& c, const Image& src, Image& dst, MP_Params p, int w, int h)
     {
         log.samples = src.size();
         log.w = w;
         log.h = h;
-        return c.host(w, h, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                      reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        return runHost(c.host, src, dst, p, w, h);
     }
     std::vector<B> blocks() const
     {
@@ -137,8 +123,6 @@ protected:
             out.push_back(s.block);
         return out;
     }
-    Log log;
-    enginetest::KeepRunSettings keep;
 };
 
 struct Slot {

@@ -15,6 +15,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/style/MP_stylescolour.h"
 #include "engine/style/MP_stylesframe.h"
+#include "engine/style/style_blocks_fixture.h"
 #include "support/engine_start.h"
 
 namespace {
@@ -117,29 +118,15 @@ MP_Params styleRecord(const Style& s, float opacity = 100.f)
     return p;
 }
 
-class Styles : public ::testing::Test {
+class Styles : public enginetest::StyleBlocksTest<Recorder> {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4); }
-    void SetUp() override
-    {
-        g_rec = &rec;
-        MP_setStyleBlocks(&kRecording);
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override
-    {
-        MP_setStyleBlocks(nullptr);
-        g_rec = nullptr;
-    }
+    Styles() : StyleBlocksTest(kRecording, g_rec) {}
     int run(const Style& s, const Image& src, Image& dst, MP_Params p, int w, int h)
     {
-        rec.samples = src.size();
-        return s.host(w, h, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                      reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        log.samples = src.size();
+        return runHost(s.host, src, dst, p, w, h);
     }
-    Recorder rec;
-    enginetest::KeepRunSettings keep;
+    Recorder& rec = log;
 };
 
 Image ramp(int w, int h)
