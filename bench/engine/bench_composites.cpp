@@ -51,7 +51,8 @@ const Setting kSettings[] = {
 };
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
-void BM_Composites(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
+// The polarising filter hands its own kernel shape to local contrast: the record carries it.
+void BM_Composites(benchmark::State& state) { benchimg::timeShapedSetting(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 
