@@ -7843,7 +7843,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>FlattenLuminance</translation>
+        <translation>Helligkeit ebnen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -8143,7 +8143,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>ReduceFog</translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -10058,8 +10058,48 @@
         <translation>Struktur</translation>
     </message>
     <message>
-        <source>Brechung</source>
-        <translation>Brechung</translation>
+        <source>Helligkeit ebnen</source>
+        <translation>Helligkeit ebnen</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Basisfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Stärke der Details und des lokalen Kontrasts</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Helligkeit der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Farbsättigung der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Stärke</source>
+        <translation>Stärke der Angleichung</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Glättung</source>
+        <translation>Glättung der angeglichenen Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Helligkeit</source>
+        <translation>Helligkeit der angeglichenen Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Basisfarbe</source>
+        <translation>Farbe, deren Helligkeit angeglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Stärke der Dunstentfernung</translation>
     </message>
 </context>
 <context>

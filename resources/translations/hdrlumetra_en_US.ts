@@ -7825,7 +7825,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>FlattenLuminance</translation>
+        <translation>Flatten brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -8125,7 +8125,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>ReduceFog</translation>
+        <translation>Reduce haze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -10040,8 +10040,48 @@
         <translation>Structure</translation>
     </message>
     <message>
-        <source>Brechung</source>
-        <translation>Refraction</translation>
+        <source>Helligkeit ebnen</source>
+        <translation>Flatten brightness</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Strength of details and local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Brightness of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Colour saturation of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Stärke</source>
+        <translation>Strength of the evening out</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Glättung</source>
+        <translation>Smoothing of the evened areas</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Helligkeit</source>
+        <translation>Brightness of the evened areas</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Basisfarbe</source>
+        <translation>Colour whose brightness is evened out</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Strength of the haze removal</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,8 @@
     X(ColorGradation) X(DynamicLuminance) X(AddGrain) X(SoftBorderlight) X(CenterLight) X(BasicTools) X(Focus)       \
         X(GammaColor) X(GradationLagrange) X(ChromaticMove) X(LightShadow) X(ImageSmooth) X(LocalContrast)             \
             X(SoftRGBContrast) X(ColorMix) X(Sepia) X(WeighedBW) X(BleachBypass) X(ColorFilter) X(ColorIntensity)    \
-                X(ColorTint) X(Sharpen) X(Enhance) X(DeNoiseAverage) X(ImageBloom)
+                X(ColorTint) X(Sharpen) X(Enhance) X(DeNoiseAverage) X(ImageBloom) X(SoftContrast)                     \
+                    X(ColorLightShadow) X(automaticbwpoint) X(SoftDetail)
 
 #define MP_STYLE_DECLARE(word)                                                                                         \
     int32_t MP_calcPixel##word(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
@@ -44,32 +45,24 @@ float MP_StyleValue::of(const MP_StyleLetters& letters) const
 
 void MP_Task_styleBlend(TaskFuncParams t) { MP_Task_fullRows<MP_EffectImageOp>(t); }
 
-int32_t MP_runStyle(const MP_StyleChain& chain, int32_t width, int32_t height, float* source, float* dest,
-                    uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+MP_StyleRun::MP_StyleRun(const MP_Params& params, int32_t width, int32_t height, float* source,
+                         uint32_t srcPixelSize, uint32_t dstPixelSize)
+    : m_width(width), m_height(height), m_source(source), m_srcPixelSize(srcPixelSize), m_dstPixelSize(dstPixelSize),
+      m_outerStart(_progressstart), m_outerDelta(_progressdelta), m_image(MP_imageBytes(width, height)),
+      m_record(sizeof(MP_Params))
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_StyleLetters letters{};
-    chain.letters(*params, letters);
-    const size_t bytes = MP_imageBytes(width, height);
-    MP_HostBuffer image(bytes);
-    MP_HostBuffer record(sizeof(MP_Params));
-    if (!image.ok() || !record.ok())
-        return MP_OUTOFMEMORY;
-    // A first block that fails without writing must not leave an undefined picture.
-    std::memcpy(image.as(), source, bytes);
-    MP_Params& block = *record.as<MP_Params>();
-    std::memcpy(&block, params, sizeof(MP_Params));
-    float* tmp = image.as<float>();
+    if (!ok())
+        return;
+    std::memcpy(m_image.as(), source, MP_imageBytes(width, height));
+    std::memcpy(m_record.as(), &params, sizeof(MP_Params));
+}
 
-    const float outerStart = _progressstart, outerDelta = _progressdelta;
-    _progressdelta = _progressdelta / float(chain.progressSteps);
-    if (chain.map) {
-        chain.map(width, height, source, tmp, letters);
-        _progressstart += _progressdelta;
-    }
-    for (int32_t s = 0; s < chain.count; ++s) {
-        const MP_StyleStep& step = chain.steps[s];
+bool MP_StyleRun::steps(const MP_StyleStep* steps, int32_t count, const MP_StyleLetters& letters)
+{
+    MP_Params& block = record();
+    float* tmp = image();
+    for (int32_t s = 0; s < count; ++s) {
+        const MP_StyleStep& step = steps[s];
         if (step.when != MP_StyleLetter::None && !(letters[size_t(step.when)] > 0.001f)) {
             _progressstart += _progressdelta;
             continue;
@@ -81,16 +74,41 @@ int32_t MP_runStyle(const MP_StyleChain& chain, int32_t width, int32_t height, f
         if (step.footprint >= 0)
             radius = int32_t((float(step.footprint) * block.previewscalingfactor) * block.unit_kernel_multiplier);
         const MP_InnerRun run{(*g_blocks)[size_t(step.block)], -1, MP_styleBlockGeometryRow(step.block), radius};
-        const int32_t result =
-            MP_runInnerHostOn(run, block, width, height, step.fromSource ? source : tmp, tmp, srcPixelSize, dstPixelSize);
+        const int32_t result = MP_runInnerHostOn(run, block, m_width, m_height, step.fromSource ? m_source : tmp, tmp,
+                                                 m_srcPixelSize, m_dstPixelSize);
         if (result == MP_OUTOFMEMORY) {
-            _progressstart = outerStart;
-            _progressdelta = outerDelta;
-            return MP_OUTOFMEMORY;
+            _progressstart = m_outerStart;
+            _progressdelta = m_outerDelta;
+            return false;
         }
         if (step.reports)
             _progressstart += _progressdelta;
     }
-    return MP_finishEffectHost(chain.finalTask, params, chain.comboRow, chain.geometryRow, width, height, source, dest,
-                               tmp);
+    return true;
+}
+
+int32_t MP_StyleRun::finish(MP_TaskFunc finalTask, MP_Params* params, int32_t comboRow, int32_t geometryRow,
+                            float* dest)
+{
+    return MP_finishEffectHost(finalTask, params, comboRow, geometryRow, m_width, m_height, m_source, dest, image());
+}
+
+int32_t MP_runStyle(const MP_StyleChain& chain, int32_t width, int32_t height, float* source, float* dest,
+                    uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_StyleLetters letters{};
+    chain.letters(*params, letters);
+    MP_StyleRun run(*params, width, height, source, srcPixelSize, dstPixelSize);
+    if (!run.ok())
+        return MP_OUTOFMEMORY;
+    _progressdelta = _progressdelta / float(chain.progressSteps);
+    if (chain.map) {
+        chain.map(width, height, source, run.image(), letters);
+        _progressstart += _progressdelta;
+    }
+    if (!run.steps(chain.steps, chain.count, letters))
+        return MP_OUTOFMEMORY;
+    return run.finish(chain.finalTask, params, chain.comboRow, chain.geometryRow, dest);
 }

@@ -37,6 +37,11 @@ enum class MP_StyleBlock : int8_t {
     Enhance,
     DeNoiseAverage,
     ImageBloom,
+    // The other blocks of the polarising filter, the luminance flattening and the fog reduction.
+    SoftContrast,
+    ColorLightShadow,
+    automaticbwpoint,
+    SoftDetail,
     Count
 };
 using MP_StyleBlockTable = std::array<MP_InnerHostFunc, size_t(MP_StyleBlock::Count)>;
@@ -106,6 +111,9 @@ struct MP_StyleStep {
         }
         return *this;
     }
+    // The masks most chains use: none (flat at 1) and the mid-tone hump.
+    constexpr MP_StyleStep& flatMask(int row) { return spline(row, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f); }
+    constexpr MP_StyleStep& humpMask(int row) { return spline(row, 0.f, 0.8f, 1.f, 1.f, 0.8f, 0.f); }
     constexpr MP_StyleStep& combo(int row, float mode, MP_StyleValue opacity)
     {
         at(row, 0, mode);
@@ -140,6 +148,32 @@ struct MP_StyleChain {
     // blocks (one progress share); the blocks then all run in place.
     void (*map)(int32_t width, int32_t height, const float* source, float* tmp, const MP_StyleLetters& letters) =
         nullptr;
+};
+
+// One run of the frame, for a composite host that adds passes of its own between
+// or after its steps: the temporary image (a copy of the source, so that a block
+// failing before it writes leaves a defined picture), the blocks' private record,
+// and the outer progress range, given back when a block fails.
+class MP_StyleRun {
+public:
+    MP_StyleRun(const MP_Params& params, int32_t width, int32_t height, float* source, uint32_t srcPixelSize,
+                uint32_t dstPixelSize);
+    bool ok() const { return m_image.ok() && m_record.ok(); }
+    MP_Params& record() { return *m_record.as<MP_Params>(); }
+    float* image() const { return m_image.as<float>(); }
+    // Runs the steps in order: slot writes, footprint, then the block; a reporting
+    // step advances _progressstart by _progressdelta. false when a block fails.
+    bool steps(const MP_StyleStep* steps, int32_t count, const MP_StyleLetters& letters);
+    // The final blend of the temporary image into dest by the host's combo and geometry.
+    int32_t finish(MP_TaskFunc finalTask, MP_Params* params, int32_t comboRow, int32_t geometryRow, float* dest);
+
+private:
+    int32_t m_width, m_height;
+    float* m_source;
+    uint32_t m_srcPixelSize, m_dstPixelSize;
+    float m_outerStart, m_outerDelta;
+    MP_HostBuffer m_image;
+    MP_HostBuffer m_record;
 };
 
 // Runs a style: 0, or -1 with the destination untouched when the temporary image
