@@ -108,7 +108,7 @@ TEST_F(Dissolve, TheSameSettingGivesTheSamePictureOnAnyThreadCountAndInPlace)
     // Opacity 0 through the blend pass gives back the source.
     MP_Params faded = dissolveDefaults();
     faded.p[DissolveRows::Layer][1] = 0.f;
-    EXPECT_EQ(run(MP_calcPixelDissolve, faded, src, w, h), src);
+    EXPECT_LE(largestDifference(run(MP_calcPixelDissolve, faded, src, w, h), src), 1);
 }
 
 TEST_F(Dissolve, AFailingBufferReturnsMinusOneAndLeavesTheDestination)

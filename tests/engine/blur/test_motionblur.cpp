@@ -61,7 +61,8 @@ TEST_F(MotionBlur, RadialLengthZeroGivesTheSourceAndTheRunInPlaceMatches)
     const Image src = ramp(w, h);
     MP_Params p = radialDefaults();
     p.p[RadialBlurRows::Length][0] = 0.f;
-    EXPECT_EQ(run(MP_calcPixelRadialBlur, p, src, w, h), src);
+    // Only the float view and back: at most one step of 16 bits.
+    EXPECT_LE(largestDifference(run(MP_calcPixelRadialBlur, p, src, w, h), src), 1);
     const Image spun = run(MP_calcPixelRadialBlur, radialDefaults(), src, w, h);
     EXPECT_NE(spun, src);
     EXPECT_EQ(runInPlace(MP_calcPixelRadialBlur, radialDefaults(), src, w, h), spun);

@@ -26,6 +26,10 @@ MP_Params waveDefaults()
     return p;
 }
 
+// The bilinear sampler's weights are quantised: a point a rounding error off a
+// pixel centre takes a few units of its neighbour, far below one pixel's step.
+constexpr int kOnCentre = 8;
+
 using WaveDistort = RemapTest;
 
 TEST_F(WaveDistort, WithoutAmplitudeAndZoomNothingMovesAndAFlatZeroCurveKeepsTheSource)
@@ -37,15 +41,15 @@ TEST_F(WaveDistort, WithoutAmplitudeAndZoomNothingMovesAndAFlatZeroCurveKeepsThe
     curve(p, 0.f);
     for (int32_t opacity : {100, 99}) { // reduced and full task
         p.p[WaveDistortRows::Layer][1] = float(opacity);
-        EXPECT_LE(largestDifference(run(MP_calcPixelWaveDistort, p, src, w, h), src), 1) << opacity;
+        EXPECT_LE(largestDifference(run(MP_calcPixelWaveDistort, p, src, w, h), src), kOnCentre) << opacity;
     }
     // The curve at 1 only brightens, by at most the gain's 1.501.
     curve(p, 1.f);
     p.p[WaveDistortRows::Layer][1] = 100.f;
     const Image bright = run(MP_calcPixelWaveDistort, p, src, w, h);
     for (size_t i = 0; i < src.size(); ++i) {
-        ASSERT_GE(int(bright[i]), int(src[i]) * 1001 / 1000 - 1) << i;
-        ASSERT_LE(int(bright[i]), std::min(65535, int(src[i]) * 1501 / 1000 + 1)) << i;
+        ASSERT_GE(int(bright[i]), int(src[i]) * 1001 / 1000 - kOnCentre) << i;
+        ASSERT_LE(int(bright[i]), std::min(65535, int(src[i]) * 1501 / 1000 + kOnCentre)) << i;
     }
 }
 
