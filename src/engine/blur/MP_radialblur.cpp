@@ -222,6 +222,17 @@ struct TablePrePass {
     }
 };
 
+// The host frame of all three: copy-back, progress after every band, the table
+// pre-pass after the geometry preparation.
+template <class Op>
+int32_t runBlur(int32_t w, int32_t h, float* source, float* dest, uint32_t srcBytes, uint32_t outBytes,
+                MP_Params* params, typename Op::Values& v, int32_t layer, int32_t geometry, MP_TaskFunc pre,
+                MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    return MP_runEffectHost<Op>(w, h, source, dest, outBytes, params, v,
+                                {layer, geometry, 1, true, full, reduced, srcBytes}, TablePrePass{pre, params});
+}
+
 // A position fraction in pixels, held to 0..size - 1 (NaN gives 0).
 float centreOf(float fraction, int32_t size)
 {
@@ -259,10 +270,8 @@ int32_t MP_calcPixelRadialBlur(int32_t w, int32_t h, float* source, float* dest,
     v.cx = 0.5f * float(w);
     v.cy = 0.5f * float(h);
     v.inner = 0.5f * float(MP_imin(w - 10, h - 10));
-    return MP_runEffectHost<RadialBlurOp>(w, h, source, dest, outBytes, params, v,
-                                          {R::Layer, R::Geometry, 1, true, MP_Task_calcPixelRadialBlur,
-                                           MP_Task_calcPixelRadialBlur, srcBytes},
-                                          TablePrePass{MP_TaskPre1_calcPixelRadialBlur, params});
+    return runBlur<RadialBlurOp>(w, h, source, dest, srcBytes, outBytes, params, v, R::Layer, R::Geometry,
+                   MP_TaskPre1_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur);
 }
 
 int32_t MP_calcPixelDirBlur(int32_t w, int32_t h, float* source, float* dest, uint32_t srcBytes, uint32_t outBytes,
@@ -286,10 +295,8 @@ int32_t MP_calcPixelDirBlur(int32_t w, int32_t h, float* source, float* dest, ui
     v.ay = (dy / 4.f) * along;
     v.norm = MP_SAMPLE_SCALE * along;
     v.panorama = MP_UI_GetPanoramaMode() != 0;
-    return MP_runEffectHost<DirBlurOp>(w, h, source, dest, outBytes, params, v,
-                                       {R::Layer, R::Geometry, 1, true, MP_Task_calcPixelDirBlur,
-                                        MP_Task_calcPixelDirBlur, srcBytes},
-                                       TablePrePass{MP_TaskPre1_calcPixelDirBlur, params});
+    return runBlur<DirBlurOp>(w, h, source, dest, srcBytes, outBytes, params, v, R::Layer, R::Geometry,
+                   MP_TaskPre1_calcPixelDirBlur, MP_Task_calcPixelDirBlur, MP_Task_calcPixelDirBlur);
 }
 
 int32_t MP_calcPixelWarp(int32_t w, int32_t h, float* source, float* dest, uint32_t srcBytes, uint32_t outBytes,
@@ -305,8 +312,6 @@ int32_t MP_calcPixelWarp(int32_t w, int32_t h, float* source, float* dest, uint3
     const float diag = std::sqrt(float(w) * float(w) + float(h) * float(h));
     v.invDiag = 1.f / diag;
     v.invDiagPow = std::pow(1.f / diag, 0.6f);
-    return MP_runEffectHost<WarpOp>(w, h, source, dest, outBytes, params, v,
-                                    {R::Layer, R::Geometry, 1, true, MP_Task_calcPixelWarp,
-                                     MP_Task_calcPixelWarpReduced, srcBytes},
-                                    TablePrePass{MP_TaskPre1_calcPixelWarp, params});
+    return runBlur<WarpOp>(w, h, source, dest, srcBytes, outBytes, params, v, R::Layer, R::Geometry,
+                   MP_TaskPre1_calcPixelWarp, MP_Task_calcPixelWarp, MP_Task_calcPixelWarpReduced);
 }

@@ -2,7 +2,6 @@
 // result that depends neither on the number of threads nor on running in place.
 #include <cstring>
 
-#include "engine/tone_fixture.h"
 #include "remap_fixture.h"
 
 namespace {
@@ -24,18 +23,8 @@ Image coded(int w, int h)
     return picture(w, h, [](int x, int y, int c) { return float(x * 512 + y * 8 + c); });
 }
 
-class Dissolve : public RemapTest {
+class Dissolve : public ProgressRemapTest {
 protected:
-    void SetUp() override
-    {
-        RemapTest::SetUp();
-        m_hook = C_SetMessageHook(tonetest::captureMessage);
-        _category = 2;
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override { C_SetMessageHook(m_hook); }
-
     // True when out(x, y) is (in(x + dx, y + dy) x (256 - keep) + in(x, y) x keep) >> 8
     // for one offset within +-3 (clamped at the border) in all three channels.
     static bool fromANeighbour(const Image& in, const Image& out, int w, int h, int x, int y, int keep)
@@ -52,9 +41,6 @@ protected:
             }
         return false;
     }
-
-private:
-    C_MessageHook m_hook = nullptr;
 };
 
 TEST_F(Dissolve, DefaultsRunTwentyFivePassesAndReportEach)

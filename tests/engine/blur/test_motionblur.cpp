@@ -8,15 +8,6 @@ namespace {
 
 using namespace remaptest;
 
-// A spline row whose six knots all sit at height y (a flat masking curve).
-void flatCurve(MP_Params& p, int32_t row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = y;
-    }
-}
-
 MP_Params radialDefaults()
 {
     MP_Params p = record(RadialBlurRows::Layer);

@@ -8,13 +8,7 @@ namespace {
 
 using namespace remaptest;
 
-void curve(MP_Params& p, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[WaveDistortRows::Reflection][2 * k] = 0.2f * float(k);
-        p.p[WaveDistortRows::Reflection][2 * k + 1] = y;
-    }
-}
+void curve(MP_Params& p, float y) { flatCurve(p, WaveDistortRows::Reflection, y); }
 
 MP_Params waveDefaults()
 {
