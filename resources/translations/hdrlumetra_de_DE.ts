@@ -10101,6 +10101,122 @@
         <source>tooltip LI ReduceFog Stärke</source>
         <translation>Stärke der Dunstentfernung</translation>
     </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Kreis-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>gerichtete Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>leuchtend</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontale Frequenz</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikale Frequenz</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontale Amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikale Amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Länge des Kreisbogens</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Drehwinkel und Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Richtung und Länge der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Stärke nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Länge der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Zentrum der Zoom-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Stärke nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Ändert das Zufallsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Anteil der eigenen Farbe je Durchgang</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzH</source>
+        <translation>Wellen über die Bildbreite</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzV</source>
+        <translation>Wellen über die Bildhöhe</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeH</source>
+        <translation>Horizontale Auslenkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeV</source>
+        <translation>Vertikale Auslenkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Vergrößerung um die Bildmitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Aufhellung durch Lichtreflexe nach Helligkeit</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

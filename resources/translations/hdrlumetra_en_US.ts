@@ -10083,6 +10083,122 @@
         <source>tooltip LI ReduceFog Stärke</source>
         <translation>Strength of the haze removal</translation>
     </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distort</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>dull</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Length of the arc</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Angle and direction of the spin</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Direction and length of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Strength by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Length of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Centre of the zoom blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Strength by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Changes the random pattern</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Share of the pixel's own colour per pass</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzH</source>
+        <translation>Waves across the picture's width</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzV</source>
+        <translation>Waves across the picture's height</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeH</source>
+        <translation>Horizontal displacement</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeV</source>
+        <translation>Vertical displacement</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Magnification about the image centre</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Brightening by reflected light, by brightness</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
