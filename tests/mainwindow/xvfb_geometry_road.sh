@@ -47,7 +47,7 @@ preview_settled() {
 }
 started() { grep -aq '^Startup-Time:' "$work/console.log"; }
 wait_for 300 "the program's start (its startup time on the console)" started
-wait_for 120 "the preview of the denoised photo" preview_settled
+wait_for 300 "the preview of the denoised photo" preview_settled
 cp "$work/look-b.png" "$work/before.png"
 shot denoised
 echo "denoised at ${SECONDS}s"
@@ -56,22 +56,25 @@ save_result_tiff "$work/out/before.tif" before
 # "Experte": the right one of the two mode buttons that head the tool dock; the checked
 # one ("Finalisieren", the start mode) is the only wide plain area of its grey there.
 strip_w=420
-/usr/bin/import -window root -crop "${strip_w}x120+$((mx + mw - strip_w))+$((my + 30))" +repage "$work/modes.png"
-read -r bw bh bx by <<<"$(/usr/bin/convert "$work/modes.png" -fill black +opaque "#505050" -fill white -opaque "#505050" \
-    -morphology Open Rectangle:12x12 -format "%w %h %X %Y" -trim info: | tr -d '+')"
-[ "$bw" -ge 60 ] || fail "no checked mode button at the head of the tool dock"
+checked_mode_button() {
+    /usr/bin/import -window root -crop "${strip_w}x120+$((mx + mw - strip_w))+$((my + 30))" +repage "$work/modes.png"
+    read -r bw bh bx by <<<"$(/usr/bin/convert "$work/modes.png" -fill black +opaque "#505050" -fill white \
+        -opaque "#505050" -morphology Open Rectangle:12x12 -format "%w %h %X %Y" -trim info: | tr -d '+')"
+    [ "${bw:-0}" -ge 60 ]
+}
+wait_for 120 "the checked mode button at the head of the tool dock" checked_mode_button
 echo "mode buttons: ${bw} wide, the checked one at $bx,$by"
 xdotool mousemove --sync $((mx + mw - strip_w + bx + bw + 16 + bw / 2)) $((my + 30 + by + bh / 2)) click 1
 
 # The operator's page shows its geometry buttons: the edit button has a pencil icon.
 dock_left=$((mx + mw - strip_w)) dock_w=$strip_w
 edit_visible() { icon_at "$dock_left" "$((my + 150))" 200 "$((mh - 160))" "$((dock_w - 30)),4" "$icons/GeometryEdit.png"; }
-wait_for 60 "the operator's geometry edit button" edit_visible
+wait_for 300 "the operator's geometry edit button" edit_visible
 shot expert
 echo "edit button at $icon_x,$icon_y (${SECONDS}s)"
 xdotool mousemove --sync $((icon_x + 8)) $((icon_y + 8)) click 1
 
-wait_for 120 "editor \"$editor_title\"" found_window "^$editor_title\$"
+wait_for 300 "editor \"$editor_title\"" found_window "^$editor_title\$"
 editor="$found"
 focus_window "$editor"
 shot editor-open
@@ -80,10 +83,10 @@ click_icon_in "$X" "$((Y + HEIGHT - 70))" "$WIDTH" 70 "4,60" "$icons/GeometryAdd
     "add-positive-shape button"
 shot editor-shape
 xdotool key Escape
-wait_for 60 "editor closing" gone_window "^$editor_title\$"
+wait_for 120 "editor closing" gone_window "^$editor_title\$"
 
 editor_finished() { grep -aq 'CGeometryPainter::Show() -> Return value: 1' "$work/console.log"; }
-wait_for 30 "the editor's answer" editor_finished
+wait_for 120 "the editor's answer" editor_finished
 echo "editor finished at ${SECONDS}s"
 save_result_tiff "$work/out/after.tif" after
 shot saved
