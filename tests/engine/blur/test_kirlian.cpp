@@ -19,10 +19,12 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/engine_fixture.h"
+#include "kirlian_fixture.h"
 
 namespace {
 
 using enginetest::Image;
+using kirliantest::failEveryRequest;
 using Pixels = std::vector<std::pair<int, int>>;
 
 Pixels trace(int x, int y, float dx, float dy, int n, int W, int H, bool fixedPoint)
@@ -128,29 +130,6 @@ TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
     for (float v : values)
         sum += v;
     EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
-}
-
-// Makes request n of a run fail for n = 0, 1, ... until a run succeeds: every
-// failed run returns -1 and leaves its destination and source as they were.
-// Returns how many requests failed.
-template <class Run> int failEveryRequest(const Image& src, Run&& run)
-{
-    MP_ClearBuffer(); // the scratch buffer must be requested anew
-    int failures = 0;
-    for (int n = 0; n < 40; ++n) {
-        Image s = src, d(src.size(), 4321);
-        MP_failMemoryAfter(n);
-        const int r = run(s, d);
-        MP_failMemoryAfter(-1);
-        MP_ClearBuffer();
-        EXPECT_EQ(s, src) << n;
-        if (r == 0)
-            break;
-        EXPECT_EQ(r, -1);
-        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
-        ++failures;
-    }
-    return failures;
 }
 
 class KirlianHost : public ::testing::Test {

@@ -1,0 +1,69 @@
+// What the tests of the Kirlian family share: every failed memory request of a
+// run in turn, and a run with its timing lines captured.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_host.h"
+#include "engine/engine_fixture.h"
+
+namespace kirliantest {
+
+using enginetest::Image;
+
+// Makes request n of a run fail for n = 0, 1, ... until a run succeeds: every
+// failed run returns -1 and leaves its destination and source as they were.
+// Returns how many requests failed.
+template <class Run> int failEveryRequest(const Image& src, Run&& run)
+{
+    MP_ClearBuffer(); // the scratch buffer must be requested anew
+    int failures = 0;
+    for (int n = 0; n < 40; ++n) {
+        Image s = src, d(src.size(), 4321);
+        MP_failMemoryAfter(n);
+        const int r = run(s, d);
+        MP_failMemoryAfter(-1);
+        MP_ClearBuffer();
+        EXPECT_EQ(s, src) << n;
+        if (r == 0)
+            break;
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(d, Image(src.size(), 4321)) << "request " << n;
+        ++failures;
+    }
+    return failures;
+}
+
+// Runs host on copies of src (into a destination of 7s), returns the result and
+// the timing lines; the source must come back as it was.
+template <class Host>
+Image runCaptured(Host host, int w, int h, const Image& src, MP_Params& p, std::string* lines = nullptr)
+{
+    Image s = src, d(src.size(), 7);
+    testing::internal::CaptureStdout();
+    const int r = host(w, h, reinterpret_cast<float*>(s.data()), reinterpret_cast<float*>(d.data()), 6, 6, &p);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(s, src) << "the source was not restored";
+    if (lines != nullptr)
+        *lines = out;
+    return d;
+}
+
+// Whether the stages appear in this order among the timing lines.
+inline bool stagesInOrder(const std::string& lines, std::initializer_list<const char*> stages)
+{
+    size_t at = 0;
+    for (const char* stage : stages) {
+        const size_t found = lines.find(std::string(" ms ") + stage, at);
+        if (found == std::string::npos)
+            return false;
+        at = found;
+    }
+    return true;
+}
+
+} // namespace kirliantest
