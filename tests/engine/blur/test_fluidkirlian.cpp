@@ -122,7 +122,7 @@ TEST_F(FluidKirlianHost, FailureAfterTheTranspositionRestoresTheSource)
 // same pixels as float streams; a wrapped increment would send them the other way.
 TEST(FluidKirlianStream, FixedAndFloatAgreeAtFullPull)
 {
-    const int W = 16, H = 16;
+    const int W = 64, H = 16;
     std::vector<uint16_t> image(size_t(W) * H * 3);
     for (size_t i = 0; i < image.size(); ++i)
         image[i] = uint16_t(i * 97 % 65536);
@@ -144,8 +144,9 @@ TEST(FluidKirlianStream, FixedAndFloatAgreeAtFullPull)
             s.pullY = pull;
             s.shiftY = 0.15f;
             s.transposed = true;
+            // Five samples move at most ten pixels across and two up: no edge is met.
             for (int y = 8; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
+                for (int x = 20; x < W - 20; ++x) {
                     s.fixedPoint = false;
                     s.gradient = raw.data();
                     const float3 f = MP_kirlianStreamAverage(s, x, y, 5);
