@@ -15,12 +15,9 @@ namespace {
 // Vertical pull of every step, pixels per step squared.
 constexpr float kDownPull = 0.15f;
 
-struct LiquifyValues : MP_KirlianValues {
+// The accumulation is in transposed layout: picture pixel (x, y) at x x H + y.
+struct LiquifyValues : MP_KirlianStreamValues {
     const uint16_t* transposed = nullptr; // the source while turned (H x W)
-    float* accum = nullptr;               // average colour at x x H + y, 0..65535 units
-    int32_t length = 1;
-    float pull = 0.f;
-    bool fixedPoint = true;
 };
 
 // The merge's effect: the average gathered for picture pixel (x, y).
@@ -87,24 +84,13 @@ int32_t MP_calcPixelFluidKirlian(int32_t W, int32_t H, float* source, float* des
 {
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    using namespace FluidKirlianRows;
     MP_KirlianClock clock(false);
-    const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
     uint16_t* picture = reinterpret_cast<uint16_t*>(source);
     LiquifyValues v;
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, picture);
-    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
-    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
-    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
-    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
-    MP_HostBuffer gradient(pixels * 6);
-    if (v.plane == nullptr || !gradient.ok())
+    std::optional<MP_HostBuffer> gradient;
+    if (MP_kirlianStreamStart(v, W, H, source, dest, params, gradient, clock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    v.gradient = gradient.as<uint16_t>();
-    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
-    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
 
     // Held until the source is turned back, so a failure below still restores it.
     MP_KirlianTransposition turned(picture, W, H, params, MP_TaskRotate1_calcPixelFluidKirlian,

@@ -541,3 +541,28 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams t)
         MP_floatToPixel(MP_calcLayerMethodOpacity(v.layertype, i, e, v.layeropa), out);
     });
 }
+
+int32_t MP_kirlianStreamStart(MP_KirlianStreamValues& v, int32_t W, int32_t H, float* source, float* dest,
+                              MP_Params* params, std::optional<MP_HostBuffer>& gradient, MP_KirlianClock& clock)
+{
+    using namespace SoftKirlianRows;
+    static_assert(int32_t(Layer) == int32_t(FluidKirlianRows::Layer) &&
+                  int32_t(Geometry) == int32_t(FluidKirlianRows::Geometry) &&
+                  int32_t(Length) == int32_t(FluidKirlianRows::Length) &&
+                  int32_t(Cohesion) == int32_t(FluidKirlianRows::Cohesion));
+    const float s = params->previewscalingfactor;
+    const size_t pixels = size_t(W) * size_t(H);
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
+    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
+    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
+    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
+    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
+    gradient.emplace(pixels * 6);
+    if (v.plane == nullptr || !gradient->ok())
+        return MP_OUTOFMEMORY;
+    v.gradient = gradient->as<uint16_t>();
+    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
+    return MP_SUCCESS;
+}

@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "engine/MP_host.h"
 
@@ -114,6 +115,18 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
 float MP_kirlianNormaliseGlow(float* glow, size_t n, float target);
 // How many times start can be multiplied by decay before it falls below 0.0001, at most cap.
 int32_t MP_kirlianStepCap(float start, float decay, int32_t cap);
+
+// Values of the two stream members, soft Kirlian and liquify.
+struct MP_KirlianStreamValues : MP_KirlianValues {
+    float* accum = nullptr; // average colour per pixel, 0..65535 units
+    int32_t length = 1;     // samples per stream line
+    float pull = 0.f;
+    bool fixedPoint = true;
+};
+// Their start on the source: the values, luminance plane, gradient field (held
+// by gradient), geometry and the luminance, weight, gradient and smoothing passes.
+int32_t MP_kirlianStreamStart(MP_KirlianStreamValues& v, int32_t W, int32_t H, float* source, float* dest,
+                              MP_Params* params, std::optional<MP_HostBuffer>& gradient, MP_KirlianClock& clock);
 
 // The stream line of soft Kirlian and liquify from the centre of pixel (x, y): the
 // average colour (0..65535 units) of at most n pixels met. The velocity adds

@@ -64,6 +64,29 @@ int32_t particleStart(ParticleValues& v, int32_t W, int32_t H, float* source, fl
     return MP_SUCCESS;
 }
 
+// A particle host's frame: the shared start, then body(v, turned, clock) with the
+// transposition's buffer held for the whole run, so the source can always be
+// turned back.
+template <class Body>
+int32_t runParticles(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
+                     MP_Params* params, size_t depositsPerPixel, Body&& body)
+{
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    MP_KirlianClock clock;
+    ParticleValues v;
+    std::optional<MP_HostBuffer> gradient, deposits;
+    if (particleStart(v, W, H, source, dest, inbytes, outbytes, params,
+                      size_t(W) * size_t(H) * depositsPerPixel * sizeof(int64_t), gradient, deposits,
+                      clock) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_KirlianTransposition turned(reinterpret_cast<uint16_t*>(source), W, H, params, MP_Task_kirlianTranspose,
+                                   MP_Task_kirlianTranspose);
+    if (!turned.ok())
+        return MP_OUTOFMEMORY;
+    return body(v, turned, clock);
+}
+
 // Particle length (2 |c - 0.5| - threshold) x F x W x m for the contrast c of
 // gradient pixel g, 0 where no particle starts; m is the geometry weight.
 float particleLength(const ParticleValues& v, const MP_Params* params, int32_t x, int32_t y, const uint16_t* g,
@@ -214,151 +237,136 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
 int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                           MP_Params* params)
 {
-    if (W <= 0 || H <= 0)
-        return MP_SUCCESS;
-    using namespace SmokeRows;
-    MP_KirlianClock clock;
-    const float s = params->previewscalingfactor;
-    const size_t pixels = size_t(W) * size_t(H);
-    uint16_t* picture = reinterpret_cast<uint16_t*>(source);
-    ParticleValues v;
-    std::optional<MP_HostBuffer> gradient, deposits;
-    if (particleStart(v, W, H, source, dest, inbytes, outbytes, params, pixels * sizeof(int64_t), gradient, deposits,
-                      clock) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    // Held for the whole run: the source can always be turned back.
-    MP_KirlianTransposition turned(picture, W, H, params, MP_Task_kirlianTranspose, MP_Task_kirlianTranspose);
-    float* field = static_cast<float*>(MP_UpdateBuffer(pixels * 16));
-    if (!turned.ok() || field == nullptr)
-        return MP_OUTOFMEMORY;
+    auto body = [&](ParticleValues& v, MP_KirlianTransposition& turned, MP_KirlianClock& clock) {
+        using namespace SmokeRows;
+        const float s = params->previewscalingfactor;
+        const size_t pixels = size_t(W) * size_t(H);
+        uint16_t* picture = reinterpret_cast<uint16_t*>(source);
+        float* field = static_cast<float*>(MP_UpdateBuffer(pixels * 16));
+        if (field == nullptr)
+            return MP_OUTOFMEMORY;
 
-    const float density = MP_value(params, Density) * 1.2f;
-    v.startWeight = (density * density / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
-    v.decay = std::sqrt(s) * std::sqrt(0.5f) * 0.01f + 0.989f;
-    v.wind = 1.5f * (2.f * MP_value(params, Wind) - 1.f);
-    v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
+        const float density = MP_value(params, Density) * 1.2f;
+        v.startWeight = (density * density / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
+        v.decay = std::sqrt(s) * std::sqrt(0.5f) * 0.01f + 0.989f;
+        v.wind = 1.5f * (2.f * MP_value(params, Wind) - 1.f);
+        v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
 
-    SwirlValues sv;
-    sv.gradient = v.gradient;
-    sv.field = field;
-    sv.W = W;
-    sv.H = H;
-    sv.pull = 0.2f * (MP_value(params, Cohesion) + 0.1f);
-    sv.swirl = 0.1f + MP_value(params, Swirl);
-    // Every "Variation" re-seeds the generator another number of times: another, repeatable wave set.
-    MP_UI_SetRandomSeed(305419896);
-    const int32_t reseeds = int32_t(100.f * MP_value(params, Variation) + 9.f);
-    for (int32_t k = 0; k < reseeds; ++k) {
-        const int r1 = MP_rand(), r2 = MP_rand();
-        MP_UI_SetRandomSeed(((r1 & 0x7fff) << 16) + (r2 & 0x7fff));
-    }
-    const float base = (1.f / float(W + H)) * float(M_PI) * sv.swirl;
-    const float c[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
-    float freq[6];
-    for (int k = 0; k < 6; ++k)
-        freq[k] = (1.5f + float(MP_rand() % 32767) / 32767.f) * c[k] * base;
-    sv.freq = freq;
-    {
-        MP_HostBuffer table(size_t(W + H) * 8 * sizeof(float));
-        if (table.ok()) {
-            float* e = table.as<float>();
-            for (int32_t i = 0; i < W + H; ++i, e += 8) {
-                const Waves w = waves(float(i), freq);
-                e[0] = w.w0, e[1] = w.w1, e[2] = w.w2, e[3] = 0.f;
-                e[4] = w.w4, e[5] = w.w5, e[6] = w.w6, e[7] = 0.f;
-            }
-            sv.table = table.as<float>();
+        SwirlValues sv;
+        sv.gradient = v.gradient;
+        sv.field = field;
+        sv.W = W;
+        sv.H = H;
+        sv.pull = 0.2f * (MP_value(params, Cohesion) + 0.1f);
+        sv.swirl = 0.1f + MP_value(params, Swirl);
+        // Every "Variation" re-seeds the generator another number of times: another, repeatable wave set.
+        MP_UI_SetRandomSeed(305419896);
+        const int32_t reseeds = int32_t(100.f * MP_value(params, Variation) + 9.f);
+        for (int32_t k = 0; k < reseeds; ++k) {
+            const int r1 = MP_rand(), r2 = MP_rand();
+            MP_UI_SetRandomSeed(((r1 & 0x7fff) << 16) + (r2 & 0x7fff));
         }
-        MP_runRowPass(MP_TaskPre1_calcPixelSmoke, MP_taskTemplate(params, &sv), H);
-    }
-    v.swirl = field;
-    clock.line("create alldata vector field");
+        const float base = (1.f / float(W + H)) * float(M_PI) * sv.swirl;
+        const float c[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+        float freq[6];
+        for (int k = 0; k < 6; ++k)
+            freq[k] = (1.5f + float(MP_rand() % 32767) / 32767.f) * c[k] * base;
+        sv.freq = freq;
+        {
+            MP_HostBuffer table(size_t(W + H) * 8 * sizeof(float));
+            if (table.ok()) {
+                float* e = table.as<float>();
+                for (int32_t i = 0; i < W + H; ++i, e += 8) {
+                    const Waves w = waves(float(i), freq);
+                    e[0] = w.w0, e[1] = w.w1, e[2] = w.w2, e[3] = 0.f;
+                    e[4] = w.w4, e[5] = w.w5, e[6] = w.w6, e[7] = 0.f;
+                }
+                sv.table = table.as<float>();
+            }
+            MP_runRowPass(MP_TaskPre1_calcPixelSmoke, MP_taskTemplate(params, &sv), H);
+        }
+        v.swirl = field;
+        clock.line("create alldata vector field");
 
-    turned.forward(v.gradient);
-    clock.line("Rotate Buffer");
-    std::memset(v.deposits, 0, pixels * sizeof(int64_t));
-    MP_kirlianRunStreakBands(MP_Task_calcPixelSmokeStreaks, MP_taskTemplate(params, &v), W, 8);
-    clock.line("calc streaks");
-    turned.restore();
-    clock.line("rotate Back");
+        turned.forward(v.gradient);
+        clock.line("Rotate Buffer");
+        std::memset(v.deposits, 0, pixels * sizeof(int64_t));
+        MP_kirlianRunStreakBands(MP_Task_calcPixelSmokeStreaks, MP_taskTemplate(params, &v), W, 8);
+        clock.line("calc streaks");
+        turned.restore();
+        clock.line("rotate Back");
 
-    float* plane = MP_kirlianDepositsToFloat(v.deposits, pixels);
-    const int32_t soften = 2 * int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f) + 6;
-    MP_BlurFloatBufferKernelSize(soften, 3, H, W, plane, plane, 4, 4);
-    clock.line("soften");
+        float* plane = MP_kirlianDepositsToFloat(v.deposits, pixels);
+        const int32_t soften = 2 * int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f) + 6;
+        MP_BlurFloatBufferKernelSize(soften, 3, H, W, plane, plane, 4, 4);
+        clock.line("soften");
 
-    MP_KirlianMergeValues m;
-    static_cast<MP_HostValues&>(m) = v;
-    m.image = picture;
-    m.out = reinterpret_cast<uint16_t*>(dest);
-    m.plane = plane;
-    const float* colour = MP_row(params, Colour);
-    m.tint = float3{colour[2], colour[3], colour[4]};
-    MP_kirlianRunMerge(MP_Task_calcPixelKirlianMergeDarkenReduced, m, params);
-    clock.line("merge");
-    return MP_SUCCESS;
+        MP_KirlianMergeValues m;
+        static_cast<MP_HostValues&>(m) = v;
+        m.image = picture;
+        m.out = reinterpret_cast<uint16_t*>(dest);
+        m.plane = plane;
+        const float* colour = MP_row(params, Colour);
+        m.tint = float3{colour[2], colour[3], colour[4]};
+        MP_kirlianRunMerge(MP_Task_calcPixelKirlianMergeDarkenReduced, m, params);
+        clock.line("merge");
+        return MP_SUCCESS;
+    };
+    return runParticles(W, H, source, dest, inbytes, outbytes, params, 1, body);
 }
 
 int32_t MP_calcPixelFire(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                          MP_Params* params)
 {
-    if (W <= 0 || H <= 0)
+    auto body = [&](ParticleValues& v, MP_KirlianTransposition& turned, MP_KirlianClock& clock) {
+        using namespace FireRows;
+        const float s = params->previewscalingfactor;
+        const size_t pixels = size_t(W) * size_t(H);
+        uint16_t* picture = reinterpret_cast<uint16_t*>(source);
+        const float heat = MP_value(params, Heat), aura = MP_value(params, Aura);
+        v.startWeight = (heat / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
+        v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
+        v.wind = (2.f * MP_value(params, Wind) - 1.f) * 1.5f;
+        v.pull = 0.1f * (MP_value(params, Cohesion) + 0.1f);
+        v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
+        const float* colour = MP_row(params, Colour);
+        const float cn =
+            std::sqrt(MP_max(colour[2] * colour[2] + colour[3] * colour[3] + colour[4] * colour[4], 0.001f));
+        v.colour = float3{colour[2] / cn, colour[3] / cn, colour[4] / cn};
+        if (v.fixedPoint)
+            MP_kirlianPrescaleGradient(v.gradient, pixels, v.pull, v.pull, 0.f);
+        turned.forward(v.gradient);
+        v.transposed = picture;
+        clock.line("Rotate Buffer");
+        std::memset(v.deposits, 0, pixels * 3 * sizeof(int64_t));
+        MP_kirlianRunStreakBands(MP_Task_calcPixelFireStreaks, MP_taskTemplate(params, &v), W, 8);
+        clock.line("calc streaks");
+        turned.restore();
+        clock.line("rotate Back");
+
+        float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
+        clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 10.f * heat * heat * (1.f + s) + 0.25f));
+
+        const int32_t soften = int32_t(float(W + H) * 0.2f * std::sqrt(s));
+        MP_KirlianMergeValues m;
+        static_cast<MP_HostValues&>(m) = v;
+        m.image = picture;
+        m.out = reinterpret_cast<uint16_t*>(dest);
+        m.plane = glow;
+        m.strength = 1.f - 0.5f * aura;
+        MP_kirlianRunMerge(soften > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha,
+                           m, params);
+        clock.line("merge base");
+        if (soften > 0) {
+            MP_MT_BlurFloat3BufferKernelSize(soften, 5, H, W, glow, glow, 12, 12);
+            clock.line("soften");
+            // The aura over the flames: the destination is read and written in place.
+            m.image = m.out;
+            m.strength = 2.f * aura;
+            MP_kirlianRunMerge(MP_Task_calcPixelKirlianMergeAlpha, m, params);
+            clock.line("merge");
+        }
         return MP_SUCCESS;
-    using namespace FireRows;
-    MP_KirlianClock clock;
-    const float s = params->previewscalingfactor;
-    const size_t pixels = size_t(W) * size_t(H);
-    uint16_t* picture = reinterpret_cast<uint16_t*>(source);
-    ParticleValues v;
-    std::optional<MP_HostBuffer> gradient, deposits;
-    if (particleStart(v, W, H, source, dest, inbytes, outbytes, params, pixels * 3 * sizeof(int64_t), gradient,
-                      deposits, clock) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_KirlianTransposition turned(picture, W, H, params, MP_Task_kirlianTranspose, MP_Task_kirlianTranspose);
-    if (!turned.ok())
-        return MP_OUTOFMEMORY;
-
-    const float heat = MP_value(params, Heat), aura = MP_value(params, Aura);
-    v.startWeight = (heat / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
-    v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
-    v.wind = (2.f * MP_value(params, Wind) - 1.f) * 1.5f;
-    v.pull = 0.1f * (MP_value(params, Cohesion) + 0.1f);
-    v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
-    const float* colour = MP_row(params, Colour);
-    const float cn = std::sqrt(MP_max(colour[2] * colour[2] + colour[3] * colour[3] + colour[4] * colour[4], 0.001f));
-    v.colour = float3{colour[2] / cn, colour[3] / cn, colour[4] / cn};
-    if (v.fixedPoint)
-        MP_kirlianPrescaleGradient(v.gradient, pixels, v.pull, v.pull, 0.f);
-    turned.forward(v.gradient);
-    v.transposed = picture;
-    clock.line("Rotate Buffer");
-    std::memset(v.deposits, 0, pixels * 3 * sizeof(int64_t));
-    MP_kirlianRunStreakBands(MP_Task_calcPixelFireStreaks, MP_taskTemplate(params, &v), W, 8);
-    clock.line("calc streaks");
-    turned.restore();
-    clock.line("rotate Back");
-
-    float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
-    clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 10.f * heat * heat * (1.f + s) + 0.25f));
-
-    const int32_t soften = int32_t(float(W + H) * 0.2f * std::sqrt(s));
-    MP_KirlianMergeValues m;
-    static_cast<MP_HostValues&>(m) = v;
-    m.image = picture;
-    m.out = reinterpret_cast<uint16_t*>(dest);
-    m.plane = glow;
-    m.strength = 1.f - 0.5f * aura;
-    MP_kirlianRunMerge(soften > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha, m,
-                       params);
-    clock.line("merge base");
-    if (soften > 0) {
-        MP_MT_BlurFloat3BufferKernelSize(soften, 5, H, W, glow, glow, 12, 12);
-        clock.line("soften");
-        // The aura over the flames: the destination is read and written in place.
-        m.image = m.out;
-        m.strength = 2.f * aura;
-        MP_kirlianRunMerge(MP_Task_calcPixelKirlianMergeAlpha, m, params);
-        clock.line("merge");
-    }
-    return MP_SUCCESS;
+    };
+    return runParticles(W, H, source, dest, inbytes, outbytes, params, 3, body);
 }

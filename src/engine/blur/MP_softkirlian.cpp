@@ -11,12 +11,7 @@
 
 namespace {
 
-struct StreamValues : MP_KirlianValues {
-    float* accum = nullptr; // average colour per pixel, 0..65535 units
-    int32_t length = 1;
-    float pull = 0.f;
-    bool fixedPoint = true;
-};
+using StreamValues = MP_KirlianStreamValues;
 
 MP_KirlianStream stream(const StreamValues& v)
 {
@@ -71,23 +66,12 @@ int32_t MP_calcPixelSoftKirlian(int32_t W, int32_t H, float* source, float* dest
 {
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    using namespace SoftKirlianRows;
     MP_KirlianClock clock;
-    const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
     StreamValues v;
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
-    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
-    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
-    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
-    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
-    MP_HostBuffer gradient(pixels * 6);
-    if (v.plane == nullptr || !gradient.ok())
+    std::optional<MP_HostBuffer> gradient;
+    if (MP_kirlianStreamStart(v, W, H, source, dest, params, gradient, clock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    v.gradient = gradient.as<uint16_t>();
-    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
-    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
     MP_HostBuffer accum(pixels * 12);
     if (!accum.ok())
         return MP_OUTOFMEMORY;
