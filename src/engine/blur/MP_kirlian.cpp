@@ -153,6 +153,18 @@ int32_t MP_kirlianReduceContrast(int32_t W, int32_t H, float* source, uint16_t* 
                            reinterpret_cast<float*>(copy), inbytes, outbytes);
 }
 
+bool MP_kirlianReducedCopy(std::optional<MP_HostBuffer>& copy, int32_t W, int32_t H, float* source, uint32_t inbytes,
+                           uint32_t outbytes, const MP_Params* params, MP_KirlianClock& clock)
+{
+    copy.emplace(size_t(W) * size_t(H) * 6);
+    if (!copy->ok())
+        return false;
+    if (MP_kirlianReduceContrast(W, H, source, copy->as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
+        return false;
+    clock.line("reduce LocalContrast");
+    return true;
+}
+
 void MP_TaskPre2_calcPixelKirlian(TaskFuncParams t)
 {
     const MP_KirlianValues& v = *static_cast<const MP_KirlianValues*>(t.values);
@@ -314,17 +326,13 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     MP_KirlianClock clock;
     const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
-    MP_HostBuffer copy(pixels * 6);
-    if (!copy.ok())
+    std::optional<MP_HostBuffer> copy;
+    if (!MP_kirlianReducedCopy(copy, W, H, source, inbytes, outbytes, params, clock))
         return MP_OUTOFMEMORY;
-    // A failed step would leave the copy unwritten: no streaks from garbage.
-    if (MP_kirlianReduceContrast(W, H, source, copy.as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    clock.line("reduce LocalContrast");
 
     GlowValues v;
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy.as<uint16_t>());
-    v.copy = copy.as<uint16_t>();
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy->as<uint16_t>());
+    v.copy = copy->as<uint16_t>();
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     MP_HostBuffer gradient(pixels * 6);
     MP_HostBuffer deposits(pixels * 3 * sizeof(int64_t));

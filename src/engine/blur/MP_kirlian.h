@@ -56,6 +56,11 @@ private:
     bool m_print;
     double m_t;
 };
+// The contrast-reduced copy of the source in a buffer of its own (held by copy)
+// and the "reduce LocalContrast" line; false when the buffer cannot be had or the
+// step fails, which would leave the copy unwritten.
+bool MP_kirlianReducedCopy(std::optional<MP_HostBuffer>& copy, int32_t W, int32_t H, float* source, uint32_t inbytes,
+                           uint32_t outbytes, const MP_Params* params, MP_KirlianClock& clock);
 
 // Luminance plane (row split) over v.image, the weight rows for v.reach ("create
 // tables"), the gradient data in bands ("create gradient data") and the smoothing

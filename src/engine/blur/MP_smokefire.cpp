@@ -39,14 +39,10 @@ int32_t particleStart(ParticleValues& v, int32_t W, int32_t H, float* source, fl
 {
     using namespace SmokeRows;
     const size_t pixels = size_t(W) * size_t(H);
-    MP_HostBuffer copy(pixels * 6);
-    if (!copy.ok())
+    std::optional<MP_HostBuffer> copy;
+    if (!MP_kirlianReducedCopy(copy, W, H, source, inbytes, outbytes, params, clock))
         return MP_OUTOFMEMORY;
-    // A failed step would leave the copy unwritten: no particles from garbage.
-    if (MP_kirlianReduceContrast(W, H, source, copy.as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    clock.line("reduce LocalContrast");
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy.as<uint16_t>());
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy->as<uint16_t>());
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     gradient.emplace(pixels * 6);
     deposits.emplace(depositBytes);
