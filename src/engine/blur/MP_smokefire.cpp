@@ -60,9 +60,19 @@ int32_t particleStart(ParticleValues& v, int32_t W, int32_t H, float* source, fl
     return MP_SUCCESS;
 }
 
-// A particle host's frame: the shared start, then body(v, turned, clock) with the
-// transposition's buffer held for the whole run, so the source can always be
-// turned back.
+// What a particle host's body gets besides its values: the caller's picture, its
+// size in pixels, the preview scale and the merge's values (the restored picture
+// read, the destination written).
+struct ParticleFrame {
+    uint16_t* picture;
+    size_t pixels;
+    float s;
+    MP_KirlianMergeValues merge;
+};
+
+// A particle host's frame: the shared start, then body(v, frame, turned, clock)
+// with the transposition's buffer held for the whole run, so the source can
+// always be turned back.
 template <class Body>
 int32_t runParticles(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                      MP_Params* params, size_t depositsPerPixel, Body&& body)
@@ -76,11 +86,14 @@ int32_t runParticles(int32_t W, int32_t H, float* source, float* dest, uint32_t 
                       size_t(W) * size_t(H) * depositsPerPixel * sizeof(int64_t), gradient, deposits,
                       clock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_KirlianTransposition turned(reinterpret_cast<uint16_t*>(source), W, H, params, MP_Task_kirlianTranspose,
-                                   MP_Task_kirlianTranspose);
+    ParticleFrame f{reinterpret_cast<uint16_t*>(source), size_t(W) * size_t(H), params->previewscalingfactor, {}};
+    MP_KirlianTransposition turned(f.picture, W, H, params, MP_Task_kirlianTranspose, MP_Task_kirlianTranspose);
     if (!turned.ok())
         return MP_OUTOFMEMORY;
-    return body(v, turned, clock);
+    static_cast<MP_HostValues&>(f.merge) = v;
+    f.merge.image = f.picture;
+    f.merge.out = reinterpret_cast<uint16_t*>(dest);
+    return body(v, f, turned, clock);
 }
 
 // Particle length (2 |c - 0.5| - threshold) x F x W x m for the contrast c of
@@ -233,18 +246,16 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
 int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                           MP_Params* params)
 {
-    auto body = [&](ParticleValues& v, MP_KirlianTransposition& turned, MP_KirlianClock& clock) {
+    auto body = [&](ParticleValues& v, const ParticleFrame& f, MP_KirlianTransposition& turned,
+                    MP_KirlianClock& clock) {
         using namespace SmokeRows;
-        const float s = params->previewscalingfactor;
-        const size_t pixels = size_t(W) * size_t(H);
-        uint16_t* picture = reinterpret_cast<uint16_t*>(source);
-        float* field = static_cast<float*>(MP_UpdateBuffer(pixels * 16));
+        float* field = static_cast<float*>(MP_UpdateBuffer(f.pixels * 16));
         if (field == nullptr)
             return MP_OUTOFMEMORY;
 
         const float density = MP_value(params, Density) * 1.2f;
-        v.startWeight = (density * density / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
-        v.decay = std::sqrt(s) * std::sqrt(0.5f) * 0.01f + 0.989f;
+        v.startWeight = (density * density / std::sqrt(f.s)) * 2.f * 0.006f + 0.001f;
+        v.decay = std::sqrt(f.s) * std::sqrt(0.5f) * 0.01f + 0.989f;
         v.wind = 1.5f * (2.f * MP_value(params, Wind) - 1.f);
         v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
 
@@ -286,21 +297,18 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
 
         turned.forward(v.gradient);
         clock.line("Rotate Buffer");
-        std::memset(v.deposits, 0, pixels * sizeof(int64_t));
+        std::memset(v.deposits, 0, f.pixels * sizeof(int64_t));
         MP_kirlianRunStreakBands(MP_Task_calcPixelSmokeStreaks, MP_taskTemplate(params, &v), W, 8);
         clock.line("calc streaks");
         turned.restore();
         clock.line("rotate Back");
 
-        float* plane = MP_kirlianDepositsToFloat(v.deposits, pixels);
-        const int32_t soften = 2 * int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f) + 6;
+        float* plane = MP_kirlianDepositsToFloat(v.deposits, f.pixels);
+        const int32_t soften = 2 * int32_t(MP_value(params, Smoothing) * std::sqrt(f.s) * 25.f) + 6;
         MP_BlurFloatBufferKernelSize(soften, 3, H, W, plane, plane, 4, 4);
         clock.line("soften");
 
-        MP_KirlianMergeValues m;
-        static_cast<MP_HostValues&>(m) = v;
-        m.image = picture;
-        m.out = reinterpret_cast<uint16_t*>(dest);
+        MP_KirlianMergeValues m = f.merge;
         m.plane = plane;
         const float* colour = MP_row(params, Colour);
         m.tint = float3{colour[2], colour[3], colour[4]};
@@ -314,14 +322,12 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
 int32_t MP_calcPixelFire(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                          MP_Params* params)
 {
-    auto body = [&](ParticleValues& v, MP_KirlianTransposition& turned, MP_KirlianClock& clock) {
+    auto body = [&](ParticleValues& v, const ParticleFrame& f, MP_KirlianTransposition& turned,
+                    MP_KirlianClock& clock) {
         using namespace FireRows;
-        const float s = params->previewscalingfactor;
-        const size_t pixels = size_t(W) * size_t(H);
-        uint16_t* picture = reinterpret_cast<uint16_t*>(source);
         const float heat = MP_value(params, Heat), aura = MP_value(params, Aura);
-        v.startWeight = (heat / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
-        v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
+        v.startWeight = (heat / std::sqrt(f.s)) * 2.f * 0.006f + 0.001f;
+        v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(f.s) * 0.01f + 0.989f;
         v.wind = (2.f * MP_value(params, Wind) - 1.f) * 1.5f;
         v.pull = 0.1f * (MP_value(params, Cohesion) + 0.1f);
         v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
@@ -330,24 +336,21 @@ int32_t MP_calcPixelFire(int32_t W, int32_t H, float* source, float* dest, uint3
             std::sqrt(MP_max(colour[2] * colour[2] + colour[3] * colour[3] + colour[4] * colour[4], 0.001f));
         v.colour = float3{colour[2] / cn, colour[3] / cn, colour[4] / cn};
         if (v.fixedPoint)
-            MP_kirlianPrescaleGradient(v.gradient, pixels, v.pull, v.pull, 0.f);
+            MP_kirlianPrescaleGradient(v.gradient, f.pixels, v.pull, v.pull, 0.f);
         turned.forward(v.gradient);
-        v.transposed = picture;
+        v.transposed = f.picture;
         clock.line("Rotate Buffer");
-        std::memset(v.deposits, 0, pixels * 3 * sizeof(int64_t));
+        std::memset(v.deposits, 0, f.pixels * 3 * sizeof(int64_t));
         MP_kirlianRunStreakBands(MP_Task_calcPixelFireStreaks, MP_taskTemplate(params, &v), W, 8);
         clock.line("calc streaks");
         turned.restore();
         clock.line("rotate Back");
 
-        float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
-        clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 10.f * heat * heat * (1.f + s) + 0.25f));
+        float* glow = MP_kirlianDepositsToFloat(v.deposits, f.pixels * 3);
+        clock.normalised(MP_kirlianNormaliseGlow(glow, f.pixels * 3, 10.f * heat * heat * (1.f + f.s) + 0.25f));
 
-        const int32_t soften = int32_t(float(W + H) * 0.2f * std::sqrt(s));
-        MP_KirlianMergeValues m;
-        static_cast<MP_HostValues&>(m) = v;
-        m.image = picture;
-        m.out = reinterpret_cast<uint16_t*>(dest);
+        const int32_t soften = int32_t(float(W + H) * 0.2f * std::sqrt(f.s));
+        MP_KirlianMergeValues m = f.merge;
         m.plane = glow;
         m.strength = 1.f - 0.5f * aura;
         MP_kirlianRunMerge(soften > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha,
