@@ -8,6 +8,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
 
 namespace kirliantest {
@@ -35,6 +36,20 @@ template <class Run> int failEveryRequest(const Image& src, Run&& run)
         ++failures;
     }
     return failures;
+}
+
+// The record of a stream member (soft Kirlian or liquify, the same rows) with its
+// three sliders and the plain layer blend at full opacity.
+inline MP_Params streamRecord(const char* kernel, float smoothing, float length, float cohesion)
+{
+    using namespace SoftKirlianRows;
+    MP_Params p = testsupport::DispatchRecord(kernel, 0.f, 1.f);
+    MP_value(p, Smoothing) = smoothing;
+    MP_value(p, Length) = length;
+    MP_value(p, Cohesion) = cohesion;
+    MP_row(p, Layer)[0] = 0.f;
+    MP_row(p, Layer)[1] = 100.f;
+    return p;
 }
 
 // Runs host on copies of src (into a destination of 7s), returns the result and

@@ -25,13 +25,7 @@ protected:
     void SetUp() override
     {
         MP_UI_SetIdealThreadCount(3);
-        m_p = testsupport::DispatchRecord("MP_calcPixelFluidKirlian", 0.f, 1.f);
-        using namespace FluidKirlianRows;
-        MP_value(m_p, Smoothing) = 0.35f;
-        MP_value(m_p, Length) = 0.748f;
-        MP_value(m_p, Cohesion) = 0.95f;
-        MP_row(m_p, Layer)[0] = 0.f;
-        MP_row(m_p, Layer)[1] = 100.f;
+        m_p = kirliantest::streamRecord("MP_calcPixelFluidKirlian", 0.35f, 0.748f, 0.95f);
     }
     Image result(int w, int h, const Image& src)
     {

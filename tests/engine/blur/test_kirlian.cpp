@@ -318,13 +318,7 @@ protected:
     void SetUp() override
     {
         MP_UI_SetIdealThreadCount(3);
-        m_p = testsupport::DispatchRecord("MP_calcPixelSoftKirlian", 0.f, 1.f);
-        using namespace SoftKirlianRows;
-        MP_value(m_p, Smoothing) = 0.1f;
-        MP_value(m_p, Length) = 0.495f;
-        MP_value(m_p, Cohesion) = 0.1f;
-        MP_row(m_p, Layer)[0] = 0.f;
-        MP_row(m_p, Layer)[1] = 100.f;
+        m_p = kirliantest::streamRecord("MP_calcPixelSoftKirlian", 0.1f, 0.495f, 0.1f);
     }
     int run(int w, int h, Image& src, Image& dst)
     {
