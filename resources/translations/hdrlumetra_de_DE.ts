@@ -10217,6 +10217,106 @@
         <source>tooltip AR WaveDistort Wellenreflektion</source>
         <translation>Aufhellung durch Lichtreflexe nach Helligkeit</translation>
     </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Wie stark das Richtungsfeld geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Wie weit jeder Punkt Farbe von oben sammelt</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Wie stark die Linien den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>Wie stark das Richtungsfeld geglättet wird</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>LEER</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke LEER</source>
+        <translation>Ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>Wie dicht der Rauch wird</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Seitliche Drift des Rauchs</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>Wie stark der Rauch den Kanten folgt</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>Wie stark der Rauch wirbelt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Wählt eine andere Wirbelform</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Farbe des Rauchs</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Größe der Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Länge</source>
+        <translation>Länge der Flammen</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Hitze</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Helligkeit der Flammen</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>heiß</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Anteil des weichen Scheins um die Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Seitliche Drift der Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>Wie stark die Flammen den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire LEER</source>
+        <translation>Ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Farbe der Flammen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -10199,6 +10199,106 @@
         <source>tooltip AR WaveDistort Wellenreflektion</source>
         <translation>Brightening by reflected light, by brightness</translation>
     </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>How much the direction field is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>How far each point gathers colour from above</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>How strongly the lines follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>How much the direction field is smoothed</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>EMPTY</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke LEER</source>
+        <translation>No effect</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>How dense the smoke becomes</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Sideways drift of the smoke</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>How strongly the smoke follows the edges</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>How much the smoke swirls</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Picks another swirl pattern</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Colour of the smoke</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Size of the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Länge</source>
+        <translation>Length of the flames</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Brightness of the flames</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Share of the soft glow around the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Sideways drift of the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>How strongly the flames follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire LEER</source>
+        <translation>No effect</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Colour of the flames</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

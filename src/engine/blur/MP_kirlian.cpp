@@ -117,6 +117,17 @@ void MP_kirlianFillWeightRows(int32_t reach)
     }
 }
 
+float MP_kirlianNormaliseGlow(float* glow, size_t n, float target)
+{
+    float m = 0.f;
+    for (size_t i = 0; i < n; ++i)
+        m = MP_max(m, glow[i]);
+    const float factor = m > 0.f ? target / m : 0.f;
+    for (size_t i = 0; i < n; ++i)
+        glow[i] *= factor;
+    return factor;
+}
+
 int32_t MP_kirlianStepCap(float start, float decay, int32_t cap)
 {
     int32_t n = 0;
@@ -140,6 +151,18 @@ int32_t MP_kirlianReduceContrast(int32_t W, int32_t H, float* source, uint16_t* 
     };
     return MP_runInnerHost(MP_InnerRun{MP_calcPixelLocalContrast, Layer, Geometry}, *params, setup, W, H, source,
                            reinterpret_cast<float*>(copy), inbytes, outbytes);
+}
+
+bool MP_kirlianReducedCopy(std::optional<MP_HostBuffer>& copy, int32_t W, int32_t H, float* source, uint32_t inbytes,
+                           uint32_t outbytes, const MP_Params* params, MP_KirlianClock& clock)
+{
+    copy.emplace(size_t(W) * size_t(H) * 6);
+    if (!copy->ok())
+        return false;
+    if (MP_kirlianReduceContrast(W, H, source, copy->as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
+        return false;
+    clock.line("reduce LocalContrast");
+    return true;
 }
 
 void MP_TaskPre2_calcPixelKirlian(TaskFuncParams t)
@@ -303,17 +326,13 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     MP_KirlianClock clock;
     const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
-    MP_HostBuffer copy(pixels * 6);
-    if (!copy.ok())
+    std::optional<MP_HostBuffer> copy;
+    if (!MP_kirlianReducedCopy(copy, W, H, source, inbytes, outbytes, params, clock))
         return MP_OUTOFMEMORY;
-    // A failed step would leave the copy unwritten: no streaks from garbage.
-    if (MP_kirlianReduceContrast(W, H, source, copy.as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    clock.line("reduce LocalContrast");
 
     GlowValues v;
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy.as<uint16_t>());
-    v.copy = copy.as<uint16_t>();
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy->as<uint16_t>());
+    v.copy = copy->as<uint16_t>();
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     MP_HostBuffer gradient(pixels * 6);
     MP_HostBuffer deposits(pixels * 3 * sizeof(int64_t));
@@ -351,19 +370,207 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     clock.line("calc streaks");
 
     float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
-    float m = 0.f;
-    for (size_t i = 0; i < pixels * 3; ++i)
-        m = MP_max(m, glow[i]);
-    const float target = 12.f * glowSlider * glowSlider * (1.f + s) + 0.25f;
-    const float factor = m > 0.f ? target / m : 0.f;
-    for (size_t i = 0; i < pixels * 3; ++i)
-        glow[i] *= factor;
+    clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 12.f * glowSlider * glowSlider * (1.f + s) + 0.25f));
     v.glow = glow;
-    clock.normalised(factor);
 
     const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
     MP_runRowPass(full ? MP_Task_calcPixelKirlianMergeAdditive : MP_Task_calcPixelKirlianMergeAdditiveReduced,
                   MP_taskTemplate(params, &v), H);
     clock.line("merge");
+    return MP_SUCCESS;
+}
+
+float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n)
+{
+    const int32_t W = s.W, H = s.H;
+    float r = 0.f, g = 0.f, b = 0.f;
+    int32_t count = 0;
+    auto index = [&](int32_t ix, int32_t iy) {
+        return s.transposed ? size_t(ix) * size_t(H) + size_t(iy) : size_t(iy) * size_t(W) + size_t(ix);
+    };
+    // Adds the pixel and returns its gradient, or null once n samples are taken.
+    auto sample = [&](int32_t ix, int32_t iy) -> const uint16_t* {
+        const size_t j = index(ix, iy);
+        const uint16_t* px = s.image + j * 3;
+        r += float(px[0]);
+        g += float(px[1]);
+        b += float(px[2]);
+        return ++count < n ? s.gradient + j * 3 : nullptr;
+    };
+    if (s.fixedPoint) {
+        int32_t px = int32_t((float(x) + 0.5f) * 32768.f), py = int32_t((float(y) + 0.5f) * 32768.f);
+        int32_t vx = 0, vy = 0;
+        for (;;) {
+            const uint16_t* gp = sample(px >> 15, py >> 15);
+            if (gp == nullptr)
+                break;
+            auto moveX = [&] {
+                vx += MP_kirlianIncrement(gp[0]);
+                px += vx;
+                return px >= 0 && (px >> 15) < W;
+            };
+            auto moveY = [&] {
+                vy += MP_kirlianIncrement(gp[2]);
+                py += vy;
+                return py >= 0 && (py >> 15) < H;
+            };
+            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
+                break;
+        }
+    } else {
+        float px = float(x) + 0.5f, py = float(y) + 0.5f, vx = 0.f, vy = 0.f;
+        for (;;) {
+            const uint16_t* gp = sample(int32_t(px), int32_t(py));
+            if (gp == nullptr)
+                break;
+            auto moveX = [&] {
+                vx += float(int32_t(gp[0]) - 32767) * s.pullX / 65535.f;
+                px += vx;
+                return px > -1.f && px < float(W);
+            };
+            auto moveY = [&] {
+                vy += float(int32_t(gp[2]) - 32767) * s.pullY / 65535.f - s.shiftY;
+                py += vy;
+                return py > -1.f && py < float(H);
+            };
+            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
+                break;
+        }
+    }
+    return float3{r / float(count), g / float(count), b / float(count)};
+}
+
+namespace {
+
+struct TransposeValues : TaskValues {
+    const uint16_t* from = nullptr;
+    uint16_t* to = nullptr;
+    int32_t rows = 0, cols = 0; // of the from-image
+};
+
+} // namespace
+
+void MP_Task_kirlianTranspose(TaskFuncParams t)
+{
+    const TransposeValues& v = *static_cast<const TransposeValues*>(t.values);
+    for (int32_t r = t.yfrom; r < t.yto; ++r)
+        for (int32_t c = 0; c < v.cols; ++c) {
+            const uint16_t* a = v.from + (size_t(r) * size_t(v.cols) + size_t(c)) * 3;
+            uint16_t* b = v.to + (size_t(c) * size_t(v.rows) + size_t(r)) * 3;
+            b[0] = a[0];
+            b[1] = a[1];
+            b[2] = a[2];
+        }
+}
+
+MP_KirlianTransposition::MP_KirlianTransposition(uint16_t* picture, int32_t W, int32_t H, MP_Params* params,
+                                                 MP_TaskFunc there, MP_TaskFunc back)
+    : m_temp(size_t(W) * size_t(H) * 6), m_picture(picture), m_W(W), m_H(H), m_params(params), m_there(there),
+      m_back(back)
+{
+}
+
+void MP_KirlianTransposition::turn(uint16_t* buffer, int32_t rows, int32_t cols, MP_TaskFunc task)
+{
+    std::memcpy(m_temp.as<uint16_t>(), buffer, size_t(rows) * size_t(cols) * 6);
+    TransposeValues v;
+    v.from = m_temp.as<uint16_t>();
+    v.to = buffer;
+    v.rows = rows;
+    v.cols = cols;
+    MP_runRowPass(task, MP_taskTemplate(m_params, &v), rows);
+}
+
+void MP_KirlianTransposition::forward(uint16_t* other)
+{
+    if (!m_turned)
+        turn(m_picture, m_H, m_W, m_there);
+    m_turned = true;
+    if (other != nullptr)
+        turn(other, m_H, m_W, m_there);
+}
+
+void MP_KirlianTransposition::restore()
+{
+    if (m_turned)
+        turn(m_picture, m_W, m_H, m_back);
+    m_turned = false;
+}
+
+namespace {
+
+// Walks the picture rows of a merge: body(image pixel, plane index x x H + y, out pixel).
+template <class Body> void mergeRows(TaskFuncParams t, Body&& body)
+{
+    const MP_KirlianMergeValues& v = *static_cast<const MP_KirlianMergeValues*>(t.values);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < v.sizex; ++x) {
+            const size_t i = (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
+            body(v, MP_pixelToFloat(v.image + i), size_t(x) * size_t(v.sizey) + size_t(y), v.out + i);
+        }
+}
+
+// i + g x t, with the glow g = strength x glow and t the brightness ratio of glow and image.
+float3 alphaEffect(const MP_KirlianMergeValues& v, float3 i, size_t j)
+{
+    const float* p = v.plane + j * 3;
+    const float3 g{p[0] * v.strength, p[1] * v.strength, p[2] * v.strength};
+    const float t = (g.x + g.y + g.z + 1.f) / (i.x + i.y + i.z + 1.f);
+    return float3{i.x + g.x * t, i.y + g.y * t, i.z + g.z * t};
+}
+
+} // namespace
+
+void MP_kirlianRunMerge(MP_TaskFunc task, MP_KirlianMergeValues& v, MP_Params* params)
+{
+    MP_runRowPass(task, MP_taskTemplate(params, &v), v.sizey);
+}
+
+void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        const float3 e = alphaEffect(v, i, j);
+        MP_floatToPixel(float3{MP_clamp(e.x, 0.f, 1.f), MP_clamp(e.y, 0.f, 1.f), MP_clamp(e.z, 0.f, 1.f)}, out);
+    });
+}
+
+void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        MP_floatToPixel(MP_calcLayerMethodOpacity(v.layertype, i, alphaEffect(v, i, j), v.layeropa), out);
+    });
+}
+
+void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        const float a = MP_max(0.f, 1.f - std::sqrt(3.f * v.plane[j]));
+        const float3 e{i.x * a + v.tint.x * (1.f - a), i.y * a + v.tint.y * (1.f - a), i.z * a + v.tint.z * (1.f - a)};
+        MP_floatToPixel(MP_calcLayerMethodOpacity(v.layertype, i, e, v.layeropa), out);
+    });
+}
+
+int32_t MP_kirlianStreamStart(MP_KirlianStreamValues& v, int32_t W, int32_t H, float* source, float* dest,
+                              MP_Params* params, std::optional<MP_HostBuffer>& gradient, MP_KirlianClock& clock)
+{
+    using namespace SoftKirlianRows;
+    static_assert(int32_t(Layer) == int32_t(FluidKirlianRows::Layer) &&
+                  int32_t(Geometry) == int32_t(FluidKirlianRows::Geometry) &&
+                  int32_t(Length) == int32_t(FluidKirlianRows::Length) &&
+                  int32_t(Cohesion) == int32_t(FluidKirlianRows::Cohesion));
+    const float s = params->previewscalingfactor;
+    const size_t pixels = size_t(W) * size_t(H);
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
+    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
+    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
+    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
+    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
+    gradient.emplace(pixels * 6);
+    if (v.plane == nullptr || !gradient->ok())
+        return MP_OUTOFMEMORY;
+    v.gradient = gradient->as<uint16_t>();
+    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
     return MP_SUCCESS;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "engine/MP_host.h"
 
@@ -55,6 +56,11 @@ private:
     bool m_print;
     double m_t;
 };
+// The contrast-reduced copy of the source in a buffer of its own (held by copy)
+// and the "reduce LocalContrast" line; false when the buffer cannot be had or the
+// step fails, which would leave the copy unwritten.
+bool MP_kirlianReducedCopy(std::optional<MP_HostBuffer>& copy, int32_t W, int32_t H, float* source, uint32_t inbytes,
+                           uint32_t outbytes, const MP_Params* params, MP_KirlianClock& clock);
 
 // Luminance plane (row split) over v.image, the weight rows for v.reach ("create
 // tables"), the gradient data in bands ("create gradient data") and the smoothing
@@ -109,8 +115,98 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
     return n;
 }
 
+// Scales the glow so that its largest value becomes target (0 when all is 0);
+// returns the factor.
+float MP_kirlianNormaliseGlow(float* glow, size_t n, float target);
 // How many times start can be multiplied by decay before it falls below 0.0001, at most cap.
 int32_t MP_kirlianStepCap(float start, float decay, int32_t cap);
+
+// Values of the two stream members, soft Kirlian and liquify.
+struct MP_KirlianStreamValues : MP_KirlianValues {
+    float* accum = nullptr; // average colour per pixel, 0..65535 units
+    int32_t length = 1;     // samples per stream line
+    float pull = 0.f;
+    bool fixedPoint = true;
+};
+// Their start on the source: the values, luminance plane, gradient field (held
+// by gradient), geometry and the luminance, weight, gradient and smoothing passes.
+int32_t MP_kirlianStreamStart(MP_KirlianStreamValues& v, int32_t W, int32_t H, float* source, float* dest,
+                              MP_Params* params, std::optional<MP_HostBuffer>& gradient, MP_KirlianClock& clock);
+
+// The stream line of soft Kirlian and liquify from the centre of pixel (x, y): the
+// average colour (0..65535 units) of at most n pixels met. The velocity adds
+// (g0 - 32767) x pullX / 65535 across and (g2 - 32767) x pullY / 65535 - shiftY
+// down per step (fixed point: the prescaled increments), each move followed by
+// its own edge test. Liquify steps down first and reads image and gradient in
+// transposed layout (picture pixel (x, y) at index x x H + y).
+struct MP_KirlianStream {
+    const uint16_t* image = nullptr;
+    const uint16_t* gradient = nullptr;
+    int32_t W = 0, H = 0; // picture width and height
+    float pullX = 0.f, pullY = 0.f, shiftY = 0.f;
+    bool fixedPoint = true;
+    bool transposed = false; // also: the vertical move comes first
+};
+float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n);
+
+// In-place transposition of the caller's RGB48 picture (W x H into H x W) for a
+// particle or stream pass. The temporary buffer is held for the whole run, so
+// the picture is always turned back: by restore() or, on any early return, by
+// the destructor.
+class MP_KirlianTransposition {
+public:
+    MP_KirlianTransposition(uint16_t* picture, int32_t W, int32_t H, MP_Params* params, MP_TaskFunc there,
+                            MP_TaskFunc back);
+    ~MP_KirlianTransposition() { restore(); }
+    MP_KirlianTransposition(const MP_KirlianTransposition&) = delete;
+    MP_KirlianTransposition& operator=(const MP_KirlianTransposition&) = delete;
+    bool ok() const { return m_temp.ok(); }
+    // The picture, and any other W x H buffer of three 16-bit samples, into H x W.
+    void forward(uint16_t* other = nullptr);
+    void restore();
+
+private:
+    void turn(uint16_t* buffer, int32_t rows, int32_t cols, MP_TaskFunc task);
+    MP_HostBuffer m_temp;
+    uint16_t* m_picture;
+    int32_t m_W, m_H;
+    MP_Params* m_params;
+    MP_TaskFunc m_there, m_back;
+    bool m_turned = false;
+};
+// Row split over the rows of values' from-image (rows x cols, three samples per
+// pixel), writing each row as a column of the to-image (cols x rows).
+void MP_Task_kirlianTranspose(TaskFuncParams t);
+
+// Values of the alpha and darken merges: the picture read (image, W x H RGB48),
+// the plane read in transposed layout, the output.
+struct MP_KirlianMergeValues : MP_HostValues {
+    const uint16_t* image = nullptr;
+    uint16_t* out = nullptr;
+    const float* plane = nullptr; // glow (3 floats) or density (1 float) at x x H + y
+    float strength = 1.f;         // alpha merge: glow factor
+    float3 tint{0.f, 0.f, 0.f};   // darken merge: colour
+};
+// Row split of one merge over the picture rows.
+void MP_kirlianRunMerge(MP_TaskFunc task, MP_KirlianMergeValues& v, MP_Params* params);
+
+int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                                 uint32_t dstPixelSize, MP_Params* params);
+int32_t MP_calcPixelSmoke(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                          uint32_t dstPixelSize, MP_Params* params);
+int32_t MP_calcPixelFire(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
+                         uint32_t dstPixelSize, MP_Params* params);
+void MP_TaskGradPrep_calcPixelFluidKirlian(TaskFuncParams t);
+void MP_TaskRotate1_calcPixelFluidKirlian(TaskFuncParams t);
+void MP_TaskRotate2_calcPixelFluidKirlian(TaskFuncParams t);
+void MP_Task_calcPixelFluidKirlian(TaskFuncParams t);
+void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams t);
+void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t);
+void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t);
+void MP_Task_calcPixelFireStreaks(TaskFuncParams t);
+void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t);
+void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams t);
+void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams t);
 
 int32_t MP_calcPixelKirlian(int32_t width, int32_t height, float* source, float* dest, uint32_t srcPixelSize,
                             uint32_t dstPixelSize, MP_Params* params);

@@ -11,62 +11,18 @@
 
 namespace {
 
-struct StreamValues : MP_KirlianValues {
-    float* accum = nullptr; // average colour per pixel, 0..65535 units
-    int32_t length = 1;
-    float pull = 0.f;
-    bool fixedPoint = true;
-};
+using StreamValues = MP_KirlianStreamValues;
 
-// The average of the source along one stream line from (x, y), at most n samples.
-float3 streamAverage(const StreamValues& v, int32_t x, int32_t y, int32_t n)
+MP_KirlianStream stream(const StreamValues& v)
 {
-    const int32_t W = v.sizex, H = v.sizey;
-    float r = 0.f, g = 0.f, b = 0.f;
-    int32_t count = 0;
-    auto add = [&](int32_t ix, int32_t iy) {
-        const uint16_t* px = v.image + (size_t(iy) * size_t(W) + size_t(ix)) * 3;
-        r += float(px[0]);
-        g += float(px[1]);
-        b += float(px[2]);
-        return ++count < n;
-    };
-    auto grad = [&](int32_t ix, int32_t iy) { return v.gradient + (size_t(iy) * size_t(W) + size_t(ix)) * 3; };
-    if (v.fixedPoint) {
-        int32_t px = int32_t((float(x) + 0.5f) * 32768.f), py = int32_t((float(y) + 0.5f) * 32768.f);
-        int32_t vx = 0, vy = 0;
-        for (;;) {
-            const int32_t ix = px >> 15, iy = py >> 15;
-            if (!add(ix, iy))
-                break;
-            const uint16_t* gp = grad(ix, iy);
-            vx += MP_kirlianIncrement(gp[0]);
-            px += vx;
-            if (px < 0 || (px >> 15) >= W)
-                break;
-            vy += MP_kirlianIncrement(gp[2]);
-            py += vy;
-            if (py < 0 || (py >> 15) >= H)
-                break;
-        }
-    } else {
-        float px = float(x) + 0.5f, py = float(y) + 0.5f, vx = 0.f, vy = 0.f;
-        for (;;) {
-            const int32_t ix = int32_t(px), iy = int32_t(py);
-            if (!add(ix, iy))
-                break;
-            const uint16_t* gp = grad(ix, iy);
-            vx += float(int32_t(gp[0]) - 32767) * v.pull / 65535.f;
-            px += vx;
-            if (!(px > -1.f) || !(px < float(W)))
-                break;
-            vy += float(int32_t(gp[2]) - 32767) * v.pull / 65535.f;
-            py += vy;
-            if (!(py > -1.f) || !(py < float(H)))
-                break;
-        }
-    }
-    return float3{r / float(count), g / float(count), b / float(count)};
+    MP_KirlianStream s;
+    s.image = v.image;
+    s.gradient = v.gradient;
+    s.W = v.sizex;
+    s.H = v.sizey;
+    s.pullX = s.pullY = v.pull;
+    s.fixedPoint = v.fixedPoint;
+    return s;
 }
 
 } // namespace
@@ -74,13 +30,14 @@ float3 streamAverage(const StreamValues& v, int32_t x, int32_t y, int32_t n)
 void MP_Task_calcPixelSoftKirlian(TaskFuncParams t)
 {
     const StreamValues& v = *static_cast<const StreamValues*>(t.values);
+    const MP_KirlianStream s = stream(v);
     for (int32_t y = t.yfrom; y < t.yto; ++y)
         for (int32_t x = t.extra0; x < v.sizex; x += t.extra1) {
             float m = 1.f;
             if (t.params->geometry_needed != 0)
                 m = MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, v.geometryrow, t.params);
             const int32_t n = MP_max(1, int32_t(m * float(v.length)));
-            const float3 c = streamAverage(v, x, y, n);
+            const float3 c = MP_kirlianStreamAverage(s, x, y, n);
             float* a = v.accum + (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
             a[0] = c.x;
             a[1] = c.y;
@@ -109,23 +66,12 @@ int32_t MP_calcPixelSoftKirlian(int32_t W, int32_t H, float* source, float* dest
 {
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    using namespace SoftKirlianRows;
     MP_KirlianClock clock;
-    const float s = params->previewscalingfactor;
     const size_t pixels = size_t(W) * size_t(H);
     StreamValues v;
-    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
-    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
-    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
-    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
-    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
-    MP_HostBuffer gradient(pixels * 6);
-    if (v.plane == nullptr || !gradient.ok())
+    std::optional<MP_HostBuffer> gradient;
+    if (MP_kirlianStreamStart(v, W, H, source, dest, params, gradient, clock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    v.gradient = gradient.as<uint16_t>();
-    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
-    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
     MP_HostBuffer accum(pixels * 12);
     if (!accum.ok())
         return MP_OUTOFMEMORY;

@@ -19,11 +19,12 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/engine_fixture.h"
-#include "engine/failing_requests.h"
+#include "kirlian_fixture.h"
 
 namespace {
 
 using enginetest::Image;
+using kirliantest::failEveryRequest;
 using Pixels = std::vector<std::pair<int, int>>;
 
 Pixels trace(int x, int y, float dx, float dy, int n, int W, int H, bool fixedPoint)
@@ -130,8 +131,6 @@ TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
         sum += v;
     EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
 }
-
-using enginetest::failEveryRequest;
 
 class KirlianHost : public ::testing::Test {
 protected:
@@ -319,13 +318,7 @@ protected:
     void SetUp() override
     {
         MP_UI_SetIdealThreadCount(3);
-        m_p = testsupport::DispatchRecord("MP_calcPixelSoftKirlian", 0.f, 1.f);
-        using namespace SoftKirlianRows;
-        MP_value(m_p, Smoothing) = 0.1f;
-        MP_value(m_p, Length) = 0.495f;
-        MP_value(m_p, Cohesion) = 0.1f;
-        MP_row(m_p, Layer)[0] = 0.f;
-        MP_row(m_p, Layer)[1] = 100.f;
+        m_p = kirliantest::streamRecord("MP_calcPixelSoftKirlian", 0.1f, 0.495f, 0.1f);
     }
     int run(int w, int h, Image& src, Image& dst)
     {
