@@ -13,6 +13,7 @@
 #include "engine/MP_math.h"
 #include "engine/engine_fixture.h"
 #include "engine/style/MP_stylesframe.h"
+#include "engine/style/style_blocks_fixture.h"
 #include "support/engine_start.h"
 
 namespace styletest {
@@ -74,27 +75,15 @@ inline Image ramp(int w, int h)
 }
 
 // Swaps in the recording table and a progress range of 0 ... 1.
-class StyleFixture : public ::testing::Test {
+class StyleFixture : public enginetest::StyleBlocksTest<Recorder> {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4); }
-    void SetUp() override
-    {
-        g_rec = &rec;
-        MP_setStyleBlocks(&kRecording);
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override
-    {
-        MP_setStyleBlocks(nullptr);
-        g_rec = nullptr;
-    }
+    StyleFixture() : StyleBlocksTest(kRecording, g_rec) {}
     int runHost(Host host, const Image& src, Image& dst, MP_Params p, int w, int h)
     {
         rec.samples = src.size();
-        return host(w, h, reinterpret_cast<float*>(const_cast<uint16_t*>(src.data())),
-                    reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        return StyleBlocksTest::runHost(host, src, dst, p, w, h);
     }
+    Recorder& rec = log;
     // Layer mode 0 at opacity 100 copies the chain's result (every block adds 100);
     // opacity 50 gives the mean of source and chain result.
     void expectCopyAndMean(Host host, const MP_Params& full, const MP_Params& half, size_t blocks, const char* name)
@@ -171,8 +160,6 @@ protected:
         EXPECT_NE(dst, src) << name;
         EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << name;
     }
-    Recorder rec;
-    enginetest::KeepRunSettings keep;
 };
 
 } // namespace styletest
