@@ -112,7 +112,7 @@ TEST_F(Styles, EveryBlockRunsInOrderOnTheTemporaryImageWithItsGeometryCleared)
     }
 }
 
-// Slot values of the Part's tables at I = 0.7, H = 0.35, K = 0.45, centre (0.3, 0.6).
+// Slot values of the styles' tables at I = 0.7, H = 0.35, K = 0.45, centre (0.3, 0.6).
 TEST_F(Styles, SlotValuesFollowTheChainTables)
 {
     struct Slot {

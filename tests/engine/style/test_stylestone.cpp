@@ -22,7 +22,7 @@ namespace {
 
 using namespace styletest;
 
-// A step as the Part lists it: the block and the footprint radius at full size
+// A step as the chain lists it: the block and the footprint radius at full size
 // that the block walks (-1: the style's own, none set yet).
 struct Step {
     B block;
