@@ -82,8 +82,25 @@ shot editor-open
 click_icon_in "$X" "$((Y + HEIGHT - 70))" "$WIDTH" 70 "4,60" "$icons/GeometryAddPositive.png" \
     "add-positive-shape button"
 shot editor-shape
-xdotool key Escape
-wait_for 120 "editor closing" gone_window "^$editor_title\$"
+# The new shape recomputes the operator; Escape finishes the edit once the editor's
+# picture holds still, and is pressed again while the editor stays open (a key that
+# reaches a busy program can be lost).
+editor_look() { /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"; }
+editor_settled() {
+    editor_look "$work/editor-a.png"
+    sleep 0.5
+    editor_look "$work/editor-b.png"
+    [ "$(differing "$work/editor-a.png" "$work/editor-b.png")" = 0 ]
+}
+wait_for 300 "the editor's picture with the shape" editor_settled
+escape_editor() {
+    gone_window "^$editor_title\$" && return 0
+    focus_window "$editor" || true
+    xdotool key Escape
+    sleep 2
+    gone_window "^$editor_title\$"
+}
+wait_for 300 "editor closing" escape_editor
 
 editor_finished() { grep -aq 'CGeometryPainter::Show() -> Return value: 1' "$work/console.log"; }
 wait_for 120 "the editor's answer" editor_finished
