@@ -1,9 +1,9 @@
 // Speed of the radial, directional and zoom blur, the dissolve and the wave
 // distortion on the 24-megapixel RGB48 image, run by name through the
 // dispatcher, each at its catalogue default and its heaviest setting, on one task
-// and on all threads; and the program benchmark's zoom-blur frame on 512 x 512.
+// and on all threads; and the program benchmark's closing frames (zoom blur and rotation) on 512 x 512.
 //
-//   build/bin/noctaro_bench --benchmark_filter='MotionBlur|Dissolve|WaveDistort|Warp512'
+//   build/bin/noctaro_bench --benchmark_filter='MotionBlur|Dissolve|WaveDistort|Warp512|Rotate512'
 //
 // Counter: MP/s = megapixels per second.
 #include <benchmark/benchmark.h>
@@ -76,34 +76,57 @@ void BM_MotionBlur(benchmark::State& state) { benchimg::timeSetting(state, kSett
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 BENCHMARK(BM_MotionBlur)->Apply(settings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The program benchmark's closing frame: "MP_calcPixelWarp" in place on a 512 x 512
-// panel, Länge 0.4, Leuchten 0.9, the swinging centre at t = 37500 ms, a flat curve,
-// layer default and no geometry. range(0): tasks (0 = all hardware threads).
-void BM_Warp512(benchmark::State& state)
+// The program benchmark's closing frames: one kernel in place on a 512 x 512 panel
+// cut from the bench image, with its record at t = 37500 ms (sines formed in double,
+// taken as float), layer default and no geometry. range(0): tasks (0 = all threads).
+void closingFrame(benchmark::State& state, const char* kernel, const MP_Params& base, const char* label)
 {
-    benchimg::initEngineOnce();
     const int n = 512;
     const benchimg::Image& big = benchimg::benchImage();
     benchimg::Image panel(size_t(n) * n * 3);
     for (int y = 0; y < n; ++y)
         std::copy_n(big.begin() + std::ptrdiff_t(y) * benchimg::kWidth * 3, n * 3, panel.begin() + std::ptrdiff_t(y) * n * 3);
-    const double t = 37500.0;
-    MP_Params base = benchimg::benchParams(n, n);
-    warp(base, 0.4f, 0.9f, 0.5f + 0.35f * float(std::sin(0.00051 * t)), 0.5f + 0.35f * float(std::cos(0.00063 * t)));
     const int tasks = state.range(0) > 0 ? int(state.range(0)) : int(std::max(1u, std::thread::hardware_concurrency()));
     MP_UI_SetIdealThreadCount(tasks);
     for (auto _ : state) {
         MP_Params p = base;
         float* buf = reinterpret_cast<float*>(panel.data());
-        if (MP_UI_executeKernel("MP_calcPixelWarp", n, n, buf, buf, 6, 6, &p, -1, 0.f, 0.f) != 0)
+        if (MP_UI_executeKernel(kernel, n, n, buf, buf, 6, 6, &p, -1, 0.f, 0.f) != 0)
             state.SkipWithError("kernel failed");
         benchmark::DoNotOptimize(panel.data());
     }
     state.counters["MP/s"] = benchmark::Counter(double(n) * n / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["threads"] = tasks;
-    state.SetLabel("Warp benchmark frame 512x512");
+    state.SetLabel(label);
     MP_UI_SetIdealThreadCount(8);
 }
+constexpr double kClosingTime = 37500.0;
+
+// Warp: Länge 0.4, Leuchten 0.9, the swinging centre, a flat curve.
+void BM_Warp512(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    const double t = kClosingTime;
+    MP_Params base = benchimg::benchParams(512, 512);
+    warp(base, 0.4f, 0.9f, 0.5f + 0.35f * float(std::sin(0.00051 * t)), 0.5f + 0.35f * float(std::cos(0.00063 * t)));
+    closingFrame(state, "MP_calcPixelWarp", base, "Warp benchmark frame 512x512");
+}
 BENCHMARK(BM_Warp512)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rotate: Winkel 0.5, a swinging Twist and Zoom about the middle.
+void BM_Rotate512(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    const double t = kClosingTime;
+    MP_Params base = benchimg::benchParams(512, 512);
+    namespace R = RotateRows;
+    base.p[R::Angle][0] = 0.5f;
+    base.p[R::Twist][0] = 0.5f + 0.05f * float(std::sin(0.00031 * t));
+    base.p[R::Zoom][0] = float(std::sin(0.00043 * t)) * 0.1f + 0.2f + 0.1f;
+    base.p[R::Centre][0] = base.p[R::Centre][1] = 0.5f;
+    layer(base, R::Layer);
+    closingFrame(state, "MP_calcPixelRotate", base, "Rotate benchmark frame 512x512");
+}
+BENCHMARK(BM_Rotate512)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

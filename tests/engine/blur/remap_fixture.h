@@ -45,6 +45,18 @@ inline void setPosition(MP_Params& p, int32_t row, float x, float y)
     p.p[row][1] = y;
 }
 
+// Rotate's record in the program benchmark's closing stage at time t (ms); the
+// sines' arguments are formed in double and taken as float.
+inline MP_Params rotateBenchmarkRecord(double t)
+{
+    MP_Params p = record(RotateRows::Layer);
+    p.p[RotateRows::Angle][0] = 0.5f;
+    p.p[RotateRows::Twist][0] = 0.5f + 0.05f * float(std::sin(0.00031 * t));
+    p.p[RotateRows::Zoom][0] = float(std::sin(0.00043 * t)) * 0.1f + 0.2f + 0.1f;
+    setPosition(p, RotateRows::Centre, 0.5f, 0.5f);
+    return p;
+}
+
 // A spline row whose six knots all sit at height y (a flat curve).
 inline void flatCurve(MP_Params& p, int32_t row, float y)
 {
