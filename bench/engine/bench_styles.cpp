@@ -1,13 +1,15 @@
 // Speed of bleach bypass and the colour photo styles on a 24-megapixel RGB48
 // image, run by name through the dispatcher at their catalogue defaults (the
 // styles end to end, every block included), on one task and on all threads.
+// Each block of a chain is timed as it runs, so the sum of the blocks alone
+// stands beside the whole style (bleach bypass runs no blocks).
 //
-//   build/bin/noctaro_bench --benchmark_filter=Styles
+//   build/bin/noctaro_bench --benchmark_filter=BM_Styles
 //
-// Counter: MP/s = megapixels per second.
+// Counters: MP/s = megapixels per second; blocks_ms = the blocks' share per run.
 #include <benchmark/benchmark.h>
 
-#include "bench_common.h"
+#include "bench_styleblocks.h"
 #include "engine/MP_paramrows.h"
 
 namespace {
@@ -72,7 +74,7 @@ const Setting kSettings[] = {
 };
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
-void BM_Styles(benchmark::State& state) { benchimg::timeSetting(state, kSettings); }
+void BM_Styles(benchmark::State& state) { benchimg::timeSettingWithBlocks(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

@@ -8,30 +8,13 @@
 // Counters: MP/s = megapixels per second; blocks_ms = the blocks' share.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <utility>
-
-#include "bench_common.h"
+#include "bench_styleblocks.h"
 #include "engine/MP_paramrows.h"
-#include "engine/style/MP_stylesframe.h"
 
 namespace {
 
 using benchimg::layer;
 using benchimg::Setting;
-
-double g_blockSeconds = 0.0;
-
-template <int K>
-int32_t timedBlock(int32_t w, int32_t h, float* s, float* d, uint32_t sb, uint32_t db, MP_Params* p)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const int32_t r = MP_styleHostBlocks()[size_t(K)](w, h, s, d, sb, db, p);
-    g_blockSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return r;
-}
-template <size_t... K> MP_StyleBlockTable timedTable(std::index_sequence<K...>) { return {timedBlock<int(K)>...}; }
-const MP_StyleBlockTable kTimed = timedTable(std::make_index_sequence<size_t(MP_StyleBlock::Count)>());
 
 void sliders(MP_Params& p, std::initializer_list<float> values, int comboRow)
 {
@@ -62,14 +45,7 @@ const Setting kSettings[] = {
 };
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 
-void BM_ToneStyles(benchmark::State& state)
-{
-    g_blockSeconds = 0.0;
-    MP_setStyleBlocks(&kTimed);
-    benchimg::timeSetting(state, kSettings);
-    MP_setStyleBlocks(nullptr);
-    state.counters["blocks_ms"] = 1000.0 * g_blockSeconds / double(state.iterations());
-}
+void BM_ToneStyles(benchmark::State& state) { benchimg::timeSettingWithBlocks(state, kSettings); }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }
 

@@ -1,13 +1,17 @@
 // Black-and-white and greyscale.
 //
 //   * BlackWhite counts the 8-bit luminance map over a window sampled on a
-//     lattice of step t into a 256-bin histogram; a pixel turns white when its
-//     luminance reaches the upper edge of the bin holding the "Weißpunkt"
-//     quantile. A masking curve over luminance mixes the result with the colour.
+//     lattice of step t into a 256-bin histogram slid along the row; a pixel
+//     turns white when its luminance reaches the upper edge of the bin holding
+//     the "Weißpunkt" quantile. A masking curve over luminance mixes the result with the colour.
 //     In panorama mode the window wraps through one column table per run.
 //   * Greyscale interpolates six hue weights at the pixel's hue and mixes the
 //     weighted and the plain channel mean by saturation.
 #include "engine/colour/MP_blackwhite.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/MP_paramrows.h"
 #include "engine/MP_spline.h"
@@ -23,57 +27,149 @@ struct BlackWhiteValues : TaskParamsV {
     const MP_WrapTable* wrap = nullptr; // panorama mode only
 };
 
-// The threshold A of the window around (x, y): B / 256 with B the fewest leading
-// bins whose counts exceed trunc(n x quantile).
-float windowThreshold(const BlackWhiteValues& v, const MP_Params& p, int32_t x, int32_t y)
-{
-    int32_t hist[256];
-    std::memset(hist, 0, sizeof hist);
-    const int32_t r = v.radius, t = v.sample_step;
-    const int32_t yEnd = r < v.sizey - 1 - y ? r : v.sizey - 1 - y;
-    int32_t ky = -r;
-    if (v.wrap != nullptr) {
-        if (ky < -y)
-            ky = -y;
-    } else if (y + ky < 0) {
-        ky += ((-y - ky) + t - 1) / t * t; // first lattice row inside the image
-    }
-    int32_t n = 0;
-    for (; ky <= yEnd; ky += t) {
-        const uint16_t* row = v.luminance_map + size_t(y + ky) * size_t(v.sizex);
-        const int32_t hw = MP_windowRowHalfWidth(&p, ky);
-        if (v.wrap != nullptr) {
-            for (int32_t kx = -hw; kx <= hw; kx += t, ++n)
-                ++hist[row[(*v.wrap)(x + kx)]];
-            continue;
+// The lattice window of row y, slid along the row. Columns sampled for x are
+// x - hw + j t, so the window of x + t is that of x without its leftmost column
+// and with one more on the right: each class of columns x mod t keeps its own
+// 256-bin histogram and moves it by t per step. The threshold edge B and the
+// count below it follow the quantile from the class's previous column, so a
+// pixel costs two map reads per window row and a few bin moves instead of the
+// whole window and a scan of 256 bins; the counts stay exact.
+class BlackWhiteWindow {
+public:
+    BlackWhiteWindow(const BlackWhiteValues& v, const MP_Params& p, int32_t y)
+        : m_map(v.luminance_map), m_wrap(v.wrap), m_sizex(v.sizex), m_step(v.sample_step), m_quantile(v.white_quantile)
+    {
+        const int32_t r = v.radius, t = v.sample_step;
+        const int32_t yEnd = r < v.sizey - 1 - y ? r : v.sizey - 1 - y;
+        int64_t ky = -r;
+        if (m_wrap != nullptr) {
+            if (ky < -y)
+                ky = -y;
+        } else if (y + ky < 0) {
+            ky += ((-y - ky) + t - 1) / t * t; // first lattice row inside the image
         }
-        int32_t kx = -hw;
-        if (x + kx < 0)
-            kx += ((-x - kx) + t - 1) / t * t;
-        const int32_t xEnd = hw < v.sizex - 1 - x ? hw : v.sizex - 1 - x;
-        for (; kx <= xEnd; kx += t, ++n)
-            ++hist[row[x + kx]];
+        int64_t samples = 0;
+        for (; ky <= yEnd; ky += t) {
+            const int32_t hw = MP_windowRowHalfWidth(&p, int32_t(ky));
+            const int64_t columns = 2 * int64_t(hw) / t + 1;
+            m_rows.push_back(Row{m_map + size_t(y + ky) * size_t(m_sizex), hw, columns * t});
+            samples += columns;
+        }
+        // Sliding costs two reads per row and step, a fresh count about one read per sample.
+        const int64_t rows = int64_t(m_rows.size()) > 0 ? int64_t(m_rows.size()) : 1;
+        m_maxSteps = samples / (2 * rows) > 1 ? samples / (2 * rows) : 1;
+        m_classes = t < kMaxClasses ? t : kMaxClasses;
+        m_counts.reset(new Counts[size_t(m_classes)]);
     }
-    const int32_t k = int32_t(float(n) * v.white_quantile);
-    if (k < 0)
-        return 0.f;
-    int32_t sum = 0, b = 0;
-    while (b < 256 && sum <= k)
-        sum += hist[b++];
-    return float(b) / 256.f;
-}
+
+    // A of the window around column x (columns of a row asked in rising order slide).
+    float threshold(int32_t x) const
+    {
+        Counts& c = m_counts[size_t(x % m_step % m_classes)];
+        const int64_t gap = int64_t(x) - c.x;
+        if (c.x < 0 || gap <= 0 || gap % m_step != 0 || gap / m_step > m_maxSteps)
+            recount(c, x);
+        else
+            for (; c.x < x; c.x += m_step)
+                slide(c);
+        const int32_t k = int32_t(float(c.n) * m_quantile);
+        if (k < 0)
+            return 0.f;
+        // B: the fewest leading bins whose sum exceeds k (at most 256).
+        while (c.edge > 0 && c.below - c.hist[c.edge - 1] > k)
+            c.below -= c.hist[--c.edge];
+        while (c.edge < 256 && c.below <= k)
+            c.below += c.hist[c.edge++];
+        return float(c.edge) / 256.f;
+    }
+
+private:
+    static constexpr int32_t kMaxClasses = 64;
+    struct Row {
+        const uint16_t* map; // the luminance map row
+        int32_t hw;          // half width
+        int64_t span;        // from the column a step leaves to the one it enters
+    };
+    struct Counts {
+        int32_t hist[256];
+        int32_t x = -1;    // the column the counts are of; -1 none yet
+        int32_t n = 0;     // visits
+        int32_t edge = 0;  // B of the last threshold
+        int32_t below = 0; // sum of bins 0 .. edge - 1
+    };
+
+    void add(Counts& c, uint16_t value) const
+    {
+        ++c.hist[value];
+        ++c.n;
+        c.below += value < c.edge ? 1 : 0;
+    }
+    void remove(Counts& c, uint16_t value) const
+    {
+        --c.hist[value];
+        --c.n;
+        c.below -= value < c.edge ? 1 : 0;
+    }
+
+    void recount(Counts& c, int32_t x) const
+    {
+        std::memset(c.hist, 0, sizeof c.hist);
+        c.x = x;
+        c.n = c.edge = c.below = 0;
+        const int64_t t = m_step;
+        for (const Row& row : m_rows) {
+            if (m_wrap != nullptr) {
+                for (int64_t kx = -row.hw; kx <= row.hw; kx += t)
+                    add(c, row.map[(*m_wrap)(int32_t(x + kx))]);
+                continue;
+            }
+            int64_t kx = -row.hw;
+            if (x + kx < 0)
+                kx += ((-x - kx) + t - 1) / t * t;
+            const int64_t xEnd = row.hw < m_sizex - 1 - x ? row.hw : m_sizex - 1 - x;
+            for (; kx <= xEnd; kx += t)
+                add(c, row.map[x + kx]);
+        }
+    }
+
+    // The counts of column c.x moved to c.x + t.
+    void slide(Counts& c) const
+    {
+        for (const Row& row : m_rows) {
+            const int64_t leave = int64_t(c.x) - row.hw, enter = leave + row.span;
+            if (m_wrap != nullptr) {
+                remove(c, row.map[(*m_wrap)(int32_t(leave))]);
+                add(c, row.map[(*m_wrap)(int32_t(enter))]);
+                continue;
+            }
+            if (leave >= 0)
+                remove(c, row.map[leave]);
+            if (enter < m_sizex)
+                add(c, row.map[enter]);
+        }
+    }
+
+    const uint16_t* m_map;
+    const MP_WrapTable* m_wrap;
+    int32_t m_sizex;
+    int32_t m_step;
+    float m_quantile;
+    std::vector<Row> m_rows;
+    int64_t m_maxSteps = 1;
+    int32_t m_classes = 1;
+    std::unique_ptr<Counts[]> m_counts;
+};
 
 struct BlackWhiteOp {
     using Values = BlackWhiteValues;
     struct Row {
-        const Values& v;
         const MP_Params& p;
-        int32_t y;
-        Row(const Values& values, const MP_Params& params, int32_t row) : v(values), p(params), y(row) {}
+        BlackWhiteWindow window;
+        Row(const Values& values, const MP_Params& params, int32_t row) : p(params), window(values, params, row) {}
         float3 effect(int32_t x, float3 c) const
         {
             const float L = p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
-            const float w = L >= windowThreshold(v, p, x, y) ? 1.f : 0.f;
+            const float w = L >= window.threshold(x) ? 1.f : 0.f;
             const float m = MP_temp2_table[int32_t(L * 65535.f) & 0xFFFF];
             auto channel = [&](float ck) {
                 const float e = ck * (1.f - m) + w * m;
