@@ -10,7 +10,6 @@
 #include "engine/colour/MP_blackwhite.h"
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "engine/MP_paramrows.h"
@@ -27,17 +26,19 @@ struct BlackWhiteValues : TaskParamsV {
     const MP_WrapTable* wrap = nullptr; // panorama mode only
 };
 
-// The lattice window of row y, slid along the row. Columns sampled for x are
-// x - hw + j t, so the window of x + t is that of x without its leftmost column
-// and with one more on the right: each class of columns x mod t keeps its own
-// 256-bin histogram and moves it by t per step. The threshold edge B and the
-// count below it follow the quantile from the class's previous column, so a
-// pixel costs two map reads per window row and a few bin moves instead of the
-// whole window and a scan of 256 bins; the counts stay exact.
+// The thresholds of row y, counted by sliding the window along the row. Columns
+// sampled for x are x - hw + j t, so the window of x + t is that of x without its
+// leftmost column and with one more on the right: each class of columns x mod t
+// is counted once at its first column and then moved by t per step, one class
+// after the other so that a single 256-bin histogram stays in the cache. The edge
+// B and the count below it follow the quantile from the previous column of the
+// class. A pixel thus costs two map reads per window row and a few bin moves
+// instead of the whole window and a scan of 256 bins; the counts stay exact.
 class BlackWhiteWindow {
 public:
     BlackWhiteWindow(const BlackWhiteValues& v, const MP_Params& p, int32_t y)
-        : m_map(v.luminance_map), m_wrap(v.wrap), m_sizex(v.sizex), m_step(v.sample_step), m_quantile(v.white_quantile)
+        : m_wrap(v.wrap), m_sizex(v.sizex), m_step(v.sample_step), m_quantile(v.white_quantile),
+          m_edges(size_t(v.sizex))
     {
         const int32_t r = v.radius, t = v.sample_step;
         const int32_t yEnd = r < v.sizey - 1 - y ? r : v.sizey - 1 - y;
@@ -48,116 +49,91 @@ public:
         } else if (y + ky < 0) {
             ky += ((-y - ky) + t - 1) / t * t; // first lattice row inside the image
         }
-        int64_t samples = 0;
         for (; ky <= yEnd; ky += t) {
             const int32_t hw = MP_windowRowHalfWidth(&p, int32_t(ky));
-            const int64_t columns = 2 * int64_t(hw) / t + 1;
-            m_rows.push_back(Row{m_map + size_t(y + ky) * size_t(m_sizex), hw, columns * t});
-            samples += columns;
+            m_rows.push_back(Row{v.luminance_map + size_t(y + ky) * size_t(m_sizex), hw, (2 * int64_t(hw) / t + 1) * t});
         }
-        // Sliding costs two reads per row and step, a fresh count about one read per sample.
-        const int64_t rows = int64_t(m_rows.size()) > 0 ? int64_t(m_rows.size()) : 1;
-        m_maxSteps = samples / (2 * rows) > 1 ? samples / (2 * rows) : 1;
-        m_classes = t < kMaxClasses ? t : kMaxClasses;
-        m_counts.reset(new Counts[size_t(m_classes)]);
+        const int32_t classes = t < m_sizex ? t : m_sizex;
+        for (int32_t first = 0; first < classes; ++first)
+            countClass(first);
     }
 
-    // A of the window around column x (columns of a row asked in rising order slide).
-    float threshold(int32_t x) const
-    {
-        Counts& c = m_counts[size_t(x % m_step % m_classes)];
-        const int64_t gap = int64_t(x) - c.x;
-        if (c.x < 0 || gap <= 0 || gap % m_step != 0 || gap / m_step > m_maxSteps)
-            recount(c, x);
-        else
-            for (; c.x < x; c.x += m_step)
-                slide(c);
-        const int32_t k = int32_t(float(c.n) * m_quantile);
-        if (k < 0)
-            return 0.f;
-        // B: the fewest leading bins whose sum exceeds k (at most 256).
-        while (c.edge > 0 && c.below - c.hist[c.edge - 1] > k)
-            c.below -= c.hist[--c.edge];
-        while (c.edge < 256 && c.below <= k)
-            c.below += c.hist[c.edge++];
-        return float(c.edge) / 256.f;
-    }
+    // A of the window around column x.
+    float threshold(int32_t x) const { return float(m_edges[size_t(x)]) / 256.f; }
 
 private:
-    static constexpr int32_t kMaxClasses = 64;
     struct Row {
         const uint16_t* map; // the luminance map row
         int32_t hw;          // half width
         int64_t span;        // from the column a step leaves to the one it enters
     };
-    struct Counts {
+
+    // Edges of the columns first, first + t, ... (locals, so the counts stay in
+    // registers while the bins are written).
+    void countClass(int32_t first)
+    {
         int32_t hist[256];
-        int32_t x = -1;    // the column the counts are of; -1 none yet
-        int32_t n = 0;     // visits
-        int32_t edge = 0;  // B of the last threshold
-        int32_t below = 0; // sum of bins 0 .. edge - 1
-    };
-
-    void add(Counts& c, uint16_t value) const
-    {
-        ++c.hist[value];
-        ++c.n;
-        c.below += value < c.edge ? 1 : 0;
-    }
-    void remove(Counts& c, uint16_t value) const
-    {
-        --c.hist[value];
-        --c.n;
-        c.below -= value < c.edge ? 1 : 0;
-    }
-
-    void recount(Counts& c, int32_t x) const
-    {
-        std::memset(c.hist, 0, sizeof c.hist);
-        c.x = x;
-        c.n = c.edge = c.below = 0;
+        std::memset(hist, 0, sizeof hist);
+        int32_t n = 0, edge = 0, below = 0;
+        auto add = [&](uint16_t value) {
+            ++hist[value];
+            ++n;
+            below += value < edge ? 1 : 0;
+        };
+        auto remove = [&](uint16_t value) {
+            --hist[value];
+            --n;
+            below -= value < edge ? 1 : 0;
+        };
         const int64_t t = m_step;
         for (const Row& row : m_rows) {
             if (m_wrap != nullptr) {
                 for (int64_t kx = -row.hw; kx <= row.hw; kx += t)
-                    add(c, row.map[(*m_wrap)(int32_t(x + kx))]);
+                    add(row.map[(*m_wrap)(int32_t(first + kx))]);
                 continue;
             }
             int64_t kx = -row.hw;
-            if (x + kx < 0)
-                kx += ((-x - kx) + t - 1) / t * t;
-            const int64_t xEnd = row.hw < m_sizex - 1 - x ? row.hw : m_sizex - 1 - x;
+            if (first + kx < 0)
+                kx += ((-first - kx) + t - 1) / t * t;
+            const int64_t xEnd = row.hw < m_sizex - 1 - first ? row.hw : m_sizex - 1 - first;
             for (; kx <= xEnd; kx += t)
-                add(c, row.map[x + kx]);
+                add(row.map[first + kx]);
         }
-    }
-
-    // The counts of column c.x moved to c.x + t.
-    void slide(Counts& c) const
-    {
-        for (const Row& row : m_rows) {
-            const int64_t leave = int64_t(c.x) - row.hw, enter = leave + row.span;
-            if (m_wrap != nullptr) {
-                remove(c, row.map[(*m_wrap)(int32_t(leave))]);
-                add(c, row.map[(*m_wrap)(int32_t(enter))]);
-                continue;
+        for (int64_t x = first;; x += t) {
+            const int32_t k = int32_t(float(n) * m_quantile);
+            if (k < 0) {
+                m_edges[size_t(x)] = 0;
+            } else {
+                // B: the fewest leading bins whose sum exceeds k (at most 256).
+                while (edge > 0 && below - hist[edge - 1] > k)
+                    below -= hist[--edge];
+                while (edge < 256 && below <= k)
+                    below += hist[edge++];
+                m_edges[size_t(x)] = uint16_t(edge);
             }
-            if (leave >= 0)
-                remove(c, row.map[leave]);
-            if (enter < m_sizex)
-                add(c, row.map[enter]);
+            if (x + t >= m_sizex)
+                break;
+            for (const Row& row : m_rows) {
+                const int64_t leave = x - row.hw, enter = leave + row.span;
+                if (m_wrap != nullptr) {
+                    remove(row.map[(*m_wrap)(int32_t(leave))]);
+                    add(row.map[(*m_wrap)(int32_t(enter))]);
+                    continue;
+                }
+                if (leave >= 0)
+                    remove(row.map[leave]);
+                if (enter < m_sizex)
+                    add(row.map[enter]);
+            }
         }
     }
 
-    const uint16_t* m_map;
     const MP_WrapTable* m_wrap;
     int32_t m_sizex;
     int32_t m_step;
     float m_quantile;
     std::vector<Row> m_rows;
-    int64_t m_maxSteps = 1;
-    int32_t m_classes = 1;
-    std::unique_ptr<Counts[]> m_counts;
+    std::vector<uint16_t> m_edges; // B of every column
 };
 
 struct BlackWhiteOp {

@@ -1,6 +1,7 @@
 // Black-and-white's sliding window against a count made afresh for every pixel:
 // random small images of odd sizes, windows wider than the image, lattice steps
-// above 1, panorama wrap, and a selective area that leaves holes in the rows.
+// above 1 and above the image width, panorama wrap, and the full task under a
+// selective area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,8 +155,8 @@ TEST_F(ToneTest, BlackWhiteSlidingWindowMatchesAFreshCountPerPixel)
                     const Image out = run(MP_calcPixelBlackWhite, p, src, s.w, s.h);
                     EXPECT_EQ(out, expected(src, s.w, s.h, p)) << what;
 
-                    // Full task under a subtractive hole and a half-strength band: the rows
-                    // ask for columns with gaps, so counts are picked up again further on.
+                    // Full task under a subtractive hole and a half-strength band: pixels
+                    // left alone, blended and whole in every row.
                     MP_Params q = p;
                     enginetest::setGeometrySet(q, BlackWhiteRows::Geometry, 0, 1, 0.5f, 0.5f, 2.f, 2.f);
                     enginetest::setGeometrySet(q, BlackWhiteRows::Geometry, 1, 2, 0.45f, 0.5f, 0.2f, 2.f);
