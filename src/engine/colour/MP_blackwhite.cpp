@@ -37,7 +37,7 @@ struct BlackWhiteValues : TaskParamsV {
 class BlackWhiteWindow {
 public:
     BlackWhiteWindow(const BlackWhiteValues& v, const MP_Params& p, int32_t y)
-        : m_wrap(v.wrap), m_sizex(v.sizex), m_step(v.sample_step), m_quantile(v.white_quantile),
+        : m_map(v.luminance_map), m_wrap(v.wrap), m_sizex(v.sizex), m_step(v.sample_step), m_quantile(v.white_quantile),
           m_edges(size_t(v.sizex))
     {
         const int32_t r = v.radius, t = v.sample_step;
@@ -51,7 +51,10 @@ public:
         }
         for (; ky <= yEnd; ky += t) {
             const int32_t hw = MP_windowRowHalfWidth(&p, int32_t(ky));
-            m_rows.push_back(Row{v.luminance_map + size_t(y + ky) * size_t(m_sizex), hw, (2 * int64_t(hw) / t + 1) * t});
+            const int64_t start = (y + ky) * int64_t(m_sizex), span = (2 * int64_t(hw) / t + 1) * t;
+            m_rows.push_back(Row{v.luminance_map + start, hw, span, start - hw, start - hw + span});
+            m_hwMax = hw > m_hwMax ? hw : m_hwMax;
+            m_reachMax = span - hw > m_reachMax ? span - hw : m_reachMax;
         }
         const int32_t classes = t < m_sizex ? t : m_sizex;
         for (int32_t first = 0; first < classes; ++first)
@@ -66,6 +69,8 @@ private:
         const uint16_t* map; // the luminance map row
         int32_t hw;          // half width
         int64_t span;        // from the column a step leaves to the one it enters
+        int64_t leave;       // map index of the column leaving the window of x = 0
+        int64_t enter;       // map index of the column entering it
     };
 
     // Edges of the columns first, first + t, ... (locals, so the counts stay in
@@ -113,6 +118,16 @@ private:
             }
             if (x + t >= m_sizex)
                 break;
+            if (x >= m_hwMax && x + m_reachMax < m_sizex) {
+                // Every column read lies inside the image: no clipping, no wrap, n stays.
+                for (const Row& row : m_rows) {
+                    const uint16_t out = m_map[row.leave + x], in = m_map[row.enter + x];
+                    --hist[out];
+                    ++hist[in];
+                    below += (in < edge ? 1 : 0) - (out < edge ? 1 : 0);
+                }
+                continue;
+            }
             for (const Row& row : m_rows) {
                 const int64_t leave = x - row.hw, enter = leave + row.span;
                 if (m_wrap != nullptr) {
@@ -128,12 +143,15 @@ private:
         }
     }
 
+    const uint16_t* m_map;
     const MP_WrapTable* m_wrap;
     int32_t m_sizex;
     int32_t m_step;
     float m_quantile;
     std::vector<Row> m_rows;
     std::vector<uint16_t> m_edges; // B of every column
+    int64_t m_hwMax = 0;           // widest half width
+    int64_t m_reachMax = 0;        // furthest entering column right of x
 };
 
 struct BlackWhiteOp {
