@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
@@ -219,6 +220,23 @@ size_t stackFrames(const MP_RegionImage& im, int32_t limit)
     return (size_t(limit) < n ? size_t(limit) : n) + 2;
 }
 
+// The seed scan with a fill stack for `limit` nested steps; fill(pano, frames, x,
+// y, label) with pano a std::bool_constant of the panorama mode. -1 without the stack.
+template <class Frame, class Fill>
+int32_t regionsOnStack(const MP_RegionImage& im, int32_t limit, float progressShare, Fill&& fill)
+{
+    MP_HostBuffer stack(stackFrames(im, limit) * sizeof(Frame));
+    if (!stack.ok())
+        return -1;
+    Frame* frames = stack.as<Frame>();
+    return seedRings(im, progressShare, [&](int32_t x, int32_t y, int32_t label) {
+        if (im.panorama)
+            fill(std::true_type{}, frames, x, y, label);
+        else
+            fill(std::false_type{}, frames, x, y, label);
+    });
+}
+
 // ---- Mean colour of the regions -------------------------------------------------------
 
 struct PaintValues : MP_HostValues {
@@ -309,30 +327,20 @@ int32_t MP_paintingStepLimit(float brush, const MP_Params* params)
 
 int32_t MP_paintingRegions(const MP_RegionImage& im, int32_t maxdepth, float tolerance, float progressShare)
 {
-    MP_HostBuffer stack(stackFrames(im, maxdepth) * sizeof(PaintFrame));
-    if (!stack.ok())
-        return -1;
-    PaintFrame* frames = stack.as<PaintFrame>();
-    return seedRings(im, progressShare, [&](int32_t x, int32_t y, int32_t label) {
-        if (im.panorama)
-            paintingFill<true>(im, frames, x, y, label, maxdepth, tolerance);
-        else
-            paintingFill<false>(im, frames, x, y, label, maxdepth, tolerance);
-    });
+    return regionsOnStack<PaintFrame>(im, maxdepth, progressShare,
+                                      [&](auto pano, PaintFrame* frames, int32_t x, int32_t y, int32_t label) {
+                                          paintingFill<decltype(pano)::value>(im, frames, x, y, label, maxdepth,
+                                                                              tolerance);
+                                      });
 }
 
 int32_t MP_oelbildRegions(const MP_RegionImage& im, int32_t maxiter, int32_t sharpness, float progressShare)
 {
-    MP_HostBuffer stack(stackFrames(im, maxiter) * sizeof(OelFrame));
-    if (!stack.ok())
-        return -1;
-    OelFrame* frames = stack.as<OelFrame>();
-    return seedRings(im, progressShare, [&](int32_t x, int32_t y, int32_t label) {
-        if (im.panorama)
-            oelbildFill<true>(im, frames, x, y, label, maxiter, sharpness);
-        else
-            oelbildFill<false>(im, frames, x, y, label, maxiter, sharpness);
-    });
+    return regionsOnStack<OelFrame>(im, maxiter, progressShare,
+                                    [&](auto pano, OelFrame* frames, int32_t x, int32_t y, int32_t label) {
+                                        oelbildFill<decltype(pano)::value>(im, frames, x, y, label, maxiter,
+                                                                           sharpness);
+                                    });
 }
 
 void MP_Task_calcPixelPainting(TaskFuncParams t) { MP_Task_fullRows<PaintOp>(t); }
