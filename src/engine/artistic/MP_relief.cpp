@@ -30,6 +30,34 @@ struct ReliefValues : MP_HostValues {
     int32_t hmax = 0;
 };
 
+// One row of a pixel's window, columns x0..x1: adds sum (c - M) x w(kx) to Sx and
+// sum |w(kx)| to Nx and returns sum (c - M). The sums run in four interleaved
+// lanes (column x0 + 4i + l in lane l), added pairwise at the end: one order
+// for every stretch of a row, and four independent chains instead of one.
+template <class Height>
+inline float windowRow(float c, int32_t x0, int32_t x1, const float* w, const float* aw, float& Sx, float& Nx,
+                       Height&& M)
+{
+    float d4[4] = {0.f, 0.f, 0.f, 0.f}, s4[4] = {0.f, 0.f, 0.f, 0.f}, n4[4] = {0.f, 0.f, 0.f, 0.f};
+    int32_t kx = x0;
+    for (; kx + 3 <= x1; kx += 4)
+        for (int32_t l = 0; l < 4; ++l) {
+            const float d = c - M(kx + l);
+            d4[l] += d;
+            s4[l] += d * w[kx + l];
+            n4[l] += aw[kx + l];
+        }
+    for (int32_t l = 0; kx <= x1; ++kx, ++l) {
+        const float d = c - M(kx);
+        d4[l] += d;
+        s4[l] += d * w[kx];
+        n4[l] += aw[kx];
+    }
+    Sx += (s4[0] + s4[1]) + (s4[2] + s4[3]);
+    Nx += (n4[0] + n4[1]) + (n4[2] + n4[3]);
+    return (d4[0] + d4[1]) + (d4[2] + d4[3]);
+}
+
 // The light of the pixels of one image row: the window rows clipped to the
 // image, the light length once per row.
 class ReliefRow {
@@ -56,23 +84,15 @@ public:
             float Dr = 0.f;
             int32_t x0 = -h, x1 = h;
             if (m_v.wrap != nullptr) {
-                for (int32_t kx = x0; kx <= x1; ++kx) {
-                    const float d = c - row[(*m_v.wrap)(x + kx)];
-                    Dr += d;
-                    Sx += d * w[kx];
-                    Nx += aw[kx];
-                }
+                const MP_WrapTable& wrap = *m_v.wrap;
+                Dr = windowRow(c, x0, x1, w, aw, Sx, Nx, [&](int32_t kx) { return row[wrap(x + kx)]; });
             } else {
                 if (Clip) {
                     x0 = x - h >= 0 ? -h : -x;
                     x1 = x + h < W - 1 ? h : W - 1 - x;
                 }
-                for (int32_t kx = x0; kx <= x1; ++kx) {
-                    const float d = c - row[x + kx];
-                    Dr += d;
-                    Sx += d * w[kx];
-                    Nx += aw[kx];
-                }
+                const float* centre = row + x;
+                Dr = windowRow(c, x0, x1, w, aw, Sx, Nx, [centre](int32_t kx) { return centre[kx]; });
             }
             Sy += Dr * w[ky];
             Ny += float(x1 - x0 + 1) * aw[ky];

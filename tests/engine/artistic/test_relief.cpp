@@ -184,7 +184,8 @@ TEST_F(Relief, FlatImageTakesTheLightOfItsSlopelessNormal)
 }
 
 // The plain rule of the window walk: rows clipped, columns clipped, the height
-// map as the centre, as the split worker must give it in all three stretches.
+// map as the centre, each row summed in four interleaved lanes, as the split
+// worker must give it in all three stretches.
 Image plainWax(const Image& src, int W, int H, const MP_Params& p, int R, float lx, float ly)
 {
     std::vector<float> M(size_t(W) * H);
@@ -200,14 +201,19 @@ Image plainWax(const Image& src, int W, int H, const MP_Params& p, int R, float 
             float Sx = 0, Nx = 0, Sy = 0, Ny = 0;
             for (int ky = std::max(-R, -y); ky <= std::min(R, H - 1 - y); ++ky) {
                 const int h = std::min<int>(p.lx[500 + ky], R);
-                float Dr = 0;
-                int n = 0;
-                for (int kx = std::max(-h, -x); kx <= std::min(h, W - 1 - x); ++kx, ++n) {
+                const int x0 = std::max(-h, -x), x1 = std::min(h, W - 1 - x);
+                float d4[4] = {}, s4[4] = {}, n4[4] = {}; // lane l: columns x0 + 4i + l
+                for (int kx = x0; kx <= x1; ++kx) {
+                    const int l = (kx - x0) % 4;
                     const float d = c - M[size_t(y + ky) * W + x + kx];
-                    Dr += d;
-                    Sx += d * w(kx);
-                    Nx += std::fabs(w(kx));
+                    d4[l] += d;
+                    s4[l] += d * w(kx);
+                    n4[l] += std::fabs(w(kx));
                 }
+                const float Dr = (d4[0] + d4[1]) + (d4[2] + d4[3]);
+                const int n = x1 - x0 + 1;
+                Sx += (s4[0] + s4[1]) + (s4[2] + s4[3]);
+                Nx += (n4[0] + n4[1]) + (n4[2] + n4[3]);
                 Sy += Dr * w(ky);
                 Ny += float(n) * std::fabs(w(ky));
             }
