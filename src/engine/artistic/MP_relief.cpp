@@ -111,7 +111,8 @@ private:
     const float* m_heights;
 };
 
-inline uint16_t unitToSample(float v) { return v < 0.f ? 0 : (v > 1.f ? 65535 : uint16_t(int32_t(v * 65535.f))); }
+// NaN (from a hostile control) gives 0.
+inline uint16_t unitToSample(float v) { return v > 0.f ? (v < 1.f ? uint16_t(int32_t(v * 65535.f)) : 65535) : 0; }
 
 template <bool Clip> inline void waxReducedPixel(const ReliefRow& row, int32_t x, const uint16_t* s, uint16_t* d)
 {

@@ -302,6 +302,22 @@ TEST_F(Relief, PanoramaWrapsTheColumnsOnly)
     EXPECT_EQ(column(plain, W / 2), column(wrapped, W / 2));
 }
 
+TEST_F(Relief, HostileControlsGiveOneDefinedPicture)
+{
+    // NaN sharpness or light position, a huge radius: every float-to-sample
+    // conversion stays defined, and the picture is the same on 1 and 8 tasks.
+    const Image src = picture(19, 13);
+    const MP_Params records[] = {reliefRecord(0.2f, NAN, 0.4f, 0.4f), reliefRecord(0.2f, 0.5f, NAN, 0.4f),
+                                 reliefRecord(1e30f, 0.5f, 0.4f, 0.4f), reliefRecord(0.2f, -1e30f, 0.4f, 0.4f)};
+    for (Host host : {MP_calcPixelWaxPaint, MP_calcPixelPlastics})
+        for (const MP_Params& p : records) {
+            MP_UI_SetIdealThreadCount(1);
+            const Image one = run(host, src, 19, 13, p);
+            MP_UI_SetIdealThreadCount(8);
+            EXPECT_EQ(run(host, src, 19, 13, p), one);
+        }
+}
+
 TEST_F(Relief, FailedHeightMapOrWrapTableLeavesTheDestination)
 {
     const Image src = picture(31, 17);
