@@ -118,8 +118,8 @@ template <bool Clip> inline void waxReducedPixel(const ReliefRow& row, int32_t x
 {
     const float f = row.light<Clip>(x, row.height(x));
     for (int k = 0; k < 3; ++k) {
-        const float v = float(s[k]) * f;
-        d[k] = v < 65535.f ? uint16_t(int32_t(v)) : 65535;
+        const float v = float(s[k]) * f; // below 0 or NaN only from hostile controls
+        d[k] = v > 0.f ? (v < 65535.f ? uint16_t(int32_t(v)) : 65535) : 0;
     }
 }
 
