@@ -7,6 +7,7 @@
 // masking curve over the centre luminance (MP_temp2_table) decides how much of the
 // drawing replaces the photo. The workers read only the pixel they write and the
 // luminance picture, so the drawing runs straight into the destination.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/MP_dispatch.h"
@@ -29,17 +30,17 @@ template <class F, class I> struct PencilSums : rw::SumsBase<F, I, 2> {
 };
 
 // Line strength t of a window: its mean difference power, lifted above 0.4 and
-// stretched, through the hardness curve; none where the mean is below 0.4.
+// stretched, through the hardness curve; none where the mean is below 0.4. The
+// mean of powers of 0..1 stays below 1; the cap only keeps a hostile exponent's
+// infinity (or NaN) out of the index.
 inline float lineStrength(const PencilSums<float, int>& s)
 {
     const float w = (s.s[0] / s.s[1] - 0.4f) * 1.66666f;
-    if (w < 0.f)
+    if (!(w >= 0.f))
         return 0.f;
-    return MP_temp3_table[int(w * 65535.f) & 0xFFFF];
+    return MP_temp3_table[int(std::min(w, 1.f) * 65535.f) & 0xFFFF];
 }
 
-// Colour false: the pencil's grey line 1 - t; true: the pixel's own colour at full
-// line strength, white where there is no line.
 // Both operators have the same rows.
 namespace Rows = PencilPaintRows;
 static_assert(int32_t(ColorPencilPaintRows::LineWidth) == Rows::LineWidth &&
@@ -47,6 +48,8 @@ static_assert(int32_t(ColorPencilPaintRows::LineWidth) == Rows::LineWidth &&
               int32_t(ColorPencilPaintRows::Mask) == Rows::Mask && int32_t(ColorPencilPaintRows::Layer) == Rows::Layer &&
               int32_t(ColorPencilPaintRows::Geometry) == Rows::Geometry);
 
+// Colour false: the pencil's grey line 1 - t; true: the pixel's own colour at full
+// line strength, white where there is no line.
 template <bool Colour> struct Pencil : rw::LumPictureL0 {
     static constexpr int kGeometryRow = Rows::Geometry;
     static constexpr int kLayerRow = Rows::Layer;

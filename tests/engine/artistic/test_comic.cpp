@@ -16,7 +16,7 @@
 #include "engine/artistic/MP_comic.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
-#include "support/engine_start.h"
+#include "engine/test_rangeweighted_fixture.h"
 
 namespace {
 
@@ -76,12 +76,9 @@ Image testImage(int w, int h)
 
 class ComicHost : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngineOnce(4, "/tmp/textures/"); }
     void SetUp() override
     {
-        MP_UI_SetIdealThreadCount(4);
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetIsCalculatingCancelRequest(0);
+        rwtest::initEngine(4);
         for (auto& h : g_tableHits)
             h.store(0);
         g_fullTasks = 0;

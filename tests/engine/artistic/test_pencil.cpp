@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "engine/denoise/MP_rangeweighted.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
-#include "support/engine_start.h"
+#include "engine/test_rangeweighted_fixture.h"
 
 namespace {
 
@@ -108,12 +109,9 @@ Image reference(const Image& src, int w, int h, const MP_Params& p, float curve,
 
 class PencilDrawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngineOnce(4, "/tmp/textures/"); }
     void SetUp() override
     {
-        MP_UI_SetIdealThreadCount(4);
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetIsCalculatingCancelRequest(0);
+        rwtest::initEngine(4);
         rw::setSplitWorkerEnabled(true);
     }
     void TearDown() override
@@ -317,6 +315,26 @@ TEST_F(PencilDrawing, FailedRequestsLeaveTheDestination)
         }
         EXPECT_GE(failures[0], 1);
         EXPECT_EQ(failures[1], failures[0] + 1) << "the wrap table is one request of the run";
+    }
+}
+
+// Controls beyond the sliders' range: a "Linienstärke" of 10 makes the exponent
+// negative, so every window's mean is infinite and the line full (black); a NaN
+// one draws no line at all. Either way the index stays inside the tables.
+TEST_F(PencilDrawing, HostileControlsStayInsideTheTables)
+{
+    const Image src = testImage(23, 19, 29);
+    struct Case {
+        float width;
+        uint16_t expect;
+    };
+    for (const Case c : {Case{10.f, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 65535}}) {
+        Settings s;
+        s.width = c.width;
+        int r = -1;
+        const Image out = run(kPencil, src, 23, 19, makeParams(s), &r);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(out, Image(src.size(), c.expect)) << c.width;
     }
 }
 
