@@ -111,7 +111,8 @@ bool makeWrapTable(int W, std::unique_ptr<MP_WrapTable>& wrap)
 {
     if (MP_UI_GetPanoramaMode() == 0)
         return true;
-    wrap = std::make_unique<MP_WrapTable>(W);
+    // One table per run, a memory request like any other: a run without it fails.
+    wrap = std::make_unique<MP_WrapTable>(W, true);
     return wrap->ok();
 }
 
