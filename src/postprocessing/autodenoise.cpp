@@ -34,6 +34,14 @@ int HDRAutoDenoise::StartIso(float beforeIso)
     return MP_iclamp(int(std::clamp(beforeIso, 0.0f, 4.0e6f)), 50, 4000000);
 }
 
+HDRPresetGroupBox* HDRAutoDenoise::PercentTile(int iso)
+{
+    HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
+    return library ? library->GetPresetGroupBoxByTitle(library->GetCategoryName(kPercentCategory) + " " +
+                                                      QString::asprintf("ISO %d", iso))
+                   : nullptr;
+}
+
 bool HDRAutoDenoise::SelectIsoPreset(int category, int iso, bool unlessSelected)
 {
     HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
@@ -73,16 +81,48 @@ void HDRAutoDenoise::WalkIsoLadder()
     const int level = m_pArea->AutoLevel();
     const float target = IsoLadder::WalkTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1),
                                                m_pArea->GetDeNoiseSourceValue());
+    m_bMeasuring = bool(m_measure);
+    m_iMeasuredIso = 0;
     const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::FLAT_SHARE);
+    m_bMeasuring = false;
     if (best >= 0)
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
     m_pArea->SetDeNoiseAutoPending(false);
 }
 
-float HDRAutoDenoise::ResultValue() const { return m_pArea->GetDeNoiseResultValue(); }
-void HDRAutoDenoise::Select(int iso, bool unlessSelected) { SelectIsoPreset(kPercentCategory, iso, unlessSelected); }
+float HDRAutoDenoise::ResultValue() const
+{
+    return m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultValue();
+}
+
+void HDRAutoDenoise::Select(int iso, bool unlessSelected)
+{
+    HDRPresetGroupBox* tile = m_bMeasuring ? PercentTile(iso) : nullptr;
+    // The shown step's value is the area's; a step without a tile runs nothing and
+    // the walk reads the last value again, as when it is selected.
+    if (tile && unlessSelected && tile->IsLabelHighlighted()) {
+        m_iMeasuredIso = 0;
+        return;
+    }
+    const float measured = tile && tile->PostProcessing() ? m_measure(*tile->PostProcessing()) : NAN;
+    if (std::isfinite(measured)) {
+        m_fMeasured = measured;
+        m_iMeasuredIso = iso;
+        return;
+    }
+    if (SelectIsoPreset(kPercentCategory, iso, unlessSelected))
+        m_iMeasuredIso = 0;
+}
+
 void HDRAutoDenoise::Pass() { MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1); }
-void HDRAutoDenoise::Done() { MP_UI_SetShowSmartNoiseTextMode(0); }
+
+void HDRAutoDenoise::Done()
+{
+    // The kept step that follows is chosen and shown, computed on the whole image once.
+    m_bMeasuring = false;
+    m_iMeasuredIso = 0;
+    MP_UI_SetShowSmartNoiseTextMode(0);
+}
 
 void HDRAutoDenoise::ChooseSharpen()
 {

@@ -17,6 +17,10 @@
 #include "pipeline/isoladder.h"
 
 #include <QObject>
+#include <functional>
+
+class CPostProcessing;
+class HDRPresetGroupBox;
 
 class HDRDenoiseArea;
 
@@ -28,6 +32,12 @@ public:
 
     // The start ISO of both preset buttons, truncated and clamped to the ladder; 0 when unknown.
     static int StartIso(float beforeIso);
+
+    // The remaining noise of a preset's full run without showing it; NaN when it
+    // cannot be measured so (the step is then chosen and shown). With one, the walk
+    // measures the steps it visits and shows only the one it keeps.
+    using Measure = std::function<float(CPostProcessing& preset)>;
+    void SetMeasure(Measure measure) { m_measure = std::move(measure); }
 
 public slots:
     // The optimal-preset button: the percent preset of the source's step, then the walk when armed.
@@ -47,5 +57,12 @@ private:
     void Pass() override;
     void Done() override;
 
+    // The library's percent tile of an ISO; null when there is none.
+    static HDRPresetGroupBox* PercentTile(int iso);
+
     HDRDenoiseArea* m_pArea;
+    Measure m_measure;
+    bool m_bMeasuring = false; // inside the walk, with a measure
+    int m_iMeasuredIso = 0;    // the step of m_fMeasured; 0: the shown step's stored value counts
+    float m_fMeasured = 0.0f;
 };
