@@ -2,7 +2,8 @@
 //   StartUp          construction of the main window until it is shown, no photo
 //                    (the splash's fixed hold before the show is not counted);
 //   Road/<kind>      opening a photo as the command line does until the automatic
-//                    denoise's result is shown, at the default level.
+//                    denoise's result is shown, at the default level; tiles 0 walks
+//                    over whole images (as before the tile measure), 1 as the program does.
 // The photos are made at benchmark time, never committed: the landscape of
 // scripts/fetch-testdata.sh (a synthetic texture without it) scaled to the size
 // asked for, with Gaussian noise of sigma 8 (of 255, seeded), written as JPEG
@@ -19,6 +20,7 @@
 #include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +198,9 @@ void BM_Road(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     const bool tiff = state.range(2) != 0;
+    const qint64 tilesFrom = Processing::CProcessingController::TileMeasureFrom();
+    if (state.range(3) == 0)
+        Processing::CProcessingController::SetTileMeasureFrom(std::numeric_limits<qint64>::max());
     const QString path = Photo(width, height, tiff);
     state.SetLabel(QStringLiteral("%1 MP %2").arg(width * height / 1e6, 0, 'f', 1).arg(tiff ? "16-bit TIFF" : "JPEG").toStdString());
     const double load = LoadAverage();
@@ -206,6 +212,7 @@ void BM_Road(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    Processing::CProcessingController::SetTileMeasureFrom(tilesFrom);
     int computations = 0;
     for (const auto& [phase, ms] : Phases(log, &computations))
         state.counters[phase + "_ms"] = ms;
@@ -214,10 +221,13 @@ void BM_Road(benchmark::State& state)
     state.counters["load_average"] = load;
 }
 BENCHMARK(BM_Road)
-    ->ArgNames({"w", "h", "tiff"})
-    ->Args({1224, 816, 0})
-    ->Args({6000, 4000, 0})
-    ->Args({6000, 4000, 1})
+    ->ArgNames({"w", "h", "tiff", "tiles"})
+    ->Args({1224, 816, 0, 0})
+    ->Args({1224, 816, 0, 1})
+    ->Args({6000, 4000, 0, 0})
+    ->Args({6000, 4000, 0, 1})
+    ->Args({6000, 4000, 1, 0})
+    ->Args({6000, 4000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

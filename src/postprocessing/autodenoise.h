@@ -7,8 +7,11 @@
 // button selects the sharpen preset of the source's step; the customize button
 // shows the user's own presets.
 //
-// The walk relies on every selection computing the image before it returns, so
-// that the result's noise is stored in the area by then. In preview-size mode it
+// With a measure (the main window's tile measure), each step the walk visits is
+// only measured, and the kept step alone is chosen and computed on the whole
+// image. Without one, or where it measures nothing (small images), the walk
+// relies on every selection computing the image before it returns, so that the
+// result's noise is stored in the area by then. In preview-size mode it
 // stores none: the walk would read a stale value, so only the first selection is
 // made and the search stays armed. A noise value that is not finite stands for no
 // ISO step, and nothing is chosen from it.

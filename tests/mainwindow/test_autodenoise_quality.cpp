@@ -117,10 +117,10 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         {
             // The walk measured on tiles keeps the step of the walk over whole images,
             // and the kept step's whole-image run shows the same result to the bit.
-            const qint64 from = CProcessingController::TileMeasureFrom();
-            CProcessingController::SetTileMeasureFrom(0);
+            const qint64 from = Processing::CProcessingController::TileMeasureFrom();
+            Processing::CProcessingController::SetTileMeasureFrom(0);
             const Outcome tiled = Open(path, "Prozentual");
-            CProcessingController::SetTileMeasureFrom(from);
+            Processing::CProcessingController::SetTileMeasureFrom(from);
             EXPECT_EQ(tiled.finalIso, o.finalIso);
             EXPECT_TRUE(tiled.result == o.result);
         }
