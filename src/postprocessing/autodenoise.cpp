@@ -34,10 +34,10 @@ int HDRAutoDenoise::StartIso(float beforeIso)
     return MP_iclamp(int(std::clamp(beforeIso, 0.0f, 4.0e6f)), 50, 4000000);
 }
 
-HDRPresetGroupBox* HDRAutoDenoise::PercentTile(int iso)
+HDRPresetGroupBox* HDRAutoDenoise::IsoTile(int category, int iso)
 {
     HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
-    return library ? library->GetPresetGroupBoxByTitle(library->GetCategoryName(kPercentCategory) + " " +
+    return library ? library->GetPresetGroupBoxByTitle(library->GetCategoryName(category) + " " +
                                                       QString::asprintf("ISO %d", iso))
                    : nullptr;
 }
@@ -45,11 +45,8 @@ HDRPresetGroupBox* HDRAutoDenoise::PercentTile(int iso)
 bool HDRAutoDenoise::SelectIsoPreset(int category, int iso, bool unlessSelected)
 {
     HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
-    if (!library)
-        return false;
-    const QString title = library->GetCategoryName(category) + " " + QString::asprintf("ISO %d", iso);
-    HDRPresetGroupBox* tile = library->GetPresetGroupBoxByTitle(title);
-    if (!tile)
+    HDRPresetGroupBox* tile = IsoTile(category, iso);
+    if (!library || !tile)
         return false;
     if (unlessSelected && tile->IsLabelHighlighted())
         return true;
@@ -97,7 +94,7 @@ float HDRAutoDenoise::ResultValue() const
 
 void HDRAutoDenoise::Select(int iso, bool unlessSelected)
 {
-    HDRPresetGroupBox* tile = m_bMeasuring ? PercentTile(iso) : nullptr;
+    HDRPresetGroupBox* tile = m_bMeasuring ? IsoTile(kPercentCategory, iso) : nullptr;
     // The shown step's value is the area's; a step without a tile runs nothing and
     // the walk reads the last value again, as when it is selected.
     if (tile && unlessSelected && tile->IsLabelHighlighted()) {

@@ -60,8 +60,8 @@ private:
     void Pass() override;
     void Done() override;
 
-    // The library's percent tile of an ISO; null when there is none.
-    static HDRPresetGroupBox* PercentTile(int iso);
+    // The library's tile of an ISO in category i; null when there is none.
+    static HDRPresetGroupBox* IsoTile(int category, int iso);
 
     HDRDenoiseArea* m_pArea;
     Measure m_measure;
