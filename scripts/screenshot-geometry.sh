@@ -14,7 +14,7 @@ tests="$build/bin/noctaro_app_tests"
 . "$root/scripts/xvfb-common.sh"
 export NOCTARO_SCREENSHOT="$out"
 on_xvfb '
-    "$1" --gtest_filter=GeometryPainterRoadTest.* >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+    "$1" --gtest_filter=GeometryPainterRoadTest.EditOpens* >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
   ' "$tests" "$out" "$home"
 [ -s "$out" ] || { echo "no picture written" >&2; exit 1; }
 echo "saved $out"

@@ -2,6 +2,7 @@
 # a 1280 x 1024 Xvfb screen with the xcb platform. Source it, then call
 # on_xvfb 'script' args...; inside the script "$home" is the fresh HOME.
 # Expects $out to be set; creates its folder.
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-display.sh"
 mkdir -p "$(dirname "$out")"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
@@ -11,7 +12,7 @@ on_xvfb() {
     local script="$1"
     shift
     HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$script" _ "$@"
+        with_xvfb 1280x1024x24 "$home/xvfb.log" bash -c "$script" _ "$@"
 }
 
 # An on_xvfb script that starts the program "$1" on the photo "$4" (console in

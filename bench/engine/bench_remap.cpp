@@ -3,7 +3,7 @@
 // kaleidoscope) on the 24-megapixel RGB48 image, run by name through the
 // dispatcher: each at its catalogue default and at its heaviest setting, on one
 // task and on all threads. ChromaticZoom, an older bilinear remap, runs beside
-// Rotate for comparison.
+// Rotate for comparison, and so does the RAW adjust chain's geometry correction.
 //
 //   build/bin/noctaro_bench --benchmark_filter=Remap
 //
@@ -28,6 +28,18 @@ void set(MP_Params& p, std::initializer_list<float> values, int positionRow, int
     if (positionRow >= 0)
         centre(p, positionRow);
     layer(p, comboRow);
+}
+
+// The RAW adjust chain's record with every value neutral and the fit off.
+void rawNeutral(MP_Params& p)
+{
+    namespace R = RAWGeometryRows;
+    for (int r : {R::Lens, R::Vertical, R::Horizontal, R::Rotation, R::Aspect})
+        p.p[r][0] = 0.5f;
+    p.p[R::Shift][0] = p.p[R::Shift][1] = 0.5f;
+    centre(p, R::Centre);
+    for (int i = 0; i < 4; ++i)
+        p.p[R::Trapezoid][i] = 0.5f;
 }
 
 const Setting kSettings[] = {
@@ -57,6 +69,14 @@ const Setting kSettings[] = {
     {"MP_calcPixelVerMirror", "default", [](MP_Params& p) { set(p, {1.f}, 1, 2); }},
     {"MP_calcPixelKaleidoskop", "default", [](MP_Params& p) { set(p, {0.25f, 0.5f, 0.f, 0.5f}, 4, 5); }},
     {"MP_calcPixelKaleidoskop", "16 corners", [](MP_Params& p) { set(p, {1.f, 0.5f, 0.f, 0.5f}, 4, 5); }},
+    {"MP_calcPixelRAWGeometry", "neutral", [](MP_Params& p) { rawNeutral(p); }},
+    {"MP_calcPixelRAWGeometry", "all corrections with fit", [](MP_Params& p) {
+         namespace R = RAWGeometryRows;
+         rawNeutral(p);
+         p.p[R::Lens][0] = 0.8f, p.p[R::Vertical][0] = 0.3f, p.p[R::Horizontal][0] = 0.6f, p.p[R::Rotation][0] = 0.f;
+         p.p[R::Trapezoid][0] = 0.7f, p.p[R::Trapezoid][1] = 0.35f, p.p[R::Aspect][0] = 0.6f;
+         p.p[R::AutoFit][0] = 1.f;
+     }},
 };
 constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
 

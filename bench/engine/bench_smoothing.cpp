@@ -1,6 +1,7 @@
 // Speed of the smoothing and glow kernels on the 24-megapixel RGB48 image, run by
 // name through the dispatcher: each at its catalogue default and its largest
-// radius, on one task and on all threads. Two comparisons run side by side: the
+// radius, on one task and on all threads (ImageSmooth, ColorSmooth and ImageBloom also
+// at calculation quality 1, the full radius "u = 1"). Two comparisons run side by side: the
 // edge-preserving smoothing against the sky smoothing at the same radius (the
 // same walk), and its lane form against its scalar form (the plain reduced worker).
 //
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "bench_common.h"
+#include "engine/MP_calc.h"
 #include "engine/MP_registry.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
@@ -22,6 +24,7 @@ struct SmoothSetting {
     const char* label;
     bool scalar; // the plain reduced worker in place of the split worker's lanes
     std::function<void(MP_Params&)> set;
+    float quality = 0.f; // calculation quality (unit kernel multiplier) of the run; 0: the engine's default
 };
 
 void combo(MP_Params& p, int row) { p.p[row][0] = 0.f, p.p[row][1] = 100.f; }
@@ -70,6 +73,9 @@ const SmoothSetting kSettings[] = {
     {"MP_calcPixelColorSmooth", "largest r=1", false, [](MP_Params& p) { colour(p, 1.f); }},
     {"MP_calcPixelImageBloom", "default r=0.5", false, [](MP_Params& p) { bloom(p, 0.5f); }},
     {"MP_calcPixelImageBloom", "largest r=1", false, [](MP_Params& p) { bloom(p, 1.f); }},
+    {"MP_calcPixelImageSmooth", "default r=0.5 u=1", false, [](MP_Params& p) { smoothing(p, 0.5f, 0.25f, 2, 3); }, 1.f},
+    {"MP_calcPixelColorSmooth", "default r=0.5 u=1", false, [](MP_Params& p) { colour(p, 0.5f); }, 1.f},
+    {"MP_calcPixelImageBloom", "default r=0.5 u=1", false, [](MP_Params& p) { bloom(p, 0.5f); }, 1.f},
     {"MP_calcPixelSoftRGBContrast", "default smoothing=0.5", false,
      [](MP_Params& p) { smoothing(p, 0.5f, 0.5f, 2, 3); }},
     {"MP_calcPixelSoftRGBContrast", "largest smoothing=1", false,
@@ -86,12 +92,16 @@ void BM_Smoothing(benchmark::State& state)
 {
     benchimg::initEngineOnce();
     const SmoothSetting& s = kSettings[state.range(0)];
+    const float defaultQuality = MP_UI_GetCalculationQuality();
+    if (s.quality > 0.f)
+        MP_UI_SetCalculationQuality(s.quality);
     MP_Params base = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight);
     s.set(base);
     MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize(s.kernel, &base)), &base);
     rw::setSplitWorkerEnabled(!s.scalar);
     benchimg::timeKernel(state, s.kernel, s.label, base);
     rw::setSplitWorkerEnabled(true);
+    MP_UI_SetCalculationQuality(defaultQuality);
 }
 
 void settings(benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, kSettingCount); }

@@ -4958,6 +4958,10 @@
         <translation>Bleistiftzeichnung</translation>
     </message>
     <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Bogenminuten</translation>
     </message>
@@ -4972,6 +4976,10 @@
     <message>
         <source>Border</source>
         <translation>Border</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
     </message>
     <message>
         <source>Bubble</source>
@@ -5116,6 +5124,10 @@
     <message>
         <source>Emitter</source>
         <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Enhance</source>
@@ -5432,6 +5444,10 @@
     <message>
         <source>Leuchten</source>
         <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -5806,6 +5822,10 @@
         <translation>Solarize</translation>
     </message>
     <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
         <source>Spiegelung links-rechts</source>
         <translation>Spiegelung links-rechts</translation>
     </message>
@@ -5946,6 +5966,10 @@
         <translation>Sättigung</translation>
     </message>
     <message>
+        <source>Teilung</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
         <source>Temperatur</source>
         <translation>Temperatur</translation>
     </message>
@@ -6040,6 +6064,10 @@
     <message>
         <source>Unter Wasser</source>
         <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>VeilingGlare</source>
@@ -6226,6 +6254,10 @@
         <translation>heller</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
@@ -6398,6 +6430,38 @@
         <translation>Winkel</translation>
     </message>
     <message>
+        <source>tooltip AR Flash Aura</source>
+        <translation>Stärke und Größe des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Breite</source>
+        <translation>Breite des Blitzkanals</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Dynamik</source>
+        <translation>Wie stark der Blitz von der Linie abweicht</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Energie</source>
+        <translation>Länge des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Farbton</source>
+        <translation>Farbe des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Position</source>
+        <translation>Anfang und Ende des Blitzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Teilung</source>
+        <translation>Häufigkeit der Verzweigungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Variation</source>
+        <translation>Wählt einen anderen Blitz</translation>
+    </message>
+    <message>
         <source>tooltip AR FotoMosaik Ausschnitte</source>
         <translation>Ausschnitte</translation>
     </message>
@@ -6568,6 +6632,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Stärke der Wellen im Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Höhe des Horizonts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Stärke der Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Streckung der gespiegelten Zeilen</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
@@ -7032,6 +7112,202 @@
     <message>
         <source>tooltip LI AddGrain Glättung</source>
         <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>
@@ -7563,11 +7839,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation>Flash</translation>
+        <translation>Blitz entlang einer Linie</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>FlattenLuminance</translation>
+        <translation>Helligkeit ebnen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -7867,11 +8143,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>ReduceFog</translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation>Reflection</translation>
+        <translation>Wasserspiegelung unterhalb eines Horizonts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
@@ -9414,6 +9690,66 @@
         <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Glättung der Streifenrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Länge der Leuchtstreifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Anteil des Originalbildes</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Streifen von dunklen oder hellen Flächen aus</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Wie eng die Streifen den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Zufällige Ablenkung der Streifen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe, zu der die Streifen auslaufen</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Glättung der Fließrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Länge der Fließlinien</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Wie stark die Linien den Kanten folgen</translation>
+    </message>
+    <message>
         <source>tooltip SM NeonLight Weichheit</source>
         <translation>Weichheit des Leuchtens</translation>
     </message>
@@ -9448,6 +9784,8 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Abdunkeln des Bildes unter der Aura</translation>
+    </message>
+    <message>
         <source>Farbkanal Weichzeichnung</source>
         <translation>Farbkanal Weichzeichnung</translation>
     </message>
@@ -9514,6 +9852,8 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Wirkung des Leuchtens abhängig von der Helligkeit</translation>
+    </message>
+    <message>
         <source>Ecken</source>
         <translation>Ecken</translation>
     </message>
@@ -9536,6 +9876,446 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges Korn</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle bestimmt</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Anteil der Umgebung, den ein Pixel überragen muss, um weiß zu werden</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Maskierung nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Gewicht der Farbe Rot in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Gewicht der Farbe Gelb in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Gewicht der Farbe Grün in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Gewicht der Farbe Cyan in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Gewicht der Farbe Blau in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Gewicht der Farbe Violett in der Graustufe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Stärke der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Farbsättigung der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Genauigkeit der Berechnung (höher ist langsamer)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>Wie stark helle Stellen die Unschärfe bestimmen</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Form der Blende</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Stärke der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Drehung der Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Farbsättigung der Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Genauigkeit der Berechnung (höher ist langsamer)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>Wie stark die Lichter das Bild aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Feinheit der Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Stärke der Lichtbrechung</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Richtung des Lichts auf der Glasscheibe</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Helligkeit ebnen</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Basisfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Stärke der Details und des lokalen Kontrasts</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Helligkeit der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Farbsättigung der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Stärke</source>
+        <translation>Stärke der Angleichung</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Glättung</source>
+        <translation>Glättung der angeglichenen Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Helligkeit</source>
+        <translation>Helligkeit der angeglichenen Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Basisfarbe</source>
+        <translation>Farbe, deren Helligkeit angeglichen wird</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Stärke der Dunstentfernung</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Kreis-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>gerichtete Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>leuchtend</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontale Frequenz</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikale Frequenz</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontale Amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikale Amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Länge des Kreisbogens</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Drehwinkel und Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Richtung und Länge der Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Stärke nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Länge der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Zentrum der Zoom-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Stärke nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Ändert das Zufallsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Anteil der eigenen Farbe je Durchgang</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzH</source>
+        <translation>Wellen über die Bildbreite</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzV</source>
+        <translation>Wellen über die Bildhöhe</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeH</source>
+        <translation>Horizontale Auslenkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeV</source>
+        <translation>Vertikale Auslenkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Vergrößerung um die Bildmitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Aufhellung durch Lichtreflexe nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Wie stark das Richtungsfeld geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Wie weit jeder Punkt Farbe von oben sammelt</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Wie stark die Linien den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>Wie stark das Richtungsfeld geglättet wird</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>LEER</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke LEER</source>
+        <translation>Ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>Wie dicht der Rauch wird</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Seitliche Drift des Rauchs</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>Wie stark der Rauch den Kanten folgt</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>Wie stark der Rauch wirbelt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Wählt eine andere Wirbelform</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Farbe des Rauchs</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Größe der Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Länge</source>
+        <translation>Länge der Flammen</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Hitze</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Helligkeit der Flammen</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>heiß</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Anteil des weichen Scheins um die Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Seitliche Drift der Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>Wie stark die Flammen den Kanten folgen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire LEER</source>
+        <translation>Ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Farbe der Flammen</translation>
     </message>
 </context>
 <context>

@@ -4940,6 +4940,10 @@
         <translation>Pencil drawing</translation>
     </message>
     <message>
+        <source>Blitz</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Arc minutes</translation>
     </message>
@@ -4954,6 +4958,10 @@
     <message>
         <source>Border</source>
         <translation>Border</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
     </message>
     <message>
         <source>Bubble</source>
@@ -5098,6 +5106,10 @@
     <message>
         <source>Emitter</source>
         <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>Enhance</source>
@@ -5414,6 +5426,10 @@
     <message>
         <source>Leuchten</source>
         <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleaching</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -5788,6 +5804,10 @@
         <translation>Solarize</translation>
     </message>
     <message>
+        <source>Spiegelung</source>
+        <translation>Water reflection</translation>
+    </message>
+    <message>
         <source>Spiegelung links-rechts</source>
         <translation>Mirror left-right</translation>
     </message>
@@ -5928,6 +5948,10 @@
         <translation>Saturation</translation>
     </message>
     <message>
+        <source>Teilung</source>
+        <translation>Forking</translation>
+    </message>
+    <message>
         <source>Temperatur</source>
         <translation>Temperature</translation>
     </message>
@@ -6022,6 +6046,10 @@
     <message>
         <source>Unter Wasser</source>
         <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>VeilingGlare</source>
@@ -6208,6 +6236,10 @@
         <translation>brighter</translation>
     </message>
     <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>high</translation>
     </message>
@@ -6380,6 +6412,38 @@
         <translation>Angle</translation>
     </message>
     <message>
+        <source>tooltip AR Flash Aura</source>
+        <translation>Strength and size of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Breite</source>
+        <translation>Width of the lightning channel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Dynamik</source>
+        <translation>How far the bolt wanders from the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Energie</source>
+        <translation>Length of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Farbton</source>
+        <translation>Colour of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Position</source>
+        <translation>Start and end of the bolt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Teilung</source>
+        <translation>How often the bolt forks</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Variation</source>
+        <translation>Chooses another bolt</translation>
+    </message>
+    <message>
         <source>tooltip AR FotoMosaik Ausschnitte</source>
         <translation>Sections</translation>
     </message>
@@ -6550,6 +6614,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Strength of the ripples on the water</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Height of the horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Strength of the reflection</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Stretch of the mirrored rows</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
@@ -7014,6 +7094,202 @@
     <message>
         <source>tooltip LI AddGrain Glättung</source>
         <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleCross Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLomo Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHolga Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleOrton Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleButtercream Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLowKey Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleHighKey Bleichen</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleInfrared Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleLithPrint Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleDragan Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip CO StyleIndianSummer Leuchten</source>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip LI AddGrain Körnung</source>
@@ -7545,11 +7821,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation>Flash</translation>
+        <translation>Lightning bolt along a line</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>FlattenLuminance</translation>
+        <translation>Flatten brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -7849,11 +8125,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>ReduceFog</translation>
+        <translation>Reduce haze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation>Reflection</translation>
+        <translation>Water reflection below a horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
@@ -9396,6 +9672,66 @@
         <translation>Strength of the glow</translation>
     </message>
     <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unrest</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Smoothing of the streak direction</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Length of the glow streaks</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Leuchten</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Original</source>
+        <translation>Share of the original picture</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Streaks start from dark or from bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>How closely the streaks follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Random deflection of the streaks</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Colour the streaks fade into</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Smoothing of the flow direction</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Length of the flow lines</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>How strongly the lines follow the edges</translation>
+    </message>
+    <message>
         <source>tooltip SM NeonLight Weichheit</source>
         <translation>Softness of the glow</translation>
     </message>
@@ -9430,6 +9766,8 @@
     <message>
         <source>tooltip SM GaussAura Abdunkeln</source>
         <translation>Darkening of the picture under the aura</translation>
+    </message>
+    <message>
         <source>Farbkanal Weichzeichnung</source>
         <translation>Color channel blur</translation>
     </message>
@@ -9496,6 +9834,8 @@
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
         <translation>Effect of the glow by brightness</translation>
+    </message>
+    <message>
         <source>Ecken</source>
         <translation>Corners</translation>
     </message>
@@ -9518,6 +9858,446 @@
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
         <translation>Center</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip LI FractalGrain Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and White</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Grayscale Conversion</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow Share</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan Share</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet Share</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Size of the neighborhood whose brightness sets the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Share of the neighborhood a pixel must outshine to turn white</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Masking by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Rotanteil</source>
+        <translation>Weight of red in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Gelbanteil</source>
+        <translation>Weight of yellow in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Grünanteil</source>
+        <translation>Weight of green in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Cyananteil</source>
+        <translation>Weight of cyan in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Blauanteil</source>
+        <translation>Weight of blue in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale Violettanteil</source>
+        <translation>Weight of violet in the gray value</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Unschärfe</source>
+        <translation>Strength of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Sättigung</source>
+        <translation>Color saturation of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Präzision</source>
+        <translation>Precision of the calculation (higher is slower)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehBlur Leuchten</source>
+        <translation>How strongly bright spots dominate the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Typ</source>
+        <translation>Shape of the aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Unschärfe</source>
+        <translation>Strength of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Winkel</source>
+        <translation>Rotation of the aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Sättigung</source>
+        <translation>Color saturation of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Präzision</source>
+        <translation>Precision of the calculation (higher is slower)</translation>
+    </message>
+    <message>
+        <source>tooltip SM BokehLight Leuchten</source>
+        <translation>How strongly the highlights brighten the picture</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Fineness of the glass structure</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Strength of the refraction</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Direction of the light on the glass pane</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Flatten brightness</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Strength of details and local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Lichter</source>
+        <translation>Brightness of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Colour saturation of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Stärke</source>
+        <translation>Strength of the evening out</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Glättung</source>
+        <translation>Smoothing of the evened areas</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Helligkeit</source>
+        <translation>Brightness of the evened areas</translation>
+    </message>
+    <message>
+        <source>tooltip LI FlattenLuminance Basisfarbe</source>
+        <translation>Colour whose brightness is evened out</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Strength of the haze removal</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distort</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>dull</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Länge</source>
+        <translation>Length of the arc</translation>
+    </message>
+    <message>
+        <source>tooltip SM RadialBlur Winkel</source>
+        <translation>Angle and direction of the spin</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Direction and length of the blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Strength by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Length of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Centre of the zoom blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Strength by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Changes the random pattern</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Share of the pixel's own colour per pass</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzH</source>
+        <translation>Waves across the picture's width</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzV</source>
+        <translation>Waves across the picture's height</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeH</source>
+        <translation>Horizontal displacement</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeV</source>
+        <translation>Vertical displacement</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Magnification about the image centre</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Brightening by reflected light, by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>How much the direction field is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>How far each point gathers colour from above</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>How strongly the lines follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>How much the direction field is smoothed</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>EMPTY</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke LEER</source>
+        <translation>No effect</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>How dense the smoke becomes</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Sideways drift of the smoke</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>How strongly the smoke follows the edges</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>How much the smoke swirls</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Picks another swirl pattern</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Colour of the smoke</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Size of the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Länge</source>
+        <translation>Length of the flames</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Brightness of the flames</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Share of the soft glow around the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Sideways drift of the flames</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>How strongly the flames follow the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire LEER</source>
+        <translation>No effect</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Colour of the flames</translation>
     </message>
 </context>
 <context>

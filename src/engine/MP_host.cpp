@@ -439,8 +439,12 @@ MP_RowStretches MP_splitRowStretches(int32_t sizex, int32_t lxmax)
     return s;
 }
 
-MP_WrapTable::MP_WrapTable(int32_t sizex) : m_sizex(sizex > 0 ? sizex : 1), m_table(nullptr)
+MP_WrapTable::MP_WrapTable(int32_t sizex) : MP_WrapTable(sizex, false) {}
+
+MP_WrapTable::MP_WrapTable(int32_t sizex, bool counted) : m_sizex(sizex > 0 ? sizex : 1), m_table(nullptr)
 {
+    if (counted && !MP_memoryRequestAllowed())
+        return;
     m_table = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * 3 * size_t(m_sizex)));
     if (m_table != nullptr)
         for (int32_t i = 0; i < 3 * m_sizex; ++i)

@@ -386,6 +386,8 @@ MP_RowStretches MP_splitRowStretches(int32_t sizex, int32_t lxmax);
 class MP_WrapTable {
 public:
     explicit MP_WrapTable(int32_t sizex);
+    // counted: the request goes through the memory switch of MP_failMemoryAfter.
+    MP_WrapTable(int32_t sizex, bool counted);
     ~MP_WrapTable();
     MP_WrapTable(const MP_WrapTable&) = delete;
     MP_WrapTable& operator=(const MP_WrapTable&) = delete;

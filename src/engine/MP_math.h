@@ -33,6 +33,8 @@ constexpr int MP_RANDOM_STREAMS = 1024;
 extern int32_t MP_randomseed;                        // state of the global stream
 extern int32_t MP_arrayrandomseed[MP_RANDOM_STREAMS]; // states of the numbered streams
 int MP_rand();                         // 0..32767
+// Hash of a pixel position and the global state, 0..32767; does not advance the state.
+int32_t MP_randXY(int32_t x, int32_t y);
 void MP_UI_SetRandomSeed(int seed);
 int MP_UI_GetRandomSeed();
 void MP_UI_SetNewRandomSeed();         // the next output becomes the new state

@@ -34,3 +34,13 @@ void MP_UI_SetArrayRandomSeed(int i, int seed)
     if (i >= 0 && i < MP_RANDOM_STREAMS)
         MP_arrayrandomseed[i] = seed;
 }
+
+int32_t MP_randXY(int32_t x, int32_t y)
+{
+    // Unsigned arithmetic gives the 32-bit wrap-around; bits 16..30 do not depend on the shift's sign fill.
+    const uint32_t ux = uint32_t(x), uy = uint32_t(y);
+    const uint32_t a = (uy + 17u) * (ux + 7u) + 117u;
+    const uint32_t b = (uy + 11u) * (ux * 51379u + 667927u) + 5292037u;
+    const uint32_t h = a * b - uint32_t(MP_randomseed) * 12727479u;
+    return int32_t((h >> 16) & 0x7fffu);
+}

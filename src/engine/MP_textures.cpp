@@ -106,3 +106,15 @@ double MP_UI_GetTextureMemory()
     }
     return total;
 }
+
+bool MP_textureRGB48(int idx, MP_TextureRGB48& t)
+{
+    t = MP_TextureRGB48{};
+    if (!valid(idx) || MP_texturePointer[idx] == nullptr || MP_textureSizeX[idx] <= 0 || MP_textureSizeY[idx] <= 0 ||
+        MP_textureItemsize[idx] != 6)
+        return false;
+    t.texels = static_cast<const uint16_t*>(MP_texturePointer[idx]);
+    t.width = MP_textureSizeX[idx];
+    t.height = MP_textureSizeY[idx];
+    return true;
+}

@@ -19,3 +19,14 @@ int MP_UI_GetTextureSizeY(int idx);
 int MP_UI_GetTextureTyp(int idx);
 int MP_UI_GetTextureItemsize(int idx);
 double MP_UI_GetTextureMemory();                    // bytes held by all slots
+
+// A loaded RGB48 texture as a kernel reads it.
+struct MP_TextureRGB48 {
+    const uint16_t* texels = nullptr; // width x height x 3 samples
+    int width = 0;
+    int height = 0;
+};
+// The one checked lookup for kernels: false (and t left empty) when the slot is
+// out of range, empty, has no size or does not hold 6-byte RGB48 texels, so the
+// kernel returns -1 with its destination untouched.
+bool MP_textureRGB48(int idx, MP_TextureRGB48& t);

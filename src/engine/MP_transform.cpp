@@ -220,7 +220,8 @@ int MP_UI_RotateBuffer(int width, int height, const uint16_t* source, uint16_t* 
     if (width <= 0 || height <= 0 || source == nullptr || dest == nullptr)
         return 0;
     const size_t bytes = size_t(width) * size_t(height) * 3 * sizeof(uint16_t);
-    auto* result = static_cast<uint16_t*>(MP_allocWorkImage(bytes));
+    // The request goes through the hosts' memory switch, so tests can make it fail.
+    auto* result = MP_memoryRequestAllowed() ? static_cast<uint16_t*>(MP_allocWorkImage(bytes)) : nullptr;
     if (result == nullptr)
         return -1;
 

@@ -4,7 +4,7 @@
 // and the handle size, the aspect and the crop data come through a small host.
 #pragma once
 
-#include "tools/aspectratio.h"
+#include "tools/cropratio.h"
 #include "tools/cropdata.h"
 #include "widgets/GUI_HelperTypes.h"
 

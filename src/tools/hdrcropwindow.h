@@ -4,7 +4,7 @@
 // back as an SCropResult; DrawText burns a caption into a saved image.
 #pragma once
 
-#include "tools/aspectratio.h"
+#include "tools/cropratio.h"
 #include "tools/cropdata.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"

@@ -4,6 +4,7 @@
 #include "engine/MP_math.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "tools/toollog.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/GUI_Painting.h"
 #include "widgets/hdrslider.h"
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -259,7 +259,7 @@ bool CGeometryPainter::Show(HDRPositionPicker* picker, const QString& caption)
         m_pGeometryLabel->SetGeometries(picker);
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     }
-    std::cout << "CGeometryPainter::Show() -> Return value: " << (result ? 1 : 0) << std::endl;
+    ToolLog::Write(QString("CGeometryPainter::Show() -> Return value: %1").arg(result ? 1 : 0));
     return result;
 }
 
@@ -419,7 +419,7 @@ void CGeometryPainter::OnReset()
         if (!host.Ask(this, tr("Alle Geometrien löschen"), tr("Sollen alle Geometrien wirklich gelöscht werden?")))
             return;
     } else {
-        std::cout << "CGeometryPainter::OnReset() -> Security query suppressed." << std::endl;
+        ToolLog::Write(QStringLiteral("CGeometryPainter::OnReset() -> Security query suppressed."));
     }
     m_pPositionPicker->ResetToDefaultValues(true);
     m_pGeometryLabel->SetGeometries(m_pPositionPicker);

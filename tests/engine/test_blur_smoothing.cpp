@@ -204,6 +204,27 @@ TEST_F(Smoothing, WalkWithoutTapKeepsTheSource)
     }
 }
 
+// The widest row of a radius-500 kernel reaches 501 columns to each side (its even
+// half-width 500 is raised to an odd one), one past localexp: on a black row with a
+// white first column, the pixel 501 columns away takes it in and the next one does not.
+TEST_F(Smoothing, TheWidestRowOfARadius500KernelReachesColumn501)
+{
+    const int w = 1004, h = 1;
+    Image img(size_t(w) * 3, 0);
+    for (int c = 0; c < 3; ++c)
+        img[size_t(c)] = 65535;
+    const Member& m = member("MP_calcPixelImageSmooth");
+    auto p = makeParams(m, w, h);
+    p->p[0][0] = 1.f;                   // r 500
+    p->p[1][0] = 0.f;                   // sharpness exponent 0.002: the mean is taken almost whole
+    p->cpu_loopstep_mulitplier = 1e6f; // step 1
+    MP_UI_SetCalculationQuality(1.f);
+    const Image out = run(m, img, w, h, *p);
+    ASSERT_EQ(p->lx[500], 501);
+    EXPECT_GT(out[501 * 3], 0) << "the column 501 to the left is walked";
+    EXPECT_EQ(out[502 * 3], 0) << "no column beyond 501";
+}
+
 // ---- Pixel sizes -----------------------------------------------------------------------
 
 TEST_F(Smoothing, PixelsOtherThanSixBytesAreRefused)

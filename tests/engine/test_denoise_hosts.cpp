@@ -3,6 +3,8 @@
 // result, on one and on eight tasks, and leaves its source alone. A second table,
 // made from the list of hosts itself, runs every host that exists with one buffer
 // and with two (the destination full of garbage): the outputs must be the same.
+#include "support/generated_textures.h"
+#include "support/grain_textures.h"
 #include "engine/MP_host.h"
 #include "neighbourhood_fixture.h"
 
@@ -119,7 +121,15 @@ Input inputOf(const std::string& name)
     return Input::Source;
 }
 
-class AllHostsBuffersTest : public Fixture, public ::testing::WithParamInterface<const char*> {};
+class AllHostsBuffersTest : public Fixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        testsupport::LoadGrainTextures(); // the analogue grain draws only with a texture in its slot
+        testsupport::LoadGeneratedTextures(); // as do the bokeh and the glass pane
+    }
+};
 
 // Separate buffers must give what one buffer gives: a host that left any
 // destination pixel unwritten, or read the destination as input, shows the

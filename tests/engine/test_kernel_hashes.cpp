@@ -24,6 +24,8 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/generated_textures.h"
+#include "support/grain_textures.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 uint64_t runHash(const char* name, const Shape& s, int threads)
 {
     MP_UI_SetIdealThreadCount(threads);
+    // Grain and streaks read the global random state: every run starts it where a fresh
+    // process has it, so no line depends on the hosts that ran before.
+    MP_UI_SetRandomSeed(2134756169);
     const Image src = rampImage(s.w, s.h, 11);
     Image in = src, out = src;
     MP_Params p = testsupport::DispatchRecord(name, s.value, s.curve);
@@ -81,7 +86,12 @@ const std::map<std::string, std::vector<uint64_t>>& golden()
 
 class KernelHashes : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(4, "/tmp/textures/"); }
+    static void SetUpTestSuite()
+    {
+        testsupport::StartEngine(4, "/tmp/textures/");
+        testsupport::LoadGrainTextures();
+        testsupport::LoadGeneratedTextures();
+    }
     enginetest::KeepRunSettings keep;
 };
 

@@ -25,6 +25,8 @@
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
+#include "support/generated_textures.h"
+#include "support/grain_textures.h"
 
 namespace {
 
@@ -99,7 +101,12 @@ int declaredRow(const std::string& name, MP_RowKind kind)
 // each rather than one for every host and property.
 class KernelProperties : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::StartEngine(8, "/tmp/textures/"); }
+    static void SetUpTestSuite()
+    {
+        testsupport::StartEngine(8, "/tmp/textures/");
+        testsupport::LoadGrainTextures();
+        testsupport::LoadGeneratedTextures();
+    }
     void SetUp() override
     {
         MP_UI_SetIsCalculatingCancelRequest(0);

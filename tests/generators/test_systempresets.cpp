@@ -144,8 +144,9 @@ TEST_F(SystemPresetFiles, DenoiseAndSharpeningNeverWeakenAlongTheLadder)
                 sharpenBefore = strength;
             }
         }
-        if (QString(category) == "sharpen")
+        if (QString(category) == "sharpen") {
             EXPECT_GT(sharpenBefore, sharpenFirst) << "the top step sharpens more than the first";
+        }
     }
 }
 

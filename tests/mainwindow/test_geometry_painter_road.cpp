@@ -12,9 +12,11 @@
 #include "postprocessing/ppchaineditor.h"
 #include "postprocessing/ppparameterpages.h"
 #include "tools/hdrgeometrypainter.h"
+#include "tools/toollog.h"
 #include "widgets/GUI_Opacity.h"
 
 #include <QEnterEvent>
+#include <functional>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -96,14 +98,57 @@ TEST_F(GeometryPainterRoadTest, EditOpensTheEditorOnThePhotoAndAFinishedShapeRec
         QTest::mouseClick(painter->m_pFinishButton, Qt::LeftButton);
     });
     driver.start(20);
-    testing::internal::CaptureStdout();
+    ToolLog::CCapture log;
     QTest::mouseClick(edit, Qt::LeftButton);
-    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(caption.isEmpty());
     EXPECT_TRUE(recomputed) << "the write-back asks the chain to recompute";
     EXPECT_TRUE(rendered) << "the canvas shows the result";
     EXPECT_FLOAT_EQ(PickerType(picker, 0), 1.0f) << "the picker holds the shape after closing";
-    EXPECT_NE(out.find("CGeometryPainter::Show() -> Return value: 1"), std::string::npos);
+    EXPECT_TRUE(log.Lines().contains("CGeometryPainter::Show() -> Return value: 1")) << log.Lines().join('\n').toStdString();
     EXPECT_FALSE(painter->isVisible());
+}
+
+// Closed by Escape the editor answers its caller like a finished edit; closed by a
+// new project (the program, not the user) its Show answers false.
+TEST_F(GeometryPainterRoadTest, ANewProjectClosesTheEditorUnderProgramControl)
+{
+    CGeometryPainter* painter = window_->m_pGeometryPainter;
+    ASSERT_NE(painter, nullptr);
+    const struct {
+        const char* what;
+        const char* line;
+        std::function<void()> close;
+    } cases[] = {
+        {"Escape", "CGeometryPainter::Show() -> Return value: 1",
+         [painter] { QTest::keyClick(painter, Qt::Key_Escape); }},
+        {"a new project", "CGeometryPainter::Show() -> Return value: 0",
+         [this] {
+             window_->saveProjectAct->setEnabled(false);
+             window_->newProject();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dock()->ChosenFilterList()->setCurrentRow(0);
+        const int page = dock()->Chain()->FindOperatorListItemIdxByRow(0);
+        ASSERT_GE(page, 0);
+        const HDRPostProcessingDockWidget::SParameterSet& set = dock()->Pages()->Set(page);
+        ASSERT_FALSE(set.apGeometryEditButtons.isEmpty());
+        bool shown = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (shown || !painter->isVisible() || QApplication::activeModalWidget() != painter)
+                return;
+            shown = true;
+            c.close();
+        });
+        driver.start(20);
+        ToolLog::CCapture log;
+        QTest::mouseClick(set.apGeometryEditButtons[0], Qt::LeftButton);
+        driver.stop();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(painter->isVisible());
+        EXPECT_TRUE(log.Lines().contains(c.line)) << log.Lines().join('\n').toStdString();
+    }
 }

@@ -407,8 +407,7 @@ TEST(CropCaptionLayout, BackgroundBoxOnlyInThePreviewAndOnlyWithText)
 }
 
 // The window as a user sees it with a 16:9 selection, the golden spiral, the
-// centre mark and a caption on its box; scripts/screenshot-crop.sh keeps the
-// picture by naming a file in NOCTARO_CROP_SCREENSHOT.
+// centre mark and a caption on its box.
 TEST(CropWindowShot, SelectionSpiralAndCaptionAreDrawnInTheView)
 {
     SImage image(900, 600);
@@ -447,6 +446,4 @@ TEST(CropWindowShot, SelectionSpiralAndCaptionAreDrawnInTheView)
     const int top = view.top() + window.m_pCropLabel->ImageFrame().Top();
     EXPECT_EQ(coloured(QPoint(view.center().x() + 80, top + 12)), 0) << "grey above the selection";
     EXPECT_GT(coloured(QPoint(view.center().x() + 80, view.center().y() + 7)), 300) << "colour inside";
-    if (const QByteArray path = qgetenv("NOCTARO_CROP_SCREENSHOT"); !path.isEmpty())
-        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path)));
 }

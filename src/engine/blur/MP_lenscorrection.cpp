@@ -6,6 +6,7 @@
 
 #include "engine/MP_dispatch.h"
 #include "engine/MP_paramrows.h"
+#include "engine/blur/MP_correction.h"
 #include "engine/blur/MP_remap.h"
 
 namespace {
@@ -46,8 +47,7 @@ struct LensMap {
         {
             const float m = v.lensslider - 0.5f;
             s = MP_sign(m);
-            const float q = 1.f / (std::pow(std::fabs(m) * 2.f, 4.f) * 0.4f + 1.f);
-            scale = v.lensslider > 0.5f ? 1.f / q : q;
+            scale = MP_lensScale(v.lensslider);
             F = 10.f - v.lensamount;
         }
         MP_float2 at(int32_t x) const
@@ -120,11 +120,7 @@ int32_t MP_calcPixelLensCorrection(int32_t w, int32_t h, float* source, float* d
     namespace R = LensCorrectionRows;
     RadialValues v;
     const float p = MP_value(params, R::Strength);
-    // In effect (2 |p - 0.5|)^(1/8) x 9.5: 0 at the middle, 9.5 at the ends.
-    v.lensamount =
-        std::pow(std::fabs(0.5f + std::pow(std::fabs(p - 0.5f) * 2.f, 0.5f) * MP_sign(p - 0.5f) * 0.5f - 0.5f) * 2.f,
-                 0.25f) *
-        9.5f;
+    v.lensamount = MP_lensAmount(p);
     v.lensslider = p;
     v.positionx = MP_row(params, R::Position)[0];
     v.positiony = MP_row(params, R::Position)[1];

@@ -142,3 +142,5 @@ void MP_Task_calcPixelVerMirrorReduced(TaskFuncParams t);
 void MP_TaskPre1_calcPixelKaleidoskop(TaskFuncParams t);
 void MP_Task_calcPixelKaleidoskop(TaskFuncParams t);
 void MP_Taskblend_calcPixelKaleidoskop(TaskFuncParams t);
+void MP_Coord_calcPixelRAWGeometry(TaskFuncParams t);
+void MP_Task_calcPixelRAWGeometry(TaskFuncParams t);

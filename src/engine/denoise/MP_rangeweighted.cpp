@@ -129,9 +129,14 @@ void setRunValues(Values& v, const RunSize& rs, int W, int H, int layerRow, int 
     v.geometryrow = geometryRow;
     v.pano = wrap != nullptr;
     v.wrap = wrap;
-    for (int ky = -rs.K; ky <= rs.K; ++ky)
-        v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(MP_windowRowHalfWidth(params, ky));
+    // The walk takes lx as it is, up to the 501 columns of a radius-500 kernel's widest
+    // row; localexp covers 500 and the walk weighs the last column by the formula.
     v.hwMax = MP_windowExtent(rs.K, params).cols;
+    for (int ky = -rs.K; ky <= rs.K; ++ky) {
+        const int w = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + ky]), 0, MP_MAX_KERNEL_HEIGHT + 1);
+        v.hw[ky + MP_MAX_KERNEL_HEIGHT] = int16_t(w);
+        v.hwMax = std::max(v.hwMax, w);
+    }
     v.maxSamples = int64_t(2 * rs.K / rs.c + 1) * int64_t(2 * v.hwMax / rs.c + 1); // an upper bound
     v.params = params;
     v.lumr = params->lumr;

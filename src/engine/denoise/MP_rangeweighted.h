@@ -172,7 +172,7 @@ struct Values : MP_HostValues {
     const MP_WrapTable* wrap = nullptr;
     int hwMax = 0;                    // at least every walked row's half-width
     int64_t maxSamples = 0;           // at least the samples of any window
-    int16_t hw[MP_KERNEL_TABLE_SIZE] = {}; // half-width of window row ky at ky + 500, bounded
+    int16_t hw[MP_KERNEL_TABLE_SIZE] = {}; // half-width of window row ky at ky + 500, at most 501
     MP_Params* params = nullptr;
     float lumr = 0.f, lumg = 0.f, lumb = 0.f;
     float s = 0.f, e = 0.f;           // the member's strength and exponent
@@ -235,34 +235,56 @@ inline void visitNeighbour(Acc& acc, float le, const uint16_t* lrow, const uint1
     }
 }
 
+// Spatial weight of the tap (kx, ky). localexp holds column offsets up to 500; the
+// widest row of a radius-500 kernel reaches 501 (even half-widths are raised to odd
+// ones), which takes the formula the table is filled with. Only such rows are Wide.
+template <bool Wide> inline float spatialWeight(const Values& v, const float* erow, int kx, int ky)
+{
+    if constexpr (Wide) {
+        if (kx > MP_MAX_KERNEL_HEIGHT || kx < -MP_MAX_KERNEL_HEIGHT) {
+            const float f = float(kx * kx + ky * ky) * v.weightnorm;
+            return MP_exp_table[f < 65535.f ? int(f) : 65535];
+        }
+    }
+    return erow[kx];
+}
+
+// One window row ky of pixel (x, y), its columns left to right.
+template <Cols M, bool Wide, class Acc> inline void walkRow(const Values& v, int x, int y, int ky, int hw, Acc& acc)
+{
+    const int c = v.c, W = v.W;
+    const size_t row = size_t(y + ky) * size_t(W);
+    const uint16_t* lrow = v.lum + row;
+    const uint16_t* crow = v.src + row * 3;
+    const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
+    if constexpr (M == Cols::Wrap) {
+        for (int kx = -hw; kx <= hw; kx += c) {
+            const int col = v.wrapCol(x + kx);
+            visitNeighbour(acc, spatialWeight<Wide>(v, erow, kx, ky), lrow, crow, col, kx, ky);
+        }
+    } else {
+        int kx = -hw, kxEnd = hw;
+        if constexpr (M == Cols::Clip) {
+            if (x < hw)
+                kx = -hw + (hw - x + c - 1) / c * c;
+            kxEnd = std::min(hw, W - 1 - x);
+        }
+        for (; kx <= kxEnd; kx += c)
+            visitNeighbour(acc, spatialWeight<Wide>(v, erow, kx, ky), lrow, crow, x + kx, kx, ky);
+    }
+}
+
 // The window walk of pixel (x, y): calls acc(spatial weight, L1, R1, G1, B1, kx, ky)
 // for every visited neighbour, rows top to bottom, columns left to right.
 template <Cols M, class Acc> inline void walk(const Values& v, int x, int y, Acc& acc)
 {
-    const int c = v.c, W = v.W;
-    int ky = firstWindowRow(v, y);
     const int kyEnd = lastWindowRow(v, y);
-    for (; ky <= kyEnd; ky += c) {
+    for (int ky = firstWindowRow(v, y); ky <= kyEnd; ky += v.c) {
         const int hw = v.hw[ky + 500];
-        const size_t row = size_t(y + ky) * size_t(W);
-        const uint16_t* lrow = v.lum + row;
-        const uint16_t* crow = v.src + row * 3;
-        const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
-        if constexpr (M == Cols::Wrap) {
-            for (int kx = -hw; kx <= hw; kx += c) {
-                const int col = v.wrapCol(x + kx);
-                visitNeighbour(acc, erow[kx], lrow, crow, col, kx, ky);
-            }
-        } else {
-            int kx = -hw, kxEnd = hw;
-            if constexpr (M == Cols::Clip) {
-                if (x < hw)
-                    kx = -hw + (hw - x + c - 1) / c * c;
-                kxEnd = std::min(hw, W - 1 - x);
-            }
-            for (; kx <= kxEnd; kx += c)
-                visitNeighbour(acc, erow[kx], lrow, crow, x + kx, kx, ky);
-        }
+        if (hw > MP_MAX_KERNEL_HEIGHT)
+            walkRow<M, true>(v, x, y, ky, hw, acc);
+        else
+            walkRow<M, false>(v, x, y, ky, hw, acc);
     }
 }
 
@@ -287,33 +309,41 @@ inline void loadLanes(const uint16_t* l, const uint16_t* c, IL& L1, FL& R, FL& G
     B = __builtin_shufflevector(__builtin_shufflevector(a, b, 2, 5, 0, 0), d, 0, 1, 4, 7);
 }
 
+// One window row ky of the 4 pixels x..x+3 (the row's interior: no clipping).
+template <bool Wide, class Acc> inline void walkLanesRow(const Values& v, int x, int y, int ky, int hw, Acc& acc)
+{
+    const int c = v.c;
+    const size_t row = size_t(y + ky) * size_t(v.W);
+    const uint16_t* lrow = v.lum + row + x;
+    const uint16_t* crow = v.src + (row + size_t(x)) * 3;
+    const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
+    for (int kx = -hw; kx <= hw; kx += c) {
+        IL L1;
+        FL R{}, G{}, B{};
+        if constexpr (lumOnly<Acc>) {
+            typedef uint16_t U4 __attribute__((vector_size(8)));
+            U4 lu;
+            std::memcpy(&lu, lrow + kx, sizeof lu);
+            L1 = __builtin_convertvector(lu, IL);
+        } else {
+            loadLanes(lrow + kx, crow + 3 * kx, L1, R, G, B);
+        }
+        const FL le = FL{} + spatialWeight<Wide>(v, erow, kx, ky);
+        acc(le, L1, R, G, B, kx, ky);
+    }
+}
+
 // The same walk for the 4 pixels x..x+3 of a row's interior (no clipping): every
 // lane visits the offsets of its own window in the scalar walk's order.
 template <class Acc> inline void walkLanes(const Values& v, int x, int y, Acc& acc)
 {
-    const int c = v.c, W = v.W;
-    int ky = firstWindowRow(v, y);
     const int kyEnd = lastWindowRow(v, y);
-    for (; ky <= kyEnd; ky += c) {
+    for (int ky = firstWindowRow(v, y); ky <= kyEnd; ky += v.c) {
         const int hw = v.hw[ky + 500];
-        const size_t row = size_t(y + ky) * size_t(W);
-        const uint16_t* lrow = v.lum + row + x;
-        const uint16_t* crow = v.src + (row + size_t(x)) * 3;
-        const float* erow = localexp + (ky + 500) * MP_LOCALEXP_SIZE + 500;
-        for (int kx = -hw; kx <= hw; kx += c) {
-            IL L1;
-            FL R{}, G{}, B{};
-            if constexpr (lumOnly<Acc>) {
-                typedef uint16_t U4 __attribute__((vector_size(8)));
-                U4 lu;
-                std::memcpy(&lu, lrow + kx, sizeof lu);
-                L1 = __builtin_convertvector(lu, IL);
-            } else {
-                loadLanes(lrow + kx, crow + 3 * kx, L1, R, G, B);
-            }
-            const FL le = FL{} + erow[kx];
-            acc(le, L1, R, G, B, kx, ky);
-        }
+        if (hw > MP_MAX_KERNEL_HEIGHT)
+            walkLanesRow<true>(v, x, y, ky, hw, acc);
+        else
+            walkLanesRow<false>(v, x, y, ky, hw, acc);
     }
 }
 

@@ -36,12 +36,45 @@ struct MP_EffectHostSetup {
     MP_TaskFunc fullTask = nullptr;    // the kernel's named full worker (default MP_Task_fullRows<Op>)
     MP_TaskFunc reducedTask = nullptr; // its named reduced worker (default MP_Task_reducedRows<Op>)
     uint32_t srcPixelSize = 6;         // the host's inbytes: a copy-back host refuses anything but 6
+    bool columnStrips = false;         // column-strip bands (MP_runColumnStripBands) instead of row bands
 };
 
 // A pre-pass hook that does nothing.
 struct MP_NoPrePass {
     template <class Values> bool operator()(Values&) const { return true; }
 };
+
+// Column-strip workers over the same per-pixel body: every row of the task's
+// columns [xfrom, xto), the row record built once per row and task.
+template <class Op> void MP_Task_fullColumns(TaskFuncParams t)
+{
+    using Values = typename Op::Values;
+    const Values& v = *static_cast<const Values*>(t.values);
+    const MP_FullPixelContext ctx = MP_fullPixelContext(v, t.params);
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    for (int32_t y = 0; y < v.sizey && t.xfrom < t.xto; ++y) {
+        const typename Op::Row row(v, *t.params, y);
+        const size_t base = size_t(y) * size_t(v.sizex) * 3;
+        for (int32_t x = t.xfrom; x < t.xto; ++x) {
+            const size_t i = base + size_t(x) * 3;
+            MP_fullWorkerPixel(ctx, x, y, src + i, dst + i, [&](float3 c0) { return row.effect(x, c0); });
+        }
+    }
+}
+template <class Op> void MP_Task_reducedColumns(TaskFuncParams t)
+{
+    using Values = typename Op::Values;
+    const Values& v = *static_cast<const Values*>(t.values);
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    for (int32_t y = 0; y < v.sizey && t.xfrom < t.xto; ++y) {
+        const typename Op::Row row(v, *t.params, y);
+        const size_t base = size_t(y) * size_t(v.sizex) * 3;
+        for (int32_t x = t.xfrom; x < t.xto; ++x)
+            row.reduced(x, src + base + size_t(x) * 3, dst + base + size_t(x) * 3);
+    }
+}
 
 // Runs the skeleton with Op's workers (MP_Task_fullRows<Op> / MP_Task_reducedRows<Op>).
 // values carries the operator's own fields; the skeleton sets sizex, sizey,
@@ -89,7 +122,10 @@ int32_t MP_runEffectHost(int32_t sizex, int32_t sizey, float* source, float* des
     const MP_TaskFunc full = setup.fullTask != nullptr ? setup.fullTask : MP_Task_fullRows<Op>;
     const MP_TaskFunc reduced = setup.reducedTask != nullptr ? setup.reducedTask : MP_Task_reducedRows<Op>;
     const MP_TaskFunc task = MP_needsFullWorker(combo.layertype, combo.layeropa, params) ? full : reduced;
-    const bool cancelled = MP_runRowBands(task, MP_taskTemplate(params, &values), sizey, setup.progressEvery);
+    const TaskFuncParams tpl = MP_taskTemplate(params, &values);
+    const bool cancelled = setup.columnStrips
+                               ? MP_runColumnStripBands(task, tpl, sizex, sizey, setup.progressEvery)
+                               : MP_runRowBands(task, tpl, sizey, setup.progressEvery);
     if (setup.copyBack && !cancelled && scratch != nullptr)
         std::memmove(dest, scratch, bytes);
     return MP_SUCCESS;

@@ -19,6 +19,7 @@
 #include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
+#include "widgets/GUI_Dialog.h"
 #include "widgets/hdrslider.h"
 
 #include <QAction>
@@ -35,7 +36,10 @@ namespace Documents {
 namespace {
 void CloseIfVisible(QWidget* window)
 {
-    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+    // A modal editor closed by the program must tell its caller so (its Show answers false), not look cancelled.
+    if (auto* editor = qobject_cast<GUI::CDialog*>(window); editor && editor->isVisible())
+        editor->CloseControlled();
+    else if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
         dialog->reject();
 }
 void ShowDock(QWidget* dock, bool on)

@@ -15,6 +15,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
+#include "engine/tone_fixture.h"
 #include "support/engine_start.h"
 #include "support/kernel_params.h"
 
@@ -42,6 +43,27 @@ inline void setPosition(MP_Params& p, int32_t row, float x, float y)
 {
     p.p[row][0] = x;
     p.p[row][1] = y;
+}
+
+// Rotate's record in the program benchmark's closing stage at time t (ms); the
+// sines' arguments are formed in double and taken as float.
+inline MP_Params rotateBenchmarkRecord(double t)
+{
+    MP_Params p = record(RotateRows::Layer);
+    p.p[RotateRows::Angle][0] = 0.5f;
+    p.p[RotateRows::Twist][0] = 0.5f + 0.05f * float(std::sin(0.00031 * t));
+    p.p[RotateRows::Zoom][0] = float(std::sin(0.00043 * t)) * 0.1f + 0.2f + 0.1f;
+    setPosition(p, RotateRows::Centre, 0.5f, 0.5f);
+    return p;
+}
+
+// A spline row whose six knots all sit at height y (a flat curve).
+inline void flatCurve(MP_Params& p, int32_t row, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = y;
+    }
 }
 
 // value(x, y, c) rounded to 16 bits, no noise.
@@ -93,6 +115,24 @@ protected:
 
 private:
     enginetest::KeepRunSettings m_keep;
+};
+
+// The same, with the progress messages captured (tonetest::messages()) over the
+// range 0..1.
+class ProgressRemapTest : public RemapTest {
+protected:
+    void SetUp() override
+    {
+        RemapTest::SetUp();
+        m_hook = C_SetMessageHook(tonetest::captureMessage);
+        _category = 2;
+        _progressstart = 0.f;
+        _progressdelta = 1.f;
+    }
+    void TearDown() override { C_SetMessageHook(m_hook); }
+
+private:
+    C_MessageHook m_hook = nullptr;
 };
 
 } // namespace remaptest

@@ -19,21 +19,7 @@ MP_Params kaleidoDefaults()
     return p;
 }
 
-class Kaleidoskop : public RemapTest {
-protected:
-    void SetUp() override
-    {
-        RemapTest::SetUp();
-        m_hook = C_SetMessageHook(tonetest::captureMessage);
-        _category = 2;
-        _progressstart = 0.f;
-        _progressdelta = 1.f;
-    }
-    void TearDown() override { C_SetMessageHook(m_hook); }
-
-private:
-    C_MessageHook m_hook = nullptr;
-};
+using Kaleidoskop = ProgressRemapTest;
 
 TEST_F(Kaleidoskop, CornersGiveOnePassFewerThanCorners)
 {

@@ -137,6 +137,21 @@ TEST_F(RemapTest, RotateDefaultsMagnifyAboutTheCentreWithoutABlackRim)
             }
 }
 
+// The program benchmark's closing frame rotates a 512 x 512 panel in place.
+TEST_F(RemapTest, RotateCompletesInPlaceOnTheBenchmarksRecord)
+{
+    const int n = 512;
+    const Image src = ramp(n, n);
+    const MP_Params p = rotateBenchmarkRecord(37500.0);
+    Image buf = src;
+    MP_Params q = p;
+    EXPECT_EQ(MP_calcPixelRotate(n, n, reinterpret_cast<float*>(buf.data()), reinterpret_cast<float*>(buf.data()), 6,
+                                 6, &q),
+              MP_SUCCESS);
+    EXPECT_NE(buf, src);
+    EXPECT_EQ(buf, run(MP_calcPixelRotate, p, src, n, n));
+}
+
 TEST_F(RemapTest, RotateNinetyDegreesOnAWideImageBlackensTheCorners)
 {
     const int w = 60, h = 30;

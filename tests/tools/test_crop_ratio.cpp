@@ -1,6 +1,6 @@
 // The crop window's aspect kinds: the 72 presets with their sides and ratio,
 // the clamps of the side values, and the fixed kind fed from the image.
-#include "tools/aspectratio.h"
+#include "tools/cropratio.h"
 
 #include <gtest/gtest.h>
 

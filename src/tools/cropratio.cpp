@@ -1,4 +1,4 @@
-#include "tools/aspectratio.h"
+#include "tools/cropratio.h"
 
 #include "widgets/GUI_HelperMath.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/MP_dispatch.h"
 #include "engine/MP_paramrows.h"
+#include "engine/blur/MP_correction.h"
 #include "engine/blur/MP_remap.h"
 
 namespace {
@@ -79,19 +80,7 @@ struct TrapezMap {
                 const float f = ys / H * (W * 0.25f * v.trapezrows);
                 xs = x / W * (W - 2.f * f) + f;
             }
-            const float tc = v.trapezcols;
-            if (tc != 0.f) {
-                float xs2, g;
-                if (tc < 0.f) {
-                    xs2 = (2.f / (2.f - xs / W) - 1.f) * (-tc) * W + (1.f + tc) * xs;
-                    g = (-tc) * (H * 0.25f) * (1.f - xs2 / W);
-                } else {
-                    xs2 = (1.f - (2.f / (xs / W + 1.f) - 1.f)) * tc * W + (1.f - tc) * xs;
-                    g = xs2 / W * (H * 0.25f * tc);
-                }
-                ys = ys / H * (H - 2.f * g) + g;
-                xs = xs2;
-            }
+            MP_columnTrapezoid(v.trapezcols, W, H, xs, ys);
             if (v.stretchrows < 0.f)
                 ys = H - (H - ys) * (1.f + 0.5f * v.stretchrows);
             else if (v.stretchrows > 0.f)

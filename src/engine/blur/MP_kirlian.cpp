@@ -1,0 +1,576 @@
+#include "engine/blur/MP_kirlian.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/MP_blur.h"
+#include "engine/MP_calc.h"
+#include "engine/MP_math.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_tables.h"
+#include "engine/sharpen/MP_localcontrast.h"
+
+namespace {
+
+constexpr int32_t kWeightCentre = 50;
+inline float oddWeight(int32_t j) { return localexp[kWeightCentre + j]; }
+inline float evenWeight(int32_t j) { return localexp[MP_LOCALEXP_SIZE + kWeightCentre + j]; }
+
+inline uint16_t unitToSample(float v) { return v < 0.f ? 0 : (v > 1.f ? 65535 : uint16_t(int32_t(v * 65535.f))); }
+
+struct GlowValues : MP_KirlianValues {
+    const uint16_t* copy = nullptr;
+    const int16_t* field = nullptr; // random vector field
+    int64_t* deposits = nullptr;
+    const float* glow = nullptr;
+    float startWeight = 0.f, decay = 0.f, cohesion = 0.f, baseDir = 0.f, unrest = 0.f, strength = 0.f;
+    float lengthScale = 0.f;
+    int32_t stepCap = 0;
+    float3 tint{1.f, 1.f, 1.f};
+};
+
+// Additive merge: min(1, copy x strength + glow).
+struct AdditiveMergeOp {
+    using Values = GlowValues;
+    struct Row {
+        const Values& v;
+        const uint16_t* copy;
+        const float* glow;
+        Row(const Values& values, const MP_Params&, int32_t y)
+            : v(values), copy(values.copy + size_t(y) * size_t(values.sizex) * 3),
+              glow(values.glow + size_t(y) * size_t(values.sizex) * 3)
+        {
+        }
+        float channel(int32_t x, int k) const
+        {
+            const size_t i = size_t(x) * 3 + size_t(k);
+            return MP_min(1.f, float(copy[i]) * MP_SAMPLE_SCALE * v.strength + glow[i]);
+        }
+        float3 effect(int32_t x, float3) const { return float3{channel(x, 0), channel(x, 1), channel(x, 2)}; }
+        void reduced(int32_t x, const uint16_t*, uint16_t* dst) const
+        {
+            for (int k = 0; k < 3; ++k)
+                dst[k] = unitToSample(channel(x, k));
+        }
+    };
+};
+
+} // namespace
+
+MP_KirlianClock::MP_KirlianClock(bool print) : m_print(print), m_t(MP_UI_GetActualTime()) {}
+
+void MP_KirlianClock::line(const char* stage)
+{
+    if (m_print)
+        std::printf("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(m_t), stage);
+    m_t = MP_UI_GetActualTime();
+}
+
+void MP_KirlianClock::normalised(float factor)
+{
+    if (m_print)
+        std::printf("%8.2f ms normalize glow - %f\r\n", MP_UI_CalcTimeDifference(m_t), double(factor));
+    m_t = MP_UI_GetActualTime();
+}
+
+float* MP_kirlianDepositsToFloat(int64_t* plane, size_t n)
+{
+    float* out = reinterpret_cast<float*>(plane);
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t q = plane[i];
+        out[i] = float(double(q) / MP_KIRLIAN_DEPOSIT_ONE);
+    }
+    return out;
+}
+
+void MP_kirlianSetValues(MP_KirlianValues& v, int32_t W, int32_t H, float* source, float* dest,
+                         const MP_Params* params, int32_t layerRow, int32_t geometryRow, const uint16_t* image)
+{
+    const MP_LayerCombo combo = MP_readLayerCombo(params, layerRow);
+    v.sizex = W;
+    v.sizey = H;
+    v.source = source;
+    v.dest = dest;
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = geometryRow;
+    v.reach = MP_kirlianReach(params);
+    v.image = image;
+}
+
+int32_t MP_kirlianReach(const MP_Params* params)
+{
+    const int32_t r = int32_t(25.f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    return std::clamp(r, 1, MP_KIRLIAN_MAX_REACH);
+}
+
+void MP_kirlianFillWeightRows(int32_t reach)
+{
+    // Every column the rows hold is filled, so a window wider than the reach
+    // (lx comes from the registered kernel size) never reads stale weights.
+    for (int32_t j = -MP_KIRLIAN_MAX_REACH; j <= MP_KIRLIAN_MAX_REACH; ++j) {
+        const float even = float(reach) / float(std::abs(j) + 1);
+        localexp[kWeightCentre + j] = float(MP_sign(float(j))) * even;
+        localexp[MP_LOCALEXP_SIZE + kWeightCentre + j] = even;
+    }
+}
+
+float MP_kirlianNormaliseGlow(float* glow, size_t n, float target)
+{
+    float m = 0.f;
+    for (size_t i = 0; i < n; ++i)
+        m = MP_max(m, glow[i]);
+    const float factor = m > 0.f ? target / m : 0.f;
+    for (size_t i = 0; i < n; ++i)
+        glow[i] *= factor;
+    return factor;
+}
+
+int32_t MP_kirlianStepCap(float start, float decay, int32_t cap)
+{
+    int32_t n = 0;
+    for (float w = start; w >= 0.0001f && n < cap; w *= decay)
+        ++n;
+    return n;
+}
+
+int32_t MP_kirlianReduceContrast(int32_t W, int32_t H, float* source, uint16_t* copy, uint32_t inbytes,
+                                 uint32_t outbytes, const MP_Params* params)
+{
+    using namespace LocalContrastRows;
+    auto setup = [](MP_Params& c) {
+        MP_value(c, Radius) = 0.2f;
+        MP_value(c, Strength) = 0.f;
+        float* knots = MP_row(c, Mask);
+        for (int k = 0; k < 6; ++k) {
+            knots[2 * k] = 0.2f * float(k);
+            knots[2 * k + 1] = 1.f;
+        }
+    };
+    return MP_runInnerHost(MP_InnerRun{MP_calcPixelLocalContrast, Layer, Geometry}, *params, setup, W, H, source,
+                           reinterpret_cast<float*>(copy), inbytes, outbytes);
+}
+
+bool MP_kirlianReducedCopy(std::optional<MP_HostBuffer>& copy, int32_t W, int32_t H, float* source, uint32_t inbytes,
+                           uint32_t outbytes, const MP_Params* params, MP_KirlianClock& clock)
+{
+    copy.emplace(size_t(W) * size_t(H) * 6);
+    if (!copy->ok())
+        return false;
+    if (MP_kirlianReduceContrast(W, H, source, copy->as<uint16_t>(), inbytes, outbytes, params) != MP_SUCCESS)
+        return false;
+    clock.line("reduce LocalContrast");
+    return true;
+}
+
+void MP_TaskPre2_calcPixelKirlian(TaskFuncParams t)
+{
+    const MP_KirlianValues& v = *static_cast<const MP_KirlianValues*>(t.values);
+    const int32_t wr = int32_t(16384.f * t.params->lumr), wg = int32_t(16384.f * t.params->lumg),
+                  wb = int32_t(16384.f * t.params->lumb);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < v.sizex; ++x) {
+            const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
+            const uint16_t* px = v.image + i * 3;
+            v.plane[i] = float((px[0] * wr + px[1] * wg + px[2] * wb) >> 14) * (1.f / 65535.f);
+        }
+}
+
+void MP_Task_calcPixelKirlianData(TaskFuncParams t)
+{
+    const MP_KirlianValues& v = *static_cast<const MP_KirlianValues*>(t.values);
+    const MP_Params& p = *t.params;
+    const int32_t W = v.sizex, H = v.sizey, reach = v.reach;
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < W; ++x) {
+            const uint16_t* px = v.image + (size_t(y) * size_t(W) + size_t(x)) * 3;
+            const float D = float(px[0]) / 65535.f * p.lumr + float(px[1]) / 65535.f * p.lumg +
+                            float(px[2]) / 65535.f * p.lumb;
+            float Sx = 0.f, Tx = 0.f, Sy = 0.f, Ty = 0.f, S = 0.f;
+            int32_t C = 0;
+            for (int32_t dy = std::max(-reach, -y); dy <= std::min(reach, H - 1 - y); ++dy) {
+                const int32_t h = std::min<int32_t>(MP_windowRowHalfWidth(&p, dy), MP_KIRLIAN_MAX_REACH);
+                const float* row = v.plane + size_t(y + dy) * size_t(W);
+                float r = 0.f;
+                int32_t c = 0;
+                for (int32_t dx = std::max(-h, -x); dx <= std::min(h, W - 1 - x); ++dx) {
+                    const float diff = D - row[x + dx];
+                    Sx += diff * oddWeight(dx);
+                    Tx += evenWeight(dx);
+                    r += diff;
+                    ++c;
+                }
+                Sy += r * oddWeight(dy);
+                Ty += float(c) * evenWeight(dy);
+                S += r;
+                C += c;
+            }
+            const float hv = Tx > 0.f ? 10.f * Sx / Tx + 0.5f : Sx + 0.5f;
+            const float vv = Ty > 0.f ? 10.f * Sy / Ty + 0.5f : Sy + 0.5f;
+            const float cv = S / (D + 0.001f) / float(std::max(C, 1)) * 0.5f + 0.5f;
+            uint16_t* g = v.gradient + (size_t(y) * size_t(W) + size_t(x)) * 3;
+            g[0] = unitToSample(hv);
+            g[1] = unitToSample(cv);
+            g[2] = unitToSample(vv);
+        }
+}
+
+void MP_kirlianGradientPasses(MP_KirlianValues& v, MP_Params* params, int32_t smoothRadius, MP_KirlianClock& clock)
+{
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+    MP_runRowPass(MP_TaskPre2_calcPixelKirlian, tpl, v.sizey);
+    MP_kirlianFillWeightRows(v.reach);
+    clock.line("create tables");
+    MP_runRowBands(MP_Task_calcPixelKirlianData, tpl, v.sizey, 0);
+    clock.line("create gradient data");
+    if (smoothRadius > 0)
+        MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * smoothRadius, 5, v.sizex, v.sizey, v.gradient, v.gradient, 6,
+                                                   6);
+    clock.line("smooth gradient data");
+}
+
+void MP_kirlianRunStreakBands(MP_TaskFunc task, TaskFuncParams tpl, int32_t rows, int32_t rowsPerTask)
+{
+    const int32_t T = MP_taskCount();
+    const int32_t bands = std::max(1, int32_t(float(rows) / float(T * rowsPerTask)));
+    int32_t start = 0;
+    for (int32_t b = 1; b <= bands; ++b) {
+        const int32_t end = b == bands ? rows : std::min(rows, int32_t(float(b) / float(bands) * float(rows)));
+        if (end > start) {
+            tpl.yfrom = start;
+            tpl.yto = end;
+            MP_runIndexedPass(task, tpl);
+            start = end;
+        }
+        MP_reportProgress(float(end) / float(rows));
+    }
+}
+
+void MP_kirlianPrescaleGradient(uint16_t* gradient, size_t pixels, float pullX, float pullY, float shiftY)
+{
+    auto scaled = [](float g) {
+        // |pull| = 1 (or liquify's doubled pull) would reach -1 or 65535 and wrap.
+        return uint16_t(std::clamp(int32_t(g * 32768.f), -32767, 32768) + 32767);
+    };
+    for (size_t i = 0; i < pixels; ++i) {
+        uint16_t* g = gradient + i * 3;
+        g[0] = scaled(float(int32_t(g[0]) - 32767) * pullX * (1.f / 65535.f));
+        g[2] = scaled(float(int32_t(g[2]) - 32767) * pullY * (1.f / 65535.f) - shiftY);
+    }
+}
+
+void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
+{
+    const GlowValues& v = *static_cast<const GlowValues*>(t.values);
+    const int32_t W = v.sizex, H = v.sizey, N = v.stepCap;
+    const bool straight = std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f;
+    const bool fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = t.extra0; x < W; x += t.extra1) {
+            const size_t i = size_t(y) * size_t(W) + size_t(x);
+            const uint16_t* g = v.gradient + i * 3;
+            const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v.lengthScale * 5000.f;
+            if (!(Ls >= 1.f) || N == 0)
+                continue;
+            const float len = MP_min(float(N), Ls);
+            const int32_t n = int32_t(len);
+            float dx = (float(g[0]) / 65535.f - 0.5f) * v.baseDir * 2.f;
+            float dy = (float(g[2]) / 65535.f - 0.5f) * v.baseDir * 2.f;
+            const uint16_t* cp = v.copy + i * 3;
+            float3 c{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
+            const float3 dc{(v.tint.x - c.x) / len, (v.tint.y - c.y) / len, (v.tint.z - c.z) / len};
+            float w = v.startWeight;
+            auto deposit = [&](int32_t px, int32_t py) {
+                const size_t o = (size_t(py) * size_t(W) + size_t(px)) * 3;
+                MP_kirlianDeposit(v.deposits, o, c.x * w);
+                MP_kirlianDeposit(v.deposits, o + 1, c.y * w);
+                MP_kirlianDeposit(v.deposits, o + 2, c.z * w);
+                w *= v.decay;
+                c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
+            };
+            if (straight) {
+                MP_kirlianStraightStreak(x, y, dx, dy, n, W, H, fixedPoint,
+                                         [&](int32_t px, int32_t py, int32_t) { deposit(px, py); });
+                continue;
+            }
+            float px = float(x), py = float(y);
+            for (int32_t k = 0; k < n; ++k) {
+                const int32_t ix = int32_t(px), iy = int32_t(py);
+                deposit(ix, iy);
+                const size_t j = size_t(iy) * size_t(W) + size_t(ix);
+                const int16_t* r = v.field + j * 2;
+                const uint16_t* gj = v.gradient + j * 3;
+                dx += float(r[0]) * v.unrest / 65535.f + float(int32_t(gj[0]) - 32767) * v.cohesion / 65535.f;
+                dy += float(r[1]) * v.unrest / 65535.f + float(int32_t(gj[2]) - 32767) * v.cohesion / 65535.f;
+                px += dx;
+                if (!(px > -1.f) || !(px < float(W)))
+                    break;
+                py += dy;
+                if (!(py > -1.f) || !(py < float(H)))
+                    break;
+            }
+        }
+}
+
+void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams t) { MP_Task_fullRows<AdditiveMergeOp>(t); }
+void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams t) { MP_Task_reducedRows<AdditiveMergeOp>(t); }
+
+int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
+                            MP_Params* params)
+{
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    using namespace KirlianRows;
+    MP_KirlianClock clock;
+    const float s = params->previewscalingfactor;
+    const size_t pixels = size_t(W) * size_t(H);
+    std::optional<MP_HostBuffer> copy;
+    if (!MP_kirlianReducedCopy(copy, W, H, source, inbytes, outbytes, params, clock))
+        return MP_OUTOFMEMORY;
+
+    GlowValues v;
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy->as<uint16_t>());
+    v.copy = copy->as<uint16_t>();
+    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
+    MP_HostBuffer gradient(pixels * 6);
+    MP_HostBuffer deposits(pixels * 3 * sizeof(int64_t));
+    if (v.plane == nullptr || !gradient.ok() || !deposits.ok())
+        return MP_OUTOFMEMORY;
+    v.gradient = gradient.as<uint16_t>();
+    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    MP_kirlianGradientPasses(v, params, int32_t(25.f * MP_value(params, Smoothing) * std::sqrt(s)), clock);
+
+    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * 4));
+    if (field == nullptr)
+        return MP_OUTOFMEMORY;
+    MP_UI_SetRandomSeed(305419896);
+    for (size_t i = 0; i < pixels * 2; ++i)
+        field[i] = int16_t(2 * MP_rand() - 32767);
+    v.field = field;
+    clock.line("create random vector field");
+
+    const float glowSlider = MP_value(params, Glow);
+    v.startWeight = (glowSlider / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
+    v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
+    v.baseDir = (1.f - MP_value(params, Base)) * 2.f - 1.f;
+    v.cohesion = -float(MP_sign(v.baseDir)) * (2.f * MP_value(params, Cohesion) - 1.f) * 0.02f;
+    v.unrest = 0.02f * MP_value(params, Unrest);
+    const float* tint = MP_row(params, Tint);
+    const float tn = std::sqrt(MP_max(tint[2] * tint[2] + tint[3] * tint[3] + tint[4] * tint[4], 0.001f));
+    v.tint = float3{tint[2] / tn, tint[3] / tn, tint[4] / tn};
+    v.strength = MP_value(params, Original);
+    v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, 5000);
+    v.lengthScale = 0.5f * std::sqrt(std::sqrt(float(W) * float(H)));
+    v.deposits = deposits.as<int64_t>();
+    std::memset(v.deposits, 0, pixels * 3 * sizeof(int64_t));
+    MP_kirlianRunStreakBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8);
+    clock.line("calc streaks");
+
+    float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
+    clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 12.f * glowSlider * glowSlider * (1.f + s) + 0.25f));
+    v.glow = glow;
+
+    const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
+    MP_runRowPass(full ? MP_Task_calcPixelKirlianMergeAdditive : MP_Task_calcPixelKirlianMergeAdditiveReduced,
+                  MP_taskTemplate(params, &v), H);
+    clock.line("merge");
+    return MP_SUCCESS;
+}
+
+float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n)
+{
+    const int32_t W = s.W, H = s.H;
+    float r = 0.f, g = 0.f, b = 0.f;
+    int32_t count = 0;
+    auto index = [&](int32_t ix, int32_t iy) {
+        return s.transposed ? size_t(ix) * size_t(H) + size_t(iy) : size_t(iy) * size_t(W) + size_t(ix);
+    };
+    // Adds the pixel and returns its gradient, or null once n samples are taken.
+    auto sample = [&](int32_t ix, int32_t iy) -> const uint16_t* {
+        const size_t j = index(ix, iy);
+        const uint16_t* px = s.image + j * 3;
+        r += float(px[0]);
+        g += float(px[1]);
+        b += float(px[2]);
+        return ++count < n ? s.gradient + j * 3 : nullptr;
+    };
+    if (s.fixedPoint) {
+        int32_t px = int32_t((float(x) + 0.5f) * 32768.f), py = int32_t((float(y) + 0.5f) * 32768.f);
+        int32_t vx = 0, vy = 0;
+        for (;;) {
+            const uint16_t* gp = sample(px >> 15, py >> 15);
+            if (gp == nullptr)
+                break;
+            auto moveX = [&] {
+                vx += MP_kirlianIncrement(gp[0]);
+                px += vx;
+                return px >= 0 && (px >> 15) < W;
+            };
+            auto moveY = [&] {
+                vy += MP_kirlianIncrement(gp[2]);
+                py += vy;
+                return py >= 0 && (py >> 15) < H;
+            };
+            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
+                break;
+        }
+    } else {
+        float px = float(x) + 0.5f, py = float(y) + 0.5f, vx = 0.f, vy = 0.f;
+        for (;;) {
+            const uint16_t* gp = sample(int32_t(px), int32_t(py));
+            if (gp == nullptr)
+                break;
+            auto moveX = [&] {
+                vx += float(int32_t(gp[0]) - 32767) * s.pullX / 65535.f;
+                px += vx;
+                return px > -1.f && px < float(W);
+            };
+            auto moveY = [&] {
+                vy += float(int32_t(gp[2]) - 32767) * s.pullY / 65535.f - s.shiftY;
+                py += vy;
+                return py > -1.f && py < float(H);
+            };
+            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
+                break;
+        }
+    }
+    return float3{r / float(count), g / float(count), b / float(count)};
+}
+
+namespace {
+
+struct TransposeValues : TaskValues {
+    const uint16_t* from = nullptr;
+    uint16_t* to = nullptr;
+    int32_t rows = 0, cols = 0; // of the from-image
+};
+
+} // namespace
+
+void MP_Task_kirlianTranspose(TaskFuncParams t)
+{
+    const TransposeValues& v = *static_cast<const TransposeValues*>(t.values);
+    for (int32_t r = t.yfrom; r < t.yto; ++r)
+        for (int32_t c = 0; c < v.cols; ++c) {
+            const uint16_t* a = v.from + (size_t(r) * size_t(v.cols) + size_t(c)) * 3;
+            uint16_t* b = v.to + (size_t(c) * size_t(v.rows) + size_t(r)) * 3;
+            b[0] = a[0];
+            b[1] = a[1];
+            b[2] = a[2];
+        }
+}
+
+MP_KirlianTransposition::MP_KirlianTransposition(uint16_t* picture, int32_t W, int32_t H, MP_Params* params,
+                                                 MP_TaskFunc there, MP_TaskFunc back)
+    : m_temp(size_t(W) * size_t(H) * 6), m_picture(picture), m_W(W), m_H(H), m_params(params), m_there(there),
+      m_back(back)
+{
+}
+
+void MP_KirlianTransposition::turn(uint16_t* buffer, int32_t rows, int32_t cols, MP_TaskFunc task)
+{
+    std::memcpy(m_temp.as<uint16_t>(), buffer, size_t(rows) * size_t(cols) * 6);
+    TransposeValues v;
+    v.from = m_temp.as<uint16_t>();
+    v.to = buffer;
+    v.rows = rows;
+    v.cols = cols;
+    MP_runRowPass(task, MP_taskTemplate(m_params, &v), rows);
+}
+
+void MP_KirlianTransposition::forward(uint16_t* other)
+{
+    if (!m_turned)
+        turn(m_picture, m_H, m_W, m_there);
+    m_turned = true;
+    if (other != nullptr)
+        turn(other, m_H, m_W, m_there);
+}
+
+void MP_KirlianTransposition::restore()
+{
+    if (m_turned)
+        turn(m_picture, m_W, m_H, m_back);
+    m_turned = false;
+}
+
+namespace {
+
+// Walks the picture rows of a merge: body(image pixel, plane index x x H + y, out pixel).
+template <class Body> void mergeRows(TaskFuncParams t, Body&& body)
+{
+    const MP_KirlianMergeValues& v = *static_cast<const MP_KirlianMergeValues*>(t.values);
+    for (int32_t y = t.yfrom; y < t.yto; ++y)
+        for (int32_t x = 0; x < v.sizex; ++x) {
+            const size_t i = (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
+            body(v, MP_pixelToFloat(v.image + i), size_t(x) * size_t(v.sizey) + size_t(y), v.out + i);
+        }
+}
+
+// i + g x t, with the glow g = strength x glow and t the brightness ratio of glow and image.
+float3 alphaEffect(const MP_KirlianMergeValues& v, float3 i, size_t j)
+{
+    const float* p = v.plane + j * 3;
+    const float3 g{p[0] * v.strength, p[1] * v.strength, p[2] * v.strength};
+    const float t = (g.x + g.y + g.z + 1.f) / (i.x + i.y + i.z + 1.f);
+    return float3{i.x + g.x * t, i.y + g.y * t, i.z + g.z * t};
+}
+
+} // namespace
+
+void MP_kirlianRunMerge(MP_TaskFunc task, MP_KirlianMergeValues& v, MP_Params* params)
+{
+    MP_runRowPass(task, MP_taskTemplate(params, &v), v.sizey);
+}
+
+void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        const float3 e = alphaEffect(v, i, j);
+        MP_floatToPixel(float3{MP_clamp(e.x, 0.f, 1.f), MP_clamp(e.y, 0.f, 1.f), MP_clamp(e.z, 0.f, 1.f)}, out);
+    });
+}
+
+void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        MP_floatToPixel(MP_calcLayerMethodOpacity(v.layertype, i, alphaEffect(v, i, j), v.layeropa), out);
+    });
+}
+
+void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams t)
+{
+    mergeRows(t, [](const MP_KirlianMergeValues& v, float3 i, size_t j, uint16_t* out) {
+        const float a = MP_max(0.f, 1.f - std::sqrt(3.f * v.plane[j]));
+        const float3 e{i.x * a + v.tint.x * (1.f - a), i.y * a + v.tint.y * (1.f - a), i.z * a + v.tint.z * (1.f - a)};
+        MP_floatToPixel(MP_calcLayerMethodOpacity(v.layertype, i, e, v.layeropa), out);
+    });
+}
+
+int32_t MP_kirlianStreamStart(MP_KirlianStreamValues& v, int32_t W, int32_t H, float* source, float* dest,
+                              MP_Params* params, std::optional<MP_HostBuffer>& gradient, MP_KirlianClock& clock)
+{
+    using namespace SoftKirlianRows;
+    static_assert(int32_t(Layer) == int32_t(FluidKirlianRows::Layer) &&
+                  int32_t(Geometry) == int32_t(FluidKirlianRows::Geometry) &&
+                  int32_t(Length) == int32_t(FluidKirlianRows::Length) &&
+                  int32_t(Cohesion) == int32_t(FluidKirlianRows::Cohesion));
+    const float s = params->previewscalingfactor;
+    const size_t pixels = size_t(W) * size_t(H);
+    MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, reinterpret_cast<const uint16_t*>(source));
+    v.length = MP_max(1, int32_t(std::sqrt(s) * MP_value(params, Length) * 100.f));
+    v.pull = (MP_value(params, Cohesion) - 0.5f) * 2.f;
+    v.fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
+    v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
+    gradient.emplace(pixels * 6);
+    if (v.plane == nullptr || !gradient->ok())
+        return MP_OUTOFMEMORY;
+    v.gradient = gradient->as<uint16_t>();
+    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    MP_kirlianGradientPasses(v, params, int32_t(MP_value(params, Smoothing) * std::sqrt(s) * 25.f), clock);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,45 @@
+// The artistic hosts' fixture start, and one check: a run gives the same
+// picture again, on one, two and eight tasks, and in place.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
+#include "engine/engine_fixture.h"
+
+namespace enginetest {
+
+// runOn(src) -> the picture of a run with its own destination; runInPlace(image)
+// -> the result code of a run on one buffer. Returns the one-task picture.
+template <class RunOn, class RunInPlace>
+Image expectSameOnEveryThreadCountAndInPlace(const Image& src, RunOn&& runOn, RunInPlace&& runInPlace)
+{
+    MP_UI_SetIdealThreadCount(1);
+    const Image one = runOn(src);
+    EXPECT_EQ(runOn(src), one) << "a repeated run";
+    for (int threads : {2, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(runOn(src), one) << threads << " threads";
+    }
+    Image same = src;
+    EXPECT_EQ(runInPlace(same), 0);
+    EXPECT_EQ(same, one) << "in place";
+    return one;
+}
+
+// A host fixture's start: the run settings kept, three tasks, a cleared record
+// and the layer combo at mode 0 and full opacity.
+class ArtisticHostTest : public ::testing::Test {
+protected:
+    KeepRunSettings m_keep;
+    MP_Params m_p;
+    void start(int layerRow)
+    {
+        MP_UI_SetIdealThreadCount(3);
+        clearParams(m_p);
+        MP_row(m_p, layerRow)[0] = 0.f;
+        MP_row(m_p, layerRow)[1] = 100.f;
+    }
+};
+
+} // namespace enginetest

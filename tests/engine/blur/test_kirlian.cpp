@@ -1,0 +1,388 @@
+// The Kirlian streak engine: the stepping of straight streaks (fixed point
+// against float), the weight rows and their reach, the step cap, the glow host on
+// a uniform picture and on an edge (the two "Basis" ends send the streaks to
+// opposite sides), the same picture on every thread count, the layer opacity
+// through the full merge, in place, and every failed allocation leaving the
+// destination untouched.
+#include "engine/blur/MP_kirlian.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_tables.h"
+#include "engine/engine_fixture.h"
+#include "kirlian_fixture.h"
+
+namespace {
+
+using enginetest::Image;
+using kirliantest::failEveryRequest;
+using Pixels = std::vector<std::pair<int, int>>;
+
+Pixels trace(int x, int y, float dx, float dy, int n, int W, int H, bool fixedPoint)
+{
+    Pixels out;
+    MP_kirlianStraightStreak(x, y, dx, dy, n, W, H, fixedPoint, [&](int px, int py, int k) {
+        EXPECT_EQ(k, int(out.size()));
+        out.emplace_back(px, py);
+    });
+    return out;
+}
+
+struct StreakCase {
+    int x, y;
+    float dx, dy;
+    int n, W, H;
+    int deposits; // how many pixels the streak reaches before the edge stops it
+};
+
+// Steps of whole multiples of 1/32768, so float and fixed point add exactly.
+constexpr StreakCase kStreaks[] = {
+    {5, 5, 0.5f, 0.25f, 8, 20, 20, 8},     // stays inside: the bounds tests are skipped
+    {5, 5, -0.75f, 0.f, 20, 20, 20, 8},    // position -0.25 still counts as column 0
+    {2, 2, 0.f, -1.f, 10, 8, 8, 3},        // reaches -1: stops at the top edge
+    {6, 1, 0.375f, 0.125f, 50, 8, 4, 6},   // leaves through the right edge
+    {0, 3, 0.0625f, 0.5f, 50, 30, 4, 2},   // leaves through the bottom edge
+    {3, 3, -0.5f, -0.5f, 40, 10, 10, 8},   // diagonal to the corner
+    {4, 4, 0.f, 0.f, 12, 9, 9, 12},        // no direction: every deposit on its own pixel
+};
+
+TEST(KirlianStreak, FixedPointAndFloatDepositTheSamePixels)
+{
+    for (const StreakCase& c : kStreaks) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " by " << c.dx << "," << c.dy);
+        const Pixels f = trace(c.x, c.y, c.dx, c.dy, c.n, c.W, c.H, false);
+        const Pixels q = trace(c.x, c.y, c.dx, c.dy, c.n, c.W, c.H, true);
+        EXPECT_EQ(f, q);
+        ASSERT_EQ(int(f.size()), c.deposits);
+        EXPECT_EQ(f.front(), std::make_pair(c.x, c.y));
+        for (const auto& [px, py] : f) {
+            EXPECT_GE(px, 0);
+            EXPECT_LT(px, c.W);
+            EXPECT_GE(py, 0);
+            EXPECT_LT(py, c.H);
+        }
+    }
+}
+
+TEST(KirlianTables, ReachIsClampedToTheWeightRows)
+{
+    struct Case {
+        float s, q;
+        int reach;
+    };
+    const Case cases[] = {{1.f, 1.f, 25}, {0.5f, 0.5f, 6}, {0.01f, 1.f, 1}, {1.f, 3.f, 50}, {4.f, 1.f, 50}};
+    for (const Case& c : cases) {
+        MP_Params p;
+        enginetest::clearParams(p);
+        p.previewscalingfactor = c.s;
+        p.unit_kernel_multiplier = c.q;
+        EXPECT_EQ(MP_kirlianReach(&p), c.reach) << c.s << " " << c.q;
+    }
+}
+
+TEST(KirlianTables, WeightRowsHoldOddAndEvenWeights)
+{
+    MP_kirlianFillWeightRows(3);
+    struct Case {
+        int j;
+        float odd, even;
+    };
+    const Case cases[] = {{0, 0.f, 3.f}, {-2, -1.f, 1.f}, {2, 1.f, 1.f}, {5, 0.5f, 0.5f}, {-50, -3.f / 51.f, 3.f / 51.f}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(localexp[50 + c.j], c.odd) << c.j;
+        EXPECT_FLOAT_EQ(localexp[MP_LOCALEXP_SIZE + 50 + c.j], c.even) << c.j;
+    }
+}
+
+TEST(KirlianTables, StepCapCountsMultiplicationsUntilTheWeightIsSpent)
+{
+    struct Case {
+        float start, decay;
+        int cap, steps;
+    };
+    const Case cases[] = {{0.00005f, 0.99f, 5000, 0}, {0.0002f, 0.5f, 5000, 2}, {1.f, 0.999f, 5000, 5000},
+                          {0.1f, 0.99f, 5000, 688}, {0.1f, 0.99f, 100, 100}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MP_kirlianStepCap(c.start, c.decay, c.cap), c.steps) << c.start << " " << c.decay;
+}
+
+TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
+{
+    std::vector<float> values;
+    for (int k = 0; k < 200; ++k)
+        values.push_back(0.013f * float(k % 17) + 1e-6f * float(k));
+    int64_t forward[1] = {0}, backward[1] = {0};
+    for (float v : values)
+        MP_kirlianDeposit(forward, 0, v);
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        MP_kirlianDeposit(backward, 0, *it);
+    EXPECT_EQ(forward[0], backward[0]);
+    double sum = 0;
+    for (float v : values)
+        sum += v;
+    EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
+}
+
+class KirlianHost : public ::testing::Test {
+protected:
+    enginetest::KeepRunSettings m_keep;
+    MP_Params m_p;
+    void SetUp() override
+    {
+        MP_UI_SetIdealThreadCount(3);
+        m_p = testsupport::DispatchRecord("MP_calcPixelKirlian", 0.f, 1.f);
+        using namespace KirlianRows;
+        MP_value(m_p, Smoothing) = 0.1f;
+        MP_value(m_p, Length) = 0.5f;
+        MP_value(m_p, Glow) = 0.35f;
+        MP_value(m_p, Original) = 1.f;
+        MP_value(m_p, Base) = 1.f;
+        MP_value(m_p, Cohesion) = 0.5f;
+        MP_value(m_p, Unrest) = 0.f;
+        float* tint = MP_row(m_p, Tint);
+        tint[2] = tint[3] = tint[4] = 1.f;
+        MP_row(m_p, Layer)[0] = 0.f;
+        MP_row(m_p, Layer)[1] = 100.f;
+    }
+    int run(int w, int h, Image& src, Image& dst)
+    {
+        return MP_calcPixelKirlian(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
+                                   6, 6, &m_p);
+    }
+    Image runQuiet(int w, int h, const Image& src)
+    {
+        Image s = src, d(src.size(), 7);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run(w, h, s, d), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(s, src);
+        return d;
+    }
+};
+
+Image edgePicture(int w, int h, bool vertical)
+{
+    return enginetest::noisyImage(w, h, 5, 0.f, [=](int x, int y, int) {
+        return (vertical ? x >= w / 2 : y >= h / 2) ? 50000.f : 4000.f;
+    });
+}
+
+TEST_F(KirlianHost, UniformPictureGivesTheReducedCopyTimesOriginal)
+{
+    const int w = 24, h = 18;
+    MP_value(m_p, KirlianRows::Original) = 0.6f;
+    const Image src = enginetest::flatImage(w, h, 30000, 20000, 10000);
+    Image s = src, d(src.size(), 0), copy(src.size(), 0);
+    ASSERT_EQ(MP_kirlianReduceContrast(w, h, reinterpret_cast<float*>(s.data()), copy.data(), 6, 6, &m_p), 0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(run(w, h, s, d), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(" ms normalize glow - 0.000000\r\n"), std::string::npos) << out;
+    const char* stages[] = {"reduce LocalContrast", "create tables", "create gradient data", "smooth gradient data",
+                            "create random vector field", "calc streaks", "normalize glow", "merge"};
+    size_t at = 0;
+    for (const char* stage : stages) {
+        const size_t found = out.find(std::string(" ms ") + stage, at);
+        ASSERT_NE(found, std::string::npos) << stage;
+        at = found;
+    }
+    for (size_t i = 0; i < d.size(); ++i) {
+        const float e = MP_min(1.f, float(copy[i]) * MP_SAMPLE_SCALE * 0.6f);
+        ASSERT_EQ(d[i], uint16_t(int(e * 65535.f))) << i;
+    }
+}
+
+TEST_F(KirlianHost, BaseEndsSendTheStreaksToOppositeSides)
+{
+    MP_value(m_p, KirlianRows::Original) = 0.f;
+    const int w = 40, h = 40;
+    for (bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "left/right edge" : "top/bottom edge");
+        const Image src = edgePicture(w, h, vertical);
+        double side[2][2] = {{0, 0}, {0, 0}}; // [base][dark end, bright end]
+        for (int base = 0; base < 2; ++base) {
+            MP_value(m_p, KirlianRows::Base) = float(base);
+            const Image d = runQuiet(w, h, src);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    // The outermost lines on either side: streaks start everywhere
+                    // (the reduced copy is a smooth ramp), but only those that run
+                    // towards an end reach its outer lines.
+                    const int along = vertical ? x : y;
+                    if (along >= 4 && along < w - 4)
+                        continue;
+                    for (int c = 0; c < 3; ++c)
+                        side[base][along >= w / 2] += d[(size_t(y) * w + x) * 3 + c];
+                }
+        }
+        EXPECT_GT(side[0][0], 2 * side[1][0]); // "dunkel": towards the dark end
+        EXPECT_GT(side[1][1], 2 * side[0][1]); // "hell": towards the bright end
+    }
+}
+
+TEST_F(KirlianHost, SamePictureOnEveryThreadCountAndRun)
+{
+    const int w = 37, h = 29;
+    const Image src = enginetest::noisyImage(w, h, 9, 0.03f, [](int x, int y, int c) {
+        return float((x * 1700 + y * 900 + c * 5000) % 60000) + ((x / 6 + y / 5) % 2) * 4000.f;
+    });
+    for (float unrest : {0.f, 0.8f}) {
+        MP_value(m_p, KirlianRows::Unrest) = unrest; // straight, then curved streaks
+        MP_UI_SetIdealThreadCount(1);
+        const Image one = runQuiet(w, h, src);
+        EXPECT_NE(one, src);
+        for (int threads : {2, 5, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(runQuiet(w, h, src), one) << threads << " threads, unrest " << unrest;
+        }
+        EXPECT_EQ(runQuiet(w, h, src), one);
+    }
+}
+
+TEST_F(KirlianHost, HalfOpacityMixesTheSourceWithTheEffect)
+{
+    const int w = 31, h = 23;
+    const Image src = edgePicture(w, h, true);
+    const Image full = runQuiet(w, h, src);
+    MP_row(m_p, KirlianRows::Layer)[1] = 50.f;
+    const Image half = runQuiet(w, h, src);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(double(half[i]), (double(src[i]) + double(full[i])) / 2, 2.0) << i;
+}
+
+TEST_F(KirlianHost, InPlaceGivesTheSameResult)
+{
+    const int w = 27, h = 21;
+    const Image src = edgePicture(w, h, false);
+    const Image apart = runQuiet(w, h, src);
+    Image same = src;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(run(w, h, same, same), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(same, apart);
+}
+
+TEST_F(KirlianHost, EveryFailedRequestLeavesTheDestinationUntouched)
+{
+    const int w = 22, h = 16;
+    const Image src = edgePicture(w, h, true);
+    const int failures = failEveryRequest(src, [&](Image& s, Image& d) {
+        testing::internal::CaptureStdout();
+        const int r = run(w, h, s, d);
+        testing::internal::GetCapturedStdout();
+        return r;
+    });
+    // The copy, the local-contrast step's own requests, the plane, the gradient,
+    // the deposits and the random field all fail in turn.
+    EXPECT_GE(failures, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KirlianTables, PrescaledIncrementsNeverWrap)
+{
+    struct Case {
+        uint16_t value;
+        float pull, shift;
+    };
+    // Liquify doubles the sideways pull and shifts the vertical one by 0.15.
+    const Case cases[] = {{65535, 1.f, 0.f}, {0, 1.f, 0.f},    {65535, 2.f, 0.f},   {0, 2.f, 0.f},
+                          {0, 2.f, 0.15f},   {0, 1.f, 0.15f},  {65535, -2.f, 0.15f}, {40000, 0.5f, 0.f},
+                          {32767, 1.f, 0.f}, {32767, 0.f, 0.15f}};
+    for (const Case& c : cases) {
+        uint16_t g[3] = {c.value, 123, c.value};
+        MP_kirlianPrescaleGradient(g, 1, c.pull, c.pull, c.shift);
+        const double x = (double(c.value) - 32767) * c.pull / 65535 * 32768;
+        const double y = ((double(c.value) - 32767) * c.pull / 65535 - c.shift) * 32768;
+        EXPECT_NEAR(MP_kirlianIncrement(g[0]), std::clamp(x, -32767.0, 32768.0), 1.0) << c.value << " " << c.pull;
+        EXPECT_NEAR(MP_kirlianIncrement(g[2]), std::clamp(y, -32767.0, 32768.0), 1.0) << c.value << " " << c.pull;
+        EXPECT_EQ(g[1], 123);
+    }
+}
+
+class SoftKirlianHost : public ::testing::Test {
+protected:
+    enginetest::KeepRunSettings m_keep;
+    MP_Params m_p;
+    void SetUp() override
+    {
+        MP_UI_SetIdealThreadCount(3);
+        m_p = kirliantest::streamRecord("MP_calcPixelSoftKirlian", 0.1f, 0.495f, 0.1f);
+    }
+    int run(int w, int h, Image& src, Image& dst)
+    {
+        testing::internal::CaptureStdout();
+        const int r = MP_calcPixelSoftKirlian(w, h, reinterpret_cast<float*>(src.data()),
+                                              reinterpret_cast<float*>(dst.data()), 6, 6, &m_p);
+        testing::internal::GetCapturedStdout();
+        return r;
+    }
+    Image result(int w, int h, const Image& src)
+    {
+        Image s = src, d(src.size(), 9);
+        EXPECT_EQ(run(w, h, s, d), 0);
+        EXPECT_EQ(s, src);
+        return d;
+    }
+};
+
+Image streakPicture(int w, int h)
+{
+    return enginetest::noisyImage(w, h, 17, 0.02f, [](int x, int y, int c) {
+        return float((x * 2100 + y * 700 + c * 4000) % 50000) + ((x / 5 + y / 4) % 2) * 9000.f;
+    });
+}
+
+TEST_F(SoftKirlianHost, NoPullOrOneSampleReturnsTheSource)
+{
+    struct Case {
+        float cohesion, length;
+    };
+    const Case cases[] = {{0.5f, 0.495f}, {0.5f, 1.f}, {0.05f, 0.f}, {0.95f, 0.001f}};
+    const int w = 26, h = 19;
+    const Image src = streakPicture(w, h);
+    for (const Case& c : cases) {
+        MP_value(m_p, SoftKirlianRows::Cohesion) = c.cohesion;
+        MP_value(m_p, SoftKirlianRows::Length) = c.length;
+        // The average of one pixel, through the layer step's float view.
+        EXPECT_EQ(result(w, h, src), enginetest::floatView(src)) << c.cohesion << " " << c.length;
+    }
+}
+
+TEST_F(SoftKirlianHost, PullBlursTheSameOnEveryThreadCount)
+{
+    const int w = 33, h = 25;
+    const Image src = streakPicture(w, h);
+    for (float cohesion : {0.f, 0.1f, 1.f}) {
+        MP_value(m_p, SoftKirlianRows::Cohesion) = cohesion;
+        MP_UI_SetIdealThreadCount(1);
+        const Image one = result(w, h, src);
+        EXPECT_NE(one, src) << cohesion;
+        MP_UI_SetIdealThreadCount(6);
+        EXPECT_EQ(result(w, h, src), one) << cohesion;
+        Image same = src;
+        ASSERT_EQ(run(w, h, same, same), 0);
+        EXPECT_EQ(same, one) << "in place, " << cohesion;
+    }
+}
+
+TEST_F(SoftKirlianHost, EveryFailedRequestLeavesTheDestinationUntouched)
+{
+    const int w = 20, h = 14;
+    const Image src = streakPicture(w, h);
+    const int failures = failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); });
+    EXPECT_GE(failures, 3); // plane, gradient field, accumulation
+}
+
+} // namespace

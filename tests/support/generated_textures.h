@@ -1,0 +1,41 @@
+// The generated textures in the engine's slots, as the program loads them from
+// <build>/textures: tests fill the slots from the generator's own code. Each
+// texture is computed once per test program.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/MP_textures.h"
+#include "texturegen.h"
+
+namespace testsupport {
+
+inline const std::vector<uint16_t>& GeneratedTexels(const texgen::TextureEntry& e)
+{
+    static std::map<std::string, std::vector<uint16_t>> cache;
+    auto it = cache.find(e.name);
+    if (it == cache.end())
+        it = cache.emplace(e.name, texgen::Texels(e)).first;
+    return it->second;
+}
+
+// Fills the entry's slot with its texels (RGB48, type 0).
+inline void LoadGeneratedTexture(const texgen::TextureEntry& e)
+{
+    const std::vector<uint16_t>& t = GeneratedTexels(e);
+    MP_UI_AllocTextureData(e.slot, e.width, e.height, 6, 0);
+    if (void* slot = MP_UI_GetTexturePointer(e.slot))
+        std::memcpy(slot, t.data(), t.size() * sizeof(uint16_t));
+}
+
+// Every generated texture into its slot.
+inline void LoadGeneratedTextures()
+{
+    for (const texgen::TextureEntry& e : texgen::Catalogue())
+        LoadGeneratedTexture(e);
+}
+
+} // namespace testsupport
