@@ -217,6 +217,15 @@ void BM_Road(benchmark::State& state)
     for (const auto& [phase, ms] : Phases(log, &computations))
         state.counters[phase + "_ms"] = ms;
     state.counters["computations"] = computations;
+    // The walk's steps, so that a run with tiles can be compared with one without.
+    int tileMeasures = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Auto denoise step", 0) == 0 || (std::getenv("NOCTARO_ROAD_TRACE") && line.find(" ms ") != std::string::npos)) {
+            std::fprintf(stderr, "%dx%d tiles %d: %s\n", width, height, int(state.range(3)), line.c_str());
+            tileMeasures += line.find("(tiles)") != std::string::npos ? 1 : 0;
+        }
+    state.counters["tile_measures"] = tileMeasures;
     state.counters["peak_rss_MB"] = PeakResidentMB();
     state.counters["load_average"] = load;
 }

@@ -67,10 +67,28 @@ void HDRAutoDenoise::ChooseOptimal()
     // Without a stored result value per run the walk could only read a stale one.
     const bool search = m_pArea->IsDeNoiseAutoPending() && !Services::Options()->IsPreviewBuffer();
     MP_UI_SetShowSmartNoiseTextMode(search ? 1 : 0);
-    SelectIsoPreset(kPercentCategory, iso, false);
+    m_bShown = false;
+    m_iMeasuredIso = 0;
+    // Measured on tiles, the walk compares tile values only, and the image is
+    // computed once, for the step it keeps; otherwise the start step is shown first.
+    if (!(search && MeasureStep(iso))) {
+        SelectIsoPreset(kPercentCategory, iso, false);
+        m_bShown = true;
+    }
     if (search)
         WalkIsoLadder();
     MP_UI_SetShowSmartNoiseTextMode(0);
+}
+
+bool HDRAutoDenoise::MeasureStep(int iso)
+{
+    HDRPresetGroupBox* tile = m_measure ? IsoTile(kPercentCategory, iso) : nullptr;
+    const float measured = tile && tile->PostProcessing() ? m_measure(*tile->PostProcessing()) : NAN;
+    if (!std::isfinite(measured))
+        return false;
+    m_fMeasured = measured;
+    m_iMeasuredIso = iso;
+    return true;
 }
 
 void HDRAutoDenoise::WalkIsoLadder()
@@ -78,8 +96,8 @@ void HDRAutoDenoise::WalkIsoLadder()
     const int level = m_pArea->AutoLevel();
     const float target = IsoLadder::WalkTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1),
                                                m_pArea->GetDeNoiseSourceValue());
-    m_bMeasuring = bool(m_measure);
-    m_iMeasuredIso = 0;
+    m_bMeasuring = m_iMeasuredIso != 0;
+    m_iVisitedIso = int(m_pArea->GetDeNoiseBeforeIso());
     const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::FLAT_SHARE);
     m_bMeasuring = false;
     if (best >= 0)
@@ -89,26 +107,23 @@ void HDRAutoDenoise::WalkIsoLadder()
 
 float HDRAutoDenoise::ResultValue() const
 {
-    return m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultValue();
+    const float value = m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultValue();
+    std::printf("Auto denoise step ISO %d: result noise %.6f (%s)\n",
+                m_iVisitedIso, double(value),
+                m_iMeasuredIso != 0 ? "tiles" : "whole image");
+    return value;
 }
 
 void HDRAutoDenoise::Select(int iso, bool unlessSelected)
 {
-    HDRPresetGroupBox* tile = m_bMeasuring ? IsoTile(kPercentCategory, iso) : nullptr;
-    // The shown step's value is the area's; a step without a tile runs nothing and
-    // the walk reads the last value again, as when it is selected.
-    if (tile && unlessSelected && tile->IsLabelHighlighted()) {
-        m_iMeasuredIso = 0;
+    m_iVisitedIso = iso;
+    if (m_bMeasuring && MeasureStep(iso))
         return;
-    }
-    const float measured = tile && tile->PostProcessing() ? m_measure(*tile->PostProcessing()) : NAN;
-    if (std::isfinite(measured)) {
-        m_fMeasured = measured;
-        m_iMeasuredIso = iso;
-        return;
-    }
-    if (SelectIsoPreset(kPercentCategory, iso, unlessSelected))
+    // A tile highlighted before this walk showed nothing of this photo yet: it is computed.
+    if (SelectIsoPreset(kPercentCategory, iso, unlessSelected && m_bShown)) {
         m_iMeasuredIso = 0;
+        m_bShown = true;
+    }
 }
 
 void HDRAutoDenoise::Pass() { MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1); }

@@ -60,12 +60,17 @@ private:
     void Pass() override;
     void Done() override;
 
+    // Measures the percent preset of an ISO step on tiles into m_fMeasured; false
+    // when it cannot be measured so (no measure, small image, no preset).
+    bool MeasureStep(int iso);
     // The library's tile of an ISO in category i; null when there is none.
     static HDRPresetGroupBox* IsoTile(int category, int iso);
 
     HDRDenoiseArea* m_pArea;
     Measure m_measure;
-    bool m_bMeasuring = false; // inside the walk, with a measure
+    bool m_bMeasuring = false; // inside the walk, measuring on tiles
+    bool m_bShown = false;     // a step of this choice was computed on the whole image
     int m_iMeasuredIso = 0;    // the step of m_fMeasured; 0: the shown step's stored value counts
     float m_fMeasured = 0.0f;
+    int m_iVisitedIso = 0;     // the step the walk is on, for its log line
 };
