@@ -12,8 +12,10 @@
 //   build/bin/noctaro_bench_road [--benchmark_filter=Road]
 //
 // Counters: the program's own timing lines summed into phases (ms), the preset
-// runs of the road ("computations"), peak resident memory (MB, the process's
-// high-water mark so far) and the load average at the start of the benchmark.
+// runs of the road ("computations"), the walk's steps measured on tiles
+// ("tile_measures"), peak resident memory (MB, the process's high-water mark so
+// far) and the load average at the start of the benchmark. The walk's steps are
+// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too.
 #include "app/hugepages.h"
 #include "app/options.h"
 #include "app/platform.h"
