@@ -2,7 +2,8 @@
 //   StartUp          construction of the main window until it is shown, no photo
 //                    (the splash's fixed hold before the show is not counted);
 //   Road/<kind>      opening a photo as the command line does until the automatic
-//                    denoise's result is shown, at the default level.
+//                    denoise's result is shown, at the default level; tiles 0 walks
+//                    over whole images (as before the tile measure), 1 as the program does.
 // The photos are made at benchmark time, never committed: the landscape of
 // scripts/fetch-testdata.sh (a synthetic texture without it) scaled to the size
 // asked for, with Gaussian noise of sigma 8 (of 255, seeded), written as JPEG
@@ -11,14 +12,17 @@
 //   build/bin/noctaro_bench_road [--benchmark_filter=Road]
 //
 // Counters: the program's own timing lines summed into phases (ms), the preset
-// runs of the road ("computations"), peak resident memory (MB, the process's
-// high-water mark so far) and the load average at the start of the benchmark.
+// runs of the road ("computations"), the walk's steps measured on tiles
+// ("tile_measures"), peak resident memory (MB, the process's high-water mark so
+// far) and the load average at the start of the benchmark. The walk's steps are
+// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too.
 #include "app/hugepages.h"
 #include "app/options.h"
 #include "app/platform.h"
 #include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -28,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +200,9 @@ void BM_Road(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     const bool tiff = state.range(2) != 0;
+    const qint64 tilesFrom = Processing::CProcessingController::TileMeasureFrom();
+    if (state.range(3) == 0)
+        Processing::CProcessingController::SetTileMeasureFrom(std::numeric_limits<qint64>::max());
     const QString path = Photo(width, height, tiff);
     state.SetLabel(QStringLiteral("%1 MP %2").arg(width * height / 1e6, 0, 'f', 1).arg(tiff ? "16-bit TIFF" : "JPEG").toStdString());
     const double load = LoadAverage();
@@ -206,18 +214,31 @@ void BM_Road(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    Processing::CProcessingController::SetTileMeasureFrom(tilesFrom);
     int computations = 0;
     for (const auto& [phase, ms] : Phases(log, &computations))
         state.counters[phase + "_ms"] = ms;
     state.counters["computations"] = computations;
+    // The walk's steps, so that a run with tiles can be compared with one without.
+    int tileMeasures = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Auto denoise step", 0) == 0 || (std::getenv("NOCTARO_ROAD_TRACE") && line.find(" ms ") != std::string::npos)) {
+            std::fprintf(stderr, "%dx%d tiles %d: %s\n", width, height, int(state.range(3)), line.c_str());
+            tileMeasures += line.find("(tiles)") != std::string::npos ? 1 : 0;
+        }
+    state.counters["tile_measures"] = tileMeasures;
     state.counters["peak_rss_MB"] = PeakResidentMB();
     state.counters["load_average"] = load;
 }
 BENCHMARK(BM_Road)
-    ->ArgNames({"w", "h", "tiff"})
-    ->Args({1224, 816, 0})
-    ->Args({6000, 4000, 0})
-    ->Args({6000, 4000, 1})
+    ->ArgNames({"w", "h", "tiff", "tiles"})
+    ->Args({1224, 816, 0, 0})
+    ->Args({1224, 816, 0, 1})
+    ->Args({6000, 4000, 0, 0})
+    ->Args({6000, 4000, 0, 1})
+    ->Args({6000, 4000, 1, 0})
+    ->Args({6000, 4000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

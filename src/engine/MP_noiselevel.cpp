@@ -106,6 +106,7 @@ struct BlockMeasure {
 struct BlockValues : TaskValues {
     const uint16_t* rgb = nullptr;
     int width = 0, columns = 0;
+    int x0 = 1, y0 = 1; // the first block's top left pixel
     Planes planes = Planes::Channels;
     BlockMeasure* out = nullptr;
 };
@@ -114,7 +115,7 @@ void MeasureBlockRow(const BlockValues& v, int row)
 {
     for (int c = 0; c < v.columns; ++c) {
         BlockMeasure& m = v.out[size_t(row) * size_t(v.columns) + size_t(c)];
-        m.energy = BlockEnergy(v.rgb, v.width, 1 + c * kBlock, 1 + row * kBlock, v.planes, m.mean);
+        m.energy = BlockEnergy(v.rgb, v.width, v.x0 + c * kBlock, v.y0 + row * kBlock, v.planes, m.mean);
     }
 }
 
@@ -125,36 +126,57 @@ void MeasureBlockRows(TaskFuncParams t)
         MeasureBlockRow(v, row);
 }
 
-std::vector<BlockMeasure> MeasureBlocks(int width, int height, const uint16_t* rgb, Planes planes)
+// Appends the blocks of one region to out, in row-major order.
+void MeasureBlocks(const MP_NoiseBlockRegion& region, Planes planes, std::vector<BlockMeasure>& out)
 {
-    const int columns = (width - 2) / kBlock, rows = (height - 2) / kBlock;
-    std::vector<BlockMeasure> out(size_t(columns) * size_t(rows));
+    const int columns = region.columns, rows = region.rows;
+    if (!region.rgb || columns <= 0 || rows <= 0)
+        return;
+    const size_t first = out.size();
+    out.resize(first + size_t(columns) * size_t(rows));
     BlockValues v;
-    v.rgb = rgb;
-    v.width = width;
+    v.rgb = region.rgb;
+    v.width = region.width;
     v.columns = columns;
+    v.x0 = region.x0;
+    v.y0 = region.y0;
     v.planes = planes;
-    v.out = out.data();
+    v.out = out.data() + first;
     MP_runRowPass(MeasureBlockRows, MP_taskTemplate(nullptr, &v), rows);
     // A pending cancel request may have dropped tasks: their rows are measured here.
     for (int row = 0; row < rows; ++row)
-        if (columns > 0 && out[size_t(row) * size_t(columns)].energy == -2.0)
+        if (v.out[size_t(row) * size_t(columns)].energy == -2.0)
             MeasureBlockRow(v, row);
-    return out;
 }
 
-// The weak-texture estimate of one kind of planes over the whole photo.
-float EstimateSigma(int width, int height, const uint16_t* rgb, Planes planes)
+// Whether a region's blocks and the one-pixel ring the mask reads lie inside its buffer.
+bool Fits(const MP_NoiseBlockRegion& r)
 {
-    if (!rgb || width < kBlock + 2 || height < kBlock + 2)
-        return 0.f;
+    return r.x0 >= 1 && r.y0 >= 1 && r.columns >= 0 && r.rows >= 0 &&
+           std::int64_t(r.x0) + std::int64_t(r.columns) * kBlock + 1 <= r.width &&
+           std::int64_t(r.y0) + std::int64_t(r.rows) * kBlock + 1 <= r.height;
+}
+
+// The whole photo's blocks as one region.
+MP_NoiseBlockRegion WholeImage(int width, int height, const uint16_t* rgb)
+{
+    return {rgb, width, height, 1, 1, (width - 2) / kBlock, (height - 2) / kBlock};
+}
+
+// The weak-texture estimate of one kind of planes over the blocks of the regions.
+float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes)
+{
+    std::vector<BlockMeasure> measured;
+    for (int i = 0; regions && i < count; ++i)
+        if (Fits(regions[i]))
+            MeasureBlocks(regions[i], planes, measured);
     // Noise often grows with brightness (photon noise): blocks are grouped by their
     // brightness and each group finds its own weak-texture level, so dark quiet
     // blocks do not stand for the bright ones. The result is the root mean square
     // over the photo's blocks.
     std::vector<double> bins[kBins];
     std::vector<std::pair<double, double>> blocks; // (energy, brightness)
-    for (const BlockMeasure& m : MeasureBlocks(width, height, rgb, planes))
+    for (const BlockMeasure& m : measured)
         if (m.energy >= 0.0) {
             bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(m.energy);
             blocks.emplace_back(m.energy, m.mean);
@@ -203,12 +225,43 @@ float EstimateSigma(int width, int height, const uint16_t* rgb, Planes planes)
 
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
 {
-    return EstimateSigma(width, height, rgb, Planes::Channels);
+    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    return EstimateSigma(&whole, 1, Planes::Channels);
 }
 
 float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb)
 {
-    return EstimateSigma(width, height, rgb, Planes::Chroma);
+    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    return EstimateSigma(&whole, 1, Planes::Chroma);
+}
+
+float MP_EstimateNoiseSigmaOfRegions(const MP_NoiseBlockRegion* regions, int count)
+{
+    return EstimateSigma(regions, count, Planes::Channels);
+}
+
+std::vector<MP_NoiseTile> MP_NoiseTileLayout(int width, int height)
+{
+    std::vector<MP_NoiseTile> tiles;
+    const int columns = (width - 2) / kBlock, rows = (height - 2) / kBlock;
+    const int side = MP_NOISETILE_BLOCKS;
+    if (columns < side || rows < side)
+        return tiles;
+    const double area = double(columns) * double(rows);
+    const double wanted = std::max(area / MP_NOISETILE_SHARE, MP_NOISETILE_MIN_BLOCKS);
+    const int fitX = columns / side, fitY = rows / side;
+    const int want = std::min(int(std::ceil(wanted / double(side * side))), fitX * fitY);
+    // About as many tiles across as the photo's shape asks, spread evenly from edge to edge.
+    int ny = std::clamp(int(std::lround(std::sqrt(double(want) * double(rows) / double(columns)))), 1, fitY);
+    int nx = std::clamp((want + ny - 1) / ny, 1, fitX);
+    ny = std::clamp((want + nx - 1) / nx, 1, fitY);
+    const auto spread = [side](int i, int n, int blocks) {
+        return n == 1 ? (blocks - side) / 2 : int(std::lround(double(i) * double(blocks - side) / double(n - 1)));
+    };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            tiles.push_back({1 + spread(i, nx, columns) * kBlock, 1 + spread(j, ny, rows) * kBlock, side * kBlock});
+    return tiles;
 }
 
 float MP_NoiseValueOfSigma(float sigma16)

@@ -15,6 +15,7 @@
 // photo reads.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // The estimated standard deviation of independent per-channel noise, on the
 // 16-bit scale (0 for an image without any measurable block).
@@ -29,3 +30,29 @@ float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb);
 // noise in a photo of about one megapixel, so the ladder's bounds and the level
 // targets keep their meaning.
 float MP_NoiseValueOfSigma(float sigma16);
+
+// Whole 16 x 16 blocks of an RGB48 buffer: columns x rows blocks from pixel (x0, y0).
+// The mask reads one pixel around them, so x0 and y0 are at least 1 and the blocks
+// end a pixel before the buffer's edge; a region that does not fit is left out.
+// The whole photo's blocks are the region (1, 1, (width - 2) / 16, (height - 2) / 16).
+struct MP_NoiseBlockRegion {
+    const uint16_t* rgb;
+    int width, height;
+    int x0, y0, columns, rows;
+};
+// MP_EstimateNoiseSigma over the blocks of several regions taken together; over
+// the whole photo's region it is MP_EstimateNoiseSigma itself.
+float MP_EstimateNoiseSigmaOfRegions(const MP_NoiseBlockRegion* regions, int count);
+
+// A square of the photo on its block grid: the pixels [x, x + size) x [y, y + size).
+struct MP_NoiseTile {
+    int x, y, size;
+};
+// Tiles of MP_NOISETILE_BLOCKS x MP_NOISETILE_BLOCKS blocks of the whole photo's grid,
+// spread evenly over the photo from edge to edge, not overlapping, covering a
+// MP_NOISETILE_SHARE-th of its blocks but at least MP_NOISETILE_MIN_BLOCKS (as far
+// as they fit); the same for the same size. Empty when not one tile fits.
+constexpr int MP_NOISETILE_BLOCKS = 16;
+constexpr double MP_NOISETILE_SHARE = 8.0;
+constexpr double MP_NOISETILE_MIN_BLOCKS = 2048.0;
+std::vector<MP_NoiseTile> MP_NoiseTileLayout(int width, int height);

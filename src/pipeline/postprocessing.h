@@ -146,6 +146,15 @@ public:
     // buffer; fullWidth x fullHeight is the document's full image size. A full run
     // clears the changed flag.
     SRunResult Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    // The remaining noise of a full run as the run itself measures it, read on the
+    // noise tiles of the engine's noise measure instead of the whole image: each
+    // tile with a margin for the chain's reach is copied out of source (the image
+    // before the run) and runs the chain at full resolution; the shared buffers
+    // are left alone. NaN when not one tile fits the image.
+    float MeasureOnTiles(const unsigned short* source, int width, int height);
+    // Pixels around a measured tile that the chain reads: the widest patch search
+    // with its patch (22) and the second, finer pass after it (12), rounded up.
+    static constexpr int TILE_MARGIN = 48;
     // The film-type pass over a buffer, in place.
     void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size);
     // The optimizer with the run context's settings: pass 1 denoises, pass 2

@@ -15,6 +15,7 @@ struct CPostProcessing::PassContext {
     unsigned fullWidth = 0;
     unsigned fullHeight = 0;
     bool full = true;                       // false: a preview run
+    bool quiet = false;                     // a full run's passes that report no progress (a measure)
     std::unique_ptr<MP_Params> P;           // the block every kernel of the run receives
     std::unique_ptr<MP_Params> V;           // the operator's values as read from the chain
     unsigned short* unprocessed = nullptr;  // the image before the chain, for blend-back kernels
@@ -48,9 +49,10 @@ struct CPostProcessing::PassContext {
     {
         return OpenCLManager::getInstance()->executeKernel(
             kernel, w, h, reinterpret_cast<float*>(src), reinterpret_cast<float*>(buffer), 6, 6, P.get(),
-            full ? 5 : -1, full ? start : 0.0f, full ? range : 0.0f, upload, download);
+            Reports() ? 5 : -1, Reports() ? start : 0.0f, Reports() ? range : 0.0f, upload, download);
     }
 
+    bool Reports() const { return full && !quiet; }
     // Bytes of the working buffer.
     size_t Bytes() const { return size_t(w) * h * 6; }
     // Copies row `from` of the value copy into row `to` of the block.

@@ -146,7 +146,7 @@ void CPostProcessing::ProcessOperator(int index, const SOperator& op, PassContex
     for (int i = 0; i < sets; ++i)
         ctx.RowFromValues(i, i);
 
-    if (ctx.full) {
+    if (ctx.Reports()) {
         if (Services::IProgress* p = Services::Progress())
             p->AddMessage(5, op.sName, 0, (float(ctx.k) + ctx.s) / float(ctx.n));
     }
@@ -248,11 +248,11 @@ void CPostProcessing::RunChain(PassContext& ctx)
                 continue;
             ProcessOperator(index, chain[index], ctx);
             ++ctx.k;
-            if (ctx.full)
+            if (ctx.Reports())
                 ReportProgress(float(ctx.k) / float(ctx.n));
         }
     }
-    if (ctx.full)
+    if (ctx.Reports())
         ReportProgress(1.0f);
 
     if (MP_UI_GetFilmTypeAfterPPMode() != 0) {

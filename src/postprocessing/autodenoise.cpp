@@ -34,14 +34,19 @@ int HDRAutoDenoise::StartIso(float beforeIso)
     return MP_iclamp(int(std::clamp(beforeIso, 0.0f, 4.0e6f)), 50, 4000000);
 }
 
+HDRPresetGroupBox* HDRAutoDenoise::IsoTile(int category, int iso)
+{
+    HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
+    return library ? library->GetPresetGroupBoxByTitle(library->GetCategoryName(category) + " " +
+                                                      QString::asprintf("ISO %d", iso))
+                   : nullptr;
+}
+
 bool HDRAutoDenoise::SelectIsoPreset(int category, int iso, bool unlessSelected)
 {
     HDRPresetsDockWidget* library = g_pHDRPresetsDockWidget;
-    if (!library)
-        return false;
-    const QString title = library->GetCategoryName(category) + " " + QString::asprintf("ISO %d", iso);
-    HDRPresetGroupBox* tile = library->GetPresetGroupBoxByTitle(title);
-    if (!tile)
+    HDRPresetGroupBox* tile = IsoTile(category, iso);
+    if (!library || !tile)
         return false;
     if (unlessSelected && tile->IsLabelHighlighted())
         return true;
@@ -62,10 +67,28 @@ void HDRAutoDenoise::ChooseOptimal()
     // Without a stored result value per run the walk could only read a stale one.
     const bool search = m_pArea->IsDeNoiseAutoPending() && !Services::Options()->IsPreviewBuffer();
     MP_UI_SetShowSmartNoiseTextMode(search ? 1 : 0);
-    SelectIsoPreset(kPercentCategory, iso, false);
+    m_bShown = false;
+    m_iMeasuredIso = 0;
+    // Measured on tiles, the walk compares tile values only, and the image is
+    // computed once, for the step it keeps; otherwise the start step is shown first.
+    if (!(search && MeasureStep(iso))) {
+        SelectIsoPreset(kPercentCategory, iso, false);
+        m_bShown = true;
+    }
     if (search)
         WalkIsoLadder();
     MP_UI_SetShowSmartNoiseTextMode(0);
+}
+
+bool HDRAutoDenoise::MeasureStep(int iso)
+{
+    HDRPresetGroupBox* tile = m_measure ? IsoTile(kPercentCategory, iso) : nullptr;
+    const float measured = tile && tile->PostProcessing() ? m_measure(*tile->PostProcessing()) : NAN;
+    if (!std::isfinite(measured))
+        return false;
+    m_fMeasured = measured;
+    m_iMeasuredIso = iso;
+    return true;
 }
 
 void HDRAutoDenoise::WalkIsoLadder()
@@ -73,16 +96,45 @@ void HDRAutoDenoise::WalkIsoLadder()
     const int level = m_pArea->AutoLevel();
     const float target = IsoLadder::WalkTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1),
                                                m_pArea->GetDeNoiseSourceValue());
+    m_bMeasuring = m_iMeasuredIso != 0;
+    m_iVisitedIso = int(m_pArea->GetDeNoiseBeforeIso());
     const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::FLAT_SHARE);
+    m_bMeasuring = false;
     if (best >= 0)
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
     m_pArea->SetDeNoiseAutoPending(false);
 }
 
-float HDRAutoDenoise::ResultValue() const { return m_pArea->GetDeNoiseResultValue(); }
-void HDRAutoDenoise::Select(int iso, bool unlessSelected) { SelectIsoPreset(kPercentCategory, iso, unlessSelected); }
+float HDRAutoDenoise::ResultValue() const
+{
+    const float value = m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultValue();
+    std::printf("Auto denoise step ISO %d: result noise %.6f (%s)\n",
+                m_iVisitedIso, double(value),
+                m_iMeasuredIso != 0 ? "tiles" : "whole image");
+    return value;
+}
+
+void HDRAutoDenoise::Select(int iso, bool unlessSelected)
+{
+    m_iVisitedIso = iso;
+    if (m_bMeasuring && MeasureStep(iso))
+        return;
+    // A tile highlighted before this walk showed nothing of this photo yet: it is computed.
+    if (SelectIsoPreset(kPercentCategory, iso, unlessSelected && m_bShown)) {
+        m_iMeasuredIso = 0;
+        m_bShown = true;
+    }
+}
+
 void HDRAutoDenoise::Pass() { MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1); }
-void HDRAutoDenoise::Done() { MP_UI_SetShowSmartNoiseTextMode(0); }
+
+void HDRAutoDenoise::Done()
+{
+    // The kept step that follows is chosen and shown, computed on the whole image once.
+    m_bMeasuring = false;
+    m_iMeasuredIso = 0;
+    MP_UI_SetShowSmartNoiseTextMode(0);
+}
 
 void HDRAutoDenoise::ChooseSharpen()
 {

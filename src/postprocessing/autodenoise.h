@@ -7,8 +7,11 @@
 // button selects the sharpen preset of the source's step; the customize button
 // shows the user's own presets.
 //
-// The walk relies on every selection computing the image before it returns, so
-// that the result's noise is stored in the area by then. In preview-size mode it
+// With a measure (the main window's tile measure), each step the walk visits is
+// only measured, and the kept step alone is chosen and computed on the whole
+// image. Without one, or where it measures nothing (small images), the walk
+// relies on every selection computing the image before it returns, so that the
+// result's noise is stored in the area by then. In preview-size mode it
 // stores none: the walk would read a stale value, so only the first selection is
 // made and the search stays armed. A noise value that is not finite stands for no
 // ISO step, and nothing is chosen from it.
@@ -17,6 +20,10 @@
 #include "pipeline/isoladder.h"
 
 #include <QObject>
+#include <functional>
+
+class CPostProcessing;
+class HDRPresetGroupBox;
 
 class HDRDenoiseArea;
 
@@ -28,6 +35,12 @@ public:
 
     // The start ISO of both preset buttons, truncated and clamped to the ladder; 0 when unknown.
     static int StartIso(float beforeIso);
+
+    // The remaining noise of a preset's full run without showing it; NaN when it
+    // cannot be measured so (the step is then chosen and shown). With one, the walk
+    // measures the steps it visits and shows only the one it keeps.
+    using Measure = std::function<float(CPostProcessing& preset)>;
+    void SetMeasure(Measure measure) { m_measure = std::move(measure); }
 
 public slots:
     // The optimal-preset button: the percent preset of the source's step, then the walk when armed.
@@ -47,5 +60,17 @@ private:
     void Pass() override;
     void Done() override;
 
+    // Measures the percent preset of an ISO step on tiles into m_fMeasured; false
+    // when it cannot be measured so (no measure, small image, no preset).
+    bool MeasureStep(int iso);
+    // The library's tile of an ISO in category i; null when there is none.
+    static HDRPresetGroupBox* IsoTile(int category, int iso);
+
     HDRDenoiseArea* m_pArea;
+    Measure m_measure;
+    bool m_bMeasuring = false; // inside the walk, measuring on tiles
+    bool m_bShown = false;     // a step of this choice was computed on the whole image
+    int m_iMeasuredIso = 0;    // the step of m_fMeasured; 0: the shown step's stored value counts
+    float m_fMeasured = 0.0f;
+    int m_iVisitedIso = 0;     // the step the walk is on, for its log line
 };

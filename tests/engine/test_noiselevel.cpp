@@ -352,4 +352,127 @@ TEST(NoiseLevelOnPhotos, ChromaEstimateIsNearTheTrueSigma)
     CheckEstimateOnTheSet(MP_EstimateChromaNoiseSigma, ChromaToleranceOf, kCleanChroma8, "chroma_error_");
 }
 
+// ---- tiles ------------------------------------------------------------------------
+
+// The tile layout on photo sizes from too small to a 24 MP frame and a panorama: on
+// the photo's block grid, inside with the mask's ring, apart, a share of the blocks.
+TEST(NoiseTiles, LayoutLiesOnTheBlockGridApartAndCoversItsShare)
+{
+    struct Case {
+        int width, height;
+        size_t minTiles; // 0: no tile fits
+    };
+    const Case cases[] = {{200, 300, 0}, {258, 258, 1}, {1024, 683, 6}, {1200, 1200, 8}, {6000, 4000, 46}, {12000, 900, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto tiles = MP_NoiseTileLayout(c.width, c.height);
+        EXPECT_EQ(tiles.empty(), c.minTiles == 0);
+        EXPECT_GE(tiles.size(), c.minTiles);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const MP_NoiseTile& t = tiles[i];
+            EXPECT_EQ(t.size, MP_NOISETILE_BLOCKS * 16);
+            EXPECT_EQ((t.x - 1) % 16, 0);
+            EXPECT_EQ((t.y - 1) % 16, 0);
+            EXPECT_GE(t.x, 1);
+            EXPECT_GE(t.y, 1);
+            EXPECT_LE(t.x + t.size + 1, c.width);
+            EXPECT_LE(t.y + t.size + 1, c.height);
+            for (size_t j = 0; j < i; ++j) {
+                const MP_NoiseTile& u = tiles[j];
+                EXPECT_TRUE(t.x >= u.x + u.size || u.x >= t.x + t.size || t.y >= u.y + u.size || u.y >= t.y + t.size)
+                    << "tiles " << j << " and " << i << " overlap";
+            }
+        }
+        // Spread from edge to edge: the first tile at the top left, the last at the bottom right.
+        if (tiles.size() > 1) {
+            EXPECT_EQ(tiles.front().x, 1);
+            EXPECT_EQ(tiles.back().x, 1 + ((c.width - 2) / 16 - MP_NOISETILE_BLOCKS) * 16);
+            if (tiles.front().y != tiles.back().y) {
+                EXPECT_EQ(tiles.front().y, 1);
+                EXPECT_EQ(tiles.back().y, 1 + ((c.height - 2) / 16 - MP_NOISETILE_BLOCKS) * 16);
+            }
+        }
+    }
+}
+
+// Each tile with a margin of its own, copied out as a run on tiles would hand it over.
+struct TileCopy {
+    Image image;
+    MP_NoiseBlockRegion region{};
+};
+std::vector<TileCopy> CopyTiles(const Image& photo, int margin)
+{
+    std::vector<TileCopy> copies;
+    for (const MP_NoiseTile& t : MP_NoiseTileLayout(photo.width, photo.height)) {
+        const int x0 = std::max(0, t.x - margin), y0 = std::max(0, t.y - margin);
+        const int x1 = std::min(photo.width, t.x + t.size + margin), y1 = std::min(photo.height, t.y + t.size + margin);
+        copies.push_back({validationset::Crop(photo, x0, y0, x1 - x0, y1 - y0), {}});
+    }
+    size_t i = 0;
+    for (const MP_NoiseTile& t : MP_NoiseTileLayout(photo.width, photo.height)) {
+        TileCopy& c = copies[i++];
+        const int x0 = std::max(0, t.x - margin), y0 = std::max(0, t.y - margin);
+        c.region = {c.image.rgb.data(), c.image.width, c.image.height, t.x - x0, t.y - y0, MP_NOISETILE_BLOCKS,
+                    MP_NOISETILE_BLOCKS};
+    }
+    return copies;
+}
+
+float TileEstimate(const std::vector<TileCopy>& copies)
+{
+    std::vector<MP_NoiseBlockRegion> regions;
+    for (const TileCopy& c : copies)
+        regions.push_back(c.region);
+    return MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size()));
+}
+
+// The whole photo as one region is the whole-photo estimate to the bit, and tiles
+// copied out with or without a margin read as the same blocks in place would.
+TEST(NoiseTiles, RegionsReadTheirBlocksWhereverTheyLie)
+{
+    const Image photo = Synthetic(700, 530, [](int x, int y) { return 20000.0 + 9000.0 * std::sin(x * 0.05) * std::cos(y * 0.03); });
+    const Image noisy = validationset::AddNoise(photo, {"10", 10.0, false});
+    const MP_NoiseBlockRegion whole{noisy.rgb.data(), noisy.width, noisy.height, 1, 1, (noisy.width - 2) / 16,
+                                    (noisy.height - 2) / 16};
+    EXPECT_EQ(MP_EstimateNoiseSigmaOfRegions(&whole, 1), MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data()));
+    std::vector<MP_NoiseBlockRegion> inPlace;
+    for (const MP_NoiseTile& t : MP_NoiseTileLayout(noisy.width, noisy.height))
+        inPlace.push_back({noisy.rgb.data(), noisy.width, noisy.height, t.x, t.y, MP_NOISETILE_BLOCKS, MP_NOISETILE_BLOCKS});
+    ASSERT_GT(inPlace.size(), 1u);
+    const float placed = MP_EstimateNoiseSigmaOfRegions(inPlace.data(), int(inPlace.size()));
+    EXPECT_GT(placed, 0.0f);
+    for (int margin : {1, 24, 64})
+        EXPECT_EQ(TileEstimate(CopyTiles(noisy, margin)), placed) << "margin " << margin;
+    // A region reaching past its buffer, or without the mask's ring, is left out.
+    const MP_NoiseBlockRegion bad[] = {{noisy.rgb.data(), noisy.width, noisy.height, 0, 1, 2, 2},
+                                       {noisy.rgb.data(), noisy.width, noisy.height, 1, 1, (noisy.width - 2) / 16 + 1, 1},
+                                       {nullptr, 100, 100, 1, 1, 2, 2}};
+    EXPECT_EQ(MP_EstimateNoiseSigmaOfRegions(bad, 3), 0.0f);
+}
+
+// On the photos of the set with every noise case, the tiles read what the whole
+// photo reads (the tiles hold about half of a 1 MP photo's blocks): Gaussian noise
+// within 5 %; noise growing with brightness within 12 %, as the tiles hold another
+// mix of bright and dark blocks than the photo (the grey wall reads 11 % high).
+TEST(NoiseTiles, TilesReadWhatTheWholePhotoReadsOnThePhotos)
+{
+    const auto set = LoadSet();
+    if (set.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
+    std::printf("| photo | noise | whole | tiles | difference %% |\n|---|---|---|---|---|\n");
+    for (const auto& [info, clean] : set) {
+        SCOPED_TRACE(info.name);
+        for (const auto& noise : validationset::NoiseCases()) {
+            SCOPED_TRACE(std::string("noise ") + noise.label);
+            const Image noisy = validationset::AddNoise(clean, noise);
+            const float whole = MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data());
+            const float tiles = TileEstimate(CopyTiles(noisy, 32));
+            const double difference = double(tiles) / double(whole) - 1.0;
+            std::printf("| %s | %s | %.3f | %.3f | %+.1f |\n", info.name, noise.label, double(whole) / 257.0,
+                        double(tiles) / 257.0, 100.0 * difference);
+            EXPECT_NEAR(difference, 0.0, noise.signalDependent ? 0.12 : 0.05);
+        }
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
 #include "engine/MP_noiselevel.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "support/validationset.h"
 
 #include <QDir>
@@ -113,6 +114,20 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         autodenoisetest::WriteTiff16(path, noisy.width, noisy.height, noisy.rgb.data());
         const Outcome o = Open(path, "Prozentual");
         ASSERT_FALSE(o.result.empty());
+        {
+            // The walk measured on tiles (forced here; the program measures on tiles from
+            // about 2 MP) keeps the quality floor, and its gap to the whole-image walk's
+            // step is recorded: both measures read the same noise within a few per cent,
+            // but a decision that falls within that difference may go the other way.
+            const qint64 from = Processing::CProcessingController::TileMeasureFrom();
+            Processing::CProcessingController::SetTileMeasureFrom(0);
+            const Outcome tiled = Open(path, "Prozentual");
+            Processing::CProcessingController::SetTileMeasureFrom(from);
+            ASSERT_FALSE(tiled.result.empty());
+            EXPECT_GE(validationset::Psnr(tiled.result, clean.rgb), validationset::Psnr(noisy.rgb, clean.rgb));
+            RecordProperty("tiles_" + std::string(noise.label),
+                           IsoLadder::StepOfIso(float(tiled.finalIso)) - IsoLadder::StepOfIso(float(o.finalIso)));
+        }
         const double automatic = validationset::Psnr(o.result, clean.rgb);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
         const int kept = IsoLadder::StepOfIso(float(o.finalIso));
@@ -146,6 +161,38 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     // photos; the worst photo now (the facade, large clipped whites) loses 3 dB on
     // average, most others well under 1 dB.
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), 3.5);
+}
+
+// The remaining noise of a denoise run read on the noise tiles against the whole
+// run's own measure, on every noise case and three strengths. Where the run
+// removed most of the noise (strength 0.5 and 1, the walk's steps near its
+// targets) the two agree within 15 %, or 0.002 where almost nothing is left: about
+// one ladder step. A weak run (0.2) leaves quiet flat blocks beside noisy textured
+// ones, and the weak-texture estimate then depends on which blocks it sees: tiles
+// and whole image may differ by a factor of up to three there, far above every
+// target, so only the table line is written.
+TEST_P(AutomaticDenoiseQuality, TilesReadTheNoiseTheWholeRunLeaves)
+{
+    const validationset::PhotoInfo& info = GetParam();
+    const Image clean = validationset::Load(validationset::PathOf(info));
+    if (clean.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(info);
+    for (const auto& noise : validationset::NoiseCases())
+        for (float strength : {0.2f, 0.5f, 1.0f}) {
+            SCOPED_TRACE(std::string(info.name) + " noise " + noise.label + " strength " + std::to_string(strength));
+            const Image noisy = validationset::AddNoise(clean, noise);
+            CPostProcessing chain;
+            chain.m_vecOperators = {processingtest::LumHD(strength)};
+            const float tiles = chain.MeasureOnTiles(noisy.rgb.data(), noisy.width, noisy.height);
+            ASSERT_TRUE(CPostProcessing::InitBuffer(noisy.rgb.data(), QSize(noisy.width, noisy.height),
+                                                    QSize(-1, -1), false));
+            const CPostProcessing::SRunResult run = chain.Process(unsigned(noisy.width), unsigned(noisy.height), false);
+            ASSERT_TRUE(run.noiseMeasured);
+            std::printf("| %s | %s | %.1f | %.4f | %.4f | %+.1f |\n", info.name, noise.label, double(strength),
+                        double(run.resultNoise), double(tiles), 100.0 * (double(tiles) / double(run.resultNoise) - 1.0));
+            if (strength >= 0.5f)
+                EXPECT_NEAR(tiles, run.resultNoise, std::max(0.15f * run.resultNoise, 0.002f));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, AutomaticDenoiseQuality, ::testing::ValuesIn(validationset::Photos()),

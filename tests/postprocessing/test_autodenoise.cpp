@@ -4,6 +4,7 @@
 // mode (no stored result value: no walk), a noise value that is not finite, and
 // writes arriving from another thread.
 #include "denoise_area_fixture.h"
+#include "postprocessing/autodenoise.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -121,6 +122,48 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
     }
     EXPECT_TRUE(denoise_->DeNoiseAutoLevel3Button->isChecked());
     EXPECT_FALSE(denoise_->DeNoiseAutoLevel2Button->isChecked());
+}
+
+// With a measure (large photos), the walk measures every step it visits and
+// computes the image once, for the step it keeps: the steps visited and the one
+// kept are those of the walk that computes each. A kept tile that was highlighted
+// for an earlier photo is computed all the same.
+TEST_F(DenoiseAreaTest, WithAMeasureOnlyTheKeptStepIsComputed)
+{
+    std::vector<int> measured;
+    dock_->AutoDenoise()->SetMeasure([this, &measured](CPostProcessing& preset) {
+        for (HDRPresetGroupBox* tile : library_->PresetGroupBoxes())
+            if (tile->PostProcessing() == &preset) {
+                const int iso = tile->title().section(' ', -1).toInt();
+                measured.push_back(iso);
+                return std::min(script_(IsoLadder::StepOfIso(float(iso))), denoise_->GetDeNoiseSourceValue());
+            }
+        return std::nanf("");
+    });
+    script_ = Falling;
+    for (int photo = 0; photo < 2; ++photo) {
+        SCOPED_TRACE(photo);
+        LoadSource(0.05f);
+        measured.clear();
+        denoise_->SetDeNoiseBeforeIso(800.0f);
+        denoise_->SetDeNoiseAutoPending(true);
+        denoise_->DeNoiseAutoButtonClick();
+        EXPECT_EQ(measured, (std::vector<int>{800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}));
+        EXPECT_EQ(computed_, (std::vector<int>{4000}));
+        EXPECT_EQ(SelectedIso(), 4000);
+        EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 4000.0f);
+        EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
+        EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
+    }
+
+    // A measure that cannot measure (a small photo) leaves the walk that computes each step.
+    dock_->AutoDenoise()->SetMeasure([](CPostProcessing&) { return std::nanf(""); });
+    LoadSource(0.05f);
+    denoise_->SetDeNoiseBeforeIso(800.0f);
+    denoise_->SetDeNoiseAutoPending(true);
+    denoise_->DeNoiseAutoButtonClick();
+    EXPECT_EQ(computed_, (std::vector<int>{800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}));
+    EXPECT_EQ(SelectedIso(), 4000);
 }
 
 TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)

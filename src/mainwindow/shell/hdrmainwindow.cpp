@@ -24,6 +24,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/openclmanager.h"
+#include "postprocessing/autodenoise.h"
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/ppchaineditor.h"
@@ -237,6 +238,9 @@ void HDRMainWindow::CreatePresetDocks()
     connect(
         m_pPostProcessingDockWidget->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, this,
         [this] { ProcessingController().UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
+    // The automatic denoise measures the steps it visits on tiles and shows only the one it keeps.
+    m_pPostProcessingDockWidget->AutoDenoise()->SetMeasure(
+        [this](CPostProcessing& preset) { return ProcessingController().MeasurePreset(preset); });
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
             &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,

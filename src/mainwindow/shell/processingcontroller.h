@@ -148,6 +148,15 @@ public:
     // run's result; the picture itself is left to the caller.
     static void RunPreset(CPostProcessing& preset, const CExposureSeries& series, const unsigned short* buffer,
                           int width, int height, const QSize& target, bool preview);
+    // The remaining noise a full run of the preset would leave, as the denoise area
+    // would show it (at most the source's), measured on tiles of the working image
+    // without running or showing the whole image; NaN for images below
+    // TileMeasureFrom() pixels, in preview-size mode, or when nothing could run.
+    float MeasurePreset(CPostProcessing& preset) const;
+    // From how many pixels the automatic denoise measures on tiles (about 2 MP);
+    // below, a tile set would be most of the image.
+    static qint64 TileMeasureFrom();
+    static void SetTileMeasureFrom(qint64 pixels);
     // Applies a run's result to the main window, the post-processing dock, the
     // undo timeline, the preview's refresh button and the usage statistics.
     static void ApplyRunResult(const CPostProcessing::SRunResult& result);

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <iterator>
 
 namespace Processing {
@@ -178,6 +180,27 @@ void CProcessingController::RunPreset(CPostProcessing& preset, const CExposureSe
     preset.SetRunContext(RunContextOf(&series));
     if (CPostProcessing::InitBuffer(buffer, QSize(width, height), target, preview))
         ApplyRunResult(preset.Process(series.m_uiWidth, series.m_uiHeight, preview));
+}
+
+namespace {
+qint64 g_tileMeasureFrom = 2000000;
+} // namespace
+
+qint64 CProcessingController::TileMeasureFrom() { return g_tileMeasureFrom; }
+void CProcessingController::SetTileMeasureFrom(qint64 pixels) { g_tileMeasureFrom = pixels; }
+
+float CProcessingController::MeasurePreset(CPostProcessing& preset) const
+{
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    const CExposureSeries* series = CurrentSeries();
+    int w = 0, h = 0;
+    const unsigned short* buffer = WorkingBuffer(&w, &h);
+    Services::IPostProcessingDock* dock = Services::PostProcessingDock();
+    if (!series || !buffer || !dock || Services::Options()->IsPreviewBuffer() || qint64(w) * h < g_tileMeasureFrom)
+        return none;
+    preset.SetRunContext(RunContextOf(series));
+    const float measured = preset.MeasureOnTiles(buffer, w, h);
+    return std::isfinite(measured) ? std::min(measured, dock->SourceNoiseValue()) : none;
 }
 
 void CProcessingController::DocumentEdited()
