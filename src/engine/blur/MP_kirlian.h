@@ -16,7 +16,8 @@ constexpr int32_t MP_KIRLIAN_MAX_REACH = 50;
 // Fixed-point deposits: 32 fraction bits.
 constexpr double MP_KIRLIAN_DEPOSIT_ONE = 4294967296.0;
 
-// Adds v to a shared fixed-point element; the sum is the same in any order.
+// Adds v to a shared fixed-point element (the lightning's light plane); the sum
+// is the same in any order.
 inline void MP_kirlianDeposit(int64_t* plane, size_t i, float v)
 {
     std::atomic_ref<int64_t>(plane[i]).fetch_add(int64_t(double(v) * MP_KIRLIAN_DEPOSIT_ONE),
@@ -26,7 +27,7 @@ inline void MP_kirlianDeposit(int64_t* plane, size_t i, float v)
 // loop has already read), returns the float view.
 float* MP_kirlianDepositsToFloat(int64_t* plane, size_t n);
 
-// What the deposit lanes of one plane may take together, and the most lanes.
+// Bytes the deposit lanes of one plane may take together, and the most lanes.
 constexpr double MP_KIRLIAN_LANE_BUDGET = 1.2e9;
 constexpr int32_t MP_KIRLIAN_MAX_LANES = 8;
 // Lanes for a plane of this many floats: as many as the budget holds, 1..8. It
