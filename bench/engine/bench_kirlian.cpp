@@ -1,8 +1,9 @@
 // Speed of the Kirlian streak family on the 24-megapixel RGB48 image, run by name
 // through the dispatcher at catalogue defaults and at the heaviest settings (longest
 // streaks, strongest glow, most smoothing), on one task and on all threads; beside
-// them the streak deposits alone on one thread, shared int64 fixed point added
-// atomically against plain float additions, to show what the order-free sum costs.
+// them the streak deposits alone on one thread: shared int64 fixed point added
+// atomically (the earlier order-free form) against the plain float adds of one
+// deposit lane (the form the streak passes use now).
 //
 //   build/bin/noctaro_bench --benchmark_filter='Kirlian'
 //
@@ -51,7 +52,7 @@ BENCHMARK(BM_Kirlian)
     ->UseRealTime();
 
 // One straight streak of 64 steps from every 8th pixel of the 24-megapixel plane,
-// three channels each, on this thread: range(0) 0 = atomic fixed point, 1 = plain float.
+// three channels each, on this thread: range(0) 0 = atomic fixed point, 1 = a float lane.
 void BM_KirlianDeposits(benchmark::State& state)
 {
     const int w = benchimg::kWidth, h = benchimg::kHeight;
@@ -77,7 +78,7 @@ void BM_KirlianDeposits(benchmark::State& state)
         benchmark::DoNotOptimize(shared.data());
         benchmark::DoNotOptimize(plain.data());
     }
-    state.SetLabel(fixedPoint ? "atomic int64 fixed point" : "plain float");
+    state.SetLabel(fixedPoint ? "atomic int64 fixed point" : "float lane");
 }
 BENCHMARK(BM_KirlianDeposits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5234,8 +5234,8 @@
         <translation>Feinheit</translation>
     </message>
     <message>
-        <source>Fire</source>
-        <translation>Fire</translation>
+        <source>Feuer</source>
+        <translation>Feuer</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -5248,10 +5248,6 @@
     <message>
         <source>FlattenLuminance</source>
         <translation>FlattenLuminance</translation>
-    </message>
-    <message>
-        <source>FluidKirlian</source>
-        <translation>FluidKirlian</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -5410,8 +5406,12 @@
         <translation>KernelSharpen</translation>
     </message>
     <message>
-        <source>Kirlian</source>
-        <translation>Kirlian</translation>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian Weichzeichnung</translation>
     </message>
     <message>
         <source>Kissen</source>
@@ -5678,6 +5678,10 @@
         <translation>Qualität</translation>
     </message>
     <message>
+        <source>Rauch</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
         <source>RGBTransform</source>
         <translation>RGBTransform</translation>
     </message>
@@ -5794,20 +5798,12 @@
         <translation>Sin City Invers</translation>
     </message>
     <message>
-        <source>Smoke</source>
-        <translation>Smoke</translation>
-    </message>
-    <message>
         <source>SoftBorderlight</source>
         <translation>SoftBorderlight</translation>
     </message>
     <message>
         <source>SoftContour</source>
         <translation>SoftContour</translation>
-    </message>
-    <message>
-        <source>SoftKirlian</source>
-        <translation>SoftKirlian</translation>
     </message>
     <message>
         <source>SoftRGBContrast</source>
@@ -6072,6 +6068,10 @@
     <message>
         <source>VeilingGlare</source>
         <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Verflüssigen</translation>
     </message>
     <message>
         <source>Vertikal</source>

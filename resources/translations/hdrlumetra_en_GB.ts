@@ -5216,7 +5216,7 @@
         <translation>Fineness</translation>
     </message>
     <message>
-        <source>Fire</source>
+        <source>Feuer</source>
         <translation>Fire</translation>
     </message>
     <message>
@@ -5230,10 +5230,6 @@
     <message>
         <source>FlattenLuminance</source>
         <translation>FlattenLuminance</translation>
-    </message>
-    <message>
-        <source>FluidKirlian</source>
-        <translation>FluidKirlian</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -5392,8 +5388,12 @@
         <translation>KernelSharpen</translation>
     </message>
     <message>
-        <source>Kirlian</source>
-        <translation>Kirlian</translation>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian soft blur</translation>
     </message>
     <message>
         <source>Kissen</source>
@@ -5660,6 +5660,10 @@
         <translation>Quality</translation>
     </message>
     <message>
+        <source>Rauch</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
         <source>RGBTransform</source>
         <translation>RGBTransform</translation>
     </message>
@@ -5776,20 +5780,12 @@
         <translation>Sin City Invers</translation>
     </message>
     <message>
-        <source>Smoke</source>
-        <translation>Smoke</translation>
-    </message>
-    <message>
         <source>SoftBorderlight</source>
         <translation>SoftBorderlight</translation>
     </message>
     <message>
         <source>SoftContour</source>
         <translation>SoftContour</translation>
-    </message>
-    <message>
-        <source>SoftKirlian</source>
-        <translation>SoftKirlian</translation>
     </message>
     <message>
         <source>SoftRGBContrast</source>
@@ -6054,6 +6050,10 @@
     <message>
         <source>VeilingGlare</source>
         <translation>VeilingGlare</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquify</translation>
     </message>
     <message>
         <source>Vertikal</source>

@@ -9,10 +9,12 @@
 // and paste the printed lines below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
@@ -60,8 +63,41 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 
+// Kernels whose record gets its line ends inside the picture and a colour that
+// is not black; elsewhere element 1 of every row is 100 and elements 2 to 4 are
+// 0, so the bolt would start far below the picture in black and the line would
+// hash a picture without it.
+constexpr const char* kLinesInside[] = {"MP_calcPixelFlash"};
+
+// The ends (value, 0.1) and (1 - value, 0.9) in every declared line row of name,
+// and the colour (0.9, value, 1 - value) in every declared colour row.
+void placeLinesInside(const char* name, float value, MP_Params& p)
+{
+    if (std::find_if(std::begin(kLinesInside), std::end(kLinesInside),
+                     [&](const char* k) { return std::strcmp(k, name) == 0; }) == std::end(kLinesInside))
+        return;
+    for (int i = 0; i < MP_rowsDeclCount(); ++i) {
+        const MP_RowsDecl& d = MP_rowsDecl(i);
+        if (std::string("MP_calcPixel") + d.word != name)
+            continue;
+        for (int r = 0; r < d.count; ++r) {
+            float* row = p.p[r];
+            if (d.rows[r].kind == MP_RowKind::Line) {
+                row[0] = value;
+                row[1] = 0.1f;
+                row[2] = 1.f - value;
+                row[3] = 0.9f;
+            } else if (d.rows[r].kind == MP_RowKind::Color) {
+                row[2] = 0.9f;
+                row[3] = value;
+                row[4] = 1.f - value;
+            }
+        }
+    }
+}
+
 // Output hash of one host on one shape and thread count (0 when the run failed).
-uint64_t runHash(const char* name, const Shape& s, int threads)
+uint64_t runHash(const char* name, const Shape& s, int threads, bool linesInside = true)
 {
     MP_UI_SetIdealThreadCount(threads);
     // Grain and streaks read the global random state: every run starts it where a fresh
@@ -70,6 +106,8 @@ uint64_t runHash(const char* name, const Shape& s, int threads)
     const Image src = rampImage(s.w, s.h, 11);
     Image in = src, out = src;
     MP_Params p = testsupport::DispatchRecord(name, s.value, s.curve);
+    if (linesInside)
+        placeLinesInside(name, s.value, p);
     const int r = MP_UI_executeKernel(name, uint32_t(s.w), uint32_t(s.h), reinterpret_cast<float*>(in.data()),
                                       reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
     return r == 0 ? fnv1a(out) : 0;
@@ -122,4 +160,15 @@ TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
         EXPECT_EQ(hashes, it->second);
     }
     EXPECT_EQ(hosts.size(), golden().size()) << "a recorded kernel has no host any more";
+}
+
+// The line is drawn: the completed record gives another picture than the bare one.
+TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
+{
+    for (const char* name : kLinesInside)
+        for (const Shape& s : kShapes) {
+            const uint64_t inside = runHash(name, s, 1);
+            EXPECT_NE(inside, 0u) << name;
+            EXPECT_NE(inside, runHash(name, s, 1, false)) << name;
+        }
 }

@@ -23,7 +23,7 @@ inline uint16_t unitToSample(float v) { return v < 0.f ? 0 : (v > 1.f ? 65535 : 
 struct GlowValues : MP_KirlianValues {
     const uint16_t* copy = nullptr;
     const int16_t* field = nullptr; // random vector field
-    int64_t* deposits = nullptr;
+    const MP_KirlianLanes* lanes = nullptr;
     const float* glow = nullptr;
     float startWeight = 0.f, decay = 0.f, cohesion = 0.f, baseDir = 0.f, unrest = 0.f, strength = 0.f;
     float lengthScale = 0.f;
@@ -248,6 +248,80 @@ void MP_kirlianRunStreakBands(MP_TaskFunc task, TaskFuncParams tpl, int32_t rows
     }
 }
 
+void MP_kirlianRunLaneBands(MP_TaskFunc task, TaskFuncParams tpl, int32_t rows, int32_t rowsPerTask, int32_t lanes)
+{
+    const int32_t bands = std::max(1, rows / std::max(1, lanes * rowsPerTask));
+    int32_t start = 0;
+    for (int32_t b = 1; b <= bands; ++b) {
+        const int32_t end = b == bands ? rows : int32_t(int64_t(b) * rows / bands);
+        if (end > start) {
+            tpl.yfrom = start;
+            tpl.yto = end;
+            MP_runIndexedPass(task, tpl, lanes);
+            start = end;
+        }
+        MP_reportProgress(float(end) / float(rows));
+    }
+}
+
+int32_t MP_kirlianLaneCount(size_t elements)
+{
+    const double fit = MP_KIRLIAN_LANE_BUDGET / (double(std::max<size_t>(elements, 1)) * sizeof(float));
+    return int32_t(std::clamp(fit, 1.0, double(MP_KIRLIAN_MAX_LANES)));
+}
+
+namespace {
+
+struct LaneValues : TaskValues {
+    const MP_KirlianLanes* lanes = nullptr;
+    size_t rowElements = 0;
+};
+
+void clearLaneRows(TaskFuncParams t)
+{
+    const LaneValues& v = *static_cast<const LaneValues*>(t.values);
+    const size_t from = size_t(t.yfrom) * v.rowElements, n = size_t(t.yto - t.yfrom) * v.rowElements;
+    for (int32_t k = 0; k < v.lanes->count(); ++k)
+        std::memset(v.lanes->lane(k) + from, 0, n * sizeof(float));
+}
+
+void sumLaneRows(TaskFuncParams t)
+{
+    const LaneValues& v = *static_cast<const LaneValues*>(t.values);
+    const size_t from = size_t(t.yfrom) * v.rowElements, to = size_t(t.yto) * v.rowElements;
+    float* out = v.lanes->lane(0);
+    for (int32_t k = 1; k < v.lanes->count(); ++k) {
+        const float* in = v.lanes->lane(k);
+        for (size_t i = from; i < to; ++i)
+            out[i] += in[i];
+    }
+}
+
+} // namespace
+
+MP_KirlianLanes::MP_KirlianLanes(int32_t rows, size_t rowElements)
+    : m_rows(rows), m_rowElements(rowElements), m_elements(size_t(std::max(rows, 0)) * rowElements),
+      m_count(MP_kirlianLaneCount(m_elements)), m_planes(size_t(m_count) * m_elements * sizeof(float))
+{
+}
+
+void MP_KirlianLanes::clear(MP_Params* params)
+{
+    LaneValues v;
+    v.lanes = this;
+    v.rowElements = m_rowElements;
+    MP_runRowPass(clearLaneRows, MP_taskTemplate(params, &v), m_rows);
+}
+
+float* MP_KirlianLanes::sum(MP_Params* params)
+{
+    LaneValues v;
+    v.lanes = this;
+    v.rowElements = m_rowElements;
+    MP_runRowPass(sumLaneRows, MP_taskTemplate(params, &v), m_rows);
+    return lane(0);
+}
+
 void MP_kirlianPrescaleGradient(uint16_t* gradient, size_t pixels, float pullX, float pullY, float shiftY)
 {
     auto scaled = [](float g) {
@@ -261,57 +335,71 @@ void MP_kirlianPrescaleGradient(uint16_t* gradient, size_t pixels, float pullX, 
     }
 }
 
+namespace {
+
+// The streak from pixel (x, y) into plane.
+void glowStreak(const GlowValues& v, int32_t x, int32_t y, float* plane, bool straight, bool fixedPoint)
+{
+    const int32_t W = v.sizex, H = v.sizey, N = v.stepCap;
+    const size_t i = size_t(y) * size_t(W) + size_t(x);
+    const uint16_t* g = v.gradient + i * 3;
+    const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v.lengthScale * 5000.f;
+    if (!(Ls >= 1.f) || N == 0)
+        return;
+    const float len = MP_min(float(N), Ls);
+    const int32_t n = int32_t(len);
+    float dx = (float(g[0]) / 65535.f - 0.5f) * v.baseDir * 2.f;
+    float dy = (float(g[2]) / 65535.f - 0.5f) * v.baseDir * 2.f;
+    const uint16_t* cp = v.copy + i * 3;
+    float3 c{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
+    const float3 dc{(v.tint.x - c.x) / len, (v.tint.y - c.y) / len, (v.tint.z - c.z) / len};
+    float w = v.startWeight;
+    auto deposit = [&](int32_t px, int32_t py) {
+        const size_t o = (size_t(py) * size_t(W) + size_t(px)) * 3;
+        plane[o] += c.x * w;
+        plane[o + 1] += c.y * w;
+        plane[o + 2] += c.z * w;
+        w *= v.decay;
+        c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
+    };
+    if (straight) {
+        MP_kirlianStraightStreak(x, y, dx, dy, n, W, H, fixedPoint,
+                                 [&](int32_t px, int32_t py, int32_t) { deposit(px, py); });
+        return;
+    }
+    float px = float(x), py = float(y);
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t ix = int32_t(px), iy = int32_t(py);
+        deposit(ix, iy);
+        const size_t j = size_t(iy) * size_t(W) + size_t(ix);
+        const int16_t* r = v.field + j * 2;
+        const uint16_t* gj = v.gradient + j * 3;
+        dx += float(r[0]) * v.unrest / 65535.f + float(int32_t(gj[0]) - 32767) * v.cohesion / 65535.f;
+        dy += float(r[1]) * v.unrest / 65535.f + float(int32_t(gj[2]) - 32767) * v.cohesion / 65535.f;
+        px += dx;
+        if (!(px > -1.f) || !(px < float(W)))
+            break;
+        py += dy;
+        if (!(py > -1.f) || !(py < float(H)))
+            break;
+    }
+}
+
+} // namespace
+
 void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const GlowValues& v = *static_cast<const GlowValues*>(t.values);
-    const int32_t W = v.sizex, H = v.sizey, N = v.stepCap;
+    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
     const bool straight = std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f;
     const bool fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = t.extra0; x < W; x += t.extra1) {
-            const size_t i = size_t(y) * size_t(W) + size_t(x);
-            const uint16_t* g = v.gradient + i * 3;
-            const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v.lengthScale * 5000.f;
-            if (!(Ls >= 1.f) || N == 0)
-                continue;
-            const float len = MP_min(float(N), Ls);
-            const int32_t n = int32_t(len);
-            float dx = (float(g[0]) / 65535.f - 0.5f) * v.baseDir * 2.f;
-            float dy = (float(g[2]) / 65535.f - 0.5f) * v.baseDir * 2.f;
-            const uint16_t* cp = v.copy + i * 3;
-            float3 c{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
-            const float3 dc{(v.tint.x - c.x) / len, (v.tint.y - c.y) / len, (v.tint.z - c.z) / len};
-            float w = v.startWeight;
-            auto deposit = [&](int32_t px, int32_t py) {
-                const size_t o = (size_t(py) * size_t(W) + size_t(px)) * 3;
-                MP_kirlianDeposit(v.deposits, o, c.x * w);
-                MP_kirlianDeposit(v.deposits, o + 1, c.y * w);
-                MP_kirlianDeposit(v.deposits, o + 2, c.z * w);
-                w *= v.decay;
-                c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
-            };
-            if (straight) {
-                MP_kirlianStraightStreak(x, y, dx, dy, n, W, H, fixedPoint,
-                                         [&](int32_t px, int32_t py, int32_t) { deposit(px, py); });
-                continue;
-            }
-            float px = float(x), py = float(y);
-            for (int32_t k = 0; k < n; ++k) {
-                const int32_t ix = int32_t(px), iy = int32_t(py);
-                deposit(ix, iy);
-                const size_t j = size_t(iy) * size_t(W) + size_t(ix);
-                const int16_t* r = v.field + j * 2;
-                const uint16_t* gj = v.gradient + j * 3;
-                dx += float(r[0]) * v.unrest / 65535.f + float(int32_t(gj[0]) - 32767) * v.cohesion / 65535.f;
-                dy += float(r[1]) * v.unrest / 65535.f + float(int32_t(gj[2]) - 32767) * v.cohesion / 65535.f;
-                px += dx;
-                if (!(px > -1.f) || !(px < float(W)))
-                    break;
-                py += dy;
-                if (!(py > -1.f) || !(py < float(H)))
-                    break;
-            }
-        }
+    // Lane k takes columns k, k + L, ... of every row.
+    MP_kirlianForEachLane(t, L, [&](int32_t lane) {
+        float* plane = v.lanes->lane(lane);
+        for (int32_t y = t.yfrom; y < t.yto; ++y)
+            for (int32_t x = lane; x < W; x += L)
+                glowStreak(v, x, y, plane, straight, fixedPoint);
+    });
 }
 
 void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams t) { MP_Task_fullRows<AdditiveMergeOp>(t); }
@@ -335,8 +423,8 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     v.copy = copy->as<uint16_t>();
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     MP_HostBuffer gradient(pixels * 6);
-    MP_HostBuffer deposits(pixels * 3 * sizeof(int64_t));
-    if (v.plane == nullptr || !gradient.ok() || !deposits.ok())
+    MP_KirlianLanes lanes(H, size_t(W) * 3);
+    if (v.plane == nullptr || !gradient.ok() || !lanes.ok())
         return MP_OUTOFMEMORY;
     v.gradient = gradient.as<uint16_t>();
     if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
@@ -364,12 +452,12 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     v.strength = MP_value(params, Original);
     v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, 5000);
     v.lengthScale = 0.5f * std::sqrt(std::sqrt(float(W) * float(H)));
-    v.deposits = deposits.as<int64_t>();
-    std::memset(v.deposits, 0, pixels * 3 * sizeof(int64_t));
-    MP_kirlianRunStreakBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8);
+    v.lanes = &lanes;
+    lanes.clear(params);
+    MP_kirlianRunLaneBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8, lanes.count());
     clock.line("calc streaks");
 
-    float* glow = MP_kirlianDepositsToFloat(v.deposits, pixels * 3);
+    float* glow = lanes.sum(params);
     clock.normalised(MP_kirlianNormaliseGlow(glow, pixels * 3, 12.f * glowSlider * glowSlider * (1.f + s) + 0.25f));
     v.glow = glow;
 

@@ -1,7 +1,7 @@
 // The Kirlian streak family: passes shared by the glow, soft, liquify, smoke and
 // fire operators (luminance plane, weight rows, gradient data, deposits, merges)
-// and the Kirlian glow host. Deposits into a shared plane are int64 fixed point
-// at 2^-32 added atomically, so the picture never depends on the thread count.
+// and the Kirlian glow host. Streaks deposit into a fixed number of private float
+// lanes added in lane order, so the picture never depends on the thread count.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -16,7 +16,8 @@ constexpr int32_t MP_KIRLIAN_MAX_REACH = 50;
 // Fixed-point deposits: 32 fraction bits.
 constexpr double MP_KIRLIAN_DEPOSIT_ONE = 4294967296.0;
 
-// Adds v to a shared fixed-point element; the sum is the same in any order.
+// Adds v to a shared fixed-point element (the lightning's light plane); the sum
+// is the same in any order.
 inline void MP_kirlianDeposit(int64_t* plane, size_t i, float v)
 {
     std::atomic_ref<int64_t>(plane[i]).fetch_add(int64_t(double(v) * MP_KIRLIAN_DEPOSIT_ONE),
@@ -25,6 +26,35 @@ inline void MP_kirlianDeposit(int64_t* plane, size_t i, float v)
 // Turns n fixed-point elements into floats in place (float i overwrites bytes the
 // loop has already read), returns the float view.
 float* MP_kirlianDepositsToFloat(int64_t* plane, size_t n);
+
+// Bytes the deposit lanes of one plane may take together, and the most lanes.
+constexpr double MP_KIRLIAN_LANE_BUDGET = 1.2e9;
+constexpr int32_t MP_KIRLIAN_MAX_LANES = 8;
+// Lanes for a plane of this many floats: as many as the budget holds, 1..8. It
+// depends on the picture's size only, never on the thread count.
+int32_t MP_kirlianLaneCount(size_t elements);
+
+// The deposit planes of a streak pass: lane k is a private float plane of rows x
+// rowElements that one task at a time fills, always in the same order, and the
+// lanes are added in lane order. Plain float adds (the shared atomic fixed-point
+// plane cost fifteen times as much), yet the same sum on every thread count.
+class MP_KirlianLanes {
+public:
+    MP_KirlianLanes(int32_t rows, size_t rowElements);
+    bool ok() const { return m_planes.ok(); }
+    int32_t count() const { return m_count; }
+    float* lane(int32_t k) const { return m_planes.as<float>() + size_t(k) * m_elements; }
+    // Every lane to 0 (a row pass).
+    void clear(MP_Params* params);
+    // Lane 0 = ((lane 0 + lane 1) + lane 2) + ... per element (a row pass); returns it.
+    float* sum(MP_Params* params);
+
+private:
+    int32_t m_rows;
+    size_t m_rowElements, m_elements;
+    int32_t m_count;
+    MP_HostBuffer m_planes;
+};
 
 // Values of the family's passes; each host derives its record from it.
 struct MP_KirlianValues : MP_HostValues {
@@ -69,6 +99,17 @@ void MP_kirlianGradientPasses(MP_KirlianValues& v, MP_Params* params, int32_t sm
 // The streak/stream pass: bands of T x rowsPerTask rows, T tasks each taking every
 // T-th column from extra0 (extra1 = T), a progress message after each band.
 void MP_kirlianRunStreakBands(MP_TaskFunc task, TaskFuncParams tpl, int32_t rows, int32_t rowsPerTask);
+// The deposit pass over lanes: bands of lanes x rowsPerTask rows; in each band
+// min(T, lanes) tasks, task extra0 working lanes extra0, extra0 + extra1, ...
+// (extra1 = T) over the band's rows; a progress message after each band. Every
+// lane meets its rows in order, whatever the thread count.
+void MP_kirlianRunLaneBands(MP_TaskFunc task, TaskFuncParams tpl, int32_t rows, int32_t rowsPerTask, int32_t lanes);
+// f(lane) for every lane a task of MP_kirlianRunLaneBands works.
+template <class F> void MP_kirlianForEachLane(const TaskFuncParams& t, int32_t lanes, F&& f)
+{
+    for (int32_t k = t.extra0; k < lanes; k += t.extra1)
+        f(k);
+}
 // Direction channels 0 and 2 as 17.15 increments g = (int)((v - 32767) x pull x
 // scale / 65535 x 32768) + shift x 32768, stored as g + 32767; clamped so that the
 // stored value never wraps in 16 bits.

@@ -16,7 +16,7 @@
 namespace {
 
 struct ParticleValues : MP_KirlianValues {
-    int64_t* deposits = nullptr;          // density (smoke) or glow (fire), at x x H + y
+    MP_KirlianLanes* lanes = nullptr; // density (smoke) or glow (fire), at x x H + y
     const uint16_t* transposed = nullptr; // the source while turned (fire's colours)
     const float* swirl = nullptr;         // smoke: pull across, pull down, swirl across, swirl down
     float startWeight = 0.f, decay = 0.f, wind = 0.f, pull = 0.f, lengthScale = 0.f;
@@ -31,11 +31,12 @@ static_assert(sameRow(SmokeRows::Layer, FireRows::Layer) && sameRow(SmokeRows::G
               sameRow(SmokeRows::Smoothing, FireRows::Flames) && sameRow(SmokeRows::Colour, FireRows::Colour));
 
 // The start both hosts share: the contrast-reduced copy (gone again on return),
-// the luminance plane, the gradient field, the deposit buffer, the geometry and
+// the luminance plane, the gradient field, the deposit lanes, the geometry and
 // the luminance, weight, gradient and smoothing passes.
 int32_t particleStart(ParticleValues& v, int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes,
-                      uint32_t outbytes, MP_Params* params, size_t depositBytes, std::optional<MP_HostBuffer>& gradient,
-                      std::optional<MP_HostBuffer>& deposits, MP_KirlianClock& clock)
+                      uint32_t outbytes, MP_Params* params, size_t depositsPerPixel,
+                      std::optional<MP_HostBuffer>& gradient, std::optional<MP_KirlianLanes>& lanes,
+                      MP_KirlianClock& clock)
 {
     using namespace SmokeRows;
     const size_t pixels = size_t(W) * size_t(H);
@@ -45,11 +46,11 @@ int32_t particleStart(ParticleValues& v, int32_t W, int32_t H, float* source, fl
     MP_kirlianSetValues(v, W, H, source, dest, params, Layer, Geometry, copy->as<uint16_t>());
     v.plane = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
     gradient.emplace(pixels * 6);
-    deposits.emplace(depositBytes);
-    if (v.plane == nullptr || !gradient->ok() || !deposits->ok())
+    lanes.emplace(W, size_t(H) * depositsPerPixel); // transposed: a lane row is a picture column
+    if (v.plane == nullptr || !gradient->ok() || !lanes->ok())
         return MP_OUTOFMEMORY;
     v.gradient = gradient->as<uint16_t>();
-    v.deposits = deposits->as<int64_t>();
+    v.lanes = &*lanes;
     if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
         return MP_OUTOFMEMORY;
     const float s = params->previewscalingfactor;
@@ -81,10 +82,10 @@ int32_t runParticles(int32_t W, int32_t H, float* source, float* dest, uint32_t 
         return MP_SUCCESS;
     MP_KirlianClock clock;
     ParticleValues v;
-    std::optional<MP_HostBuffer> gradient, deposits;
-    if (particleStart(v, W, H, source, dest, inbytes, outbytes, params,
-                      size_t(W) * size_t(H) * depositsPerPixel * sizeof(int64_t), gradient, deposits,
-                      clock) != MP_SUCCESS)
+    std::optional<MP_HostBuffer> gradient;
+    std::optional<MP_KirlianLanes> lanes;
+    if (particleStart(v, W, H, source, dest, inbytes, outbytes, params, depositsPerPixel, gradient, lanes, clock) !=
+        MP_SUCCESS)
         return MP_OUTOFMEMORY;
     ParticleFrame f{reinterpret_cast<uint16_t*>(source), size_t(W) * size_t(H), params->previewscalingfactor, {}};
     MP_KirlianTransposition turned(f.picture, W, H, params, MP_Task_kirlianTranspose, MP_Task_kirlianTranspose);
@@ -153,94 +154,103 @@ void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t)
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
 {
     const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
-    const int32_t W = v.sizex, H = v.sizey;
-    // Every second picture column by its global index, so the bands never shift the grid.
-    for (int32_t x = t.yfrom + (t.yfrom & 1); x < t.yto; x += 2)
-        for (int32_t y = 2 * t.extra0; y < H; y += 2 * t.extra1) {
-            const uint16_t* g = v.gradient + (size_t(x) * size_t(H) + size_t(y)) * 3;
-            const float len = particleLength(v, t.params, x, y, g, 0.001f);
-            if (len == 0.f)
-                continue;
-            const int32_t n = int32_t(len);
-            const float rampStep = 1.f / len;
-            float px = float(x) + 0.5f, py = float(y) + 0.5f, w = v.startWeight, r = 0.f;
-            float vy = -0.8f, vx = float(g[0]) / 65535.f - 0.5f + v.wind;
-            for (int32_t k = 0;;) {
-                const size_t j = size_t(int32_t(px)) * size_t(H) + size_t(int32_t(py));
-                MP_kirlianDeposit(v.deposits, j, r * w);
-                if (++k == n)
-                    break;
-                const float* f = v.swirl + j * 4;
-                w *= v.decay;
-                const float r4 = r * r * r * r;
-                vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
-                py += vy;
-                if (!(py >= 0.f && py < float(H)))
-                    break;
-                vx = 0.998f * (vx + f[0] + f[2] * r4);
-                px += vx;
-                if (!(px >= 0.f && px < float(W)))
-                    break;
-                r += rampStep;
+    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
+    // Every second picture column by its global index, so the bands never shift the
+    // grid; lane k takes rows 2k, 2k + 2L, ...
+    MP_kirlianForEachLane(t, L, [&](int32_t lane) {
+        float* plane = v.lanes->lane(lane);
+        for (int32_t x = t.yfrom + (t.yfrom & 1); x < t.yto; x += 2)
+            for (int32_t y = 2 * lane; y < H; y += 2 * L) {
+                const uint16_t* g = v.gradient + (size_t(x) * size_t(H) + size_t(y)) * 3;
+                const float len = particleLength(v, t.params, x, y, g, 0.001f);
+                if (len == 0.f)
+                    continue;
+                const int32_t n = int32_t(len);
+                const float rampStep = 1.f / len;
+                float px = float(x) + 0.5f, py = float(y) + 0.5f, w = v.startWeight, r = 0.f;
+                float vy = -0.8f, vx = float(g[0]) / 65535.f - 0.5f + v.wind;
+                for (int32_t k = 0;;) {
+                    const size_t j = size_t(int32_t(px)) * size_t(H) + size_t(int32_t(py));
+                    plane[j] += r * w;
+                    if (++k == n)
+                        break;
+                    const float* f = v.swirl + j * 4;
+                    w *= v.decay;
+                    const float r4 = r * r * r * r;
+                    vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
+                    py += vy;
+                    if (!(py >= 0.f && py < float(H)))
+                        break;
+                    vx = 0.998f * (vx + f[0] + f[2] * r4);
+                    px += vx;
+                    if (!(px >= 0.f && px < float(W)))
+                        break;
+                    r += rampStep;
+                }
             }
-        }
+    });
 }
 
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
 {
     const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
-    const int32_t W = v.sizex, H = v.sizey;
-    for (int32_t x = t.yfrom; x < t.yto; ++x)
-        for (int32_t y = t.extra0; y < H; y += t.extra1) {
-            const size_t i = size_t(x) * size_t(H) + size_t(y);
-            const uint16_t* g = v.gradient + i * 3;
-            const float len = particleLength(v, t.params, x, y, g, 0.005f);
-            if (len == 0.f)
-                continue;
-            const int32_t n = int32_t(len);
-            const uint16_t* src = v.transposed + i * 3;
-            float3 k{src[0] / 65535.f, src[1] / 65535.f, src[2] / 65535.f};
-            const float3 dk{(v.colour.x - k.x) / len, (v.colour.y - k.y) / len, (v.colour.z - k.z) / len};
-            float w = v.startWeight;
-            const float vx0 = float(g[0]) / 65535.f - 0.5f + v.wind;
-            // Deposits at pixel (ix, iy) and returns its gradient, or null after the n-th.
-            int32_t made = 0;
-            auto deposit = [&](int32_t ix, int32_t iy) -> const uint16_t* {
-                const size_t j = size_t(ix) * size_t(H) + size_t(iy);
-                MP_kirlianDeposit(v.deposits, j * 3, k.x * w);
-                MP_kirlianDeposit(v.deposits, j * 3 + 1, k.y * w);
-                MP_kirlianDeposit(v.deposits, j * 3 + 2, k.z * w);
-                w *= v.decay;
-                k = float3{k.x + dk.x, k.y + dk.y, k.z + dk.z};
-                return ++made < n ? v.gradient + j * 3 : nullptr;
-            };
-            if (v.fixedPoint) {
-                int32_t X = x * 32768, Y = y * 32768;
-                int32_t VY = int32_t(-0.8f * 32768.f), VX = int32_t(vx0 * 32768.f);
-                while (const uint16_t* gp = deposit(X >> 15, Y >> 15)) {
-                    VY += MP_kirlianIncrement(gp[2]);
-                    Y += VY;
-                    if (Y < 0 || (Y >> 15) >= H)
+    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
+    // Lane k takes rows k, k + L, ... of the band's columns.
+    MP_kirlianForEachLane(t, L, [&](int32_t lane) {
+        float* plane = v.lanes->lane(lane);
+        for (int32_t x = t.yfrom; x < t.yto; ++x)
+            for (int32_t y = lane; y < H; y += L) {
+                const size_t i = size_t(x) * size_t(H) + size_t(y);
+                const uint16_t* g = v.gradient + i * 3;
+                const float len = particleLength(v, t.params, x, y, g, 0.005f);
+                if (len == 0.f)
+                    continue;
+                const int32_t n = int32_t(len);
+                const uint16_t* src = v.transposed + i * 3;
+                float3 k{src[0] / 65535.f, src[1] / 65535.f, src[2] / 65535.f};
+                const float3 dk{(v.colour.x - k.x) / len, (v.colour.y - k.y) / len, (v.colour.z - k.z) / len};
+                float w = v.startWeight;
+                const float vx0 = float(g[0]) / 65535.f - 0.5f + v.wind;
+                // Deposits at pixel (ix, iy) and returns its gradient, or null after the n-th.
+                int32_t made = 0;
+                auto deposit = [&](int32_t ix, int32_t iy) -> const uint16_t* {
+                    const size_t j = size_t(ix) * size_t(H) + size_t(iy);
+                    float* o = plane + j * 3;
+                    o[0] += k.x * w;
+                    o[1] += k.y * w;
+                    o[2] += k.z * w;
+                    w *= v.decay;
+                    k = float3{k.x + dk.x, k.y + dk.y, k.z + dk.z};
+                    return ++made < n ? v.gradient + j * 3 : nullptr;
+                };
+                if (v.fixedPoint) {
+                    int32_t X = x * 32768, Y = y * 32768;
+                    int32_t VY = int32_t(-0.8f * 32768.f), VX = int32_t(vx0 * 32768.f);
+                    while (const uint16_t* gp = deposit(X >> 15, Y >> 15)) {
+                        VY += MP_kirlianIncrement(gp[2]);
+                        Y += VY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                        VX += MP_kirlianIncrement(gp[0]);
+                        X += VX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                    }
+                    continue;
+                }
+                float px = float(x), py = float(y), vy = -0.8f, vx = vx0;
+                while (const uint16_t* gp = deposit(int32_t(px), int32_t(py))) {
+                    vy += float(int32_t(gp[2]) - 32767) * v.pull / 65535.f;
+                    py += vy;
+                    if (!(py > -1.f && py < float(H)))
                         break;
-                    VX += MP_kirlianIncrement(gp[0]);
-                    X += VX;
-                    if (X < 0 || (X >> 15) >= W)
+                    vx += float(int32_t(gp[0]) - 32767) * v.pull / 65535.f;
+                    px += vx;
+                    if (!(px > -1.f && px < float(W)))
                         break;
                 }
-                continue;
             }
-            float px = float(x), py = float(y), vy = -0.8f, vx = vx0;
-            while (const uint16_t* gp = deposit(int32_t(px), int32_t(py))) {
-                vy += float(int32_t(gp[2]) - 32767) * v.pull / 65535.f;
-                py += vy;
-                if (!(py > -1.f && py < float(H)))
-                    break;
-                vx += float(int32_t(gp[0]) - 32767) * v.pull / 65535.f;
-                px += vx;
-                if (!(px > -1.f && px < float(W)))
-                    break;
-            }
-        }
+    });
 }
 
 int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
@@ -297,13 +307,13 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
 
         turned.forward(v.gradient);
         clock.line("Rotate Buffer");
-        std::memset(v.deposits, 0, f.pixels * sizeof(int64_t));
-        MP_kirlianRunStreakBands(MP_Task_calcPixelSmokeStreaks, MP_taskTemplate(params, &v), W, 8);
+        v.lanes->clear(params);
+        MP_kirlianRunLaneBands(MP_Task_calcPixelSmokeStreaks, MP_taskTemplate(params, &v), W, 8, v.lanes->count());
         clock.line("calc streaks");
         turned.restore();
         clock.line("rotate Back");
 
-        float* plane = MP_kirlianDepositsToFloat(v.deposits, f.pixels);
+        float* plane = v.lanes->sum(params);
         const int32_t soften = 2 * int32_t(MP_value(params, Smoothing) * std::sqrt(f.s) * 25.f) + 6;
         MP_BlurFloatBufferKernelSize(soften, 3, H, W, plane, plane, 4, 4);
         clock.line("soften");
@@ -340,13 +350,13 @@ int32_t MP_calcPixelFire(int32_t W, int32_t H, float* source, float* dest, uint3
         turned.forward(v.gradient);
         v.transposed = f.picture;
         clock.line("Rotate Buffer");
-        std::memset(v.deposits, 0, f.pixels * 3 * sizeof(int64_t));
-        MP_kirlianRunStreakBands(MP_Task_calcPixelFireStreaks, MP_taskTemplate(params, &v), W, 8);
+        v.lanes->clear(params);
+        MP_kirlianRunLaneBands(MP_Task_calcPixelFireStreaks, MP_taskTemplate(params, &v), W, 8, v.lanes->count());
         clock.line("calc streaks");
         turned.restore();
         clock.line("rotate Back");
 
-        float* glow = MP_kirlianDepositsToFloat(v.deposits, f.pixels * 3);
+        float* glow = v.lanes->sum(params);
         clock.normalised(MP_kirlianNormaliseGlow(glow, f.pixels * 3, 10.f * heat * heat * (1.f + f.s) + 0.25f));
 
         const int32_t soften = int32_t(float(W + H) * 0.2f * std::sqrt(f.s));

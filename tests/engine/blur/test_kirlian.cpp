@@ -132,6 +132,103 @@ TEST(KirlianDeposits, FixedPointSumsDoNotDependOnOrder)
     EXPECT_NEAR(double(*MP_kirlianDepositsToFloat(forward, 1)), sum, 1e-4);
 }
 
+TEST(KirlianLanes, CountDependsOnThePlaneSizeOnly)
+{
+    struct Case {
+        size_t elements;
+        int lanes;
+    };
+    const size_t mp24 = size_t(6000) * 4000;
+    const Case cases[] = {{0, 8}, {37 * 29 * 3, 8}, {mp24, 8}, {mp24 * 3, 4}, {mp24 * 6, 2}, {size_t(1) << 31, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(MP_kirlianLaneCount(c.elements), c.lanes) << c.elements;
+        for (int threads : {1, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(MP_kirlianLaneCount(c.elements), c.lanes) << c.elements << " on " << threads;
+        }
+    }
+}
+
+// Lanes whose float sum depends on the order of the additions.
+TEST(KirlianLanes, ClearThenSumAddsTheLanesInLaneOrder)
+{
+    enginetest::KeepRunSettings keep;
+    const int rows = 13, rowElements = 7;
+    const size_t n = size_t(rows) * rowElements;
+    std::vector<float> once;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        MP_Params p;
+        enginetest::clearParams(p);
+        MP_KirlianLanes lanes(rows, rowElements);
+        ASSERT_TRUE(lanes.ok());
+        ASSERT_EQ(lanes.count(), 8);
+        for (int k = 0; k < lanes.count(); ++k)
+            std::fill(lanes.lane(k), lanes.lane(k) + n, 7.f); // what a reused block may hold
+        lanes.clear(&p);
+        for (int k = 0; k < lanes.count(); ++k)
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_EQ(lanes.lane(k)[i], 0.f) << k << " " << i;
+        const float values[] = {1e8f, 3.f, -1e8f, 0.37f, 5e-4f, 2.5f, -0.11f, 1e-3f};
+        for (int k = 0; k < lanes.count(); ++k)
+            for (size_t i = 0; i < n; ++i)
+                lanes.lane(k)[i] = values[(size_t(k) + i) % 8] * float(1 + i % 3);
+        std::vector<float> expected(n);
+        for (size_t i = 0; i < n; ++i) {
+            float sum = lanes.lane(0)[i];
+            for (int k = 1; k < lanes.count(); ++k)
+                sum += lanes.lane(k)[i];
+            expected[i] = sum;
+        }
+        const float* sum = lanes.sum(&p);
+        ASSERT_EQ(sum, lanes.lane(0));
+        const std::vector<float> got(sum, sum + n);
+        EXPECT_EQ(got, expected) << threads << " threads";
+        if (once.empty())
+            once = got;
+        EXPECT_EQ(got, once) << threads << " threads";
+    }
+}
+
+struct LaneVisits : TaskValues {
+    int32_t lanes = 0;
+    std::vector<std::vector<std::pair<int, int>>> bands; // per lane: the row ranges met, in order
+};
+
+void recordLaneBand(TaskFuncParams t)
+{
+    LaneVisits& v = *static_cast<LaneVisits*>(t.values);
+    MP_kirlianForEachLane(t, v.lanes, [&](int32_t lane) { v.bands[size_t(lane)].emplace_back(t.yfrom, t.yto); });
+}
+
+TEST(KirlianLanes, EveryLaneMeetsEveryRowOnceAndInOrderOnEveryThreadCount)
+{
+    enginetest::KeepRunSettings keep;
+    for (int lanes : {1, 3, 8})
+        for (int threads : {1, 2, 5, 8})
+            for (int rows : {1, 7, 100, 523}) {
+                SCOPED_TRACE(testing::Message() << lanes << " lanes, " << threads << " threads, " << rows << " rows");
+                MP_UI_SetIdealThreadCount(threads);
+                MP_Params p;
+                enginetest::clearParams(p);
+                LaneVisits v;
+                v.lanes = lanes;
+                v.bands.resize(size_t(lanes));
+                testing::internal::CaptureStdout();
+                MP_kirlianRunLaneBands(recordLaneBand, MP_taskTemplate(&p, &v), rows, 8, lanes);
+                testing::internal::GetCapturedStdout();
+                for (const auto& bands : v.bands) {
+                    int next = 0;
+                    for (const auto& [from, to] : bands) {
+                        EXPECT_EQ(from, next);
+                        EXPECT_GT(to, from);
+                        next = to;
+                    }
+                    EXPECT_EQ(next, rows);
+                }
+            }
+}
+
 class KirlianHost : public ::testing::Test {
 protected:
     enginetest::KeepRunSettings m_keep;
