@@ -36,7 +36,7 @@ TEST(PolygonizeGrid, FinenessGivesTheCellsOfTheLongerSideClampedToTwoHundred)
         {0.f, 100, 50, 5, 5, 2},       {1.f, 400, 300, 200, 200, 150}, {0.505f, 300, 400, 54, 40, 54},
         {3.f, 400, 400, 200, 200, 200}, {nan, 100, 100, 5, 5, 5},       {0.505f, 1, 500, 54, 1, 54},
         {0.505f, 500, 1, 54, 54, 1},   {0.505f, 2000, 7, 54, 54, 1},    {0.505f, 1, 1, 54, 1, 1},
-        {1.f, 3, 2, 200, 200, 1},
+        {1.f, 3, 2, 200, 200, 133},
     };
     for (const Case& c : cases) {
         const MP_PolygonizeGrid g = MP_polygonizeGrid(c.w, c.h, c.fineness);
