@@ -17,6 +17,7 @@
 
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_relief.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -197,6 +198,7 @@ TEST_F(PolygonizeRun, RepeatsItselfOnAnyThreadCountAndInPlace)
     MP_value(p, Rows::Outline) = 0.25f;
     MP_value(p, Rows::Structure) = 0.3f;
     MP_value(p, Rows::Dissolve) = 0.05f;
+    MP_value(p, Rows::Relief) = 0.4f;
     const Image first = runCopy(W, H, src);
     EXPECT_NE(first, src);
     EXPECT_EQ(runCopy(W, H, src), first) << "a second run";
@@ -317,6 +319,31 @@ TEST_F(PolygonizeRun, OutlineIsTheOutlineColourTwoPixelsWide)
         }
     EXPECT_GT(reds, W * H / 20);
     EXPECT_LT(reds, W * H * 6 / 10);
+}
+
+TEST_F(PolygonizeRun, ReliefIsTheWaxReliefOfTheFlatPolygons)
+{
+    const int W = 70, H = 50;
+    const Image src = photo(W, H, 12);
+    const Image flat = runCopy(W, H, src);
+    MP_value(p, Rows::Relief) = 0.6f;
+    const Image lit = runCopy(W, H, src);
+    EXPECT_NE(lit, flat);
+    // The wax operator's own record: radius 0.25 on a kernel of 12, the relief as
+    // its sharpness, the light at (0.42, 0.42), normal mode, no selective area.
+    MP_Params wax = p;
+    MP_value(wax, WaxPaintRows::Radius) = 0.25f;
+    MP_value(wax, WaxPaintRows::Sharpness) = 0.6f;
+    MP_row(wax, WaxPaintRows::Position)[0] = MP_row(wax, WaxPaintRows::Position)[1] = 0.42f;
+    MP_row(wax, WaxPaintRows::Layer)[0] = 0.f;
+    MP_row(wax, WaxPaintRows::Layer)[1] = 100.f;
+    std::fill_n(MP_row(wax, WaxPaintRows::Geometry), MP_MAX_PARAMETERSETS, 0.f);
+    MP_setKernelSuperquadricTable(12, &wax);
+    Image want = flat;
+    ASSERT_EQ(MP_calcPixelWaxPaint(W, H, reinterpret_cast<float*>(want.data()), reinterpret_cast<float*>(want.data()),
+                                   6, 6, &wax),
+              MP_SUCCESS);
+    EXPECT_EQ(lit, want);
 }
 
 TEST_F(PolygonizeRun, ZeroOpacityGivesThePictureBack)

@@ -11,6 +11,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_overlayblend.h"
+#include "engine/artistic/MP_relief.h"
 #include "engine/denoise/MP_neighbourhood3x3.h"
 #include "engine/sharpen/MP_gradientmaps.h"
 
@@ -153,8 +154,6 @@ void MP_Task_calcPixelPolygonizeBorder(TaskFuncParams t)
 int32_t MP_calcPixelPolygonize(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                                MP_Params* params)
 {
-    (void)inbytes;
-    (void)outbytes;
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
     const float ps = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
@@ -165,6 +164,7 @@ int32_t MP_calcPixelPolygonize(int32_t W, int32_t H, float* source, float* dest,
     const int32_t threshold = MP_polygonizeDissolveThreshold(MP_value(params, Rows::Dissolve));
     const float outlineWeight = ps * MP_value(params, Rows::Outline);
     const float structure = MP_value(params, Rows::Structure);
+    const float relief = MP_value(params, Rows::Relief);
 
     const size_t n = size_t(W) * size_t(H);
     const uint16_t* input = reinterpret_cast<const uint16_t*>(source);
@@ -200,6 +200,21 @@ int32_t MP_calcPixelPolygonize(int32_t W, int32_t H, float* source, float* dest,
             cancelled |= MP_runRowPass(MP_Task_calcPixelPolygonizeBorder, params, &v, H);
             MP_reportProgress(0.5f);
         }
+    }
+
+    // The wax relief over the polygon picture, in place; a failed relief leaves the picture flat.
+    if (relief > 0.f && !cancelled) {
+        const MP_InnerRun run{&MP_calcPixelWaxPaint, WaxPaintRows::Layer, WaxPaintRows::Geometry,
+                              int32_t(12.5f * ps * ukm), 0.5f, 0.35f};
+        float* picture = reinterpret_cast<float*>(v.work);
+        MP_runInnerHost(
+            run, *params,
+            [relief](MP_Params& r) {
+                MP_value(r, WaxPaintRows::Radius) = 0.25f;
+                MP_value(r, WaxPaintRows::Sharpness) = relief;
+                MP_row(r, WaxPaintRows::Position)[0] = MP_row(r, WaxPaintRows::Position)[1] = 0.42f;
+            },
+            W, H, picture, picture, inbytes, outbytes);
     }
 
     MP_reportProgress(0.85f);
