@@ -10317,6 +10317,54 @@
         <source>tooltip AR Fire Farbton</source>
         <translation>Farbe der Flammen</translation>
     </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Umranden</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Radius der Kantensuche</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Feinheit des Polygonnetzes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Ecken je Polygon: Dreiecke oder Vierecke</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Stärke der Umrandung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Struktur des Bildes in den Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Ähnliche Polygone verschmelzen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Farbe der Umrandung</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
