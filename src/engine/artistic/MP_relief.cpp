@@ -8,111 +8,14 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/artistic/MP_reliefwindow.h"
 #include "engine/effects/MP_effecthost.h"
 
 namespace {
 
-constexpr float kSlopeGain = 10.f;
-constexpr int32_t kWeightCentre = MP_RELIEF_MAX_RADIUS; // localexp[kWeightCentre + j] = w(j)
-constexpr int32_t kAbsWeightCentre = MP_LOCALEXP_SIZE + MP_RELIEF_MAX_RADIUS;
-
-struct ReliefValues : MP_HostValues {
-    int32_t R = 1;
-    float lightx = 0.f;
-    float lighty = 0.f;
-    float lightz = 0.1f;
-    float exponent = 1.f;
-    const float* heights = nullptr;
-    const MP_WrapTable* wrap = nullptr; // panorama mode only
-    // Column half-width of window row ky at half[ky + R]: lx[500 + ky], never
-    // wider than R (the weights end there), and the widest of them.
-    int32_t half[2 * MP_RELIEF_MAX_RADIUS + 1] = {};
-    int32_t hmax = 0;
-};
-
-// One row of a pixel's window, columns x0..x1: adds sum (c - M) x w(kx) to Sx and
-// sum |w(kx)| to Nx and returns sum (c - M). The sums run in four interleaved
-// lanes (column x0 + 4i + l in lane l), added pairwise at the end: one order
-// for every stretch of a row, and four independent chains instead of one.
-template <class Height>
-inline float windowRow(float c, int32_t x0, int32_t x1, const float* w, const float* aw, float& Sx, float& Nx,
-                       Height&& M)
-{
-    float d4[4] = {0.f, 0.f, 0.f, 0.f}, s4[4] = {0.f, 0.f, 0.f, 0.f}, n4[4] = {0.f, 0.f, 0.f, 0.f};
-    int32_t kx = x0;
-    for (; kx + 3 <= x1; kx += 4)
-        for (int32_t l = 0; l < 4; ++l) {
-            const float d = c - M(kx + l);
-            d4[l] += d;
-            s4[l] += d * w[kx + l];
-            n4[l] += aw[kx + l];
-        }
-    for (int32_t l = 0; kx <= x1; ++kx, ++l) {
-        const float d = c - M(kx);
-        d4[l] += d;
-        s4[l] += d * w[kx];
-        n4[l] += aw[kx];
-    }
-    Sx += (s4[0] + s4[1]) + (s4[2] + s4[3]);
-    Nx += (n4[0] + n4[1]) + (n4[2] + n4[3]);
-    return (d4[0] + d4[1]) + (d4[2] + d4[3]);
-}
-
-// The light of the pixels of one image row: the window rows clipped to the
-// image, the light length once per row.
-class ReliefRow {
-public:
-    ReliefRow(const ReliefValues& v, int32_t y)
-        : m_v(v), m_y(y), m_y0(y - v.R >= 0 ? -v.R : -y), m_y1(y + v.R < v.sizey - 1 ? v.R : v.sizey - 1 - y),
-          m_lightLength(std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + v.lightz * v.lightz)),
-          m_heights(v.heights + size_t(y) * size_t(v.sizex))
-    {
-    }
-    float height(int32_t x) const { return m_heights[x]; }
-
-    // The light table's factor for centre value c at column x; Clip = false only
-    // where every window column lies inside the row (the split worker's middle).
-    template <bool Clip = true> float light(int32_t x, float c) const
-    {
-        const float* w = localexp + kWeightCentre;
-        const float* aw = localexp + kAbsWeightCentre;
-        const int32_t W = m_v.sizex;
-        float Sx = 0.f, Nx = 0.f, Sy = 0.f, Ny = 0.f;
-        for (int32_t ky = m_y0; ky <= m_y1; ++ky) {
-            const int32_t h = m_v.half[ky + m_v.R];
-            const float* row = m_v.heights + size_t(m_y + ky) * size_t(W);
-            float Dr = 0.f;
-            int32_t x0 = -h, x1 = h;
-            if (m_v.wrap != nullptr) {
-                const MP_WrapTable& wrap = *m_v.wrap;
-                Dr = windowRow(c, x0, x1, w, aw, Sx, Nx, [&](int32_t kx) { return row[wrap(x + kx)]; });
-            } else {
-                if (Clip) {
-                    x0 = x - h >= 0 ? -h : -x;
-                    x1 = x + h < W - 1 ? h : W - 1 - x;
-                }
-                const float* centre = row + x;
-                Dr = windowRow(c, x0, x1, w, aw, Sx, Nx, [centre](int32_t kx) { return centre[kx]; });
-            }
-            Sy += Dr * w[ky];
-            Ny += float(x1 - x0 + 1) * aw[ky];
-        }
-        if (Nx > 0.f)
-            Sx = Sx * kSlopeGain / Nx;
-        if (Ny > 0.f)
-            Sy = Sy * kSlopeGain / Ny;
-        return MP_temp_table[MP_reliefLightIndex(Sx, Sy, m_v.lightx, m_v.lighty, m_v.lightz, m_lightLength)];
-    }
-
-private:
-    const ReliefValues& m_v;
-    int32_t m_y, m_y0, m_y1;
-    float m_lightLength;
-    const float* m_heights;
-};
-
-// NaN (from a hostile control) gives 0.
-inline uint16_t unitToSample(float v) { return v > 0.f ? (v < 1.f ? uint16_t(int32_t(v * 65535.f)) : 65535) : 0; }
+using relief::ReliefRow;
+using relief::ReliefValues;
+using relief::reliefUnitToSample;
 
 template <bool Clip> inline void waxReducedPixel(const ReliefRow& row, int32_t x, const uint16_t* s, uint16_t* d)
 {
@@ -156,7 +59,7 @@ struct PlasticsOp {
             const float f = r.light(x, r.height(x));
             for (int k = 0; k < 3; ++k) {
                 const float v = float(s[k]) * MP_SAMPLE_SCALE;
-                d[k] = unitToSample(v > f ? v : f);
+                d[k] = reliefUnitToSample(v > f ? v : f);
             }
         }
     };
@@ -218,11 +121,7 @@ int32_t runRelief(int32_t sizex, int32_t sizey, float* source, float* dest, uint
         const TaskFuncParams tpl = MP_taskTemplate(params, &values);
         MP_runRowPass(heightPass, tpl, sizey);
         MP_setReliefWeights(values.R);
-        for (int32_t ky = -values.R; ky <= values.R; ++ky) {
-            const int32_t h = MP_windowRowHalfWidth(params, ky);
-            values.half[ky + values.R] = h < values.R ? h : values.R;
-            values.hmax = values.half[ky + values.R] > values.hmax ? values.half[ky + values.R] : values.hmax;
-        }
+        relief::setWindow(values, params);
         MP_runTablePass(tablePass, tpl);
         return true;
     };
@@ -246,8 +145,8 @@ void MP_setReliefWeights(int32_t R)
     for (int32_t j = -R; j <= R; ++j) {
         const float m = float(R) / float((j < 0 ? -j : j) + 1);
         const float w = j < 0 ? -m : (j > 0 ? m : 0.f);
-        localexp[kWeightCentre + j] = w;
-        localexp[kAbsWeightCentre + j] = std::fabs(w);
+        localexp[relief::kReliefWeightCentre + j] = w;
+        localexp[relief::kReliefAbsWeightCentre + j] = std::fabs(w);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_relief.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 

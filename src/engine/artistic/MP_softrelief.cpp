@@ -1,0 +1,132 @@
+// "Weiches Relief": run values, memory, the toning and the tasks of this half.
+#include "engine/artistic/MP_softrelief.h"
+
+#include <cmath>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
+
+// The registry reads the radius, combo and geometry rows of the same entry.
+static_assert(int32_t(SoftReliefTaskRows::Radius) == SoftReliefRows::Radius &&
+              int32_t(SoftReliefTaskRows::Layer) == SoftReliefRows::Layer &&
+              int32_t(SoftReliefTaskRows::Geometry) == SoftReliefRows::Geometry &&
+              int32_t(SoftReliefTaskRows::Count) == SoftReliefRows::Count);
+
+namespace {
+
+// The direction of a black sum: a single-precision constant just below 1/sqrt(3).
+constexpr float kGrey = 0.57734996f;
+
+inline float lum(const MP_Params& p, float3 c) { return p.lumr * c.x + p.lumg * c.y + p.lumb * c.z; }
+
+// One toning step of q, mixed with the lit colour L.
+inline float3 toneOnce(float3 q, float3 L, const SoftReliefValues& v, const MP_Params& p)
+{
+    const float3 u = MP_softReliefDirection(float3{v.colr + q.x, v.colg + q.y, v.colb + q.z});
+    const float d = v.toning;
+    const float k = lum(p, q) / (lum(p, u) + 0.001f) * d;
+    return float3{u.x * k + (1.f - d) * L.x, u.y * k + (1.f - d) * L.y, u.z * k + (1.f - d) * L.z};
+}
+
+// The Reduced worker's pixel: lit by the window around the unblurred luminance,
+// toned, clamped to 16 bits.
+struct SoftReliefOp {
+    using Values = SoftReliefValues;
+    struct Row {
+        const SoftReliefValues& v;
+        const MP_Params& p;
+        relief::ReliefRow r;
+        Row(const Values& values, const MP_Params& params, int32_t y) : v(values), p(params), r(values, y) {}
+        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        {
+            const float3 c = MP_pixelToFloat(s);
+            const float f = r.light(x, lum(p, c));
+            const float3 q = MP_softReliefTone(float3{c.x * f, c.y * f, c.z * f}, v, p);
+            d[0] = relief::reliefUnitToSample(q.x);
+            d[1] = relief::reliefUnitToSample(q.y);
+            d[2] = relief::reliefUnitToSample(q.z);
+        }
+    };
+};
+
+} // namespace
+
+void MP_softReliefRunValues(SoftReliefValues& v, const MP_Params& p)
+{
+    using namespace SoftReliefTaskRows;
+    v.R = MP_reliefRadius(MP_value(p, Radius), &p);
+    v.kernelsize = v.R;
+    v.gain = 40.f;
+    v.exponent = 0.001f + 1.5f * MP_value(p, Sharpness);
+    v.lightx = (MP_row(p, Light)[0] - 0.5f) * 0.95f;
+    v.lighty = 0.95f * (MP_row(p, Light)[1] - 0.5f);
+    v.lightz = 0.1f;
+    v.toning = MP_value(p, Toning);
+    v.colr = MP_row(p, Tint)[2];
+    v.colg = MP_row(p, Tint)[3];
+    v.colb = MP_row(p, Tint)[4];
+    const MP_LayerCombo combo = MP_readLayerCombo(&p, Layer);
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = Geometry;
+}
+
+bool SoftReliefBuffers::acquire(SoftReliefValues& v, int32_t sizex, int32_t sizey)
+{
+    const size_t pixels = size_t(sizex) * size_t(sizey);
+    float* heights = static_cast<float*>(MP_UpdateBuffer(pixels * 4));
+    if (heights == nullptr)
+        return false;
+    m_half = std::make_unique<MP_HostBuffer>(pixels * 2);
+    if (!m_half->ok())
+        return false;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        m_wrap.emplace(sizex, true);
+        if (!m_wrap->ok())
+            return false;
+        v.wrap = &*m_wrap;
+    }
+    v.heights = heights;
+    v.halfmap = m_half->as<int16_t>();
+    return true;
+}
+
+float3 MP_softReliefDirection(float3 u)
+{
+    const float n2 = u.x * u.x + u.y * u.y + u.z * u.z;
+    if (!(n2 > 0.f))
+        return float3{kGrey, kGrey, kGrey};
+    const float n = std::sqrt(n2);
+    return float3{u.x / n, u.y / n, u.z / n};
+}
+
+float3 MP_softReliefTone(float3 L, const SoftReliefValues& v, const MP_Params& p)
+{
+    return toneOnce(toneOnce(L, L, v, p), L, v, p);
+}
+
+void MP_TaskPre3_calcPixelSoftRelief(TaskFuncParams t)
+{
+    const SoftReliefValues& v = *static_cast<const SoftReliefValues*>(t.values);
+    const int64_t wr = int64_t(16384.f * t.params->lumr);
+    const int64_t wg = int64_t(16384.f * t.params->lumg);
+    const int64_t wb = int64_t(16384.f * t.params->lumb);
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex), e = size_t(t.yto) * size_t(v.sizex); i < e; ++i) {
+        const uint16_t* s = src + i * 3;
+        const int64_t h = (s[0] * wr + s[1] * wg + s[2] * wb) >> 15;
+        v.halfmap[i] = int16_t(h < 0 ? 0 : (h > 32767 ? 32767 : h)); // weights summing above 1 stay in range
+    }
+}
+
+void MP_TaskPre2_calcPixelSoftRelief(TaskFuncParams t)
+{
+    const SoftReliefValues& v = *static_cast<const SoftReliefValues*>(t.values);
+    float* heights = const_cast<float*>(v.heights);
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex), e = size_t(t.yto) * size_t(v.sizex); i < e; ++i)
+        heights[i] = float(v.halfmap[i]) * (1.f / 32768.f);
+}
+
+void MP_TaskPre1_calcPixelSoftRelief(TaskFuncParams t) { MP_TaskPre1_calcPixelWaxPaint(t); }
+
+void MP_Task_calcPixelSoftReliefReduced(TaskFuncParams t) { MP_Task_reducedRows<SoftReliefOp>(t); }

@@ -1,0 +1,303 @@
+// "Weiches Relief", this half: the half-luminance and height passes, the
+// toning, and the Reduced worker run through a stand-in host that does what the
+// operator's host will (buffers, passes, blur, weights, light table, bands):
+// toning 0 leaves the lit colour, a black sum tones towards neutral grey, a
+// flat image is lit by the light table at the flat-area cosine, panorama
+// columns wrap, every thread count and a run in place give one picture, and a
+// failed buffer or wrap table leaves the destination as it was.
+#include "engine/artistic/MP_softrelief.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/MP_blur.h"
+#include "engine/MP_calc.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_tables.h"
+#include "engine/artistic/repeatable_runs.h"
+#include "engine/engine_fixture.h"
+#include "engine/failing_requests.h"
+
+namespace {
+
+using enginetest::Image;
+using namespace SoftReliefTaskRows;
+
+MP_Params softReliefRecord(float toning, float smoothing = 0.35f)
+{
+    MP_Params p;
+    enginetest::clearParams(p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    MP_value(p, Radius) = 0.08f;
+    MP_value(p, Sharpness) = 0.75f;
+    MP_value(p, Smoothing) = smoothing;
+    MP_value(p, Toning) = toning;
+    MP_row(p, Light)[0] = 0.4f;
+    MP_row(p, Light)[1] = 0.4f;
+    MP_row(p, Tint)[2] = 0.47f;
+    MP_row(p, Tint)[3] = 0.33f;
+    MP_row(p, Tint)[4] = 0.16f;
+    MP_row(p, Layer)[1] = 100.f;
+    MP_setKernelSuperquadricTable(MP_reliefRadius(MP_value(p, Radius), &p), &p);
+    return p;
+}
+
+// The operator's host as its other half will run it, with the Reduced worker.
+int32_t runSoftRelief(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, MP_Params* p)
+{
+    SoftReliefValues v;
+    MP_softReliefRunValues(v, *p);
+    SoftReliefBuffers buffers;
+    if (!buffers.acquire(v, W, H))
+        return -1;
+    v.sizex = W;
+    v.sizey = H;
+    v.source = src;
+    v.dest = dst;
+    const TaskFuncParams tpl = MP_taskTemplate(p, &v);
+    MP_runRowPass(MP_TaskPre3_calcPixelSoftRelief, tpl, H);
+    MP_Params blur;
+    enginetest::clearParams(blur);
+    const int32_t r = int32_t(float(std::max(W, H)) * (0.001f + 0.05f * MP_value(p, Smoothing)) * 0.5f);
+    MP_value(blur, BlurRecordRows::Radius) = float(2 * r);
+    MP_value(blur, BlurRecordRows::Passes) = 2.f;
+    MP_BlurSignedShortBufferNoClip(W, H, v.halfmap, v.halfmap, 2, 2, &blur);
+    MP_runRowPass(MP_TaskPre2_calcPixelSoftRelief, tpl, H);
+    MP_setReliefWeights(v.R);
+    relief::setWindow(v, p);
+    MP_runTablePass(MP_TaskPre1_calcPixelSoftRelief, tpl);
+    MP_runRowBands(MP_Task_calcPixelSoftReliefReduced, tpl, H);
+    return 0;
+}
+
+Image picture(int w, int h)
+{
+    return enginetest::noisyImage(w, h, 11, 0.04f, [](int x, int y, int c) {
+        return 25000.f + 20000.f * std::sin(0.4f * float(x) + 0.25f * float(y)) + 3000.f * float(c);
+    });
+}
+
+class SoftRelief : public enginetest::ArtisticHostTest {
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetIdealThreadCount(3);
+        MP_UI_SetPanoramaMode(0);
+    }
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+    static Image run(const Image& src, int w, int h, MP_Params p)
+    {
+        Image s = src, d(src.size(), 0);
+        EXPECT_EQ(runSoftRelief(w, h, s.data(), d.data(), &p), 0);
+        EXPECT_EQ(s, src);
+        return d;
+    }
+};
+
+TEST(SoftReliefValues, FromTheParameters)
+{
+    MP_Params p = softReliefRecord(0.5f);
+    MP_value(p, Radius) = 0.5f;
+    MP_row(p, Light)[0] = 0.9f;
+    MP_row(p, Light)[1] = 0.1f;
+    SoftReliefValues v;
+    MP_softReliefRunValues(v, p);
+    EXPECT_EQ(v.R, 25);
+    EXPECT_EQ(v.gain, 40.f);
+    EXPECT_EQ(v.exponent, 0.001f + 1.5f * 0.75f);
+    EXPECT_EQ(v.lightx, (0.9f - 0.5f) * 0.95f);
+    EXPECT_EQ(v.lighty, 0.95f * (0.1f - 0.5f));
+    EXPECT_EQ(v.lightz, 0.1f);
+    EXPECT_EQ(v.toning, 0.5f);
+    EXPECT_EQ(v.colr, 0.47f);
+    EXPECT_EQ(v.colb, 0.16f);
+    EXPECT_EQ(v.geometryrow, int32_t(Geometry));
+    // A radius above the slider's end stays within the slope weights.
+    MP_value(p, Radius) = 3.f;
+    MP_softReliefRunValues(v, p);
+    EXPECT_EQ(v.R, MP_RELIEF_MAX_RADIUS);
+}
+
+// Half luminance (R wr + G wg + B wb) >> 15 and the height as that over 32768.
+TEST(SoftReliefMaps, HalfLuminanceAndHeight)
+{
+    MP_Params p = softReliefRecord(0.5f);
+    const int w = 7, h = 5;
+    Image src = picture(w, h);
+    src[0] = src[1] = src[2] = 65535; // the largest value fits the signed map
+    std::vector<int16_t> half(size_t(w * h), -1);
+    std::vector<float> heights(size_t(w * h), -1.f);
+    SoftReliefValues v;
+    v.sizex = w;
+    v.sizey = h;
+    v.source = src.data();
+    v.halfmap = half.data();
+    v.heights = heights.data();
+    const TaskFuncParams tpl = MP_taskTemplate(&p, &v);
+    MP_runRowPass(MP_TaskPre3_calcPixelSoftRelief, tpl, h);
+    MP_runRowPass(MP_TaskPre2_calcPixelSoftRelief, tpl, h);
+    const int64_t wr = int64_t(16384.f * p.lumr), wg = int64_t(16384.f * p.lumg), wb = int64_t(16384.f * p.lumb);
+    for (size_t i = 0; i < half.size(); ++i) {
+        const int64_t expected = (src[3 * i] * wr + src[3 * i + 1] * wg + src[3 * i + 2] * wb) >> 15;
+        ASSERT_EQ(half[i], expected) << i;
+        ASSERT_EQ(heights[i], float(expected) / 32768.f) << i;
+    }
+    EXPECT_GT(half[0], 32000);
+}
+
+TEST(SoftReliefToning, ZeroLeavesTheLitColour)
+{
+    SoftReliefValues v;
+    MP_Params p = softReliefRecord(0.f);
+    MP_softReliefRunValues(v, p);
+    for (float3 L : {float3{0.f, 0.f, 0.f}, float3{0.2f, 0.5f, 0.9f}, float3{1.3f, 0.01f, 0.7f}})
+        for (float3 tint : {float3{0.47f, 0.33f, 0.16f}, float3{0.f, 0.f, 0.f}, float3{1.f, 0.f, 1.f}}) {
+            v.colr = tint.x;
+            v.colg = tint.y;
+            v.colb = tint.z;
+            const float3 q = MP_softReliefTone(L, v, p);
+            EXPECT_EQ(q.x, L.x);
+            EXPECT_EQ(q.y, L.y);
+            EXPECT_EQ(q.z, L.z);
+        }
+}
+
+// A black tint on a black lit colour: the direction is neutral grey, and the
+// toned colour black (no NaN from the zero length).
+TEST(SoftReliefToning, BlackSumTakesTheGreyDirection)
+{
+    const float3 grey = MP_softReliefDirection(float3{0.f, 0.f, 0.f});
+    EXPECT_EQ(grey.x, 0.57734996f);
+    EXPECT_EQ(grey.y, 0.57734996f);
+    EXPECT_EQ(grey.z, 0.57734996f);
+    EXPECT_LT(grey.x, 1.f / std::sqrt(3.f));
+    const float3 unitRed = MP_softReliefDirection(float3{0.3f, 0.f, 0.f});
+    EXPECT_EQ(unitRed.x, 1.f);
+    EXPECT_EQ(unitRed.y, 0.f);
+
+    SoftReliefValues v;
+    MP_Params p = softReliefRecord(1.f);
+    MP_softReliefRunValues(v, p);
+    v.colr = v.colg = v.colb = 0.f;
+    for (float d : {0.f, 0.5f, 1.f}) {
+        v.toning = d;
+        const float3 q = MP_softReliefTone(float3{0.f, 0.f, 0.f}, v, p);
+        EXPECT_EQ(q.x, 0.f) << d;
+        EXPECT_EQ(q.y, 0.f) << d;
+        EXPECT_EQ(q.z, 0.f) << d;
+    }
+}
+
+// Full toning keeps the lit colour's luminance (up to the 0.001) and takes the
+// hue of the tint plus the first result.
+TEST(SoftReliefToning, FullToningKeepsTheLuminance)
+{
+    SoftReliefValues v;
+    MP_Params p = softReliefRecord(1.f);
+    MP_softReliefRunValues(v, p);
+    const float3 L{0.6f, 0.3f, 0.2f};
+    const float3 q = MP_softReliefTone(L, v, p);
+    const float lumL = p.lumr * L.x + p.lumg * L.y + p.lumb * L.z;
+    EXPECT_NEAR(p.lumr * q.x + p.lumg * q.y + p.lumb * q.z, lumL, 0.003f);
+    EXPECT_GT(q.x, q.y);
+    EXPECT_GT(q.y, q.z);
+}
+
+// A flat image: no slope inside, the light is the table at the flat-area cosine
+// 0.1 / sqrt(lx^2 + ly^2 + 0.01); with toning 0 the result is the lit colour.
+TEST_F(SoftRelief, FlatImageIsLitAtTheFlatAreaCosine)
+{
+    const int w = 24, h = 18;
+    const uint16_t rgb[3] = {30000, 20000, 10000};
+    MP_Params p = softReliefRecord(0.f, 0.f);
+    const Image out = run(enginetest::flatImage(w, h, rgb[0], rgb[1], rgb[2]), w, h, p);
+    SoftReliefValues v;
+    MP_softReliefRunValues(v, p);
+    const float len = std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + 0.01f);
+    EXPECT_NEAR(0.1f / len, 0.577f, 0.01f);
+    const float light = powf(0.1f / len, v.exponent) * (v.exponent * 0.5f + 1.f);
+    const int R = v.R;
+    for (int y = R; y < h - R; ++y)
+        for (int x = R; x < w - R; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(out[size_t(y * w + x) * 3 + c], float(rgb[c]) * MP_SAMPLE_SCALE * light * 65535.f, 1.5f)
+                    << x << " " << y << " " << c;
+}
+
+// Toning 0 on a picture: every pixel is the lit colour, which toning moves.
+TEST_F(SoftRelief, ToningZeroGivesTheLitColour)
+{
+    const int w = 40, h = 30;
+    const Image src = picture(w, h);
+    const Image lit = run(src, w, h, softReliefRecord(0.f));
+    const Image toned = run(src, w, h, softReliefRecord(0.8f));
+    EXPECT_NE(lit, toned);
+    // The lit colour keeps each pixel's channel ratios.
+    int checked = 0;
+    for (size_t i = 0; i < lit.size(); i += 3) {
+        if (src[i] < 2000 || lit[i] < 2000 || lit[i] == 65535 || lit[i + 2] == 65535)
+            continue;
+        ++checked;
+        ASSERT_NEAR(float(lit[i + 2]) / float(lit[i]), float(src[i + 2]) / float(src[i]), 0.002f) << i;
+    }
+    EXPECT_GT(checked, w * h / 2);
+}
+
+TEST_F(SoftRelief, SamePictureOnEveryThreadCountAndInPlace)
+{
+    const int w = 37, h = 150;
+    const MP_Params p = softReliefRecord(0.5f);
+    const Image out = enginetest::expectSameOnEveryThreadCountAndInPlace(
+        picture(w, h), [&](const Image& s) { return run(s, w, h, p); },
+        [&](Image& img) {
+            MP_Params q = p;
+            return runSoftRelief(w, h, img.data(), img.data(), &q);
+        });
+    EXPECT_NE(out, picture(w, h));
+}
+
+// Panorama mode: the columns wrap, so a picture turned round sideways gives the
+// result turned round by the same columns.
+TEST_F(SoftRelief, PanoramaColumnsWrap)
+{
+    MP_UI_SetPanoramaMode(1);
+    const int w = 30, h = 20, shift = 11;
+    const Image src = picture(w, h);
+    Image turned(src.size());
+    auto turn = [&](const Image& in, Image& out) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    out[size_t(y * w + (x + shift) % w) * 3 + c] = in[size_t(y * w + x) * 3 + c];
+    };
+    turn(src, turned);
+    const MP_Params p = softReliefRecord(0.5f);
+    const Image a = run(src, w, h, p);
+    Image aTurned(a.size());
+    turn(a, aTurned);
+    EXPECT_EQ(run(turned, w, h, p), aTurned);
+    MP_UI_SetPanoramaMode(0);
+    EXPECT_NE(run(turned, w, h, p), aTurned);
+}
+
+// Height map, half-luminance map and (in panorama mode) the run's one wrap
+// table: any of them failing gives -1 with the destination untouched.
+TEST_F(SoftRelief, FailedBufferLeavesTheDestination)
+{
+    const int w = 12, h = 9;
+    const MP_Params p = softReliefRecord(0.5f);
+    auto host = [&](Image& s, Image& d) {
+        MP_Params q = p;
+        return runSoftRelief(w, h, s.data(), d.data(), &q);
+    };
+    EXPECT_EQ(enginetest::failEveryRequest(picture(w, h), host), 2);
+    MP_UI_SetPanoramaMode(1);
+    EXPECT_EQ(enginetest::failEveryRequest(picture(w, h), host), 3);
+}
+
+} // namespace
