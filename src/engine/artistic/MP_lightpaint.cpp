@@ -96,7 +96,9 @@ void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams t)
             }
             const float3 C = MP_pixelToFloat(src + i);
             const float M = (A.x + A.y + A.z) * 0.3333f * q;
-            auto mix = [&](float c, float a) { return std::min(1.f, c * rest + (c * g + (a * (1.f - q) + M) * e) * o); };
+            auto mix = [&](float c, float a) {
+                return std::min(1.f, c * rest + (c * g + (a * (1.f - q) + M) * e) * o);
+            };
             const float3 E{mix(C.x, A.x), mix(C.y, A.y), mix(C.z, A.z)};
             float3 res = MP_calcLayerMethodOpacity(v.layertype, C, E, v.layeropa);
             if (o < 1.f)

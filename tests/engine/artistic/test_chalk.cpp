@@ -152,7 +152,8 @@ TEST_F(Chalk, DetailMapOfAOnePixelWideImage)
     MP_runTablePass(MP_TaskDetMapTab_calcPixelChalkPaint, MP_taskTemplate(&p, &v));
     for (int y = 0; y < h; ++y) {
         const int32_t c = 3 * rows[y];
-        const int32_t S = 3 * std::abs(c - 3 * rows[std::max(y - 1, 0)]) + 3 * std::abs(c - 3 * rows[std::min(y + 1, h - 1)]);
+        const int32_t above = 3 * rows[std::max(y - 1, 0)], below = 3 * rows[std::min(y + 1, h - 1)];
+        const int32_t S = 3 * std::abs(c - above) + 3 * std::abs(c - below);
         EXPECT_EQ(r.detail[size_t(y)], uint16_t(int32_t(MP_temp_table[(S >> 3) / 3]))) << y;
     }
     EXPECT_EQ(r.detail[0], 0);

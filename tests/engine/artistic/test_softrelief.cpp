@@ -219,7 +219,7 @@ TEST_F(SoftRelief, FlatImageIsLitAtTheFlatAreaCosine)
     SoftReliefValues v;
     MP_softReliefRunValues(v, p);
     const float len = std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + 0.01f);
-    EXPECT_NEAR(0.1f / len, 0.577f, 0.01f);
+    EXPECT_NEAR(0.1f / len, 0.1f / std::sqrt(2.f * 0.095f * 0.095f + 0.01f), 1e-6f); // the light at (0.4, 0.4)
     const float light = powf(0.1f / len, v.exponent) * (v.exponent * 0.5f + 1.f);
     const int R = v.R;
     for (int y = R; y < h - R; ++y)
@@ -237,13 +237,17 @@ TEST_F(SoftRelief, ToningZeroGivesTheLitColour)
     const Image lit = run(src, w, h, softReliefRecord(0.f));
     const Image toned = run(src, w, h, softReliefRecord(0.8f));
     EXPECT_NE(lit, toned);
-    // The lit colour keeps each pixel's channel ratios.
+    // The lit colour is every channel times one light factor: the factor read
+    // from the brightest channel gives the others (up to the truncations).
     int checked = 0;
     for (size_t i = 0; i < lit.size(); i += 3) {
-        if (src[i] < 2000 || lit[i] < 2000 || lit[i] == 65535 || lit[i + 2] == 65535)
+        const size_t k = i + size_t(std::max_element(&src[i], &src[i] + 3) - &src[i]);
+        if (src[k] < 2000 || *std::max_element(&lit[i], &lit[i] + 3) == 65535)
             continue;
         ++checked;
-        ASSERT_NEAR(float(lit[i + 2]) / float(lit[i]), float(src[i + 2]) / float(src[i]), 0.002f) << i;
+        const float f = (float(lit[k]) + 0.5f) / float(src[k]);
+        for (size_t c = i; c < i + 3; ++c)
+            ASSERT_NEAR(lit[c], float(src[c]) * f, 1.f + float(src[c]) / float(src[k])) << c;
     }
     EXPECT_GT(checked, w * h / 2);
 }
