@@ -7,6 +7,7 @@
 
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/artistic/MP_artisticvalues.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ void MP_chalkRunValues(ChalkValues& v, const MP_Params& p)
     v.detailexponent = (1.f - powf(MP_value(p, Details), 0.5f)) * 0.65f + 0.25f;
     v.fineness = MP_value(p, Fineness);
     v.blend = MP_value(p, Blend);
-    v.colr = MP_row(p, Paper)[2];
-    v.colg = MP_row(p, Paper)[3];
-    v.colb = MP_row(p, Paper)[4];
-    const MP_LayerCombo combo = MP_readLayerCombo(&p, Layer);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
+    MP_readColourRow(p, Paper, v.colr, v.colg, v.colb);
+    MP_setLayerAndGeometry(v, p, Layer, Geometry);
 }
 
 float MP_chalkStampScale(int32_t sizex, int32_t sizey, float fineness)

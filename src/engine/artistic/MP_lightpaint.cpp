@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_artisticvalues.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ void MP_lightPaintRunValues(LightPaintValues& v, const MP_Params& p)
     v.desaturation = (1.f - MP_value(p, Saturation)) * 2.f - 1.f;
     v.intensity = MP_value(p, Intensity) * 6.f * (1.f - 0.3f * s);
     v.blend = MP_value(p, Blend);
-    const MP_LayerCombo combo = MP_readLayerCombo(&p, Layer);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
+    MP_setLayerAndGeometry(v, p, Layer, Geometry);
 }
 
 int32_t MP_lightPaintSteps(const MP_Params& p)

@@ -5,6 +5,8 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_artisticvalues.h"
+#include "engine/denoise/MP_rangeweighted.h"
 
 // The registry reads the radius, combo and geometry rows of the same entry.
 static_assert(int32_t(SoftReliefTaskRows::Radius) == SoftReliefRows::Radius &&
@@ -62,13 +64,8 @@ void MP_softReliefRunValues(SoftReliefValues& v, const MP_Params& p)
     v.lighty = 0.95f * (MP_row(p, Light)[1] - 0.5f);
     v.lightz = 0.1f;
     v.toning = MP_value(p, Toning);
-    v.colr = MP_row(p, Tint)[2];
-    v.colg = MP_row(p, Tint)[3];
-    v.colb = MP_row(p, Tint)[4];
-    const MP_LayerCombo combo = MP_readLayerCombo(&p, Layer);
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
+    MP_readColourRow(p, Tint, v.colr, v.colg, v.colb);
+    MP_setLayerAndGeometry(v, p, Layer, Geometry);
 }
 
 bool SoftReliefBuffers::acquire(SoftReliefValues& v, int32_t sizex, int32_t sizey)
@@ -108,15 +105,12 @@ float3 MP_softReliefTone(float3 L, const SoftReliefValues& v, const MP_Params& p
 void MP_TaskPre3_calcPixelSoftRelief(TaskFuncParams t)
 {
     const SoftReliefValues& v = *static_cast<const SoftReliefValues*>(t.values);
-    const int64_t wr = int64_t(16384.f * t.params->lumr);
-    const int64_t wg = int64_t(16384.f * t.params->lumg);
-    const int64_t wb = int64_t(16384.f * t.params->lumb);
+    // (R wr + G wg + B wb) >> 15 is the 14-bit luminance halved (nested floor
+    // divisions), and its cap at 65535 halves to the signed map's 32767.
+    const rw::FixedLum lum(t.params->lumr, t.params->lumg, t.params->lumb);
     const uint16_t* src = static_cast<const uint16_t*>(v.source);
-    for (size_t i = size_t(t.yfrom) * size_t(v.sizex), e = size_t(t.yto) * size_t(v.sizex); i < e; ++i) {
-        const uint16_t* s = src + i * 3;
-        const int64_t h = (s[0] * wr + s[1] * wg + s[2] * wb) >> 15;
-        v.halfmap[i] = int16_t(h < 0 ? 0 : (h > 32767 ? 32767 : h)); // weights summing above 1 stay in range
-    }
+    for (size_t i = size_t(t.yfrom) * size_t(v.sizex), e = size_t(t.yto) * size_t(v.sizex); i < e; ++i)
+        v.halfmap[i] = int16_t(lum(src + i * 3) >> 1);
 }
 
 void MP_TaskPre2_calcPixelSoftRelief(TaskFuncParams t)

@@ -42,4 +42,41 @@ protected:
     }
 };
 
+// A cleared record with the Rec. 601 luminance weights and the layer combo of
+// layerRow at mode 0 and full opacity.
+inline MP_Params artisticRecord(int32_t layerRow)
+{
+    MP_Params p;
+    clearParams(p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    MP_row(p, layerRow)[1] = 100.f;
+    return p;
+}
+
+// A colour element's row: red, green and blue in its elements 2, 3 and 4.
+inline void setColourRow(MP_Params& p, int32_t row, float r, float g, float b)
+{
+    MP_row(p, row)[2] = r;
+    MP_row(p, row)[3] = g;
+    MP_row(p, row)[4] = b;
+}
+
+// Runs host(w, h, source, dest, &record) on raw RGB48 buffers, the source a
+// copy of src: the picture in a destination of its own (the source must stay
+// as it was), or the result code of a run in place on img.
+using RawHost = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, MP_Params*);
+inline Image runOnCopy(RawHost host, const Image& src, int32_t w, int32_t h, MP_Params p)
+{
+    Image s = src, d(src.size(), 7);
+    EXPECT_EQ(host(w, h, s.data(), d.data(), &p), 0);
+    EXPECT_EQ(s, src);
+    return d;
+}
+inline int32_t runInPlace(RawHost host, Image& img, int32_t w, int32_t h, MP_Params p)
+{
+    return host(w, h, img.data(), img.data(), &p);
+}
+
 } // namespace enginetest

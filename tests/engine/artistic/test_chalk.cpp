@@ -14,6 +14,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/artistic/repeatable_runs.h"
 #include "engine/engine_fixture.h"
 
 namespace {
@@ -24,16 +25,12 @@ using namespace ChalkTaskRows;
 
 MP_Params chalkRecord(float bleach, float blend = 0.f)
 {
-    MP_Params p;
-    enginetest::clearParams(p);
+    MP_Params p = enginetest::artisticRecord(Layer);
     MP_value(p, Details) = 0.75f;
     MP_value(p, Fineness) = 0.5f;
     MP_value(p, Bleaching) = bleach;
     MP_value(p, Blend) = blend;
-    MP_row(p, Paper)[2] = 0.05f;
-    MP_row(p, Paper)[3] = 0.25f;
-    MP_row(p, Paper)[4] = 0.2f;
-    MP_row(p, Layer)[1] = 100.f;
+    enginetest::setColourRow(p, Paper, 0.05f, 0.25f, 0.2f);
     return p;
 }
 

@@ -23,14 +23,12 @@ using namespace LightPaintTaskRows;
 
 MP_Params lightRecord(float contrast, float saturation = 0.5f, float blend = 0.f)
 {
-    MP_Params p;
-    enginetest::clearParams(p);
+    MP_Params p = enginetest::artisticRecord(Layer);
     MP_value(p, Intensity) = 0.75f;
     MP_value(p, Contrast) = contrast;
     MP_value(p, Saturation) = saturation;
     MP_value(p, Smoothing) = 0.223f;
     MP_value(p, Blend) = blend;
-    MP_row(p, Layer)[1] = 100.f;
     return p;
 }
 
@@ -49,7 +47,7 @@ Image edges(const Image& src, int W, int H, MP_Params p)
 }
 
 // The operator's host as its other half will run it.
-int32_t runLightPaint(int W, int H, uint16_t* src, uint16_t* dst, MP_Params* p)
+int32_t runLightPaint(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
     Image edge(size_t(W) * size_t(H) * 3), glow(edge.size(), 0);
     MP_calcPrepareGeometry(W, H, Geometry, p);
@@ -98,12 +96,9 @@ class LightPaint : public ::testing::Test {
 protected:
     enginetest::KeepRunSettings keep_;
     void SetUp() override { MP_UI_SetIdealThreadCount(3); }
-    static Image run(const Image& src, int w, int h, MP_Params p)
+    static Image run(const Image& src, int w, int h, const MP_Params& p)
     {
-        Image s = src, d(src.size(), 7);
-        EXPECT_EQ(runLightPaint(w, h, s.data(), d.data(), &p), 0);
-        EXPECT_EQ(s, src);
-        return d;
+        return enginetest::runOnCopy(runLightPaint, src, w, h, p);
     }
 };
 
@@ -231,10 +226,7 @@ TEST_F(LightPaint, SamePictureOnEveryThreadCountAndInPlace)
     p.previewscalingfactor = 0.2f;
     const Image out = enginetest::expectSameOnEveryThreadCountAndInPlace(
         picture(w, h), [&](const Image& s) { return run(s, w, h, p); },
-        [&](Image& img) {
-            MP_Params q = p;
-            return runLightPaint(w, h, img.data(), img.data(), &q);
-        });
+        [&](Image& img) { return enginetest::runInPlace(runLightPaint, img, w, h, p); });
     EXPECT_NE(out, picture(w, h));
 }
 

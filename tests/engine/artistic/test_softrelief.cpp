@@ -28,21 +28,14 @@ using namespace SoftReliefTaskRows;
 
 MP_Params softReliefRecord(float toning, float smoothing = 0.35f)
 {
-    MP_Params p;
-    enginetest::clearParams(p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
+    MP_Params p = enginetest::artisticRecord(Layer);
     MP_value(p, Radius) = 0.08f;
     MP_value(p, Sharpness) = 0.75f;
     MP_value(p, Smoothing) = smoothing;
     MP_value(p, Toning) = toning;
     MP_row(p, Light)[0] = 0.4f;
     MP_row(p, Light)[1] = 0.4f;
-    MP_row(p, Tint)[2] = 0.47f;
-    MP_row(p, Tint)[3] = 0.33f;
-    MP_row(p, Tint)[4] = 0.16f;
-    MP_row(p, Layer)[1] = 100.f;
+    enginetest::setColourRow(p, Tint, 0.47f, 0.33f, 0.16f);
     MP_setKernelSuperquadricTable(MP_reliefRadius(MP_value(p, Radius), &p), &p);
     return p;
 }
@@ -90,12 +83,9 @@ protected:
         MP_UI_SetPanoramaMode(0);
     }
     void TearDown() override { MP_UI_SetPanoramaMode(0); }
-    static Image run(const Image& src, int w, int h, MP_Params p)
+    static Image run(const Image& src, int w, int h, const MP_Params& p)
     {
-        Image s = src, d(src.size(), 0);
-        EXPECT_EQ(runSoftRelief(w, h, s.data(), d.data(), &p), 0);
-        EXPECT_EQ(s, src);
-        return d;
+        return enginetest::runOnCopy(runSoftRelief, src, w, h, p);
     }
 };
 
@@ -258,10 +248,7 @@ TEST_F(SoftRelief, SamePictureOnEveryThreadCountAndInPlace)
     const MP_Params p = softReliefRecord(0.5f);
     const Image out = enginetest::expectSameOnEveryThreadCountAndInPlace(
         picture(w, h), [&](const Image& s) { return run(s, w, h, p); },
-        [&](Image& img) {
-            MP_Params q = p;
-            return runSoftRelief(w, h, img.data(), img.data(), &q);
-        });
+        [&](Image& img) { return enginetest::runInPlace(runSoftRelief, img, w, h, p); });
     EXPECT_NE(out, picture(w, h));
 }
 

@@ -1,0 +1,24 @@
+// Run values that the artistic operators read from their records alike.
+#pragma once
+#include <cstdint>
+
+#include "engine/MP_host.h"
+#include "engine/MP_paramrows.h"
+
+// The layer combo of layerRow and the geometry row into a run's record.
+inline void MP_setLayerAndGeometry(MP_HostValues& v, const MP_Params& p, int32_t layerRow, int32_t geometryRow)
+{
+    const MP_LayerCombo combo = MP_readLayerCombo(&p, layerRow);
+    v.layertype = combo.layertype;
+    v.layeropa = combo.layeropa;
+    v.geometryrow = geometryRow;
+}
+
+// Red, green and blue of a colour element's row (its elements 2, 3 and 4).
+inline void MP_readColourRow(const MP_Params& p, int32_t row, float& r, float& g, float& b)
+{
+    const float* c = MP_row(p, row);
+    r = c[2];
+    g = c[3];
+    b = c[4];
+}
