@@ -219,6 +219,40 @@ TEST_F(SoftRelief, FlatImageIsLitAtTheFlatAreaCosine)
                     << x << " " << y << " " << c;
 }
 
+// A grey ramp along x at the smallest radius: every window row is symmetric, so
+// X = -40 x the height step and Y = 0; the light is the table at the cosine
+// between the normal (X, 0, 1) and the light (toning 0: the lit grey).
+TEST_F(SoftRelief, RampIsLitWithSlopeGainForty)
+{
+    const int w = 9, h = 5;
+    Image src(size_t(w * h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[size_t(y * w + x) * 3 + c] = uint16_t(8000 + 4000 * x);
+    MP_Params p = softReliefRecord(0.f, 0.f);
+    MP_value(p, Radius) = 0.02f;
+    MP_setKernelSuperquadricTable(1, &p);
+    const Image out = run(src, w, h, p);
+    SoftReliefValues v;
+    MP_softReliefRunValues(v, p);
+    ASSERT_EQ(v.R, 1);
+    const float len = std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + v.lightz * v.lightz);
+    auto height = [&](int x) {
+        const uint16_t* s = &src[size_t(x) * 3];
+        const int32_t wr = int32_t(16384.f * p.lumr), wg = int32_t(16384.f * p.lumg), wb = int32_t(16384.f * p.lumb);
+        return float((s[0] * wr + s[1] * wg + s[2] * wb) >> 15) / 32768.f;
+    };
+    for (int x = 1; x < w - 1; ++x) {
+        const float X = -40.f * (height(x + 1) - height(x - 1)) * 0.5f;
+        const float cosine = (X * v.lightx + v.lightz) / (std::sqrt(X * X + 1.f) * len);
+        const float light = powf(cosine, v.exponent) * (v.exponent * 0.5f + 1.f);
+        const float expected = float(src[size_t(x) * 3]) * MP_SAMPLE_SCALE * light * 65535.f;
+        for (int y = 1; y < h - 1; ++y)
+            EXPECT_NEAR(out[size_t(y * w + x) * 3], expected, 0.004f * expected) << x << " " << y;
+    }
+}
+
 // Toning 0 on a picture: every pixel is the lit colour, which toning moves.
 TEST_F(SoftRelief, ToningZeroGivesTheLitColour)
 {
