@@ -217,6 +217,36 @@ TEST_F(LightPaint, LowestSaturationGivesGreyLight)
     EXPECT_GT(lit, 0);
 }
 
+// A selective area: outside it the source comes out (through the float view),
+// fully inside it the light as without an area.
+TEST_F(LightPaint, SelectiveAreaKeepsTheSourceOutside)
+{
+    const int w = 40, h = 30;
+    const Image src = picture(w, h);
+    MP_Params p = lightRecord(0.f, 0.5f, 0.3f);
+    const Image plain = run(src, w, h, p);
+    enginetest::setGeometrySet(p, Geometry, 0, 1, 0.5f, 0.5f, 0.25f, 0.25f);
+    const Image out = run(src, w, h, p);
+    ASSERT_EQ(MP_calcPrepareGeometry(w, h, Geometry, &p), 0);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float m = MP_calcGeometryMethodOpacity(x, y, w, h, Geometry, &p);
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = size_t(y * w + x) * 3 + c;
+                if (m <= 0.f)
+                    ASSERT_EQ(out[i], enginetest::floatView(src[i])) << x << " " << y;
+                else if (m >= 1.f)
+                    ASSERT_EQ(out[i], plain[i]) << x << " " << y;
+            }
+            outside += m <= 0.f;
+            inside += m >= 1.f;
+        }
+    EXPECT_GT(outside, 0);
+    EXPECT_GT(inside, 0);
+    EXPECT_NE(plain, enginetest::floatView(src));
+}
+
 // The mix's tasks share each band's rows column by column: one task and many,
 // and a run in place, give one picture.
 TEST_F(LightPaint, SamePictureOnEveryThreadCountAndInPlace)
