@@ -160,18 +160,20 @@ TEST_F(Chalk, DetailMapOfAOnePixelWideImage)
 // A flat image: no detail, no stamp, the effect is the ground alone.
 TEST_F(Chalk, FlatImageGivesTheGroundOnly)
 {
-    const int w = 19, h = 13;
-    const Image src = enginetest::flatImage(w, h, 30000, 12000, 50000);
-    for (float g : {0.f, 0.3f, 1.f}) {
-        const MP_Params p = chalkRecord(0.4f, g);
-        const ChalkRun r = runChalk(src, w, h, p);
-        EXPECT_EQ(r.detail, Map(r.detail.size(), 0));
-        EXPECT_EQ(r.chalk, Map(r.chalk.size(), 0));
-        const float paper[3] = {0.05f, 0.25f, 0.2f};
-        for (size_t i = 0; i < r.effect.size(); ++i)
-            ASSERT_EQ(r.effect[i], uint16_t(int32_t(float(src[i]) * g + paper[i % 3] * 65535.f * (1.f - g))))
-                << g << " " << i;
-    }
+    const int sizes[][2] = {{19, 13}, {1, 1}, {1, 6}, {8, 1}}; // single pixels and lines too
+    for (const auto& size : sizes)
+        for (float g : {0.f, 0.3f, 1.f}) {
+            const int w = size[0], h = size[1];
+            const Image src = enginetest::flatImage(w, h, 30000, 12000, 50000);
+            const MP_Params p = chalkRecord(0.4f, g);
+            const ChalkRun r = runChalk(src, w, h, p);
+            EXPECT_EQ(r.detail, Map(r.detail.size(), 0));
+            EXPECT_EQ(r.chalk, Map(r.chalk.size(), 0));
+            const float paper[3] = {0.05f, 0.25f, 0.2f};
+            for (size_t i = 0; i < r.effect.size(); ++i)
+                ASSERT_EQ(r.effect[i], uint16_t(int32_t(float(src[i]) * g + paper[i % 3] * 65535.f * (1.f - g))))
+                    << w << "x" << h << " blend " << g << " at " << i;
+        }
 }
 
 // Where the chalk is full the effect is the colour map; where there is none, the ground.

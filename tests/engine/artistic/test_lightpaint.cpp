@@ -192,13 +192,16 @@ TEST_F(LightPaint, GlowAccumulationSaturates)
 // A flat image: no edges, no glow, the mix keeps the source share C x g.
 TEST_F(LightPaint, FlatImageKeepsTheSourceShare)
 {
-    const int w = 17, h = 11;
-    const Image src = enginetest::flatImage(w, h, 30000, 12000, 64000);
-    for (float g : {0.f, 0.4f, 1.f}) {
-        const Image out = run(src, w, h, lightRecord(0.25f, 0.5f, g));
-        for (size_t i = 0; i < out.size(); ++i)
-            ASSERT_EQ(out[i], MP_floatToSample(float(src[i]) * MP_SAMPLE_SCALE * g)) << g << " " << i;
-    }
+    const int sizes[][2] = {{17, 11}, {1, 1}, {1, 6}, {8, 1}}; // single pixels and lines too
+    for (const auto& size : sizes)
+        for (float g : {0.f, 0.4f, 1.f}) {
+            const int w = size[0], h = size[1];
+            const Image src = enginetest::flatImage(w, h, 30000, 12000, 64000);
+            const Image out = run(src, w, h, lightRecord(0.25f, 0.5f, g));
+            for (size_t i = 0; i < out.size(); ++i)
+                ASSERT_EQ(out[i], MP_floatToSample(float(src[i]) * MP_SAMPLE_SCALE * g))
+                    << w << "x" << h << " blend " << g << " at " << i;
+        }
 }
 
 // "Sättigung" at its low end: the light is grey.

@@ -202,21 +202,32 @@ TEST(SoftReliefToning, FullToningKeepsTheLuminance)
 // 0.1 / sqrt(lx^2 + ly^2 + 0.01); with toning 0 the result is the lit colour.
 TEST_F(SoftRelief, FlatImageIsLitAtTheFlatAreaCosine)
 {
-    const int w = 24, h = 18;
     const uint16_t rgb[3] = {30000, 20000, 10000};
     MP_Params p = softReliefRecord(0.f, 0.f);
-    const Image out = run(enginetest::flatImage(w, h, rgb[0], rgb[1], rgb[2]), w, h, p);
     SoftReliefValues v;
     MP_softReliefRunValues(v, p);
     const float len = std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + 0.01f);
     EXPECT_NEAR(0.1f / len, 0.1f / std::sqrt(2.f * 0.095f * 0.095f + 0.01f), 1e-6f); // the light at (0.4, 0.4)
     const float light = powf(0.1f / len, v.exponent) * (v.exponent * 0.5f + 1.f);
-    const int R = v.R;
-    for (int y = R; y < h - R; ++y)
-        for (int x = R; x < w - R; ++x)
-            for (int c = 0; c < 3; ++c)
-                ASSERT_NEAR(out[size_t(y * w + x) * 3 + c], float(rgb[c]) * MP_SAMPLE_SCALE * light * 65535.f, 1.5f)
-                    << x << " " << y << " " << c;
+    // Inside, the window cancels the small difference between the unblurred
+    // centre and the truncated heights; at the edges it is one-sided and leaves
+    // a slope of that difference only. Single pixels and lines included.
+    const int sizes[][2] = {{24, 18}, {1, 1}, {1, 7}, {9, 1}};
+    for (int panorama : {0, 1})
+        for (const auto& size : sizes) {
+            const int w = size[0], h = size[1];
+            MP_UI_SetPanoramaMode(panorama);
+            const Image out = run(enginetest::flatImage(w, h, rgb[0], rgb[1], rgb[2]), w, h, p);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool inside = x >= v.R && x < w - v.R && y >= v.R && y < h - v.R;
+                    for (int c = 0; c < 3; ++c) {
+                        const float expected = float(rgb[c]) * MP_SAMPLE_SCALE * light * 65535.f;
+                        ASSERT_NEAR(out[size_t(y * w + x) * 3 + c], expected, inside ? 1.5f : 0.01f * expected)
+                            << w << "x" << h << " panorama " << panorama << " at " << x << " " << y << " " << c;
+                    }
+                }
+        }
 }
 
 // A grey ramp along x at the smallest radius: every window row is symmetric, so
