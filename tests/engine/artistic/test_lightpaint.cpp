@@ -237,10 +237,11 @@ TEST_F(LightPaint, SelectiveAreaKeepsTheSourceOutside)
             const float m = MP_calcGeometryMethodOpacity(x, y, w, h, Geometry, &p);
             for (int c = 0; c < 3; ++c) {
                 const size_t i = size_t(y * w + x) * 3 + c;
-                if (m <= 0.f)
+                if (m <= 0.f) {
                     ASSERT_EQ(out[i], enginetest::floatView(src[i])) << x << " " << y;
-                else if (m >= 1.f)
+                } else if (m >= 1.f) {
                     ASSERT_EQ(out[i], plain[i]) << x << " " << y;
+                }
             }
             outside += m <= 0.f;
             inside += m >= 1.f;
