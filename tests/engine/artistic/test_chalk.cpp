@@ -95,6 +95,8 @@ TEST_F(Chalk, FullBleachingGivesAWhiteColourMap)
     for (size_t i = 0; i < r.colour.size(); ++i)
         ASSERT_EQ(r.colour[i], r.colour[i - i % 3]) << i;
     EXPECT_GE(*std::min_element(r.colour.begin(), r.colour.end()), 65534);
+    // A record beyond the slider's end bleaches no further.
+    EXPECT_EQ(runChalk(picture(w, h), w, h, chalkRecord(40.f)).colour, r.colour);
 }
 
 // "Bleichen" 0: the pixel's hue at full brightness; black gives white.

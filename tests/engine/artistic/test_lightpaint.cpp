@@ -109,6 +109,9 @@ TEST(LightPaintValues, FromTheParameters)
     LightPaintValues v;
     MP_lightPaintRunValues(v, p);
     EXPECT_EQ(v.contrast, 0.95f);
+    MP_value(p, Contrast) = 3.f; // a threshold at 1 or above would divide by 0 or less
+    MP_lightPaintRunValues(v, p);
+    EXPECT_EQ(v.contrast, 0.95f);
     EXPECT_EQ(v.desaturation, 1.f);
     EXPECT_EQ(v.intensity, 0.75f * 6.f * (1.f - 0.3f * 0.5f));
     EXPECT_EQ(v.blend, 0.25f);
