@@ -1,7 +1,11 @@
-// The artistic hosts' fixture start, and one check: a run gives the same
-// picture again, on one, two and eight tasks, and in place.
+// The artistic hosts' fixture start, record builders, runs of a raw host on a
+// copy or in place, and one check: a run gives the same picture again, on one,
+// two and eight tasks, and in place.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
@@ -53,6 +57,13 @@ inline MP_Params artisticRecord(int32_t layerRow)
     p.lumb = 0.114f;
     MP_row(p, layerRow)[1] = 100.f;
     return p;
+}
+
+// Sliders of a record: (row, value) pairs.
+inline void setSliders(MP_Params& p, std::initializer_list<std::pair<int32_t, float>> sliders)
+{
+    for (const auto& [row, value] : sliders)
+        MP_value(p, row) = value;
 }
 
 // A colour element's row: red, green and blue in its elements 2, 3 and 4.

@@ -26,10 +26,7 @@ using namespace ChalkTaskRows;
 MP_Params chalkRecord(float bleach, float blend = 0.f)
 {
     MP_Params p = enginetest::artisticRecord(Layer);
-    MP_value(p, Details) = 0.75f;
-    MP_value(p, Fineness) = 0.5f;
-    MP_value(p, Bleaching) = bleach;
-    MP_value(p, Blend) = blend;
+    enginetest::setSliders(p, {{Details, 0.75f}, {Fineness, 0.5f}, {Bleaching, bleach}, {Blend, blend}});
     enginetest::setColourRow(p, Paper, 0.05f, 0.25f, 0.2f);
     return p;
 }

@@ -24,11 +24,11 @@ using namespace LightPaintTaskRows;
 MP_Params lightRecord(float contrast, float saturation = 0.5f, float blend = 0.f)
 {
     MP_Params p = enginetest::artisticRecord(Layer);
-    MP_value(p, Intensity) = 0.75f;
-    MP_value(p, Contrast) = contrast;
-    MP_value(p, Saturation) = saturation;
-    MP_value(p, Smoothing) = 0.223f;
-    MP_value(p, Blend) = blend;
+    enginetest::setSliders(p, {{Intensity, 0.75f},
+                               {Contrast, contrast},
+                               {Saturation, saturation},
+                               {Smoothing, 0.223f},
+                               {Blend, blend}});
     return p;
 }
 

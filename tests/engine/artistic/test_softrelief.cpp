@@ -29,10 +29,7 @@ using namespace SoftReliefTaskRows;
 MP_Params softReliefRecord(float toning, float smoothing = 0.35f)
 {
     MP_Params p = enginetest::artisticRecord(Layer);
-    MP_value(p, Radius) = 0.08f;
-    MP_value(p, Sharpness) = 0.75f;
-    MP_value(p, Smoothing) = smoothing;
-    MP_value(p, Toning) = toning;
+    enginetest::setSliders(p, {{Radius, 0.08f}, {Sharpness, 0.75f}, {Smoothing, smoothing}, {Toning, toning}});
     MP_row(p, Light)[0] = 0.4f;
     MP_row(p, Light)[1] = 0.4f;
     enginetest::setColourRow(p, Tint, 0.47f, 0.33f, 0.16f);
