@@ -136,6 +136,22 @@ TEST_F(HatchingTask, StrengthZeroStillDimsByOneIn16384)
         }
 }
 
+// The second pixel's weight is (1 - A) x s x q, not its column fraction x s x q:
+// at 80 % of the stroke (q = 1) with the column fraction 0.5 and s = 0.4, A = 0.2
+// and the right neighbour gets weight 0.32.
+TEST_F(HatchingTask, SecondPixelTakesTheRestOfTheWeight)
+{
+    const int w = 12, h = 16, V = 10000, C = 50000;
+    Image src = enginetest::flatImage(w, h, V, V, V);
+    for (int y = 0; y < h; ++y)
+        src[(size_t(y) * w + 5) * 3] = C; // the stroke's column, its colour in red
+    const Image out = hatch(src, w, h, 0.f, {{5.5f, 2.f, 0.4f, 5.f}}, 1); // rows 2..11
+    const int row = 2 + 8;                                                // b = 8: u = 0.8
+    const int weight = int(0.8 * 0.4 * 16383);
+    EXPECT_EQ(out[(size_t(row) * w + 6) * 3], ((16383 - weight) * V + weight * C) >> 14);
+    EXPECT_EQ(out[(size_t(row) * w + 6) * 3 + 1], (16383 * V) >> 14) << "green: the colour is V";
+}
+
 // A band task takes only strokes wholly within its rows; the strokes that cross
 // a border stay pending until the last task, which draws them.
 TEST_F(HatchingTask, StrokesAcrossBordersAreLeftToTheLastTask)

@@ -172,6 +172,38 @@ TEST_F(PaintbrushLayer, CutSquaresKeepTheirTexelMapping)
         }
 }
 
+// The grid point (2, 2) of d = 2 hashes to n = trunc(2 x 0.1415926 x 17 + 2 x
+// 0.71281826 x 31) = 49: its columns move by jitter[49], its rows by jitter[~49 &
+// 0xFFFF]. On a 4 x 4 picture the other grid points lie outside whatever their
+// (zero) jitter, so only that stroke paints: one column left, rows unmoved.
+TEST_F(PaintbrushLayer, JitterIsReadAtTheGridPointsHash)
+{
+    const int w = 4, h = 4, d = 2;
+    const Image src = randomImage(w, h, 31);
+    const Image tex = brushTexture(4, 4, [](int, int) { return 255; });
+    std::vector<int32_t> jitter(MP_PAINTBRUSH_OFFSETS, 0);
+    jitter[49] = -1;
+    jitter[~49 & 0xFFFF] = 0;
+    Image dest(src.size(), 0);
+    MP_Params p;
+    enginetest::clearParams(p);
+    PaintbrushValues v;
+    v.sizex = w;
+    v.sizey = h;
+    v.source = const_cast<uint16_t*>(src.data());
+    v.dest = dest.data();
+    v.texture = tex.data();
+    v.texsizex = 4;
+    v.texsizey = 4;
+    v.dabsize = d;
+    v.strength = 1.f;
+    v.offsets = jitter.data();
+    MP_runRowPass(&MP_Task_calcPixelPaintbrush, MP_taskTemplate(&p, &v), h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            EXPECT_EQ(dest[(size_t(y) * w + x) * 3] != 0, x < 3) << x << "," << y;
+}
+
 // Strokes straddling band borders get one colour in every band: any number of
 // tasks gives the same picture, over several layers of shrinking strokes.
 TEST_F(PaintbrushLayer, SamePictureOnEveryTaskCount)
