@@ -4,11 +4,10 @@
 #include "engine/artistic/MP_oilpaint.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_resultscratch.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 void MP_oilpaintRunValues(OilpaintValues& v, const MP_Params& p)
@@ -31,31 +30,16 @@ int32_t MP_oilpaintHost(const OilpaintTasks& tasks, int32_t W, int32_t H, float*
         return MP_ZEROPOINTER;
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
-    const size_t pixels = size_t(W) * size_t(H);
-
-    // The workers write RGB48 whatever outbytes says: the scratch holds that much.
-    uint16_t* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(pixels * 6));
-    if (scratch == nullptr)
-        return MP_OUTOFMEMORY;
-    // One wrap table per run, taken before anything is written.
-    std::unique_ptr<MP_WrapTable> wrap;
-    if (!rw::makeWrapTable(W, wrap))
-        return MP_OUTOFMEMORY;
-    if (MP_calcPrepareGeometry(W, H, OilpaintRows::Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
-
-    OilpaintValues v;
-    MP_oilpaintRunValues(v, *params);
-    v.sizex = W;
-    v.sizey = H;
-    v.source = source;
-    v.dest = scratch;
-    v.wrap = wrap.get();
-
-    const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.reduced;
-    const bool cancelled = MP_runRowBands(worker, MP_taskTemplate(params, &v), H);
-    // A dropped task leaves stale rows in the scratch: keep the image as it was.
-    if (!cancelled)
-        std::memcpy(dest, scratch, pixels * std::min<size_t>(outbytes, 6));
-    return MP_SUCCESS;
+    return MP_runIntoResultScratch(W, H, OilpaintRows::Geometry, dest, outbytes, params,
+                                   [&](uint16_t* scratch, const MP_WrapTable* wrap) {
+        OilpaintValues v;
+        MP_oilpaintRunValues(v, *params);
+        v.sizex = W;
+        v.sizey = H;
+        v.source = source;
+        v.dest = scratch;
+        v.wrap = wrap;
+        const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.reduced;
+        return MP_runRowBands(worker, MP_taskTemplate(params, &v), H);
+    });
 }

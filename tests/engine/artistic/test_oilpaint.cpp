@@ -3,6 +3,7 @@
 // source) into the result scratch, which the host must copy into the destination.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <limits>
 #include <string>
@@ -11,8 +12,8 @@
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_oilpaint.h"
+#include "engine/artistic/result_scratch_checks.h"
 #include "engine/engine_fixture.h"
-#include "engine/failing_requests.h"
 #include "engine/test_rangeweighted_fixture.h"
 
 namespace {
@@ -75,6 +76,11 @@ protected:
     {
         return MP_oilpaintHost(kStandIns, w, h, reinterpret_cast<float*>(src.data()),
                                reinterpret_cast<float*>(dst.data()), 6, outbytes, &p);
+    }
+    // run(in, dst, outbytes) for the shared checks.
+    static auto runner(const MP_Params& p, int w, int h)
+    {
+        return [p, w, h](Image& in, Image& dst, uint32_t outbytes) { return run(p, in, dst, w, h, outbytes); };
     }
     enginetest::KeepRunSettings keep_;
 };
@@ -150,30 +156,15 @@ TEST_F(OilpaintHost, ChoosesTheWorker)
 
 TEST_F(OilpaintHost, InPlaceEqualsTwoBuffersOnEveryThreadCount)
 {
-    const Image src = testImage(31, 23);
-    Image in = src, two(src.size(), 0);
-    ASSERT_EQ(run(oilParams(0.3f), in, two, 31, 23), 0);
     for (int threads : {1, 2, 8}) {
         MP_UI_SetIdealThreadCount(threads);
-        Image both = src;
-        ASSERT_EQ(run(oilParams(0.3f), both, both, 31, 23), 0);
-        EXPECT_EQ(both, two) << threads << " threads";
+        enginetest::expectInPlaceEqualsTwoBuffers(testImage(31, 23), runner(oilParams(0.3f), 31, 23));
     }
 }
 
-// outbytes 6 copies the whole RGB48 result; a smaller one never more than it says.
 TEST_F(OilpaintHost, CopyFollowsTheOutputPixelSize)
 {
-    const int w = 10, h = 8;
-    const size_t n = size_t(w) * h;
-    const Image src = testImage(w, h);
-    Image in = src, whole(src.size(), 9), half(src.size(), 9);
-    ASSERT_EQ(run(oilParams(0.2f), in, whole, w, h), 0);
-    ASSERT_EQ(run(oilParams(0.2f), in, half, w, h, 3), 0);
-    for (size_t i = 0; i < 3 * n; ++i) {
-        ASSERT_EQ(whole[i] == 9, false) << i;
-        ASSERT_EQ(half[i], i < 3 * n / 2 ? whole[i] : 9) << i;
-    }
+    enginetest::expectCopyFollowsTheOutputPixelSize(testImage(10, 8), runner(oilParams(0.2f), 10, 8));
 }
 
 // In panorama mode the workers get the run's one wrap table; without it none.
@@ -193,14 +184,8 @@ TEST_F(OilpaintHost, PanoramaRunsGetOneWrapTable)
 // gives -1 and leaves the destination as it was.
 TEST_F(OilpaintHost, FailedRequestsLeaveTheDestination)
 {
-    const Image src = testImage(17, 13);
-    int failures[2] = {};
-    for (int pano : {0, 1}) {
-        MP_UI_SetPanoramaMode(pano);
-        failures[pano] = enginetest::failEveryRequest(src, [&](Image& s, Image& d) {
-            return run(oilParams(0.5f), s, d, 17, 13);
-        });
-    }
+    const std::array<int, 2> failures =
+        enginetest::countFailedRequests(testImage(17, 13), runner(oilParams(0.5f), 17, 13));
     EXPECT_EQ(failures[0], 1);
     EXPECT_EQ(failures[1], 2);
 }

@@ -54,28 +54,33 @@ struct Layer {
     std::vector<int32_t> jitter;
 };
 
+// One layer of the test host: the record filled, one row pass over the height.
+void paintLayer(const Image& src, Image& canvas, int w, int h, const Image& tex, int tw, int th, const Layer& l)
+{
+    MP_Params p;
+    enginetest::clearParams(p);
+    PaintbrushValues v;
+    v.sizex = w;
+    v.sizey = h;
+    v.source = const_cast<uint16_t*>(src.data());
+    v.dest = canvas.data();
+    v.texture = tex.data();
+    v.texsizex = tw;
+    v.texsizey = th;
+    v.dabsize = l.d;
+    v.strength = l.opacity;
+    v.offsets = l.jitter.data();
+    MP_runRowPass(&MP_Task_calcPixelPaintbrush, MP_taskTemplate(&p, &v), h);
+}
+
 // The test host: layers painted one after another into a copy of the source.
 Image paint(const Image& src, int w, int h, const Image& tex, int tw, int th, const std::vector<Layer>& layers,
             int tasks)
 {
     MP_UI_SetIdealThreadCount(tasks);
     Image canvas = src;
-    MP_Params p;
-    enginetest::clearParams(p);
-    for (const Layer& l : layers) {
-        PaintbrushValues v;
-        v.sizex = w;
-        v.sizey = h;
-        v.source = const_cast<uint16_t*>(src.data());
-        v.dest = canvas.data();
-        v.texture = tex.data();
-        v.texsizex = tw;
-        v.texsizey = th;
-        v.dabsize = l.d;
-        v.strength = l.opacity;
-        v.offsets = l.jitter.data();
-        MP_runRowPass(&MP_Task_calcPixelPaintbrush, MP_taskTemplate(&p, &v), h);
-    }
+    for (const Layer& l : layers)
+        paintLayer(src, canvas, w, h, tex, tw, th, l);
     return canvas;
 }
 
@@ -151,20 +156,7 @@ TEST_F(PaintbrushLayer, CutSquaresKeepTheirTexelMapping)
     Image dest(src.size(), 0);
     const Image tex = brushTexture(4, 4, [](int c, int) { return c == 0 ? 255 : 0; });
     const std::vector<int32_t> jitter(MP_PAINTBRUSH_OFFSETS, -1);
-    MP_Params p;
-    enginetest::clearParams(p);
-    PaintbrushValues v;
-    v.sizex = w;
-    v.sizey = h;
-    v.source = const_cast<uint16_t*>(src.data());
-    v.dest = dest.data();
-    v.texture = tex.data();
-    v.texsizex = 4;
-    v.texsizey = 4;
-    v.dabsize = d;
-    v.strength = 1.f;
-    v.offsets = jitter.data();
-    MP_runRowPass(&MP_Task_calcPixelPaintbrush, MP_taskTemplate(&p, &v), h);
+    paintLayer(src, dest, w, h, tex, 4, 4, {d, 1.f, jitter});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool painted = dest[(size_t(y) * w + x) * 3] != 0 || dest[(size_t(y) * w + x) * 3 + 2] != 0;
@@ -185,20 +177,7 @@ TEST_F(PaintbrushLayer, JitterIsReadAtTheGridPointsHash)
     jitter[49] = -1;
     jitter[~49 & 0xFFFF] = 0;
     Image dest(src.size(), 0);
-    MP_Params p;
-    enginetest::clearParams(p);
-    PaintbrushValues v;
-    v.sizex = w;
-    v.sizey = h;
-    v.source = const_cast<uint16_t*>(src.data());
-    v.dest = dest.data();
-    v.texture = tex.data();
-    v.texsizex = 4;
-    v.texsizey = 4;
-    v.dabsize = d;
-    v.strength = 1.f;
-    v.offsets = jitter.data();
-    MP_runRowPass(&MP_Task_calcPixelPaintbrush, MP_taskTemplate(&p, &v), h);
+    paintLayer(src, dest, w, h, tex, 4, 4, {d, 1.f, jitter});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             EXPECT_EQ(dest[(size_t(y) * w + x) * 3] != 0, x < 3) << x << "," << y;
