@@ -9,6 +9,7 @@
 #include "engine/MP_calc.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
+#include "engine/test_rangeweighted_fixture.h"
 
 namespace enginetest {
 
@@ -46,5 +47,27 @@ template <class Run> std::array<int, 2> countFailedRequests(const Image& src, Ru
     MP_UI_SetPanoramaMode(0);
     return failures;
 }
+
+// The fixture of a host run with stand-in tasks: Host(StandIns, w, h, source,
+// dest, 6, outbytes, params) with the dispatcher's arguments after the tasks.
+template <class Tasks, const Tasks& StandIns,
+          int32_t (*Host)(const Tasks&, int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*)>
+class ResultScratchHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { rwtest::initEngine(4); }
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+
+    static int run(MP_Params p, Image& src, Image& dst, int w, int h, uint32_t outbytes = 6)
+    {
+        return Host(StandIns, w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()), 6,
+                    outbytes, &p);
+    }
+    // run(in, dst, outbytes) for the shared checks.
+    static auto runner(const MP_Params& p, int w, int h)
+    {
+        return [p, w, h](Image& in, Image& dst, uint32_t outbytes) { return run(p, in, dst, w, h, outbytes); };
+    }
+    KeepRunSettings keep_;
+};
 
 } // namespace enginetest

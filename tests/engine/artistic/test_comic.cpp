@@ -74,29 +74,16 @@ Image testImage(int w, int h)
     });
 }
 
-class ComicHost : public ::testing::Test {
+class ComicHost : public enginetest::ResultScratchHostTest<ComicTasks, kStandIns, &MP_comicPaintHost> {
 protected:
     void SetUp() override
     {
-        rwtest::initEngine(4);
+        ResultScratchHostTest::SetUp();
         for (auto& h : g_tableHits)
             h.store(0);
         g_fullTasks = 0;
         g_splitTasks = 0;
     }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
-
-    static int run(MP_Params p, Image& src, Image& dst, int w, int h, uint32_t outbytes = 6)
-    {
-        return MP_comicPaintHost(kStandIns, w, h, reinterpret_cast<float*>(src.data()),
-                                 reinterpret_cast<float*>(dst.data()), 6, outbytes, &p);
-    }
-    // run(in, dst, outbytes) for the shared checks.
-    static auto runner(const MP_Params& p, int w, int h)
-    {
-        return [p, w, h](Image& in, Image& dst, uint32_t outbytes) { return run(p, in, dst, w, h, outbytes); };
-    }
-    enginetest::KeepRunSettings keep_;
 };
 
 // R = trunc(50 x radius x preview scale x quality), at least 1, at most 50 (the

@@ -61,28 +61,15 @@ Image testImage(int w, int h)
     });
 }
 
-class OilpaintHost : public ::testing::Test {
+class OilpaintHost : public enginetest::ResultScratchHostTest<OilpaintTasks, kStandIns, &MP_oilpaintHost> {
 protected:
     void SetUp() override
     {
-        rwtest::initEngine(4);
+        ResultScratchHostTest::SetUp();
         g_fullTasks = 0;
         g_reducedTasks = 0;
         g_wrapSeen = 0;
     }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
-
-    static int run(MP_Params p, Image& src, Image& dst, int w, int h, uint32_t outbytes = 6)
-    {
-        return MP_oilpaintHost(kStandIns, w, h, reinterpret_cast<float*>(src.data()),
-                               reinterpret_cast<float*>(dst.data()), 6, outbytes, &p);
-    }
-    // run(in, dst, outbytes) for the shared checks.
-    static auto runner(const MP_Params& p, int w, int h)
-    {
-        return [p, w, h](Image& in, Image& dst, uint32_t outbytes) { return run(p, in, dst, w, h, outbytes); };
-    }
-    enginetest::KeepRunSettings keep_;
 };
 
 // R0 = trunc(500 x radius x preview scale x quality), s = 1 + R0 / 11,
