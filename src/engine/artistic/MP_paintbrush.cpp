@@ -91,7 +91,13 @@ void MP_Task_calcPixelPaintbrush(TaskFuncParams t)
     const BrushMask mask(vd);
     const int64_t a = int64_t(16384.f * std::clamp(v.strength, 0.f, 1.f));
     const int32_t W = v.sizex, H = v.sizey;
-    for (int32_t gy = -d; gy < H + d; gy += 2 * d)
+    // Grid rows whose strokes cannot reach the task's rows whatever their jitter
+    // are passed over without hashing their points (the skip test below would
+    // drop every one of their strokes).
+    const auto [jmin, jmax] = std::minmax_element(v.offsets, v.offsets + MP_PAINTBRUSH_OFFSETS);
+    for (int32_t gy = -d; gy < H + d; gy += 2 * d) {
+        if (int64_t(gy) + *jmax + d < t.yfrom || int64_t(gy) + *jmin - d > t.yto)
+            continue;
         for (int32_t gx = -d; gx < W + d; gx += 2 * d) {
             // The grid point's hash, in single precision from left to right.
             const int32_t n = int32_t(float(gx) * 0.1415926f * 17.f + float(gy) * 0.71281826f * 31.f);
@@ -108,4 +114,5 @@ void MP_Task_calcPixelPaintbrush(TaskFuncParams t)
                 continue;
             paintStroke(vd, mask, s, a, t.yfrom, t.yto);
         }
+    }
 }
