@@ -18,7 +18,7 @@ struct CubifyOp {
         const uint16_t* cube;
         Row(const Values& v, const MP_Params&, int32_t y)
             : src(static_cast<const uint16_t*>(v.source) + size_t(y) * size_t(v.sizex) * 3),
-              cube(v.cubes + size_t(y) * size_t(v.sizex) * 3)
+              cube(v.texture + size_t(y) * size_t(v.sizex) * 3)
         {
         }
         float3 mix(int32_t x) const

@@ -14,7 +14,7 @@ enum : int32_t { Size, Transparency, Edge, Mask, Layer, Geometry, Count };
 // The record the workers read. From TaskValues: sizex, sizey, source, dest,
 // layertype, layeropa; geometryrow is CubifyRows::Geometry.
 struct CubifyValues : MP_HostValues {
-    const uint16_t* cubes = nullptr; // the cube picture, RGB48, 0 where no cube lies
+    const uint16_t* texture = nullptr; // the cube picture, RGB48, 0 where no cube lies
 };
 
 // MP_temp_table[start..end) = the "Maskierung" curve at i / 65535.

@@ -53,13 +53,13 @@ const uint16_t* bestTile(const MosaicValues& v, const Position& pos, int32_t row
     int64_t best = 2147483647;
     int32_t bestIndex = 0;
     for (int32_t i = 0; i < v.tilecount; ++i) {
-        const int64_t total = matchTotal(v, pos, rowOffset, v.tiles + size_t(i) * size_t(v.tilestride), best);
+        const int64_t total = matchTotal(v, pos, rowOffset, v.texture + size_t(i) * size_t(v.tilestride), best);
         if (total < best) {
             best = total;
             bestIndex = i;
         }
     }
-    return v.tiles + size_t(bestIndex) * size_t(v.tilestride);
+    return v.texture + size_t(bestIndex) * size_t(v.tilestride);
 }
 
 void paintPosition(const MosaicValues& v, const Position& pos, int32_t rowOffset)
@@ -117,7 +117,7 @@ void mosaic_mirrorflip(int32_t tw, int32_t th, const uint16_t* in, uint16_t* out
 void MP_Task_calcPixelFotoMosaik(TaskFuncParams t)
 {
     const MosaicValues& v = *static_cast<const MosaicValues*>(t.values);
-    if (v.tiles == nullptr || v.tilecount <= 0 || v.tilesizex <= 0 || v.tilesizey <= 0)
+    if (v.texture == nullptr || v.tilecount <= 0 || v.tilesizex <= 0 || v.tilesizey <= 0)
         return;
     // The tile row's rows inside the image; a row cut at the top starts later in the tile.
     const int32_t top = t.yfrom;

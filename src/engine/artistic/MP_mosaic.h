@@ -29,7 +29,7 @@ struct MosaicValues : MP_HostValues {
     int32_t tilestride = 0;          // samples per tile, 3 x tw x th
     int32_t tilecount = 0;           // K
     float strength = 0.f;            // "Tonung": 0 the tiles' own colours, 1 fully toned
-    const uint16_t* tiles = nullptr; // the bank
+    const uint16_t* texture = nullptr; // the tile bank
 };
 
 // Matches and paints the tile row whose top image row is yfrom (yto is not read).

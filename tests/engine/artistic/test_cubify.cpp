@@ -62,7 +62,7 @@ protected:
         v.sizey = h;
         v.source = const_cast<uint16_t*>(src.data());
         v.dest = out.data();
-        v.cubes = cubes.data();
+        v.texture = cubes.data();
         v.layertype = combo.layertype;
         v.layeropa = combo.layeropa;
         v.geometryrow = CubifyRows::Geometry;

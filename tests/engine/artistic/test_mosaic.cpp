@@ -60,7 +60,7 @@ Image mosaic(const Image& src, int w, int h, const Bank& bank, float toning, int
     v.tilestride = 3 * bank.tw * bank.th;
     v.tilecount = int32_t(bank.tiles.size());
     v.strength = toning;
-    v.tiles = packed.data();
+    v.texture = packed.data();
     int queued = 0;
     for (int y0 = 0; y0 < h; y0 += bank.th) {
         TaskFuncParams t = MP_taskTemplate(&p, &v);
