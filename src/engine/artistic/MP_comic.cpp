@@ -5,11 +5,10 @@
 #include "engine/artistic/MP_comic.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_resultscratch.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
 // The registry reads the radius, combo and geometry rows of the same entry.
@@ -66,37 +65,25 @@ int32_t MP_comicPaintHost(const ComicTasks& tasks, int32_t W, int32_t H, float* 
     MP_HostBuffer lum(pixels * 2);
     if (!lum.ok())
         return MP_OUTOFMEMORY;
-    uint16_t* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(pixels * 6));
-    if (scratch == nullptr)
-        return MP_OUTOFMEMORY;
-    std::unique_ptr<MP_WrapTable> wrap;
-    if (!rw::makeWrapTable(W, wrap))
-        return MP_OUTOFMEMORY;
-    if (MP_calcPrepareGeometry(W, H, ComicRows::Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
+    return MP_runIntoResultScratch(W, H, ComicRows::Geometry, dest, outbytes, params,
+                                   [&](uint16_t* scratch, const MP_WrapTable* wrap) {
+        ComicValues v;
+        MP_comicRunValues(v, *params);
+        v.sizex = W;
+        v.sizey = H;
+        v.source = source;
+        v.dest = scratch;
+        v.lummap16 = lum.as<uint16_t>();
+        v.wrap = wrap;
 
-    ComicValues v;
-    MP_comicRunValues(v, *params);
-    v.sizex = W;
-    v.sizey = H;
-    v.source = source;
-    v.dest = scratch;
-    v.lummap16 = lum.as<uint16_t>();
-    v.wrap = wrap.get();
-
-    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
-    bool cancelled = MP_runRowPass(&comicLumTask, tpl, H);
-    cancelled |= MP_runTablePass(tasks.table, tpl);
-    if (cancelled) { // the tables or the luminance may be incomplete: no worker runs on them
-        MP_reportProgress(1.f);
-        return MP_SUCCESS;
-    }
-    const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.split;
-    cancelled = MP_runRowBands(worker, tpl, H);
-
-    // A dropped task leaves stale rows in the scratch: keep the image as it was. The
-    // copy never reads past the scratch's RGB48 pixels.
-    if (!cancelled)
-        std::memcpy(dest, scratch, pixels * std::min<size_t>(outbytes, 6));
-    return MP_SUCCESS;
+        const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+        bool cancelled = MP_runRowPass(&comicLumTask, tpl, H);
+        cancelled |= MP_runTablePass(tasks.table, tpl);
+        if (cancelled) { // the tables or the luminance may be incomplete: no worker runs on them
+            MP_reportProgress(1.f);
+            return true;
+        }
+        const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.split;
+        return MP_runRowBands(worker, tpl, H);
+    });
 }

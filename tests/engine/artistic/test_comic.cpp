@@ -14,8 +14,8 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
 #include "engine/artistic/MP_comic.h"
+#include "engine/artistic/result_scratch_checks.h"
 #include "engine/engine_fixture.h"
-#include "engine/failing_requests.h"
 #include "engine/test_rangeweighted_fixture.h"
 
 namespace {
@@ -74,24 +74,16 @@ Image testImage(int w, int h)
     });
 }
 
-class ComicHost : public ::testing::Test {
+class ComicHost : public enginetest::ResultScratchHostTest<ComicTasks, kStandIns, &MP_comicPaintHost> {
 protected:
     void SetUp() override
     {
-        rwtest::initEngine(4);
+        ResultScratchHostTest::SetUp();
         for (auto& h : g_tableHits)
             h.store(0);
         g_fullTasks = 0;
         g_splitTasks = 0;
     }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
-
-    static int run(MP_Params p, Image& src, Image& dst, int w, int h, uint32_t outbytes = 6)
-    {
-        return MP_comicPaintHost(kStandIns, w, h, reinterpret_cast<float*>(src.data()),
-                                 reinterpret_cast<float*>(dst.data()), 6, outbytes, &p);
-    }
-    enginetest::KeepRunSettings keep_;
 };
 
 // R = trunc(50 x radius x preview scale x quality), at least 1, at most 50 (the
@@ -195,39 +187,20 @@ TEST_F(ComicHost, ChoosesTheWorker)
 
 TEST_F(ComicHost, InPlaceEqualsTwoBuffers)
 {
-    const Image src = testImage(31, 23);
-    Image in = src, two(src.size(), 0);
-    ASSERT_EQ(run(comicParams(0.3f), in, two, 31, 23), 0);
-    Image both = src;
-    ASSERT_EQ(run(comicParams(0.3f), both, both, 31, 23), 0);
-    EXPECT_EQ(both, two);
+    enginetest::expectInPlaceEqualsTwoBuffers(testImage(31, 23), runner(comicParams(0.3f), 31, 23));
 }
 
-// The copy takes outbytes per pixel and never more than the scratch holds.
 TEST_F(ComicHost, CopyFollowsTheOutputPixelSize)
 {
-    const int w = 10, h = 8;
-    const size_t n = size_t(w) * h;
-    const Image src = testImage(w, h);
-    Image in = src, whole(src.size(), 9), half(src.size(), 9);
-    ASSERT_EQ(run(comicParams(0.2f), in, whole, w, h), 0);
-    ASSERT_EQ(run(comicParams(0.2f), in, half, w, h, 3), 0);
-    for (size_t i = 0; i < 3 * n; ++i)
-        ASSERT_EQ(half[i], i < 3 * n / 2 ? whole[i] : 9) << i;
+    enginetest::expectCopyFollowsTheOutputPixelSize(testImage(10, 8), runner(comicParams(0.2f), 10, 8));
 }
 
 // The luminance picture, the result scratch and (panorama) the run's wrap table:
 // each failing request gives -1 and leaves the destination as it was.
 TEST_F(ComicHost, FailedRequestsLeaveTheDestination)
 {
-    const Image src = testImage(17, 13);
-    int failures[2] = {};
-    for (int pano : {0, 1}) {
-        MP_UI_SetPanoramaMode(pano);
-        failures[pano] = enginetest::failEveryRequest(src, [&](Image& s, Image& d) {
-            return run(comicParams(0.5f), s, d, 17, 13);
-        });
-    }
+    const std::array<int, 2> failures =
+        enginetest::countFailedRequests(testImage(17, 13), runner(comicParams(0.5f), 17, 13));
     EXPECT_EQ(failures[0], 2);
     EXPECT_EQ(failures[1], 3);
 }
