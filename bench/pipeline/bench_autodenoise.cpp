@@ -115,7 +115,7 @@ void BM_AutoDenoiseChoice(benchmark::State& state)
         }
         // The walk as the window runs it: the level's target scaled by the source noise.
         const int best = IsoLadder::Walk(walk, float(sourceIso), IsoLadder::WalkTarget(IsoLadder::eLevelEven, source),
-                                         IsoLadder::FLAT_SHARE);
+                                         IsoLadder::LevelClimb(IsoLadder::eLevelEven));
         finalIso = best >= 0 ? IsoLadder::Step(best).iso : 0;
         computations = walk.computations;
     }
