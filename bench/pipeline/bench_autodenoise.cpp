@@ -113,7 +113,7 @@ void BM_AutoDenoiseChoice(benchmark::State& state)
             state.SkipWithError("no generated percent presets beside bin/");
             return;
         }
-        // The walk as the window runs it: the level's target scaled by the source noise.
+        // The walk as the window runs it: the level's target scaled by the source noise, the level's climb.
         const int best = IsoLadder::Walk(walk, float(sourceIso), IsoLadder::WalkTarget(IsoLadder::eLevelEven, source),
                                          IsoLadder::LevelClimb(IsoLadder::eLevelEven));
         finalIso = best >= 0 ? IsoLadder::Step(best).iso : 0;
