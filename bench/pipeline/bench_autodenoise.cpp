@@ -113,9 +113,9 @@ void BM_AutoDenoiseChoice(benchmark::State& state)
             state.SkipWithError("no generated percent presets beside bin/");
             return;
         }
-        // The walk as the window runs it: the level's target scaled by the source noise.
+        // The walk as the window runs it: the level's target scaled by the source noise, the level's climb.
         const int best = IsoLadder::Walk(walk, float(sourceIso), IsoLadder::WalkTarget(IsoLadder::eLevelEven, source),
-                                         IsoLadder::FLAT_SHARE);
+                                         IsoLadder::LevelClimb(IsoLadder::eLevelEven));
         finalIso = best >= 0 ? IsoLadder::Step(best).iso : 0;
         computations = walk.computations;
     }

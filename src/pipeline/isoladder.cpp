@@ -2,6 +2,7 @@
 // 819200 it continues with one, two and four million.
 #include "pipeline/isoladder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,10 +25,13 @@ const SStep kSteps[STEPS] = {
 };
 
 constexpr float kTargets[4] = {0.0025f, 0.0071f, 0.0165f, 0.01f};
-// The source noise at which a level's target holds as it is; other photos scale it
-// (tuned on the tune half of the photo validation set: the result falls to about
-// 2 % of the source's noise value where the best step of the ladder lies).
-constexpr float kReferenceSource = 0.355f;
+// The source noise at which a level's target holds as it is; other photos scale it.
+// Tuned with the climb below on the tune half of the photo validation set (offline,
+// every ladder step measured on every case: tests/tuning/walktune.cpp): "homogen"
+// then ends where the result's noise falls to 2.5 % of the source's.
+constexpr float kReferenceSource = 0.284f;
+// The climb of each level above the source's step: "weich" denoises more, "körnig" less.
+constexpr SClimb kClimbs[4] = {{3, 6}, {2, 4}, {1, 3}, {2, 4}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
 
@@ -65,56 +69,38 @@ float WalkTarget(ELevel level, float sourceNoise)
     return LevelTarget(level) * sourceNoise / kReferenceSource;
 }
 
-int Walk(IWalkHost& host, float startIso, float target, float flatShare)
+SClimb LevelClimb(ELevel level) { return kClimbs[level < 0 || level > 3 ? 3 : level]; }
+
+int Walk(IWalkHost& host, float startIso, float target, SClimb climb)
 {
     constexpr int kMaxPasses = 28;
-    bool measured[STEPS] = {};
-    float current = startIso;
-    int direction = 0, reversals = 0, best = -1;
-    float bestDistance = 100.0f, bestValue = 0.0f, previous = 0.0f;
+    const int start = StepOfIso(startIso);
+    // The steps below the least climb are not computed: the walk goes there at once.
+    int i = std::min(STEPS - 1, start + std::max(climb.least, 1));
+    if (climb.least > 0 || start < 0) {
+        host.Pass();
+        host.Select(kSteps[i].iso, true);
+    } else {
+        i = start;
+    }
+    int best = -1;
+    float bestDistance = 100.0f, bestValue = 0.0f;
     for (int passes = 0; passes < kMaxPasses; ++passes) {
         const float n = host.ResultValue();
-        const int i = StepOfIso(current);
-        if (i >= 0)
-            measured[i] = true;
         const float d = std::fabs(n - target);
         // Two steps about as near the target: the stronger one wins only where the
         // weaker one leaves noise above the target; otherwise detail is worth more.
-        const bool tie = best >= 0 && i >= 0 && std::fabs(d - bestDistance) <= kTieShare * target;
-        const bool take = tie ? (i > best ? bestValue > target : !(n > target)) : d < bestDistance;
-        // Climbing, a result that hardly falls any more shows the photo's own structure,
-        // not noise: the step is kept and the climb ends here. An unchanged value is
-        // a step without a preset (nothing was computed): it is passed as before.
-        const bool flat = flatShare > 0.0f && direction == 1 && i >= 0 && n != previous &&
-                          n > (1.0f - flatShare) * previous;
-        if (take || flat) {
+        const bool tie = best >= 0 && std::fabs(d - bestDistance) <= kTieShare * target;
+        if (tie ? bestValue > target : d < bestDistance) {
             bestDistance = d;
             bestValue = n;
             best = i;
         }
-        previous = n;
-        int next = 0;
-        if (!(n > target) || flat) {
-            if (i <= 0)
-                break;
-            next = i - 1;
-            reversals += direction == 1 ? 1 : 0;
-            direction = -1;
-        } else {
-            if (i == STEPS - 1)
-                break;
-            next = i + 1;  // a start off the ladder (i = -1) goes to step 0
-            reversals += direction == -1 ? 1 : 0;
-            direction = 1;
-        }
-        host.Pass();
-        // A step measured before is not computed again: the walk has turned and ends.
-        if (!measured[next]) {
-            current = float(kSteps[next].iso);
-            host.Select(kSteps[next].iso, true);
-        }
-        if (reversals > 0)
+        if (!(n > target) || i - start >= climb.most || i == STEPS - 1)
             break;
+        ++i;
+        host.Pass();
+        host.Select(kSteps[i].iso, true);
     }
     host.Done();
     if (best >= 0)

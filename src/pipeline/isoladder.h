@@ -33,9 +33,16 @@ float LevelTarget(ELevel level);
 // photo is not pushed to the noise floor of a noisy one. A source without a finite
 // positive value gets the level's target.
 float WalkTarget(ELevel level, float sourceNoise);
-// How much a step's result must fall below the previous step's for the climb to go
-// on (the automatic denoise's walk; see Walk).
-constexpr float FLAT_SHARE = 0.15f;
+
+// How many steps above the source's step the walk climbs at least and at most.
+// Once the noise is gone, the result's measure reads the photo's own fine structure
+// (2 to 3 % of the source's noise, flat over many steps), so the crossing of the
+// target alone cannot find the best step; the ladder's steps are calibrated to the
+// source's noise, and the best step lies one to four steps above the source's own.
+struct SClimb {
+    int least, most;
+};
+SClimb LevelClimb(ELevel level);
 
 // What the walk over the ladder needs of the program: the noise value of the
 // last computed result, and choosing the preset of an ISO (which computes the
@@ -52,15 +59,15 @@ public:
     virtual void Done() {}
 };
 
-// Walks from startIso (on the ladder or not) towards the target: down while the
-// result is at or below it, up while above, choosing each neighbour not measured
-// yet; it ends at the first crossing, at a ladder end or after 28 passes, then
-// chooses the visited step whose result came nearest the target; of two steps
-// within 1 % of the target of each other, the stronger only when the weaker leaves
-// noise above the target. With a flatShare above 0, a climbing step whose result
-// fell by less than that share of the previous result also ends the climb and is
-// the one kept: the noise is gone as far as the measure can tell it from the
-// photo's structure. Returns the kept step, -1 when there is none.
-int Walk(IWalkHost& host, float startIso, float target, float flatShare = 0.0f);
+// Walks up from startIso (a start off the ladder lies below step 0): it goes at
+// once to climb.least steps above the start (at least one when the start is off
+// the ladder; the steps passed are not computed), then one step at a time; it ends at the first result at or below the target, at climb.most
+// above the start or at the ladder's end, then chooses the visited step whose
+// result came nearest the target; of two steps within 1 % of
+// the target of each other, the stronger only when the weaker leaves noise above
+// the target. It never walks below the start: on no photo of the validation set
+// did a weaker step than the source's own win. Returns the kept step, -1 when
+// there is none.
+int Walk(IWalkHost& host, float startIso, float target, SClimb climb);
 
 } // namespace IsoLadder

@@ -94,11 +94,11 @@ bool HDRAutoDenoise::MeasureStep(int iso)
 void HDRAutoDenoise::WalkIsoLadder()
 {
     const int level = m_pArea->AutoLevel();
-    const float target = IsoLadder::WalkTarget(level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1),
-                                               m_pArea->GetDeNoiseSourceValue());
+    const IsoLadder::ELevel chosen = level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1);
+    const float target = IsoLadder::WalkTarget(chosen, m_pArea->GetDeNoiseSourceValue());
     m_bMeasuring = m_iMeasuredIso != 0;
     m_iVisitedIso = int(m_pArea->GetDeNoiseBeforeIso());
-    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::FLAT_SHARE);
+    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::LevelClimb(chosen));
     m_bMeasuring = false;
     if (best >= 0)
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));

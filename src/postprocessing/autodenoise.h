@@ -1,9 +1,10 @@
 // HDRAutoDenoise: the automatic choice of the denoise preset behind the denoise
 // area's preset buttons. The optimal-preset button selects the library's percent
-// preset of the source's ISO step, then - once per document or level choice - walks
-// the ISO ladder (pipeline/isoladder.h), re-running the image with each
-// neighbouring preset until the result's noise crosses the target of the chosen
-// level, and keeps the visited step whose result came closest to it. The sharpen
+// preset of the source's ISO step, then - once per document or level choice - climbs
+// the ISO ladder (pipeline/isoladder.h) from a few steps above it, re-running the
+// image with each preset until the result's noise crosses the target of the chosen
+// level or the level's climb ends, and keeps the visited step whose result came
+// closest to it. The sharpen
 // button selects the sharpen preset of the source's step; the customize button
 // shows the user's own presets.
 //

@@ -2,8 +2,9 @@
 // set (tests/support/validationset.h, fetched by scripts/fetch-testdata.sh) with
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
-// the clean photo the shown result must beat the noisy input in PSNR and, over a
-// photo's noise cases, stay on average within 3.5 dB of the ladder's best step; on
+// the clean photo the shown result must beat the noisy input in PSNR, stay within
+// 3 dB of the ladder's best step in every case and, over a photo's noise cases,
+// within 2 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
@@ -18,12 +19,18 @@
 
 #include <QDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
 namespace {
 
 using validationset::Image;
+
+// The most the automatic step may lose to the ladder's best, in one case and on
+// average over a photo's noise cases (dB).
+constexpr double kMostGap = 3.0;
+constexpr double kMostMeanGap = 2.0;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -149,18 +156,23 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
+        EXPECT_LE(gap, kMostGap);
         if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
         }
         const std::string key = std::string(info.name) + "_" + noise.label;
         RecordProperty("gap_" + key, std::to_string(gap));
         RecordProperty("steps_" + key, std::to_string(kept - best));
+        // The bar the automatic road aims at: within 0.5 dB and one step of the best.
+        RecordProperty("bar_" + key, gap <= 0.5 && std::abs(kept - best) <= 1 && automatic > input ? 1 : 0);
         RecordProperty("blotch_" + key, std::to_string(blotch));
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
-    // photos; the worst photo now (the facade, large clipped whites) loses 3 dB on
-    // average, most others well under 1 dB.
-    EXPECT_LE(gaps / double(validationset::NoiseCases().size()), 3.5);
+    // photos, the walk that ended where the result hardly fell any more up to 5 dB.
+    // Climbing from the source's step, the worst photos now (the lake at night and
+    // the storm sky, whose best step is the ladder's strongest) lose about 1.5 dB on
+    // average, most others well under 0.5 dB.
+    EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
 }
 
 // The remaining noise of a denoise run read on the noise tiles against the whole

@@ -109,40 +109,66 @@ struct WalkCase {
     const char* name;
     std::vector<float> values;  // result per step from step 0
     int start;                  // step
-    float target, flatShare;
+    float target;
+    IsoLadder::SClimb climb;
     std::vector<int> computed;  // steps, the start and a final choice computed again included
     int kept;
 };
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST(IsoLadder, WalkEndsAtTheCrossingAFlatResultOrATie)
+TEST(IsoLadder, WalkClimbsFromAboveTheStartToTheCrossingOrItsLimit)
 {
     const WalkCase cases[] = {
-        // Falls by half per step: crosses 0.1 at step 4, which is nearer.
-        {"crossing", {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f}, 0, 0.1f, 0.15f, {0, 1, 2, 3, 4}, 4},
-        // Falls by 10 % from step 2 on: the climb ends at step 3, far above the target.
-        {"flat", {1.6f, 0.8f, 0.4f, 0.36f, 0.33f, 0.3f}, 0, 0.1f, 0.15f, {0, 1, 2, 3}, 3},
-        // Without a flat share the same results climb on to the ladder's data end.
-        {"flat ignored", {1.6f, 0.8f, 0.4f, 0.36f, 0.33f, 0.3f, 0.05f}, 0, 0.1f, 0.0f, {0, 1, 2, 3, 4, 5, 6}, 6},
-        // Step 1 has no preset: its unchanged value is passed, not read as flat.
-        {"missing step", {1.6f, kNaN, 0.4f, 0.2f, 0.09f}, 0, 0.1f, 0.15f, {0, 2, 3, 4}, 4},
+        // The start and step 1 are passed without a computation; step 2 is below the target.
+        {"least climb", {0.2f, 0.08f, 0.06f, 0.05f}, 0, 0.1f, {2, 4}, {0, 2}, 2},
+        // Falls by half per step: crosses 0.1 at step 4, which is nearest.
+        {"crossing", {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f}, 0, 0.1f, {2, 5}, {0, 2, 3, 4}, 4},
+        // Falls by 10 % from step 2 on: the climb ends four steps above the start, far above the target.
+        {"most climb", {1.6f, 0.8f, 0.4f, 0.36f, 0.33f, 0.3f, 0.05f}, 0, 0.1f, {2, 4}, {0, 2, 3, 4}, 4},
+        // Step 3 is nearer than the crossing at step 4 and is chosen again.
+        {"nearest", {1.6f, 0.8f, 0.4f, 0.15f, 0.02f}, 0, 0.1f, {2, 5}, {0, 2, 3, 4, 3}, 3},
+        // Step 2 has no preset: the start's unchanged value is read there, and the climb goes on.
+        {"missing step", {1.6f, 0.8f, kNaN, 0.2f, 0.09f}, 0, 0.1f, {2, 5}, {0, 3, 4}, 4},
         // 0.1004 and 0.0995 are equally near 0.1: the weaker leaves noise above it, the stronger wins.
-        {"tie to stronger", {0.4f, 0.2f, 0.1004f, 0.0995f}, 0, 0.1f, 0.15f, {0, 1, 2, 3}, 3},
-        // Walking down from below the target: step 3 ties step 4 and is kept, no noise
-        // remains at either; step 2 ties too but leaves noise above the target.
-        {"tie to weaker", {0.4f, 0.2f, 0.1010f, 0.0996f, 0.0995f}, 4, 0.1f, 0.15f, {4, 3, 2, 3}, 3},
+        {"tie to stronger", {0.4f, 0.2f, 0.1004f, 0.0995f}, 0, 0.1f, {2, 5}, {0, 2, 3}, 3},
+        // Without a least climb the start's own result is read; at the target it is kept.
+        {"start kept", {0.4f, 0.1f, 0.05f}, 1, 0.1f, {0, 3}, {1}, 1},
+        // Near the top the climb ends at the ladder's last step.
+        {"ladder end", {}, 28, 0.1f, {2, 4}, {28, 29}, 29},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> values = c.values;
-        values.resize(IsoLadder::STEPS, 0.0f);
+        values.resize(IsoLadder::STEPS, c.values.empty() ? 1.0f : 0.0f);
         ScriptedWalk host(values);
         host.Select(IsoLadder::Step(c.start).iso, false);
-        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(c.start).iso), c.target, c.flatShare);
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(c.start).iso), c.target, c.climb);
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(host.computed, c.computed);
     }
+}
+
+TEST(IsoLadder, WalkFromOffTheLadderClimbsFromBelowStepZero)
+{
+    std::vector<float> values(IsoLadder::STEPS, 0.05f);
+    ScriptedWalk host(values);
+    // ISO 30 is no step: the start lies below step 0, so a least climb of 2 reaches step 1.
+    EXPECT_EQ(IsoLadder::Walk(host, 30.0f, 0.1f, {2, 4}), 1);
+    EXPECT_EQ(host.computed, std::vector<int>{1});
+}
+
+TEST(IsoLadder, SofterLevelsClimbFurther)
+{
+    const IsoLadder::SClimb soft = IsoLadder::LevelClimb(IsoLadder::eLevelSoft);
+    const IsoLadder::SClimb even = IsoLadder::LevelClimb(IsoLadder::eLevelEven);
+    const IsoLadder::SClimb grainy = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy);
+    EXPECT_GT(soft.least, even.least);
+    EXPECT_GT(even.least, grainy.least);
+    EXPECT_GT(soft.most, even.most);
+    EXPECT_GT(even.most, grainy.most);
+    for (const IsoLadder::SClimb& c : {soft, even, grainy})
+        EXPECT_LE(c.least, c.most);
 }
 
 } // namespace

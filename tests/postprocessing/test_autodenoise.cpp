@@ -58,13 +58,13 @@ TEST_P(AutoDenoiseWalk, WalksTheLadderAndEndsOnTheNearestStep)
 }
 
 const WalkCase kWalks[] = {
-    // 3200 and 4000 lie about equally near the target; 3200 leaves noise above it.
-    {"EvenUpToFourThousandKeepsItOverTheEquallyNearNoisierStep", 2, Falling,
-     {800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}, 4000},
+    // From two steps above the start (the steps passed are not computed) to the
+    // fourth: the target lies further up, the last step is the nearest.
+    {"EvenClimbsFourStepsToTwoThousand", 2, Falling, {800, 1250, 1600, 2000}, 2000},
     {"GrainyStopsAtSixteenHundredWithoutFinalRun", 3, Falling, {800, 1000, 1250, 1600}, 1600},
-    {"SoftUpToTwelveThousandEndsOnTenThousand", 1, Falling,
-     {800, 1000, 1250, 1600, 2000, 2500, 3200, 4000, 5000, 6400, 8000, 10000, 12800, 10000}, 10000},
-    {"EvenDownToTwoFifty", 2, Rising, {800, 500, 400, 250}, 250},
+    {"SoftClimbsSixStepsToThirtyTwoHundred", 1, Falling, {800, 1600, 2000, 2500, 3200}, 3200},
+    // Already below the target: the walk never goes down, the least climb is kept.
+    {"EvenBelowTheTargetStopsTwoStepsUp", 2, Rising, {800, 1250}, 1250},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoDenoiseWalk, ::testing::ValuesIn(kWalks),
@@ -77,8 +77,8 @@ TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
     script_ = Falling;
     LoadSource(0.05f);
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_, (std::vector<int>{800, 2000, 2500, 3200, 4000}));
-    EXPECT_EQ(SelectedIso(), 4000);
+    EXPECT_EQ(computed_, (std::vector<int>{800, 2000}));
+    EXPECT_EQ(SelectedIso(), 2000);
 }
 
 TEST_F(DenoiseAreaTest, StartOffTheLadderSelectsIsoFiftyFirst)
@@ -87,9 +87,10 @@ TEST_F(DenoiseAreaTest, StartOffTheLadderSelectsIsoFiftyFirst)
     LoadSource(0.05f);
     denoise_->SetDeNoiseBeforeIso(30.0f);
     denoise_->DeNoiseAutoButtonClick();
-    // At or below the target from a start off the ladder: the search ends at once.
-    EXPECT_EQ(computed_, (std::vector<int>{50}));
-    EXPECT_EQ(SelectedTitle(), QStringLiteral("Prozentual ISO 50"));
+    // The first selection is clamped to ISO 50; the climb counts from below step 0 and,
+    // at or below the target there, ends on its least step.
+    EXPECT_EQ(computed_, (std::vector<int>{50, 80}));
+    EXPECT_EQ(SelectedTitle(), QStringLiteral("Prozentual ISO 80"));
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 
@@ -98,7 +99,7 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
     script_ = Falling;
     LoadSource(0.05f);
     denoise_->DeNoiseAutoButtonClick();
-    ASSERT_EQ(SelectedIso(), 4000);
+    ASSERT_EQ(SelectedIso(), 2000);
 
     struct Step {
         const char* what;
@@ -107,10 +108,10 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
         int selected;
     };
     const Step steps[] = {
-        {"second click", denoise_->DeNoiseAutoButton, {4000}, 4000},
-        {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 4000},
-        {"another level", denoise_->DeNoiseAutoLevel3Button, {4000, 3200, 2500, 2000, 1600, 1250, 1600}, 1600},
-        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1600},
+        {"second click", denoise_->DeNoiseAutoButton, {2000}, 2000},
+        {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 2000},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {2000, 2500}, 2500},
+        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 2500},
     };
     for (const Step& s : steps) {
         computed_.clear();
@@ -148,10 +149,10 @@ TEST_F(DenoiseAreaTest, WithAMeasureOnlyTheKeptStepIsComputed)
         denoise_->SetDeNoiseBeforeIso(800.0f);
         denoise_->SetDeNoiseAutoPending(true);
         denoise_->DeNoiseAutoButtonClick();
-        EXPECT_EQ(measured, (std::vector<int>{800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}));
-        EXPECT_EQ(computed_, (std::vector<int>{4000}));
-        EXPECT_EQ(SelectedIso(), 4000);
-        EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 4000.0f);
+        EXPECT_EQ(measured, (std::vector<int>{800, 1250, 1600, 2000}));
+        EXPECT_EQ(computed_, (std::vector<int>{2000}));
+        EXPECT_EQ(SelectedIso(), 2000);
+        EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 2000.0f);
         EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
         EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
     }
@@ -162,8 +163,8 @@ TEST_F(DenoiseAreaTest, WithAMeasureOnlyTheKeptStepIsComputed)
     denoise_->SetDeNoiseBeforeIso(800.0f);
     denoise_->SetDeNoiseAutoPending(true);
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_, (std::vector<int>{800, 1000, 1250, 1600, 2000, 2500, 3200, 4000}));
-    EXPECT_EQ(SelectedIso(), 4000);
+    EXPECT_EQ(computed_, (std::vector<int>{800, 1250, 1600, 2000}));
+    EXPECT_EQ(SelectedIso(), 2000);
 }
 
 TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
@@ -181,8 +182,8 @@ TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
     options_.preview = false;
     computed_.clear();
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_.size(), 8u);
-    EXPECT_EQ(SelectedIso(), 4000);
+    EXPECT_EQ(computed_.size(), 4u);
+    EXPECT_EQ(SelectedIso(), 2000);
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 

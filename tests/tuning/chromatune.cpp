@@ -5,9 +5,7 @@
 // result followed by "Entrauschen (Farbe)" at a grid of intensities and radii:
 // PSNR against the clean photo and the chroma blotch figure of the validation set.
 // Usage: noctaro_chromatune <settings folder> tune|check
-#include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/MP_noiselevel.h"
 #include "ladderrun.h"
@@ -91,24 +89,8 @@ bool Measure(const CatalogueDocument& catalogue, const LadderRun::Ladder& percen
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc < 3 || (std::strcmp(argv[2], "tune") != 0 && std::strcmp(argv[2], "check") != 0)) {
-        std::fprintf(stderr, "usage: %s <settings folder> tune|check [photo]\n", argv[0]);
-        return 2;
-    }
-    const auto half = std::strcmp(argv[2], "tune") == 0 ? validationset::Half::Tune : validationset::Half::Check;
-    const tuning::Setup setup;
-    if (!setup.ok())
-        return 1;
-    const CatalogueDocument& catalogue = setup.catalogue;
-    const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[1]), "percent");
-    if (percent.empty()) {
-        std::fprintf(stderr, "cannot read the presets in %s\n", argv[1]);
-        return 1;
-    }
-    for (const auto& info : validationset::Photos())
-        if (info.half == half && (argc < 4 || std::strcmp(argv[3], info.name) == 0) &&
-            !Measure(catalogue, percent, info))
-            return 1;
-    return 0;
+    return tuning::RunOverHalf(argc, argv, [](const tuning::Setup& setup, const LadderRun::Ladder& percent,
+                                              const validationset::PhotoInfo& info) {
+        return Measure(setup.catalogue, percent, info);
+    });
 }
