@@ -66,18 +66,30 @@ void HDRAutoDenoise::ChooseOptimal()
     }
     // Without a stored result value per run the walk could only read a stale one.
     const bool search = m_pArea->IsDeNoiseAutoPending() && !Services::Options()->IsPreviewBuffer();
-    MP_UI_SetShowSmartNoiseTextMode(search ? 1 : 0);
+    // A walk that climbs at once never reads the start step: it is neither computed
+    // nor measured, and the walk's first pass lights the first dot.
+    const bool skipStart = search && IsoLadder::LevelClimb(ChosenLevel()).least > 0;
+    MP_UI_SetShowSmartNoiseTextMode(search && !skipStart ? 1 : 0);
     m_bShown = false;
     m_iMeasuredIso = 0;
+    m_bMeasuring = false;
     // Measured on tiles, the walk compares tile values only, and the image is
     // computed once, for the step it keeps; otherwise the start step is shown first.
-    if (!(search && MeasureStep(iso))) {
+    if (skipStart)
+        m_bMeasuring = bool(m_measure);
+    else if (!(search && MeasureStep(iso))) {
         SelectIsoPreset(kPercentCategory, iso, false);
         m_bShown = true;
     }
     if (search)
         WalkIsoLadder();
     MP_UI_SetShowSmartNoiseTextMode(0);
+}
+
+IsoLadder::ELevel HDRAutoDenoise::ChosenLevel() const
+{
+    const int level = m_pArea->AutoLevel();
+    return level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1);
 }
 
 bool HDRAutoDenoise::MeasureStep(int iso)
@@ -93,10 +105,9 @@ bool HDRAutoDenoise::MeasureStep(int iso)
 
 void HDRAutoDenoise::WalkIsoLadder()
 {
-    const int level = m_pArea->AutoLevel();
-    const IsoLadder::ELevel chosen = level == 0 ? IsoLadder::eLevelNone : IsoLadder::ELevel(level - 1);
+    const IsoLadder::ELevel chosen = ChosenLevel();
     const float target = IsoLadder::WalkTarget(chosen, m_pArea->GetDeNoiseSourceValue());
-    m_bMeasuring = m_iMeasuredIso != 0;
+    m_bMeasuring = m_bMeasuring || m_iMeasuredIso != 0;
     m_iVisitedIso = int(m_pArea->GetDeNoiseBeforeIso());
     const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::LevelClimb(chosen));
     m_bMeasuring = false;
@@ -119,6 +130,8 @@ void HDRAutoDenoise::Select(int iso, bool unlessSelected)
     m_iVisitedIso = iso;
     if (m_bMeasuring && MeasureStep(iso))
         return;
+    // A measure that cannot measure this photo (too small for tiles) will not later in the walk.
+    m_bMeasuring = false;
     // A tile highlighted before this walk showed nothing of this photo yet: it is computed.
     if (SelectIsoPreset(kPercentCategory, iso, unlessSelected && m_bShown)) {
         m_iMeasuredIso = 0;

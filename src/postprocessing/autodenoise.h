@@ -55,6 +55,7 @@ private:
     // Selects the tile of an ISO in library category i; false when there is no such tile.
     bool SelectIsoPreset(int category, int iso, bool unlessSelected);
     void WalkIsoLadder();
+    IsoLadder::ELevel ChosenLevel() const;
     // IsoLadder::IWalkHost: the area's stored result value, the library's percent presets.
     float ResultValue() const override;
     void Select(int iso, bool unlessSelected) override;

@@ -58,13 +58,13 @@ TEST_P(AutoDenoiseWalk, WalksTheLadderAndEndsOnTheNearestStep)
 }
 
 const WalkCase kWalks[] = {
-    // From two steps above the start (the steps passed are not computed) to the
-    // fourth: the target lies further up, the last step is the nearest.
-    {"EvenClimbsFourStepsToTwoThousand", 2, Falling, {800, 1250, 1600, 2000}, 2000},
-    {"GrainyStopsAtSixteenHundredWithoutFinalRun", 3, Falling, {800, 1000, 1250, 1600}, 1600},
-    {"SoftClimbsSixStepsToThirtyTwoHundred", 1, Falling, {800, 1600, 2000, 2500, 3200}, 3200},
+    // From two steps above the start (the start and the steps passed are not
+    // computed) to the fourth: the target lies further up, the last step is the nearest.
+    {"EvenClimbsFourStepsToTwoThousand", 2, Falling, {1250, 1600, 2000}, 2000},
+    {"GrainyStopsAtSixteenHundredWithoutFinalRun", 3, Falling, {1000, 1250, 1600}, 1600},
+    {"SoftClimbsSixStepsToThirtyTwoHundred", 1, Falling, {1600, 2000, 2500, 3200}, 3200},
     // Already below the target: the walk never goes down, the least climb is kept.
-    {"EvenBelowTheTargetStopsTwoStepsUp", 2, Rising, {800, 1250}, 1250},
+    {"EvenBelowTheTargetStopsTwoStepsUp", 2, Rising, {1250}, 1250},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoDenoiseWalk, ::testing::ValuesIn(kWalks),
@@ -77,19 +77,19 @@ TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
     script_ = Falling;
     LoadSource(0.05f);
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_, (std::vector<int>{800, 2000}));
+    EXPECT_EQ(computed_, (std::vector<int>{2000}));
     EXPECT_EQ(SelectedIso(), 2000);
 }
 
-TEST_F(DenoiseAreaTest, StartOffTheLadderSelectsIsoFiftyFirst)
+TEST_F(DenoiseAreaTest, StartOffTheLadderClimbsFromBelowStepZero)
 {
     script_ = [](int) { return 0.001f; };
     LoadSource(0.05f);
     denoise_->SetDeNoiseBeforeIso(30.0f);
     denoise_->DeNoiseAutoButtonClick();
-    // The first selection is clamped to ISO 50; the climb counts from below step 0 and,
-    // at or below the target there, ends on its least step.
-    EXPECT_EQ(computed_, (std::vector<int>{50, 80}));
+    // The climb counts from below step 0 and, at or below the target there, ends
+    // on its least step; the start itself is not computed.
+    EXPECT_EQ(computed_, (std::vector<int>{80}));
     EXPECT_EQ(SelectedTitle(), QStringLiteral("Prozentual ISO 80"));
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
@@ -110,7 +110,7 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
     const Step steps[] = {
         {"second click", denoise_->DeNoiseAutoButton, {2000}, 2000},
         {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 2000},
-        {"another level", denoise_->DeNoiseAutoLevel3Button, {2000, 2500}, 2500},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {2500}, 2500},
         {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 2500},
     };
     for (const Step& s : steps) {
@@ -149,7 +149,7 @@ TEST_F(DenoiseAreaTest, WithAMeasureOnlyTheKeptStepIsComputed)
         denoise_->SetDeNoiseBeforeIso(800.0f);
         denoise_->SetDeNoiseAutoPending(true);
         denoise_->DeNoiseAutoButtonClick();
-        EXPECT_EQ(measured, (std::vector<int>{800, 1250, 1600, 2000}));
+        EXPECT_EQ(measured, (std::vector<int>{1250, 1600, 2000}));
         EXPECT_EQ(computed_, (std::vector<int>{2000}));
         EXPECT_EQ(SelectedIso(), 2000);
         EXPECT_EQ(denoise_->GetDeNoiseBeforeIso(), 2000.0f);
@@ -163,7 +163,7 @@ TEST_F(DenoiseAreaTest, WithAMeasureOnlyTheKeptStepIsComputed)
     denoise_->SetDeNoiseBeforeIso(800.0f);
     denoise_->SetDeNoiseAutoPending(true);
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_, (std::vector<int>{800, 1250, 1600, 2000}));
+    EXPECT_EQ(computed_, (std::vector<int>{1250, 1600, 2000}));
     EXPECT_EQ(SelectedIso(), 2000);
 }
 
@@ -182,7 +182,7 @@ TEST_F(DenoiseAreaTest, PreviewSizeModeMakesOnlyTheFirstSelectionAndStaysArmed)
     options_.preview = false;
     computed_.clear();
     denoise_->DeNoiseAutoButtonClick();
-    EXPECT_EQ(computed_.size(), 4u);
+    EXPECT_EQ(computed_.size(), 3u);
     EXPECT_EQ(SelectedIso(), 2000);
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
