@@ -70,12 +70,12 @@ inline void writePixel(const float* rgb, uint16_t* dst)
         dst[c] = rgb[c] < 0.f ? 0 : (rgb[c] > 1.f ? 65535 : uint16_t(int32_t(rgb[c] * 65535.f)));
 }
 
-// A control that becomes a whole ray count: (float)(int)((s + 0.01) x 47) + 3,
-// a hostile value held to the slider's range first.
+// The flare's whole ray count (float)(int)((s + 0.01) x 47) + 3, from 3 to 50
+// (a hostile control counts as its nearer slider end; NaN as 0).
 inline float wholeRays(float s)
 {
     const float r = (s + 0.01f) * 47.f;
-    return float(int32_t(r > 0.f ? (r < 1000.f ? r : 1000.f) : 0.f)) + 3.f;
+    return float(int32_t(r > 0.f ? (r < 47.f ? r : 47.f) : 0.f)) + 3.f;
 }
 
 int32_t runLens(bool flare, int32_t W, int32_t H, float* source, float* dest, MP_Params* params)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/MP_calc.h"
@@ -79,7 +80,9 @@ protected:
         v.size = MP_value(m_p, Size);
         v.form = MP_value(m_p, Form);
         v.strength = MP_value(m_p, Strength);
-        v.rays = flare ? float(int((MP_value(m_p, Rays) + 0.01f) * 47.f)) + 3.f : MP_value(m_p, Rays) * 47.f + 3.f;
+        // The flare's count is whole, 3 to 50: the control held to its slider's range.
+        const float r = MP_value(m_p, Rays), slider = r > 0.f ? (r < 1.f ? r : 1.f) : 0.f;
+        v.rays = flare ? float(int((slider + 0.01f) * 47.f)) + 3.f : r * 47.f + 3.f;
         v.lightx = MP_row(m_p, Light)[0];
         v.lighty = MP_row(m_p, Light)[1];
         v.red = MP_row(m_p, Tint)[2];
@@ -223,13 +226,35 @@ TEST_P(LensHost, HalfOpacityLaysTheLightOverTheSavedSource)
     }
 }
 
+TEST_P(LensHost, HostileControlsGiveAPictureAndTouchNothingElse)
+{
+    const int w = 21, h = 17;
+    const Image src = scene(w, h);
+    struct Case {
+        float size, form, rays, x, y;
+    };
+    const Case cases[] = {{NAN, 0.5f, 0.15f, 0.5f, 0.5f},   {0.5f, NAN, 0.15f, 0.5f, 0.5f},
+                          {0.5f, 0.5f, NAN, 0.5f, 0.5f},    {0.5f, 0.5f, 1e30f, 0.5f, 0.5f},
+                          {0.5f, 0.5f, 0.15f, NAN, 0.5f},   {0.5f, 0.5f, 0.15f, 1e30f, -1e30f},
+                          {1e30f, 0.5f, 0.15f, 0.5f, 0.5f}, {-3.f, 2.f, -1e30f, INFINITY, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.form << " " << c.rays << " " << c.x << "," << c.y);
+        MP_value(m_p, LensFlareRows::Size) = c.size;
+        MP_value(m_p, LensFlareRows::Form) = c.form;
+        MP_value(m_p, LensFlareRows::Rays) = c.rays;
+        setLight(c.x, c.y);
+        const Image d = runOn(w, h, src);
+        EXPECT_EQ(d, bruteForce(w, h, src));
+    }
+}
+
 TEST_P(LensHost, EveryFailedRequestLeavesTheDestinationUntouched)
 {
     const int w = 24, h = 20;
     const Image src = scene(w, h);
     enginetest::setGeometrySet(m_p, LensFlareRows::Geometry, 0, 1, 0.5f, 0.5f, 0.3f, 0.4f);
     const int failures = enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); });
-    EXPECT_GE(failures, 2); // the copy of the source and the mask tables
+    EXPECT_EQ(failures, 1); // the copy of the source
 }
 
 INSTANTIATE_TEST_SUITE_P(FlareAndGlow, LensHost, testing::Bool(),

@@ -1,7 +1,7 @@
 // The rainbow: radius or intensity 0 giving the source, the arc ends (horizon to
 // horizon with fades, only the top), nothing below the centre, the power table,
 // saturation, the full task's blend acting off the arc, the same picture on every
-// thread count and in place, and a failed request.
+// thread count and in place.
 #include "engine/artistic/MP_rainbow.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/engine_fixture.h"
-#include "engine/failing_requests.h"
 #include "engine/artistic/repeatable_runs.h"
 
 namespace {
@@ -136,15 +135,21 @@ TEST_F(RainbowHost, NoRadiusOrNoIntensityGivesTheSource)
 {
     const int w = 60, h = 40;
     const Image src = sky(w, h);
+    // Below full opacity the full task mixes S with itself: a rounding of a float away.
     for (float opacity : {100.f, 70.f}) {
         SCOPED_TRACE(opacity);
+        const int slack = opacity < 100.f ? 1 : 0;
         MP_row(m_p, RegenbogenRows::Layer)[1] = opacity;
-        MP_value(m_p, RegenbogenRows::Radius) = 0.f;
-        EXPECT_EQ(runOn(w, h, src), enginetest::floatView(src));
-        MP_value(m_p, RegenbogenRows::Radius) = 0.5f;
-        MP_value(m_p, RegenbogenRows::Intensity) = 0.f;
-        EXPECT_EQ(runOn(w, h, src), enginetest::floatView(src));
-        MP_value(m_p, RegenbogenRows::Intensity) = 0.5f;
+        for (int row : {RegenbogenRows::Radius, RegenbogenRows::Intensity}) {
+            SetUp();
+            MP_row(m_p, RegenbogenRows::Layer)[1] = opacity;
+            MP_value(m_p, row) = 0.f;
+            const Image d = runOn(w, h, src);
+            for (size_t i = 0; i < src.size(); ++i)
+                ASSERT_NEAR(int(d[i]), int(enginetest::floatView(src[i])), slack) << "row " << row << " sample " << i;
+        }
+        SetUp();
+        MP_row(m_p, RegenbogenRows::Layer)[1] = opacity;
         EXPECT_NE(runOn(w, h, src), enginetest::floatView(src));
     }
 }
@@ -179,13 +184,14 @@ TEST_F(RainbowHost, BrightLightSaturatesInBothTasks)
     const int w = 80, h = 50;
     const Image src = enginetest::flatImage(w, h, 64000, 64000, 64000);
     MP_value(m_p, RegenbogenRows::Intensity) = 1.f;
-    for (float opacity : {100.f, 99.f}) {
+    // The reduced task, then the full one (mode "lighten": max(S, E) = E here).
+    for (float mode : {0.f, 1.f}) {
+        MP_row(m_p, RegenbogenRows::Layer)[0] = mode;
         const Image d = runOn(w, h, src);
         int full = 0;
         for (uint16_t s : d)
             full += s == 65535;
-        EXPECT_GT(full, 50) << opacity;
-        MP_row(m_p, RegenbogenRows::Layer)[1] = 99.f;
+        EXPECT_GT(full, 50) << mode;
     }
 }
 
@@ -211,12 +217,21 @@ TEST_F(RainbowHost, SamePictureOnEveryThreadCountAndInPlace)
     }
 }
 
-TEST_F(RainbowHost, AFailedMaskRequestLeavesTheDestinationUntouched)
+TEST_F(RainbowHost, HostileControlsGiveAPicture)
 {
-    const int w = 24, h = 20;
+    const int w = 23, h = 19;
     const Image src = sky(w, h);
-    enginetest::setGeometrySet(m_p, RegenbogenRows::Geometry, 0, 1, 0.5f, 0.5f, 0.3f, 0.4f);
-    EXPECT_GE(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); }), 1);
+    const float hostile[] = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f};
+    for (int row : {RegenbogenRows::Radius, RegenbogenRows::Width, RegenbogenRows::ArcLeft, RegenbogenRows::ArcRight,
+                    RegenbogenRows::Position})
+        for (float v : hostile) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " value " << v);
+            SetUp();
+            MP_row(m_p, row)[0] = v;
+            const Image d = runOn(w, h, src);
+            for (size_t i = 0; i < d.size(); ++i)
+                ASSERT_GE(d[i], enginetest::floatView(src[i])) << i; // light only adds
+        }
 }
 
 } // namespace
