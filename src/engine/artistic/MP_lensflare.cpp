@@ -96,10 +96,7 @@ int32_t runLens(bool flare, int32_t W, int32_t H, float* source, float* dest, MP
         std::memcpy(copy, source, pixels * 6);
 
     MP_LensValues v;
-    v.sizex = W;
-    v.sizey = H;
-    v.source = source;
-    v.dest = dest;
+    MP_setHostValues(v, W, H, source, dest, combo, Geometry);
     v.intensity = flare ? 2.f * MP_value(params, Intensity) : MP_value(params, Intensity);
     v.size = MP_value(params, Size);
     v.form = MP_value(params, Form);

@@ -11,7 +11,7 @@
 #include "engine/MP_tasks.h"
 
 // The per-run controls both element tasks read.
-struct MP_LensValues : MP_HostValues {
+struct MP_LensValues : TaskParamsV {
     float intensity = 0.f; // 2 x slider for the flare, the slider for the glow
     float size = 0.f, form = 0.f, rays = 3.f, strength = 0.f;
     float lightx = 0.f, lighty = 0.f; // fractions of the width and height

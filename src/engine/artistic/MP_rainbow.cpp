@@ -117,13 +117,7 @@ int32_t MP_calcPixelRegenbogen(int32_t width, int32_t height, float* source, flo
     MP_RainbowValues v;
     MP_runTablePass(MP_TaskPre1_calcPixelRegenbogen, params, &v);
     const MP_LayerCombo combo = MP_readLayerCombo(params, Layer);
-    v.sizex = width;
-    v.sizey = height;
-    v.source = source;
-    v.dest = dest;
-    v.layertype = combo.layertype;
-    v.layeropa = combo.layeropa;
-    v.geometryrow = Geometry;
+    MP_setHostValues(v, width, height, source, dest, combo, Geometry);
     v.intensity = MP_value(params, Intensity);
     v.radius = MP_value(params, Radius);
     v.inner = 1.f - (0.01f + 0.24f * MP_value(params, Width));

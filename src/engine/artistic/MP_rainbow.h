@@ -9,7 +9,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_tasks.h"
 
-struct MP_RainbowValues : MP_HostValues {
+struct MP_RainbowValues : TaskParamsV {
     float intensity = 0.f;
     float radius = 0.f;
     float inner = 1.f;       // b = 1 - (0.01 + 0.24 x width)
