@@ -1,5 +1,6 @@
 #include "engine/artistic/MP_lensflare.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,58 @@ inline float profileValue(int32_t profile, float v)
         return (v * v) * (v * v);
     }
 }
+
+// The light of element e at a pixel at superellipse distance d, when it covers
+// the pixel; angle() gives the pixel's direction from the element's centre.
+template <class Angle>
+inline void addCovered(const MP_LensElement& e, float d, Angle&& angle, float rays, float strength, bool flare,
+                       float* rgb)
+{
+    if (!(d < e.outer) || (flare && !(e.inner < d)))
+        return;
+    const float q = 1.f - std::sqrt(d * e.invOuter);
+    const float a = angle();
+    const float m = (strength * sinf(a * rays) * 0.5f + 0.5f) * e.depth + (1.f - e.depth);
+    const float k = profileValue(e.profile, m * q);
+    rgb[0] += k * e.red;
+    rgb[1] += k * e.green;
+    rgb[2] += k * e.blue;
+}
+
+// One pixel's light: elements sharing a centre (the glow and rays at the source)
+// share its powers and angle, computed once with the same arithmetic.
+class PixelLight {
+public:
+    PixelLight(float x, float y, float n, const MP_LensValues& v, bool flare) : m_x(x), m_y(y), m_n(n), m_v(v), m_flare(flare) {}
+    void add(const MP_LensElement& e, float* rgb)
+    {
+        if (std::bit_cast<uint32_t>(e.px) != m_cx || std::bit_cast<uint32_t>(e.py) != m_cy || !m_known) {
+            m_cx = std::bit_cast<uint32_t>(e.px);
+            m_cy = std::bit_cast<uint32_t>(e.py);
+            m_known = true;
+            m_haveAngle = false;
+            m_d = powf(std::fabs(e.px - m_x), m_n) + powf(std::fabs(e.py - m_y), m_n);
+        }
+        addCovered(
+            e, m_d,
+            [&] {
+                if (!m_haveAngle) {
+                    m_angle = atan2f(e.py - m_y, e.px - m_x);
+                    m_haveAngle = true;
+                }
+                return m_angle;
+            },
+            m_v.rays, m_v.strength, m_flare, rgb);
+    }
+
+private:
+    float m_x, m_y, m_n;
+    const MP_LensValues& m_v;
+    bool m_flare;
+    bool m_known = false, m_haveAngle = false;
+    uint32_t m_cx = 0, m_cy = 0;
+    float m_d = 0.f, m_angle = 0.f;
+};
 
 // First and last column (inclusive) of [trunc(lo), trunc(hi)] inside 0..W-1;
 // NaN or a range wholly outside gives last < first.
@@ -156,15 +209,7 @@ void MP_lensAddElement(const MP_LensElement& e, float n, float rays, float stren
                        float* rgb)
 {
     const float d = powf(std::fabs(e.px - x), n) + powf(std::fabs(e.py - y), n);
-    if (!(d < e.outer) || (flare && !(e.inner < d)))
-        return;
-    const float q = 1.f - std::sqrt(d * e.invOuter);
-    const float a = atan2f(e.py - y, e.px - x);
-    const float m = (strength * sinf(a * rays) * 0.5f + 0.5f) * e.depth + (1.f - e.depth);
-    const float k = profileValue(e.profile, m * q);
-    rgb[0] += k * e.red;
-    rgb[1] += k * e.green;
-    rgb[2] += k * e.blue;
+    addCovered(e, d, [&] { return atan2f(e.py - y, e.px - x); }, rays, strength, flare, rgb);
 }
 
 void MP_Task_calcPixelLensFlare(TaskFuncParams t)
@@ -191,9 +236,10 @@ void MP_Task_calcPixelLensFlare(TaskFuncParams t)
         for (int32_t x = 0; x < v.sizex; ++x) {
             const size_t o = base + size_t(x) * 3;
             float rgb[3] = {src[o] * MP_SAMPLE_SCALE, src[o + 1] * MP_SAMPLE_SCALE, src[o + 2] * MP_SAMPLE_SCALE};
+            PixelLight light(float(x), fy, n, v, true);
             for (int32_t j = 0; j < count; ++j)
                 if (x >= first[j] && x <= last[j])
-                    MP_lensAddElement(el[live[j]], n, v.rays, v.strength, true, float(x), fy, rgb);
+                    light.add(el[live[j]], rgb);
             writePixel(rgb, dst + o);
         }
     }
@@ -216,8 +262,9 @@ void MP_Task_calcPixelLensGlow(TaskFuncParams t)
         for (int32_t x = 0; x < v.sizex; ++x) {
             const size_t o = base + size_t(x) * 3;
             float rgb[3] = {src[o] * MP_SAMPLE_SCALE, src[o + 1] * MP_SAMPLE_SCALE, src[o + 2] * MP_SAMPLE_SCALE};
+            PixelLight light(float(x), float(y), n, v, false);
             for (int32_t j = 0; j < count; ++j)
-                MP_lensAddElement(el[live[j]], n, v.rays, v.strength, false, float(x), float(y), rgb);
+                light.add(el[live[j]], rgb);
             writePixel(rgb, dst + o);
         }
     }
