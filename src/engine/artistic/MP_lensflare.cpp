@@ -78,7 +78,10 @@ inline void addCovered(const MP_LensElement& e, float d, Angle&& angle, float ra
 // share its powers and angle, computed once with the same arithmetic.
 class PixelLight {
 public:
-    PixelLight(float x, float y, float n, const MP_LensValues& v, bool flare) : m_x(x), m_y(y), m_n(n), m_v(v), m_flare(flare) {}
+    PixelLight(float x, float y, float n, const MP_LensValues& v, bool flare)
+        : m_x(x), m_y(y), m_n(n), m_v(v), m_flare(flare)
+    {
+    }
     void add(const MP_LensElement& e, float* rgb)
     {
         if (std::bit_cast<uint32_t>(e.px) != m_cx || std::bit_cast<uint32_t>(e.py) != m_cy || !m_known) {
