@@ -1,8 +1,9 @@
 // Lens flare and lens glow: intensity or size 0 giving the source, a black tint
 // still giving white light, the row and band culling equal to evaluating every
 // element at every pixel, no flare light at an element's exact centre (the glow
-// lights it), saturation, the same picture on every thread count and in place,
-// and failed requests.
+// lights it), the ray seam of a fractional ray count, saturation, hostile
+// controls, the same picture on every thread count and in place, and a failed
+// request.
 #include "engine/artistic/MP_lensflare.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,25 @@ Image scene(int w, int h)
     return enginetest::noisyImage(w, h, 23, 0.01f, [=](int x, int y, int c) {
         return 6000.f + 20000.f * float(y) / float(h) + 3000.f * float(c) + 70.f * float(x % 9);
     });
+}
+
+// Light of one ray-modulated disc at (x, y) with the given ray count, summed over the channels.
+float rayLight(float rays, float x, float y)
+{
+    const MP_LensElement e{50.f, 50.f, 40.f, 1600.f, 1.f / 1600.f, 0.f, 1.f, 1.f, 1.f, 1.f, 2};
+    float rgb[3] = {0.f, 0.f, 0.f};
+    MP_lensAddElement(e, 2.f, rays, 1.f, false, x, y, rgb);
+    return rgb[0] + rgb[1] + rgb[2];
+}
+
+TEST(LensRays, OnlyAFractionalCountHasASeamRightOfTheSource)
+{
+    // The angle wraps from pi to -pi along the half-line to the right of the centre.
+    const float glowRays = 0.2f * 47.f + 3.f; // the glow's default, not whole
+    EXPECT_GT(std::fabs(rayLight(glowRays, 70.f, 49.999f) - rayLight(glowRays, 70.f, 50.001f)), 0.1f);
+    EXPECT_NEAR(rayLight(10.f, 70.f, 49.999f), rayLight(10.f, 70.f, 50.001f), 1e-3f);
+    // To the left the angle passes 0 smoothly, whatever the count.
+    EXPECT_NEAR(rayLight(glowRays, 30.f, 49.999f), rayLight(glowRays, 30.f, 50.001f), 1e-3f);
 }
 
 // The flare (true) or the glow, set to its catalogue defaults.
