@@ -10365,6 +10365,122 @@
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Farbe der Umrandung</translation>
     </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Linsenreflexion</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lichtschein</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Bogen links</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Bogen rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation>Helligkeit der Linsenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation>Größe der Linsenreflexion</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Form</source>
+        <translation>Form der Lichtflecken, von der Raute über den Kreis zum Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Strahlen</source>
+        <translation>Anzahl der Strahlen um die Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Stärke</source>
+        <translation>Stärke der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation>Lage der Lichtquelle im Bild</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Farbton</source>
+        <translation>Farbe des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Intensität</source>
+        <translation>Helligkeit des Lichtscheins</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Größe</source>
+        <translation>Größe des Lichtscheins</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Form</source>
+        <translation>Form der Lichtflecken, von der Raute über den Kreis zum Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Strahlen</source>
+        <translation>Anzahl der Strahlen um die Lichtquelle</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Stärke</source>
+        <translation>Stärke der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Lichtquelle</source>
+        <translation>Lage der Lichtquelle im Bild</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Farbton</source>
+        <translation>Farbe des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Intensität</source>
+        <translation>Helligkeit des Regenbogens</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Radius</source>
+        <translation>Radius des Bogens</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Breite</source>
+        <translation>Breite des farbigen Bandes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Bogen links</source>
+        <translation>Wo der Bogen links beginnt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Bogen rechts</source>
+        <translation>Wo der Bogen rechts endet</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Position</source>
+        <translation>Lage des Bogens; sein Mittelpunkt liegt darunter</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -10347,6 +10347,122 @@
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Color of the outline</translation>
     </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Left arc</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Right arc</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation>Brightness of the lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation>Size of the lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Form</source>
+        <translation>Shape of the light spots, from a diamond through a circle to a rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Strahlen</source>
+        <translation>Number of rays around the light source</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Stärke</source>
+        <translation>Strength of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation>Place of the light source in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Farbton</source>
+        <translation>Color of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Intensität</source>
+        <translation>Brightness of the lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Größe</source>
+        <translation>Size of the lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Form</source>
+        <translation>Shape of the light spots, from a diamond through a circle to a rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Strahlen</source>
+        <translation>Number of rays around the light source</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Stärke</source>
+        <translation>Strength of the rays</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Lichtquelle</source>
+        <translation>Place of the light source in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Farbton</source>
+        <translation>Color of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Intensität</source>
+        <translation>Brightness of the rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Radius</source>
+        <translation>Radius of the arc</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Breite</source>
+        <translation>Width of the coloured band</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Bogen links</source>
+        <translation>Where the arc begins on the left</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Bogen rechts</source>
+        <translation>Where the arc ends on the right</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Position</source>
+        <translation>Place of the arc; its centre lies below it</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
