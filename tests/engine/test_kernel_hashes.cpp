@@ -63,14 +63,16 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 
-// Kernels whose record gets its line ends inside the picture and a colour that
-// is not black; elsewhere element 1 of every row is 100 and elements 2 to 4 are
-// 0, so the bolt would start far below the picture in black and the line would
-// hash a picture without it.
-constexpr const char* kLinesInside[] = {"MP_calcPixelFlash"};
+// Kernels whose record gets its line ends and positions inside the picture and a
+// colour that is not black; elsewhere element 1 of every row is 100 and elements
+// 2 to 4 are 0, so the bolt would start far below the picture in black, the
+// reflection's horizon would lie below the picture, and the line would hash a
+// picture without the effect.
+constexpr const char* kLinesInside[] = {"MP_calcPixelFlash", "MP_calcPixelReflection"};
 
 // The ends (value, 0.1) and (1 - value, 0.9) in every declared line row of name,
-// and the colour (0.9, value, 1 - value) in every declared colour row.
+// the point (value, 1 - value) in every declared position row and the colour
+// (0.9, value, 1 - value) in every declared colour row.
 void placeLinesInside(const char* name, float value, MP_Params& p)
 {
     if (std::find_if(std::begin(kLinesInside), std::end(kLinesInside),
@@ -87,6 +89,9 @@ void placeLinesInside(const char* name, float value, MP_Params& p)
                 row[1] = 0.1f;
                 row[2] = 1.f - value;
                 row[3] = 0.9f;
+            } else if (d.rows[r].kind == MP_RowKind::Position) {
+                row[0] = value;
+                row[1] = 1.f - value;
             } else if (d.rows[r].kind == MP_RowKind::Color) {
                 row[2] = 0.9f;
                 row[3] = value;
@@ -162,7 +167,7 @@ TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
     EXPECT_EQ(hosts.size(), golden().size()) << "a recorded kernel has no host any more";
 }
 
-// The line is drawn: the completed record gives another picture than the bare one.
+// The effect is drawn: the completed record gives another picture than the bare one.
 TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
 {
     for (const char* name : kLinesInside)
