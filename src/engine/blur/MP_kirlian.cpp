@@ -22,7 +22,6 @@ inline uint16_t unitToSample(float v) { return v < 0.f ? 0 : (v > 1.f ? 65535 : 
 
 struct GlowValues : MP_KirlianValues {
     const uint16_t* copy = nullptr;
-    const int16_t* field = nullptr; // random vector field
     const MP_KirlianLanes* lanes = nullptr;
     const float* glow = nullptr;
     float startWeight = 0.f, decay = 0.f, cohesion = 0.f, baseDir = 0.f, unrest = 0.f, strength = 0.f;
@@ -30,8 +29,7 @@ struct GlowValues : MP_KirlianValues {
     int32_t stepCap = 0;
     float3 tint{1.f, 1.f, 1.f};
     const float* weights = nullptr;      // of deposit 0 .. stepCap - 1
-    const float* unrestStep = nullptr;   // field value + 32768 -> its velocity change
-    const float* cohesionStep = nullptr; // gradient sample -> its velocity change
+    const float* velocityStep = nullptr; // curved streaks: the change of (dx, dy) at every pixel
 };
 
 // Additive merge: min(1, copy x strength + glow).
@@ -129,6 +127,26 @@ float MP_kirlianNormaliseGlow(float* glow, size_t n, float target)
     for (size_t i = 0; i < n; ++i)
         glow[i] *= factor;
     return factor;
+}
+
+float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion)
+{
+    // Both terms as the step forms them, per field value and per gradient sample.
+    std::vector<float> unrestStep(65536), cohesionStep(65536);
+    for (int32_t i = 0; i < 65536; ++i) {
+        unrestStep[size_t(i)] = float(i - 32768) * unrest / 65535.f;
+        cohesionStep[size_t(i)] = float(i - 32767) * cohesion / 65535.f;
+    }
+    // Pair j lands on bytes 8j .. 8j + 7, where field pairs 2j and 2j + 1 were:
+    // walking down, those are read already.
+    float* steps = reinterpret_cast<float*>(field);
+    for (size_t j = pixels; j-- > 0;) {
+        const int32_t r0 = field[2 * j], r1 = field[2 * j + 1];
+        const uint16_t* g = gradient + j * 3;
+        steps[2 * j] = unrestStep[size_t(r0 + 32768)] + cohesionStep[g[0]];
+        steps[2 * j + 1] = unrestStep[size_t(r1 + 32768)] + cohesionStep[g[2]];
+    }
+    return steps;
 }
 
 std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count)
@@ -486,10 +504,9 @@ struct GlowParticle {
         case Curved:
             break;
         }
-        const int16_t* r = v->field + size_t(j) * 2;
-        const uint16_t* gj = v->gradient + size_t(j) * 3;
-        dx += v->unrestStep[r[0] + 32768] + v->cohesionStep[gj[0]];
-        dy += v->unrestStep[r[1] + 32768] + v->cohesionStep[gj[2]];
+        const float* d = v->velocityStep + size_t(j) * 2;
+        dx += d[0];
+        dy += d[1];
         px += dx;
         if (!(px > -1.f) || !(px < float(W)))
             return false;
@@ -572,15 +589,6 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
         return MP_OUTOFMEMORY;
     MP_kirlianGradientPasses(v, params, int32_t(25.f * MP_value(params, Smoothing) * std::sqrt(s)), clock);
 
-    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * 4));
-    if (field == nullptr)
-        return MP_OUTOFMEMORY;
-    MP_UI_SetRandomSeed(305419896);
-    for (size_t i = 0; i < pixels * 2; ++i)
-        field[i] = int16_t(2 * MP_rand() - 32767);
-    v.field = field;
-    clock.line("create random vector field");
-
     const float glowSlider = MP_value(params, Glow);
     v.startWeight = (glowSlider / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
     v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
@@ -593,16 +601,19 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     v.strength = MP_value(params, Original);
     v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, 5000);
     v.lengthScale = 0.5f * std::sqrt(std::sqrt(float(W) * float(H)));
+    const bool curved = !(std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f);
+    // Curved streaks get room to turn the field into velocity changes in place.
+    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * (curved ? 8 : 4)));
+    if (field == nullptr)
+        return MP_OUTOFMEMORY;
+    MP_UI_SetRandomSeed(305419896);
+    for (size_t i = 0; i < pixels * 2; ++i)
+        field[i] = int16_t(2 * MP_rand() - 32767);
+    clock.line("create random vector field");
     const std::vector<float> weights = MP_kirlianWeights(v.startWeight, v.decay, v.stepCap);
     v.weights = weights.data();
-    // The curved streaks' velocity changes per field and gradient sample, as the step forms them.
-    std::vector<float> unrestStep(65536), cohesionStep(65536);
-    for (int32_t i = 0; i < 65536; ++i) {
-        unrestStep[size_t(i)] = float(i - 32768) * v.unrest / 65535.f;
-        cohesionStep[size_t(i)] = float(i - 32767) * v.cohesion / 65535.f;
-    }
-    v.unrestStep = unrestStep.data();
-    v.cohesionStep = cohesionStep.data();
+    if (curved)
+        v.velocityStep = MP_kirlianVelocitySteps(field, v.gradient, pixels, v.unrest, v.cohesion);
     v.lanes = &lanes;
     lanes.clear(params);
     MP_kirlianRunLaneBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8, lanes.count());

@@ -158,6 +158,12 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
     return n;
 }
 
+// The curved glow streaks' change of (dx, dy) at every pixel, float pairs formed
+// in place over the random field (pixels x 2 values, room for pixels x 8 bytes):
+// field value x unrest / 65535 + (gradient sample - 32767) x cohesion / 65535,
+// from gradient samples 0 and 2. Returns the pairs.
+float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion);
+
 // The weight of every deposit a particle makes: start, start x decay, ... (the same
 // repeated product a particle forms step by step), count entries.
 std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count);

@@ -621,3 +621,26 @@ TEST(KirlianTables, GradientDataOfPixelsSideBySideEqualsOnePixelAtATime)
                     << "column " << ox + widest << " row " << y << " sample " << k;
     }
 }
+
+// The velocity changes formed in place over the random field are, bit for bit,
+// the terms the curved step used to form from the field and the gradient.
+TEST(KirlianTables, VelocityStepsInPlaceEqualTheStepsTerms)
+{
+    const size_t pixels = 1001;
+    const float unrest = 0.02f * 0.7f, cohesion = -0.013f;
+    std::mt19937 rng(5);
+    std::vector<int16_t> field(pixels * 4), original(pixels * 2);
+    std::vector<uint16_t> gradient(pixels * 3);
+    for (size_t i = 0; i < pixels * 2; ++i)
+        field[i] = original[i] = int16_t(2 * int(rng() % 32768) - 32767);
+    for (uint16_t& g : gradient)
+        g = uint16_t(rng() % 65536);
+    const float* steps = MP_kirlianVelocitySteps(field.data(), gradient.data(), pixels, unrest, cohesion);
+    ASSERT_EQ(static_cast<const void*>(steps), static_cast<const void*>(field.data()));
+    for (size_t j = 0; j < pixels; ++j)
+        for (int k = 0; k < 2; ++k) {
+            const float term = float(original[j * 2 + size_t(k)]) * unrest / 65535.f +
+                               float(int32_t(gradient[j * 3 + size_t(2 * k)]) - 32767) * cohesion / 65535.f;
+            ASSERT_EQ(steps[j * 2 + size_t(k)], term) << j << " " << k;
+        }
+}
