@@ -485,11 +485,7 @@ struct GlowParticle {
         const int32_t iy = mode == StraightFixed ? Y / 32768 : int32_t(py);
         const uint32_t j = uint32_t(iy) * uint32_t(W) + uint32_t(ix);
         at = j;
-        const float w = v->weights[k];
-        value[0] = c.x * w;
-        value[1] = c.y * w;
-        value[2] = c.z * w;
-        c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
+        MP_kirlianColourDeposit(c, dc, v->weights[k], value);
         if (++k == n)
             return false;
         switch (mode) {

@@ -164,6 +164,15 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
 // from gradient samples 0 and 2. Returns the pairs.
 float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion);
 
+// A coloured deposit of weight w: c x w into value, then c moves on by dc.
+inline void MP_kirlianColourDeposit(float3& c, const float3& dc, float w, float* value)
+{
+    value[0] = c.x * w;
+    value[1] = c.y * w;
+    value[2] = c.z * w;
+    c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
+}
+
 // The weight of every deposit a particle makes: start, start x decay, ... (the same
 // repeated product a particle forms step by step), count entries.
 std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count);

@@ -198,11 +198,7 @@ struct FireParticle {
         const int32_t ix = v->fixedPoint ? X >> 15 : int32_t(px), iy = v->fixedPoint ? Y >> 15 : int32_t(py);
         const uint32_t j = uint32_t(ix) * uint32_t(H) + uint32_t(iy);
         at = j;
-        const float w = v->weights[made];
-        value[0] = k.x * w;
-        value[1] = k.y * w;
-        value[2] = k.z * w;
-        k = float3{k.x + dk.x, k.y + dk.y, k.z + dk.z};
+        MP_kirlianColourDeposit(k, dk, v->weights[made], value);
         if (++made == n)
             return false;
         const uint16_t* gp = v->gradient + size_t(j) * 3;
