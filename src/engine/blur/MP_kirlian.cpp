@@ -431,23 +431,19 @@ void MP_kirlianPrescaleGradient(uint16_t* gradient, size_t pixels, float pullX, 
 
 namespace {
 
-// The streak of one pixel, a step at a time: straight (17.15 fixed or float
-// stepping) or curved by the random field and the gradient.
+// The streak of one pixel: its start, and (curved by the random field and the
+// gradient) a step at a time.
 struct GlowParticle {
-    enum Mode : uint8_t { StraightFixed, StraightFloat, Curved };
     const GlowValues* v = nullptr;
     float3 c{0.f, 0.f, 0.f}, dc{0.f, 0.f, 0.f};
     int32_t k = 0, n = 0;
-    int32_t X = 0, Y = 0, SX = 0, SY = 0;
     float px = 0.f, py = 0.f, dx = 0.f, dy = 0.f;
-    Mode mode = Curved;
-    bool inside = false; // a straight streak whose both ends lie inside
 
     // The particle of pixel (x, y); false where no streak starts.
-    bool start(const GlowValues& values, int32_t x, int32_t y, Mode how)
+    bool start(const GlowValues& values, int32_t x, int32_t y)
     {
         v = &values;
-        const int32_t W = v->sizex, H = v->sizey, N = v->stepCap;
+        const int32_t W = v->sizex, N = v->stepCap;
         const size_t i = size_t(y) * size_t(W) + size_t(x);
         const uint16_t* g = v->gradient + i * 3;
         const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v->lengthScale * 5000.f;
@@ -461,45 +457,19 @@ struct GlowParticle {
         const uint16_t* cp = v->copy + i * 3;
         c = float3{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
         dc = float3{(v->tint.x - c.x) / len, (v->tint.y - c.y) / len, (v->tint.z - c.z) / len};
-        mode = how;
         px = float(x);
         py = float(y);
-        if (mode == StraightFixed) {
-            // The truncated step never carries the position past the float end point,
-            // so a streak whose ends both lie inside stays inside.
-            const float ex = float(x) + float(n) * dx, ey = float(y) + float(n) * dy;
-            inside = ex >= 0.f && ey >= 0.f && ex < float(W) && ey < float(H);
-            X = x * 32768;
-            Y = y * 32768;
-            SX = int32_t(dx * 32768.f);
-            SY = int32_t(dy * 32768.f);
-        }
         return true;
     }
 
     bool step(uint32_t& at, float* value)
     {
         const int32_t W = v->sizex, H = v->sizey;
-        // Division truncates towards zero as (int) of a float position does.
-        const int32_t ix = mode == StraightFixed ? X / 32768 : int32_t(px);
-        const int32_t iy = mode == StraightFixed ? Y / 32768 : int32_t(py);
-        const uint32_t j = uint32_t(iy) * uint32_t(W) + uint32_t(ix);
+        const uint32_t j = uint32_t(int32_t(py)) * uint32_t(W) + uint32_t(int32_t(px));
         at = j;
         MP_kirlianColourDeposit(c, dc, v->weights[k], value);
         if (++k == n)
             return false;
-        switch (mode) {
-        case StraightFixed:
-            X += SX;
-            Y += SY;
-            return inside || !(X <= -32768 || Y <= -32768 || X / 32768 >= W || Y / 32768 >= H);
-        case StraightFloat:
-            px += dx;
-            py += dy;
-            return !(px <= -1.f || py <= -1.f || int32_t(px) >= W || int32_t(py) >= H);
-        case Curved:
-            break;
-        }
         const float* d = v->velocityStep + size_t(j) * 2;
         dx += d[0];
         dy += d[1];
@@ -517,40 +487,31 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const GlowValues& v = *static_cast<const GlowValues*>(t.values);
     const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
-    const bool straight = std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f;
+    const bool straight = v.velocityStep == nullptr;
     const bool fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
-    const GlowParticle::Mode mode =
-        straight ? (fixedPoint ? GlowParticle::StraightFixed : GlowParticle::StraightFloat) : GlowParticle::Curved;
     // Lane k takes columns k, k + L, ... of every row.
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
         float* plane = v.lanes->lane(lane);
-        MP_KirlianGroups<3, GlowParticle> groups(plane, mode == GlowParticle::Curved ? v.stepCap : 1);
+        MP_KirlianGroups<3, GlowParticle> groups(plane, straight ? 1 : v.stepCap);
         GlowParticle p;
         for (int32_t y = t.yfrom; y < t.yto; ++y)
             for (int32_t x = lane; x < W; x += L) {
-                if (!p.start(v, x, y, mode))
+                if (!p.start(v, x, y))
                     continue;
-                if (mode == GlowParticle::Curved) {
+                if (!straight) {
                     groups.add(p);
                     continue;
                 }
-                // A straight path depends on no sample: nothing to overlap. Runs of
-                // deposits into one pixel stay in registers (the same adds in order).
-                uint32_t at, last = UINT32_MAX;
-                float value[3], acc[3] = {0.f, 0.f, 0.f};
-                for (bool more = true; more;) {
-                    more = p.step(at, value);
-                    if (at != last) {
-                        if (last != UINT32_MAX)
-                            std::copy_n(acc, 3, plane + size_t(last) * 3);
-                        std::copy_n(plane + size_t(at) * 3, 3, acc);
-                        last = at;
-                    }
-                    acc[0] += value[0];
-                    acc[1] += value[1];
-                    acc[2] += value[2];
-                }
-                std::copy_n(acc, 3, plane + size_t(last) * 3);
+                // A straight path depends on no sample: nothing to overlap.
+                auto deposit = [&](int32_t px, int32_t py, int32_t k) {
+                    float d[3];
+                    MP_kirlianColourDeposit(p.c, p.dc, v.weights[k], d);
+                    float* o = plane + (size_t(py) * size_t(W) + size_t(px)) * 3;
+                    o[0] += d[0];
+                    o[1] += d[1];
+                    o[2] += d[2];
+                };
+                MP_kirlianStraightStreak(x, y, p.dx, p.dy, p.n, W, H, fixedPoint, deposit);
             }
         groups.flush();
     });
