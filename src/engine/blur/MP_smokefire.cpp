@@ -21,7 +21,6 @@ struct ParticleValues : MP_KirlianValues {
     const float* swirl = nullptr;         // smoke: pull across, pull down, swirl across, swirl down
     float startWeight = 0.f, decay = 0.f, wind = 0.f, pull = 0.f, lengthScale = 0.f;
     int32_t stepCap = 0;
-    const float* weights = nullptr; // of deposit 0 .. stepCap - 1
     bool fixedPoint = true;
     float3 colour{0.f, 0.f, 0.f}; // fire: normalised flame colour
 };
@@ -152,116 +151,53 @@ void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t)
         }
 }
 
-namespace {
-
-// A smoke particle, a step at a time: its density rises along the trail (r).
-struct SmokeParticle {
-    const ParticleValues* v = nullptr;
-    float px = 0.f, py = 0.f, vx = 0.f, vy = 0.f, r = 0.f, rampStep = 0.f;
-    int32_t k = 0, n = 0;
-
-    bool step(uint32_t& at, float* value)
-    {
-        const int32_t W = v->sizex, H = v->sizey;
-        const uint32_t j = uint32_t(int32_t(px)) * uint32_t(H) + uint32_t(int32_t(py));
-        at = j;
-        value[0] = r * v->weights[k];
-        if (++k == n)
-            return false;
-        const float* f = v->swirl + size_t(j) * 4;
-        const float r4 = r * r * r * r;
-        vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
-        py += vy;
-        if (!(py >= 0.f && py < float(H)))
-            return false;
-        vx = 0.998f * (vx + f[0] + f[2] * r4);
-        px += vx;
-        if (!(px >= 0.f && px < float(W)))
-            return false;
-        r += rampStep;
-        return true;
-    }
-};
-
-// A flame particle, a step at a time: its colour turns from the source's towards
-// the flame colour; 17.15 fixed or float stepping.
-struct FireParticle {
-    const ParticleValues* v = nullptr;
-    float3 k{0.f, 0.f, 0.f}, dk{0.f, 0.f, 0.f};
-    int32_t made = 0, n = 0;
-    int32_t X = 0, Y = 0, VX = 0, VY = 0;
-    float px = 0.f, py = 0.f, vx = 0.f, vy = 0.f;
-
-    bool step(uint32_t& at, float* value)
-    {
-        const int32_t W = v->sizex, H = v->sizey;
-        const int32_t ix = v->fixedPoint ? X >> 15 : int32_t(px), iy = v->fixedPoint ? Y >> 15 : int32_t(py);
-        const uint32_t j = uint32_t(ix) * uint32_t(H) + uint32_t(iy);
-        at = j;
-        MP_kirlianColourDeposit(k, dk, v->weights[made], value);
-        if (++made == n)
-            return false;
-        const uint16_t* gp = v->gradient + size_t(j) * 3;
-        if (v->fixedPoint) {
-            VY += MP_kirlianIncrement(gp[2]);
-            Y += VY;
-            if (Y < 0 || (Y >> 15) >= H)
-                return false;
-            VX += MP_kirlianIncrement(gp[0]);
-            X += VX;
-            return !(X < 0 || (X >> 15) >= W);
-        }
-        vy += float(int32_t(gp[2]) - 32767) * v->pull / 65535.f;
-        py += vy;
-        if (!(py > -1.f && py < float(H)))
-            return false;
-        vx += float(int32_t(gp[0]) - 32767) * v->pull / 65535.f;
-        px += vx;
-        return px > -1.f && px < float(W);
-    }
-};
-
-} // namespace
-
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
 {
     const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
-    const int32_t H = v.sizey, L = v.lanes->count();
+    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
     // Every second picture column by its global index, so the bands never shift the
     // grid; lane k takes rows 2k, 2k + 2L, ...
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
-        MP_KirlianGroups<1, SmokeParticle> groups(v.lanes->lane(lane), v.stepCap);
-        SmokeParticle p;
-        p.v = &v;
+        float* plane = v.lanes->lane(lane);
         for (int32_t x = t.yfrom + (t.yfrom & 1); x < t.yto; x += 2)
             for (int32_t y = 2 * lane; y < H; y += 2 * L) {
                 const uint16_t* g = v.gradient + (size_t(x) * size_t(H) + size_t(y)) * 3;
                 const float len = particleLength(v, t.params, x, y, g, 0.001f);
                 if (len == 0.f)
                     continue;
-                p.n = int32_t(len);
-                p.k = 0;
-                p.rampStep = 1.f / len;
-                p.px = float(x) + 0.5f;
-                p.py = float(y) + 0.5f;
-                p.r = 0.f;
-                p.vy = -0.8f;
-                p.vx = float(g[0]) / 65535.f - 0.5f + v.wind;
-                groups.add(p);
+                const int32_t n = int32_t(len);
+                const float rampStep = 1.f / len;
+                float px = float(x) + 0.5f, py = float(y) + 0.5f, w = v.startWeight, r = 0.f;
+                float vy = -0.8f, vx = float(g[0]) / 65535.f - 0.5f + v.wind;
+                for (int32_t k = 0;;) {
+                    const size_t j = size_t(int32_t(px)) * size_t(H) + size_t(int32_t(py));
+                    plane[j] += r * w;
+                    if (++k == n)
+                        break;
+                    const float* f = v.swirl + j * 4;
+                    w *= v.decay;
+                    const float r4 = r * r * r * r;
+                    vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
+                    py += vy;
+                    if (!(py >= 0.f && py < float(H)))
+                        break;
+                    vx = 0.998f * (vx + f[0] + f[2] * r4);
+                    px += vx;
+                    if (!(px >= 0.f && px < float(W)))
+                        break;
+                    r += rampStep;
+                }
             }
-        groups.flush();
     });
 }
 
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
 {
     const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
-    const int32_t H = v.sizey, L = v.lanes->count();
+    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
     // Lane k takes rows k, k + L, ... of the band's columns.
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
-        MP_KirlianGroups<3, FireParticle> groups(v.lanes->lane(lane), v.stepCap);
-        FireParticle p;
-        p.v = &v;
+        float* plane = v.lanes->lane(lane);
         for (int32_t x = t.yfrom; x < t.yto; ++x)
             for (int32_t y = lane; y < H; y += L) {
                 const size_t i = size_t(x) * size_t(H) + size_t(y);
@@ -269,23 +205,51 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
                 const float len = particleLength(v, t.params, x, y, g, 0.005f);
                 if (len == 0.f)
                     continue;
-                p.n = int32_t(len);
-                p.made = 0;
+                const int32_t n = int32_t(len);
                 const uint16_t* src = v.transposed + i * 3;
-                p.k = float3{src[0] / 65535.f, src[1] / 65535.f, src[2] / 65535.f};
-                p.dk = float3{(v.colour.x - p.k.x) / len, (v.colour.y - p.k.y) / len, (v.colour.z - p.k.z) / len};
+                float3 k{src[0] / 65535.f, src[1] / 65535.f, src[2] / 65535.f};
+                const float3 dk{(v.colour.x - k.x) / len, (v.colour.y - k.y) / len, (v.colour.z - k.z) / len};
+                float w = v.startWeight;
                 const float vx0 = float(g[0]) / 65535.f - 0.5f + v.wind;
-                p.X = x * 32768;
-                p.Y = y * 32768;
-                p.VY = int32_t(-0.8f * 32768.f);
-                p.VX = int32_t(vx0 * 32768.f);
-                p.px = float(x);
-                p.py = float(y);
-                p.vy = -0.8f;
-                p.vx = vx0;
-                groups.add(p);
+                // Deposits at pixel (ix, iy) and returns its gradient, or null after the n-th.
+                int32_t made = 0;
+                auto deposit = [&](int32_t ix, int32_t iy) -> const uint16_t* {
+                    const size_t j = size_t(ix) * size_t(H) + size_t(iy);
+                    float* o = plane + j * 3;
+                    o[0] += k.x * w;
+                    o[1] += k.y * w;
+                    o[2] += k.z * w;
+                    w *= v.decay;
+                    k = float3{k.x + dk.x, k.y + dk.y, k.z + dk.z};
+                    return ++made < n ? v.gradient + j * 3 : nullptr;
+                };
+                if (v.fixedPoint) {
+                    int32_t X = x * 32768, Y = y * 32768;
+                    int32_t VY = int32_t(-0.8f * 32768.f), VX = int32_t(vx0 * 32768.f);
+                    while (const uint16_t* gp = deposit(X >> 15, Y >> 15)) {
+                        VY += MP_kirlianIncrement(gp[2]);
+                        Y += VY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                        VX += MP_kirlianIncrement(gp[0]);
+                        X += VX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                    }
+                    continue;
+                }
+                float px = float(x), py = float(y), vy = -0.8f, vx = vx0;
+                while (const uint16_t* gp = deposit(int32_t(px), int32_t(py))) {
+                    vy += float(int32_t(gp[2]) - 32767) * v.pull / 65535.f;
+                    py += vy;
+                    if (!(py > -1.f && py < float(H)))
+                        break;
+                    vx += float(int32_t(gp[0]) - 32767) * v.pull / 65535.f;
+                    px += vx;
+                    if (!(px > -1.f && px < float(W)))
+                        break;
+                }
             }
-        groups.flush();
     });
 }
 
@@ -304,8 +268,6 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
         v.decay = std::sqrt(f.s) * std::sqrt(0.5f) * 0.01f + 0.989f;
         v.wind = 1.5f * (2.f * MP_value(params, Wind) - 1.f);
         v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
-        const std::vector<float> weights = MP_kirlianWeights(v.startWeight, v.decay, v.stepCap);
-        v.weights = weights.data();
 
         SwirlValues sv;
         sv.gradient = v.gradient;
@@ -379,8 +341,6 @@ int32_t MP_calcPixelFire(int32_t W, int32_t H, float* source, float* dest, uint3
         v.wind = (2.f * MP_value(params, Wind) - 1.f) * 1.5f;
         v.pull = 0.1f * (MP_value(params, Cohesion) + 0.1f);
         v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
-        const std::vector<float> weights = MP_kirlianWeights(v.startWeight, v.decay, v.stepCap);
-        v.weights = weights.data();
         const float* colour = MP_row(params, Colour);
         const float cn =
             std::sqrt(MP_max(colour[2] * colour[2] + colour[3] * colour[3] + colour[4] * colour[4], 0.001f));
