@@ -63,12 +63,13 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 
-// Kernels whose record gets its line ends and positions inside the picture and a colour that
-// is not black; elsewhere element 1 of every row is 100 and elements 2 to 4 are
-// 0, so the bolt would start far below the picture in black and the line would
-// hash a picture without it.
-constexpr const char* kLinesInside[] = {"MP_calcPixelFlash", "MP_calcPixelLensFlare", "MP_calcPixelLensGlow",
-                                        "MP_calcPixelRegenbogen"};
+// Kernels whose record gets its line ends and positions inside the picture and a
+// colour that is not black; elsewhere element 1 of every row is 100 and elements
+// 2 to 4 are 0, so the bolt would start far below the picture in black, the
+// reflection's horizon would lie below the picture, and the line would hash a
+// picture without the effect.
+constexpr const char* kLinesInside[] = {"MP_calcPixelFlash", "MP_calcPixelReflection", "MP_calcPixelLensFlare",
+                                        "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen"};
 
 // The ends (value, 0.1) and (1 - value, 0.9) in every declared line row of name,
 // the point (value, 0.4) in every position row and the colour (0.9, value,
@@ -167,7 +168,7 @@ TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
     EXPECT_EQ(hosts.size(), golden().size()) << "a recorded kernel has no host any more";
 }
 
-// The line is drawn: the completed record gives another picture than the bare one.
+// The effect is drawn: the completed record gives another picture than the bare one.
 TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
 {
     for (const char* name : kLinesInside)

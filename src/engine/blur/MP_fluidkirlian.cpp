@@ -62,6 +62,7 @@ void MP_Task_calcPixelFluidKirlian(TaskFuncParams t)
     s.shiftY = kDownPull;
     s.fixedPoint = v.fixedPoint;
     s.transposed = true;
+    MP_KirlianStreamGroup group(s);
     // Transposed rows are picture columns x, transposed columns picture rows y.
     for (int32_t x = t.yfrom; x < t.yto; ++x)
         for (int32_t y = t.extra0; y < H; y += t.extra1) {
@@ -69,12 +70,9 @@ void MP_Task_calcPixelFluidKirlian(TaskFuncParams t)
             if (t.params->geometry_needed != 0)
                 m = MP_calcGeometryMethodOpacity(x, y, W, H, v.geometryrow, t.params);
             const int32_t n = MP_max(1, int32_t(m * float(v.length)));
-            const float3 c = MP_kirlianStreamAverage(s, x, y, n);
-            float* a = v.accum + (size_t(x) * size_t(H) + size_t(y)) * 3;
-            a[0] = c.x;
-            a[1] = c.y;
-            a[2] = c.z;
+            group.add(x, y, n, v.accum + (size_t(x) * size_t(H) + size_t(y)) * 3);
         }
+    group.flush();
 }
 
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams t) { MP_Task_fullRows<LiquifyMergeOp>(t); }

@@ -22,13 +22,14 @@ inline uint16_t unitToSample(float v) { return v < 0.f ? 0 : (v > 1.f ? 65535 : 
 
 struct GlowValues : MP_KirlianValues {
     const uint16_t* copy = nullptr;
-    const int16_t* field = nullptr; // random vector field
     const MP_KirlianLanes* lanes = nullptr;
     const float* glow = nullptr;
     float startWeight = 0.f, decay = 0.f, cohesion = 0.f, baseDir = 0.f, unrest = 0.f, strength = 0.f;
     float lengthScale = 0.f;
     int32_t stepCap = 0;
     float3 tint{1.f, 1.f, 1.f};
+    const float* weights = nullptr;      // of deposit 0 .. stepCap - 1
+    const float* velocityStep = nullptr; // curved streaks: the change of (dx, dy) at every pixel
 };
 
 // Additive merge: min(1, copy x strength + glow).
@@ -128,6 +129,37 @@ float MP_kirlianNormaliseGlow(float* glow, size_t n, float target)
     return factor;
 }
 
+float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion)
+{
+    // Both terms as the step forms them, per field value and per gradient sample.
+    std::vector<float> unrestStep(65536), cohesionStep(65536);
+    for (int32_t i = 0; i < 65536; ++i) {
+        unrestStep[size_t(i)] = float(i - 32768) * unrest / 65535.f;
+        cohesionStep[size_t(i)] = float(i - 32767) * cohesion / 65535.f;
+    }
+    // Pair j lands on bytes 8j .. 8j + 7, where field pairs 2j and 2j + 1 were:
+    // walking down, those are read already.
+    float* steps = reinterpret_cast<float*>(field);
+    for (size_t j = pixels; j-- > 0;) {
+        const int32_t r0 = field[2 * j], r1 = field[2 * j + 1];
+        const uint16_t* g = gradient + j * 3;
+        steps[2 * j] = unrestStep[size_t(r0 + 32768)] + cohesionStep[g[0]];
+        steps[2 * j + 1] = unrestStep[size_t(r1 + 32768)] + cohesionStep[g[2]];
+    }
+    return steps;
+}
+
+std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count)
+{
+    std::vector<float> w(size_t(std::max(count, 1)));
+    float x = start;
+    for (float& e : w) {
+        e = x;
+        x *= decay;
+    }
+    return w;
+}
+
 int32_t MP_kirlianStepCap(float start, float decay, int32_t cap)
 {
     int32_t n = 0;
@@ -178,43 +210,105 @@ void MP_TaskPre2_calcPixelKirlian(TaskFuncParams t)
         }
 }
 
+namespace {
+
+// Sums of one pixel's window for the gradient data.
+struct DataSums {
+    float Sx = 0.f, Tx = 0.f, Sy = 0.f, Ty = 0.f, S = 0.f;
+    int32_t C = 0;
+};
+
+void storeGradient(float D, const DataSums& m, uint16_t* g)
+{
+    const float hv = m.Tx > 0.f ? 10.f * m.Sx / m.Tx + 0.5f : m.Sx + 0.5f;
+    const float vv = m.Ty > 0.f ? 10.f * m.Sy / m.Ty + 0.5f : m.Sy + 0.5f;
+    const float cv = m.S / (D + 0.001f) / float(std::max(m.C, 1)) * 0.5f + 0.5f;
+    g[0] = unitToSample(hv);
+    g[1] = unitToSample(cv);
+    g[2] = unitToSample(vv);
+}
+
+// Pixels side by side in one window walk: every one forms its sums with the
+// scalar walk's operations in the scalar walk's order.
+constexpr int32_t kDataBlock = 8;
+
+} // namespace
+
 void MP_Task_calcPixelKirlianData(TaskFuncParams t)
 {
     const MP_KirlianValues& v = *static_cast<const MP_KirlianValues*>(t.values);
     const MP_Params& p = *t.params;
     const int32_t W = v.sizex, H = v.sizey, reach = v.reach;
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < W; ++x) {
-            const uint16_t* px = v.image + (size_t(y) * size_t(W) + size_t(x)) * 3;
-            const float D = float(px[0]) / 65535.f * p.lumr + float(px[1]) / 65535.f * p.lumg +
-                            float(px[2]) / 65535.f * p.lumb;
-            float Sx = 0.f, Tx = 0.f, Sy = 0.f, Ty = 0.f, S = 0.f;
-            int32_t C = 0;
-            for (int32_t dy = std::max(-reach, -y); dy <= std::min(reach, H - 1 - y); ++dy) {
-                const int32_t h = std::min<int32_t>(MP_windowRowHalfWidth(&p, dy), MP_KIRLIAN_MAX_REACH);
+    int32_t half[2 * MP_KIRLIAN_MAX_REACH + 1];
+    int32_t widest = 0;
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+        half[dy + reach] = std::min<int32_t>(MP_windowRowHalfWidth(&p, dy), MP_KIRLIAN_MAX_REACH);
+        widest = std::max(widest, half[dy + reach]);
+    }
+    auto luminance = [&](int32_t x, int32_t y) {
+        const uint16_t* px = v.image + (size_t(y) * size_t(W) + size_t(x)) * 3;
+        return float(px[0]) / 65535.f * p.lumr + float(px[1]) / 65535.f * p.lumg + float(px[2]) / 65535.f * p.lumb;
+    };
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const int32_t dyFrom = std::max(-reach, -y), dyTo = std::min(reach, H - 1 - y);
+        uint16_t* grow = v.gradient + size_t(y) * size_t(W) * 3;
+        for (int32_t x = 0; x < W;) {
+            if (x >= widest && x + kDataBlock - 1 + widest <= W - 1) {
+                // Every row of the window lies inside for all pixels of the block.
+                float D[kDataBlock], Sx[kDataBlock] = {}, Sy[kDataBlock] = {}, S[kDataBlock] = {};
+                for (int32_t l = 0; l < kDataBlock; ++l)
+                    D[l] = luminance(x + l, y);
+                float Tx = 0.f, Ty = 0.f;
+                int32_t C = 0;
+                for (int32_t dy = dyFrom; dy <= dyTo; ++dy) {
+                    const int32_t h = half[dy + reach];
+                    const float* row = v.plane + size_t(y + dy) * size_t(W) + size_t(x);
+                    float r[kDataBlock] = {};
+                    for (int32_t dx = -h; dx <= h; ++dx) {
+                        const float odd = oddWeight(dx);
+                        for (int32_t l = 0; l < kDataBlock; ++l) {
+                            const float diff = D[l] - row[l + dx];
+                            Sx[l] += diff * odd;
+                            r[l] += diff;
+                        }
+                        Tx += evenWeight(dx);
+                    }
+                    const int32_t c = 2 * h + 1;
+                    for (int32_t l = 0; l < kDataBlock; ++l) {
+                        Sy[l] += r[l] * oddWeight(dy);
+                        S[l] += r[l];
+                    }
+                    Ty += float(c) * evenWeight(dy);
+                    C += c;
+                }
+                for (int32_t l = 0; l < kDataBlock; ++l)
+                    storeGradient(D[l], DataSums{Sx[l], Tx, Sy[l], Ty, S[l], C}, grow + size_t(x + l) * 3);
+                x += kDataBlock;
+                continue;
+            }
+            const float D = luminance(x, y);
+            DataSums m;
+            for (int32_t dy = dyFrom; dy <= dyTo; ++dy) {
+                const int32_t h = half[dy + reach];
                 const float* row = v.plane + size_t(y + dy) * size_t(W);
                 float r = 0.f;
                 int32_t c = 0;
                 for (int32_t dx = std::max(-h, -x); dx <= std::min(h, W - 1 - x); ++dx) {
                     const float diff = D - row[x + dx];
-                    Sx += diff * oddWeight(dx);
-                    Tx += evenWeight(dx);
+                    m.Sx += diff * oddWeight(dx);
+                    m.Tx += evenWeight(dx);
                     r += diff;
                     ++c;
                 }
-                Sy += r * oddWeight(dy);
-                Ty += float(c) * evenWeight(dy);
-                S += r;
-                C += c;
+                m.Sy += r * oddWeight(dy);
+                m.Ty += float(c) * evenWeight(dy);
+                m.S += r;
+                m.C += c;
             }
-            const float hv = Tx > 0.f ? 10.f * Sx / Tx + 0.5f : Sx + 0.5f;
-            const float vv = Ty > 0.f ? 10.f * Sy / Ty + 0.5f : Sy + 0.5f;
-            const float cv = S / (D + 0.001f) / float(std::max(C, 1)) * 0.5f + 0.5f;
-            uint16_t* g = v.gradient + (size_t(y) * size_t(W) + size_t(x)) * 3;
-            g[0] = unitToSample(hv);
-            g[1] = unitToSample(cv);
-            g[2] = unitToSample(vv);
+            storeGradient(D, m, grow + size_t(x) * 3);
+            ++x;
         }
+    }
 }
 
 void MP_kirlianGradientPasses(MP_KirlianValues& v, MP_Params* params, int32_t smoothRadius, MP_KirlianClock& clock)
@@ -337,53 +431,55 @@ void MP_kirlianPrescaleGradient(uint16_t* gradient, size_t pixels, float pullX, 
 
 namespace {
 
-// The streak from pixel (x, y) into plane.
-void glowStreak(const GlowValues& v, int32_t x, int32_t y, float* plane, bool straight, bool fixedPoint)
-{
-    const int32_t W = v.sizex, H = v.sizey, N = v.stepCap;
-    const size_t i = size_t(y) * size_t(W) + size_t(x);
-    const uint16_t* g = v.gradient + i * 3;
-    const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v.lengthScale * 5000.f;
-    if (!(Ls >= 1.f) || N == 0)
-        return;
-    const float len = MP_min(float(N), Ls);
-    const int32_t n = int32_t(len);
-    float dx = (float(g[0]) / 65535.f - 0.5f) * v.baseDir * 2.f;
-    float dy = (float(g[2]) / 65535.f - 0.5f) * v.baseDir * 2.f;
-    const uint16_t* cp = v.copy + i * 3;
-    float3 c{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
-    const float3 dc{(v.tint.x - c.x) / len, (v.tint.y - c.y) / len, (v.tint.z - c.z) / len};
-    float w = v.startWeight;
-    auto deposit = [&](int32_t px, int32_t py) {
-        const size_t o = (size_t(py) * size_t(W) + size_t(px)) * 3;
-        plane[o] += c.x * w;
-        plane[o + 1] += c.y * w;
-        plane[o + 2] += c.z * w;
-        w *= v.decay;
-        c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
-    };
-    if (straight) {
-        MP_kirlianStraightStreak(x, y, dx, dy, n, W, H, fixedPoint,
-                                 [&](int32_t px, int32_t py, int32_t) { deposit(px, py); });
-        return;
+// The streak of one pixel: its start, and (curved by the random field and the
+// gradient) a step at a time.
+struct GlowParticle {
+    const GlowValues* v = nullptr;
+    float3 c{0.f, 0.f, 0.f}, dc{0.f, 0.f, 0.f};
+    int32_t k = 0, n = 0;
+    float px = 0.f, py = 0.f, dx = 0.f, dy = 0.f;
+
+    // The particle of pixel (x, y); false where no streak starts.
+    bool start(const GlowValues& values, int32_t x, int32_t y)
+    {
+        v = &values;
+        const int32_t W = v->sizex, N = v->stepCap;
+        const size_t i = size_t(y) * size_t(W) + size_t(x);
+        const uint16_t* g = v->gradient + i * 3;
+        const float Ls = (2.f * std::fabs(float(g[1]) / 65535.f - 0.5f) - 0.005f) * v->lengthScale * 5000.f;
+        if (!(Ls >= 1.f) || N == 0)
+            return false;
+        const float len = MP_min(float(N), Ls);
+        n = int32_t(len);
+        k = 0;
+        dx = (float(g[0]) / 65535.f - 0.5f) * v->baseDir * 2.f;
+        dy = (float(g[2]) / 65535.f - 0.5f) * v->baseDir * 2.f;
+        const uint16_t* cp = v->copy + i * 3;
+        c = float3{cp[0] / 65535.f, cp[1] / 65535.f, cp[2] / 65535.f};
+        dc = float3{(v->tint.x - c.x) / len, (v->tint.y - c.y) / len, (v->tint.z - c.z) / len};
+        px = float(x);
+        py = float(y);
+        return true;
     }
-    float px = float(x), py = float(y);
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t ix = int32_t(px), iy = int32_t(py);
-        deposit(ix, iy);
-        const size_t j = size_t(iy) * size_t(W) + size_t(ix);
-        const int16_t* r = v.field + j * 2;
-        const uint16_t* gj = v.gradient + j * 3;
-        dx += float(r[0]) * v.unrest / 65535.f + float(int32_t(gj[0]) - 32767) * v.cohesion / 65535.f;
-        dy += float(r[1]) * v.unrest / 65535.f + float(int32_t(gj[2]) - 32767) * v.cohesion / 65535.f;
+
+    bool step(uint32_t& at, float* value)
+    {
+        const int32_t W = v->sizex, H = v->sizey;
+        const uint32_t j = uint32_t(int32_t(py)) * uint32_t(W) + uint32_t(int32_t(px));
+        at = j;
+        MP_kirlianColourDeposit(c, dc, v->weights[k], value);
+        if (++k == n)
+            return false;
+        const float* d = v->velocityStep + size_t(j) * 2;
+        dx += d[0];
+        dy += d[1];
         px += dx;
         if (!(px > -1.f) || !(px < float(W)))
-            break;
+            return false;
         py += dy;
-        if (!(py > -1.f) || !(py < float(H)))
-            break;
+        return py > -1.f && py < float(H);
     }
-}
+};
 
 } // namespace
 
@@ -391,14 +487,33 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const GlowValues& v = *static_cast<const GlowValues*>(t.values);
     const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
-    const bool straight = std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f;
+    const bool straight = v.velocityStep == nullptr;
     const bool fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
     // Lane k takes columns k, k + L, ... of every row.
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
         float* plane = v.lanes->lane(lane);
+        MP_KirlianGroups<3, GlowParticle> groups(plane, straight ? 1 : v.stepCap);
+        GlowParticle p;
         for (int32_t y = t.yfrom; y < t.yto; ++y)
-            for (int32_t x = lane; x < W; x += L)
-                glowStreak(v, x, y, plane, straight, fixedPoint);
+            for (int32_t x = lane; x < W; x += L) {
+                if (!p.start(v, x, y))
+                    continue;
+                if (!straight) {
+                    groups.add(p);
+                    continue;
+                }
+                // A straight path depends on no sample: nothing to overlap.
+                auto deposit = [&](int32_t px, int32_t py, int32_t k) {
+                    float d[3];
+                    MP_kirlianColourDeposit(p.c, p.dc, v.weights[k], d);
+                    float* o = plane + (size_t(py) * size_t(W) + size_t(px)) * 3;
+                    o[0] += d[0];
+                    o[1] += d[1];
+                    o[2] += d[2];
+                };
+                MP_kirlianStraightStreak(x, y, p.dx, p.dy, p.n, W, H, fixedPoint, deposit);
+            }
+        groups.flush();
     });
 }
 
@@ -431,15 +546,6 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
         return MP_OUTOFMEMORY;
     MP_kirlianGradientPasses(v, params, int32_t(25.f * MP_value(params, Smoothing) * std::sqrt(s)), clock);
 
-    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * 4));
-    if (field == nullptr)
-        return MP_OUTOFMEMORY;
-    MP_UI_SetRandomSeed(305419896);
-    for (size_t i = 0; i < pixels * 2; ++i)
-        field[i] = int16_t(2 * MP_rand() - 32767);
-    v.field = field;
-    clock.line("create random vector field");
-
     const float glowSlider = MP_value(params, Glow);
     v.startWeight = (glowSlider / std::sqrt(s)) * 2.f * 0.006f + 0.001f;
     v.decay = std::sqrt(MP_value(params, Length)) * std::sqrt(s) * 0.01f + 0.989f;
@@ -452,6 +558,19 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     v.strength = MP_value(params, Original);
     v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, 5000);
     v.lengthScale = 0.5f * std::sqrt(std::sqrt(float(W) * float(H)));
+    const bool curved = !(std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f);
+    // Curved streaks get room to turn the field into velocity changes in place.
+    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * (curved ? 8 : 4)));
+    if (field == nullptr)
+        return MP_OUTOFMEMORY;
+    MP_UI_SetRandomSeed(305419896);
+    for (size_t i = 0; i < pixels * 2; ++i)
+        field[i] = int16_t(2 * MP_rand() - 32767);
+    clock.line("create random vector field");
+    const std::vector<float> weights = MP_kirlianWeights(v.startWeight, v.decay, v.stepCap);
+    v.weights = weights.data();
+    if (curved)
+        v.velocityStep = MP_kirlianVelocitySteps(field, v.gradient, pixels, v.unrest, v.cohesion);
     v.lanes = &lanes;
     lanes.clear(params);
     MP_kirlianRunLaneBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8, lanes.count());
@@ -468,64 +587,96 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     return MP_SUCCESS;
 }
 
-float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n)
-{
-    const int32_t W = s.W, H = s.H;
+namespace {
+
+// One stream line a sample at a time: its colour sum and count so far.
+struct StreamWalk {
+    int32_t X = 0, Y = 0, VX = 0, VY = 0; // fixed point
+    float px = 0.f, py = 0.f, vx = 0.f, vy = 0.f;
     float r = 0.f, g = 0.f, b = 0.f;
-    int32_t count = 0;
-    auto index = [&](int32_t ix, int32_t iy) {
-        return s.transposed ? size_t(ix) * size_t(H) + size_t(iy) : size_t(iy) * size_t(W) + size_t(ix);
-    };
-    // Adds the pixel and returns its gradient, or null once n samples are taken.
-    auto sample = [&](int32_t ix, int32_t iy) -> const uint16_t* {
-        const size_t j = index(ix, iy);
-        const uint16_t* px = s.image + j * 3;
-        r += float(px[0]);
-        g += float(px[1]);
-        b += float(px[2]);
-        return ++count < n ? s.gradient + j * 3 : nullptr;
-    };
-    if (s.fixedPoint) {
-        int32_t px = int32_t((float(x) + 0.5f) * 32768.f), py = int32_t((float(y) + 0.5f) * 32768.f);
-        int32_t vx = 0, vy = 0;
-        for (;;) {
-            const uint16_t* gp = sample(px >> 15, py >> 15);
-            if (gp == nullptr)
-                break;
-            auto moveX = [&] {
-                vx += MP_kirlianIncrement(gp[0]);
-                px += vx;
-                return px >= 0 && (px >> 15) < W;
-            };
-            auto moveY = [&] {
-                vy += MP_kirlianIncrement(gp[2]);
-                py += vy;
-                return py >= 0 && (py >> 15) < H;
-            };
-            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
-                break;
-        }
-    } else {
-        float px = float(x) + 0.5f, py = float(y) + 0.5f, vx = 0.f, vy = 0.f;
-        for (;;) {
-            const uint16_t* gp = sample(int32_t(px), int32_t(py));
-            if (gp == nullptr)
-                break;
-            auto moveX = [&] {
-                vx += float(int32_t(gp[0]) - 32767) * s.pullX / 65535.f;
-                px += vx;
-                return px > -1.f && px < float(W);
-            };
-            auto moveY = [&] {
-                vy += float(int32_t(gp[2]) - 32767) * s.pullY / 65535.f - s.shiftY;
-                py += vy;
-                return py > -1.f && py < float(H);
-            };
-            if (s.transposed ? !(moveY() && moveX()) : !(moveX() && moveY()))
-                break;
+    int32_t count = 0, n = 0;
+
+    StreamWalk(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t samples) : n(samples)
+    {
+        if (s.fixedPoint) {
+            X = int32_t((float(x) + 0.5f) * 32768.f);
+            Y = int32_t((float(y) + 0.5f) * 32768.f);
+        } else {
+            px = float(x) + 0.5f;
+            py = float(y) + 0.5f;
         }
     }
-    return float3{r / float(count), g / float(count), b / float(count)};
+    StreamWalk() = default;
+
+    // Adds the pixel met and moves on; false once n samples are taken or the line left the picture.
+    bool step(const MP_KirlianStream& s)
+    {
+        const int32_t W = s.W, H = s.H;
+        const int32_t ix = s.fixedPoint ? X >> 15 : int32_t(px), iy = s.fixedPoint ? Y >> 15 : int32_t(py);
+        const size_t j = s.transposed ? size_t(ix) * size_t(H) + size_t(iy) : size_t(iy) * size_t(W) + size_t(ix);
+        const uint16_t* pixel = s.image + j * 3;
+        r += float(pixel[0]);
+        g += float(pixel[1]);
+        b += float(pixel[2]);
+        if (++count >= n)
+            return false;
+        const uint16_t* gp = s.gradient + j * 3;
+        if (s.fixedPoint) {
+            auto moveX = [&] {
+                VX += MP_kirlianIncrement(gp[0]);
+                X += VX;
+                return X >= 0 && (X >> 15) < W;
+            };
+            auto moveY = [&] {
+                VY += MP_kirlianIncrement(gp[2]);
+                Y += VY;
+                return Y >= 0 && (Y >> 15) < H;
+            };
+            return s.transposed ? moveY() && moveX() : moveX() && moveY();
+        }
+        auto moveX = [&] {
+            vx += float(int32_t(gp[0]) - 32767) * s.pullX / 65535.f;
+            px += vx;
+            return px > -1.f && px < float(W);
+        };
+        auto moveY = [&] {
+            vy += float(int32_t(gp[2]) - 32767) * s.pullY / 65535.f - s.shiftY;
+            py += vy;
+            return py > -1.f && py < float(H);
+        };
+        return s.transposed ? moveY() && moveX() : moveX() && moveY();
+    }
+    float3 average() const { return float3{r / float(count), g / float(count), b / float(count)}; }
+};
+
+} // namespace
+
+float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n)
+{
+    StreamWalk w(s, x, y, n);
+    while (w.step(s)) {
+    }
+    return w.average();
+}
+
+void MP_KirlianStreamGroup::flush()
+{
+    StreamWalk walks[MP_KIRLIAN_GROUP];
+    for (int32_t k = 0; k < m_count; ++k)
+        walks[k] = StreamWalk(m_stream, m_x[k], m_y[k], m_n[k]);
+    uint32_t live = (1u << m_count) - 1u;
+    while (live != 0)
+        for (int32_t k = 0; k < m_count; ++k)
+            if ((live >> k & 1u) != 0 && !walks[k].step(m_stream))
+                live &= ~(1u << k);
+    for (int32_t k = 0; k < m_count; ++k) {
+        const float3 c = walks[k].average();
+        float* a = m_out[k];
+        a[0] = c.x;
+        a[1] = c.y;
+        a[2] = c.z;
+    }
+    m_count = 0;
 }
 
 namespace {

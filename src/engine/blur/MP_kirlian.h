@@ -3,9 +3,11 @@
 // and the Kirlian glow host. Streaks deposit into a fixed number of private float
 // lanes added in lane order, so the picture never depends on the thread count.
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/MP_host.h"
 
@@ -156,6 +158,91 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
     return n;
 }
 
+// The curved glow streaks' change of (dx, dy) at every pixel, float pairs formed
+// in place over the random field (pixels x 2 values, room for pixels x 8 bytes):
+// field value x unrest / 65535 + (gradient sample - 32767) x cohesion / 65535,
+// from gradient samples 0 and 2. Returns the pairs.
+float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion);
+
+// A coloured deposit of weight w: c x w into value, then c moves on by dc.
+inline void MP_kirlianColourDeposit(float3& c, const float3& dc, float w, float* value)
+{
+    value[0] = c.x * w;
+    value[1] = c.y * w;
+    value[2] = c.z * w;
+    c = float3{c.x + dc.x, c.y + dc.y, c.z + dc.z};
+}
+
+// The weight of every deposit a particle makes: start, start x decay, ... (the same
+// repeated product a particle forms step by step), count entries.
+std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count);
+
+// Particles of one lane traced side by side and deposited in order. A path is one
+// long chain of dependent steps (each reads the field where the last one ended),
+// so up to MP_KIRLIAN_GROUP paths are traced at once for the processor to
+// overlap; then they are added to the plane particle after particle, each in step
+// order: the very adds, in the very order, of one particle after another.
+// Particle::step(at, value) writes its next deposit (pixel index, C values) and
+// returns whether another follows; it makes at most maxSteps deposits.
+constexpr int32_t MP_KIRLIAN_GROUP = 8;
+template <int C, class Particle> class MP_KirlianGroups {
+public:
+    MP_KirlianGroups(float* plane, int32_t maxSteps)
+        : m_plane(plane), m_max(std::max(maxSteps, 1)), m_at(size_t(MP_KIRLIAN_GROUP) * size_t(m_max)),
+          m_value(m_at.size() * C)
+    {
+    }
+    void add(const Particle& p)
+    {
+        m_group[m_count++] = p;
+        if (m_count == MP_KIRLIAN_GROUP)
+            flush();
+    }
+    void flush()
+    {
+        int32_t steps[MP_KIRLIAN_GROUP] = {};
+        uint32_t live = (1u << m_count) - 1u;
+        while (live != 0)
+            for (int32_t g = 0; g < m_count; ++g) {
+                if ((live >> g & 1u) == 0)
+                    continue;
+                const size_t s = size_t(g) * size_t(m_max) + size_t(steps[g]);
+                const bool more = m_group[g].step(m_at[s], &m_value[s * C]);
+                ++steps[g];
+                if (!more || steps[g] == m_max)
+                    live &= ~(1u << g);
+            }
+        for (int32_t g = 0; g < m_count; ++g)
+            deposit(&m_at[size_t(g) * size_t(m_max)], &m_value[size_t(g) * size_t(m_max) * C], steps[g]);
+        m_count = 0;
+    }
+
+private:
+    // Runs of deposits into one element stay in registers: the same adds in order.
+    void deposit(const uint32_t* at, const float* value, int32_t n)
+    {
+        for (int32_t s = 0; s < n;) {
+            float* o = m_plane + size_t(at[s]) * C;
+            float acc[C];
+            for (int c = 0; c < C; ++c)
+                acc[c] = o[c];
+            do {
+                for (int c = 0; c < C; ++c)
+                    acc[c] += value[size_t(s) * C + c];
+                ++s;
+            } while (s < n && at[s] == at[s - 1]);
+            for (int c = 0; c < C; ++c)
+                o[c] = acc[c];
+        }
+    }
+    float* m_plane;
+    int32_t m_max;
+    std::vector<uint32_t> m_at;
+    std::vector<float> m_value;
+    Particle m_group[MP_KIRLIAN_GROUP];
+    int32_t m_count = 0;
+};
+
 // Scales the glow so that its largest value becomes target (0 when all is 0);
 // returns the factor.
 float MP_kirlianNormaliseGlow(float* glow, size_t n, float target);
@@ -189,6 +276,29 @@ struct MP_KirlianStream {
     bool transposed = false; // also: the vertical move comes first
 };
 float3 MP_kirlianStreamAverage(const MP_KirlianStream& s, int32_t x, int32_t y, int32_t n);
+// Stream averages of up to MP_KIRLIAN_GROUP pixels walked side by side (each an
+// independent chain of steps the processor overlaps), each written as three
+// floats to its own place; the same values as MP_kirlianStreamAverage.
+class MP_KirlianStreamGroup {
+public:
+    explicit MP_KirlianStreamGroup(const MP_KirlianStream& s) : m_stream(s) {}
+    void add(int32_t x, int32_t y, int32_t n, float* out)
+    {
+        m_x[m_count] = x;
+        m_y[m_count] = y;
+        m_n[m_count] = n;
+        m_out[m_count++] = out;
+        if (m_count == MP_KIRLIAN_GROUP)
+            flush();
+    }
+    void flush();
+
+private:
+    MP_KirlianStream m_stream;
+    int32_t m_x[MP_KIRLIAN_GROUP], m_y[MP_KIRLIAN_GROUP], m_n[MP_KIRLIAN_GROUP];
+    float* m_out[MP_KIRLIAN_GROUP];
+    int32_t m_count = 0;
+};
 
 // In-place transposition of the caller's RGB48 picture (W x H into H x W) for a
 // particle or stream pass. The temporary buffer is held for the whole run, so

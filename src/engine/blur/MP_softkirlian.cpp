@@ -30,19 +30,16 @@ MP_KirlianStream stream(const StreamValues& v)
 void MP_Task_calcPixelSoftKirlian(TaskFuncParams t)
 {
     const StreamValues& v = *static_cast<const StreamValues*>(t.values);
-    const MP_KirlianStream s = stream(v);
+    MP_KirlianStreamGroup group(stream(v));
     for (int32_t y = t.yfrom; y < t.yto; ++y)
         for (int32_t x = t.extra0; x < v.sizex; x += t.extra1) {
             float m = 1.f;
             if (t.params->geometry_needed != 0)
                 m = MP_calcGeometryMethodOpacity(x, y, v.sizex, v.sizey, v.geometryrow, t.params);
             const int32_t n = MP_max(1, int32_t(m * float(v.length)));
-            const float3 c = MP_kirlianStreamAverage(s, x, y, n);
-            float* a = v.accum + (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
-            a[0] = c.x;
-            a[1] = c.y;
-            a[2] = c.z;
+            group.add(x, y, n, v.accum + (size_t(y) * size_t(v.sizex) + size_t(x)) * 3);
         }
+    group.flush();
 }
 
 void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams t)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -483,3 +484,163 @@ TEST_F(SoftKirlianHost, EveryFailedRequestLeavesTheDestinationUntouched)
 }
 
 } // namespace
+
+namespace {
+
+// A particle that follows a given path: deposit k at at[k] of value[k] (channel 0)
+// and its negative (channel 1).
+struct ScriptedParticle {
+    const std::vector<uint32_t>* at = nullptr;
+    const std::vector<float>* value = nullptr;
+    size_t k = 0;
+    bool step(uint32_t& a, float* v)
+    {
+        a = (*at)[k];
+        v[0] = (*value)[k];
+        v[1] = -v[0];
+        return ++k < at->size();
+    }
+};
+
+} // namespace
+
+// Paths that revisit elements, stay on one for a run of steps and cross each
+// other, with values of very different sizes (so that any other order of the
+// adds gives other sums): the groups give every bit of adding one particle after
+// another, each in step order, and stop a path at the step limit.
+TEST(KirlianGroups, DepositLikeOneParticleAfterAnother)
+{
+    const int elements = 16, maxSteps = 40;
+    std::mt19937 rng(7);
+    std::vector<std::vector<uint32_t>> at(19);
+    std::vector<std::vector<float>> value(at.size());
+    for (size_t p = 0; p < at.size(); ++p) {
+        const size_t length = p == 5 ? 60 : 1 + rng() % maxSteps; // particle 5 runs into the limit
+        uint32_t e = rng() % elements;
+        for (size_t k = 0; k < length; ++k) {
+            if (rng() % 2 == 0)
+                e = rng() % elements; // else a run on the same element
+            at[p].push_back(e);
+            value[p].push_back(rng() % 3 == 0 ? 1e7f * float(rng() % 100) : 1e-3f * float(rng() % 1000));
+        }
+    }
+    std::vector<float> expected(elements * 2, 0.5f), plane = expected;
+    for (size_t p = 0; p < at.size(); ++p)
+        for (size_t k = 0; k < std::min<size_t>(at[p].size(), maxSteps); ++k) {
+            expected[at[p][k] * 2] += value[p][k];
+            expected[at[p][k] * 2 + 1] += -value[p][k];
+        }
+    MP_KirlianGroups<2, ScriptedParticle> groups(plane.data(), maxSteps);
+    for (size_t p = 0; p < at.size(); ++p)
+        groups.add(ScriptedParticle{&at[p], &value[p], 0});
+    groups.flush();
+    for (size_t i = 0; i < plane.size(); ++i)
+        EXPECT_EQ(plane[i], expected[i]) << i;
+}
+
+// Stream lines walked side by side give every pixel the average of its own walk,
+// in fixed and float stepping, in both layouts, for every sample count.
+TEST(KirlianStreams, GroupsGiveTheAverageOfEveryPixelsOwnWalk)
+{
+    const int W = 37, H = 23;
+    std::mt19937 rng(3);
+    std::vector<uint16_t> image(size_t(W) * H * 3), gradient(image.size());
+    for (uint16_t& v : image)
+        v = uint16_t(rng() % 65536);
+    for (uint16_t& v : gradient)
+        v = uint16_t(32767 + int(rng() % 4001) - 2000);
+    for (bool fixedPoint : {true, false})
+        for (bool transposed : {false, true}) {
+            MP_KirlianStream s;
+            s.image = image.data();
+            s.gradient = gradient.data();
+            s.W = W;
+            s.H = H;
+            s.pullX = 0.9f;
+            s.pullY = -0.7f;
+            s.shiftY = transposed ? 0.01f : 0.f;
+            s.fixedPoint = fixedPoint;
+            s.transposed = transposed;
+            std::vector<float> out(size_t(W) * H * 3, -1.f);
+            MP_KirlianStreamGroup group(s);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    group.add(x, y, 1 + (x * 7 + y * 3) % 50, &out[(size_t(y) * W + size_t(x)) * 3]);
+            group.flush();
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const float3 c = MP_kirlianStreamAverage(s, x, y, 1 + (x * 7 + y * 3) % 50);
+                    const float* o = &out[(size_t(y) * W + size_t(x)) * 3];
+                    ASSERT_TRUE(o[0] == c.x && o[1] == c.y && o[2] == c.z)
+                        << x << " " << y << " fixed " << fixedPoint << " transposed " << transposed;
+                }
+        }
+}
+
+// The gradient data of a wide picture, whose inner pixels are formed side by
+// side, against a crop just wide enough for one pixel's whole window, formed
+// pixel by pixel: the same samples at every column.
+TEST(KirlianTables, GradientDataOfPixelsSideBySideEqualsOnePixelAtATime)
+{
+    enginetest::KeepRunSettings keep;
+    MP_Params p = testsupport::DispatchRecord("MP_calcPixelKirlian", 0.5f, 1.f);
+    const int32_t reach = MP_kirlianReach(&p);
+    int32_t widest = 0;
+    for (int32_t dy = -reach; dy <= reach; ++dy)
+        widest = std::max(widest, std::min<int32_t>(MP_windowRowHalfWidth(&p, dy), MP_KIRLIAN_MAX_REACH));
+    ASSERT_GT(widest, 0);
+    const int W = 2 * widest + 40, H = 2 * reach + 5, C = 2 * widest + 1;
+    const Image src = enginetest::noisyImage(W, H, 9, 0.3f, [](int x, int y, int c) {
+        return float((x * 2311 + y * 977 + c * 5000) % 60000);
+    });
+    // Gradient data of picture (w x h RGB48) with no smoothing.
+    auto gradientData = [&](const uint16_t* image, int w, int h) {
+        std::vector<float> plane(size_t(w) * h);
+        std::vector<uint16_t> gradient(size_t(w) * h * 3);
+        MP_KirlianValues v;
+        v.sizex = w;
+        v.sizey = h;
+        v.reach = reach;
+        v.image = image;
+        v.plane = plane.data();
+        v.gradient = gradient.data();
+        MP_KirlianClock quiet(false);
+        MP_kirlianGradientPasses(v, &p, 0, quiet);
+        return gradient;
+    };
+    const std::vector<uint16_t> wide = gradientData(src.data(), W, H);
+    for (int ox = 0; ox + C <= W; ++ox) {
+        Image crop(size_t(C) * H * 3);
+        for (int y = 0; y < H; ++y)
+            std::copy_n(&src[(size_t(y) * W + size_t(ox)) * 3], C * 3, &crop[size_t(y) * C * 3]);
+        const std::vector<uint16_t> narrow = gradientData(crop.data(), C, H);
+        for (int y = 0; y < H; ++y)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(narrow[(size_t(y) * C + size_t(widest)) * 3 + k],
+                          wide[(size_t(y) * W + size_t(ox + widest)) * 3 + k])
+                    << "column " << ox + widest << " row " << y << " sample " << k;
+    }
+}
+
+// The velocity changes formed in place over the random field are, bit for bit,
+// the terms the curved step used to form from the field and the gradient.
+TEST(KirlianTables, VelocityStepsInPlaceEqualTheStepsTerms)
+{
+    const size_t pixels = 1001;
+    const float unrest = 0.02f * 0.7f, cohesion = -0.013f;
+    std::mt19937 rng(5);
+    std::vector<int16_t> field(pixels * 4), original(pixels * 2);
+    std::vector<uint16_t> gradient(pixels * 3);
+    for (size_t i = 0; i < pixels * 2; ++i)
+        field[i] = original[i] = int16_t(2 * int(rng() % 32768) - 32767);
+    for (uint16_t& g : gradient)
+        g = uint16_t(rng() % 65536);
+    const float* steps = MP_kirlianVelocitySteps(field.data(), gradient.data(), pixels, unrest, cohesion);
+    ASSERT_EQ(static_cast<const void*>(steps), static_cast<const void*>(field.data()));
+    for (size_t j = 0; j < pixels; ++j)
+        for (int k = 0; k < 2; ++k) {
+            const float term = float(original[j * 2 + size_t(k)]) * unrest / 65535.f +
+                               float(int32_t(gradient[j * 3 + size_t(2 * k)]) - 32767) * cohesion / 65535.f;
+            ASSERT_EQ(steps[j * 2 + size_t(k)], term) << j << " " << k;
+        }
+}
