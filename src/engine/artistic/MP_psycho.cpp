@@ -15,48 +15,35 @@ float unit(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
 
 inline float luminance(const MP_Params& p, float3 s) { return p.lumr * s.x + p.lumg * s.y + p.lumb * s.z; }
 
-inline void store(float3 c, uint16_t* dst)
-{
-    dst[0] = MP_floatToSample(unit(c.x));
-    dst[1] = MP_floatToSample(unit(c.y));
-    dst[2] = MP_floatToSample(unit(c.z));
-}
-
 struct PsychoValues : MP_HostValues {
     MP_PsychoShift shift{};
 };
-
-struct PsychoOp {
-    using Values = PsychoValues;
-    struct Row {
-        const Values& v;
-        const MP_Params& p;
-        Row(const Values& values, const MP_Params& params, int32_t) : v(values), p(params) {}
-        float3 effect(int32_t, float3 s) const
-        {
-            const float w = luminance(p, s);
-            const float3 P = MP_psychoColour(s, w, v.shift);
-            const float m = MP_temp2_table[uint32_t(int32_t(w * 65535.f)) & 0xFFFFu];
-            return float3{s.x * (1.f - m) + P.x * m, s.y * (1.f - m) + P.y * m, s.z * (1.f - m) + P.z * m};
-        }
-        void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const { store(effect(x, MP_pixelToFloat(src)), dst); }
-    };
-};
-
 struct SolarizeValues : MP_HostValues {
     float k = 0.999f;
 };
 
-struct SolarizeOp {
-    using Values = SolarizeValues;
+float3 psychoPixel(const PsychoValues& v, const MP_Params& p, float3 s)
+{
+    const float w = luminance(p, s);
+    const float3 P = MP_psychoColour(s, w, v.shift);
+    const float m = MP_maskCurveAt(w);
+    return float3{s.x * (1.f - m) + P.x * m, s.y * (1.f - m) + P.y * m, s.z * (1.f - m) + P.z * m};
+}
+float3 solarizePixel(const SolarizeValues& v, const MP_Params& p, float3 s) { return MP_solarize(s, luminance(p, s), v.k); }
+
+// A point operator: the effect of a pixel from its own colour only.
+template <class V, float3 (*F)(const V&, const MP_Params&, float3)> struct PointOp {
+    using Values = V;
     struct Row {
         const Values& v;
         const MP_Params& p;
         Row(const Values& values, const MP_Params& params, int32_t) : v(values), p(params) {}
-        float3 effect(int32_t, float3 s) const { return MP_solarize(s, luminance(p, s), v.k); }
-        void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const { store(effect(x, MP_pixelToFloat(src)), dst); }
+        float3 effect(int32_t, float3 s) const { return F(v, p, s); }
+        void reduced(int32_t, const uint16_t* src, uint16_t* dst) const { MP_storeUnitPixel(F(v, p, MP_pixelToFloat(src)), dst); }
     };
 };
+using PsychoOp = PointOp<PsychoValues, psychoPixel>;
+using SolarizeOp = PointOp<SolarizeValues, solarizePixel>;
 
 } // namespace
 
@@ -73,7 +60,7 @@ float3 MP_psychoColour(float3 s, float w, const MP_PsychoShift& shift)
     while (h >= 360.f)
         h -= 360.f;
     const float sat = std::clamp(hsv.s + shift.saturation, 0.001f, 1.f);
-    return MP_hsvToRgb(h, sat, hsv.v);
+    return MP_hsvToRgb(h, sat, hsv.v, s);
 }
 
 float3 MP_solarize(float3 s, float w, float k)

@@ -68,22 +68,10 @@ class HalftoneHost : public enginetest::ArtisticHostTest {
 protected:
     void SetUp() override
     {
-        start(Layer);
+        start(Layer, MP_calcPixelHalftone);
         MP_value(m_p, Size) = 0.1f;
         MP_value(m_p, Intensity) = 0.5f;
         MP_value(m_p, Sharpness) = 0.5f;
-    }
-    int run(int w, int h, Image& src, Image& dst)
-    {
-        return MP_calcPixelHalftone(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()), 6,
-                                    6, &m_p);
-    }
-    Image runOn(int w, int h, const Image& src)
-    {
-        Image s = src, d(src.size(), 7);
-        EXPECT_EQ(run(w, h, s, d), 0);
-        EXPECT_EQ(s, src);
-        return d;
     }
     Image runInPlace(int w, int h, const Image& src)
     {

@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "engine/MP_calc.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 

@@ -51,24 +51,12 @@ class PointilizeHost : public enginetest::ArtisticHostTest {
 protected:
     void SetUp() override
     {
-        start(Layer);
+        start(Layer, MP_calcPixelPointilize);
         m_p.lumr = 0.299f;
         m_p.lumg = 0.587f;
         m_p.lumb = 0.114f;
         MP_value(m_p, Brush) = 0.f;
         MP_value(m_p, Smoothing) = 0.f;
-    }
-    int run(int w, int h, Image& src, Image& dst)
-    {
-        return MP_calcPixelPointilize(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
-                                      6, 6, &m_p);
-    }
-    Image runOn(int w, int h, const Image& src)
-    {
-        Image s = src, d(src.size(), 7);
-        EXPECT_EQ(run(w, h, s, d), 0);
-        EXPECT_EQ(s, src);
-        return d;
     }
     void brushForPasses(int n) { MP_value(m_p, Brush) = (float(n) - 0.5f) / 49.f; }
 };

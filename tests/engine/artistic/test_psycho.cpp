@@ -58,7 +58,7 @@ TEST(TexelAdjustment, HueAndSaturationTurns)
     const float3 t{0.6f, 0.3f, 0.3f};
     const float M = (0.6f + 0.3f + 0.3f) * 0.33333f;
     const MP_Hsv h = MP_rgbToHsv(t);
-    const float3 c = MP_hsvToRgb(h.h, 1.f, h.v);
+    const float3 c = MP_hsvToRgb(h.h, 1.f, h.v, t);
     expectNear(MP_adjustTexel(t, 0.f, 1.f),
                float3{c.x * (1.f - M) + t.x * M, c.y * (1.f - M) + t.y * M, c.z * (1.f - M) + t.z * M}, 1e-6f);
 }
@@ -113,7 +113,7 @@ class PsychoHost : public enginetest::ArtisticHostTest {
 protected:
     void SetUp() override
     {
-        start(PsychoRows::Layer);
+        start(PsychoRows::Layer, MP_calcPixelPsycho);
         m_p.lumr = 0.299f;
         m_p.lumg = 0.587f;
         m_p.lumb = 0.114f;
@@ -122,18 +122,6 @@ protected:
         MP_value(m_p, Saturation) = 0.5f;
         MP_value(m_p, ColorDistance) = 0.25f;
         enginetest::setFlatCurve(m_p, Mask, 1.f);
-    }
-    int run(int w, int h, Image& src, Image& dst)
-    {
-        return MP_calcPixelPsycho(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()), 6, 6,
-                                  &m_p);
-    }
-    Image runOn(int w, int h, const Image& src)
-    {
-        Image s = src, d(src.size(), 7);
-        EXPECT_EQ(run(w, h, s, d), 0);
-        EXPECT_EQ(s, src);
-        return d;
     }
 };
 
@@ -180,23 +168,11 @@ class SolarizeHost : public enginetest::ArtisticHostTest {
 protected:
     void SetUp() override
     {
-        start(ColorSolarizeRows::Layer);
+        start(ColorSolarizeRows::Layer, MP_calcPixelColorSolarize);
         m_p.lumr = 0.299f;
         m_p.lumg = 0.587f;
         m_p.lumb = 0.114f;
         MP_value(m_p, ColorSolarizeRows::Strength) = 0.2f;
-    }
-    int run(int w, int h, Image& src, Image& dst)
-    {
-        return MP_calcPixelColorSolarize(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
-                                         6, 6, &m_p);
-    }
-    Image runOn(int w, int h, const Image& src)
-    {
-        Image s = src, d(src.size(), 7);
-        EXPECT_EQ(run(w, h, s, d), 0);
-        EXPECT_EQ(s, src);
-        return d;
     }
 };
 
