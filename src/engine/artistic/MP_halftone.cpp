@@ -86,6 +86,9 @@ int32_t MP_calcPixelHalftone(int32_t sizex, int32_t sizey, float* source, float*
     const MP_LayerCombo combo = MP_readLayerCombo(params, Rows::Layer);
     const bool blend = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
 
+    // A run cancelled before it starts leaves dest as it was.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return MP_SUCCESS;
     const uint16_t* src = reinterpret_cast<const uint16_t*>(source);
     uint16_t* target = blend ? static_cast<uint16_t*>(scratch) : reinterpret_cast<uint16_t*>(dest);
     if (target != src)
@@ -97,6 +100,8 @@ int32_t MP_calcPixelHalftone(int32_t sizex, int32_t sizey, float* source, float*
             MP_halftoneDot(dot, sizex, sizey, src, target, int32_t(x), int32_t(v));
         if (v >= 0 && (v & 0x3FF) == 0)
             MP_reportProgress(float(v) / float(sizey));
+        if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+            return MP_SUCCESS; // the picture is abandoned: no further dots, no blend
     }
     if (!blend)
         return MP_SUCCESS;

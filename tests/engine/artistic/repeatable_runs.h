@@ -28,8 +28,8 @@ Image expectSameOnEveryThreadCountAndInPlace(const Image& src, RunOn&& runOn, Ru
 }
 
 // A host fixture's start: the run settings kept, three tasks, a cleared record
-// and the layer combo at mode 0 and full opacity; with a host given, run() runs
-// it on two buffers (or one) and runOn() gives its picture, checking that the
+// and the layer combo at mode 0 and full opacity; with a host given, hostRun() runs
+// it on two buffers (or one) and hostRunOn() gives its picture, checking that the
 // source stayed as it was.
 class ArtisticHostTest : public ::testing::Test {
 protected:
@@ -45,14 +45,14 @@ protected:
         MP_row(m_p, layerRow)[1] = 100.f;
         m_host = host;
     }
-    int run(int w, int h, Image& src, Image& dst)
+    int hostRun(int w, int h, Image& src, Image& dst)
     {
         return m_host(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()), 6, 6, &m_p);
     }
-    Image runOn(int w, int h, const Image& src)
+    Image hostRunOn(int w, int h, const Image& src)
     {
         Image s = src, d(src.size(), 7);
-        EXPECT_EQ(run(w, h, s, d), 0);
+        EXPECT_EQ(hostRun(w, h, s, d), 0);
         EXPECT_EQ(s, src);
         return d;
     }

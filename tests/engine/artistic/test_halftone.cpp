@@ -76,7 +76,7 @@ protected:
     Image runInPlace(int w, int h, const Image& src)
     {
         Image s = src;
-        EXPECT_EQ(run(w, h, s, s), 0);
+        EXPECT_EQ(hostRun(w, h, s, s), 0);
         return s;
     }
 };
@@ -93,11 +93,11 @@ TEST_F(HalftoneHost, NoIntensityOrWhiteGivesTheSource)
     const int w = 37, h = 29;
     const Image src = picture(w, h);
     MP_value(m_p, Intensity) = 0.f;
-    EXPECT_EQ(runOn(w, h, src), src);
+    EXPECT_EQ(hostRunOn(w, h, src), src);
     EXPECT_EQ(runInPlace(w, h, src), src);
     MP_value(m_p, Intensity) = 1.f;
     const Image white = enginetest::flatImage(w, h, 65535, 65535, 65535);
-    EXPECT_EQ(runOn(w, h, white), white);
+    EXPECT_EQ(hostRunOn(w, h, white), white);
 }
 
 TEST_F(HalftoneHost, InPlaceOverlappingDotsDarkenEachOtherFurther)
@@ -105,7 +105,7 @@ TEST_F(HalftoneHost, InPlaceOverlappingDotsDarkenEachOtherFurther)
     const int w = 40, h = 36;
     // Dark enough that neighbouring dots overlap and reach into later windows.
     const Image src = enginetest::flatImage(w, h, 3000, 3000, 3000);
-    const Image two = runOn(w, h, src);
+    const Image two = hostRunOn(w, h, src);
     const Image same = runInPlace(w, h, src);
     EXPECT_NE(two, src);
     EXPECT_NE(same, two);
@@ -130,9 +130,9 @@ TEST_F(HalftoneHost, BlendPassMixesTheDotsOverTheSource)
 {
     const int w = 33, h = 27;
     const Image src = picture(w, h);
-    const Image dots = runOn(w, h, src);
+    const Image dots = hostRunOn(w, h, src);
     MP_row(m_p, Layer)[1] = 50.f;
-    const Image half = runOn(w, h, src);
+    const Image half = hostRunOn(w, h, src);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(float(half[i]), 0.5f * (float(src[i]) + float(dots[i])), 1.5f) << i;
     // With the blend pass the dots go to the scratch: in place equals two buffers.
@@ -145,7 +145,7 @@ TEST_F(HalftoneHost, RepeatedRunsAndThreadCountsAgree)
     const Image src = picture(w, h);
     MP_row(m_p, Layer)[1] = 60.f;
     const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-        src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
+        src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
     EXPECT_NE(one, src);
 }
 
@@ -154,7 +154,7 @@ TEST_F(HalftoneHost, MissingScratchReturnsMinusOneAndLeavesTheDestination)
     const int w = 12, h = 10;
     const Image src = picture(w, h);
     // Even a run that draws straight into dest needs its scratch.
-    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); }), 1);
+    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return hostRun(w, h, s, d); }), 1);
 }
 
 } // namespace

@@ -100,8 +100,9 @@ TEST_F(MoonTasks, GlowLightsTheSideAwayFromTheLightAndAgreesOnEverySplit)
     const int n = int(v.Rg + 1.f);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (std::abs(x - 40) > n || std::abs(y - 30) > n)
+            if (std::abs(x - 40) > n || std::abs(y - 30) > n) {
                 ASSERT_EQ(one[(size_t(y) * W + x) * 3], 0) << x << "," << y;
+            }
 }
 
 TEST_F(MoonTasks, GlowIsCutAtTheBorderOrWrapsInPanoramaMode)

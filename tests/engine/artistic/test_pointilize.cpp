@@ -81,7 +81,7 @@ TEST_F(PointilizeHost, ABrightSpotSpreadsOnePixelPerPass)
         SCOPED_TRACE(n);
         brushForPasses(n);
         ASSERT_EQ(MP_pointilizePasses(MP_value(m_p, Brush), 1.f), n);
-        const Image d = runOn(w, h, src);
+        const Image d = hostRunOn(w, h, src);
         // The blurred map is highest at the spot and falls off around it; the
         // spot's colour has reached every pixel within n steps of it.
         for (int y = 10 - n; y <= 10 + n; ++y)
@@ -98,7 +98,7 @@ TEST_F(PointilizeHost, SmoothingKeepsTheOwnColourByItsWeight)
     Image src = dark(w, h);
     put(src, w, 4, 4, 60000, 50000, 40000);
     MP_value(m_p, Smoothing) = 1.f; // w = 250
-    const Image d = runOn(w, h, src);
+    const Image d = hostRunOn(w, h, src);
     const uint16_t* n = at(d, w, 3, 4); // a neighbour of the spot after one pass
     EXPECT_EQ(n[0], (250 * 2000 + 6 * 60000) >> 8);
     EXPECT_EQ(n[1], (250 * 3000 + 6 * 50000) >> 8);
@@ -112,7 +112,7 @@ TEST_F(PointilizeHost, BordersUniformAndThinImagesStayAsTheyWere)
     brushForPasses(4);
     const int w = 17, h = 13;
     const Image src = enginetest::noisyImage(w, h, 3, 0.2f, [](int x, int, int c) { return 20000.f + 1500.f * x + 4000.f * c; });
-    const Image d = runOn(w, h, src);
+    const Image d = hostRunOn(w, h, src);
     for (int x = 0; x < w; ++x)
         for (int y : {0, h - 1})
             for (int c = 0; c < 3; ++c)
@@ -123,10 +123,10 @@ TEST_F(PointilizeHost, BordersUniformAndThinImagesStayAsTheyWere)
                 EXPECT_EQ(at(d, w, x, y)[c], at(src, w, x, y)[c]) << x << "," << y;
     EXPECT_NE(d, src);
     const Image flat = enginetest::flatImage(w, h, 11111, 22222, 33333);
-    EXPECT_EQ(runOn(w, h, flat), flat);
+    EXPECT_EQ(hostRunOn(w, h, flat), flat);
     for (auto [tw, th] : {std::pair{1, 9}, std::pair{9, 1}, std::pair{2, 2}}) {
         const Image thin = enginetest::noisyImage(tw, th, 5, 0.3f, [](int, int, int) { return 30000.f; });
-        EXPECT_EQ(runOn(tw, th, thin), thin) << tw << "x" << th;
+        EXPECT_EQ(hostRunOn(tw, th, thin), thin) << tw << "x" << th;
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(PointilizeHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
         SCOPED_TRACE(n);
         brushForPasses(n);
         const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
+            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
         EXPECT_NE(one, src);
     }
 }
@@ -151,9 +151,9 @@ TEST_F(PointilizeHost, HalfOpacityMixesTheSourceWithThePainting)
     const int w = 15, h = 15;
     const Image src = enginetest::noisyImage(w, h, 4, 0.25f, [](int, int, int) { return 30000.f; });
     brushForPasses(3);
-    const Image full = runOn(w, h, src);
+    const Image full = hostRunOn(w, h, src);
     MP_row(m_p, Layer)[1] = 50.f;
-    const Image half = runOn(w, h, src);
+    const Image half = hostRunOn(w, h, src);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(float(half[i]), 0.5f * (float(src[i]) + float(full[i])), 1.5f) << i;
 }
@@ -163,7 +163,7 @@ TEST_F(PointilizeHost, FailedBuffersLeaveTheDestinationUntouched)
     const int w = 8, h = 6;
     const Image src = enginetest::noisyImage(w, h, 2, 0.2f, [](int, int, int) { return 30000.f; });
     // The map and the two paint images.
-    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return run(w, h, s, d); }), 3);
+    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return hostRun(w, h, s, d); }), 3);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(TexelAdjustment, HueAndSaturationTurns)
         const MP_Hsv hsv = MP_rgbToHsv(c);
         for (float shift : {0.5f, -0.5f}) {
             const MP_Hsv turned = MP_rgbToHsv(MP_adjustTexel(c, shift, 0.f));
-            EXPECT_NEAR(std::fmod(turned.h - hsv.h + 540.f, 360.f), 180.f, 0.05f) << shift;
+            EXPECT_NEAR(std::fmod(turned.h - hsv.h + 360.f, 360.f), 180.f, 0.05f) << shift;
             EXPECT_NEAR(turned.v, hsv.v, 1e-5f);
         }
         // Saturation -1 gives grey at the texel's own value (s = 0.001).
@@ -137,10 +137,10 @@ TEST_F(PsychoHost, ACurveOfZeroGivesTheSourceAndNeutralKeepsIt)
     const int w = 23, h = 19;
     const Image src = picture(w, h);
     enginetest::setFlatCurve(m_p, PsychoRows::Mask, 0.f);
-    EXPECT_EQ(runOn(w, h, src), enginetest::floatView(src));
+    EXPECT_EQ(hostRunOn(w, h, src), enginetest::floatView(src));
     enginetest::setFlatCurve(m_p, PsychoRows::Mask, 1.f);
     MP_value(m_p, PsychoRows::ColorDistance) = 0.f;
-    const Image kept = runOn(w, h, src);
+    const Image kept = hostRunOn(w, h, src);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(float(kept[i]), float(src[i]), 0.001f * 65535.f + 1.f) << i;
 }
@@ -153,7 +153,7 @@ TEST_F(PsychoHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
         SCOPED_TRACE(opacity);
         MP_row(m_p, PsychoRows::Layer)[1] = opacity;
         const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
+            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
         EXPECT_NE(one, src);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(PsychoHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
 TEST_F(PsychoHost, MissingScratchLeavesTheDestinationUntouched)
 {
     const int w = 9, h = 7;
-    EXPECT_EQ(enginetest::failEveryRequest(picture(w, h), [&](Image& s, Image& d) { return run(w, h, s, d); }), 1);
+    EXPECT_EQ(enginetest::failEveryRequest(picture(w, h), [&](Image& s, Image& d) { return hostRun(w, h, s, d); }), 1);
 }
 
 class SolarizeHost : public enginetest::ArtisticHostTest {
@@ -180,12 +180,12 @@ TEST_F(SolarizeHost, BlackStaysBlackAndHeavyWeightsStayInRange)
 {
     const int w = 11, h = 9;
     const Image black = enginetest::flatImage(w, h, 0, 0, 0);
-    EXPECT_EQ(runOn(w, h, black), black);
+    EXPECT_EQ(hostRunOn(w, h, black), black);
     // Weights summing to 1.8: white folds as if its luminance were 1.
     m_p.lumr = m_p.lumg = m_p.lumb = 0.6f;
     MP_value(m_p, ColorSolarizeRows::Strength) = 0.f;
     const Image white = enginetest::flatImage(w, h, 65535, 65535, 65535);
-    const Image out = runOn(w, h, white);
+    const Image out = hostRunOn(w, h, white);
     const uint16_t want = MP_floatToSample(0.999f);
     for (uint16_t v : out)
         ASSERT_EQ(v, want);
@@ -199,7 +199,7 @@ TEST_F(SolarizeHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
         SCOPED_TRACE(opacity);
         MP_row(m_p, ColorSolarizeRows::Layer)[1] = opacity;
         const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return runOn(w, h, in); }, [&](Image& same) { return run(w, h, same, same); });
+            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
         EXPECT_NE(one, src);
     }
 }

@@ -56,8 +56,9 @@ Image runTasks(Values v, MP_Params& p, MP_TaskFunc pre, MP_TaskFunc full, MP_Tas
     const TaskFuncParams tpl = MP_taskTemplate(&p, &v);
     MP_runTablePass(pre, tpl);
     MP_runRowBands(MP_needsFullWorker(combo.layertype, combo.layeropa, &p) ? full : reduced, tpl, h, 4);
-    if (!inPlace)
+    if (!inPlace) {
         EXPECT_EQ(s, src);
+    }
     return inPlace ? s : d;
 }
 
@@ -245,11 +246,13 @@ TEST_F(TextureTasks, ToneBleachArithmetic)
     Image d = tone(v);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(float(d[i]), (float(src[i]) / 65535.f + 0.001f) * 0.999f * 65535.f, 1.f) << i;
-    // Full bleach: every pixel's luminance goes to 0.5 x 0.999 (the photo's
-    // colours are mild enough that no channel passes 1).
+    // Full bleach: every pixel's luminance goes to 0.5 x 0.999, on dark and bright
+    // pixels whose colours are mild enough that no channel passes 1.
     v.shadows = v.highlights = 1.f;
-    d = tone(v);
-    for (size_t i = 0; i < src.size(); i += 3) {
+    const Image mild = enginetest::noisyImage(w, h, 3, 0.01f, [](int x, int, int c) { return 8000.f + 6000.f * x + 800.f * c; });
+    d = runTasks(v, m_p, MP_TaskPre1_calcPixelStructureTone, MP_Task_calcPixelStructureTone,
+                 MP_Task_calcPixelStructureToneReduced, mild, w, h);
+    for (size_t i = 0; i < mild.size(); i += 3) {
         const float L = (0.299f * d[i] + 0.587f * d[i + 1] + 0.114f * d[i + 2]) / 65535.f;
         ASSERT_NEAR(L, 0.4995f, 0.0002f) << i;
     }
