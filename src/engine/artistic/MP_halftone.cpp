@@ -8,6 +8,7 @@
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
 #include "engine/MP_paramrows.h"
+#include "engine/artistic/MP_artscratch.h"
 #include "engine/artistic/MP_overlayblend.h"
 
 namespace Rows = HalftoneRows;
@@ -73,8 +74,8 @@ int32_t MP_calcPixelHalftone(int32_t sizex, int32_t sizey, float* source, float*
     if (sizex <= 0 || sizey <= 0)
         return MP_SUCCESS;
     const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
-    // The dots darken RGB48 pixels; without the scratch the run cannot be done.
-    void* scratch = outbytes == 6 ? MP_UpdateBuffer(bytes) : nullptr;
+    // Without the scratch the run cannot be done, even one that draws into dest.
+    void* scratch = MP_rgb48Scratch(sizex, sizey, outbytes);
     if (scratch == nullptr)
         return MP_OUTOFMEMORY;
     const float ps = params->previewscalingfactor;

@@ -5,6 +5,7 @@
 #include "engine/MP_geometry.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/artistic/MP_artscratch.h"
 
 namespace {
 
@@ -98,9 +99,7 @@ int32_t MP_popartHost(const PopartTasks& tasks, int32_t sizex, int32_t sizey, fl
 {
     if (sizex <= 0 || sizey <= 0)
         return MP_SUCCESS;
-    // The workers write RGB48 pixels into the scratch.
-    const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
-    void* scratch = outbytes == 6 ? MP_UpdateBuffer(bytes) : nullptr;
+    void* scratch = MP_rgb48Scratch(sizex, sizey, outbytes);
     if (scratch == nullptr)
         return MP_OUTOFMEMORY;
     using namespace PopartRows;
@@ -114,6 +113,6 @@ int32_t MP_popartHost(const PopartTasks& tasks, int32_t sizex, int32_t sizey, fl
                                          Layer, Geometry, 8, params);
     // After a cancel the scratch is partly written: dest keeps what it held.
     if (r == MP_SUCCESS)
-        std::memmove(dest, scratch, bytes);
+        std::memmove(dest, scratch, size_t(sizex) * size_t(sizey) * 6);
     return r < 0 ? r : MP_SUCCESS;
 }

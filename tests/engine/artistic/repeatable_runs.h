@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/engine_fixture.h"
@@ -55,6 +57,19 @@ protected:
         EXPECT_EQ(hostRun(w, h, s, d), 0);
         EXPECT_EQ(s, src);
         return d;
+    }
+    // The host's picture at each layer opacity is the same on every thread count
+    // and in place, and differs from the source.
+    void expectRepeatableAtOpacities(int w, int h, const Image& src, int layerRow, std::initializer_list<float> opacities)
+    {
+        for (float opacity : opacities) {
+            SCOPED_TRACE(opacity);
+            MP_row(m_p, layerRow)[1] = opacity;
+            const Image one = expectSameOnEveryThreadCountAndInPlace(
+                src, [&](const Image& in) { return hostRunOn(w, h, in); },
+                [&](Image& same) { return hostRun(w, h, same, same); });
+            EXPECT_NE(one, src);
+        }
     }
 };
 

@@ -142,11 +142,7 @@ TEST_F(HalftoneHost, BlendPassMixesTheDotsOverTheSource)
 TEST_F(HalftoneHost, RepeatedRunsAndThreadCountsAgree)
 {
     const int w = 70, h = 150;
-    const Image src = picture(w, h);
-    MP_row(m_p, Layer)[1] = 60.f;
-    const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-        src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
-    EXPECT_NE(one, src);
+    expectRepeatableAtOpacities(w, h, picture(w, h), Layer, {100.f, 60.f});
 }
 
 TEST_F(HalftoneHost, MissingScratchReturnsMinusOneAndLeavesTheDestination)

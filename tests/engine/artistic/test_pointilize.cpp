@@ -140,9 +140,7 @@ TEST_F(PointilizeHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
     for (int n : {2, 5}) {
         SCOPED_TRACE(n);
         brushForPasses(n);
-        const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
-        EXPECT_NE(one, src);
+        expectRepeatableAtOpacities(w, h, src, Layer, {100.f, 50.f});
     }
 }
 

@@ -148,14 +148,7 @@ TEST_F(PsychoHost, ACurveOfZeroGivesTheSourceAndNeutralKeepsIt)
 TEST_F(PsychoHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
 {
     const int w = 61, h = 150;
-    const Image src = picture(w, h);
-    for (float opacity : {100.f, 40.f}) {
-        SCOPED_TRACE(opacity);
-        MP_row(m_p, PsychoRows::Layer)[1] = opacity;
-        const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
-        EXPECT_NE(one, src);
-    }
+    expectRepeatableAtOpacities(w, h, picture(w, h), PsychoRows::Layer, {100.f, 40.f});
 }
 
 TEST_F(PsychoHost, MissingScratchLeavesTheDestinationUntouched)
@@ -194,14 +187,7 @@ TEST_F(SolarizeHost, BlackStaysBlackAndHeavyWeightsStayInRange)
 TEST_F(SolarizeHost, SamePictureOnEveryThreadCountInPlaceAndRepeated)
 {
     const int w = 45, h = 140;
-    const Image src = picture(w, h);
-    for (float opacity : {100.f, 70.f}) {
-        SCOPED_TRACE(opacity);
-        MP_row(m_p, ColorSolarizeRows::Layer)[1] = opacity;
-        const Image one = enginetest::expectSameOnEveryThreadCountAndInPlace(
-            src, [&](const Image& in) { return hostRunOn(w, h, in); }, [&](Image& same) { return hostRun(w, h, same, same); });
-        EXPECT_NE(one, src);
-    }
+    expectRepeatableAtOpacities(w, h, picture(w, h), ColorSolarizeRows::Layer, {100.f, 70.f});
 }
 
 } // namespace
