@@ -6,6 +6,8 @@
 
 #include "engine/MP_Params.h"
 
+// Returns 0, or -1 when the engine scratch cannot be had (even a run that draws
+// straight into dest needs it); dest is then untouched.
 int32_t MP_calcPixelHalftone(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
                              uint32_t outbytes, MP_Params* params);
 
