@@ -6474,6 +6474,18 @@
         <translation>Tonung</translation>
     </message>
     <message>
+        <source>tooltip AR Halftone Größe</source>
+        <translation>Abstand der Rasterpunkte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Intensität</source>
+        <translation>Wie stark die Punkte abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Schärfe</source>
+        <translation>Wie stark die Punktgröße der Helligkeit folgt</translation>
+    </message>
+    <message>
         <source>tooltip AR Hatching Dichte</source>
         <translation>Dichte</translation>
     </message>
@@ -6610,6 +6622,14 @@
         <translation>Transparenz</translation>
     </message>
     <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Größe der Farbflecken</translation>
+    </message>
+    <message>
         <source>tooltip AR Popart Abstufungen</source>
         <translation>Abstufungen</translation>
     </message>
@@ -6632,6 +6652,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>Wie stark der Farbton mit der Helligkeit wechselt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Drehung des Farbtons</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Stärke der Wirkung je nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Änderung der Sättigung</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
@@ -6688,6 +6724,10 @@
     <message>
         <source>tooltip AR SoapBubbles Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation>Wie oft die Helligkeit umgeklappt wird</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>

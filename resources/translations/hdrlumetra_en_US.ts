@@ -6456,6 +6456,18 @@
         <translation>Toning</translation>
     </message>
     <message>
+        <source>tooltip AR Halftone Größe</source>
+        <translation>Spacing of the halftone dots</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Intensität</source>
+        <translation>How strongly the dots darken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Schärfe</source>
+        <translation>How strongly the dot size follows the brightness</translation>
+    </message>
+    <message>
         <source>tooltip AR Hatching Dichte</source>
         <translation>Density</translation>
     </message>
@@ -6592,6 +6604,14 @@
         <translation>Transparency</translation>
     </message>
     <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>How much of its own colour every pixel keeps</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Size of the paint dabs</translation>
+    </message>
+    <message>
         <source>tooltip AR Popart Abstufungen</source>
         <translation>Gradations</translation>
     </message>
@@ -6614,6 +6634,22 @@
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
         <translation>Gradations</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>How strongly the hue changes with the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Turn of the hue</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Strength of the effect by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Change of the saturation</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
@@ -6670,6 +6706,10 @@
     <message>
         <source>tooltip AR SoapBubbles Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation>How often the brightness is folded back</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>

@@ -10,7 +10,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_transform.h"
-#include "engine/effects/MP_mandelbrot.h"
+#include "engine/artistic/MP_mandelbrot.h"
 
 uint8_t* MP_Brush_buffer = nullptr;
 uint8_t* MP_SP_CreateMaskBuffer = nullptr;

@@ -32,17 +32,46 @@ Image expectSameOnEveryThreadCountAndInPlace(const Image& src, RunOn&& runOn, Ru
 }
 
 // A host fixture's start: the run settings kept, three tasks, a cleared record
-// and the layer combo at mode 0 and full opacity.
+// and the layer combo at mode 0 and full opacity; with a host given, hostRun() runs
+// it on two buffers (or one) and hostRunOn() gives its picture, checking that the
+// source stayed as it was.
 class ArtisticHostTest : public ::testing::Test {
 protected:
+    using Host = int32_t (*)(int32_t, int32_t, float*, float*, uint32_t, uint32_t, MP_Params*);
     KeepRunSettings m_keep;
     MP_Params m_p;
-    void start(int layerRow)
+    Host m_host = nullptr;
+    void start(int layerRow, Host host = nullptr)
     {
         MP_UI_SetIdealThreadCount(3);
         clearParams(m_p);
         MP_row(m_p, layerRow)[0] = 0.f;
         MP_row(m_p, layerRow)[1] = 100.f;
+        m_host = host;
+    }
+    int hostRun(int w, int h, Image& src, Image& dst)
+    {
+        return m_host(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()), 6, 6, &m_p);
+    }
+    Image hostRunOn(int w, int h, const Image& src)
+    {
+        Image s = src, d(src.size(), 7);
+        EXPECT_EQ(hostRun(w, h, s, d), 0);
+        EXPECT_EQ(s, src);
+        return d;
+    }
+    // The host's picture at each layer opacity is the same on every thread count
+    // and in place, and differs from the source.
+    void expectRepeatableAtOpacities(int w, int h, const Image& src, int layerRow, std::initializer_list<float> opacities)
+    {
+        for (float opacity : opacities) {
+            SCOPED_TRACE(opacity);
+            MP_row(m_p, layerRow)[1] = opacity;
+            const Image one = expectSameOnEveryThreadCountAndInPlace(
+                src, [&](const Image& in) { return hostRunOn(w, h, in); },
+                [&](Image& same) { return hostRun(w, h, same, same); });
+            EXPECT_NE(one, src);
+        }
     }
 };
 

@@ -1,7 +1,7 @@
 // The Mandelbrot operator: the engine's start picture, the picture against a plain
 // reference of the iteration, the full worker's layer and geometry steps, in-place
 // runs, the run by name, and the host's failure before it queues anything.
-#include "engine/effects/MP_mandelbrot.h"
+#include "engine/artistic/MP_mandelbrot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "engine/MP_calc.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 

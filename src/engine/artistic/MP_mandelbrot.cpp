@@ -6,7 +6,7 @@
 // gives a triangle wave through the tint every 256 iterations, shifted by the
 // colour offset. The workers read no neighbour, so the host writes the
 // destination directly (in place is fine) and allocates nothing of its own.
-#include "engine/effects/MP_mandelbrot.h"
+#include "engine/artistic/MP_mandelbrot.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,0 +1,60 @@
+// "Posterize" (a few luminance levels, each pixel scaled by the ratio of its
+// quantised to its true luminance) and "Pop-Art" (the picture repeated in a
+// grid of tiles, each recoloured and posterised). Both hosts fill the posterize
+// table (MP_temp_table) with a pre-pass, then run their band workers.
+//
+// The posterize table pass and Pop-Art's workers are the operators' other half;
+// until they exist the hosts are reached through MP_posterizeHost and
+// MP_popartHost with those tasks passed in, and the operators are not in the
+// dispatch table. Posterize's own workers are here.
+#pragma once
+#include <cstdint>
+
+#include "engine/MP_host.h"
+
+// The operators' rows in their catalogue entries.
+namespace PosterizeRows {
+enum : int32_t { Steps, Layer, Geometry, Count };
+}
+namespace PopartRows {
+enum : int32_t { Tiles, Hue, Saturation, Distance, Steps, Layer, Geometry, Count };
+}
+
+// The record the Posterize tasks read (dest is the host's destination).
+struct PosterizeValues : MP_HostValues {
+    float posterstep = 0.f; // the level step q
+};
+// The record the Pop-Art tasks read (dest is the host's scratch).
+struct PopartValues : PosterizeValues {
+    int32_t tilesperside = 1;  // n, 1 .. 10
+    float hueoffset = 0.f;     // fraction of a turn
+    float satoffset = 0.f;     // added to the saturation
+    float colorspacing = 1.f;  // 1 .. 11
+};
+
+// q = (-0.3 x steps + 0.3) x 0.99 + 0.005 (Posterize) and
+// (0.5 - 0.5 x steps) x 0.99 + 0.005 (Pop-Art), steps within 0 .. 1.
+float MP_posterizeStep(float steps);
+float MP_popartStep(float steps);
+// n = trunc(tiles x 9.01 + 1), 1 .. 10.
+int32_t MP_popartTiles(float tiles);
+
+struct PosterizeTasks {
+    MP_TaskFunc table; // fills MP_temp_table[yfrom .. yto) from posterstep
+};
+struct PopartTasks {
+    MP_TaskFunc table;
+    MP_TaskFunc full;
+    MP_TaskFunc reduced;
+};
+
+// Returns 0, or -1 when the geometry buffers cannot be had (dest untouched).
+int32_t MP_posterizeHost(const PosterizeTasks& tasks, int32_t sizex, int32_t sizey, float* source, float* dest,
+                         uint32_t inbytes, uint32_t outbytes, MP_Params* params);
+// Returns 0, or -1 when the scratch or the geometry buffers cannot be had (dest untouched).
+int32_t MP_popartHost(const PopartTasks& tasks, int32_t sizex, int32_t sizey, float* source, float* dest,
+                      uint32_t inbytes, uint32_t outbytes, MP_Params* params);
+
+// Posterize's workers: per pixel the table factor of its integer luminance.
+void MP_Task_calcPixelPosterize(TaskFuncParams t);
+void MP_Task_calcPixelPosterizeReduced(TaskFuncParams t);

@@ -1,0 +1,30 @@
+// "Unter Wasser": red is absorbed first, then green, then blue, more strongly
+// towards the bottom of the picture and with the water depth. The host only
+// turns the depth into the run record and runs the band workers; the workers
+// are the operator's other half, so until they exist the host is reached
+// through MP_underWaterHost with the workers passed in, and the operator is not
+// in the dispatch table.
+#pragma once
+#include <cstdint>
+
+#include "engine/MP_host.h"
+
+// The operator's rows in its catalogue entry.
+namespace UnderWaterRows {
+enum : int32_t { Depth, Layer, Geometry, Count };
+}
+
+// The record the workers read: sizex, sizey, source, dest (the host's
+// destination), layertype, layeropa, geometryrow and the depth p0.
+struct UnderWaterValues : MP_HostValues {
+    float depth = 0.f;
+};
+
+struct UnderWaterTasks {
+    MP_TaskFunc full;
+    MP_TaskFunc reduced;
+};
+
+// Returns 0, or -1 when the geometry buffers cannot be had (dest untouched).
+int32_t MP_underWaterHost(const UnderWaterTasks& tasks, int32_t sizex, int32_t sizey, float* source, float* dest,
+                          uint32_t inbytes, uint32_t outbytes, MP_Params* params);
