@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 namespace {
@@ -25,11 +26,15 @@ void ReadBool(const QSettings& ini, const char* key, bool* field)
         *field = ini.value(QLatin1String(key)).toBool();
 }
 
-// Text that is no number, or a number beyond 32 bits, reads as 0 (Qt's conversion).
+// Text that is no number reads as 0 (Qt's conversion); a number beyond 32 bits is
+// clamped, never wrapped (a wrapped major version could fit this program).
 void ReadInt(const QSettings& ini, const char* key, int* field)
 {
-    if (ini.contains(QLatin1String(key)))
-        *field = ini.value(QLatin1String(key)).toInt();
+    if (!ini.contains(QLatin1String(key)))
+        return;
+    bool ok = false;
+    const qlonglong v = ini.value(QLatin1String(key)).toLongLong(&ok);
+    *field = ok ? int(std::clamp<qlonglong>(v, INT_MIN, INT_MAX)) : 0;
 }
 
 qint64 ReadInt64(const QSettings& ini, const QString& key)

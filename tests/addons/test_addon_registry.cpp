@@ -153,6 +153,9 @@ TEST_F(AddonScan, FamilyVersionAndNamesDecideAcceptance)
         // 215 x 10000000 wraps negative in 32 bits and would fit.
         {"major 215", {{"family", "5"}, {"majorversion", "215"}, {"minorversion", "0"}, {"buildversion", "0"}}, false, 1},
         {"major 429", {{"family", "5"}, {"majorversion", "429"}, {"minorversion", "49"}, {"buildversion", "67296"}}, false, 1},
+        // Beyond 32 bits: clamped, where wrapping would give major 1.
+        {"major 2^32 + 1", {{"family", "5"}, {"majorversion", "4294967297"}}, false, 1},
+        {"major as text", {{"family", "5"}, {"majorversion", "neu"}}, true, 0},
         {"catalogue up a folder", {{"family", "5"}, {"ppxml", "../catalogue.xml"}}, false, 1},
         {"catalogue in a folder", {{"family", "5"}, {"ppxml", "sub/catalogue.xml"}}, false, 1},
         {"catalogue absolute", {{"family", "5"}, {"ppxml", "/etc/catalogue.xml"}}, false, 1},
@@ -166,7 +169,7 @@ TEST_F(AddonScan, FamilyVersionAndNamesDecideAcceptance)
         auto keys = c.keys;
         keys.insert(keys.begin(), {"name", c.what});
         WriteDescription("pkg", keys);
-        WriteList("pkg", {{"pkg.lmaddon", "", true}});
+        WriteList("pkg", {{"pkg.lmaddon", "", false}});
         CAddonRegistry& r = Scan();
         EXPECT_EQ(r.AddonIsValid(0), c.valid) << c.what;
         EXPECT_EQ(r.Slot(0).iState, c.state) << c.what;
@@ -222,8 +225,9 @@ TEST_F(AddonScan, ChangedSizeCheckedFilesRejectWithOneLine)
         EXPECT_EQ(r.AddonIsValid(0), c.valid) << c.what;
         EXPECT_EQ(r.Slot(0).iState, c.valid ? 0 : 2) << c.what;
         EXPECT_EQ(CountLines(" -> wrong size: "), c.line.isEmpty() ? 0 : 1) << c.what;
-        if (!c.line.isEmpty())
+        if (!c.line.isEmpty()) {
             EXPECT_EQ(CountLines(" Addon File " + AddonFolder() + c.line), 1) << c.what;
+        }
         EXPECT_EQ(CountLines(QString(" Addon '") + c.what + (c.valid ? "' accepted" : "' rejected")), 1) << c.what;
     }
 }
@@ -348,8 +352,8 @@ TEST_F(AddonScan, DescriptionReaderConvertsEveryKey)
     EXPECT_EQ(s.iHash, 538214);
     EXPECT_EQ(s.iAddonVersion, 3);
     EXPECT_EQ(s.iFamily, 5);
-    // A number beyond 32 bits is no number.
-    EXPECT_EQ(s.iBuildVersion, 0);
-    EXPECT_EQ(CAddonRegistry::VersionNumber(s), 12000000);
+    // A number beyond 32 bits is clamped.
+    EXPECT_EQ(s.iBuildVersion, INT_MAX);
+    EXPECT_EQ(CAddonRegistry::VersionNumber(s), 12000000 + qint64(INT_MAX));
     EXPECT_EQ(CAddonRegistry::InstalledListPath("/u/Addons/my.pkg.lmaddon"), "/u/Addons/my.pkg.ini");
 }
