@@ -10,6 +10,7 @@
 #include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/mainwindowoperatorhost.h"
 #include "mainwindow/shell/mainwindowchainhost.h"
+#include "mainwindow/shell/mainwindowdockhost.h"
 #include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
 #include "mainwindow/shell/processingcontroller.h"
@@ -129,11 +130,13 @@ void HDRMainWindow::ReadFamilyLinksAndAddons()
     LogStep("LoadAllLumetraSeriesIniInformation");
     LoadAllLinkIniInformation();
     LogStep("LoadAllLinkIniInformation");
-    m_lstAddonNames.clear();
-    m_lstAddonRemoveNames.clear();
+    m_slAddonsImported.clear();
+    m_slAddonsRemoved.clear();
     AddonCleanupFiles();
     AddonLoadAllInformation();
     LogStep("AddonLoadAllInformation");
+    // The slots are final now; the docks built next read them through their hosts.
+    MainWindowDock::InstallHost(this);
 }
 
 // Cursors, the pixmap service of worker threads and the usage counters.

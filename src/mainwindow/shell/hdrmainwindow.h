@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include "addons/addonregistry.h"
 #include "mainwindow/output/resultwriter.h"
 #include "app/services_ui.h"
 #include "widgets/kithost.h"
@@ -172,6 +173,11 @@ public:
     void LoadSelectedLumetraVersionFromIni();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
+    // The add-on slots of this run, final after the start-up scan (false/empty outside 0..127).
+    bool AddonIsValid(int i) const { return m_sAddons.AddonIsValid(i); }
+    QString AddonGetXmlName(int i) const { return m_sAddons.AddonGetXmlName(i); }
+    QString AddonGetPresetPrefix(int i) const { return m_sAddons.AddonGetPresetPrefix(i); }
+    const CAddonRegistry& Addons() const { return m_sAddons; }
     void setDefaultWelcomeTextWithBackground();
     // Remembers the editor that handed the images over and shows the docks' matching export
     // button; a plug-in type "FILTER" starts the filter plug-in mode.
@@ -421,9 +427,10 @@ public:
     bool m_bTexturesLoaded = false;
     int m_iWelcomeDone = 0;
 
-    // Add-on slots.
-    QStringList m_lstAddonNames;
-    QStringList m_lstAddonRemoveNames;
+    // The 128 add-on slots, and the packages imported and removed in this run.
+    CAddonRegistry m_sAddons;
+    QStringList m_slAddonsImported;
+    QStringList m_slAddonsRemoved;
 
     // Pixmap requests of worker threads.
     QMutex m_PixmapMutex;

@@ -41,7 +41,8 @@ private:
 
 class CHost : public QObject, public PPPresets::IHost {
 public:
-    explicit CHost(HDRMainWindow* window) : QObject(window), m_pWindow(window), m_pPrevious(&PPPresets::Host())
+    explicit CHost(HDRMainWindow* window)
+        : QObject(window), m_pWindow(window), m_pPrevious(&PPPresets::Host()), m_addons(window->Addons())
     {
         PPPresets::SetHost(this);
     }
@@ -69,8 +70,9 @@ public:
     QString PerUserFolder() const override { return m_pWindow->UserFolder(); }
     void OpenHomePage() override { m_pWindow->homepage(); }
 
-    bool AddonIsValid(int slot) const override { return m_pPrevious->AddonIsValid(slot); }
-    QString AddonGetPresetPrefix(int slot) const override { return m_pPrevious->AddonGetPresetPrefix(slot); }
+    // A copy: the slots are final before the library exists.
+    bool AddonIsValid(int slot) const override { return m_addons.AddonIsValid(slot); }
+    QString AddonGetPresetPrefix(int slot) const override { return m_addons.AddonGetPresetPrefix(slot); }
     bool AskText(QWidget* parent, const QString& title, const QString& label, const QString& text,
                  QString& answer) override
     {
@@ -135,6 +137,7 @@ private:
     HDRMainWindow* m_pWindow;
     PPPresets::IHost* m_pPrevious;
     std::unique_ptr<CBrowser> m_pBrowser;
+    CAddonRegistry m_addons;
 };
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "mainwindow/shell/mainwindowdockhost.h"
+
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "postprocessing/dockhost.h"
+
+#include <QObject>
+
+namespace MainWindowDock {
+
+namespace {
+
+class CHost : public QObject, public PPDock::IHost {
+public:
+    // The slots and the folder are final before the docks exist; copies of them still
+    // answer while the window's members are being destroyed.
+    explicit CHost(HDRMainWindow* window)
+        : QObject(window), m_strUserFolder(window->UserFolder()), m_addons(window->Addons()),
+          m_pPrevious(PPDock::Host())
+    {
+        PPDock::SetHost(this);
+    }
+    ~CHost() override
+    {
+        if (PPDock::Host() == this)
+            PPDock::SetHost(m_pPrevious);
+    }
+
+    QString PerUserFolder() const override { return m_strUserFolder; }
+    QString AddonGetXmlName(int slot) const override { return m_addons.AddonGetXmlName(slot); }
+    bool AddonIsValid(int slot) const override { return m_addons.AddonIsValid(slot); }
+    QString SplineSaveFileDialog() override { return m_pPrevious ? m_pPrevious->SplineSaveFileDialog() : QString(); }
+    QString SplineLoadFileDialog() override { return m_pPrevious ? m_pPrevious->SplineLoadFileDialog() : QString(); }
+    QLabel* PreviewImageLabel() const override { return m_pPrevious ? m_pPrevious->PreviewImageLabel() : nullptr; }
+    bool CurrentDocument(PPDock::SDocumentView& view) const override
+    {
+        return m_pPrevious && m_pPrevious->CurrentDocument(view);
+    }
+
+private:
+    QString m_strUserFolder;
+    CAddonRegistry m_addons;
+    PPDock::IHost* m_pPrevious;
+};
+
+} // namespace
+
+void InstallHost(HDRMainWindow* window) { new CHost(window); }
+
+} // namespace MainWindowDock
