@@ -36,10 +36,10 @@ const std::vector<int>& FixedSlots(EFamily family);
 // of records with the add-on registry's fields bValid and bTextures...;
 // bTextures3d enables no family.
 template <class Slots>
-Families EnabledFamilies(const Slots& slots)
+Families EnabledFamilies(const Slots& addons)
 {
     Families f{};
-    for (const auto& s : slots) {
+    for (const auto& s : addons) {
         if (!s.bValid)
             continue;
         f[e2d] = f[e2d] || s.bTextures2d;

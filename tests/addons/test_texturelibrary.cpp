@@ -382,7 +382,7 @@ TEST(TextureCatalogueTest, EnabledFamiliesCountOnlyValidSlots)
     cd0.bTexturesCd0 = true;
     struct Case {
         const char* what;
-        std::vector<FakeAddon> slots;
+        std::vector<FakeAddon> addons;
         Families expected;
     };
     const Case cases[] = {
@@ -392,7 +392,7 @@ TEST(TextureCatalogueTest, EnabledFamiliesCountOnlyValidSlots)
         {"two slots combine", {natLi, invalidAll, cd0}, {false, true, false, false, true, true}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EnabledFamilies(c.slots), c.expected) << c.what;
+        EXPECT_EQ(EnabledFamilies(c.addons), c.expected) << c.what;
 }
 
 TEST_F(TextureLibraryTest, EnableMatrixTieBreaksAndFixedSlots)
