@@ -69,6 +69,7 @@ public:
     QString AddonGetPresetPrefix(int i) const;
     // Slot i, or a reset slot outside 0..127.
     const sAddon& Slot(int i) const;
+    const std::array<sAddon, kSlots>& Slots() const { return m_sAddons; }
 
     // major x 10000000 + minor x 100000 + build, in 64 bits (major 215 overflows 32).
     static qint64 VersionNumber(const sAddon& slot);

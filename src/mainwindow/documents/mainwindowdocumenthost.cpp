@@ -237,6 +237,9 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
         if (a)
             a->setEnabled(true);
     w.setupToolBar(true);
+    // Once per run, before any operator samples a texture slot.
+    if (!w.m_bTexturesLoaded)
+        w.LoadAllTextures();
     if (w.m_pExposureSeries)
         Processing::CProcessingController::MeasureSourceNoise(*w.m_pExposureSeries);
     // The preset for the measured noise; choosing it computes the image.

@@ -178,6 +178,12 @@ public:
     QString AddonGetXmlName(int i) const { return m_sAddons.AddonGetXmlName(i); }
     QString AddonGetPresetPrefix(int i) const { return m_sAddons.AddonGetPresetPrefix(i); }
     const CAddonRegistry& Addons() const { return m_sAddons; }
+    // ---- Texture library (shell/hdrmainwindow_textures.cpp)
+    void LoadTexture(const QString& name, int slot, int width, int height, int itemsize, int type, int convert);
+    void FreeAllTextures();
+    // Loads the textures of the families that valid add-ons enable; sets m_bTexturesLoaded.
+    void LoadAllTextures();
+    bool TexturesLoaded() const { return m_bTexturesLoaded; }
     void setDefaultWelcomeTextWithBackground();
     // Remembers the editor that handed the images over and shows the docks' matching export
     // button; a plug-in type "FILTER" starts the filter plug-in mode.
