@@ -185,13 +185,19 @@ std::unique_ptr<HDRMainWindow> Build(const QString& path, std::string* log)
 void BM_StartUp(benchmark::State& state)
 {
     const double load = LoadAverage();
+    std::string log;
     for (auto _ : state) {
-        auto window = Build(QString(), nullptr);
+        auto window = Build(QString(), &log);
         state.PauseTiming();
         window.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    // The construction's steps of the last start.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (std::getenv("NOCTARO_ROAD_TRACE") && line.find(" ms") != std::string::npos)
+            std::fprintf(stderr, "start-up: %s\n", line.c_str());
     state.counters["load_average"] = load;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -15,6 +15,7 @@
 // an engine host rewrites in place.
 #include <QCoreApplication>
 #include <QString>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,9 @@
 #include "pipeline/services.h"
 
 namespace {
+
+// The engine's scratch above this size is released after a full run.
+constexpr uint64_t kKeptScratchBytes = 64ull << 20;
 
 const char* const kLocalContrast = "MP_calcPixelLocalContrast";
 const char* const kBWPoint = "MP_calcPixelbwpoint";
@@ -316,6 +320,12 @@ void CPostProcessing::EndRun(PassContext& ctx, SRunResult& result)
             result.cancelled = true;
         }
         MP_UI_SetIsCalculatingCancelRequest(0);
+        // A large photo's scratch (hundreds of MB) would stay beside the picture made
+        // for display next; the next full run takes it afresh. Only the engine's own
+        // thread may release it.
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (MP_buffer_size > kKeptScratchBytes && app && QThread::currentThread() == app->thread())
+            MP_ClearBuffer();
     }
     MP_UI_SetPOIAllowMode(0);
 }
