@@ -32,10 +32,13 @@ fine_noise() {
         -compose Difference -composite -format "%[fx:mean]" info:
 }
 walked_on_tiles() { grep -q "^Auto denoise step ISO [0-9]*: result noise .* (tiles)" "$work/console.log"; }
+# The photo on the command line is opened and denoised before the start is reported.
+started() { grep -q "^Startup-Time:" "$work/console.log"; }
 
 start_program "$program" "$photo"
 find_main_window "$photo"
-wait_for 600 "a walk step measured on tiles" walked_on_tiles
+wait_for 600 "the start with the photo denoised" started
+walked_on_tiles || fail "no walk step was measured on tiles"
 shot walked
 grep "^Auto denoise step" "$work/console.log" | head -20
 

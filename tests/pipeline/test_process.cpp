@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/MP_calc.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/process_fixture.h"
 
@@ -197,6 +198,26 @@ TEST_F(Process, PreviewRunLeavesTheRunFlagsAlone)
     EXPECT_EQ(rec.runs[0].category, -1);
     EXPECT_EQ(rec.runs[0].width, 300u);
     MP_UI_SetIsCalculatingMode(0);
+}
+
+TEST_F(Process, AFullRunReleasesALargeScratchOnly)
+{
+    // A large photo's scratch is not kept beside the picture made for display; a
+    // small one and the scratch of a preview run are kept for the next run.
+    const struct {
+        size_t bytes;
+        bool preview;
+        bool released;
+    } cases[] = {{1u << 20, false, false}, {80u << 20, false, true}, {80u << 20, true, false}};
+    pp.m_vecOperators = {BasicTools(0.7f)};
+    for (const auto& c : cases) {
+        MP_ClearBuffer();
+        ASSERT_NE(MP_UpdateBuffer(c.bytes), nullptr);
+        pp.Process(300, 260, c.preview);
+        EXPECT_EQ(MP_buffer == nullptr, c.released) << c.bytes << (c.preview ? " preview" : " full");
+        EXPECT_EQ(MP_buffer_size, c.released ? 0u : c.bytes);
+    }
+    MP_ClearBuffer();
 }
 
 TEST_F(Process, NoiseAreaDisplayRunsNoOperator)
