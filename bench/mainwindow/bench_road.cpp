@@ -15,7 +15,8 @@
 // runs of the road ("computations"), the walk's steps measured on tiles
 // ("tile_measures"), peak resident memory (MB, the process's high-water mark so
 // far) and the load average at the start of the benchmark. The walk's steps are
-// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too.
+// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too,
+// and the construction steps of the last start-up.
 #include "app/hugepages.h"
 #include "app/options.h"
 #include "app/platform.h"
