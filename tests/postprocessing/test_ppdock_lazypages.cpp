@@ -7,6 +7,7 @@
 #include "test_chain_fixture.h"
 
 #include "postprocessing/ppparameterpages.h"
+#include "widgets/GUI_Controls.h"
 
 #include <QGroupBox>
 #include <QStackedWidget>
