@@ -15,7 +15,6 @@
 // an engine host rewrites in place.
 #include <QCoreApplication>
 #include <QString>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +31,6 @@
 #include "pipeline/services.h"
 
 namespace {
-
-// The engine's scratch above this size is released after a full run.
-constexpr uint64_t kKeptScratchBytes = 64ull << 20;
 
 const char* const kLocalContrast = "MP_calcPixelLocalContrast";
 const char* const kBWPoint = "MP_calcPixelbwpoint";
@@ -320,12 +316,9 @@ void CPostProcessing::EndRun(PassContext& ctx, SRunResult& result)
             result.cancelled = true;
         }
         MP_UI_SetIsCalculatingCancelRequest(0);
-        // A large photo's scratch (hundreds of MB) would stay beside the picture made
-        // for display next; the next full run takes it afresh. Only the engine's own
-        // thread may release it.
-        const QCoreApplication* app = QCoreApplication::instance();
-        if (MP_buffer_size > kKeptScratchBytes && app && QThread::currentThread() == app->thread())
-            MP_ClearBuffer();
+        // A full run starts with a fresh scratch; keeping this one (hundreds of MB for
+        // a large photo) would only hold it beside the picture made for display next.
+        MP_ClearBuffer();
     }
     MP_UI_SetPOIAllowMode(0);
 }

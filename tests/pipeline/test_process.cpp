@@ -200,22 +200,26 @@ TEST_F(Process, PreviewRunLeavesTheRunFlagsAlone)
     MP_UI_SetIsCalculatingMode(0);
 }
 
-TEST_F(Process, AFullRunReleasesALargeScratchOnly)
+TEST_F(Process, AFullRunLeavesNoScratchAndAPreviewRunKeepsIt)
 {
-    // A large photo's scratch is not kept beside the picture made for display; a
-    // small one and the scratch of a preview run are kept for the next run.
+    // A large photo's scratch is not kept beside the picture made for display (a
+    // full run starts with a fresh one anyway); a preview run leaves it alone.
     const struct {
         size_t bytes;
         bool preview;
-        bool released;
-    } cases[] = {{1u << 20, false, false}, {80u << 20, false, true}, {80u << 20, true, false}};
-    pp.m_vecOperators = {BasicTools(0.7f)};
+    } cases[] = {{1u << 20, false}, {80u << 20, false}, {1u << 20, true}, {80u << 20, true}};
     for (const auto& c : cases) {
+        KernelRecorder forward(true);
+        pp.m_vecOperators = {LumHD(0.6f, 0.223f, 100.0f)};
         MP_ClearBuffer();
         ASSERT_NE(MP_UpdateBuffer(c.bytes), nullptr);
         pp.Process(300, 260, c.preview);
-        EXPECT_EQ(MP_buffer == nullptr, c.released) << c.bytes << (c.preview ? " preview" : " full");
-        EXPECT_EQ(MP_buffer_size, c.released ? 0u : c.bytes);
+        ASSERT_FALSE(forward.runs.empty()) << "the denoise ran";
+        EXPECT_EQ(MP_buffer == nullptr, !c.preview) << c.bytes << (c.preview ? " preview" : " full");
+        if (c.preview)
+            EXPECT_GE(MP_buffer_size, c.bytes);
+        else
+            EXPECT_EQ(MP_buffer_size, 0u);
     }
     MP_ClearBuffer();
 }
