@@ -15,7 +15,8 @@
 // runs of the road ("computations"), the walk's steps measured on tiles
 // ("tile_measures"), peak resident memory (MB, the process's high-water mark so
 // far) and the load average at the start of the benchmark. The walk's steps are
-// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too.
+// printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too,
+// and the construction steps of the last start-up.
 #include "app/hugepages.h"
 #include "app/options.h"
 #include "app/platform.h"
@@ -185,13 +186,19 @@ std::unique_ptr<HDRMainWindow> Build(const QString& path, std::string* log)
 void BM_StartUp(benchmark::State& state)
 {
     const double load = LoadAverage();
+    std::string log;
     for (auto _ : state) {
-        auto window = Build(QString(), nullptr);
+        auto window = Build(QString(), &log);
         state.PauseTiming();
         window.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    // The construction's steps of the last start.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (std::getenv("NOCTARO_ROAD_TRACE") && line.find(" ms") != std::string::npos)
+            std::fprintf(stderr, "start-up: %s\n", line.c_str());
     state.counters["load_average"] = load;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -141,7 +141,7 @@ QImage IExposure::CreateImage(const unsigned short* buffer, unsigned int width, 
 QPixmap IExposure::CreatePixmap(const unsigned short* buffer, unsigned int width, unsigned int height,
                                 unsigned int tw, unsigned int th)
 {
-    return Services::MakePixmap(CreateImage(buffer, width, height, tw, th));
+    return DisplayBuffer::PixmapOf(CreateImage(buffer, width, height, tw, th));
 }
 
 QImage IExposure::CreateImage(int width, int height)
@@ -166,7 +166,7 @@ QImage IExposure::CreateImage(int width, int height)
     return image;
 }
 
-QPixmap IExposure::CreatePixmap(int width, int height) { return Services::MakePixmap(CreateImage(width, height)); }
+QPixmap IExposure::CreatePixmap(int width, int height) { return DisplayBuffer::PixmapOf(CreateImage(width, height)); }
 
 QImage IExposure::CreateImageWeighted(const unsigned short* buffer, unsigned int width, unsigned int height,
                                       unsigned int tw, unsigned int th, float blend, CExposure* first,

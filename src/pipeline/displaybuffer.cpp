@@ -2,9 +2,12 @@
 // 16-bit RGB buffers rendered into it and copied out.
 #include "pipeline/displaybuffer.h"
 
+#include <QGuiApplication>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_stats.h"
@@ -144,6 +147,14 @@ void BackgroundFromBorder(unsigned int width, unsigned int height)
     std::lock_guard<std::recursive_mutex> lock(Lock());
     MP_UI_GetBorderColorFromBuffer(int(width), int(height), reinterpret_cast<const unsigned int*>(g_State.rgba),
                                    &g_State.background[0], &g_State.background[1], &g_State.background[2]);
+}
+
+QPixmap PixmapOf(QImage&& picture)
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (picture.isNull() || !app || QThread::currentThread() != app->thread())
+        return Services::MakePixmap(picture);
+    return QPixmap::fromImage(std::move(picture));
 }
 
 } // namespace DisplayBuffer

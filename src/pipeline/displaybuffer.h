@@ -8,6 +8,7 @@
 // last render with a border left in it.
 #pragma once
 #include <QImage>
+#include <QPixmap>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -47,5 +48,9 @@ QImage Weighted(const unsigned short* buffer, unsigned int width, unsigned int h
                 const short* const (&manual)[3]);
 // Derives the background colour from the border of the buffer's first w x h pixels.
 void BackgroundFromBorder(unsigned int width, unsigned int height);
+// The pixmap of a picture rendered here. On the GUI thread the picture's pixels
+// become the pixmap's (a full-size picture is not held twice); other threads go
+// through the pixmap service, and so does a process without a GUI.
+QPixmap PixmapOf(QImage&& picture);
 
 } // namespace DisplayBuffer

@@ -125,7 +125,7 @@ QImage CPostProcessing::CreateImage(bool border, bool preview)
 
 QPixmap CPostProcessing::CreatePixmap(bool border, bool preview)
 {
-    return Services::MakePixmap(CreateImage(border, preview));
+    return DisplayBuffer::PixmapOf(CreateImage(border, preview));
 }
 
 QImage CPostProcessing::CreateHistogramImage(int width, int height, bool lum, bool red, bool green, bool blue,

@@ -316,6 +316,9 @@ void CPostProcessing::EndRun(PassContext& ctx, SRunResult& result)
             result.cancelled = true;
         }
         MP_UI_SetIsCalculatingCancelRequest(0);
+        // A full run starts with a fresh scratch; keeping this one (hundreds of MB for
+        // a large photo) would only hold it beside the picture made for display next.
+        MP_ClearBuffer();
     }
     MP_UI_SetPOIAllowMode(0);
 }

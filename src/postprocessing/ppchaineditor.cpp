@@ -119,6 +119,7 @@ HDRPPChainEditor::HDRPPChainEditor(SParts parts) : QObject(parts.dock), m_parts(
         return entry ? entry->sName : List()->item(row)->text();
     };
     host.Confirm = [this](const char* title, const QString& text) { return Confirm(title, text); };
+    host.pageBuilt = [this](const SParameterSet& set) { BindPickers(set); };
     m_pPages = new HDRPPParameterPages(m_parts.dock, std::move(host));
     // A value taken into the chain entry asks for its recompute directly.
     connect(m_pPages, &HDRPPParameterPages::parameterEdited, this,
@@ -220,7 +221,7 @@ HDRPPChainEditor::SChainRow HDRPPChainEditor::ChainRowOf(const QListWidgetItem* 
         return at;
     at.entry = EntryAt(at.row);
     const int k = m_parts.lists->IndexOf(item);
-    at.page = k < m_pPages->Sets().size() ? k : -1;
+    at.page = k < m_pPages->Count() ? k : -1;
     return at;
 }
 
@@ -287,17 +288,20 @@ void HDRPPChainEditor::SetCurrentPostProcessing(CPostProcessing* preset)
         }
     }
 
-    for (const SParameterSet& set : m_pPages->Sets()) {
-        for (const auto* pickers : {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers,
-                                    &set.apGeometryPickers}) {
-            for (HDRPositionPicker* picker : *pickers) {
-                picker->UpdateExposureSeries();
-                picker->SetPostProcessing(preset);
-            }
-        }
-    }
+    m_pPages->ForEachBuilt([this](const SParameterSet& set) { BindPickers(set); });
     selectOperator(0);
     updateListHeader();
+}
+
+void HDRPPChainEditor::BindPickers(const SParameterSet& set) const
+{
+    for (const auto* pickers :
+         {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers, &set.apGeometryPickers}) {
+        for (HDRPositionPicker* picker : *pickers) {
+            picker->UpdateExposureSeries();
+            picker->SetPostProcessing(m_pCurrentPostProcessing);
+        }
+    }
 }
 
 // ---- Adding, copying, resetting ----------------------------------------------------------------
@@ -322,7 +326,7 @@ void HDRPPChainEditor::addNewOperator(QListWidgetItem* item)
     if (!m_pCurrentPostProcessing || !item)
         return;
     const int k = m_parts.lists->IndexOf(item);
-    if (k < 0 || k >= m_pPages->Sets().size())
+    if (k < 0 || k >= m_pPages->Count())
         return;
     SOperator entry = NewEntryHeader(k);
     const SParameterSet& set = m_pPages->Set(k);
@@ -530,8 +534,10 @@ void HDRPPChainEditor::selectOperator(int row)
     const int rows = List()->count();
     if (rows > 0 && row < rows) {
         const int k = FindOperatorListItemIdxByRow(unsigned(row));
-        if (k >= 0 && k < m_pPages->Stack()->count())
+        if (k >= 0 && k < m_pPages->Stack()->count()) {
+            m_pPages->Set(k); // complete before it shows
             m_pPages->Stack()->setCurrentIndex(k);
+        }
         if (m_parts.isExpert())
             m_pPages->Stack()->show();
         {
@@ -539,7 +545,7 @@ void HDRPPChainEditor::selectOperator(int row)
             List()->setCurrentRow(row);
             List()->blockSignals(wasBlocked);
         }
-        if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_pPages->Sets().size())
+        if (SOperator* entry = EntryAt(row); entry && k >= 0 && k < m_pPages->Count())
             LoadEntryIntoPage(*entry, k);
     }
     if (rows == 0 && m_parts.isExpert())

@@ -97,6 +97,8 @@ private:
     // The chain entry of a row; null without a bound preset or when the chain has no entry there.
     SOperator* EntryAt(int row) const;
     void LoadEntryIntoPage(SOperator& entry, int page);
+    // Points a page's pickers at the bound preset and the current series.
+    void BindPickers(const SParameterSet& set) const;
     void ResetEntryAndPage(SOperator& entry, int page);
     SOperator NewEntryHeader(int catalogueIndex) const;
     bool Confirm(const char* title, const QString& text) const { return Confirm(m_parts.dock, title, text); }

@@ -85,7 +85,7 @@ void HDRPPParameterPages::TakeWidgetValue(QObject* from, bool recompute)
     SOperator* entry = k >= 0 ? m_host.entryAt(r) : nullptr;
     if (k < 0 || !entry)
         return;
-    const SParameterSet& set = m_aSets[k];
+    const SParameterSet& set = m_aSets.at(k);
 
     // The sender's kind and its index within the kind, in parameter order.
     int kind = -1;
@@ -160,7 +160,7 @@ HDRSlider* HDRPPParameterPages::TextureSliderOf(const QObject* button, int* slid
     const int k = CurrentPage(nullptr);
     if (k < 0)
         return nullptr;
-    const SParameterSet& set = m_aSets[k];
+    const SParameterSet& set = m_aSets.at(k);
     int found = -1;
     for (int j = 0; j < set.apTextureButtons.size(); ++j) {
         if (set.apTextureButtons[j] == button && j < set.aiTextureSliders.size())
@@ -191,7 +191,7 @@ void HDRPPParameterPages::geometryButtonPressed()
     const int k = CurrentPage(&r);
     if (k < 0)
         return;
-    const SParameterSet& set = m_aSets[k];
+    const SParameterSet& set = m_aSets.at(k);
     if (set.apGeometryPickers.isEmpty())
         return;
     enum { eNone, eEdit, eCopy, ePaste, eClear } action = eNone;

@@ -24,6 +24,7 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 // The page texts keep the translation context of the dock they were written for.
@@ -56,14 +57,13 @@ class PageBuilder {
 public:
     using Set = HDRPPParameterPages::SParameterSet;
 
-    PageBuilder(HDRPPParameterPages* dock, QGroupBox* page, const QString& title)
+    PageBuilder(HDRPPParameterPages* dock, QGroupBox* page)
         : m_dock(dock), m_page(page), m_layout(new QVBoxLayout(page))
     {
         m_layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
         m_layout->setContentsMargins(9, 0, 10, 11);
         m_layout->addSpacing(5);
-        page->setTitle(title);
     }
 
     void AddBlendModeRow(const CatalogueElement& e);
@@ -89,7 +89,7 @@ private:
     // Connects a finished picker to the dock and records it.
     void Keep(HDRPositionPicker* picker, Set::Array<HDRPositionPicker>& into);
     // The texture button in front of a texture slider; it serves the slider appended next.
-    void AddTextureButton(QHBoxLayout* row, const CatalogueElement& e, bool visible);
+    void AddTextureButton(QHBoxLayout* row, bool visible);
 
     HDRPPParameterPages* m_dock;
     QGroupBox* m_page;
@@ -218,12 +218,8 @@ void PageBuilder::AddGeometryBlock(const CatalogueElement& e)
     m_layout->addSpacing(-10);
 }
 
-void PageBuilder::AddTextureButton(QHBoxLayout* row, const CatalogueElement& e, bool visible)
+void PageBuilder::AddTextureButton(QHBoxLayout* row, bool visible)
 {
-    int first = 0, last = -1;
-    OperatorCatalogue::TextureSlotRange(e.Integer("min"), e.Integer("max"), first, last);
-    for (int slot = first; slot <= last; ++slot)
-        MP_UI_SetTextureNeeded(slot, 1);
     QPushButton* button = IconButton(m_page, "TextureSelect", DockTip("Tooltip SliderButton Texture Select"));
     button->setFixedHeight(51);
     if (!visible)
@@ -242,7 +238,7 @@ void PageBuilder::AddSlider(const CatalogueElement& e)
     auto* row = new QHBoxLayout();
     m_layout->addLayout(row);
     if (texture)
-        AddTextureButton(row, e, visible);
+        AddTextureButton(row, visible);
     const int grating = e.Integer("grating");
     auto* slider = new HDRSlider(m_page, e.Translated("name"), e.Translated("low"), e.Translated("high"),
                                  e.Text("unit"), e.Integer("min"), e.Integer("max"), 5,
@@ -310,45 +306,124 @@ void PageBuilder::Finish(bool empty)
     }
     m_layout->addSpacing(15);
 }
+// The page stack; its size covers every page, so the pages not built yet are built
+// before it answers.
+class PageStack : public QStackedWidget {
+public:
+    PageStack(QWidget* parent, std::function<void()> buildAll)
+        : QStackedWidget(parent), m_buildAll(std::move(buildAll))
+    {
+    }
+    QSize sizeHint() const override
+    {
+        m_buildAll();
+        return QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        m_buildAll();
+        return QStackedWidget::minimumSizeHint();
+    }
+
+private:
+    std::function<void()> m_buildAll;
+};
+
+// The elements of each kind in the page's order, with the report row it books them in.
+struct SKind {
+    const char* element;
+    OperatorCatalogue::Report::Row row;
+    void (PageBuilder::*add)(const CatalogueElement&);
+};
+constexpr SKind kKinds[] = {
+    {"combo", OperatorCatalogue::Report::eCombo, &PageBuilder::AddBlendModeRow},
+    {"geometry", OperatorCatalogue::Report::eGeo, &PageBuilder::AddGeometryBlock},
+    {"slider", OperatorCatalogue::Report::eSlider, &PageBuilder::AddSlider},
+    {"line", OperatorCatalogue::Report::eLine, &PageBuilder::AddLine},
+    {"position", OperatorCatalogue::Report::ePos, &PageBuilder::AddPosition},
+    {"spline", OperatorCatalogue::Report::eSpline, &PageBuilder::AddSpline},
+    {"color", OperatorCatalogue::Report::eColor, &PageBuilder::AddColor},
+};
 } // namespace
 
 HDRPPParameterPages::HDRPPParameterPages(QWidget* parent, Host host)
-    : QObject(parent), m_host(std::move(host)), m_pStack(new QStackedWidget(parent))
+    : QObject(parent), m_host(std::move(host)), m_pStack(new PageStack(parent, [this] { BuildAll(); }))
 {
+    // Whatever makes a page current finds it complete.
+    connect(m_pStack, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < Count())
+            Set(index);
+    });
 }
 
 void HDRPPParameterPages::BuildPage(const CatalogueElement& op, const QString& title,
                                     OperatorCatalogue::Report& report)
 {
-    using OperatorCatalogue::Report;
     auto* page = new QGroupBox(m_pStack->parentWidget());
+    page->setTitle(title);
     m_pStack->addWidget(page);
-    PageBuilder build(this, page, title);
-
-    // The kinds in the page's order; each books its count and time in the report.
-    const struct {
-        const char* element;
-        Report::Row row;
-        void (PageBuilder::*add)(const CatalogueElement&);
-    } kinds[] = {
-        {"combo", Report::eCombo, &PageBuilder::AddBlendModeRow},
-        {"geometry", Report::eGeo, &PageBuilder::AddGeometryBlock},
-        {"slider", Report::eSlider, &PageBuilder::AddSlider},
-        {"line", Report::eLine, &PageBuilder::AddLine},
-        {"position", Report::ePos, &PageBuilder::AddPosition},
-        {"spline", Report::eSpline, &PageBuilder::AddSpline},
-        {"color", Report::eColor, &PageBuilder::AddColor},
-    };
     int elements = 0;
-    for (const auto& kind : kinds) {
+    for (const SKind& kind : kKinds) {
+        for (const CatalogueElement* e : ElementsOf(op, kind.element)) {
+            ++report.counts[kind.row];
+            ++elements;
+            // The textures a slider offers are loaded with the others at start, built or not.
+            if (kind.row == OperatorCatalogue::Report::eSlider && e->Flag("hastexture")) {
+                int first = 0, last = -1;
+                OperatorCatalogue::TextureSlotRange(e->Integer("min"), e->Integer("max"), first, last);
+                for (int slot = first; slot <= last; ++slot)
+                    MP_UI_SetTextureNeeded(slot, 1);
+            }
+        }
+    }
+    m_aSets.append(SParameterSet());
+    m_aPending.append(op);
+    m_abBuilt.append(false);
+    // A page without controls costs nothing to build.
+    if (elements == 0)
+        BuildControls(m_aSets.size() - 1, &report);
+}
+
+const HDRPPParameterPages::SParameterSet& HDRPPParameterPages::Set(int index)
+{
+    if (!m_abBuilt.at(index)) {
+        BuildControls(index, nullptr);
+        if (m_host.pageBuilt)
+            m_host.pageBuilt(m_aSets[index]);
+    }
+    return m_aSets.at(index);
+}
+
+void HDRPPParameterPages::BuildAll()
+{
+    for (int i = 0; i < Count(); ++i)
+        Set(i);
+}
+
+void HDRPPParameterPages::ForEachBuilt(const std::function<void(const SParameterSet&)>& f) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (m_abBuilt[i])
+            f(m_aSets[i]);
+    }
+}
+
+void HDRPPParameterPages::BuildControls(int index, OperatorCatalogue::Report* report)
+{
+    m_abBuilt[index] = true;
+    const CatalogueElement op = std::exchange(m_aPending[index], CatalogueElement());
+    auto* page = static_cast<QGroupBox*>(m_pStack->widget(index));
+    PageBuilder build(this, page);
+    int elements = 0;
+    for (const SKind& kind : kKinds) {
         const double t = MP_UI_GetActualTime();
         for (const CatalogueElement* e : ElementsOf(op, kind.element)) {
             (build.*kind.add)(*e);
-            ++report.counts[kind.row];
             ++elements;
         }
-        report.ms[kind.row] += MP_UI_CalcTimeDifference(t);
+        if (report)
+            report->ms[kind.row] += MP_UI_CalcTimeDifference(t);
     }
     build.Finish(elements == 0);
-    m_aSets.append(build.Built());
+    m_aSets[index] = build.Built();
 }

@@ -59,14 +59,23 @@ public:
         std::function<bool(int row)> rowChecked;            // the row's operator is switched on
         std::function<QString(int row)> rowCaption;         // the name shown for the row
         std::function<bool(const char* title, const QString& text)> Confirm; // asks with a title translated in the dock's context
+        std::function<void(const SParameterSet& set)> pageBuilt; // a page was built after the catalogue was read
     };
 
     HDRPPParameterPages(QWidget* parent, Host host);
 
     QStackedWidget* Stack() const { return m_pStack; }
-    const QVector<SParameterSet>& Sets() const { return m_aSets; }
-    const SParameterSet& Set(int index) const { return m_aSets.at(index); }
-    // Appends the page of one catalogue operator (the catalogue's page builder).
+    // The number of pages, built or not.
+    int Count() const { return m_aSets.size(); }
+    // The widgets of a page; a page not built yet is built here.
+    const SParameterSet& Set(int index);
+    bool IsBuilt(int index) const { return m_abBuilt.at(index); }
+    // Builds every page not built yet (the stack does when its size is first asked for).
+    void BuildAll();
+    // Calls `f` with every page built so far.
+    void ForEachBuilt(const std::function<void(const SParameterSet&)>& f) const;
+    // Appends the page of one catalogue operator (the catalogue's page builder): its
+    // box and title at once, its controls when the page is first needed.
     void BuildPage(const CatalogueElement& op, const QString& title, OperatorCatalogue::Report& report);
     // The page of the current row's operator (-1 for none); the row through `row`.
     int CurrentPage(int* row) const;
@@ -95,8 +104,14 @@ signals:
     void blendModeBrowserRequested();
 
 private:
+    // Builds the controls of page `index` into its box.
+    void BuildControls(int index, OperatorCatalogue::Report* report);
+
     Host m_host;
     QStackedWidget* m_pStack = nullptr;
     QVector<SParameterSet> m_aSets;
+    // Each page's operator element until its controls are built (then released).
+    QVector<CatalogueElement> m_aPending;
+    QVector<bool> m_abBuilt;
     float m_fGeometryClipboard[32][8] = {};
 };

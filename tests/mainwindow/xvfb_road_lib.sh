@@ -21,9 +21,10 @@ need_tools() {
 
 # Checks the tools, the program and the photo maker, makes a fresh work folder
 # ($work/home, $work/out) and writes the camera photo $work/camera.jpg (a noisy
-# gradient, an ICC profile, then the camera's EXIF) into it.
+# gradient, an ICC profile, then the camera's EXIF) into it; optional third and
+# fourth arguments give its width and height (960 x 640 without).
 prepare_road() {
-    local program="$1" maker="$2" tool
+    local program="$1" maker="$2" size=("${@:3:2}") tool
     need_tools Xvfb xdotool exiftool tiffinfo
     for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
         [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
@@ -34,7 +35,7 @@ prepare_road() {
     mkdir -p "$work/home/runtime" "$work/out"
     chmod 700 "$work/home/runtime"
     photo="$work/camera.jpg"
-    QT_QPA_PLATFORM=offscreen "$maker" "$photo"
+    QT_QPA_PLATFORM=offscreen "$maker" "$photo" "${size[@]}"
     exiftool -q -overwrite_original -Make=NoctaroTestCam -Model="Road 1" \
         -DateTimeOriginal="2024:05:06 07:08:09" -ISO=3200 "$photo"
     [ "$(exiftool -s3 -Make "$photo")" = NoctaroTestCam ] || fail "the photo has no camera EXIF"
@@ -54,9 +55,10 @@ rerun_on_display() {
     exit "$rc"
 }
 
-# Starts the program on the photo (console in $work/console.log); it is ended when the script ends.
+# Starts the program on the photo (console in $work/console.log, line by line, so a
+# road can wait for a line); it is ended when the script ends.
 start_program() {
-    "$1" "$2" >"$work/console.log" 2>&1 &
+    stdbuf -oL "$1" "$2" >"$work/console.log" 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 }

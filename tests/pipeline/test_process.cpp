@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/MP_calc.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/process_fixture.h"
 
@@ -197,6 +198,30 @@ TEST_F(Process, PreviewRunLeavesTheRunFlagsAlone)
     EXPECT_EQ(rec.runs[0].category, -1);
     EXPECT_EQ(rec.runs[0].width, 300u);
     MP_UI_SetIsCalculatingMode(0);
+}
+
+TEST_F(Process, AFullRunLeavesNoScratchAndAPreviewRunKeepsIt)
+{
+    // A large photo's scratch is not kept beside the picture made for display (a
+    // full run starts with a fresh one anyway); a preview run leaves it alone.
+    const struct {
+        size_t bytes;
+        bool preview;
+    } cases[] = {{1u << 20, false}, {80u << 20, false}, {1u << 20, true}, {80u << 20, true}};
+    for (const auto& c : cases) {
+        KernelRecorder forward(true);
+        pp.m_vecOperators = {LumHD(0.6f, 0.223f, 100.0f)};
+        MP_ClearBuffer();
+        ASSERT_NE(MP_UpdateBuffer(c.bytes), nullptr);
+        pp.Process(300, 260, c.preview);
+        ASSERT_FALSE(forward.runs.empty()) << "the denoise ran";
+        EXPECT_EQ(MP_buffer == nullptr, !c.preview) << c.bytes << (c.preview ? " preview" : " full");
+        if (c.preview)
+            EXPECT_GE(MP_buffer_size, c.bytes);
+        else
+            EXPECT_EQ(MP_buffer_size, 0u);
+    }
+    MP_ClearBuffer();
 }
 
 TEST_F(Process, NoiseAreaDisplayRunsNoOperator)
