@@ -202,7 +202,7 @@ TEST_F(ProgressTest, DelayedScopeShowsItsWindowAfterTheDelay)
 {
     HDRProgressThread scope(1, 100);
     EXPECT_FALSE(scope.Window()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(scope.Window()->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(scope.Window()->isVisible()); }, 20000));
 }
 
 TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue)

@@ -96,7 +96,7 @@ TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QWidget* area = w->m_pPostProcessingDockWidget->Denoise();
         area->show();
-        QTRY_VERIFY_WITH_TIMEOUT(area->isVisible(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000));
         const QImage areaPicture = area->grab().toImage();
         const QImage before = CropPicture(noisy.rgb.data(), clean.width, x0, y0, size).scaled(2 * size, 2 * size);
         const QImage after = CropPicture(result, clean.width, x0, y0, size).scaled(2 * size, 2 * size);

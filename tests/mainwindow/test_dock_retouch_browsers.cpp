@@ -419,7 +419,7 @@ TEST_F(DockRetouchBrowsersTest, ScreenshotOfTheMagnifierAndTheFilmTypeArea)
         const QSignalBlocker block(dock()->FilmTypes()->FilmTypComboBox);
         dock()->FilmTypes()->FilmTypComboBox->setCurrentIndex(dock()->FilmTypes()->FilmTypComboBox->findText(QStringLiteral("Sepia")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(area->isVisible() && dock()->Radar()->m_pRadarLabel->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isVisible() && dock()->Radar()->m_pRadarLabel->isVisible()); }, 20000));
     const QImage grabbed = window_->grab().toImage();
     const QImage areaPicture = area->grab().toImage();
     ASSERT_FALSE(grabbed.isNull());

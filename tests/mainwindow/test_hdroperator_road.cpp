@@ -186,7 +186,7 @@ TEST_F(HDROperatorRoad, CancelEndsWithoutTheSaveQuestion)
     ASSERT_TRUE(cancel->isVisible());
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!window_->isVisible()); }, 60000));
 }
 
 TEST_F(HDROperatorRoad, Screenshots)

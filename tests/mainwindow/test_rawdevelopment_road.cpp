@@ -39,10 +39,10 @@ TEST_F(RawDevelopmentRoad, DeGhostingTravelsBothWaysBetweenPanelAndDialog)
 
     // Closing the dialog hands its values to the panel.
     raw->show();
-    QTRY_VERIFY_WITH_TIMEOUT(raw->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(raw->isVisible()); }, 20000));
     raw->m_pDeGhostSlider->SetValueInt(80);
     QTest::keyClick(raw, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!raw->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!raw->isVisible()); }, 20000));
     EXPECT_EQ(panel->DeGhost()->m_pDeGhostSlider->GetValueF(), raw->m_pDeGhostSlider->GetValueF());
     EXPECT_EQ(ImageLoading::RawDevelopmentOptions().deghostSharpness, raw->m_pDeGhostSlider->GetValueF());
     EXPECT_FALSE(raw->m_bConfirmed);

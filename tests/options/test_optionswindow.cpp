@@ -167,24 +167,24 @@ TEST_F(OptionsWindowTest, EscapeKeepsTheFileAndOkWritesAndApplies)
     auto w = Make();
     const QByteArray before = Bytes();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     EXPECT_FALSE(w->m_pApplyButton->isEnabled());
     w->m_pFFtifCompressionComboBox->setCurrentIndex(0);
     EXPECT_TRUE(w->m_pApplyButton->isEnabled());
     QTest::keyClick(w.get(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
     EXPECT_EQ(Bytes(), before);
     // The change stays in effect for the rest of the run.
     EXPECT_EQ(w->m_pFFtifCompressionComboBox->currentIndex(), 0);
     EXPECT_FALSE(w->m_bSettingsApplied);
 
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->m_pGammaSpinBox->setValue(3.0);
     w->m_pUndoSaveCheckBox->setChecked(false);
     MP_UI_SetSaveTimeLineMode(1);
     QTest::mouseClick(w->m_pOKButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
     EXPECT_TRUE(w->m_bSettingsApplied);
     EXPECT_FLOAT_EQ(MP_UI_GetHDRGammaValue(), 3.0f);
     EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 0);
@@ -203,7 +203,7 @@ TEST_F(OptionsWindowTest, TheDefaultButtonResetsOnlyThePageShownAndCancelRestore
     w->m_pSaveFormatComboBox->setCurrentIndex(0);
     w->applyClicked();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     EXPECT_EQ(w->m_pTabWidget->currentIndex(), 0);
     w->m_pTabWidget->setCurrentIndex(1);
     QTest::mouseClick(w->m_pDefaultButton, Qt::LeftButton);
@@ -211,14 +211,14 @@ TEST_F(OptionsWindowTest, TheDefaultButtonResetsOnlyThePageShownAndCancelRestore
     EXPECT_EQ(w->m_pSaveFormatComboBox->currentIndex(), 2);
     EXPECT_EQ(w->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS]->text(), folder);
     QTest::mouseClick(w->m_pCancelButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
     EXPECT_EQ(w->m_pExportSuffixLineEdit->text(), "Mine");
     EXPECT_EQ(w->m_pSaveFormatComboBox->currentIndex(), 0);
 
     // Showing again starts on "Programm"; its default button keeps the tool-tip box.
     w->m_pToolTipsCheckBox->setChecked(false);
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     EXPECT_EQ(w->m_pTabWidget->currentIndex(), 0);
     QTest::mouseClick(w->m_pDefaultButton, Qt::LeftButton);
     EXPECT_EQ(w->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS]->text(), "");
@@ -284,7 +284,7 @@ TEST_F(OptionsWindowTest, TheExportNameIsCleanedAndTheExampleFollows)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->m_pTabWidget->setCurrentIndex(1);
     w->m_pExportSuffixLineEdit->setText("");
     w->m_pExportPrefixLineEdit->setText("");
@@ -339,7 +339,7 @@ TEST_F(OptionsWindowTest, TheEditorBoxesActAsOneChoice)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->m_pTabWidget->setCurrentIndex(1);
     QTest::mouseClick(w->m_pExternalCheckBox[2], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->m_iExternalIndex, 2);
@@ -359,7 +359,7 @@ TEST_F(OptionsWindowTest, ThePickersTakeAnExecutableAndWarnOtherwise)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->m_pTabWidget->setCurrentIndex(1);
     const QString plain = Home() + "/notes.txt";
     {
@@ -405,7 +405,7 @@ TEST_F(OptionsWindowTest, TheThreeTabsArePictured)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     const QString target = QString::fromLocal8Bit(qgetenv("NOCTARO_SCREENSHOT"));
     const char* const suffixes[] = {"", "-export", "-fileformat"};
     for (int tab = 0; tab < 3; ++tab) {

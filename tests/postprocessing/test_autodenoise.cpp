@@ -234,7 +234,7 @@ TEST_F(DenoiseAreaTest, WritesFromAnotherThreadAreCarriedOutOnTheDocksThread)
     // Nothing is written while the dock's thread does not run its events.
     EXPECT_FALSE(done.load());
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("---"));
-    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(done.load()); }, 120000));
     batch.join();
     EXPECT_EQ(Services::PostProcessingDock(), dock_->RunSource());
     EXPECT_EQ(denoise_->DeNoiseSourceValueLabel->text(), QStringLiteral("3.3%"));

@@ -56,7 +56,7 @@ TEST_F(LibraryInMainWindow, DuplicatedPresetIsAppliedAndDeletingItMovesTheWindow
     QPointer<HDRPresetGroupBox> gone = copy;
     AnswerNextMessageBox(true);
     QTest::mouseClick(copy->DeleteButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(gone.isNull()); }, 60000));
     EXPECT_FALSE(QFile::exists(Presets().user + "noctaropp_vu_000000.ini"));
     EXPECT_EQ(window_->m_pCurrentPostProcessing, system->PostProcessing());
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), system);

@@ -84,7 +84,7 @@ TEST_F(RawDevSettings, FirstCloseWritesTheFortyEightKeys)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->reject();
     const KeyMap keys = Keys();
     EXPECT_EQ(keys.size(), 48u);
@@ -152,7 +152,7 @@ TEST_F(RawDevSettings, PartialFileSetsItsKeysAndKeepsForeignOnes)
     EXPECT_EQ(Record().colorspaceIndex, 5);
     EXPECT_TRUE(w->m_pOrientationCheckBox->isChecked()) << "a missing key keeps the default";
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     w->reject();
     KeyMap keys = Keys();
     EXPECT_EQ(keys.size(), 49u);
@@ -205,7 +205,7 @@ TEST_F(RawDevSettings, DefaultButtonResetsWithoutWritingUntilTheDialogCloses)
     Write({{"m_pColorspaceGroupBox", "true"}, {"m_pScaleSpinBox", "50"}, {"m_pAlignmentQualityButton4", "true"}});
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     const QByteArray before = Bytes();
     w->m_pWhiteBalanceListWidget->setCurrentRow(3);
     QTest::mouseClick(w->m_pDefaultButton, Qt::LeftButton);
@@ -218,7 +218,7 @@ TEST_F(RawDevSettings, DefaultButtonResetsWithoutWritingUntilTheDialogCloses)
     EXPECT_FALSE(Record().colorspaceGroup);
     EXPECT_EQ(Record().scalePercent, 100.0);
     QTest::keyClick(w.get(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
     EXPECT_EQ(WithoutSliders(Keys(), *w), FreshKeys());
 
     // The reset that writes at once also hands the values to the panel.

@@ -42,7 +42,7 @@ TEST_F(RawDevWhiteBalance, BarPicksGiveTheirTemperatureClampedToTheScale)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     ASSERT_EQ(w->m_pWhiteBalanceLabel->width(), 270);
     EXPECT_FALSE(w->m_pWhiteBalanceLabel->isEnabled()) << "disabled with its group";
     QTest::keyClick(w->m_pWhiteBalanceGroupBox, Qt::Key_Space);
@@ -98,7 +98,7 @@ TEST_F(RawDevWhiteBalance, TypedTemperatureHoldsAfterEnter)
 {
     auto w = Make();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     QTest::keyClick(w->m_pWhiteBalanceGroupBox, Qt::Key_Space);
     w->m_pWhiteBalanceListWidget->setCurrentRow(10);
     w->m_pWhiteBalanceSpinBox->setFocus();
@@ -113,7 +113,7 @@ TEST_F(RawDevWhiteBalance, TypedTemperatureHoldsAfterEnter)
     EXPECT_EQ(Bar(*w), EngineBar(5500.0f / 15500.0f));
     EXPECT_FLOAT_EQ(Record().whiteBalanceTemperature, 6500.0f);
     w->reject();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
     EXPECT_FLOAT_EQ(w->m_fWhiteBalanceKelvin, 6500.0f) << "closing keeps the choice for this run";
 }
 

@@ -81,7 +81,7 @@ TEST_F(RawDevWindow, FreshHomeGivesTheDefaultStateAndOnlyThreeGroupsShow)
     }
 
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     for (QWidget* shown : std::initializer_list<QWidget*>{w->m_pColorspaceGroupBox, w->m_pWhiteBalanceGroupBox,
                                                           w->m_pRAWOptionsGroupBox, w->m_pShowAgainCheckBox,
                                                           w->m_pConfirmButton, w->m_pDefaultButton})
@@ -233,7 +233,7 @@ TEST_F(RawDevWindow, ConfirmAndEscapeEndTheDialogAsTheirRoadsSay)
         views_.text = QStringLiteral("<p>before</p>");
         w->m_bConfirmed = !c.confirm;
         w->show();
-        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
         EXPECT_FALSE(w->m_bConfirmed) << "showing clears the flag";
         EXPECT_EQ(views_.text, HDRRAWDevelopmentWindow::tr("RAW Hilfe") + HDRRAWDevelopmentWindow::tr("RAW Versionshinweis"));
         w->m_pDeGhostPanoramaCheckBox->setChecked(c.panoramaBox);
@@ -241,7 +241,7 @@ TEST_F(RawDevWindow, ConfirmAndEscapeEndTheDialogAsTheirRoadsSay)
             QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
         else
             QTest::keyClick(w.get(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
         EXPECT_EQ(closed.count(), 1);
         EXPECT_EQ(w->m_bConfirmed, c.confirm);
         EXPECT_EQ(MP_UI_GetPainterPanoramaMode(), c.confirm && c.panoramaBox ? 1 : 0);
@@ -255,10 +255,10 @@ TEST_F(RawDevWindow, ConfirmAndEscapeEndTheDialogAsTheirRoadsSay)
     MP_UI_SetPainterPanoramaMode(1);
     w->m_pDeGhostPanoramaCheckBox->setChecked(false);
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     EXPECT_TRUE(w->m_pDeGhostPanoramaCheckBox->isChecked());
     w->reject();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!w->isVisible()); }, 20000));
 }
 
 TEST_F(RawDevWindow, PanelCopyArrivesWithTheEnablingRuleAndReachesTheRecord)
@@ -304,7 +304,7 @@ TEST_F(RawDevWindow, TheDialogIsPictured)
                            w->Typ4Button, w->Typ5Button, w->Typ6Button, w->Typ7Button, w->Typ8Button, w->Typ9Button})
         EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->isVisible()); }, 20000));
     QApplication::processEvents();
     const QImage picture = w->grab().toImage();
     ASSERT_FALSE(picture.isNull());

@@ -38,8 +38,8 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     w->show();
     const QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir.path());
     w->loadExposureLatitude({files[0].path, files[1].path});
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pExposureSeries && w->m_pExposureSeries->m_vecExposures.size() == 2, 120000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pImagePreview->isVisible(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pExposureSeries && w->m_pExposureSeries->m_vecExposures.size() == 2); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pImagePreview->isVisible()); }, 120000));
     // The exposure-editing layout shows the exposure dock.
     w->updateDockWidgets(HDRMainWindow::eExposureEditing);
 
