@@ -56,9 +56,11 @@ rerun_on_display() {
 }
 
 # Starts the program on the photo (console in $work/console.log, line by line, so a
-# road can wait for a line); it is ended when the script ends.
+# road can wait for a line); it is ended when the script ends. stdbuf preloads its
+# library ahead of a sanitizer build's runtime, which that runtime refuses unless told.
 start_program() {
-    stdbuf -oL "$1" "$2" >"$work/console.log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        stdbuf -oL "$1" "$2" >"$work/console.log" 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 }
