@@ -1,6 +1,6 @@
 // The post-processing dock's retouch area and its two variant browsers in the real
-// main window with a loaded photo: the retouch window answered by the user (the
-// answer queued when the window shows), the film-type and blend-mode browsers
+// main window with a loaded photo: the retouch window answered by the user (from
+// inside its modal loop), the film-type and blend-mode browsers
 // reached through their buttons, answered by a scripted browser, and the window's
 // own variants browser closed by Escape and by a new project.
 #include "mainwindow/test_processing_fixture.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-// Runs `act` on a widget each time it is shown, from inside its own modal loop.
+// Runs `act` on a widget each time it is shown.
 class OnShow : public QObject {
 public:
     OnShow(QWidget* target, std::function<void()> act) : m_act(std::move(act)) { target->installEventFilter(this); }
@@ -104,6 +104,22 @@ protected:
         ProcessingFixture::TearDown();
     }
     HDRPostProcessingDockWidget* dock() const { return window_->m_pPostProcessingDockWidget; }
+    // Runs `answer` from inside the shown window's running loop. An answer queued from its
+    // show event could be taken before that loop starts, which would then wait for ever.
+    void AnswerWhenShown(QWidget* window, std::function<void()> answer)
+    {
+        WhenModal([window, answer] {
+            if (!window->isVisible())
+                return false;
+            answer();
+            return true;
+        });
+    }
+    void AnswerRetouchWindow(bool accept)
+    {
+        CStencilPainter* painter = window_->m_pStencilPainter;
+        AnswerWhenShown(painter, [painter, accept] { accept ? painter->accept() : painter->reject(); });
+    }
     bool Preview() const { return COptions::getInstance()->m_bPreviewBuffer; }
     // Starts in or outside preview mode through the preview's own button.
     void StartPreview(bool on)
@@ -183,14 +199,14 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
         int undoAtShow = -100;
         bool previewAtShow = false;
         QSize shownSize;
-        OnShow answer(painter, [&] {
+        OnShow seen(painter, [&] {
             undoAtShow = window_->m_iUndoLevel;
             previewAtShow = Preview();
             int w = 0, h = 0;
             if (window_->GetActualPPBuffer(&w, &h) == painter->Buffer())
                 shownSize = QSize(w, h);
-            QMetaObject::invokeMethod(painter, c.accept ? "accept" : "reject", Qt::QueuedConnection);
         });
+        AnswerRetouchWindow(c.accept);
         testing::internal::CaptureStdout();
         dock()->Retouch()->StencilOpenButton->click();
         testing::internal::GetCapturedStdout();
@@ -206,7 +222,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
 
     g_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(false);
     const int undo = window_->m_iUndoLevel;
-    OnShow answer(painter, [painter] { QMetaObject::invokeMethod(painter, "reject", Qt::QueuedConnection); });
+    AnswerRetouchWindow(false);
     testing::internal::CaptureStdout();
     dock()->Retouch()->StencilOpenButton->click();
     testing::internal::GetCapturedStdout();
@@ -373,10 +389,8 @@ TEST_F(DockRetouchBrowsersTest, TheWindowsVariantsBrowserAnswersEscapeAndANewPro
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int registered = -1;
-        OnShow answer(browser, [&] {
-            registered = browser->RegisteredTiles();
-            QMetaObject::invokeMethod(browser, [close = c.close] { close(); }, Qt::QueuedConnection);
-        });
+        OnShow seen(browser, [&] { registered = browser->RegisteredTiles(); });
+        AnswerWhenShown(browser, c.close);
         testing::internal::CaptureStdout();
         button->click();
         testing::internal::GetCapturedStdout();
