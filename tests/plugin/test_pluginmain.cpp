@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <unistd.h>
 #include <new>
 
 namespace {
@@ -124,6 +126,21 @@ TEST_F(PluginEntry, TheFirstErrorOfACallWins)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(code, writErr);
     EXPECT_EQ(host.progress.size(), 1u);
+
+    // The host closes the module's file behind its back: the write fails (-20), then
+    // the close (-50); the host sees the write's code.
+    CSyntheticHost closing(plugInModeRGB48, 16, 3, 5, 5, "closed.tif");
+    const std::string file = Exchange() + "/closed.ppm";
+    closing.onAdvance = [&file] {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == file)
+                ::close(std::stoi(entry.path().filename().string()));
+        }
+    };
+    EXPECT_EQ(closing.Call(PluginMain, exportSelectorPrepare), noErr);
+    EXPECT_EQ(closing.Call(PluginMain, exportSelectorStart), writErr);
+    EXPECT_EQ(closing.requests.size(), 1u);
 
     SGlobals g{};
     int16_t result = 0;
