@@ -13,6 +13,7 @@
 set(LAYER_TABLE
   "engine   | engine         | engine/             | "
   "widgets  | widgets        | widgets/            | "
+  "plugin   | plugin         | plugin/             | "
   "pipeline | pipeline       | pipeline/           | engine"
   "model    | model          | model/ app/project. | engine pipeline"
   "app      | app            | app/                | engine widgets pipeline model"

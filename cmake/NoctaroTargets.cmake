@@ -29,11 +29,15 @@ function(noctaro_library name)
   endif()
 endfunction()
 
-# noctaro_test_suite(<name> DIRS ... LIBS ... LABEL <label> [MAIN gtest|core|gui]):
-# one test program for every .cpp under tests/<dir>.
+# noctaro_test_suite(<name> DIRS ... LIBS ... LABEL <label> [MAIN gtest|core|gui]
+# [EXCLUDE <regex>]): one test program for every .cpp under tests/<dir> but those
+# whose path matches EXCLUDE.
 function(noctaro_test_suite name)
-  cmake_parse_arguments(A "" "LABEL;MAIN" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;MAIN;EXCLUDE" "DIRS;LIBS" ${ARGN})
   noctaro_glob(srcs "${PROJECT_SOURCE_DIR}/tests" ${A_DIRS})
+  if(A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()
