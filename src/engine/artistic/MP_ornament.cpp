@@ -33,41 +33,68 @@ void raise(uint16_t& sample, uint16_t val)
     }
 }
 
-// The four mirror images of (row, col) in a W x H map.
-void raiseGroup(uint16_t* map, int32_t W, int32_t H, int32_t row, int32_t col, uint16_t val)
-{
-    const size_t w = size_t(W);
-    raise(map[size_t(row) * w + size_t(col)], val);
-    raise(map[size_t(row) * w + size_t(W - 1 - col)], val);
-    raise(map[size_t(H - 1 - row) * w + size_t(col)], val);
-    raise(map[size_t(H - 1 - row) * w + size_t(W - 1 - col)], val);
-}
-
-// One dot of radius Rr at (x, y) and its transposed copy, through the dot profile.
+// One dot of radius Rr at (x, y) into the square stamp map, through the dot profile.
 void stamp(const OrnamentValues& v, float x, float y, float Rr)
 {
-    const int32_t W = v.sizex, H = v.sizey, L = std::max(W, H);
-    // Nothing of a dot without radius, or wholly outside the image, can be drawn.
+    const int32_t L = v.side;
+    // Nothing of a dot without radius, or wholly outside the map, can be drawn.
     if (!(Rr > 0.f) || !(x > -Rr - 2.f && x < float(L) + Rr + 2.f && y > -Rr - 2.f && y < float(L) + Rr + 2.f))
         return;
     const float R2 = Rr * Rr, scale = 65535.f / R2;
     const int32_t ri = int32_t(Rr + 0.5f), xi = int32_t(x), yi = int32_t(y);
     const int32_t* profile = MP_itemp_table;
-    // Both mirror groups need a row and column below max(W, H).
-    const int32_t py1 = std::min(yi + ri, L - 1), px1 = std::min(xi + ri, L - 1);
+    const int32_t py1 = std::min(yi + ri, L - 1), px0 = std::max(0, xi - ri), px1 = std::min(xi + ri, L - 1);
     for (int32_t py = std::max(0, yi - ri); py <= py1; ++py) {
         const float dy = float(py) - y, dy2 = dy * dy;
         if (!(R2 > dy2))
             continue;
-        for (int32_t px = std::max(0, xi - ri); px <= px1; ++px) {
+        uint16_t* row = v.map + size_t(py) * size_t(L);
+        for (int32_t px = px0; px <= px1; ++px) {
             const float dx = float(px) - x, d2 = dx * dx + dy2;
-            if (!(R2 > d2))
-                continue;
-            const uint16_t val = uint16_t(profile[int32_t(d2 * scale)]);
-            if (px < W && py < H)
-                raiseGroup(v.map, W, H, py, px, val);
-            if (px < H && py < W)
-                raiseGroup(v.map, W, H, px, py, val);
+            if (R2 > d2)
+                raise(row[px], uint16_t(profile[int32_t(d2 * scale)]));
+        }
+    }
+}
+
+// Tiles of the transposing fold.
+constexpr int32_t kTile = 64;
+
+// Every stamp is mirrored across the main diagonal: entries (r, c) and (c, r)
+// both take their maximum, over the tile rows [yfrom, yto) and the tiles left
+// of and on the diagonal (a task's tiles and their mirrors are its own).
+void foldDiagonal(TaskFuncParams t)
+{
+    const OrnamentValues& v = *static_cast<const OrnamentValues*>(t.values);
+    const size_t L = size_t(v.side);
+    uint16_t* m = v.map;
+    for (int32_t I = t.yfrom; I < t.yto; ++I)
+        for (int32_t J = 0; J <= I; ++J) {
+            const size_t r0 = size_t(I) * kTile, r1 = std::min(L, r0 + kTile);
+            const size_t c0 = size_t(J) * kTile, c1 = std::min(L, c0 + kTile);
+            for (size_t r = r0; r < r1; ++r)
+                for (size_t c = c0; c < std::min(c1, r); ++c) {
+                    uint16_t& a = m[r * L + c];
+                    uint16_t& b = m[c * L + r];
+                    a = b = std::max(a, b);
+                }
+        }
+}
+
+// ... and across the image's middle lines: the four mirror images of (r, c) in
+// the sizex x sizey frame take their maximum, over the upper rows [yfrom, yto).
+void foldMirrors(TaskFuncParams t)
+{
+    const OrnamentValues& v = *static_cast<const OrnamentValues*>(t.values);
+    const size_t L = size_t(v.side);
+    const int32_t W = v.sizex, H = v.sizey;
+    for (int32_t r = t.yfrom; r < t.yto; ++r) {
+        uint16_t* top = v.map + size_t(r) * L;
+        uint16_t* bottom = v.map + size_t(H - 1 - r) * L;
+        for (int32_t c = 0; c <= (W - 1) / 2; ++c) {
+            const int32_t c2 = W - 1 - c;
+            const uint16_t m = std::max(std::max(top[c], top[c2]), std::max(bottom[c], bottom[c2]));
+            top[c] = top[c2] = bottom[c] = bottom[c2] = m;
         }
     }
 }
@@ -142,8 +169,9 @@ void MP_Task_calcPixelOrnament_reduced(TaskFuncParams t)
         c[k] = int32_t(unit(v.colour[k]) * 65535.f);
     for (int32_t y = 0; y < v.sizey; ++y) {
         const size_t row = size_t(y) * size_t(v.sizex);
+        const uint16_t* map = v.map + size_t(y) * size_t(v.side);
         for (int32_t x = t.xfrom; x < t.xto; ++x) {
-            const int32_t m = v.map[row + size_t(x)] >> 2, w = 16384 - m;
+            const int32_t m = map[x] >> 2, w = 16384 - m;
             const size_t i = (row + size_t(x)) * 3;
             for (int k = 0; k < 3; ++k)
                 dst[i + k] = uint16_t((int32_t(src[i + k]) * w + c[k] * m) >> 14);
@@ -160,9 +188,10 @@ void MP_Task_calcPixelOrnament(TaskFuncParams t)
     const float3 C{unit(v.colour[0]), unit(v.colour[1]), unit(v.colour[2])};
     for (int32_t y = 0; y < v.sizey; ++y) {
         const size_t row = size_t(y) * size_t(v.sizex);
+        const uint16_t* map = v.map + size_t(y) * size_t(v.side);
         for (int32_t x = t.xfrom; x < t.xto; ++x) {
             const size_t i = row + size_t(x);
-            const float B = float(v.map[i]) * MP_SAMPLE_SCALE, rest = 1.f - B;
+            const float B = float(map[x]) * MP_SAMPLE_SCALE, rest = 1.f - B;
             MP_fullWorkerPixel(ctx, x, y, src + 3 * i, dst + 3 * i, [&](float3 s) {
                 return float3{s.x * rest + C.x * B, s.y * rest + C.y * B, s.z * rest + C.z * B};
             });
@@ -175,7 +204,11 @@ int32_t MP_calcPixelOrnament(int32_t sizex, int32_t sizey, float* source, float*
 {
     if (sizex <= 0 || sizey <= 0)
         return MP_SUCCESS;
-    uint16_t* map = static_cast<uint16_t*>(MP_UpdateBuffer(size_t(sizex) * size_t(sizey) * 2));
+    // The dots are stamped into a square of the longer side, then folded into the
+    // eightfold symmetric dot map in its corner.
+    const int32_t L = std::max(sizex, sizey);
+    const size_t mapBytes = size_t(L) * size_t(L) * 2;
+    uint16_t* map = static_cast<uint16_t*>(MP_UpdateBuffer(mapBytes));
     if (map == nullptr)
         return MP_OUTOFMEMORY;
     MP_HostBuffer radius(MP_ORNAMENT_MAX_DOTS * sizeof(float)), attraction(MP_ORNAMENT_MAX_DOTS * sizeof(float));
@@ -197,7 +230,7 @@ int32_t MP_calcPixelOrnament(int32_t sizex, int32_t sizey, float* source, float*
     if (MP_calcPrepareGeometry(sizex, sizey, Rows::Geometry, params) != 0)
         return MP_OUTOFMEMORY;
     seedOrnament(z);
-    std::memset(map, 0, size_t(sizex) * size_t(sizey) * 2);
+    std::memset(map, 0, mapBytes);
     const float spans[6][2] = {{0.75f, 0.25f}, {0.75f, 0.25f}, {1.5f, 0.5f}, {1.5f, 0.5f}, {2.f, 1.f}, {2.f, 1.f}};
     for (int m = 0; m < 6; ++m) {
         const float u = float(MP_rand() & 0x7fff) / 32767.f;
@@ -213,6 +246,7 @@ int32_t MP_calcPixelOrnament(int32_t sizex, int32_t sizey, float* source, float*
     v.radius = rt;
     v.attraction = at;
     v.map = map;
+    v.side = L;
     MP_setHostValues(v, sizex, sizey, source, dest, MP_readLayerCombo(params, Rows::Layer), Rows::Geometry);
     const TaskFuncParams tpl = MP_taskTemplate(params, &v);
     bool cancelled = MP_runTablePass(fillDotProfile, tpl);
@@ -226,6 +260,8 @@ int32_t MP_calcPixelOrnament(int32_t sizex, int32_t sizey, float* source, float*
         cancelled |= MP_runRowPass(MP_TaskDots_calcPixelOrnament, tpl, MP_splitEnd(q + 1, 4, n) - v.dotBase, chunks);
         MP_reportProgress(float(q + 1) * 0.25f);
     }
+    cancelled |= MP_runRowPass(foldDiagonal, tpl, (L + kTile - 1) / kTile);
+    cancelled |= MP_runRowPass(foldMirrors, tpl, (sizey + 1) / 2);
     if (cancelled)
         return MP_SUCCESS; // the map is incomplete: dest keeps what it held
 

@@ -4,9 +4,12 @@
 // across the main diagonal); the map then mixes a colour into the picture.
 //
 // The dots are stamped in fixed chunks of the dot numbers (the movement test
-// restarts at each chunk) and the map keeps the maximum of all stamps, so the
-// ornament is the same on every thread count and for every run with the same
-// controls and image size: the generator is reseeded at the start of each run.
+// restarts at each chunk) into a square map of the longer side that keeps the
+// maximum of all stamps; two folds then mirror it (across the diagonal, then
+// across the middle lines), which gives the same maximum as mirroring every
+// stamp pixel eight ways at a quarter of the writes. So the ornament is the same
+// on every thread count and for every run with the same controls and image size:
+// the generator is reseeded at the start of each run.
 #pragma once
 #include <cstdint>
 
@@ -26,7 +29,8 @@ struct OrnamentValues : TaskParamsV {
     float f[6] = {};       // wave frequencies f1..f6
     float Rf = 0.f;        // float ray count
     int32_t dotBase = 0;   // first dot number of the running quarter
-    uint16_t* map = nullptr;
+    uint16_t* map = nullptr; // rows of `side` samples
+    int32_t side = 0;        // max(sizex, sizey)
     const float* radius = nullptr;
     const float* attraction = nullptr;
     float colour[3] = {1.f, 1.f, 1.f};
@@ -34,7 +38,7 @@ struct OrnamentValues : TaskParamsV {
 
 int32_t MP_calcPixelOrnament(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
                              uint32_t outbytes, MP_Params* params);
-// Stamps dots [dotBase + yfrom, dotBase + yto) of every ray into the map.
+// Stamps dots [dotBase + yfrom, dotBase + yto) of every ray into the square map.
 void MP_TaskDots_calcPixelOrnament(TaskFuncParams t);
 // Write dest over the columns [xfrom, xto) of every row.
 void MP_Task_calcPixelOrnament_reduced(TaskFuncParams t);

@@ -72,6 +72,7 @@ TEST(OrnamentReduced, MixesTheColourByTheMapInIntegers)
     v.source = const_cast<uint16_t*>(src.data());
     v.dest = dst.data();
     v.map = map.data();
+    v.side = w;
     v.colour[0] = 1.f, v.colour[1] = 0.5f, v.colour[2] = 0.f;
     TaskFuncParams t;
     t.xfrom = 0;
