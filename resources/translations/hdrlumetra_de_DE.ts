@@ -6474,6 +6474,66 @@
         <translation>Tonung</translation>
     </message>
     <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble-Tea</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluktuation</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Anziehung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation>Größe der Zellen, aus denen je eine Perle wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation>Wie viel vom Foto in den Perlen sichtbar bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation>Richtung, aus der die Perlen beleuchtet werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Länge der Punktbahnen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Radius</source>
+        <translation>Größe der Punkte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ausdehnung</source>
+        <translation>Wie weit das Muster in das Bild reicht</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Strahlen</source>
+        <translation>Anzahl der Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Fluktuation</source>
+        <translation>Wie stark die Bahnen schwingen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Anziehung</source>
+        <translation>Wie stark die Bahnen zur Mitte gezogen werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Zufall</source>
+        <translation>Startwert des Musters; gleiche Werte ergeben dasselbe Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Farbe</source>
+        <translation>Farbe der Punkte</translation>
+    </message>
+    <message>
         <source>tooltip AR Halftone Größe</source>
         <translation>Abstand der Rasterpunkte</translation>
     </message>

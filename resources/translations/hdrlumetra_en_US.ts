@@ -6456,6 +6456,66 @@
         <translation>Toning</translation>
     </message>
     <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble tea</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation>Size of the cells that each become one pearl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation>How much of the photo shows through the pearls</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation>Direction the pearls are lit from</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Length of the dot trails</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Radius</source>
+        <translation>Size of the dots</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ausdehnung</source>
+        <translation>How far the pattern reaches into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Strahlen</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Fluktuation</source>
+        <translation>How strongly the trails swing</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Anziehung</source>
+        <translation>How strongly the trails are drawn toward the middle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Zufall</source>
+        <translation>Seed of the pattern; equal values give the same ornament</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Farbe</source>
+        <translation>Color of the dots</translation>
+    </message>
+    <message>
         <source>tooltip AR Halftone Größe</source>
         <translation>Spacing of the halftone dots</translation>
     </message>
