@@ -7,6 +7,8 @@
 
 #include "engine/MP_calc.h"
 #include "tools/hdrstencilpainter.h"
+#include "tools/toollog.h"
+#include "widgets/GUI_Opacity.h"
 #include "options/hdroptionswindow.h"
 #include "postprocessing/filmtypearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -25,7 +27,9 @@
 #include "widgets/hdrslider.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -238,6 +242,60 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchToggleSwitchesTheCorrectionsAndRecompu
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), expected);
     }
     EXPECT_EQ(recomputes.count(), 2);
+}
+
+// The retouch road: the open button shows the window on the preview, a stencil is
+// placed with the mouse and its source found by the real search, "Beenden" answers
+// true and keeps the stencils, and a new project closes the open window (false)
+// and forgets them.
+TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClearsThem)
+{
+    CStencilPainter* painter = window_->m_pStencilPainter;
+    ASSERT_NE(painter, nullptr);
+    painter->Clear();
+    StartPreview(false);
+    std::function<void()> script;
+    OnShow inside(painter, [&] { QMetaObject::invokeMethod(painter, [&] { script(); }, Qt::QueuedConnection); });
+    auto click = [painter](QPointF rel) {
+        CStencilLabel* view = painter->m_pStencilLabel;
+        const QPoint pos = view->GetImagePos(rel).toPoint();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(pos), view->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        }
+    };
+
+    ToolLog::CCapture log;
+    bool shownOnPreview = false;
+    script = [&] {
+        int w = 0, h = 0;
+        shownOnPreview = Preview() && window_->GetActualPPBuffer(&w, &h) == painter->Buffer() &&
+                         painter->ImageSize() == QSize(w, h);
+        painter->m_pNewStencilButton->click();
+        click(QPointF(0.5, 0.5));
+        painter->m_pFinishButton->click();
+    };
+    testing::internal::CaptureStdout();
+    dock()->Retouch()->StencilOpenButton->click();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(shownOnPreview);
+    EXPECT_FALSE(Preview()) << "the preview mode is restored";
+    ASSERT_EQ(painter->GetNumStencils(), 1u);
+    const SStencilData d = painter->GetStencilData(0);
+    EXPECT_TRUE(d.bBestMatch) << "the real search found a source";
+    EXPECT_NE(d.SrcPosRel, d.DstPosRel);
+    EXPECT_TRUE(log.Lines().contains("CStencilPainter::Show() -> Return value: 1"));
+
+    script = [&] {
+        window_->saveProjectAct->setEnabled(false);
+        window_->newProject();
+    };
+    testing::internal::CaptureStdout();
+    dock()->Retouch()->StencilOpenButton->click();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.Lines().last(), "CStencilPainter::Show() -> Return value: 0");
+    EXPECT_EQ(painter->GetNumStencils(), 0u);
 }
 
 struct SFilmBrowserCase {

@@ -17,6 +17,7 @@
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
 #include "postprocessing/radararea.h"
+#include "tools/hdrstencilpainter.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/GUI_Dialog.h"
@@ -146,6 +147,9 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     w.m_pCurrentPostProcessing = nullptr;
     w.m_pSelectedExposure = nullptr;
     w.hideAllSubWindows();
+    // A new project forgets the retouch corrections of the old one.
+    if (w.m_pStencilPainter)
+        w.m_pStencilPainter->Clear();
     if (w.m_pExifDock)
         w.m_pExifDock->ShowDefaultCategories();
     if (w.m_pCompareDock)
