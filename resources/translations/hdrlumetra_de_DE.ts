@@ -4484,8 +4484,44 @@
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <source>Rawformat Window</source>
-        <translation>RAW-Formate</translation>
+        <source>Rawformat Window Title</source>
+        <translation>Unterstützte RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte Kameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>alle Hersteller</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Speichert die angezeigte Liste als HTML-Seite und öffnet sie im Browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Schließt die Liste der unterstützten Kameras.</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -4788,8 +4824,52 @@
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <source>Styles...</source>
-        <translation>Farbschemata...</translation>
+        <source>Interface Stil anpassen</source>
+        <translation>Interface Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen Sie hier, um die Grundfarbe der Oberfläche zu wählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Grundfarbe.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Bietet im Farbfeld helle Grundfarben an.</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Zeichnet Rahmen und Schaltflächen mit runden Ecken.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Übernimmt die gewählte Farbe und Eckenform als freien Stil.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -11465,16 +11545,40 @@
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
-        <source>Laden</source>
-        <translation>Laden</translation>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Stellt den Stand dieses Undo-Punktes wieder her.</translation>
     </message>
     <message>
-        <source>Löschen</source>
-        <translation>Löschen</translation>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Löscht diesen Undo-Punkt von der Festplatte.</translation>
     </message>
     <message>
-        <source>%1 - %2 Einträge - %3 GB belegt - %4 GB frei</source>
-        <translation>%1 - %2 Einträge - %3 GB belegt - %4 GB frei</translation>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
     </message>
 </context>
 <context>
@@ -12265,6 +12369,13 @@
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Die vorige Geometrie wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Textur-Auswahl</translation>
     </message>
 </context>
 </TS>

@@ -4466,8 +4466,44 @@
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <source>Rawformat Window</source>
-        <translation>RAW formats</translation>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW formats</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported cameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Maker:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Shows only the cameras of the chosen maker.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>all makers</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Saves the list shown as an HTML page and opens it in the browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Closes the list of supported cameras.</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
     </message>
 </context>
 <context>
@@ -4770,8 +4806,52 @@
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <source>Styles...</source>
-        <translation>Colour schemes...</translation>
+        <source>Interface Stil anpassen</source>
+        <translation>Customise interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Customise style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag here to choose the base colour of the interface.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen base colour.</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>bright design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Offers bright base colours in the colour field.</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>round design</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Draws frames and buttons with round corners.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applies the chosen colour and corner shape as the free style.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Closes the window without changing anything.</translation>
     </message>
 </context>
 <context>
@@ -11485,16 +11565,40 @@
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
-        <source>Laden</source>
-        <translation>Load</translation>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Restores the state of this undo point.</translation>
     </message>
     <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Deletes this undo point from the disk.</translation>
     </message>
     <message>
-        <source>%1 - %2 Einträge - %3 GB belegt - %4 GB frei</source>
-        <translation>%1 - %2 entries - %3 GB used - %4 GB free</translation>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Deleting an undo point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
     </message>
 </context>
 <context>
@@ -12285,6 +12389,13 @@
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Select the previous shape.</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture Selector</translation>
     </message>
 </context>
 </TS>
