@@ -19,7 +19,7 @@ set(LAYER_TABLE
   "app      | app            | app/                | engine widgets pipeline model"
   "docks    | postprocessing | postprocessing/     | engine widgets pipeline model app views"
   "docks    | views          | views/              | engine widgets pipeline model app"
-  "docks    | tools          | tools/              | engine widgets pipeline model app postprocessing"
+  "docks    | tools          | tools/              | engine widgets pipeline model app postprocessing views"
   "docks    | raw            | raw/                | engine widgets pipeline model app"
   "docks    | options        | options/            | engine widgets pipeline model app"
   "docks    | batch          | batch/              | engine widgets pipeline model app"

@@ -64,5 +64,6 @@ void MP_UI_GetDiskSpaceInformationInGB(const char* path, double* totalGB, double
     }
     const double scale = (1.0 / 1024.0) * (1.0 / 1048576.0);
     *totalGB = static_cast<double>(info.f_blocks) * static_cast<double>(info.f_frsize) * scale;
-    *freeGB = static_cast<double>(info.f_bfree) * static_cast<double>(info.f_frsize) * scale;
+    // Free is what an ordinary user may still write: the root reserve is left out.
+    *freeGB = static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) * scale;
 }

@@ -1,66 +1,98 @@
+// The timeline's tiles and the folders behind them: adding, deleting with the
+// renumbering of the later folders, emptying, the title and the thumbnails'
+// selection and tooltips. The automatic clean-up lives beside it.
 #include "tools/hdrtimelinedockwidget.h"
 
-#include "app/hdrprogresswindow.h"
+#include "app/options.h"
+#include "engine/MP_display.h"
+#include "engine/MP_math.h"
+#include "pipeline/services.h"
 #include "tools/timelinehost.h"
+#include "views/hdrexposurelabel.h"
+#include "widgets/hdrdialogs.h"
 
-#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStorageInfo>
+#include <QToolTip>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
+#include <memory>
+#include <new>
 
-std::function<double()> HDRTimelineDockWidget::s_FreeSpaceOverride;
+HDRTimelineDockWidget::DiskQuery HDRTimelineDockWidget::s_DiskQuery;
 
 namespace {
 
-constexpr quint32 kUndoCleanupCategory = 17;
-constexpr double kGB = double(1 << 30);
+constexpr int kReserved = 100;
 
-QImage ThumbnailImage(const unsigned short* rgb48, int width, int height)
+QString ButtonToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
+template <typename T> int PositionOf(const QVector<T*>& list, const QObject* sender)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < width * 3; ++x)
-            row[x] = uchar(rgb48[size_t(y) * size_t(width) * 3 + size_t(x)] >> 8);
-    }
-    return image;
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i] == sender)
+            return i;
+    return -1;
 }
 
 } // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags), m_strName(title)
+    : QDockWidget(title, parent, flags)
 {
-    m_pScrollArea = new QScrollArea(this);
+    setAllowedAreas(Qt::BottomDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    setContentsMargins(0, 0, 0, 0);
+    setMinimumWidth(640);
+    setFixedHeight(193);
+
+    m_pEntryLayout = new QHBoxLayout;
+    m_pEntryLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pEntryLayout->setContentsMargins(10, 20, 10, 0);
+    m_pScrollContent = new QWidget(this);
+    m_pScrollContent->setLayout(m_pEntryLayout);
+    m_pScrollArea = new QScrollArea;
+    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->setWidgetResizable(true);
-    auto* strip = new QWidget(m_pScrollArea);
-    m_pTileLayout = new QHBoxLayout(strip);
-    m_pTileLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pScrollArea->setWidget(strip);
+    m_pScrollArea->setWidget(m_pScrollContent);
     setWidget(m_pScrollArea);
+
+    m_vLabels.reserve(kReserved);
+    m_vLoadButtons.reserve(kReserved);
+    m_vDeleteButtons.reserve(kReserved);
+    m_vGroupBoxes.reserve(kReserved);
+    m_vToolTips.reserve(kReserved);
+    m_iLastIndex = -1;
+    m_strTitle = title;
+    SetTitle();
+    m_bKeepEntriesOnReset = false;
 }
+
+HDRTimelineDockWidget::~HDRTimelineDockWidget() = default;
+
+void HDRTimelineDockWidget::closeEvent(QCloseEvent* e)
+{
+    emit SigClosed();
+    QDockWidget::closeEvent(e);
+}
+
+void HDRTimelineDockWidget::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
 
 void HDRTimelineDockWidget::SetDefaultSizing(bool adjust)
 {
     if (isFloating() && adjust)
-        adjustSize();
-}
-
-void HDRTimelineDockWidget::closeEvent(QCloseEvent* e)
-{
-    QDockWidget::closeEvent(e);
-    emit SigClosed();
+        resize(sizeHint());
 }
 
 QString HDRTimelineDockWidget::UserFolder() const
@@ -70,176 +102,285 @@ QString HDRTimelineDockWidget::UserFolder() const
 
 QString HDRTimelineDockWidget::UndoFolder(int index) const { return UserFolder() + QString::asprintf("temp%d", index); }
 
-void HDRTimelineDockWidget::AddItem(unsigned short* rgb48Thumbnail, int width, int height, int index, QString title,
-                                    bool select)
+QString HDRTimelineDockWidget::ToolTipText(int index, const QString& title) const
 {
-    STile tile;
-    tile.title = title;
-    tile.widget = new QWidget(m_pTileLayout->parentWidget());
-    auto* column = new QVBoxLayout(tile.widget);
-    tile.picture = new QLabel(tile.widget);
-    if (rgb48Thumbnail != nullptr && width > 0 && height > 0)
-        tile.picture->setPixmap(QPixmap::fromImage(ThumbnailImage(rgb48Thumbnail, width, height)));
-    column->addWidget(tile.picture);
-    column->addWidget(new QLabel(title, tile.widget));
-    auto* buttons = new QHBoxLayout;
-    column->addLayout(buttons);
-    tile.load = new QPushButton(tr("Laden"), tile.widget);
-    tile.remove = new QPushButton(tr("Löschen"), tile.widget);
-    buttons->addWidget(tile.load);
-    buttons->addWidget(tile.remove);
-    QWidget* widget = tile.widget;
-    connect(tile.load, &QPushButton::clicked, this, [this, widget] { LoadTile(widget); });
-    connect(tile.remove, &QPushButton::clicked, this, [this, widget] { DeleteTile(widget); });
-    m_pTileLayout->addWidget(tile.widget);
-    if (select)
-        SetAllUnselected();
-    tile.selected = select;
-    m_Tiles.append(tile);
-    m_iLastIndex = index;
-    UpdateToolTips();
-    if (select)
-        m_pScrollArea->ensureWidgetVisible(widget);
-    SetTitle();
+    const QString folder = UndoFolder(index) + "/";
+    const QString path = folder + (QFileInfo::exists(folder + "undo.png") ? "undo.png" : "undo.jpg");
+    return "<H3>" + title + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
 }
 
-void HDRTimelineDockWidget::UpdateToolTips()
+void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height, int index, QString title,
+                                    bool updateTitle)
 {
-    for (int i = 0; i < m_Tiles.size(); ++i) {
-        const QString folder = UndoFolder(i) + "/";
-        const QString picture = QFileInfo::exists(folder + "undo.png") ? "undo.png" : "undo.jpg";
-        m_Tiles[i].picture->setToolTip("<img src=\"" + folder + picture + "\">");
+    auto* tileLayout = new QHBoxLayout;
+    tileLayout->setContentsMargins(1, 1, 1, 1);
+    tileLayout->setSpacing(4);
+    auto* box = new QGroupBox(this);
+    box->setLayout(tileLayout);
+    box->setTitle(title);
+    m_pEntryLayout->addWidget(box);
+    m_vGroupBoxes.append(box);
+
+    auto* label = new HDRExposureLabel(this);
+    tileLayout->addWidget(label);
+    label->SetFixedSize(160, 120);
+    label->SetChecked(false);
+
+    QString toolTip;
+    std::unique_ptr<uint8_t[]> display;
+    if (rgb48 != nullptr && width > 0 && height > 0)
+        display.reset(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 4]);
+    if (display) {
+        MP_UI_ConvertRGB48toARGB8888(width, height, rgb48, display.get());
+        const QImage image(display.get(), width, height, width * 4, QImage::Format_ARGB32);
+        label->setPixmap(Services::MakePixmap(image));
+        label->setScaledContents(true);
+        label->m_iBorderWidth = 2;
+        label->m_bStayChecked = true;
+        label->m_bClickLocked = true;
+        toolTip = ToolTipText(index, title);
+        label->setToolTip(toolTip);
     }
+    m_vLabels.append(label);
+    m_vToolTips.append(toolTip);
+
+    auto* buttons = new QVBoxLayout;
+    tileLayout->addLayout(buttons);
+    auto* load = new QPushButton(this);
+    buttons->addWidget(load, 0, Qt::AlignHCenter | Qt::AlignTop);
+    load->setIcon(QIcon::fromTheme("TimelineLoad"));
+    load->setToolTip(ButtonToolTip(tr("tooltip Timeline-Punkt einladen")));
+    load->setCheckable(false);
+    load->setFixedSize(24, 24);
+    connect(load, &QPushButton::clicked, this, &HDRTimelineDockWidget::loadButtonClicked);
+    m_vLoadButtons.append(load);
+
+    auto* remove = new QPushButton(this);
+    buttons->addWidget(remove, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    remove->setIcon(QIcon::fromTheme("TimelineDelete"));
+    remove->setToolTip(ButtonToolTip(tr("tooltip Timeline-Punkt löschen")));
+    remove->setCheckable(false);
+    remove->setFixedSize(24, 24);
+    connect(remove, &QPushButton::clicked, this, &HDRTimelineDockWidget::deleteButtonClicked);
+    m_vDeleteButtons.append(remove);
+
+    CheckOnly(int(m_vLabels.size()) - 1);
+
+    // The index is in place before any event runs: a queued slot may already ask for it.
+    m_iLastIndex = index;
+    m_pScrollContent->resize(m_pScrollContent->sizeHint());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_pScrollArea->horizontalScrollBar()->setValue(m_pScrollArea->horizontalScrollBar()->maximum());
+    if (updateTitle)
+        SetTitle();
 }
 
-int HDRTimelineDockWidget::IndexOf(QWidget* tile) const
+void HDRTimelineDockWidget::RemoveTile(int index)
 {
-    for (int i = 0; i < m_Tiles.size(); ++i)
-        if (m_Tiles[i].widget == tile)
-            return i;
-    return -1;
+    delete m_vLabels.takeAt(index);
+    delete m_vLoadButtons.takeAt(index);
+    delete m_vDeleteButtons.takeAt(index);
+    delete m_vGroupBoxes.takeAt(index);
+    m_vToolTips.removeAt(index);
 }
 
-void HDRTimelineDockWidget::LoadTile(QWidget* tile)
+void HDRTimelineDockWidget::RebuildToolTipsFrom(int first)
 {
-    const int index = IndexOf(tile);
-    if (index < 0 || m_pHost == nullptr)
-        return;
-    m_pHost->KeepUnsavedChanges();
-    m_bKeepEntries = true;
-    m_pHost->RestoreUndoPoint(index);
-    SetAllUnselected();
-    if (index < m_Tiles.size())
-        m_Tiles[index].selected = true;
-}
-
-void HDRTimelineDockWidget::DeleteTile(QWidget* tile)
-{
-    const int index = IndexOf(tile);
-    if (index >= 0)
-        DeleteItem(index);
+    for (int j = first; j < m_vLabels.size(); ++j) {
+        const QString text = ToolTipText(j, m_vGroupBoxes[j]->title());
+        m_vLabels[j]->setToolTip(text);
+        m_vToolTips[j] = text;
+    }
 }
 
 void HDRTimelineDockWidget::DeleteItem(int index)
 {
-    if (index < 0)
+    if (index < 0 || index >= m_vLabels.size())
         return;
+    // Which tile each folder stands for while the folders move.
+    QVector<int> origin(std::max(m_iLastIndex + 1, int(m_vLabels.size())));
+    for (int j = 0; j < origin.size(); ++j)
+        origin[j] = j;
+
+    const QString removed = UndoFolder(index);
+    // Without a host the dock touches no folder.
     if (m_pHost != nullptr)
-        m_pHost->RemoveFolder(UndoFolder(index));
-    for (int f = index; f < m_iLastIndex; ++f)
-        QDir().rename(UndoFolder(f + 1), UndoFolder(f));
-    if (index < m_Tiles.size()) {
-        delete m_Tiles[index].widget;
-        m_Tiles.removeAt(index);
+        m_pHost->RemoveDir(removed);
+    if (QFileInfo::exists(removed)) {
+        RebuildFromDisk(origin);
+        return;
     }
+    origin[index] = -1;
+    for (int f = index; f < m_iLastIndex; ++f) {
+        if (!QDir().rename(UndoFolder(f + 1), UndoFolder(f))) {
+            RebuildFromDisk(origin);
+            return;
+        }
+        origin[f] = origin[f + 1];
+        origin[f + 1] = -1;
+    }
+
+    RemoveTile(index);
+    RebuildToolTipsFrom(index);
     if (m_pHost != nullptr)
-        m_pHost->UndoPointRemoved();
+        m_pHost->SetUndoLevel(m_pHost->UndoLevel() - 1);
     --m_iLastIndex;
-    UpdateToolTips();
     SetTitle();
     if (m_pHost != nullptr)
-        m_pHost->EntryAmountChanged();
+        m_pHost->SetTimelineVisibleByEntryAmount();
+}
+
+void HDRTimelineDockWidget::RebuildFromDisk(const QVector<int>& origin)
+{
+    int kept = 0;
+    while (kept < origin.size() && origin[kept] >= 0 && origin[kept] < m_vLabels.size() &&
+           QFileInfo(UndoFolder(kept)).isDir())
+        ++kept;
+    QVector<bool> keep(m_vLabels.size(), false);
+    for (int j = 0; j < kept; ++j)
+        keep[origin[j]] = true;
+    for (int i = int(m_vLabels.size()) - 1; i >= 0; --i)
+        if (!keep[i])
+            RemoveTile(i);
+    RebuildToolTipsFrom(0);
+    m_iLastIndex = kept - 1;
+    if (m_pHost != nullptr)
+        m_pHost->SetUndoLevel(m_iLastIndex);
+    SetTitle();
+    if (m_pHost != nullptr)
+        m_pHost->SetTimelineVisibleByEntryAmount();
+}
+
+void HDRTimelineDockWidget::deleteButtonClicked()
+{
+    const int position = PositionOf(m_vDeleteButtons, sender());
+    if (position < 0)
+        return;
+    const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
+    if (settings && settings->safetyPrompts) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
+                          tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    DeleteItem(position);
+}
+
+void HDRTimelineDockWidget::GoBackTo(int position, int changeLimit)
+{
+    if (m_pHost == nullptr)
+        return;
+    if (m_pHost->ChangeCounter() > changeLimit)
+        m_pHost->SaveUndo();
+    if (position < 0)
+        return;
+    m_bKeepEntriesOnReset = true;
+    m_pHost->RestoreTimeline(position);
+    CheckOnly(position);
+}
+
+void HDRTimelineDockWidget::loadButtonClicked() { GoBackTo(PositionOf(m_vLoadButtons, sender()), 3); }
+
+void HDRTimelineDockWidget::labelDoubleClicked()
+{
+    const int position = PositionOf(m_vLabels, sender());
+    if (position >= 0)
+        m_vLabels[position]->SetChecked(true);
+    GoBackTo(position, 2);
+}
+
+void HDRTimelineDockWidget::labelClicked()
+{
+    const int position = PositionOf(m_vLabels, sender());
+    if (position >= 0)
+        CheckOnly(position);
+}
+
+void HDRTimelineDockWidget::labelEntered()
+{
+    const int position = PositionOf(m_vLabels, sender());
+    if (position < 0 || m_pHost == nullptr)
+        return;
+    const QSize size = m_pHost->TimelineImageSize();
+    const QRect window = m_pHost->WindowGeometry();
+    const QPoint at(window.left() + window.width() / 2 - (size.width() + 20) / 2,
+                    window.top() + window.height() / 2 - (size.height() + 30) / 2);
+    QToolTip::showText(at, m_vToolTips[position], m_vLabels[position]);
+}
+
+void HDRTimelineDockWidget::labelLeft() {}
+
+void HDRTimelineDockWidget::CheckOnly(int index)
+{
+    for (int i = 0; i < m_vLabels.size(); ++i)
+        m_vLabels[i]->SetChecked(i == index);
+}
+
+void HDRTimelineDockWidget::SetAllUnselected() { CheckOnly(-1); }
+
+void HDRTimelineDockWidget::SetSelectedByIndex(int index)
+{
+    if (index >= 0 && index < m_vLabels.size())
+        m_vLabels[index]->SetChecked(true);
 }
 
 void HDRTimelineDockWidget::Reset()
 {
-    if (m_bKeepEntries) {
-        m_bKeepEntries = false;
-    }
-    else {
-        for (STile& tile : m_Tiles)
-            delete tile.widget;
-        m_Tiles.clear();
+    if (!m_bKeepEntriesOnReset) {
+        qDeleteAll(m_vLabels);
+        qDeleteAll(m_vLoadButtons);
+        qDeleteAll(m_vDeleteButtons);
+        qDeleteAll(m_vGroupBoxes);
+        m_vLabels.clear();
+        m_vLoadButtons.clear();
+        m_vDeleteButtons.clear();
+        m_vGroupBoxes.clear();
+        m_vToolTips.clear();
     }
     m_iLastIndex = -1;
+    m_bKeepEntriesOnReset = false;
     SetTitle();
-}
-
-void HDRTimelineDockWidget::SetAllUnselected()
-{
-    for (STile& tile : m_Tiles)
-        tile.selected = false;
-}
-
-void HDRTimelineDockWidget::SetTitle()
-{
-    const double used = std::max(0.0, GetUsedHDDMemoryInGB());
-    setWindowTitle(tr("%1 - %2 Einträge - %3 GB belegt - %4 GB frei")
-                       .arg(m_strName)
-                       .arg(m_Tiles.size())
-                       .arg(used, 0, 'f', 2)
-                       .arg(std::max(0.0, FreeSpaceInGB()), 0, 'f', 2));
 }
 
 double HDRTimelineDockWidget::GetUsedHDDMemoryInGB() const
 {
-    qint64 bytes = 0;
+    if (m_iLastIndex < 0)
+        return -1.0 / 1024.0 / 1048576.0;
+    double bytes = -1.0;
     for (int i = 0; i <= m_iLastIndex; ++i)
-        for (QDirIterator it(UndoFolder(i), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
-            bytes += it.nextFileInfo().size();
-    return double(bytes - 1) / kGB;
+        for (QDirIterator it(UndoFolder(i), QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo info = it.nextFileInfo();
+            if (!info.isDir())
+                bytes += double(info.size());
+        }
+    return bytes / 1024.0 / 1048576.0;
 }
 
 double HDRTimelineDockWidget::FreeSpaceInGB() const
 {
-    if (s_FreeSpaceOverride)
-        return s_FreeSpaceOverride();
-    const QStorageInfo volume(m_pHost ? m_pHost->UserFolder() : QDir::homePath());
-    if (!volume.isValid())
-        return -1.0;
-    return double(volume.bytesAvailable()) / kGB;
+    double total = -1.0, free = -1.0;
+    const QByteArray path = UserFolder().toLocal8Bit();
+    if (s_DiskQuery)
+        s_DiskQuery(path.constData(), &total, &free);
+    else
+        MP_UI_GetDiskSpaceInformationInGB(path.constData(), &total, &free);
+    return free;
 }
 
-int HDRTimelineDockWidget::GetAutoDeleteAmount(int k, double m) const
+void HDRTimelineDockWidget::SetTitle()
 {
-    return AutoDeleteAmount(GetUsedHDDMemoryInGB(), FreeSpaceInGB(), m_iLastIndex, k, m);
-}
-
-int HDRTimelineDockWidget::AutoDeleteAmount(double u, double f, int e, int k, double m)
-{
-    if (u <= 0 || f <= 0)
-        return -1;
-    if (m > f) {
-        if (e <= 0)
-            return -1;
-        const int byCount = e >= k ? e - k + 1 : 0;
-        return std::max(byCount, int((m - f) / (u / double(e + 1))));
+    QString text = m_strTitle;
+    const int n = GetEntryAmount();
+    if (n >= 1) {
+        text += QString::asprintf(" - %d ", n) + (n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
+        const double used = GetUsedHDDMemoryInGB();
+        if (used > 0)
+            text += QString::asprintf(" - %.2f GB ", double(float(used)));
+        const double free = FreeSpaceInGB();
+        if (free >= 0)
+            text += QString::asprintf("(%.2f GB ", double(float(free))) + tr("verfügbar") + ")";
     }
-    if (e < k || e <= 0)
-        return -1;
-    return e - k + 1;
-}
-
-void HDRTimelineDockWidget::AutoDeleteCheck(int k, double m, int n)
-{
-    emit SigAutoDeleteChecked(k, m, n);
-    int deleted = 0;
-    while (GetUsedHDDMemoryInGB() > 0 && FreeSpaceInGB() > 0 && m_iLastIndex > 0 &&
-           (FreeSpaceInGB() < m || m_iLastIndex >= k)) {
-        DeleteItem(0);
-        ++deleted;
-        if (n > 0)
-            HDRProgressThread::AddMessage(kUndoCleanupCategory, std::min(1.0f, float(deleted) / float(n)));
-    }
-    HDRProgressThread::AddMessage(kUndoCleanupCategory, 1.0f);
+    setWindowTitle(text);
 }

@@ -1,8 +1,11 @@
-// What the undo-point timeline asks of the window that owns the undo points: the
-// per-user folder that holds the undo folders, loading a point, removing a
-// folder, and the news that a point is gone.
+// What the undo-point timeline asks of the window that owns the undo points:
+// the per-user folder that holds the undo folders, the change counter, saving
+// and restoring a point, removing a folder, the undo level, and where the
+// window stands on screen for the centred picture tooltip.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class ITimelineHost {
@@ -10,13 +13,21 @@ public:
     virtual ~ITimelineHost() = default;
     // The per-user folder, ending in "/".
     virtual QString UserFolder() const = 0;
-    // Before a point is loaded: changes since the last point become a point of their own.
-    virtual void KeepUnsavedChanges() = 0;
-    // Opens undo point `index` as the document.
-    virtual void RestoreUndoPoint(int index) = 0;
-    virtual void RemoveFolder(const QString& path) = 0;
-    // A point was deleted: the undo level drops by one.
-    virtual void UndoPointRemoved() = 0;
-    // The timeline's tiles changed in number.
-    virtual void EntryAmountChanged() = 0;
+    // Changes since the document was opened or its last undo point.
+    virtual int ChangeCounter() const = 0;
+    // Saves the current state as a new undo point (which adds a tile).
+    virtual void SaveUndo() = 0;
+    // Opens undo point `index` as the document, keeping the timeline.
+    virtual void RestoreTimeline(int index) = 0;
+    // Removes the folder with all its contents; false when anything stayed.
+    virtual bool RemoveDir(const QString& path) = 0;
+    virtual int UndoLevel() const = 0;
+    // Sets the undo level; below 0 becomes -1.
+    virtual void SetUndoLevel(int level) = 0;
+    // Shows the dock while it has entries and hides it while it is empty.
+    virtual void SetTimelineVisibleByEntryAmount() = 0;
+    // The size of an undo point's large picture.
+    virtual QSize TimelineImageSize() const = 0;
+    // The window's frame in screen coordinates.
+    virtual QRect WindowGeometry() const = 0;
 };

@@ -1,5 +1,6 @@
 // Engine maths, random numbers, clock, display size and disk space.
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 #include <cmath>
 #include <limits>
@@ -174,5 +175,10 @@ TEST(RuntimeDiskSpace, ExistingAndMissingPaths)
     EXPECT_GT(total, 0.0);
     EXPECT_GE(free, 0.0);
     EXPECT_LE(free, total);
+    // The free space is the part an ordinary user may fill, not the root reserve.
+    struct statvfs info;
+    ASSERT_EQ(statvfs("/", &info), 0);
+    // Other writers may change the volume between the two questions: a small margin.
+    EXPECT_NEAR(free, double(info.f_bavail) * double(info.f_frsize) / 1024.0 / 1048576.0, 0.1);
 }
 } // namespace

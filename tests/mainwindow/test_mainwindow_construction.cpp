@@ -1,6 +1,7 @@
 // The main window's construction: its timed log lines in order, what it
 // publishes and names, the window title, the recovery question and closing.
 #include "mainwindow_fixture.h"
+#include "tools/hdrtextureselector.h"
 
 #include "app/options.h"
 #include "app/startup.h"
@@ -153,9 +154,11 @@ TEST_F(MainWindowTest, StartsWithTheSilkThemeAndTheStartScreen)
     EXPECT_TRUE(QIcon::fromTheme("noSuchIconInTheTheme", QIcon()).isNull());
     EXPECT_FALSE(w->newProjectAct->icon().isNull());
     // A button with neither text nor a colour of its own shows only its picture.
+    // The texture picker's thumbnail buttons are the exception: a slot without a texture shows no picture.
     for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->text().isEmpty() && b->styleSheet().isEmpty())
+        if (b->text().isEmpty() && b->styleSheet().isEmpty() && !w->m_pTextureSelector->isAncestorOf(b)) {
             EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString() << " in " << b->parentWidget()->metaObject()->className();
+        }
 
     // A fresh home: everything hidden except the start-screen information dock.
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->isHidden());

@@ -3,12 +3,15 @@
 // application sheet and changing the style from its menu.
 #include "mainwindow_fixture.h"
 
+#include "tools/hdrstyleselectwindow.h"
+
 #include "engine/MP_calc.h"
 #include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -208,33 +211,57 @@ TEST_F(MainWindowTest, ChoosingAStyleWritesTheFileAndRestyles)
 TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
 {
     auto w = Make();
-    // Confirmed unchanged: the built-in style stays.
+    HDRStyleSelectWindow* dialog = w->m_pStyleSelectWindow;
+    const bool round = w->m_bStyleBorder;
+    // "Verwerfen" after moving the marker and switching the corners: the style stays.
     // The dialog is answered once it is up, whatever ran before its loop.
-    WhenModal([&w] {
-        if (!w->m_pStyleSelectWindow->isVisible())
+    WhenModal([dialog] {
+        if (!dialog->isVisible())
             return false;
-        w->m_pStyleSelectWindow->confirmClicked();
+        QTest::mouseClick(dialog->m_pColorSelectLabel, Qt::LeftButton, {}, QPoint(20, 20));
+        dialog->m_pBorderCheckBox->click();
+        dialog->m_pDiscardButton->click();
         return true;
     });
     w->styleSheetFreeAct->trigger();
     EXPECT_EQ(w->m_iStyleCode, 2);
+    EXPECT_EQ(w->m_bStyleBorder, round);
     EXPECT_TRUE(w->styleSheet3Act->isChecked());
     EXPECT_FALSE(w->styleSheetFreeAct->isChecked());
 
-    // A new colour makes it the free style.
-    WhenModal([&w] {
-        if (!w->m_pStyleSelectWindow->isVisible())
+    // "Übernehmen" with only the corners switched: the field's colour at the marker, the
+    // new corners, and the free style.
+    int shown = -1;
+    WhenModal([dialog, &shown] {
+        if (!dialog->isVisible())
             return false;
-        w->m_pStyleSelectWindow->m_iWorkColor = 0x204060;
-        w->m_pStyleSelectWindow->confirmClicked();
+        shown = dialog->m_iCurrentStyleColor;
+        dialog->m_pBorderCheckBox->click();
+        dialog->m_pConfirmButton->click();
         return true;
     });
     w->styleSheetFreeAct->trigger();
     EXPECT_EQ(w->m_iStyleCode, 99);
-    EXPECT_EQ(w->m_iStyleColor, 0x204060);
+    EXPECT_EQ(w->m_iStyleColor, shown);
+    EXPECT_EQ(w->m_bStyleBorder, !round);
     EXPECT_EQ(w->styleMenu->title(), "Styles... (StyleSheet free)");
     EXPECT_TRUE(w->styleSheetFreeAct->isChecked());
-    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR", 0), w->RGBToHexString(0x20, 0x40, 0x60, 0.8f));
+
+    // A colour picked in the field becomes the free style's colour.
+    int picked = -1;
+    WhenModal([dialog, &picked] {
+        if (!dialog->isVisible())
+            return false;
+        QTest::mouseClick(dialog->m_pColorSelectLabel, Qt::LeftButton, {}, QPoint(300, 40));
+        picked = dialog->m_iCurrentStyleColor;
+        dialog->m_pConfirmButton->click();
+        return true;
+    });
+    w->styleSheetFreeAct->trigger();
+    EXPECT_EQ(w->m_iStyleCode, 99);
+    ASSERT_EQ(w->m_iStyleColor, picked);
+    EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR", 0),
+              w->RGBToHexString((picked >> 16) & 0xFF, (picked >> 8) & 0xFF, picked & 0xFF, 0.8f));
 }
 
 TEST_F(MainWindowTest, AStoredCodeOutsideTheTableChecksNoStyle)

@@ -25,11 +25,14 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        HDRTimelineDockWidget::s_FreeSpaceOverride = [] { return 1000.0; };
+        HDRTimelineDockWidget::s_DiskQuery = [](const char*, double* total, double* free) {
+            *total = 2000.0;
+            *free = 1000.0;
+        };
     }
     void TearDown() override
     {
-        HDRTimelineDockWidget::s_FreeSpaceOverride = nullptr;
+        HDRTimelineDockWidget::s_DiskQuery = nullptr;
         MainWindowTest::TearDown();
     }
     // A loaded photo, as the command line hands it over, in a shown and active window.
@@ -111,7 +114,7 @@ TEST_F(UndoPoints, GetUndoRestoresAndDropsTheNewest)
 
     // Restoring an older point from its tile, with no change since, keeps every point.
     w->m_iChangeCounter = 0;
-    w->m_pTimelineDock->Tiles()[0].load->click();
+    w->m_pTimelineDock->m_vLoadButtons[0]->click();
     EXPECT_EQ(w->m_iUndoLevel, 1);
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 1)));
@@ -176,6 +179,40 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
     EXPECT_EQ(w->m_iUndoLevel, 0);
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 1);
     EXPECT_FALSE(QFileInfo::exists(Undo(*w, 1)));
+}
+
+TEST_F(UndoPoints, TimelineTilesDeleteTheirPointAfterTheQuestion)
+{
+    auto w = Loaded();
+    for (int i = 0; i < 3; ++i)
+        CtrlU(*w);
+    ASSERT_EQ(w->m_iUndoLevel, 2);
+    HDRTimelineDockWidget* dock = w->m_pTimelineDock;
+    ASSERT_TRUE(dock->isVisible());
+    EXPECT_TRUE(dock->windowTitle().startsWith("Timeline Window - 3 Undo-Einträge - ")) << dock->windowTitle().toStdString();
+    EXPECT_TRUE(dock->windowTitle().endsWith("(1000.00 GB verfügbar)")) << dock->windowTitle().toStdString();
+    // With NOCTARO_SCREENSHOT set the run stores a picture of the dock with its three tiles.
+    if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty())
+        dock->grab().save(QString::fromLocal8Bit(shot));
+    QFile mark(Undo(*w, 2) + "/mark");
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+
+    // "Nein" keeps the point.
+    AnswerNextMessageBox(false);
+    QTest::mouseClick(dock->m_vDeleteButtons[1], Qt::LeftButton);
+    EXPECT_EQ(dock->GetEntryAmount(), 3);
+    EXPECT_TRUE(QFileInfo::exists(Undo(*w, 2)));
+
+    AnswerNextMessageBox(true);
+    QTest::mouseClick(dock->m_vDeleteButtons[1], Qt::LeftButton);
+    EXPECT_EQ(dock->GetEntryAmount(), 2);
+    EXPECT_EQ(w->m_iUndoLevel, 1);
+    EXPECT_EQ(IconName(*w), "UndoLaden02");
+    EXPECT_TRUE(QFileInfo::exists(Undo(*w, 1) + "/mark")) << "the newest point moved down";
+    EXPECT_FALSE(QFileInfo::exists(Undo(*w, 2)));
+    EXPECT_TRUE(dock->m_vToolTips[1].contains(Undo(*w, 1) + "/undo.png"));
+    EXPECT_TRUE(dock->windowTitle().startsWith("Timeline Window - 2 Undo-Einträge - "));
 }
 
 TEST_F(UndoPoints, FailedWriteRollsBack)

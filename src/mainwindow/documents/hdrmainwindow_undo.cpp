@@ -215,7 +215,7 @@ void HDRMainWindow::RestoreTimeline(int index)
 
 void HDRMainWindow::getUndo()
 {
-    m_pTimelineDock->m_bKeepEntries = true;
+    m_pTimelineDock->m_bKeepEntriesOnReset = true;
     RestoreTimeline(m_iUndoLevel);
     m_pTimelineDock->DeleteItem(m_iUndoLevel);
 }

@@ -12,20 +12,21 @@ CMainWindowTimelineHost::CMainWindowTimelineHost(HDRMainWindow& window, HDRTimel
 }
 
 QString CMainWindowTimelineHost::UserFolder() const { return w.UserFolder(); }
+int CMainWindowTimelineHost::ChangeCounter() const { return w.m_iChangeCounter; }
+void CMainWindowTimelineHost::SaveUndo() { w.SaveUndo(); }
+void CMainWindowTimelineHost::RestoreTimeline(int index) { w.RestoreTimeline(index); }
+bool CMainWindowTimelineHost::RemoveDir(const QString& path) { return w.removeDir(path); }
+int CMainWindowTimelineHost::UndoLevel() const { return w.m_iUndoLevel; }
+void CMainWindowTimelineHost::SetUndoLevel(int level) { w.setUndoLevel(level); }
+void CMainWindowTimelineHost::SetTimelineVisibleByEntryAmount() { w.SetTimelineVisibleByEntryAmount(); }
 
-void CMainWindowTimelineHost::KeepUnsavedChanges()
+QSize CMainWindowTimelineHost::TimelineImageSize() const
 {
-    // Unsaved changes since the last undo point are kept as a point of their own first.
-    if (w.m_iChangeCounter > 3)
-        w.SaveUndo();
+    int width = 0, height = 0;
+    w.GetTimeLineImageSize(&width, &height);
+    return QSize(width, height);
 }
 
-void CMainWindowTimelineHost::RestoreUndoPoint(int index) { w.RestoreTimeline(index); }
-
-void CMainWindowTimelineHost::RemoveFolder(const QString& path) { w.removeDir(path); }
-
-void CMainWindowTimelineHost::UndoPointRemoved() { w.setUndoLevel(w.m_iUndoLevel - 1); }
-
-void CMainWindowTimelineHost::EntryAmountChanged() { w.SetTimelineVisibleByEntryAmount(); }
+QRect CMainWindowTimelineHost::WindowGeometry() const { return w.geometry(); }
 
 } // namespace Documents

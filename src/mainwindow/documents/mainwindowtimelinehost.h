@@ -1,6 +1,6 @@
 // The main window as the host of its undo-point timeline: the per-user folder,
-// its undo slots and its undo level. A child of the dock, so it lives as long
-// as the dock that asks it.
+// the change counter, saving and restoring undo points, removing folders and
+// the undo level. A child of the dock, so it lives as long as the dock that asks it.
 #pragma once
 
 #include "tools/timelinehost.h"
@@ -18,11 +18,15 @@ public:
     CMainWindowTimelineHost(HDRMainWindow& window, HDRTimelineDockWidget& dock);
 
     QString UserFolder() const override;
-    void KeepUnsavedChanges() override;
-    void RestoreUndoPoint(int index) override;
-    void RemoveFolder(const QString& path) override;
-    void UndoPointRemoved() override;
-    void EntryAmountChanged() override;
+    int ChangeCounter() const override;
+    void SaveUndo() override;
+    void RestoreTimeline(int index) override;
+    bool RemoveDir(const QString& path) override;
+    int UndoLevel() const override;
+    void SetUndoLevel(int level) override;
+    void SetTimelineVisibleByEntryAmount() override;
+    QSize TimelineImageSize() const override;
+    QRect WindowGeometry() const override;
 
 private:
     HDRMainWindow& w;

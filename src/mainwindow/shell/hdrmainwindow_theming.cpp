@@ -281,8 +281,8 @@ void HDRMainWindow::styleSheetActClicked()
     if (s == styleSheetFreeAct) {
         m_pStyleSelectWindow->SetData(oldColour, oldBorder);
         m_pStyleSelectWindow->exec();
-        colour = m_pStyleSelectWindow->m_iColor;
-        border = m_pStyleSelectWindow->m_bRounded;
+        colour = m_pStyleSelectWindow->m_iStyleColor;
+        border = m_pStyleSelectWindow->m_bStyleBorder;
         if (colour != oldColour || border != oldBorder)
             code = 99;
     }

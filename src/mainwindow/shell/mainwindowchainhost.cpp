@@ -3,6 +3,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "tools/hdrgeometrypainter.h"
 #include "tools/hdrstencilpainter.h"
+#include "tools/hdrtextureselector.h"
 #include "app/options.h"
 #include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"
@@ -60,7 +61,11 @@ public:
         return m_pWindow->m_pGeometryPainter ? m_pWindow->m_pGeometryPainter->Show(picker, caption)
                                              : m_pPrevious->ShowGeometryPainter(picker, caption);
     }
-    int ShowTextureSelector(const HDRSlider* slider) override { return m_pPrevious->ShowTextureSelector(slider); }
+    int ShowTextureSelector(const HDRSlider* slider) override
+    {
+        return m_pWindow->m_pTextureSelector ? m_pWindow->m_pTextureSelector->Show(slider)
+                                             : m_pPrevious->ShowTextureSelector(slider);
+    }
     bool AutoUndoBeforeRetouch() const override
     {
         const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
