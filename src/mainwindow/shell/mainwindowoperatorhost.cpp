@@ -22,6 +22,7 @@ CMainWindowOperatorHost::CMainWindowOperatorHost(HDRMainWindow& window) : QObjec
     HDROperators::SetHost(this);
     EditorExport::SetHost(this);
     RawDevelopment::SetHost(this);
+    RawModule::SetHost(this);
 }
 
 CMainWindowOperatorHost::~CMainWindowOperatorHost()
@@ -32,6 +33,8 @@ CMainWindowOperatorHost::~CMainWindowOperatorHost()
         EditorExport::SetHost(nullptr);
     if (RawDevelopment::Host() == this)
         RawDevelopment::SetHost(nullptr);
+    if (RawModule::Host() == this)
+        RawModule::SetHost(nullptr);
 }
 
 void CMainWindowOperatorHost::DeGhostFull(bool update) { w.DeGhostFull(update); }
@@ -102,6 +105,12 @@ void CMainWindowOperatorHost::PushDeGhostToOperator()
 
 void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
 void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
+CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.CurrentSeries(); }
+QString CMainWindowOperatorHost::CurrentProfileName() const
+{
+    const CExposureSeries* series = w.CurrentSeries();
+    return series ? series->GetProfileName(true) : QString();
+}
 
 // "Sicherheitsabfragen immer anzeigen" of the options dialog; asked while there is no dialog.
 bool CMainWindowOperatorHost::SafetyPrompts() const

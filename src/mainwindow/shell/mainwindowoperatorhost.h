@@ -1,12 +1,13 @@
 // The main window as the host of the HDR operator panel and of the editor
 // export areas of both side docks: the merge requests, the merged buffer, the
 // preview mode, the image preparation window's de-ghosting controls (both ways), the usage
-// counters, the button styles and closing the window.
+// counters, the button styles and closing the window; the RAW adjust module's series.
 #pragma once
 
 #include "app/editorexport.h"
 #include "hdroperators/hdroperatorhost.h"
 #include "raw/hdrrawdevelopmentwindow.h"
+#include "raw/rawmodulehost.h"
 
 #include <QObject>
 
@@ -17,7 +18,8 @@ namespace Shell {
 class CMainWindowOperatorHost : public QObject,
                                 public HDROperators::IHost,
                                 public EditorExport::IHost,
-                                public RawDevelopment::IHost {
+                                public RawDevelopment::IHost,
+                                public RawModule::IHost {
     Q_OBJECT
 public:
     // A child of the window, registered for the panel and the export areas.
@@ -47,6 +49,9 @@ public:
     void PushDeGhostToOperator() override;
     void SetPaintPanoramaActionByMode() override;
     void SetPaintPanoramaButtonState(bool state) override;
+
+    CExposureSeries* CurrentSeries() const override;
+    QString CurrentProfileName() const override;
 
 private:
     HDRMainWindow& w;
