@@ -10525,6 +10525,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>
     </message>
@@ -12269,6 +12273,14 @@
 </context>
 <context>
     <name>HDRBatchWindow</name>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Progress Stapelverarbeitung starten</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Der Quellordner wird nach Dateien durchsucht.</translation>

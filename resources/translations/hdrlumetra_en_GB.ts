@@ -12290,6 +12290,14 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping</translation>
+    </message>
+    <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Searching the source folder for files.</translation>
     </message>
