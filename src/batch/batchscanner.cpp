@@ -81,8 +81,9 @@ void CBatchScanner::Start(const SSettings& settings)
 QVector<BatchGrouping::SSeriesView> CBatchScanner::Views() const
 {
     QVector<BatchGrouping::SSeriesView> views;
+    // A disabled series takes no photo: it counts as more than full.
     for (const auto& s : m_Series)
-        views.append({int(s->photos.size()), s->width, s->height});
+        views.append({s->enabled ? int(s->photos.size()) : BatchGrouping::MAX_PHOTOS + 99, s->width, s->height});
     return views;
 }
 

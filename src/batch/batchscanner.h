@@ -28,8 +28,14 @@ struct SBatchSeries {
     SBatchSeries& operator=(const SBatchSeries&) = delete;
     QVector<CExposureBatch*> photos;
     unsigned width = 0, height = 0;
+    // Taken out of the batch (its photos deleted); the entry keeps its place.
+    bool enabled = true;
+    // Takes part in the run.
+    bool checked = true;
     QString Title() const;
 };
+
+using BatchSeriesList = std::vector<std::unique_ptr<SBatchSeries>>;
 
 class CBatchScanner : public QObject {
     Q_OBJECT
@@ -55,7 +61,8 @@ public:
     void SetScorer(Scorer scorer) { m_Scorer = std::move(scorer); }
 
     bool IsLoading() const { return m_Loader.IsLoading(); }
-    const std::vector<std::unique_ptr<SBatchSeries>>& Series() const { return m_Series; }
+    const BatchSeriesList& Series() const { return m_Series; }
+    BatchSeriesList& Series() { return m_Series; }
     int Listed() const { return m_iListed; }
     int Admitted() const { return m_iAdmitted; }
     const QVector<CBatchLoader::SDropped>& Dropped() const { return m_Loader.Dropped(); }
@@ -82,7 +89,7 @@ private:
     CBatchLoader m_Loader;
     SSettings m_Settings;
     Scorer m_Scorer;
-    std::vector<std::unique_ptr<SBatchSeries>> m_Series;
+    BatchSeriesList m_Series;
     int m_iListed = 0, m_iAdmitted = 0;
     QString m_strStatus;
 };
