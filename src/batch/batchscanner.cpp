@@ -37,7 +37,11 @@ CBatchScanner::CBatchScanner(QObject* parent) : QObject(parent)
     connect(&m_Loader, &CBatchLoader::loadingFinished, this, &CBatchScanner::Finish);
 }
 
-CBatchScanner::~CBatchScanner() { m_Loader.Stop(); }
+CBatchScanner::~CBatchScanner()
+{
+    StopListing();
+    m_Loader.Stop();
+}
 
 void CBatchScanner::SetStatus(const QString& text)
 {
@@ -45,11 +49,26 @@ void CBatchScanner::SetStatus(const QString& text)
     emit statusChanged(text);
 }
 
-void CBatchScanner::Stop() { m_Loader.Stop(); }
+void CBatchScanner::StopListing()
+{
+    ++m_uiListGeneration;
+    if (!m_pLister)
+        return;
+    m_pListStop->store(true);
+    m_pLister->wait();
+    delete m_pLister;
+    m_pLister = nullptr;
+}
+
+void CBatchScanner::Stop()
+{
+    StopListing();
+    m_Loader.Stop();
+}
 
 void CBatchScanner::Clear()
 {
-    m_Loader.Stop();
+    Stop();
     m_Series.clear();
     m_iListed = m_iAdmitted = 0;
 }
@@ -60,8 +79,27 @@ void CBatchScanner::Start(const SSettings& settings)
     m_Settings = settings;
     SetStatus(SearchingText());
     std::printf("LoadPath: %s\n", settings.folder.toUtf8().constData());
-    const QStringList listed = BatchScan::ListFolder(settings.folder, settings.recursive);
-    const QStringList kept = BatchScan::Filter(listed, settings.mask, settings.textFilter);
+    std::fflush(stdout);
+    m_pListStop = std::make_shared<std::atomic_bool>(false);
+    m_pListed = std::make_shared<QStringList>();
+    const auto stop = m_pListStop;
+    const auto listed = m_pListed;
+    m_pLister = QThread::create(
+        [stop, listed, settings] { *listed = BatchScan::ListFolder(settings.folder, settings.recursive, stop.get()); });
+    const quint64 generation = m_uiListGeneration;
+    connect(m_pLister, &QThread::finished, this, [this, generation] { OnListed(generation); }, Qt::QueuedConnection);
+    m_pLister->start();
+}
+
+void CBatchScanner::OnListed(quint64 generation)
+{
+    if (generation != m_uiListGeneration || !m_pLister)
+        return;
+    m_pLister->wait();
+    delete m_pLister;
+    m_pLister = nullptr;
+    const QStringList listed = *m_pListed;
+    const QStringList kept = BatchScan::Filter(listed, m_Settings.mask, m_Settings.textFilter);
     m_iListed = int(listed.size());
     m_iAdmitted = int(kept.size());
     std::printf("Batchfiles before Extension Filter: %d\nBatchfiles after Extension Filter: %d\n", m_iListed,
@@ -73,7 +111,8 @@ void CBatchScanner::Start(const SSettings& settings)
         return;
     }
     SetStatus(LoadingText());
-    const int limit = settings.grouping == BatchGrouping::AUTOMATIC ? QThread::idealThreadCount() : settings.grouping;
+    const int limit =
+        m_Settings.grouping == BatchGrouping::AUTOMATIC ? QThread::idealThreadCount() : m_Settings.grouping;
     if (m_Loader.Start(kept, limit))
         emit progressChanged(0);
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <atomic>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "batch/batchloader.h"
 
 class CExposureBatch;
+class QThread;
 class HDRBatchLoadThread;
 struct FIBITMAP;
 
@@ -60,7 +63,8 @@ public:
     void Clear();
     void SetScorer(Scorer scorer) { m_Scorer = std::move(scorer); }
 
-    bool IsLoading() const { return m_Loader.IsLoading(); }
+    // The folder is being listed or its files loaded.
+    bool IsLoading() const { return m_pLister || m_Loader.IsLoading(); }
     const BatchSeriesList& Series() const { return m_Series; }
     BatchSeriesList& Series() { return m_Series; }
     int Listed() const { return m_iListed; }
@@ -80,6 +84,8 @@ signals:
     void scanFinished();
 
 private:
+    void StopListing();
+    void OnListed(quint64 generation);
     QString Place(HDRBatchLoadThread& thread);
     QString PlaceIn(std::unique_ptr<CExposureBatch> photo, FIBITMAP* bitmap);
     QVector<BatchGrouping::SSeriesView> Views() const;
@@ -87,6 +93,11 @@ private:
     void Finish();
 
     CBatchLoader m_Loader;
+    // The listing runs off the GUI thread: a folder tree can take long to walk.
+    QThread* m_pLister = nullptr;
+    std::shared_ptr<std::atomic_bool> m_pListStop;
+    std::shared_ptr<QStringList> m_pListed;
+    quint64 m_uiListGeneration = 0;
     SSettings m_Settings;
     Scorer m_Scorer;
     BatchSeriesList m_Series;
