@@ -116,4 +116,23 @@ TEST_F(BatchScannerTest, EmptyFolderAndStopMidScan)
     EXPECT_EQ(scanner.Series().size(), 6u);
 }
 
+TEST_F(BatchScannerTest, DestroyedMidScanWaitsForItsThreads)
+{
+    for (int i = 0; i < 6; ++i)
+        Photo(QString("p%1.jpg").arg(i), 300, 260);
+    auto scanner = std::make_unique<CBatchScanner>();
+    CBatchScanner::SSettings s;
+    s.folder = dir.path();
+    s.recursive = true;
+    QSignalSpy added(scanner.get(), &CBatchScanner::seriesAdded);
+    scanner->Start(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.count() >= 1; }, 60000));
+    scanner.reset();
+    QCoreApplication::processEvents();
+    // Listed right after its start: the walk is stopped and waited for.
+    CBatchScanner other;
+    other.Start(s);
+    EXPECT_TRUE(other.IsLoading());
+}
+
 } // namespace
