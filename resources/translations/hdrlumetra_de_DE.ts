@@ -10756,6 +10756,10 @@
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>
@@ -13945,6 +13949,92 @@
     <message>
         <source>Allgemein</source>
         <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Progress Stapelverarbeitung starten</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Order wird nach Bildmaterial durchsucht...</translation>
+    </message>
+    <message>
+        <source>%1 Bilder in %2 Serien geladen, %3 Dateien übersprungen</source>
+        <translation>%1 Bilder in %2 Serien geladen, %3 Dateien übersprungen</translation>
+    </message>
+    <message>
+        <source>Bild ist zu hell oder zu dunkel für die automatische Zuordnung</source>
+        <translation>Bild ist zu hell oder zu dunkel für die automatische Zuordnung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe ist voll</source>
+        <translation>Belichtungsreihe ist voll</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername</source>
+        <translation>Ungültiger Ordnername</translation>
+    </message>
+    <message>
+        <source>Kopie nicht möglich, die Datei bleibt am Ort</source>
+        <translation>Kopie nicht möglich, die Datei bleibt am Ort</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden:</source>
+        <translation>Datei konnte nicht gespeichert werden:</translation>
     </message>
 </context>
 </TS>

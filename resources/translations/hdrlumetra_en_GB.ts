@@ -13967,4 +13967,90 @@
         <translation>General</translation>
     </message>
 </context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Searching the folder for images...</translation>
+    </message>
+    <message>
+        <source>%1 Bilder in %2 Serien geladen, %3 Dateien übersprungen</source>
+        <translation>%1 images loaded in %2 series, %3 files skipped</translation>
+    </message>
+    <message>
+        <source>Bild ist zu hell oder zu dunkel für die automatische Zuordnung</source>
+        <translation>Image too bright or too dark for automatic grouping</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe ist voll</source>
+        <translation>The exposure series is full</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername</source>
+        <translation>Invalid folder name</translation>
+    </message>
+    <message>
+        <source>Kopie nicht möglich, die Datei bleibt am Ort</source>
+        <translation>Copy not possible, the file stays where it is</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time remaining</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden:</source>
+        <translation>File could not be saved:</translation>
+    </message>
+</context>
 </TS>

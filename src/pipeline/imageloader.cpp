@@ -154,7 +154,7 @@ bool RefusedImageSize(uint64_t width, uint64_t height)
     return double(pixels) * scale * scale > double(MAX_ENLARGED_PIXELS);
 }
 
-FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status, QString* reason)
+FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* status, QString* reason, bool fast)
 {
     if (luminance)
         *luminance = -1.0f;
@@ -213,7 +213,18 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         // FreeImage turns a JPEG by its orientation only when asked to.
         turnedByFreeImage = RawDevelopmentOptions().exifOrientation;
         bitmap = TiffSafety::LoadSafely(FIF_JPEG, path.constData(),
-                                        JPEG_ACCURATE | (turnedByFreeImage ? JPEG_EXIFROTATE : 0));
+                                        (fast ? JPEG_FAST : JPEG_ACCURATE) |
+                                            (turnedByFreeImage ? JPEG_EXIFROTATE : 0));
+    } else if (format == FIF_RAW && fast) {
+        start = MP_UI_GetActualTime();
+        // The embedded preview carries its own orientation tag, turned below.
+        bitmap = TiffSafety::LoadSafely(FIF_RAW, path.constData(), RAW_PREVIEW);
+        if (!bitmap) {
+            bitmap = LoadDevelopedRaw(path.constData());
+            turnedByFreeImage = true;
+            if (bitmap && !RawDevelopmentOptions().exifOrientation)
+                bitmap = RawAsStored(bitmap);
+        }
     } else if (format == FIF_RAW) {
         start = MP_UI_GetActualTime();
         bitmap = LoadDevelopedRaw(path.constData());

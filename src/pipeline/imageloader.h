@@ -94,8 +94,10 @@ bool RefusedImageSize(uint64_t width, uint64_t height);
 // upright when the orientation option asks for it.
 // Null when the file is no readable image. `status` and `reason` (may be null) say why;
 // a loaded picture whose file ends inside its data (a cut-off JPEG) comes with the
-// reason ImageGate::CutOffText().
-FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status, QString* reason = nullptr);
+// reason ImageGate::CutOffText(). `fast` trades quality for speed where the reader
+// allows it: JPEGs decode with the fast DCT, camera RAWs give their embedded preview.
+FIBITMAP* LoadImageFile(const QString& path, float* luminance, ELoadStatus* status, QString* reason = nullptr,
+                        bool fast = false);
 
 // The reason a path cannot be an image file, before any reader opens it: missing,
 // no regular file, or empty. Empty when the file may be read.
@@ -104,6 +106,7 @@ QString FileRefusal(const QString& path);
 // The texts of the loader's lines.
 QString NotAnImageText();
 QString DamagedImageText();
+QString SizeRefusalText();
 
 // The bitmap turned upright by its EXIF orientation tag when the image-preparation
 // orientation option is on; the argument is unloaded when a turned copy is

@@ -181,6 +181,38 @@ TEST_P(Orientation, JpegIsTurnedExactlyOnce)
 
 INSTANTIATE_TEST_SUITE_P(OptionOnOff, Orientation, ::testing::Values(true, false));
 
+// The fast mode of batch scans decodes with the fast DCT but turns and checks the same way.
+TEST_F(ImageLoaderTest, FastModeTurnsJpegExactlyOnceAndRefusesTheSameFiles)
+{
+    ImageLoading::RawDevelopmentOptions().exifOrientation = true;
+    FIBITMAP* b = fixtures::MakeBitmap8(40, 20, [](unsigned x, unsigned, float c[3]) {
+        c[0] = x < 20 ? 1.0f : 0.0f;
+        c[1] = 0.0f;
+        c[2] = x < 20 ? 0.0f : 1.0f;
+    });
+    fixtures::ExifTags tags;
+    tags.orientation = 6;
+    fixtures::AttachExif(b, tags);
+    ASSERT_TRUE(fixtures::Save(b, dir.path("turn.jpg"), FIF_JPEG, JPEG_QUALITYSUPERB));
+    FreeImage_Unload(b);
+    ELoadStatus status = ELoadStatus::NotStarted;
+    FIBITMAP* loaded = ImageLoading::LoadImageFile(dir.path("turn.jpg"), nullptr, &status, nullptr, true);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(status, ELoadStatus::Loaded);
+    EXPECT_EQ(FreeImage_GetWidth(loaded), 20u);
+    EXPECT_EQ(FreeImage_GetHeight(loaded), 40u);
+    std::vector<unsigned short> rgb(20 * 40 * 3);
+    ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(loaded, rgb.data(), false));
+    EXPECT_GT(fixtures::At(rgb.data(), 20, 10, 5, 0), 50000);
+    EXPECT_GT(fixtures::At(rgb.data(), 20, 10, 35, 2), 50000);
+    EXPECT_EQ(ImageLoading::ExifOrientation(loaded), 1);
+    FreeImage_Unload(loaded);
+
+    QString reason;
+    EXPECT_EQ(ImageLoading::LoadImageFile(MakeText("text.jpg"), nullptr, &status, &reason, true), nullptr);
+    EXPECT_FALSE(reason.isEmpty());
+}
+
 TEST_F(ImageLoaderTest, OrientationServiceTurnsOtherFormatsOnlyWithTheOption)
 {
     struct Case {

@@ -1,0 +1,138 @@
+// A folder scanned into batch series with real files: grouping, the dropped
+// files with their reasons in the status, and stopping mid-scan.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "batch/batch_fixture.h"
+#include "batch/batchscanner.h"
+#include "model/exposurebatch.h"
+#include "pipeline/imageloader.h"
+#include "support/engine_start.h"
+
+namespace {
+
+class BatchScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::StartEngineOnce();
+        ASSERT_TRUE(dir.isValid());
+    }
+    void Photo(const QString& name, unsigned w, unsigned h, FREE_IMAGE_FORMAT f = FIF_JPEG)
+    {
+        ASSERT_TRUE(batchtest::WritePhoto(dir.filePath(name), w, h, f));
+    }
+    bool Scan(CBatchScanner& scanner, int grouping)
+    {
+        CBatchScanner::SSettings s;
+        s.folder = dir.path();
+        s.grouping = grouping;
+        QSignalSpy finished(&scanner, &CBatchScanner::scanFinished);
+        scanner.Start(s);
+        return QTest::qWaitFor([&] { return finished.count() > 0; }, 60000);
+    }
+    static QStringList Titles(const CBatchScanner& scanner)
+    {
+        QStringList titles;
+        for (const auto& s : scanner.Series())
+            titles += s->Title();
+        return titles;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BatchScannerTest, SinglePhotosAndEveryBadFileNamedInTheStatus)
+{
+    Photo("z.jpg", 300, 280);
+    Photo("y.png", 320, 300, FIF_PNG);
+    Photo("small.jpg", 200, 200);
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("bad.jpg"), "text, not a photo"));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("empty.jpg"), QByteArray()));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("c.txt"), "notes"));
+    CBatchScanner scanner;
+    ASSERT_TRUE(Scan(scanner, 1));
+    EXPECT_EQ(scanner.Listed(), 6);
+    EXPECT_EQ(scanner.Admitted(), 5);
+    EXPECT_EQ(Titles(scanner), QStringList({"z_jpg", "y_png"}));
+    ASSERT_EQ(scanner.Dropped().size(), 3);
+    EXPECT_TRUE(scanner.Dropped()[0].path.endsWith("small.jpg"));
+    EXPECT_EQ(scanner.Dropped()[0].reason, ImageLoading::SizeRefusalText());
+    for (const auto& d : scanner.Dropped())
+        EXPECT_FALSE(d.reason.isEmpty());
+    EXPECT_EQ(scanner.Status(), QString::fromUtf8("2 Bilder in 2 Serien geladen, 3 Dateien übersprungen"));
+    // Only the previews are kept.
+    for (const auto& s : scanner.Series())
+        EXPECT_EQ(s->photos[0]->m_pusBuffer, nullptr);
+}
+
+TEST_F(BatchScannerTest, FixedGroupSizes)
+{
+    // Sizes A, B, A in list (descending name) order: the third joins the first series.
+    Photo("c.jpg", 300, 260);
+    Photo("b.jpg", 260, 300);
+    Photo("a.jpg", 300, 260);
+    CBatchScanner scanner;
+    ASSERT_TRUE(Scan(scanner, 2));
+    ASSERT_EQ(scanner.Series().size(), 2u);
+    EXPECT_EQ(scanner.Series()[0]->photos.size(), 2);
+    EXPECT_EQ(scanner.Series()[0]->photos[1]->m_strFileName, "a.jpg");
+
+    // Five of equal size at N = 5: three form the series, two are named as left out.
+    for (const char* n : {"b.jpg", "d.jpg", "e.jpg"}) {
+        QFile::remove(dir.filePath(n));
+        Photo(n, 300, 260);
+    }
+    ASSERT_TRUE(Scan(scanner, 5));
+    ASSERT_EQ(scanner.Series().size(), 1u);
+    EXPECT_EQ(scanner.Series()[0]->photos.size(), 3);
+    EXPECT_EQ(scanner.Dropped().size(), 2);
+}
+
+TEST_F(BatchScannerTest, EmptyFolderAndStopMidScan)
+{
+    CBatchScanner scanner;
+    ASSERT_TRUE(Scan(scanner, 1));
+    EXPECT_EQ(scanner.Status(), CBatchScanner::NoImagesText());
+    for (int i = 0; i < 6; ++i)
+        Photo(QString("p%1.jpg").arg(i), 300, 260);
+    CBatchScanner::SSettings s;
+    s.folder = dir.path();
+    QSignalSpy added(&scanner, &CBatchScanner::seriesAdded);
+    scanner.Start(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.count() >= 1; }, 60000));
+    scanner.Stop();
+    const size_t atStop = scanner.Series().size();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scanner.Series().size(), atStop);
+    EXPECT_FALSE(scanner.IsLoading());
+    // A rescan right after starts from an empty list.
+    scanner.Start(s);
+    scanner.Start(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scanner.IsLoading(); }, 60000));
+    EXPECT_EQ(scanner.Series().size(), 6u);
+}
+
+TEST_F(BatchScannerTest, DestroyedMidScanWaitsForItsThreads)
+{
+    for (int i = 0; i < 6; ++i)
+        Photo(QString("p%1.jpg").arg(i), 300, 260);
+    auto scanner = std::make_unique<CBatchScanner>();
+    CBatchScanner::SSettings s;
+    s.folder = dir.path();
+    s.recursive = true;
+    QSignalSpy added(scanner.get(), &CBatchScanner::seriesAdded);
+    scanner->Start(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.count() >= 1; }, 60000));
+    scanner.reset();
+    QCoreApplication::processEvents();
+    // Listed right after its start: the walk is stopped and waited for.
+    CBatchScanner other;
+    other.Start(s);
+    EXPECT_TRUE(other.IsLoading());
+}
+
+} // namespace
