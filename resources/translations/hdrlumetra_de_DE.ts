@@ -8291,7 +8291,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation>PolarLight</translation>
+        <translation>Polarlicht</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -8323,7 +8323,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRain</source>
-        <translation>Rain</translation>
+        <translation>Regen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -10552,6 +10552,74 @@
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Farbe der Umrandung</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluktuation</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Intensität</source>
+        <translation>Helligkeit des Polarlichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Höhe</source>
+        <translation>Höhe des Lichtvorhangs</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Fluktuation</source>
+        <translation>Wie stark der Vorhang schwankt und sich wellt</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Variante</source>
+        <translation>Jeder Wert gibt eine andere Form des Vorhangs</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Position</source>
+        <translation>Linie, an der der Lichtvorhang hängt</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Farbton</source>
+        <translation>Farbe des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation>Anzahl der Regentropfen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation>Länge der Regenstreifen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation>Neigung der Streifen nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation>Durchsichtigkeit der Regenstreifen</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>

@@ -8273,7 +8273,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation>PolarLight</translation>
+        <translation>Aurora</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -10534,6 +10534,74 @@
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
         <translation>Color of the outline</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Intensität</source>
+        <translation>Brightness of the aurora</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Höhe</source>
+        <translation>Height of the light curtain</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Fluktuation</source>
+        <translation>How strongly the curtain sways and ripples</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Variante</source>
+        <translation>Each value gives the curtain another shape</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Position</source>
+        <translation>Line along which the light curtain hangs</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Farbton</source>
+        <translation>Color of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation>Number of raindrops</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation>Length of the rain streaks</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation>Slant of the streaks to the left or right</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation>Transparency of the rain streaks</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
