@@ -1093,6 +1093,106 @@
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Addons konnten nicht kopiert werden:</source>
+        <translation>Diese Dateien des Addons konnten nicht kopiert werden:</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden, seine Dateiliste ließ sich nicht schreiben:</source>
+        <translation>Das Addon konnte nicht importiert werden, seine Dateiliste ließ sich nicht schreiben:</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht entfernt werden, seine Dateiliste fehlt oder ist leer:</source>
+        <translation>Das Addon konnte nicht entfernt werden, seine Dateiliste fehlt oder ist leer:</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Addons konnten nicht gelöscht werden:</source>
+        <translation>Diese Dateien des Addons konnten nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1097,6 +1097,106 @@
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping the image.</translation>
     </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on requires at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Addons konnten nicht kopiert werden:</source>
+        <translation>These files of the add-on could not be copied:</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden, seine Dateiliste ließ sich nicht schreiben:</source>
+        <translation>The add-on could not be imported; its file list could not be written:</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht entfernt werden, seine Dateiliste fehlt oder ist leer:</source>
+        <translation>The add-on could not be removed; its file list is missing or empty:</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Addons konnten nicht gelöscht werden:</source>
+        <translation>These files of the add-on could not be deleted:</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -111,14 +111,11 @@ void CAddonRegistry::AddonLoadAllInformation()
             !IsPlainName(slot.strPresets)) {
             slot.iState = 1;
         } else {
-            const QString listPath = InstalledListPath(path);
-            qint64 amount = 0;
-            if (UserFile::IsReadable(listPath, kMaxFileBytes, nullptr))
-                amount = ReadInt64(QSettings(listPath, QSettings::IniFormat), QStringLiteral("Amount"));
-            if (amount > 0) {
+            const auto list = ReadInstalledList(InstalledListPath(path));
+            if (list) {
                 slot.iState = 0;
                 slot.bValid = true;
-                if (!SizesMatch(listPath)) {
+                if (!SizesMatch(*list)) {
                     slot.bValid = false;
                     slot.iState = 2;
                 }
@@ -130,27 +127,42 @@ void CAddonRegistry::AddonLoadAllInformation()
     m_log(QString(61, QLatin1Char('_')));
 }
 
-bool CAddonRegistry::SizesMatch(const QString& listPath)
+bool CAddonRegistry::SizesMatch(const std::vector<SInstalledFile>& list)
 {
-    const QSettings list(listPath, QSettings::IniFormat);
-    const qint64 amount = ReadInt64(list, QStringLiteral("Amount"));
-    // A huge "Amount" ends at the first entry the list does not hold.
-    for (qint64 k = 0; k < amount; ++k) {
-        const QString nameKey = QStringLiteral("name%1").arg(k);
-        if (!list.contains(nameKey))
-            break;
-        if (!list.value(QStringLiteral("checksize%1").arg(k)).toBool())
+    for (const SInstalledFile& entry : list) {
+        if (!entry.bCheckSize)
             continue;
-        const QString name = list.value(nameKey).toString();
-        const qint64 listed = ReadInt64(list, QStringLiteral("size%1").arg(k));
-        const qint64 actual = ActualSize(name);
-        if (listed != actual) {
-            m_log(QStringLiteral(" Addon File ") + name + QStringLiteral(" -> wrong size: ") +
-                  QString::number(listed) + QLatin1Char('/') + QString::number(actual));
+        const qint64 actual = ActualSize(entry.strName);
+        if (entry.iSize != actual) {
+            m_log(QStringLiteral(" Addon File ") + entry.strName + QStringLiteral(" -> wrong size: ") +
+                  QString::number(entry.iSize) + QLatin1Char('/') + QString::number(actual));
             return false;
         }
     }
     return true;
+}
+
+std::optional<std::vector<SInstalledFile>> CAddonRegistry::ReadInstalledList(const QString& path)
+{
+    if (!UserFile::IsReadable(path, kMaxFileBytes, nullptr))
+        return std::nullopt;
+    const QSettings list(path, QSettings::IniFormat);
+    const qint64 amount = ReadInt64(list, QStringLiteral("Amount"));
+    if (amount <= 0)
+        return std::nullopt;
+    std::vector<SInstalledFile> entries;
+    for (qint64 k = 0; k < amount; ++k) {
+        const QString nameKey = QStringLiteral("name%1").arg(k);
+        if (!list.contains(nameKey))
+            break;
+        SInstalledFile entry;
+        entry.strName = list.value(nameKey).toString();
+        entry.iSize = ReadInt64(list, QStringLiteral("size%1").arg(k));
+        entry.bRemove = list.value(QStringLiteral("remove%1").arg(k)).toBool();
+        entry.bCheckSize = list.value(QStringLiteral("checksize%1").arg(k)).toBool();
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 bool CAddonRegistry::AddonIsValid(int i) const { return Slot(i).bValid; }

@@ -14,6 +14,8 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // One add-on slot; the fields in the order of the description file's table.
 struct sAddon {
@@ -40,6 +42,14 @@ struct sAddon {
     // 0 accepted or nothing to check, 1 wrong family or newer program (or names
     // that are not plain), 2 a size-checked file changed.
     int iState = 0;
+};
+
+// One entry of an installed-file list.
+struct SInstalledFile {
+    QString strName;
+    qint64 iSize = 0;
+    bool bRemove = false;
+    bool bCheckSize = false;
 };
 
 class CAddonRegistry {
@@ -75,6 +85,10 @@ public:
     static qint64 VersionNumber(const sAddon& slot);
     // The installed-file list beside a description: cut at the last ".", then ".ini".
     static QString InstalledListPath(const QString& descriptionPath);
+    // The entries of the installed-file list at `path` up to its "Amount", ending early at
+    // the first entry without a name (a huge "Amount" costs nothing); nullopt when the
+    // list is no regular file within the cap or has no positive "Amount".
+    static std::optional<std::vector<SInstalledFile>> ReadInstalledList(const QString& path);
     // A name joined to a folder path: no "/", "\\" or "..", not absolute. Empty is plain.
     static bool IsPlainName(const QString& name);
 
@@ -82,7 +96,7 @@ public:
 
 private:
     // Checks the listed sizes of an accepted package; false (and one log line) at the first change.
-    bool SizesMatch(const QString& listPath);
+    bool SizesMatch(const std::vector<SInstalledFile>& list);
 
     QString m_strUserFolder;
     LogSink m_log;

@@ -33,22 +33,27 @@ TEST_F(MainWindowTest, StartUpScansTheInstalledAddons)
         "<operators><operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelGutAddon\" name=\"Gut\" "
         "type=\"enhance\"/></operators>";
     WriteText(addons + "xml/gut.xml", catalogue);
-    WriteText(addons + "good.ini", "[General]\nAmount=1\nname0=\"" + (addons + "xml/gut.xml").toUtf8() +
+    // Each list names its package's preset, as the import writes it, so the start-up clean-up keeps it.
+    WriteText(addons + "good.ini", "[General]\nAmount=2\nname0=\"" + (addons + "xml/gut.xml").toUtf8() +
                                        "\"\nsize0=" + QByteArray::number(catalogue.size()) +
-                                       "\nremove0=true\nchecksize0=true\n");
+                                       "\nremove0=true\nchecksize0=true\nname1=\"" +
+                                       (addons + "settings/gut_eins.ini").toUtf8() + "\"\n");
     // Presets are not size-checked; the rejected package's catalogue and presets stay unread.
     presettest::WritePreset(addons + "settings/gut_eins.ini", "GutPreset", "web");
     presettest::WritePreset(addons + "settings/fremd_eins.ini", "FremdPreset", "web");
     WriteText(addons + "other.lmaddon", "[Addon]\nname=Fremd\nfamily=4\nmajorversion=1\nppxml=gut.xml\n"
                                         "presets=fremd_\n");
-    WriteText(addons + "other.ini", "[General]\nAmount=1\nname0=\"" + (addons + "xml/gut.xml").toUtf8() +
-                                        "\"\nsize0=12\nchecksize0=true\n");
+    WriteText(addons + "other.ini", "[General]\nAmount=2\nname0=\"" + (addons + "xml/gut.xml").toUtf8() +
+                                        "\"\nsize0=12\nchecksize0=true\nname1=\"" +
+                                        (addons + "settings/fremd_eins.ini").toUtf8() + "\"\n");
 
     auto w = Make();
+    EXPECT_EQ(log_.find(" Removing: "), std::string::npos);
     const size_t loading = log_.find("Loading Addons...\n");
     const size_t accepted = log_.find(" Addon 'Gut' accepted\n");
     const size_t rejected = log_.find(" Addon 'Fremd' rejected\n");
-    const size_t underline = log_.find(std::string(61, '_') + "\n");
+    // The clean-up before the scan ends with a line of its own; the scan's follows its packages.
+    const size_t underline = log_.find(std::string(61, '_') + "\n", loading);
     const size_t timed = log_.find(" ms - AddonLoadAllInformation\n");
     ASSERT_NE(loading, std::string::npos);
     ASSERT_NE(accepted, std::string::npos);

@@ -173,6 +173,8 @@ public:
     void LoadSelectedLumetraVersionFromIni();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
+    // Imports the package whose description file is `path` (empty: nothing).
+    void AddonImport(QString path);
     // The add-on slots of this run, final after the start-up scan (false/empty outside 0..127).
     bool AddonIsValid(int i) const { return m_sAddons.AddonIsValid(i); }
     QString AddonGetXmlName(int i) const { return m_sAddons.AddonGetXmlName(i); }
