@@ -29,8 +29,23 @@ with_xvfb() {
         fi
         sleep 0.1
     done
+    local display=":$(cat "$number_file")"
+    # The number comes when the server listens; wait until it also answers a client,
+    # so the command's first connection cannot land before the server serves it.
+    if command -v xdotool >/dev/null; then
+        until DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1; do
+            if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
+                cat "$log" >&2
+                kill "$xvfb" 2>/dev/null || true
+                rm -f "$number_file"
+                echo "Xvfb on $display answered no client" >&2
+                return 1
+            fi
+            sleep 0.1
+        done
+    fi
     rc=0
-    DISPLAY=":$(cat "$number_file")" "$@" || rc=$?
+    DISPLAY="$display" "$@" || rc=$?
     rm -f "$number_file"
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true

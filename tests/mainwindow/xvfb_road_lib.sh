@@ -8,6 +8,8 @@
 
 fail() {
     echo "FAIL: $*" >&2
+    # The display server's own words, for a road that lost its screen.
+    if [ -n "${work:-}" ] && [ -s "$work/xvfb.log" ]; then tail -20 "$work/xvfb.log" >&2; fi
     exit 1
 }
 
