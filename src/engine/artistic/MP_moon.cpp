@@ -28,10 +28,12 @@ struct MoonOp {
             // An intensity outside 0 .. 1 (only from a hostile control) takes the nearest end.
             const int64_t c = ci > 0.f ? (ci < 16384.f ? int64_t(ci) : 16384) : 0;
             const uint16_t* M = moon + size_t(x) * 3;
+            // (16384 - c) S + c (S + M) = 16384 S + c M, at most 2^31 - 2^15 - 2: exact
+            // in 32 bits, which lets the row vectorise.
+            const uint32_t cu = uint32_t(c);
             for (int k = 0; k < 3; ++k) {
-                const int64_t S = src[k];
-                const int64_t out = ((16384 - c) * S + c * (S + M[k])) >> 14;
-                dst[k] = uint16_t(out < 65535 ? out : 65535);
+                const uint32_t out = (16384u * src[k] + cu * M[k]) >> 14;
+                dst[k] = uint16_t(out < 65535u ? out : 65535u);
             }
         }
     };
@@ -89,5 +91,8 @@ void MP_Task_calcPixelMoonGlow(TaskFuncParams t)
     }
 }
 
-void MP_Task_calcPixelMoonReduced(TaskFuncParams t) { MP_Task_reducedRows<MoonOp>(t); }
+__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelMoonReduced(TaskFuncParams t)
+{
+    MP_Task_reducedRows<MoonOp>(t);
+}
 void MP_Task_calcPixelMoon(TaskFuncParams t) { MP_Task_fullRows<MoonOp>(t); }

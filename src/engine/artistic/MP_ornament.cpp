@@ -159,6 +159,33 @@ void MP_TaskDots_calcPixelOrnament(TaskFuncParams t)
     }
 }
 
+// Integer blend of one row's stripe, written channel by channel so that the
+// compiler vectorises it (with AVX2 where the processor has it; the clones give
+// the same bytes, the arithmetic being integer).
+static inline __attribute__((always_inline)) void ornamentBlendRow(const uint16_t* src, uint16_t* dst,
+                                                                   const uint16_t* map, int32_t n, const int32_t* c)
+{
+    const int32_t c0 = c[0], c1 = c[1], c2 = c[2];
+    for (int32_t x = 0; x < n; ++x) {
+        const int32_t m = map[x] >> 2, w = 16384 - m;
+        dst[3 * x] = uint16_t((int32_t(src[3 * x]) * w + c0 * m) >> 14);
+        dst[3 * x + 1] = uint16_t((int32_t(src[3 * x + 1]) * w + c1 * m) >> 14);
+        dst[3 * x + 2] = uint16_t((int32_t(src[3 * x + 2]) * w + c2 * m) >> 14);
+    }
+}
+
+// In place, the compiler sees one pointer and needs no overlap check, which would
+// otherwise send every in-place row down the scalar path.
+__attribute__((target_clones("avx2", "default"))) static void ornamentReducedRow(const uint16_t* src, uint16_t* dst,
+                                                                                 const uint16_t* map, int32_t n,
+                                                                                 const int32_t* c)
+{
+    if (src == dst)
+        ornamentBlendRow(dst, dst, map, n, c);
+    else
+        ornamentBlendRow(src, dst, map, n, c);
+}
+
 void MP_Task_calcPixelOrnament_reduced(TaskFuncParams t)
 {
     const OrnamentValues& v = *static_cast<const OrnamentValues*>(t.values);
@@ -168,14 +195,8 @@ void MP_Task_calcPixelOrnament_reduced(TaskFuncParams t)
     for (int k = 0; k < 3; ++k)
         c[k] = int32_t(unit(v.colour[k]) * 65535.f);
     for (int32_t y = 0; y < v.sizey; ++y) {
-        const size_t row = size_t(y) * size_t(v.sizex);
-        const uint16_t* map = v.map + size_t(y) * size_t(v.side);
-        for (int32_t x = t.xfrom; x < t.xto; ++x) {
-            const int32_t m = map[x] >> 2, w = 16384 - m;
-            const size_t i = (row + size_t(x)) * 3;
-            for (int k = 0; k < 3; ++k)
-                dst[i + k] = uint16_t((int32_t(src[i + k]) * w + c[k] * m) >> 14);
-        }
+        const size_t first = (size_t(y) * size_t(v.sizex) + size_t(t.xfrom)) * 3;
+        ornamentReducedRow(src + first, dst + first, v.map + size_t(y) * size_t(v.side) + t.xfrom, t.xto - t.xfrom, c);
     }
 }
 
