@@ -1,6 +1,7 @@
-// The clone stamp's best-match search on the standard 24-megapixel image at the
-// tool's default radius, the selective painter's brush at its largest size and
-// its effects with all twelve standard masks, each on one thread and on all threads. Run:
+// The clone stamp's best-match search at the tool's default radius on the
+// standard 24-megapixel image and on its preview (what the retouch window
+// searches), the selective painter's brush at its largest size and its effects
+// with all twelve standard masks, each on one thread and on all threads. Run:
 //   build/bin/noctaro_bench --benchmark_filter='Stamp'
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "bench_images.h"
 #include "engine/MP_calc.h"
+#include "engine/MP_preview.h"
 #include "engine/views/MP_selectivepaint.h"
 #include "engine/views/MP_selectivepainteffects.h"
 #include "engine/views/MP_stencil.h"
@@ -26,11 +28,11 @@ int threadsOf(const benchmark::State& state)
 }
 
 // The default dab of the retouch tool: radius 0.02 of the shorter side, a second
-// dab elsewhere so that the forbidden discs have something to mark.
-void Stamp_FindBestMatch_default(benchmark::State& state)
+// dab elsewhere so that the forbidden discs have something to mark. The search
+// runs on an image of w x h, as the retouch window hands it over (scale 1).
+void findBestMatch(benchmark::State& state, int w, int h)
 {
-    benchimg::initEngineOnce();
-    const benchimg::Image& img = benchimg::benchImage();
+    const benchimg::Image& img = benchimg::benchImage(w, h);
     const float dx[2] = {0.4f, 0.7f}, dy[2] = {0.5f, 0.3f}, r[2] = {0.02f, 0.02f};
     MP_UI_SetIdealThreadCount(threadsOf(state));
     float x = 0.f, y = 0.f;
@@ -41,8 +43,7 @@ void Stamp_FindBestMatch_default(benchmark::State& state)
         dup2(sink, 1);
     int res = 0;
     for (auto _ : state) {
-        res = MP_MT_StencilFindBestMatch(2, 0, dx, dy, r, benchimg::kWidth, 1.f, benchimg::kHeight, img.data(), &x,
-                                         &y);
+        res = MP_MT_StencilFindBestMatch(2, 0, dx, dy, r, w, 1.f, h, img.data(), &x, &y);
         benchmark::DoNotOptimize(x);
     }
     std::fflush(stdout);
@@ -55,9 +56,29 @@ void Stamp_FindBestMatch_default(benchmark::State& state)
     if (res != 0)
         state.SkipWithError("search failed");
     state.counters["threads"] = threadsOf(state);
+    state.counters["width"] = w;
+    state.counters["height"] = h;
     MP_UI_SetIdealThreadCount(8);
 }
+
+void Stamp_FindBestMatch_default(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    findBestMatch(state, benchimg::kWidth, benchimg::kHeight);
+}
 BENCHMARK(Stamp_FindBestMatch_default)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The image the retouch window gets for a 24-megapixel photo: the preview of the
+// engine's default preview size.
+void Stamp_FindBestMatch_preview(benchmark::State& state)
+{
+    benchimg::initEngineOnce();
+    float w = 0.f, h = 0.f;
+    MP_UI_calcPreviewResolution(&w, &h, nullptr, float(benchimg::kWidth), float(benchimg::kHeight),
+                                MP_UI_GetPreviewSize());
+    findBestMatch(state, int(w), int(h));
+}
+BENCHMARK(Stamp_FindBestMatch_preview)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Size 1 (radius 510) in both brush modes, with edge detection and softness on.
 void Stamp_CalcSPBrush_largest(benchmark::State& state)

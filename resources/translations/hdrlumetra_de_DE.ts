@@ -13705,4 +13705,68 @@
         <translation>Datei konnte nicht gespeichert werden:</translation>
     </message>
 </context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>SRCompare Window</source>
+        <translation>Super-Resolution-Vergleich</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilt: links das gezoomte, rechts das originale Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilt: links das originale, rechts das gezoomte Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: links das gezoomte, rechts das originale Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: links das originale, rechts das gezoomte Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Originales Bild weich interpolieren</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht (Radar) ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Gezoomtes Bild</source>
+        <translation>Gezoomtes Bild</translation>
+    </message>
+    <message>
+        <source>Originales Bild</source>
+        <translation>Originales Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Discard</source>
+        <translation>Das gezoomte Bild verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Save</source>
+        <translation>Das gezoomte Bild speichern</translation>
+    </message>
+</context>
 </TS>

@@ -13717,4 +13717,68 @@
         <translation>File could not be saved:</translation>
     </message>
 </context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>SRCompare Window</source>
+        <translation>Super-resolution comparison</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split: the zoomed picture left, the original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split: the original picture left, the zoomed right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: the zoomed picture left, the original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: the original picture left, the zoomed right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Interpolate the original picture smoothly</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show or hide the overview (radar)</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Gezoomtes Bild</source>
+        <translation>Zoomed picture</translation>
+    </message>
+    <message>
+        <source>Originales Bild</source>
+        <translation>Original picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Discard</source>
+        <translation>Discard the zoomed picture</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Save</source>
+        <translation>Save the zoomed picture</translation>
+    </message>
+</context>
 </TS>

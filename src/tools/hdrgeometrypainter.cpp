@@ -4,21 +4,21 @@
 #include "engine/MP_math.h"
 #include "postprocessing/chainhost.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "tools/tooldialogframe.h"
 #include "tools/toollog.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/GUI_Painting.h"
 #include "widgets/hdrslider.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,34 +41,16 @@ const SIntensityChoice kIntensities[3] = {
 
 } // namespace
 
-QSize CGeometryPainter::DialogSize(const QSize& screen)
-{
-    return QSize(int(float(screen.width()) * fWINDOW_SCALE), int(float(screen.height()) * fWINDOW_SCALE));
-}
+QSize CGeometryPainter::DialogSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
 
-QPoint CGeometryPainter::MoveStep(int id)
-{
-    if (id < 0 || id >= kMOVE_SHORTCUTS)
-        return QPoint(0, 0);
-    static const int steps[3] = {1, 5, 10};
-    static const QPoint directions[4] = {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)};
-    return directions[id % 4] * steps[id / 4];
-}
+QPoint CGeometryPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id); }
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = DialogSize(screen ? screen->geometry().size() : QSize(0, 0));
+    const QSize size = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
     m_iWidth = size.width();
     m_iHeight = size.height();
-
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(m_iWidth, m_iHeight);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(tr("Geometry Painter"));
-    setWindowOpacity(1.0);
+    ToolDialogFrame::SetUp(this, size, tr("Geometry Painter"));
 
     auto* top = new QVBoxLayout(this);
     GUI::AdjustLayout(top);

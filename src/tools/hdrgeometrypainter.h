@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tools/geometrylabel.h"
+#include "tools/tooldialogframe.h"
 #include "widgets/GUI_Dialog.h"
 
 #include <QPointer>
@@ -33,7 +34,7 @@ class CGeometryPainter : public GUI::CDialog, public IGeometryDisplay {
 public:
     static constexpr float fWINDOW_SCALE = 0.8f;
     static constexpr float fSLIDER_SPACER_SCALE = 0.026f;
-    static constexpr int kMOVE_SHORTCUTS = 12;
+    static constexpr int kMOVE_SHORTCUTS = ToolDialogFrame::kMOVE_SHORTCUTS;
 
     explicit CGeometryPainter(QWidget* parent);
 

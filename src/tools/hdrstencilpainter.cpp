@@ -4,6 +4,7 @@
 #include "tools/hdrstencilpainter.h"
 
 #include "app/ShortcutHelper.h"
+#include "tools/tooldialogframe.h"
 #include "tools/toollog.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/GUI_Painting.h"
@@ -11,14 +12,13 @@
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalMapper>
 #include <QVBoxLayout>
@@ -45,34 +45,16 @@ B* IconButton(B* b, int w, const char* icon, const char* tip)
 
 } // namespace
 
-QSize CStencilPainter::WindowSize(const QSize& screen)
-{
-    return QSize(int(float(screen.width()) * fWINDOW_SCALE), int(float(screen.height()) * fWINDOW_SCALE));
-}
+QSize CStencilPainter::WindowSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
 
-QPoint CStencilPainter::MoveStep(int id)
-{
-    if (id < 0 || id >= kMOVE_SHORTCUTS)
-        return QPoint(0, 0);
-    static const int steps[3] = {1, 5, 10};
-    static const QPoint directions[4] = {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)};
-    return directions[id % 4] * steps[id / 4];
-}
+QPoint CStencilPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id); }
 
 CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = WindowSize(screen ? screen->geometry().size() : QSize(0, 0));
+    const QSize size = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
     m_iWindowWidth = size.width();
     m_iWindowHeight = size.height();
-
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(m_iWindowWidth, m_iWindowHeight);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(tr("Stencil Painter"));
-    setWindowOpacity(1.0);
+    ToolDialogFrame::SetUp(this, size, tr("Stencil Painter"));
 
     auto* top = new QHBoxLayout(this);
     top->setAlignment(Qt::AlignLeft | Qt::AlignTop);

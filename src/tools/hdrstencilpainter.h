@@ -7,6 +7,7 @@
 
 #include "tools/stencillabel.h"
 #include "tools/stencilradarlabel.h"
+#include "tools/tooldialogframe.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 #include "widgets/GUI_HelperTypes.h"
@@ -35,7 +36,7 @@ class CStencilPainter : public GUI::CDialog, public IStencilHost {
 public:
     static constexpr float fWINDOW_SCALE = 0.85f;
     static constexpr float fDEFAULT_VARIATION_INTENSITY = 0.5f;
-    static constexpr int kMOVE_SHORTCUTS = 12;
+    static constexpr int kMOVE_SHORTCUTS = ToolDialogFrame::kMOVE_SHORTCUTS;
 
     explicit CStencilPainter(QWidget* parent);
     ~CStencilPainter() override;

@@ -192,13 +192,13 @@ TEST_F(PanoramaViewTest, SRCompareModesPlaceTheImagesBySplit)
         for (unsigned quality : {0u, 1u}) {
             std::vector<uint32_t> out(30 * 12, kSentinel);
             MP_SRCOMPARE_DATA d{a.data(), 20, 10, b.data(), 40, 20, out.data(), 30, 12, 11,
-                                0.f,      0.f, 1.f, 1.f,     c.mode, quality};
+                                0.f,      0.f, 1.f, 1.f,     c.mode, quality, 0.5f, 0.5f};
             ASSERT_EQ(MP_UI_CalcSRCompareViewBitmap(&d), 0);
             EXPECT_EQ(out[5 * 30 + 10], c.left) << c.mode;
             EXPECT_EQ(out[5 * 30 + 11], c.right) << c.mode;
         }
     std::vector<uint32_t> out(30 * 12, kSentinel);
-    MP_SRCOMPARE_DATA d{a.data(), 20, 10, b.data(), 40, 20, out.data(), 30, 12, 11, 0.f, 0.f, 1.f, 1.f, 4u, 1u};
+    MP_SRCOMPARE_DATA d{a.data(), 20, 10, b.data(), 40, 20, out.data(), 30, 12, 11, 0.f, 0.f, 1.f, 1.f, 4u, 1u, 0.5f, 0.5f};
     EXPECT_EQ(MP_UI_CalcSRCompareViewBitmap(&d), 0);
     d.imageB = nullptr;
     d.mode = 0;

@@ -12,6 +12,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
+#include "tools/srcomparewindow.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrapplicationevents.h"
@@ -89,6 +90,34 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
     EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
     EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+}
+
+// The compare window the main window made at start-up is closed by a new
+// project from code: its Show tells the caller so.
+TEST_F(DocumentsMainWindow, NewProjectClosesTheOpenCompareWindow)
+{
+    auto w = Make();
+    auto* compare = w->findChild<CSRCompareWindow*>("super_resolution_compare_window");
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare, w->m_pSRCompareWindow);
+    EXPECT_EQ(compare->parentWidget(), w.get());
+    std::vector<unsigned short> source(size_t(40) * 30 * 3, 20000), zoomed(size_t(80) * 60 * 3, 40000);
+    MP_SRCOMPARE_DATA d{};
+    d.imageA = source.data();
+    d.widthA = 40;
+    d.heightA = 30;
+    d.imageB = zoomed.data();
+    d.widthB = 80;
+    d.heightB = 60;
+    d.initCenterX = d.initCenterY = 0.5f;
+    WhenModal([&] {
+        if (!compare->isVisible())
+            return false;
+        w->newProjectAct->trigger();
+        return true;
+    });
+    EXPECT_EQ(compare->Show(d), GUI::CDialog::eCONTROLLED_CLOSED);
+    EXPECT_FALSE(compare->isVisible());
 }
 
 // A new project clears the library's search, marks and highlights and starts it

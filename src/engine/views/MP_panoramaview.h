@@ -38,6 +38,8 @@ struct MP_SRCOMPARE_DATA {
     float top, left, bottom, right;
     unsigned mode;
     unsigned qualityA;
+    // Where the comparison starts, as fractions of the pictures; filled by the caller.
+    float initCenterX, initCenterY;
 };
 // Modes: 0 B left of the split and A from it, 1 the reverse, both at the same
 // place; 2 B and A side by side from the rectangle's left edge, 3 A and B. 0;

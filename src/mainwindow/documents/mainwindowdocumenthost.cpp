@@ -18,6 +18,7 @@
 #include "model/resultnames.h"
 #include "postprocessing/radararea.h"
 #include "tools/hdrstencilpainter.h"
+#include "tools/srcomparewindow.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/GUI_Dialog.h"
@@ -112,7 +113,7 @@ void CMainWindowDocumentHost::CloseToolWindows()
                             static_cast<QWidget*>(w.m_pRawModule),
                             static_cast<QWidget*>(w.m_pSequencePlayer), static_cast<QWidget*>(w.m_pCropWindow),
                             static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter),
-                            static_cast<QWidget*>(w.m_pGeometryPainter)})
+                            static_cast<QWidget*>(w.m_pGeometryPainter), static_cast<QWidget*>(w.m_pSRCompareWindow)})
         CloseIfVisible(window);
     // The browser's opener must learn that it was closed from outside.
     if (w.m_pAlgorithmBrowser && w.m_pAlgorithmBrowser->isVisible())
