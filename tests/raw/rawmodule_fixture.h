@@ -20,10 +20,11 @@
 
 namespace rawmoduletest {
 
-// The main window's side: no series object, only its profile name.
+// The main window's side: a series a test may set, and its profile name.
 struct ProfileHost : RawModule::IHost {
     QString profileName = QStringLiteral("Canon EOS 5D - ISO 800");
-    CExposureSeries* CurrentSeries() const override { return nullptr; }
+    CExposureSeries* series = nullptr;
+    CExposureSeries* CurrentSeries() const override { return series; }
     QString CurrentProfileName() const override { return profileName; }
 };
 
