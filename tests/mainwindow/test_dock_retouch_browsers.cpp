@@ -255,7 +255,6 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClear
     painter->Clear();
     StartPreview(false);
     std::function<void()> script;
-    OnShow inside(painter, [&] { QMetaObject::invokeMethod(painter, [&] { script(); }, Qt::QueuedConnection); });
     auto click = [painter](QPointF rel) {
         CStencilLabel* view = painter->m_pStencilLabel;
         const QPoint pos = view->GetImagePos(rel).toPoint();
@@ -276,6 +275,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClear
         click(QPointF(0.5, 0.5));
         painter->m_pFinishButton->click();
     };
+    AnswerWhenShown(painter, [&] { script(); });
     testing::internal::CaptureStdout();
     dock()->Retouch()->StencilOpenButton->click();
     testing::internal::GetCapturedStdout();
@@ -291,6 +291,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClear
         window_->saveProjectAct->setEnabled(false);
         window_->newProject();
     };
+    AnswerWhenShown(painter, [&] { script(); });
     testing::internal::CaptureStdout();
     dock()->Retouch()->StencilOpenButton->click();
     testing::internal::GetCapturedStdout();

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,25 +44,29 @@ std::vector<unsigned short> Texture(int w, int h)
     return px;
 }
 
-// Runs `script` once inside the window's own modal loop, after it has shown.
+// Runs `script` once inside the window's own modal loop, after it has shown. A
+// poll, not a call queued from the show event: a timer fires only from a running
+// loop, so the script can never be taken before the window's loop waits for it.
 class CInside : public QObject {
 public:
-    CInside(QWidget* target, std::function<void()> script) : m_Script(std::move(script))
+    CInside(QWidget* target, std::function<void()> script) : m_Target(target), m_Script(std::move(script))
     {
-        target->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && m_Script) {
+        m_Poll.setInterval(10);
+        connect(&m_Poll, &QTimer::timeout, this, [this] {
+            if (!m_Target->isVisible())
+                return;
+            m_Poll.stop();
             auto script = std::move(m_Script);
             m_Script = nullptr;
-            QMetaObject::invokeMethod(this, script, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
+            script();
+        });
+        m_Poll.start();
     }
 
 private:
+    QWidget* m_Target;
     std::function<void()> m_Script;
+    QTimer m_Poll;
 };
 
 class StencilPainterTest : public ::testing::Test {
