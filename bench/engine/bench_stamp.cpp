@@ -115,17 +115,17 @@ void Stamp_CalcSPEffects_allStandard(benchmark::State& state)
     for (size_t i = 0; i < mask.size(); ++i)
         mask[i] = uint16_t(i % 65536);
     SSePa_Data d;
-    d.width = benchimg::kWidth;
-    d.height = benchimg::kHeight;
-    d.unedited = img.data();
-    d.source = img.data();
-    d.result = result.data();
-    d.maskwidth = mw;
-    d.maskheight = mh;
+    d.iImageWidth = benchimg::kWidth;
+    d.iImageHeight = benchimg::kHeight;
+    d.pusHDRImage = img.data();
+    d.pusSourceImage = img.data();
+    d.pusDestImage = result.data();
+    d.iMaskWidth = mw;
+    d.iMaskHeight = mh;
     for (int s = 0; s < MP_SP_STANDARD_MASKS; ++s) {
-        d.mask[s] = mask.data();
-        d.bActive[s] = 1;
-        d.fIntensityRel[s] = 0.5f;
+        d.apusSTD_Mask[s] = mask.data();
+        d.aiSTD_Active[s] = 1;
+        d.afSTD_Intensity[s] = 0.5f;
     }
     MP_UI_SetIdealThreadCount(threadsOf(state));
     for (auto _ : state) {

@@ -98,6 +98,7 @@ public:
     }
 
     static constexpr int BytesPerPixel() { return int(sizeof(T)) * N; }
+    static constexpr int Channels() { return N; }
 };
 
 class CRGB48Buffer : public CImageBuffer<unsigned short, 3> {
@@ -138,19 +139,52 @@ private:
     int Run(bool save);
 };
 
-// Fills the batch from a list of (file path, buffer) pairs of one buffer type.
+// Fills the batch from a list of (file path, buffer) pairs of one buffer type,
+// or from its own list of entries (tSetUpIOBuffer), which it keeps until the
+// next batch.
 template <typename B>
 class CImageBufferIO : public CImageBufferIOBase {
 public:
+    struct SIOParam {
+        QString strFile;
+        B* pBuffer = nullptr;
+    };
+    QVarLengthArray<SIOParam, 256> m_vIOParam;
+
     void SetIOBuffers(const QList<QPair<QString, B*>>& buffers)
     {
         if (buffers.isEmpty())
             throw CExceptionIOFailure();
-        for (const auto& entry : buffers) {
-            B* b = entry.second;
-            unsigned char* mem = (b && b->HasMemory()) ? reinterpret_cast<unsigned char*>(b->data) : nullptr;
-            AppendEntry(entry.first, mem, b ? b->width : 0, b ? b->height : 0, B::BytesPerPixel());
-        }
+        for (const auto& entry : buffers)
+            Append(entry.first, entry.second);
+    }
+
+    // Replaces the batch by the entry list, one log line per entry; throws
+    // CExceptionIOFailure for an empty list.
+    void tSetUpIOBuffer()
+    {
+        ClrIOBuffer();
+        if (m_vIOParam.isEmpty())
+            throw CExceptionIOFailure();
+        for (const SIOParam& entry : m_vIOParam)
+            Append(entry.strFile, entry.pBuffer);
+        for (qsizetype i = 0; i < m_names.size(); ++i)
+            std::cout << QString("%1  0x%2   %3   %4   %5")
+                             .arg(m_names[i])
+                             .arg(quintptr(m_buffers[i]), 0, 16)
+                             .arg(m_widths[i])
+                             .arg(m_heights[i])
+                             .arg(m_bytesPerPixel[i])
+                             .toStdString()
+                      << std::endl;
+    }
+
+private:
+    // A buffer without memory goes in as null: the writer skips it.
+    void Append(const QString& name, B* b)
+    {
+        unsigned char* mem = (b && b->HasMemory()) ? reinterpret_cast<unsigned char*>(b->data) : nullptr;
+        AppendEntry(name, mem, b ? b->width : 0, b ? b->height : 0, B::BytesPerPixel());
     }
 };
 

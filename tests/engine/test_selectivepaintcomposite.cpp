@@ -31,20 +31,20 @@ struct CompositeScene {
             for (int x = 0; x < mw; ++x)
                 for (int c = 0; c < 3; ++c)
                     layer[(size_t(y) * mw + x) * 3 + c] = uint16_t(1000 * x + 500 * y + 100 * c);
-        d.width = w;
-        d.height = h;
-        d.unedited = source.data();
-        d.source = source.data();
-        d.result = result.data();
-        d.maskwidth = mw;
-        d.maskheight = mh;
-        d.compositemask[0] = mask.data();
-        d.compositelayer[0] = layer.data();
-        d.compositeactive[0] = 1;
-        d.compositeintensity[0] = 1.f;
-        d.compositezoom[0] = zoom;
-        d.compositeluminance[0] = 1.f;
-        d.compositeaspect[0] = 1.f;
+        d.iImageWidth = w;
+        d.iImageHeight = h;
+        d.pusHDRImage = source.data();
+        d.pusSourceImage = source.data();
+        d.pusDestImage = result.data();
+        d.iMaskWidth = mw;
+        d.iMaskHeight = mh;
+        d.apusCOM_Mask[0] = mask.data();
+        d.apusCOM_Image[0] = layer.data();
+        d.aiCOM_Active[0] = 1;
+        d.afCOM_Intensity[0] = 1.f;
+        d.afCOM_Zoom[0] = zoom;
+        d.afCOM_Luminance[0] = 1.f;
+        d.afCOM_Aspect[0] = 1.f;
     }
     uint16_t at(int x, int y, int c) const { return result[(size_t(y) * w + x) * 3 + c]; }
     uint16_t layerAt(int x, int y, int c) const { return layer[(size_t(y) * mw + x) * 3 + c]; }
@@ -108,10 +108,10 @@ TEST_F(SelectivePaintComposite, ZoomZeroIsClampedAboveZeroAndWeightZeroStillScal
 TEST_F(SelectivePaintComposite, TilingWrapsAndABrighterLuminanceLiftsTheCurve)
 {
     CompositeScene tiled(0.5f), bright(1.f);
-    tiled.d.compositetiling[0] = 1;
+    tiled.d.aiCOM_Tiling[0] = 1;
     ASSERT_EQ(MP_UI_CalcSPEffects(&tiled.d), 0);
     EXPECT_NE(tiled.at(0, 0, 0), (16383 * checkerChannel(0, 0, 0)) >> 14);
-    bright.d.compositeluminance[0] = 1.5f;
+    bright.d.afCOM_Luminance[0] = 1.5f;
     ASSERT_EQ(MP_UI_CalcSPEffects(&bright.d), 0);
     EXPECT_GT(MP_itemp_table[20000], 20000 + 5000);
 }

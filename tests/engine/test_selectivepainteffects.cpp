@@ -29,20 +29,20 @@ struct Scene {
         source = enginetest::flatImage(w, h, r, g, b);
         unedited = enginetest::flatImage(w, h, 60000, 10000, 5000);
         result = enginetest::flatImage(w, h, 1, 1, 1);
-        d.width = w;
-        d.height = h;
-        d.unedited = unedited.data();
-        d.source = source.data();
-        d.result = result.data();
-        d.maskwidth = w / 2;
-        d.maskheight = h / 2;
+        d.iImageWidth = w;
+        d.iImageHeight = h;
+        d.pusHDRImage = unedited.data();
+        d.pusSourceImage = source.data();
+        d.pusDestImage = result.data();
+        d.iMaskWidth = w / 2;
+        d.iMaskHeight = h / 2;
     }
     void set(int slot, uint16_t value, float intensity = 1.f)
     {
-        masks[size_t(slot)].assign(size_t(d.maskwidth) * d.maskheight, value);
-        d.mask[slot] = masks[size_t(slot)].data();
-        d.bActive[slot] = 1;
-        d.fIntensityRel[slot] = intensity;
+        masks[size_t(slot)].assign(size_t(d.iMaskWidth) * d.iMaskHeight, value);
+        d.apusSTD_Mask[slot] = masks[size_t(slot)].data();
+        d.aiSTD_Active[slot] = 1;
+        d.afSTD_Intensity[slot] = intensity;
     }
     uint16_t at(int x, int y, int c) const { return result[(size_t(y) * w + x) * 3 + c]; }
 };
@@ -124,25 +124,25 @@ TEST_F(SelectivePaintEffects, WorkingAreaFollowsTheBrushAndTheResultMayBeTheSour
 {
     Scene whole;
     whole.set(MP_SP_SLOT_CONTRAST, 65535);
-    whole.d.brushx = -1;
+    whole.d.iBrushX = -1;
     ASSERT_EQ(MP_UI_CalcSPEffects(&whole.d), 0);
     EXPECT_NE(whole.at(0, 0, 0), 1);
     EXPECT_NE(whole.at(63, 47, 0), 1);
 
     Scene none;
     none.set(MP_SP_SLOT_CONTRAST, 65535);
-    none.d.brushx = 10;
-    none.d.brushy = 10;
-    none.d.brushextent = 0.f;
+    none.d.iBrushX = 10;
+    none.d.iBrushY = 10;
+    none.d.fBrushSizeNorm = 0.f;
     ASSERT_EQ(MP_UI_CalcSPEffects(&none.d), 0);
     EXPECT_EQ(none.result, enginetest::flatImage(64, 48, 1, 1, 1));
 
     // Brush at mask (4, 4) with half side trunc(512 x 0.004) = 2: mask 2..5, image 4..9.
     Scene part;
     part.set(MP_SP_SLOT_CONTRAST, 65535);
-    part.d.brushx = 4;
-    part.d.brushy = 4;
-    part.d.brushextent = 0.004f;
+    part.d.iBrushX = 4;
+    part.d.iBrushY = 4;
+    part.d.fBrushSizeNorm = 0.004f;
     const MP_SPArea a = MP_CalcSPEffectsArea(part.d);
     EXPECT_EQ(a.x0, 4);
     EXPECT_EQ(a.x1, 12);
@@ -153,7 +153,7 @@ TEST_F(SelectivePaintEffects, WorkingAreaFollowsTheBrushAndTheResultMayBeTheSour
     // Result = source: no restore, so a second call builds on the first.
     Scene same;
     same.set(MP_SP_SLOT_CONTRAST, 65535, 0.5f);
-    same.d.result = same.source.data();
+    same.d.pusDestImage = same.source.data();
     ASSERT_EQ(MP_UI_CalcSPEffects(&same.d), 0);
     const uint16_t once = same.source[0];
     ASSERT_EQ(MP_UI_CalcSPEffects(&same.d), 0);
@@ -197,7 +197,7 @@ TEST_F(SelectivePaintEffects, NullRecordOrImagesAreRefused)
     EXPECT_EQ(MP_UI_CalcSPEffects(nullptr), -2);
     Scene s;
     s.set(MP_SP_SLOT_CONTRAST, 65535);
-    s.d.unedited = nullptr;
+    s.d.pusHDRImage = nullptr;
     EXPECT_EQ(MP_UI_CalcSPEffects(&s.d), -2);
     EXPECT_EQ(s.result, enginetest::flatImage(64, 48, 1, 1, 1));
 }
@@ -213,7 +213,7 @@ TEST_F(SelectivePaintEffects, HueShiftAndTheSpareLuminanceMaps)
 {
     Scene s(65535, 0, 0);
     s.result = s.source;
-    s.d.result = s.result.data();
+    s.d.pusDestImage = s.result.data();
     s.set(MP_SP_SLOT_ORIGINAL_COLOR, 65535, 1.f / 3.f);
     s.masks[MP_SP_SLOT_ORIGINAL_COLOR][0] = 0;  // the mask pixel of image pixels (0..1, 0..1)
     std::vector<int32_t> cols(size_t(s.w)), rows(size_t(s.h));

@@ -39,22 +39,22 @@ struct TextureScene {
     {
         source = enginetest::flatImage(w, h, grey, grey, grey);
         result = source;
-        d.width = w;
-        d.height = h;
-        d.unedited = source.data();
-        d.source = source.data();
-        d.result = result.data();
-        d.maskwidth = 32;
-        d.maskheight = 24;
-        d.texturemask[0] = mask.data();
-        d.textureactive[0] = 1;
-        d.textureintensity[0] = 1.f;
-        d.textureslot[0] = kSlot;
-        d.texturescale[0] = 1.f;
-        d.texturespecularity[0] = 1.f;
-        d.textureluminance[0] = 1.f;
-        d.texturestructure[0] = 0.f;
-        d.texturecoloursource[0] = 1.f;
+        d.iImageWidth = w;
+        d.iImageHeight = h;
+        d.pusHDRImage = source.data();
+        d.pusSourceImage = source.data();
+        d.pusDestImage = result.data();
+        d.iMaskWidth = 32;
+        d.iMaskHeight = 24;
+        d.apusTXT_Mask[0] = mask.data();
+        d.aiTXT_Active[0] = 1;
+        d.afTXT_Intensity[0] = 1.f;
+        d.aiTXT_TextureIdx[0] = kSlot;
+        d.afTXT_Scale[0] = 1.f;
+        d.afTXT_Specularity[0] = 1.f;
+        d.afTXT_Luminance[0] = 1.f;
+        d.afTXT_ImageStructure[0] = 0.f;
+        d.afTXT_ColorSource[0] = 1.f;
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(SelectivePaintTexture, ReliefKernelsOfWidths500And499)
 TEST_F(SelectivePaintTexture, LightingTableRunsFromHalfToOneAndAHalf)
 {
     TextureScene s(30000);
-    s.d.texturespecularity[0] = 0.f;  // below 1: no power of a negative number
+    s.d.afTXT_Specularity[0] = 0.f;  // below 1: no power of a negative number
     MP_Pre_CalcSPEffects_Texture(&s.d, 0);
     EXPECT_FLOAT_EQ(MP_temp_table[0], 0.5f);
     EXPECT_FLOAT_EQ(MP_temp_table[65535], 1.5f);
@@ -103,12 +103,12 @@ TEST_F(SelectivePaintTexture, SlotsOutsideTheRegistryAreSkippedAndBlackStaysBlac
 {
     loadStepTexture(64, 64, 200);
     TextureScene outside(30000);
-    outside.d.textureslot[0] = 2000;
+    outside.d.aiTXT_TextureIdx[0] = 2000;
     ASSERT_EQ(MP_UI_CalcSPEffects(&outside.d), 0);
     EXPECT_EQ(outside.result, outside.source);
 
     TextureScene black(0);
-    black.d.texturecoloursource[0] = 0.f;  // the colour comes from the image only
+    black.d.afTXT_ColorSource[0] = 0.f;  // the colour comes from the image only
     ASSERT_EQ(MP_UI_CalcSPEffects(&black.d), 0);
     EXPECT_EQ(black.result, black.source);
 

@@ -43,7 +43,7 @@ void MP_Pre_CalcSPEffects_Composite(const SSePa_Data* data, int slot)
     if (data == nullptr || slot < 0 || slot >= MP_SP_COMPOSITE_MASKS)
         return;
     CompositeValues v;
-    const float p0 = 2.f - data->compositeluminance[slot];
+    const float p0 = 2.f - data->afCOM_Luminance[slot];
     v.power = p0 > 1.f ? p0 * p0 : (p0 - 1.f) * 0.75f + 1.f;
     MP_runTablePass(MP_TaskPre_CalcSPEffects_Composite, MP_taskTemplate(nullptr, &v), 65536);
 }
@@ -52,21 +52,21 @@ void MP_Task_CalcSPEffects_Composite(TaskFuncParams t)
 {
     const auto& v = *static_cast<const CompositeValues*>(t.values);
     const SSePa_Data& d = *v.d;
-    const uint16_t* mask = d.compositemask[v.slot];
-    const uint16_t* layer = d.compositelayer[v.slot];
-    const int32_t W = d.maskwidth, H = d.maskheight;
-    const float sh = d.compositescrollh[v.slot], sv = d.compositescrollv[v.slot];
-    const bool tiling = d.compositetiling[v.slot] != 0;
+    const uint16_t* mask = d.apusCOM_Mask[v.slot];
+    const uint16_t* layer = d.apusCOM_Image[v.slot];
+    const int32_t W = d.iMaskWidth, H = d.iMaskHeight;
+    const float sh = d.afCOM_ScrollH[v.slot], sv = d.afCOM_ScrollV[v.slot];
+    const bool tiling = d.aiCOM_Tiling[v.slot] != 0;
     for (int32_t y = v.y0 + t.yfrom; y < v.y0 + t.yto; ++y) {
         const uint16_t* mrow = mask + size_t(v.rows[y]) * size_t(W);
-        const float lv = ((float(y) / float(d.height) - 0.5f) * v.fy + 0.5f - 0.5f * v.fy * sv) * float(H);
+        const float lv = ((float(y) / float(d.iImageHeight) - 0.5f) * v.fy + 0.5f - 0.5f * v.fy * sv) * float(H);
         for (int32_t x = v.x0; x < v.x1; ++x) {
             const int32_t m = mrow[v.cols[x]];
             if (m == 0)
                 continue;
-            const float lu = ((float(x) / float(d.width) - 0.5f) * v.fx + 0.5f - 0.5f * v.fx * sh) * float(W);
+            const float lu = ((float(x) / float(d.iImageWidth) - 0.5f) * v.fx + 0.5f - 0.5f * v.fx * sh) * float(W);
             const int32_t w = (v.K * m) >> 16, b = 16383 - w;
-            uint16_t* px = d.result + (size_t(y) * size_t(d.width) + size_t(x)) * 3;
+            uint16_t* px = d.pusDestImage + (size_t(y) * size_t(d.iImageWidth) + size_t(x)) * 3;
             int32_t s[3];
             if (!tiling && (lv < 0.f || lv > float(H - 1) || lu < 0.f || lu > float(W - 1) || !(lu == lu) ||
                             !(lv == lv))) {
@@ -89,32 +89,32 @@ void MP_CalcSPEffects_Composite(const SSePa_Data* data, int slot, int x0, int y0
                                 const int* rows)
 {
     if (data == nullptr || slot < 0 || slot >= MP_SP_COMPOSITE_MASKS || cols == nullptr || rows == nullptr ||
-        data->compositemask[slot] == nullptr || data->compositelayer[slot] == nullptr || x1 <= x0 || y1 <= y0)
+        data->apusCOM_Mask[slot] == nullptr || data->apusCOM_Image[slot] == nullptr || x1 <= x0 || y1 <= y0)
         return;
     const SSePa_Data& d = *data;
     const double t0 = MP_UI_GetActualTime();
     CompositeValues v;
     v.d = data;
     v.slot = slot;
-    v.K = int32_t(16384.f * unitClamp(d.compositeintensity[slot]));
+    v.K = int32_t(16384.f * unitClamp(d.afCOM_Intensity[slot]));
     v.x0 = x0;
     v.x1 = x1;
     v.y0 = y0;
     v.cols = cols;
     v.rows = rows;
     // A zoom of 0 (or below, or not a number) would divide by 0.
-    const float zoom = d.compositezoom[slot] > MP_SP_MIN_COMPOSITE_ZOOM ? d.compositezoom[slot]
+    const float zoom = d.afCOM_Zoom[slot] > MP_SP_MIN_COMPOSITE_ZOOM ? d.afCOM_Zoom[slot]
                                                                         : MP_SP_MIN_COMPOSITE_ZOOM;
     const float z2 = zoom * zoom;
     const float f = 1.f / (z2 * z2 * zoom);
     float e = 1.f;
-    if (d.compositeautoaspect[slot] == 1) {
-        const double mask = double(std::max(1, d.maskwidth)) / double(std::max(1, d.maskheight));
+    if (d.aiCOM_AutoAspect[slot] == 1) {
+        const double mask = double(std::max(1, d.iMaskWidth)) / double(std::max(1, d.iMaskHeight));
         const double layer =
-            double(std::max(1, d.compositelayerwidth[slot])) / double(std::max(1, d.compositelayerheight[slot]));
+            double(std::max(1, d.aiCOM_OriginalWidth[slot])) / double(std::max(1, d.aiCOM_OriginalHeight[slot]));
         e = float(std::sqrt(mask / layer));
     } else {
-        const float a = d.compositeaspect[slot];
+        const float a = d.afCOM_Aspect[slot];
         e = a > 1.f ? a * a : (a < 1.f && a > 0.f ? std::sqrt(a) : 1.f);
     }
     v.fx = f * e;
@@ -126,6 +126,6 @@ void MP_CalcSPEffects_Composite(const SSePa_Data* data, int slot, int x0, int y0
     MP_runRowPass(MP_Task_CalcSPEffects_Composite, MP_taskTemplate(nullptr, &v), y1 - y0);
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f\n",
-                    MP_UI_GetActualTime() - t0, slot, d.compositeactive[slot], double(d.compositezoom[slot]),
-                    double(d.compositescrollh[slot]), double(d.compositescrollv[slot]));
+                    MP_UI_GetActualTime() - t0, slot, d.aiCOM_Active[slot], double(d.afCOM_Zoom[slot]),
+                    double(d.afCOM_ScrollH[slot]), double(d.afCOM_ScrollV[slot]));
 }

@@ -42,13 +42,13 @@ template <class Op> void effectRows(TaskFuncParams t)
     const auto& v = *static_cast<const EffectValues*>(t.values);
     const SSePa_Data& d = *v.d;
     for (int32_t y = v.y0 + t.yfrom; y < v.y0 + t.yto; ++y) {
-        const uint16_t* mrow = v.mask + size_t(v.rows[y]) * size_t(d.maskwidth);
+        const uint16_t* mrow = v.mask + size_t(v.rows[y]) * size_t(d.iMaskWidth);
         for (int32_t x = v.x0; x < v.x1; ++x) {
             const int32_t m = mrow[v.cols[x]];
             if (m == 0)
                 continue;
-            const size_t i = size_t(y) * size_t(d.width) + size_t(x);
-            Op::apply(v, x, y, m, i, d.result + i * 3);
+            const size_t i = size_t(y) * size_t(d.iImageWidth) + size_t(x);
+            Op::apply(v, x, y, m, i, d.pusDestImage + i * 3);
         }
     }
 }
@@ -59,7 +59,7 @@ struct OriginalBlendOp {
         if (v.K * m <= 65535)
             return;
         const int32_t w = (v.K * m) >> 16;
-        const uint16_t* o = v.d->unedited + i * 3;
+        const uint16_t* o = v.d->pusHDRImage + i * 3;
         for (int c = 0; c < 3; ++c)
             px[c] = uint16_t(((16384 - w) * px[c] + w * o[c]) >> 14);
     }
@@ -94,7 +94,7 @@ struct OriginalColorOp {
         if (v.K * m <= 65535)
             return;
         const float e = 4.f * float((v.K * m) >> 16) / 65535.f;
-        const uint16_t* o = v.d->unedited + i * 3;
+        const uint16_t* o = v.d->pusHDRImage + i * 3;
         const float f = (float(px[0]) + px[1] + px[2] + 0.001f) / (float(o[0]) + o[1] + o[2] + 0.001f) * e;
         for (int c = 0; c < 3; ++c)
             px[c] = uint16_t(std::min(65535.f, float(o[c]) * f + float(px[c]) * (1.f - e)));
@@ -164,7 +164,7 @@ template <bool More> struct DetailsOp {
             const float P = 1.f - 4.f * (0.5f - L) * (0.5f - L);
             detailWrite(r, g, b, L, (1.f - P) + P * G, px);
         } else {
-            const int32_t K2 = int32_t(0.75f * 16384.f * std::min(1.f, v.d->fIntensityRel[MP_SP_SLOT_DETAILS_NEG]));
+            const int32_t K2 = int32_t(0.75f * 16384.f * std::min(1.f, v.d->afSTD_Intensity[MP_SP_SLOT_DETAILS_NEG]));
             const float c = floatWeight(K2, m);
             const float L = (r + g + b) * 0.333333f;
             const float D = (1.f + c) - L * vv * c;
@@ -178,7 +178,7 @@ template <bool More> struct DetailsOp {
 struct SharpenOp {
     static void apply(const EffectValues& v, int32_t x, int32_t y, int32_t m, size_t i, uint16_t* px)
     {
-        const int32_t W = v.d->width, Hh = v.d->height;
+        const int32_t W = v.d->iImageWidth, Hh = v.d->iImageHeight;
         int32_t Mx = 0, Mn = 65535;
         for (int32_t oy = -1; oy <= 1; ++oy)
             for (int32_t ox = -1; ox <= 1; ++ox) {
@@ -234,12 +234,12 @@ struct LumValues : TaskValues {
 LumValues widened(const SSePa_Data& d, const MP_SPArea& a, int e, int32_t* y1)
 {
     LumValues v;
-    v.sizex = d.width;
-    v.sizey = d.height;
+    v.sizex = d.iImageWidth;
+    v.sizey = d.iImageHeight;
     v.x0 = std::max(0, a.x0 - e);
-    v.x1 = std::min(d.width, a.x1 + e);
+    v.x1 = std::min(d.iImageWidth, a.x1 + e);
     v.y0 = std::max(0, a.y0 - e);
-    *y1 = std::min(d.height, a.y1 + e);
+    *y1 = std::min(d.iImageHeight, a.y1 + e);
     return v;
 }
 
@@ -305,26 +305,26 @@ void MP_Task_CalcSPLuminanceMap(TaskFuncParams t)
 
 MP_SPArea MP_CalcSPEffectsArea(const SSePa_Data& d)
 {
-    int mx0 = 0, my0 = 0, mx1 = d.maskwidth, my1 = d.maskheight;
-    if (d.brushx >= 0 && d.brushy >= 0) {
-        const int h = int(512.f * std::max(0.f, d.brushextent));
-        mx0 = std::clamp(d.brushx - h, 0, d.maskwidth);
-        mx1 = std::clamp(d.brushx + h, 0, d.maskwidth);
-        my0 = std::clamp(d.brushy - h, 0, d.maskheight);
-        my1 = std::clamp(d.brushy + h, 0, d.maskheight);
+    int mx0 = 0, my0 = 0, mx1 = d.iMaskWidth, my1 = d.iMaskHeight;
+    if (d.iBrushX >= 0 && d.iBrushY >= 0) {
+        const int h = int(512.f * std::max(0.f, d.fBrushSizeNorm));
+        mx0 = std::clamp(d.iBrushX - h, 0, d.iMaskWidth);
+        mx1 = std::clamp(d.iBrushX + h, 0, d.iMaskWidth);
+        my0 = std::clamp(d.iBrushY - h, 0, d.iMaskHeight);
+        my1 = std::clamp(d.iBrushY + h, 0, d.iMaskHeight);
     }
     auto toImage = [](int mv, int mn, int n) {
         return std::clamp(int(float(mv) / float(std::max(1, mn)) * float(n)), 0, n);
     };
-    return {toImage(mx0, d.maskwidth, d.width), toImage(my0, d.maskheight, d.height),
-            toImage(mx1, d.maskwidth, d.width), toImage(my1, d.maskheight, d.height)};
+    return {toImage(mx0, d.iMaskWidth, d.iImageWidth), toImage(my0, d.iMaskHeight, d.iImageHeight),
+            toImage(mx1, d.iMaskWidth, d.iImageWidth), toImage(my1, d.iMaskHeight, d.iImageHeight)};
 }
 
 void MP_CalcSPLuminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPArea& a, int e)
 {
     int32_t y1 = 0;
     LumValues v = widened(d, a, e, &y1);
-    v.image = d.result;
+    v.image = d.pusDestImage;
     v.map = map;
     if (v.x1 > v.x0 && y1 > v.y0)
         MP_runRowPass(MP_Task_CalcSPLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
@@ -334,9 +334,9 @@ void MP_CalcSPSignedLuminanceMap(const SSePa_Data& d, int16_t* map, const MP_SPA
 {
     int32_t y1 = 0;
     LumValues v = widened(d, a, e, &y1);
-    v.image = d.unedited;
+    v.image = d.pusHDRImage;
     v.signedMap = map;
-    if (map && d.unedited && v.x1 > v.x0 && y1 > v.y0)
+    if (map && d.pusHDRImage && v.x1 > v.x0 && y1 > v.y0)
         MP_runRowPass(MP_Task_CalcSPSignedLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
 }
 
@@ -346,7 +346,7 @@ void MP_CalcSPBlurLuminanceMap(const SSePa_Data& d, uint16_t* map, const MP_SPAr
     LumValues v = widened(d, a, e, &y1);
     if (!map || passes < 1 || v.x1 <= v.x0 || y1 <= v.y0)
         return;
-    const size_t bytes = size_t(d.width) * size_t(d.height) * sizeof(uint16_t);
+    const size_t bytes = size_t(d.iImageWidth) * size_t(d.iImageHeight) * sizeof(uint16_t);
     auto* previous = static_cast<uint16_t*>(std::malloc(bytes));
     if (!previous)
         return;
@@ -388,8 +388,8 @@ void runEffect(const SSePa_Data& d, int slot, MP_TaskFunc task, const MP_SPArea&
 {
     EffectValues v;
     v.d = &d;
-    v.mask = d.mask[slot];
-    v.K = int32_t(16384.f * std::min(1.f, d.fIntensityRel[slot]));
+    v.mask = d.apusSTD_Mask[slot];
+    v.K = int32_t(16384.f * std::min(1.f, d.afSTD_Intensity[slot]));
     v.x0 = a.x0;
     v.x1 = a.x1;
     v.y0 = a.y0;
@@ -403,14 +403,14 @@ void runEffect(const SSePa_Data& d, int slot, MP_TaskFunc task, const MP_SPArea&
 // Prepares what the slot needs in the auxiliary buffer.
 void prepareAux(const SSePa_Data& d, int slot, uint16_t* aux, const MP_SPArea& a, bool& blurred)
 {
-    const int32_t longer = std::max(d.width, d.height);
+    const int32_t longer = std::max(d.iImageWidth, d.iImageHeight);
     if (slot == MP_SP_SLOT_BLUR && !blurred) {
-        MP_MT_BlurUnsignedShort3BufferKernelSize(longer / 10, 2, d.width, d.height, d.source, aux, 6, 6);
+        MP_MT_BlurUnsignedShort3BufferKernelSize(longer / 10, 2, d.iImageWidth, d.iImageHeight, d.pusSourceImage, aux, 6, 6);
         blurred = true;
     } else if (slot == MP_SP_SLOT_DETAILS || slot == MP_SP_SLOT_DETAILS_NEG) {
         const int32_t s = std::max(3, int32_t(0.02f * float(longer)));
         MP_CalcSPLuminanceMap(d, aux, a, s);
-        MP_MT_BlurUnsignedShortBufferKernelSize(s, 3, d.width, d.height, aux, aux, 2, 2);
+        MP_MT_BlurUnsignedShortBufferKernelSize(s, 3, d.iImageWidth, d.iImageHeight, aux, aux, 2, 2);
         blurred = false;
     } else if (slot == MP_SP_SLOT_SHARPEN) {
         MP_CalcSPLuminanceMap(d, aux, a, 1);
@@ -423,7 +423,7 @@ void prepareAux(const SSePa_Data& d, int slot, uint16_t* aux, const MP_SPArea& a
 void MP_CalcSPEffects_ColorShift(const SSePa_Data& d, int slot, const MP_SPArea& a, const int32_t* cols,
                                  const int32_t* rows)
 {
-    if (slot < 0 || slot >= MP_SP_STANDARD_MASKS || !d.result || !cols || !rows || !(d.fIntensityRel[slot] > 0.f))
+    if (slot < 0 || slot >= MP_SP_STANDARD_MASKS || !d.pusDestImage || !cols || !rows || !(d.afSTD_Intensity[slot] > 0.f))
         return;
     runEffect(d, slot, MP_Task_CalcSPEffects_ColorShift, a, cols, rows, nullptr);
 }
@@ -431,14 +431,14 @@ void MP_CalcSPEffects_ColorShift(const SSePa_Data& d, int slot, const MP_SPArea&
 int MP_UI_CalcSPEffects(const SSePa_Data* data)
 {
     const double start = MP_UI_GetActualTime();
-    if (data == nullptr || data->unedited == nullptr || data->source == nullptr || data->result == nullptr)
+    if (data == nullptr || data->pusHDRImage == nullptr || data->pusSourceImage == nullptr || data->pusDestImage == nullptr)
         return MP_ZEROPOINTER;
     const SSePa_Data& d = *data;
-    if (d.width < 1 || d.height < 1 || d.maskwidth < 1 || d.maskheight < 1)
+    if (d.iImageWidth < 1 || d.iImageHeight < 1 || d.iMaskWidth < 1 || d.iMaskHeight < 1)
         return MP_SUCCESS;
-    const size_t pixels = size_t(d.width) * size_t(d.height);
-    auto* cols = static_cast<int32_t*>(std::malloc(size_t(d.width) * sizeof(int32_t)));
-    auto* rows = static_cast<int32_t*>(std::malloc(size_t(d.height) * sizeof(int32_t)));
+    const size_t pixels = size_t(d.iImageWidth) * size_t(d.iImageHeight);
+    auto* cols = static_cast<int32_t*>(std::malloc(size_t(d.iImageWidth) * sizeof(int32_t)));
+    auto* rows = static_cast<int32_t*>(std::malloc(size_t(d.iImageHeight) * sizeof(int32_t)));
     // Zeroed, so that a map smoothed beyond its margin reads defined values.
     auto* aux = static_cast<uint16_t*>(std::calloc(pixels * 3, sizeof(uint16_t)));
     if (cols == nullptr || rows == nullptr || aux == nullptr) {
@@ -447,19 +447,19 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
         std::free(aux);
         return MP_OUTOFMEMORY;
     }
-    for (int32_t x = 0; x < d.width; ++x)
-        cols[x] = std::clamp(int32_t(float(x) * float(d.maskwidth) / float(d.width)), 0, d.maskwidth - 1);
-    for (int32_t y = 0; y < d.height; ++y)
-        rows[y] = std::clamp(int32_t(float(y) * float(d.maskheight) / float(d.height)), 0, d.maskheight - 1);
+    for (int32_t x = 0; x < d.iImageWidth; ++x)
+        cols[x] = std::clamp(int32_t(float(x) * float(d.iMaskWidth) / float(d.iImageWidth)), 0, d.iMaskWidth - 1);
+    for (int32_t y = 0; y < d.iImageHeight; ++y)
+        rows[y] = std::clamp(int32_t(float(y) * float(d.iMaskHeight) / float(d.iImageHeight)), 0, d.iMaskHeight - 1);
     const MP_SPArea a = MP_CalcSPEffectsArea(d);
-    if (d.result != d.source)
+    if (d.pusDestImage != d.pusSourceImage)
         for (int32_t y = a.y0; y < a.y1; ++y)
-            std::memcpy(d.result + (size_t(y) * size_t(d.width) + size_t(a.x0)) * 3,
-                        d.source + (size_t(y) * size_t(d.width) + size_t(a.x0)) * 3, size_t(a.x1 - a.x0) * 6);
+            std::memcpy(d.pusDestImage + (size_t(y) * size_t(d.iImageWidth) + size_t(a.x0)) * 3,
+                        d.pusSourceImage + (size_t(y) * size_t(d.iImageWidth) + size_t(a.x0)) * 3, size_t(a.x1 - a.x0) * 6);
     const bool show = MP_UI_GetShowExecuteKernelOutput() != 0;
     for (int c = 0; c < MP_SP_COMPOSITE_MASKS; ++c) {
-        if (d.compositemask[c] == nullptr || d.compositelayer[c] == nullptr || d.compositeactive[c] != 1 ||
-            !(d.compositeintensity[c] > 0.f))
+        if (d.apusCOM_Mask[c] == nullptr || d.apusCOM_Image[c] == nullptr || d.aiCOM_Active[c] != 1 ||
+            !(d.afCOM_Intensity[c] > 0.f))
             continue;
         const double t0 = MP_UI_GetActualTime();
         MP_Pre_CalcSPEffects_Composite(&d, c);
@@ -469,13 +469,13 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
     }
     bool gradient = false;
     for (int t = 0; t < MP_SP_TEXTURE_MASKS && a.x1 > a.x0 && a.y1 > a.y0; ++t) {
-        const int slot = d.textureslot[t];
-        if (d.texturemask[t] == nullptr || d.textureactive[t] != 1 || !(d.textureintensity[t] > 0.f) || slot < 0 ||
+        const int slot = d.aiTXT_TextureIdx[t];
+        if (d.apusTXT_Mask[t] == nullptr || d.aiTXT_Active[t] != 1 || !(d.afTXT_Intensity[t] > 0.f) || slot < 0 ||
             slot >= 1024)
             continue;
         if (!gradient) {
             const double t0 = MP_UI_GetActualTime();
-            MP_CalcGradientFromLuminanceMap(&d, aux, a, int(0.02f * float(std::max(d.width, d.height))));
+            MP_CalcGradientFromLuminanceMap(&d, aux, a, int(0.02f * float(std::max(d.iImageWidth, d.iImageHeight))));
             gradient = true;
             if (show)
                 std::printf("%6.2f ms - Luminance Gradient Table\n", MP_UI_GetActualTime() - t0);
@@ -488,7 +488,7 @@ int MP_UI_CalcSPEffects(const SSePa_Data* data)
     bool blurred = false;
     if (a.x1 > a.x0 && a.y1 > a.y0)
         for (const Slot& s : kOrder) {
-            if (d.mask[s.index] == nullptr || d.bActive[s.index] != 1 || !(d.fIntensityRel[s.index] > 0.f))
+            if (d.apusSTD_Mask[s.index] == nullptr || d.aiSTD_Active[s.index] != 1 || !(d.afSTD_Intensity[s.index] > 0.f))
                 continue;
             const double t0 = MP_UI_GetActualTime();
             prepareAux(d, s.index, aux, a, blurred);

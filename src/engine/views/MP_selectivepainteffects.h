@@ -9,6 +9,7 @@
 // tables it fills are shared statics: one call at a time, no other engine run beside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/MP_tasks.h"
@@ -33,43 +34,80 @@ enum MP_SPSlot : int {
     MP_SP_SLOT_CONTRAST_NEG = 11,
 };
 
-// The painter's record, in the painter's field order.
+class SSePa_Brush;
+namespace Helper {
+struct CSize;
+}
+
+// The painter's record, read by the engine in this fixed layout. The member
+// initialisers equal Reset(); Reset and the setters take the widget kit's types
+// and are defined beside the painter, so the engine needs no kit header.
 struct SSePa_Data {
-    int brushx = -1, brushy = -1;  // centre of the working area in mask pixels; negative: whole image
-    float brushextent = 0.f;       // half side = trunc(512 x extent) mask pixels
-    int width = 0, height = 0;     // of the three images
-    const unsigned short* unedited = nullptr;
-    const unsigned short* source = nullptr;
-    unsigned short* result = nullptr; // may be the source itself
-    int maskwidth = 0, maskheight = 0;
-    const unsigned short* mask[MP_SP_STANDARD_MASKS] = {};
-    int bActive[MP_SP_STANDARD_MASKS] = {};
-    float fIntensityRel[MP_SP_STANDARD_MASKS] = {};
-    const unsigned short* compositemask[MP_SP_COMPOSITE_MASKS] = {};
-    const unsigned short* compositelayer[MP_SP_COMPOSITE_MASKS] = {};
-    int compositeactive[MP_SP_COMPOSITE_MASKS] = {};
-    float compositeintensity[MP_SP_COMPOSITE_MASKS] = {};
-    float compositezoom[MP_SP_COMPOSITE_MASKS] = {};
-    float compositescrollh[MP_SP_COMPOSITE_MASKS] = {};
-    float compositescrollv[MP_SP_COMPOSITE_MASKS] = {};
-    int compositetiling[MP_SP_COMPOSITE_MASKS] = {};
-    float compositeluminance[MP_SP_COMPOSITE_MASKS] = {};
-    int compositeautoaspect[MP_SP_COMPOSITE_MASKS] = {};
-    float compositeaspect[MP_SP_COMPOSITE_MASKS] = {};
-    int compositelayerwidth[MP_SP_COMPOSITE_MASKS] = {};
-    int compositelayerheight[MP_SP_COMPOSITE_MASKS] = {};
-    const unsigned short* texturemask[MP_SP_TEXTURE_MASKS] = {};
-    int textureactive[MP_SP_TEXTURE_MASKS] = {};
-    float textureintensity[MP_SP_TEXTURE_MASKS] = {};
-    int textureslot[MP_SP_TEXTURE_MASKS] = {};
-    float texturescale[MP_SP_TEXTURE_MASKS] = {};
-    float texturespecularity[MP_SP_TEXTURE_MASKS] = {};
-    float textureluminance[MP_SP_TEXTURE_MASKS] = {};
-    float texturestructure[MP_SP_TEXTURE_MASKS] = {};
-    float texturedistortionh[MP_SP_TEXTURE_MASKS] = {};
-    float texturedistortionv[MP_SP_TEXTURE_MASKS] = {};
-    float texturecoloursource[MP_SP_TEXTURE_MASKS] = {};
+    int32_t iBrushX = -1, iBrushY = -1;  // centre of the working area in mask pixels; negative: whole image
+    float fBrushSizeNorm = 0.f;          // half side = trunc(512 x size) mask pixels
+    int32_t iImageWidth = 0, iImageHeight = 0;  // of the three images
+    const unsigned short* pusHDRImage = nullptr;
+    const unsigned short* pusSourceImage = nullptr;
+    unsigned short* pusDestImage = nullptr;  // may be the source itself
+    int32_t iMaskWidth = 0, iMaskHeight = 0;
+    const unsigned short* apusSTD_Mask[MP_SP_STANDARD_MASKS] = {};
+    int32_t aiSTD_Active[MP_SP_STANDARD_MASKS] = {};
+    float afSTD_Intensity[MP_SP_STANDARD_MASKS] = {};
+    const unsigned short* apusCOM_Mask[MP_SP_COMPOSITE_MASKS] = {};
+    const unsigned short* apusCOM_Image[MP_SP_COMPOSITE_MASKS] = {};
+    int32_t aiCOM_Active[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_Intensity[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_Zoom[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_ScrollH[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_ScrollV[MP_SP_COMPOSITE_MASKS] = {};
+    int32_t aiCOM_Tiling[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_Luminance[MP_SP_COMPOSITE_MASKS] = {};
+    int32_t aiCOM_AutoAspect[MP_SP_COMPOSITE_MASKS] = {};
+    float afCOM_Aspect[MP_SP_COMPOSITE_MASKS] = {};
+    int32_t aiCOM_OriginalWidth[MP_SP_COMPOSITE_MASKS] = {};
+    int32_t aiCOM_OriginalHeight[MP_SP_COMPOSITE_MASKS] = {};
+    const unsigned short* apusTXT_Mask[MP_SP_TEXTURE_MASKS] = {};
+    int32_t aiTXT_Active[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_Intensity[MP_SP_TEXTURE_MASKS] = {};
+    // Engine texture slot 0..1023; any other value (-1: none chosen) skips the mask.
+    int32_t aiTXT_TextureIdx[MP_SP_TEXTURE_MASKS] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                     -1, -1, -1, -1, -1, -1, -1, -1};
+    float afTXT_Scale[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_Specularity[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_Luminance[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_ImageStructure[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_DistortH[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_DistortV[MP_SP_TEXTURE_MASKS] = {};
+    float afTXT_ColorSource[MP_SP_TEXTURE_MASKS] = {};
+
+    // The values above; the brush part comes from an empty brush.
+    void Reset();
+    void SetImageResolution(const Helper::CSize& size);
+    void SetMaskResolution(const Helper::CSize& size);
+    // The brush's image position and normalised size, unchecked.
+    void SetBrush(const SSePa_Brush& brush);
 };
+
+// The layout is shared with the painter: pin order and widths.
+static_assert(sizeof(int32_t) == 4 && sizeof(float) == 4, "32-bit fields");
+static_assert(offsetof(SSePa_Data, iBrushX) == 0 && offsetof(SSePa_Data, iBrushY) == 4);
+static_assert(offsetof(SSePa_Data, fBrushSizeNorm) == 8 && offsetof(SSePa_Data, iImageWidth) == 12);
+static_assert(offsetof(SSePa_Data, iImageHeight) == 16 && offsetof(SSePa_Data, pusHDRImage) == (20 + alignof(void*) - 1) / alignof(void*) * alignof(void*));
+static_assert(offsetof(SSePa_Data, pusSourceImage) == offsetof(SSePa_Data, pusHDRImage) + sizeof(void*));
+static_assert(offsetof(SSePa_Data, pusDestImage) == offsetof(SSePa_Data, pusSourceImage) + sizeof(void*));
+static_assert(offsetof(SSePa_Data, iMaskWidth) == offsetof(SSePa_Data, pusDestImage) + sizeof(void*));
+static_assert(offsetof(SSePa_Data, iMaskHeight) == offsetof(SSePa_Data, iMaskWidth) + 4);
+static_assert(offsetof(SSePa_Data, apusSTD_Mask) == offsetof(SSePa_Data, iMaskHeight) + 4);
+static_assert(offsetof(SSePa_Data, aiSTD_Active) == offsetof(SSePa_Data, apusSTD_Mask) + 12 * sizeof(void*));
+static_assert(offsetof(SSePa_Data, afSTD_Intensity) == offsetof(SSePa_Data, aiSTD_Active) + 12 * 4);
+static_assert(offsetof(SSePa_Data, apusCOM_Mask) == offsetof(SSePa_Data, afSTD_Intensity) + 12 * 4);
+static_assert(offsetof(SSePa_Data, apusCOM_Image) == offsetof(SSePa_Data, apusCOM_Mask) + 4 * sizeof(void*));
+static_assert(offsetof(SSePa_Data, aiCOM_Active) == offsetof(SSePa_Data, apusCOM_Image) + 4 * sizeof(void*));
+static_assert(offsetof(SSePa_Data, aiCOM_OriginalHeight) == offsetof(SSePa_Data, aiCOM_Active) + 10 * 4 * 4);
+static_assert(offsetof(SSePa_Data, apusTXT_Mask) == offsetof(SSePa_Data, aiCOM_OriginalHeight) + 4 * 4);
+static_assert(offsetof(SSePa_Data, aiTXT_Active) == offsetof(SSePa_Data, apusTXT_Mask) + 16 * sizeof(void*));
+static_assert(offsetof(SSePa_Data, afTXT_ColorSource) == offsetof(SSePa_Data, aiTXT_Active) + 9 * 16 * 4);
+static_assert(sizeof(SSePa_Data) == offsetof(SSePa_Data, afTXT_ColorSource) + 16 * 4);
 
 // 0; -2 for a null record or image; -1 when the maps or the auxiliary buffer
 // cannot be allocated (nothing changed).

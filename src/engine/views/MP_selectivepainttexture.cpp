@@ -44,7 +44,7 @@ inline int32_t wrap(int32_t i, int32_t n)
 void MP_Task_CalcGradientFromLuminanceMap(TaskFuncParams t)
 {
     const auto& v = *static_cast<const TextureValues*>(t.values);
-    const int32_t W = v.d->width, H = v.d->height;
+    const int32_t W = v.d->iImageWidth, H = v.d->iImageHeight;
     const uint16_t* lum = v.aux;
     uint16_t* grad = v.aux + size_t(W) * size_t(H);
     auto at = [&](int32_t x, int32_t y) {
@@ -69,14 +69,14 @@ void MP_CalcGradientFromLuminanceMap(const SSePa_Data* data, uint16_t* aux, cons
     const SSePa_Data& d = *data;
     MP_CalcSPLuminanceMap(d, aux, a, margin);
     if (margin > 0)
-        MP_MT_BlurUnsignedShortBufferKernelSize(margin, 2, d.width, d.height, aux, aux, 2, 2);
+        MP_MT_BlurUnsignedShortBufferKernelSize(margin, 2, d.iImageWidth, d.iImageHeight, aux, aux, 2, 2);
     TextureValues v;
     v.d = data;
     v.aux = aux;
     v.x0 = std::max(0, a.x0 - 1);
-    v.x1 = std::min(d.width, a.x1 + 1);
+    v.x1 = std::min(d.iImageWidth, a.x1 + 1);
     v.y0 = std::max(0, a.y0 - 1);
-    const int32_t y1 = std::min(d.height, a.y1 + 1);
+    const int32_t y1 = std::min(d.iImageHeight, a.y1 + 1);
     if (v.x1 > v.x0 && y1 > v.y0)
         MP_runRowPass(MP_Task_CalcGradientFromLuminanceMap, MP_taskTemplate(nullptr, &v), y1 - v.y0);
 }
@@ -94,9 +94,9 @@ void MP_Pre_CalcSPEffects_Texture(const SSePa_Data* data, int slot)
         return;
     const SSePa_Data& d = *data;
     const double t0 = MP_UI_GetActualTime();
-    const float q = float(d.width) * float(d.height) / (float(d.maskwidth) * float(d.maskheight) + 1.f);
+    const float q = float(d.iImageWidth) * float(d.iImageHeight) / (float(d.iMaskWidth) * float(d.iMaskHeight) + 1.f);
     // A specularity below 1 would take a power of a negative number.
-    const float specular = std::max(0.f, (d.texturespecularity[slot] - 1.f) / 255.f);
+    const float specular = std::max(0.f, (d.afTXT_Specularity[slot] - 1.f) / 255.f);
     TextureValues v;
     v.power = 1.f + 0.2f * q * (1.f + 255.f * std::pow(specular, 1.5f));
     MP_runTablePass(MP_TaskPre_CalcSPEffects_Texture, MP_taskTemplate(nullptr, &v), 65536);
@@ -141,7 +141,7 @@ const uint8_t* MPPreUV_CalcSPEffects_Texture(const SSePa_Data* data, int slot)
 {
     if (data == nullptr || slot < 0 || slot >= MP_SP_TEXTURE_MASKS)
         return nullptr;
-    const int idx = data->textureslot[slot];
+    const int idx = data->aiTXT_TextureIdx[slot];
     if (idx < 0 || idx >= MP_MAX_TEXTURES)
         return nullptr;
     TextureValues v;
@@ -167,27 +167,27 @@ void MP_Task_CalcSPEffects_Texture(TaskFuncParams t)
     const auto& v = *static_cast<const TextureValues*>(t.values);
     const SSePa_Data& d = *v.d;
     const int s = v.slot;
-    const uint16_t* mask = d.texturemask[s];
-    const size_t plane = size_t(d.width) * size_t(d.height);
-    const float n = float(std::max(d.width, d.height));
-    const float S = d.texturescale[s], sigma = d.texturespecularity[s], beta = d.textureluminance[s];
-    const float iota = d.texturestructure[s], kappa = d.texturecoloursource[s];
+    const uint16_t* mask = d.apusTXT_Mask[s];
+    const size_t plane = size_t(d.iImageWidth) * size_t(d.iImageHeight);
+    const float n = float(std::max(d.iImageWidth, d.iImageHeight));
+    const float S = d.afTXT_Scale[s], sigma = d.afTXT_Specularity[s], beta = d.afTXT_Luminance[s];
+    const float iota = d.afTXT_ImageStructure[s], kappa = d.afTXT_ColorSource[s];
     const float sx = float(v.tw) / n * S * 2.f, sy = float(v.th) / n * S * 2.f;
-    const float dx = float(v.tw) / 65535.f * d.texturedistortionh[s] * (S * 0.25f + 1.f);
-    const float dy = float(v.th) / 65535.f * d.texturedistortionv[s] * (S * 0.25f + 1.f);
+    const float dx = float(v.tw) / 65535.f * d.afTXT_DistortH[s] * (S * 0.25f + 1.f);
+    const float dy = float(v.th) / 65535.f * d.afTXT_DistortV[s] * (S * 0.25f + 1.f);
     for (int32_t y = v.y0 + t.yfrom; y < v.y0 + t.yto; ++y) {
-        const uint16_t* mrow = mask + size_t(v.rows[y]) * size_t(d.maskwidth);
+        const uint16_t* mrow = mask + size_t(v.rows[y]) * size_t(d.iMaskWidth);
         for (int32_t x = v.x0; x < v.x1; ++x) {
             const int32_t M = mrow[v.cols[x]];
             if (M == 0)
                 continue;
-            const size_t i = size_t(y) * size_t(d.width) + size_t(x);
+            const size_t i = size_t(y) * size_t(d.iImageWidth) + size_t(x);
             const float N = float(v.aux[i]);
             float3 tex;
             MP_float2 uv;
             MP_tex2D8intBilinearSeemlessRGBUV(v.tw, v.th, v.texture, v.relief, &tex, &uv, float(x) * sx + N * dx,
                                               float(y) * sy + N * dy);
-            uint16_t* px = d.result + i * 3;
+            uint16_t* px = d.pusDestImage + i * 3;
             const float O = px[0] / 65535.f, P = px[1] / 65535.f, Q = px[2] / 65535.f;
             const float L = (N / 65535.f * 1.5f + sigma / 2048.f + std::max(O, std::max(P, Q))) * beta;
             const float U = tex.x * L, V = tex.y * L, Z = tex.z * L;
@@ -211,10 +211,10 @@ void MP_Task_CalcSPEffects_Texture(TaskFuncParams t)
 void MP_CalcSPEffects_Texture(const SSePa_Data* data, int slot, const MP_SPArea& a, const int* cols, const int* rows,
                               const uint16_t* aux, const uint8_t* relief)
 {
-    if (data == nullptr || slot < 0 || slot >= MP_SP_TEXTURE_MASKS || data->texturemask[slot] == nullptr ||
+    if (data == nullptr || slot < 0 || slot >= MP_SP_TEXTURE_MASKS || data->apusTXT_Mask[slot] == nullptr ||
         relief == nullptr || aux == nullptr || a.x1 <= a.x0 || a.y1 <= a.y0)
         return;
-    const int idx = data->textureslot[slot];
+    const int idx = data->aiTXT_TextureIdx[slot];
     if (idx < 0 || idx >= MP_MAX_TEXTURES || MP_UI_GetTexturePointer(idx) == nullptr)
         return;
     const double t0 = MP_UI_GetActualTime();
@@ -231,10 +231,10 @@ void MP_CalcSPEffects_Texture(const SSePa_Data* data, int slot, const MP_SPArea&
     v.y0 = a.y0;
     v.cols = cols;
     v.rows = rows;
-    const float I = data->textureintensity[slot];
+    const float I = data->afTXT_Intensity[slot];
     v.K = int32_t(16384.f * (I > 0.f ? std::min(I, 1.f) : 0.f));
     MP_runRowPass(MP_Task_CalcSPEffects_Texture, MP_taskTemplate(nullptr, &v), a.y1 - a.y0);
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f\n", MP_UI_GetActualTime() - t0, slot,
-                    idx, double(data->texturescale[slot]), double(data->texturespecularity[slot]));
+                    idx, double(data->afTXT_Scale[slot]), double(data->afTXT_Specularity[slot]));
 }
