@@ -10833,6 +10833,222 @@
         <source>tooltip AR Regenbogen Position</source>
         <translation>Lage des Bogens; sein Mittelpunkt liegt darunter</translation>
     </message>
+    <message>
+        <source>tooltip CO HWMotiv Typ</source>
+        <translation>Welches Halloween-Motiv über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip CO HWMotiv Intensität</source>
+        <translation>Wie stark das Motiv das Bild abdunkelt</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Typ</source>
+        <translation>Welches Fußball-Motiv über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Intensität</source>
+        <translation>Wie stark das Motiv das Bild abdunkelt</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Typ</source>
+        <translation>Welche Flagge über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Intensität</source>
+        <translation>Wie stark die Flagge in das Bild gemischt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureFilmframe Typ</source>
+        <translation>Welcher Filmrahmen über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureFilmframe Intensität</source>
+        <translation>Wie deutlich der Filmrahmen zu sehen ist</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Lichtquelle</source>
+        <translation>Von wo das Licht auf die Struktur fällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Lichtquelle</source>
+        <translation>Von wo das Licht auf die Struktur fällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Lichtquelle</source>
+        <translation>Von wo das Licht auf die Struktur fällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Farbton</source>
+        <translation>Farbe, mit der die Struktur das Bild tönt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Typ</source>
+        <translation>Welche Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Feinheit</source>
+        <translation>Wie fein die Struktur über das Bild wiederholt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Prägung</source>
+        <translation>Wie stark die Struktur eingeprägt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Unschärfe</source>
+        <translation>Wie weit die Struktur die Bildpunkte verschiebt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Winkel</source>
+        <translation>Drehung der Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Position</source>
+        <translation>Verschiebung der Struktur</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Typ</source>
+        <translation>Welches Vignettenbild verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Vignette</source>
+        <translation>Abdunkeln (positiv) oder Aufhellen (negativ) durch die Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Rundung</source>
+        <translation>Wie stark die Vignette zu den Ecken gebogen wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Position</source>
+        <translation>Mitte der Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Typ</source>
+        <translation>Welcher Raum das Bild auffängt</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Belichtung</source>
+        <translation>Wie hell das projizierte Bild gegenüber dem Raum erscheint</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Perspektive</source>
+        <translation>Wie stark die Tiefe des Raums das Bild verkleinert</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Spiegelung</source>
+        <translation>Das Bild wie in einer Lochkamera auf den Kopf stellen</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>an</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -10815,6 +10815,222 @@
         <source>tooltip AR Regenbogen Position</source>
         <translation>Place of the arc; its centre lies below it</translation>
     </message>
+    <message>
+        <source>tooltip CO HWMotiv Typ</source>
+        <translation>Which Halloween motif is laid over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CO HWMotiv Intensität</source>
+        <translation>How strongly the motif darkens the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Typ</source>
+        <translation>Which football motif is laid over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Intensität</source>
+        <translation>How strongly the motif darkens the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Typ</source>
+        <translation>Which flag is laid over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Intensität</source>
+        <translation>How strongly the flag is mixed into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureFilmframe Typ</source>
+        <translation>Which film frame is laid over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureFilmframe Intensität</source>
+        <translation>How clearly the film frame shows</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePuzzle Lichtquelle</source>
+        <translation>Where the light falls onto the structure from</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureWave Lichtquelle</source>
+        <translation>Where the light falls onto the structure from</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureMetal Lichtquelle</source>
+        <translation>Where the light falls onto the structure from</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructurePaper Farbton</source>
+        <translation>Colour the structure tints the picture with</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCrack Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureLinen Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureCloth Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Typ</source>
+        <translation>Which structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Feinheit</source>
+        <translation>How finely the structure repeats over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Prägung</source>
+        <translation>How strongly the structure is embossed</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Unschärfe</source>
+        <translation>How far the structure shifts the pixels</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Winkel</source>
+        <translation>Rotation of the structure</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureStone Position</source>
+        <translation>Offset of the structure</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Typ</source>
+        <translation>Which vignette picture is used</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Vignette</source>
+        <translation>Darkening (positive) or brightening (negative) through the vignette</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Rundung</source>
+        <translation>How strongly the vignette bends towards the corners</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureVignette Position</source>
+        <translation>Centre of the vignette</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Typ</source>
+        <translation>Which room catches the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Belichtung</source>
+        <translation>How bright the projected picture is against the room</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Perspektive</source>
+        <translation>How strongly the depth of the room shrinks the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureProjection Spiegelung</source>
+        <translation>Turn the picture upside down as a pinhole camera does</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

@@ -107,14 +107,39 @@ double MP_UI_GetTextureMemory()
     return total;
 }
 
+bool MP_textureLookup(int idx, int itemsize, int minWidth, int minHeight, MP_TextureView& t)
+{
+    t = MP_TextureView{};
+    if (!valid(idx) || MP_texturePointer[idx] == nullptr || MP_textureItemsize[idx] != itemsize ||
+        (itemsize != 3 && itemsize != 6))
+        return false;
+    const int w = MP_textureSizeX[idx], h = MP_textureSizeY[idx];
+    if (w <= 0 || h <= 0 || w < minWidth || h < minHeight)
+        return false;
+    t.texels = MP_texturePointer[idx];
+    t.width = w;
+    t.height = h;
+    t.itemsize = itemsize;
+    return true;
+}
+
+int MP_textureSlot(int base, int n, float typ)
+{
+    const float k = float(n) * typ + 0.05f;
+    // Also refuses NaN: no comparison with it holds.
+    if (!(k >= 0.f && k < float(n) + 1.f))
+        return -1;
+    return base + int(k);
+}
+
 bool MP_textureRGB48(int idx, MP_TextureRGB48& t)
 {
     t = MP_TextureRGB48{};
-    if (!valid(idx) || MP_texturePointer[idx] == nullptr || MP_textureSizeX[idx] <= 0 || MP_textureSizeY[idx] <= 0 ||
-        MP_textureItemsize[idx] != 6)
+    MP_TextureView view;
+    if (!MP_textureLookup(idx, 6, 1, 1, view))
         return false;
-    t.texels = static_cast<const uint16_t*>(MP_texturePointer[idx]);
-    t.width = MP_textureSizeX[idx];
-    t.height = MP_textureSizeY[idx];
+    t.texels = view.rgb48();
+    t.width = view.width;
+    t.height = view.height;
     return true;
 }

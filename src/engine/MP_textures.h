@@ -20,6 +20,25 @@ int MP_UI_GetTextureTyp(int idx);
 int MP_UI_GetTextureItemsize(int idx);
 double MP_UI_GetTextureMemory();                    // bytes held by all slots
 
+// A loaded texture as a kernel reads it: 8-bit RGB (itemsize 3) or RGB48 (itemsize 6).
+struct MP_TextureView {
+    const void* texels = nullptr; // width x height x 3 samples of itemsize / 3 bytes
+    int width = 0;
+    int height = 0;
+    int itemsize = 0;
+    const uint8_t* rgb8() const { return static_cast<const uint8_t*>(texels); }
+    const uint16_t* rgb48() const { return static_cast<const uint16_t*>(texels); }
+};
+// The one checked lookup of the texture operators: false (and t left empty) when
+// the slot is out of range or empty, holds texels of another item size than
+// itemsize (3 or 6), or is narrower than minWidth or lower than minHeight. A
+// kernel then returns -1 with its destination untouched.
+bool MP_textureLookup(int idx, int itemsize, int minWidth, int minHeight, MP_TextureView& t);
+// The slot a texture operator's "Typ" slider picks: base + trunc(n x typ + 0.05),
+// or -1 when that lies outside base .. base + n (a value from a preset file that
+// would reach another operator's slots).
+int MP_textureSlot(int base, int n, float typ);
+
 // A loaded RGB48 texture as a kernel reads it.
 struct MP_TextureRGB48 {
     const uint16_t* texels = nullptr; // width x height x 3 samples

@@ -4,6 +4,7 @@
 // made from the list of hosts itself, runs every host that exists with one buffer
 // and with two (the destination full of garbage): the outputs must be the same.
 #include "support/generated_textures.h"
+#include "support/overlay_textures.h"
 #include "support/grain_textures.h"
 #include "engine/MP_host.h"
 #include "neighbourhood_fixture.h"
@@ -128,6 +129,7 @@ protected:
         Fixture::SetUp();
         testsupport::LoadGrainTextures(); // the analogue grain draws only with a texture in its slot
         testsupport::LoadGeneratedTextures(); // as do the bokeh and the glass pane
+        testsupport::LoadOverlayTextures();
     }
 };
 

@@ -28,6 +28,7 @@
 #include "engine_fixture.h"
 #include "support/engine_start.h"
 #include "support/generated_textures.h"
+#include "support/overlay_textures.h"
 #include "support/grain_textures.h"
 
 namespace {
@@ -136,6 +137,7 @@ protected:
         testsupport::StartEngine(4, "/tmp/textures/");
         testsupport::LoadGrainTextures();
         testsupport::LoadGeneratedTextures();
+        testsupport::LoadOverlayTextures();
     }
     enginetest::KeepRunSettings keep;
 };

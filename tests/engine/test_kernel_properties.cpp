@@ -26,6 +26,7 @@
 #include "engine_fixture.h"
 #include "support/engine_start.h"
 #include "support/generated_textures.h"
+#include "support/overlay_textures.h"
 #include "support/grain_textures.h"
 
 namespace {
@@ -106,6 +107,7 @@ protected:
         testsupport::StartEngine(8, "/tmp/textures/");
         testsupport::LoadGrainTextures();
         testsupport::LoadGeneratedTextures();
+        testsupport::LoadOverlayTextures();
     }
     void SetUp() override
     {

@@ -1,0 +1,106 @@
+// Speed of the texture operators (motifs, flags, film frame, embossed structures,
+// vignette, projection) on the 24-megapixel RGB48 image, run by name through the
+// dispatcher at catalogue defaults on one task and on all threads; the film frame
+// and the stone also against their full worker (opacity 99 %) in the same run,
+// and the stone with its texture turned:
+//
+//   build/bin/noctaro_bench --benchmark_filter='Effect/'
+//
+// Counter: MP/s = megapixels per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench_common.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_textures.h"
+
+namespace {
+
+// The first picture of each operator, 8-bit as the texture library leaves it, at
+// the size the program ships.
+void loadPictures()
+{
+    static const bool loaded = [] {
+        const int slots[][3] = {{480, 1024, 1024}, {420, 1024, 768}, {360, 1024, 768}, {300, 1024, 1024},
+                                {33, 1024, 768},   {400, 1024, 1024}, {25, 512, 512},   {18, 512, 512},
+                                {11, 512, 512},    {46, 512, 512},    {4, 512, 512},    {200, 512, 512},
+                                {240, 320, 320},   {340, 1024, 1024}};
+        for (const auto& s : slots) {
+            const size_t n = size_t(s[1]) * size_t(s[2]);
+            auto* t = static_cast<uint8_t*>(std::malloc(n * 3));
+            for (size_t i = 0; i < n * 3; ++i)
+                t[i] = uint8_t((i * 2654435761u) >> 24);
+            MP_UI_FreeTextureData(s[0]);
+            MP_UI_SetTextureData(s[0], s[1], s[2], t, 3);
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+
+struct Case {
+    const char* name; // the benchmark's name
+    const char* kernel;
+    int layerRow;
+    float opacity;
+    std::vector<std::pair<int, float>> rows; // catalogue defaults: (row, element 0)
+    std::vector<std::pair<int, float>> second; // positions: (row, element 1)
+};
+const std::vector<Case> kCases = {
+    {"Effect/HWMotiv/Default", "MP_calcPixelHWMotiv", MotivRows::Layer, 100.f, {{1, 0.25f}}, {}},
+    {"Effect/Motiv/Default", "MP_calcPixelMotiv", MotivRows::Layer, 100.f, {{1, 0.25f}}, {}},
+    {"Effect/Flags/Default", "MP_calcPixelFlags", MotivRows::Layer, 100.f, {{1, 0.25f}}, {}},
+    {"Effect/StructureFilmframe/Default", "MP_calcPixelStructureFilmframe", MotivRows::Layer, 100.f, {{1, 0.7f}}, {}},
+    {"Effect/StructureFilmframe/Opacity99", "MP_calcPixelStructureFilmframe", MotivRows::Layer, 99.f, {{1, 0.7f}}, {}},
+    {"Effect/StructurePuzzle/Default", "MP_calcPixelStructurePuzzle", 4, 100.f, {{2, 0.5f}, {3, 0.9f}}, {{3, 0.1f}}},
+    {"Effect/StructureWave/Default", "MP_calcPixelStructureWave", 4, 100.f, {{1, 0.5f}, {2, 0.5f}, {3, 0.75f}},
+     {{3, 0.25f}}},
+    {"Effect/StructureMetal/Default", "MP_calcPixelStructureMetal", 5, 100.f,
+     {{1, 0.1f}, {2, 0.5f}, {3, 0.25f}, {4, 0.75f}}, {{4, 0.25f}}},
+    {"Effect/StructurePaper/Default", "MP_calcPixelStructurePaper", 4, 100.f, {{1, 0.1f}, {2, 0.5f}}, {}},
+    {"Effect/StructureCrack/Default", "MP_calcPixelStructureCrack", 4, 100.f, {{1, 0.1f}, {2, 0.5f}, {3, 0.25f}}, {}},
+    {"Effect/StructureLinen/Default", "MP_calcPixelStructureLinen", 4, 100.f, {{1, 0.1f}, {2, 0.5f}, {3, 0.25f}}, {}},
+    {"Effect/StructureCloth/Default", "MP_calcPixelStructureCloth", 4, 100.f, {{1, 0.1f}, {2, 0.5f}, {3, 0.25f}}, {}},
+    {"Effect/StructureStone/Default", "MP_calcPixelStructureStone", 6, 100.f,
+     {{1, 0.25f}, {2, 0.5f}, {3, 0.25f}, {5, 0.5f}}, {{5, 0.5f}}},
+    {"Effect/StructureStone/Opacity99", "MP_calcPixelStructureStone", 6, 99.f,
+     {{1, 0.25f}, {2, 0.5f}, {3, 0.25f}, {5, 0.5f}}, {{5, 0.5f}}},
+    {"Effect/StructureStone/Rotated", "MP_calcPixelStructureStone", 6, 100.f,
+     {{1, 0.25f}, {2, 0.5f}, {3, 0.25f}, {4, 0.3f}, {5, 0.5f}}, {{5, 0.5f}}},
+    {"Effect/StructureVignette/Default", "MP_calcPixelStructureVignette", 4, 100.f,
+     {{1, 0.75f}, {2, 0.f}, {3, 0.5f}}, {{3, 0.5f}}},
+    {"Effect/StructureProjection/Default", "MP_calcPixelStructureProjection", 4, 100.f,
+     {{1, 0.498f}, {2, 0.7f}, {3, 1.f}}, {}},
+};
+
+void runCase(benchmark::State& state, const Case& c)
+{
+    benchimg::initEngineOnce();
+    loadPictures();
+    MP_Params p = benchimg::benchParams(benchimg::kWidth, benchimg::kHeight, 1);
+    p.p[0][0] = 0.f; // the first texture of the range
+    for (const auto& [row, value] : c.rows)
+        p.p[row][0] = value;
+    for (const auto& [row, value] : c.second)
+        p.p[row][1] = value;
+    if (std::string(c.kernel) == "MP_calcPixelStructurePaper")
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.f;
+    benchimg::layer(p, c.layerRow, 0.f, c.opacity);
+    benchimg::timeKernel(state, c.kernel, "", p);
+}
+
+const bool registered = [] {
+    for (const Case& c : kCases)
+        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& s) { runCase(s, c); })
+            ->Args({0, 1})
+            ->Args({0, 0})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return true;
+}();
+
+} // namespace
