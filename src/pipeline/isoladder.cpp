@@ -30,8 +30,16 @@ constexpr float kTargets[4] = {0.0025f, 0.0071f, 0.0165f, 0.01f};
 // every ladder step measured on every case: tests/tuning/walktune.cpp): "homogen"
 // then ends where the result's noise falls to 2.5 % of the source's.
 constexpr float kReferenceSource = 0.284f;
-// The climb of each level above the source's step: "weich" denoises more, "körnig" less.
-constexpr SClimb kClimbs[4] = {{3, 6}, {2, 4}, {1, 3}, {2, 4}};
+// Each level's target as a share of the "homogen" one, and its climb above the
+// source's step. Tuned on the same tune half so that each level keeps a step at
+// most one from the best, as often as the set allows, while it keeps a different
+// step than "homogen" in at least a third of the cases and never one on the other
+// side: "weich" aims a little lower and may climb one step further, "körnig" aims
+// higher and climbs one step less. Scaled by the ratios of the level targets
+// (0.0025 and 0.0165 against 0.0071), "weich" ran to its climb's end on half the
+// tune cases, six steps up, and "körnig" stopped at its first step on nearly all.
+constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
+constexpr SClimb kClimbs[4] = {{2, 5}, {2, 4}, {2, 3}, {2, 4}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
 
@@ -66,7 +74,8 @@ float WalkTarget(ELevel level, float sourceNoise)
 {
     if (!std::isfinite(sourceNoise) || sourceNoise <= 0.0f)
         return LevelTarget(level);
-    return LevelTarget(level) * sourceNoise / kReferenceSource;
+    const int i = level < 0 || level > 3 ? 3 : level;
+    return LevelTarget(eLevelEven) * sourceNoise / kReferenceSource * kShareOfEven[i];
 }
 
 SClimb LevelClimb(ELevel level) { return kClimbs[level < 0 || level > 3 ? 3 : level]; }

@@ -28,10 +28,10 @@ int StepOfIso(float iso);
 // Result-noise targets of the automatic levels, on the noise-value scale.
 enum ELevel { eLevelSoft = 0, eLevelEven = 1, eLevelGrainy = 2, eLevelNone = 3 };
 float LevelTarget(ELevel level);
-// The target of a level on a photo whose source noise value is sourceNoise: the
-// level's target scaled with the source noise, so that a quiet or finely textured
-// photo is not pushed to the noise floor of a noisy one. A source without a finite
-// positive value gets the level's target.
+// The target of a level on a photo whose source noise value is sourceNoise: a
+// share of the source noise ("homogen" 2.5 %, "weich" a little less, "körnig"
+// more), so that a quiet or finely textured photo is not pushed to the noise floor
+// of a noisy one. A source without a finite positive value gets the level's target.
 float WalkTarget(ELevel level, float sourceNoise);
 
 // How many steps above the source's step the walk climbs at least and at most.

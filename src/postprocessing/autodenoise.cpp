@@ -108,12 +108,29 @@ void HDRAutoDenoise::WalkIsoLadder()
     const IsoLadder::ELevel chosen = ChosenLevel();
     const float target = IsoLadder::WalkTarget(chosen, m_pArea->GetDeNoiseSourceValue());
     m_bMeasuring = m_bMeasuring || m_iMeasuredIso != 0;
-    m_iVisitedIso = int(m_pArea->GetDeNoiseBeforeIso());
-    const int best = IsoLadder::Walk(*this, m_pArea->GetDeNoiseBeforeIso(), target, IsoLadder::LevelClimb(chosen));
+    const float start = WalkStartIso();
+    m_iVisitedIso = int(start);
+    const int best = IsoLadder::Walk(*this, start, target, IsoLadder::LevelClimb(chosen));
     m_bMeasuring = false;
-    if (best >= 0)
+    if (best >= 0) {
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
+        m_fOutcomeIso = float(IsoLadder::Step(best).iso);
+        m_fOutcomeSource = m_pArea->GetDeNoiseSourceValue();
+        m_fOutcomeStart = start;
+    }
     m_pArea->SetDeNoiseAutoPending(false);
+}
+
+float HDRAutoDenoise::WalkStartIso() const
+{
+    // The climb is counted from where the photo's walk started: from its outcome a
+    // new level would only ever climb higher, and "körnig" would denoise more than
+    // the "homogen" it followed. Any other shown step (a new photo, a project's) is
+    // a start of its own.
+    const float shown = m_pArea->GetDeNoiseBeforeIso();
+    const bool outcome = m_fOutcomeIso > 0.0f && shown == m_fOutcomeIso &&
+                         m_pArea->GetDeNoiseSourceValue() == m_fOutcomeSource;
+    return outcome ? m_fOutcomeStart : shown;
 }
 
 float HDRAutoDenoise::ResultValue() const

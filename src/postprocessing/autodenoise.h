@@ -1,7 +1,8 @@
 // HDRAutoDenoise: the automatic choice of the denoise preset behind the denoise
 // area's preset buttons. The optimal-preset button selects the library's percent
-// preset of the source's ISO step, then - once per document or level choice - climbs
-// the ISO ladder (pipeline/isoladder.h) from a few steps above it, re-running the
+// preset of the shown ISO step, then - once per document or level choice - climbs
+// the ISO ladder (pipeline/isoladder.h) from a few steps above that step (a new
+// level's walk on the same photo climbs from where the last one started), re-running the
 // image with each preset until the result's noise crosses the target of the chosen
 // level or the level's climb ends, and keeps the visited step whose result came
 // closest to it. The sharpen
@@ -55,6 +56,8 @@ private:
     // Selects the tile of an ISO in library category i; false when there is no such tile.
     bool SelectIsoPreset(int category, int iso, bool unlessSelected);
     void WalkIsoLadder();
+    // The ISO the walk climbs from: the shown step, or where the walk that chose it started.
+    float WalkStartIso() const;
     IsoLadder::ELevel ChosenLevel() const;
     // IsoLadder::IWalkHost: the area's stored result value, the library's percent presets.
     float ResultValue() const override;
@@ -75,4 +78,8 @@ private:
     int m_iMeasuredIso = 0;    // the step of m_fMeasured; 0: the shown step's stored value counts
     float m_fMeasured = 0.0f;
     int m_iVisitedIso = 0;     // the step the walk is on, for its log line
+    // The last walk's kept ISO, the source value it walked on and the ISO it started from.
+    float m_fOutcomeIso = 0.0f;
+    float m_fOutcomeSource = 0.0f;
+    float m_fOutcomeStart = 0.0f;
 };

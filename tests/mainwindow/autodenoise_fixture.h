@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTranslator>
 #include <cmath>
 #include <optional>
@@ -131,10 +132,17 @@ protected:
         float sourceNoise = 0, resultNoise = 0;
         double resultSpread = 0;
         std::vector<unsigned short> result;  // the shown result, RGB48 top-down
+        // With the other levels: "weich" then "körnig", each chosen by its button after the default's walk.
+        struct Level {
+            int iso = 0;
+            std::vector<unsigned short> result;
+        };
+        std::vector<Level> levels;
     };
 
-    // Opens the photo as the command line does and checks what every road must show.
-    Outcome Open(const QString& path, const char* percentCaption)
+    // Opens the photo as the command line does and checks what every road must show;
+    // with otherLevels, then clicks "weich" and "körnig" and keeps what each shows.
+    Outcome Open(const QString& path, const char* percentCaption, bool otherLevels = false)
     {
         Outcome o;
         auto w = Make(path);
@@ -161,6 +169,18 @@ protected:
             o.resultSpread = Spread(result, pixels);
             o.result.assign(result, result + pixels * 3);
         }
+        if (otherLevels)
+            for (QPushButton* level : {dock->Denoise()->DeNoiseAutoLevel1Button, dock->Denoise()->DeNoiseAutoLevel3Button}) {
+                EXPECT_TRUE(level->isEnabled());
+                level->click();
+                EXPECT_FALSE(dock->Denoise()->IsDeNoiseAutoPending());
+                Outcome::Level l;
+                l.iso = int(dock->Denoise()->GetDeNoiseBeforeIso());
+                const QSize shown = CPostProcessing::GetBufferSize();
+                if (const unsigned short* result = CPostProcessing::GetBuffer())
+                    l.result.assign(result, result + size_t(shown.width()) * size_t(shown.height()) * 3);
+                o.levels.push_back(std::move(l));
+            }
         return o;
     }
 

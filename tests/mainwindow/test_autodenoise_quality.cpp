@@ -6,11 +6,14 @@
 // 3 dB of the ladder's best step in every case and, over a photo's noise cases,
 // within 2 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
-// luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). Every case
+// luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
+// "weich" and "körnig", clicked after the default's walk, beat the noisy input too
+// and keep no weaker and no stronger step than the default. Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
 // dB), how many steps off it kept ("steps_<photo>_<noise>") and the chroma blotches
 // left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
-// the noisy photo's beside it). Skipped without the set.
+// the noisy photo's beside it), and for each other level its gap, steps off and
+// the bar ("weich_gap_…", "koernig_steps_…", "…_bar_…"). Skipped without the set.
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
 #include "engine/MP_noiselevel.h"
@@ -119,8 +122,9 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const Image noisy = validationset::AddNoise(clean, noise);
         const QString path = Home() + QStringLiteral("/%1_%2.tif").arg(info.name, noise.label);
         autodenoisetest::WriteTiff16(path, noisy.width, noisy.height, noisy.rgb.data());
-        const Outcome o = Open(path, "Prozentual");
+        const Outcome o = Open(path, "Prozentual", true);
         ASSERT_FALSE(o.result.empty());
+        ASSERT_EQ(o.levels.size(), 2u);
         {
             // The walk measured on tiles (forced here; the program measures on tiles from
             // about 2 MP) keeps the quality floor, and its gap to the whole-image walk's
@@ -166,6 +170,29 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         // The bar the automatic road aims at: within 0.5 dB and one step of the best.
         RecordProperty("bar_" + key, gap <= 0.5 && std::abs(kept - best) <= 1 && automatic > input ? 1 : 0);
         RecordProperty("blotch_" + key, std::to_string(blotch));
+        // The other levels, chosen by their buttons after the default's walk: each
+        // beats the noisy input, "weich" keeps no weaker step and "körnig" no
+        // stronger one than "homogen"; how far each lies from the best is recorded.
+        const char* names[2] = {"weich", "koernig"};
+        for (size_t l = 0; l < o.levels.size(); ++l) {
+            SCOPED_TRACE(names[l]);
+            const int step = IsoLadder::StepOfIso(float(o.levels[l].iso));
+            ASSERT_GE(step, 0);
+            ASSERT_EQ(o.levels[l].result.size(), clean.rgb.size());
+            const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
+            EXPECT_GT(psnr, input);
+            if (l == 0)
+                EXPECT_GE(step, kept);
+            else
+                EXPECT_LE(step, kept);
+            const double levelGap = scores.At(best) - psnr;
+            std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
+                        step - best);
+            RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));
+            RecordProperty(std::string(names[l]) + "_steps_" + key, std::to_string(step - best));
+            RecordProperty(std::string(names[l]) + "_bar_" + key,
+                           levelGap <= 0.5 && std::abs(step - best) <= 1 && psnr > input ? 1 : 0);
+        }
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
     // photos, the walk that ended where the result hardly fell any more up to 5 dB.

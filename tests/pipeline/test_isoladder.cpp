@@ -75,8 +75,8 @@ TEST(IsoLadder, WalkTargetsScaleWithTheSourceNoise)
 {
     const float even = IsoLadder::LevelTarget(IsoLadder::eLevelEven);
     EXPECT_FLOAT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.2f), 2.0f * IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.1f));
-    EXPECT_FLOAT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelSoft, 0.1f) / IsoLadder::WalkTarget(IsoLadder::eLevelGrainy, 0.1f),
-                    0.0025f / 0.0165f);
+    // "homogen" aims at 2.5 % of the source's noise.
+    EXPECT_NEAR(IsoLadder::WalkTarget(IsoLadder::eLevelEven, 0.2f), 0.005f, 1e-6f);
     for (float unknown : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelEven, unknown), even) << unknown;
 }
@@ -158,15 +158,20 @@ TEST(IsoLadder, WalkFromOffTheLadderClimbsFromBelowStepZero)
     EXPECT_EQ(host.computed, std::vector<int>{1});
 }
 
-TEST(IsoLadder, SofterLevelsClimbFurther)
+// The levels start their climb together; a softer one aims lower and may climb further.
+TEST(IsoLadder, SofterLevelsAimLowerAndClimbFurther)
 {
     const IsoLadder::SClimb soft = IsoLadder::LevelClimb(IsoLadder::eLevelSoft);
     const IsoLadder::SClimb even = IsoLadder::LevelClimb(IsoLadder::eLevelEven);
     const IsoLadder::SClimb grainy = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy);
-    EXPECT_GT(soft.least, even.least);
-    EXPECT_GT(even.least, grainy.least);
+    EXPECT_GE(soft.least, even.least);
+    EXPECT_GE(even.least, grainy.least);
     EXPECT_GT(soft.most, even.most);
     EXPECT_GT(even.most, grainy.most);
+    for (float source : {0.01f, 0.1f, 0.5f}) {
+        EXPECT_LT(IsoLadder::WalkTarget(IsoLadder::eLevelSoft, source), IsoLadder::WalkTarget(IsoLadder::eLevelEven, source));
+        EXPECT_LT(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source), IsoLadder::WalkTarget(IsoLadder::eLevelGrainy, source));
+    }
     for (const IsoLadder::SClimb& c : {soft, even, grainy})
         EXPECT_LE(c.least, c.most);
 }

@@ -61,8 +61,10 @@ const WalkCase kWalks[] = {
     // From two steps above the start (the start and the steps passed are not
     // computed) to the fourth: the target lies further up, the last step is the nearest.
     {"EvenClimbsFourStepsToTwoThousand", 2, Falling, {1250, 1600, 2000}, 2000},
-    {"GrainyStopsAtSixteenHundredWithoutFinalRun", 3, Falling, {1000, 1250, 1600}, 1600},
-    {"SoftClimbsSixStepsToThirtyTwoHundred", 1, Falling, {1600, 2000, 2500, 3200}, 3200},
+    // The same climb ends one step lower for "körnig" (its last step is kept, no
+    // final run) and one step higher for "weich".
+    {"GrainyClimbsThreeStepsToSixteenHundredWithoutFinalRun", 3, Falling, {1250, 1600}, 1600},
+    {"SoftClimbsFiveStepsToTwentyFiveHundred", 1, Falling, {1250, 1600, 2000, 2500}, 2500},
     // Already below the target: the walk never goes down, the least climb is kept.
     {"EvenBelowTheTargetStopsTwoStepsUp", 2, Rising, {1250}, 1250},
 };
@@ -94,7 +96,9 @@ TEST_F(DenoiseAreaTest, StartOffTheLadderClimbsFromBelowStepZero)
     EXPECT_FALSE(denoise_->IsDeNoiseAutoPending());
 }
 
-TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
+// A new level climbs from the source's step again, not from the last outcome:
+// "körnig" keeps a weaker step than "homogen" before it, "weich" a stronger one.
+TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheSourceStep)
 {
     script_ = Falling;
     LoadSource(0.05f);
@@ -110,8 +114,10 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheLastOutcome)
     const Step steps[] = {
         {"second click", denoise_->DeNoiseAutoButton, {2000}, 2000},
         {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 2000},
-        {"another level", denoise_->DeNoiseAutoLevel3Button, {2500}, 2500},
-        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 2500},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {1250, 1600}, 1600},
+        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1600},
+        {"a softer level", denoise_->DeNoiseAutoLevel1Button, {1250, 1600, 2000, 2500}, 2500},
+        {"the grainy level once more", denoise_->DeNoiseAutoLevel3Button, {1250, 1600}, 1600},
     };
     for (const Step& s : steps) {
         computed_.clear();

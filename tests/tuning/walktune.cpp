@@ -5,8 +5,18 @@
 // noise value the walk reads on its result (the same weak-texture estimate the
 // pipeline stores after a run). One tab-separated line per step:
 //   photo half noise source_value noisy_psnr step psnr result_value
+// At the end, the program's own walk (IsoLadder::Walk) runs on the recorded values
+// at each level, and a summary per level says how many cases meet the bar (the
+// kept step within 0.5 dB and one step of the best step, above the noisy input),
+// how many keep a step within one of the best, and the worst and mean gap; every
+// summary line starts with "#".
 // Usage: noctaro_walktune <settings folder> tune|check [photo]
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/MP_noiselevel.h"
 #include "ladderrun.h"
@@ -18,12 +28,62 @@ namespace {
 
 using SharpenMeasure::SImage;
 
+// One noise case of one photo: what the walk reads and the quality of every step.
+struct SCase {
+    std::string name;
+    double input = 0.0;
+    float source = 0.0f;
+    std::array<double, IsoLadder::STEPS> psnr{};
+    std::array<float, IsoLadder::STEPS> value{};
+};
+
+// The walk's host over a recorded case: selecting a step makes its value current.
+class RecordedWalk : public IsoLadder::IWalkHost {
+public:
+    RecordedWalk(const SCase& c, int start) : case_(c), current_(std::max(start, 0)) {}
+    float ResultValue() const override { return case_.value[size_t(current_)]; }
+    void Select(int iso, bool) override { current_ = std::max(IsoLadder::StepOfIso(float(iso)), 0); }
+
+private:
+    const SCase& case_;
+    int current_;
+};
+
+// The summary of the program's walk at one level over the recorded cases.
+void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const char* name)
+{
+    int bar = 0, oneStep = 0;
+    double worst = 0.0, sum = 0.0;
+    std::string worstCase;
+    for (const SCase& c : cases) {
+        const int start = IsoLadder::StepOfNoise(c.source);
+        RecordedWalk host(c, start);
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
+                                         IsoLadder::WalkTarget(level, c.source), IsoLadder::LevelClimb(level));
+        if (kept < 0)
+            continue;
+        const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
+        const double gap = c.psnr[size_t(best)] - c.psnr[size_t(kept)];
+        const bool near = std::abs(kept - best) <= 1 && c.psnr[size_t(kept)] > c.input;
+        oneStep += near ? 1 : 0;
+        bar += near && gap <= 0.5 ? 1 : 0;
+        sum += gap;
+        if (gap >= worst) {
+            worst = gap;
+            worstCase = c.name;
+        }
+        std::printf("# %s\t%s\tkept %d\tbest %d\tgap %.2f\n", name, c.name.c_str(), kept, best, gap);
+    }
+    std::printf("# %s: bar met %d of %zu, within one step %d, worst gap %.2f dB (%s), mean gap %.2f dB\n", name, bar,
+                cases.size(), oneStep, worst, worstCase.c_str(), cases.empty() ? 0.0 : sum / double(cases.size()));
+}
+
 float NoiseValue(int width, int height, const std::vector<uint16_t>& rgb)
 {
     return MP_NoiseValueOfSigma(MP_EstimateNoiseSigma(width, height, rgb.data()));
 }
 
-bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info)
+bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, std::vector<SCase>& cases)
 {
     const validationset::Image clean = validationset::Load(validationset::PathOf(info));
     if (clean.empty()) {
@@ -35,16 +95,19 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         const validationset::Image noisy = validationset::AddNoise(clean, noise);
         const float source = NoiseValue(noisy.width, noisy.height, noisy.rgb);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
+        SCase c{std::string(info.name) + " " + noise.label, input, source, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
             if (out.rgb.empty()) {
                 std::fprintf(stderr, "%s %s: step %d did not run\n", info.name, noise.label, k);
                 return false;
             }
+            c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
+            c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
             std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\n", info.name, half, noise.label, double(source),
-                        input, k, validationset::Psnr(out.rgb, clean.rgb),
-                        double(NoiseValue(out.width, out.height, out.rgb)));
+                        input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]));
         }
+        cases.push_back(c);
         std::fflush(stdout);
     }
     return true;
@@ -54,6 +117,16 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
 
 int main(int argc, char** argv)
 {
-    return tuning::RunOverHalf(argc, argv, [](const tuning::Setup&, const LadderRun::Ladder& percent,
-                                              const validationset::PhotoInfo& info) { return Measure(percent, info); });
+    std::vector<SCase> cases;
+    const int rc = tuning::RunOverHalf(argc, argv,
+                                       [&cases](const tuning::Setup&, const LadderRun::Ladder& percent,
+                                                const validationset::PhotoInfo& info) {
+                                           return Measure(percent, info, cases);
+                                       });
+    if (rc != 0)
+        return rc;
+    Summarise(cases, IsoLadder::eLevelSoft, "weich");
+    Summarise(cases, IsoLadder::eLevelEven, "homogen");
+    Summarise(cases, IsoLadder::eLevelGrainy, "körnig");
+    return 0;
 }
