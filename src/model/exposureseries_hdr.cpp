@@ -1,7 +1,7 @@
 // The series result: the image post-processing starts from. In this edition it
-// is the master exposure copied into the series' own buffers, lightly sharpened
-// at preview size (preview pass) and an exact copy at full size (full pass, only
-// while the preview option is off); in the heat-map mode the false-colour
+// is the master exposure: copied into the series' preview buffer and lightly
+// sharpened (preview pass), and at full size the master's own buffer, borrowed
+// (full pass, only while the preview option is off); in the heat-map mode the false-colour
 // luminance map of the exposures instead. Also the depth-map preparation.
 #include <QCoreApplication>
 #include <algorithm>
