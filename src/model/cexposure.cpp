@@ -140,11 +140,10 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float luminanceEstimate)
 
 void CExposure::FreeConvertedBuffers()
 {
-    std::free(m_pusBuffer);
+    FreeFullBuffer();
     std::free(m_pusPreviewBuffer);
     std::free(m_pusAWeightmap);
     std::free(m_pusAWeightmapPreview);
-    m_pusBuffer = nullptr;
     m_pusPreviewBuffer = nullptr;
     m_pusAWeightmap = nullptr;
     m_pusAWeightmapPreview = nullptr;

@@ -31,9 +31,8 @@ IExposure::~IExposure()
 {
     if (m_uiInstances > 0)
         --m_uiInstances;
-    std::free(m_pusBuffer);
+    FreeFullBuffer();
     std::free(m_pusPreviewBuffer);
-    m_pusBuffer = nullptr;
     m_pusPreviewBuffer = nullptr;
     if (m_uiInstances == 0)
         ReleaseDisplayBuffer();
@@ -55,7 +54,7 @@ void* AllocPicture(unsigned int w, unsigned int h, size_t bpp)
 bool IExposure::CreateBuffer()
 {
     // Buffers of an earlier size are replaced (their contents are cleared anyway).
-    std::free(m_pusBuffer);
+    FreeFullBuffer();
     m_pusBuffer = static_cast<unsigned short*>(AllocPicture(m_uiWidth, m_uiHeight, 6));
     if (!m_pusBuffer) {
         SendOutOfMemMessage();
@@ -83,10 +82,51 @@ bool IExposure::CreateBuffer()
 
 void IExposure::ClearBuffer()
 {
-    if (m_pusBuffer)
+    // A lent buffer stays as the borrower knew it; a borrowed one is not this image's to clear.
+    RecallFullBuffer();
+    if (m_pusBuffer && !m_pLender)
         std::memset(m_pusBuffer, 0, size_t(m_uiWidth) * m_uiHeight * 6);
     if (m_pusPreviewBuffer)
         std::memset(m_pusPreviewBuffer, 0, size_t(m_uiPreviewWidth) * m_uiPreviewHeight * 6);
+}
+
+bool IExposure::LendFullBuffer(IExposure& borrower) const
+{
+    if (&borrower == this || !m_pusBuffer)
+        return false;
+    if (m_pBorrower == &borrower && borrower.m_pusBuffer == m_pusBuffer)
+        return true;
+    RecallFullBuffer();
+    borrower.FreeFullBuffer();
+    borrower.m_pusBuffer = m_pusBuffer;
+    borrower.m_pLender = this;
+    m_pBorrower = &borrower;
+    return true;
+}
+
+void IExposure::ReturnFullBuffer()
+{
+    if (!m_pLender)
+        return;
+    m_pLender->m_pBorrower = nullptr;
+    m_pLender = nullptr;
+    m_pusBuffer = nullptr;
+}
+
+void IExposure::RecallFullBuffer() const
+{
+    if (m_pBorrower)
+        m_pBorrower->ReturnFullBuffer();
+}
+
+void IExposure::FreeFullBuffer()
+{
+    RecallFullBuffer();
+    if (m_pLender)
+        ReturnFullBuffer();
+    else
+        std::free(m_pusBuffer);
+    m_pusBuffer = nullptr;
 }
 
 void IExposure::SendOutOfMemMessage()

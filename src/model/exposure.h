@@ -31,6 +31,16 @@ public:
     // Adds "out of memory" as an error line to progress category 0.
     static void SendOutOfMemMessage();
 
+    // Lends the full buffer to one image that would otherwise hold an exact copy of
+    // it (the series result of a single photo): the borrower reads these pixels and
+    // never frees them. False (nothing lent) without a full buffer. A loan ends when
+    // either side frees or replaces its full buffer; the borrower's is then null.
+    bool LendFullBuffer(IExposure& borrower) const;
+    // Ends the loan this image holds as borrower: its full buffer becomes null.
+    void ReturnFullBuffer();
+    // Whether the full buffer is another image's, lent to this one.
+    bool BorrowsFullBuffer() const { return m_pLender != nullptr; }
+
     // Fits a requested size to an image: false only when neither a width nor a
     // height was requested (the image size is then returned).
     static bool GetScaledSize(int& width, int& height, unsigned int imageWidth, unsigned int imageHeight);
@@ -97,7 +107,16 @@ public:
     static size_t& sm_uiRGBABytes;           // its capacity
     static uint8_t (&sm_pbBackgroundColor)[3];
 
+protected:
+    // Frees the full buffer (or returns it when borrowed); a borrower loses its loan first.
+    void FreeFullBuffer();
+
 private:
+    // Ends the loan this image gave: the borrower's full buffer becomes null.
+    void RecallFullBuffer() const;
+    const IExposure* m_pLender = nullptr;  // whose full buffer this image borrows
+    mutable IExposure* m_pBorrower = nullptr;  // who borrows this image's full buffer
+
     // The buffer and size the preview-buffer option selects.
     const unsigned short* OptionBuffer(unsigned int& width, unsigned int& height) const;
 };

@@ -69,8 +69,7 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float luminanceEstimat
     if (!Services::Options()->IsPreviewBuffer())
         return true;
     BuildPreviewFromFull();
-    std::free(m_pusBuffer);
-    m_pusBuffer = nullptr;
+    FreeFullBuffer();
     return true;
 }
 

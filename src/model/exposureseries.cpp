@@ -612,8 +612,7 @@ void CExposureSeries::RemoveFullSizeBuffer()
 {
     if (!PreviewBuffers())
         return;
-    std::free(m_pusBuffer);
-    m_pusBuffer = nullptr;
+    FreeFullBuffer();
 }
 
 void CExposureSeries::CreateLuminanceRGBFromMaster() { Services::ApplyLuminanceWeights(); }

@@ -93,7 +93,8 @@ int Resize(CExposureSeries& s, int x1, int y1, int x2, int y2, bool rescalePrevi
     s.m_uiWidth = unsigned(x2 - x1);
     s.m_uiHeight = unsigned(y2 - y1);
     bool ok = true;
-    if (s.m_pusBuffer)
+    // A borrowed result was cropped in place with the exposure that lent it.
+    if (s.m_pusBuffer && !s.BorrowsFullBuffer())
         ok = Reallocate(s.m_pusBuffer, size_t(s.m_uiWidth) * s.m_uiHeight * 6) && ok;
     ok = IExposure::EnsureDisplayBuffer(size_t(s.m_uiWidth) * s.m_uiHeight * 4) && ok;
     unsigned pw = 0, ph = 0;

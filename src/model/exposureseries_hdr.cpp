@@ -1,7 +1,7 @@
 // The series result: the image post-processing starts from. In this edition it
-// is the master exposure copied into the series' own buffers, lightly sharpened
-// at preview size (preview pass) and an exact copy at full size (full pass, only
-// while the preview option is off); in the heat-map mode the false-colour
+// is the master exposure: copied into the series' preview buffer and lightly
+// sharpened (preview pass), and at full size the master's own buffer, borrowed
+// (full pass, only while the preview option is off); in the heat-map mode the false-colour
 // luminance map of the exposures instead. Also the depth-map preparation.
 #include <QCoreApplication>
 #include <algorithm>
@@ -127,6 +127,12 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
 
     if (!s.m_pusBuffer && !s.m_pusPreviewBuffer && !s.IExposure::CreateBuffer())
         return false;
+    // At full size the result is an exact copy of the source, so it borrows the
+    // source's buffer instead of holding a second one; the heat map writes its own.
+    if (!preview && MP_UI_GetHeatmapMode() != 0)
+        s.ReturnFullBuffer();
+    else if (!preview)
+        source->LendFullBuffer(s);
     unsigned short*& result = preview ? s.m_pusPreviewBuffer : s.m_pusBuffer;
     if (!result && !(result = static_cast<unsigned short*>(std::malloc(size_t(w) * h * 6))))
         return false;
@@ -148,7 +154,8 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
     MP_ClearBuffer();
     const double copyStart = MP_UI_GetActualTime();
     MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
-    std::memcpy(result, image, size_t(w) * h * 6);
+    if (result != image)
+        std::memcpy(result, image, size_t(w) * h * 6);
     if (Diagnostics())
         std::printf("%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(copyStart));
     if (preview)

@@ -1,7 +1,9 @@
 // The exposure base: the size rules, buffer creation, the shared display buffer
-// (created, grown, released) and the rendered pictures and histograms.
+// (created, grown, released), the loan of a full buffer to an image that would
+// copy it, and the rendered pictures and histograms.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/MP_calc.h"
@@ -130,6 +132,55 @@ TEST(ExposureBuffers, CreateClearAndDisplayBufferLifetime)
     Exposure c(8, 8, 4, 4);
     ASSERT_TRUE(c.CreateBuffer());
     EXPECT_EQ(IExposure::sm_uiRGBABytes, size_t(8) * 8 * 4);
+}
+
+// However a loan ends, the borrower is left without pixels (never with freed
+// ones) and the lender keeps its own, untouched; under the sanitizers a double
+// free or a read after free fails here.
+TEST(ExposureBuffers, ALentFullBufferEndsWithEitherSide)
+{
+    testsupport::StartEngineOnce();
+    enum class End { LenderRecreates, LenderCleared, LenderDestroyed, BorrowerRecreates, BorrowerDestroyed, LentElsewhere };
+    for (End end : {End::LenderRecreates, End::LenderCleared, End::LenderDestroyed, End::BorrowerRecreates,
+                    End::BorrowerDestroyed, End::LentElsewhere}) {
+        SCOPED_TRACE(int(end));
+        auto lender = std::make_unique<Exposure>(40, 30, 20, 15);
+        auto borrower = std::make_unique<Exposure>(40, 30, 20, 15);
+        Exposure other(40, 30, 20, 15);
+        ASSERT_TRUE(lender->CreateBuffer());
+        ASSERT_TRUE(borrower->CreateBuffer());
+        lender->Paint(1234, 5);
+        ASSERT_TRUE(lender->LendFullBuffer(*borrower));
+        EXPECT_TRUE(borrower->BorrowsFullBuffer());
+        EXPECT_EQ(borrower->m_pusBuffer, lender->m_pusBuffer) << "no second full-size buffer";
+        EXPECT_EQ(borrower->m_pusBuffer[40 * 30 * 3 - 1], 1234);
+        switch (end) {
+        case End::LenderRecreates: ASSERT_TRUE(lender->CreateBuffer()); break;
+        case End::LenderCleared: lender->ClearBuffer(); break;
+        case End::LenderDestroyed: lender.reset(); break;
+        case End::BorrowerRecreates: ASSERT_TRUE(borrower->CreateBuffer()); break;
+        case End::BorrowerDestroyed: borrower.reset(); break;
+        case End::LentElsewhere: ASSERT_TRUE(lender->LendFullBuffer(other)); break;
+        }
+        if (borrower) {
+            EXPECT_FALSE(borrower->BorrowsFullBuffer());
+            if (end == End::BorrowerRecreates)
+                EXPECT_TRUE(borrower->m_pusBuffer && borrower->m_pusBuffer != lender->m_pusBuffer);
+            else
+                EXPECT_EQ(borrower->m_pusBuffer, nullptr);
+        }
+        if (lender && end != End::LenderRecreates && end != End::LenderCleared) {
+            ASSERT_NE(lender->m_pusBuffer, nullptr);
+            EXPECT_EQ(lender->m_pusBuffer[0], 1234);
+            EXPECT_EQ(lender->m_pusBuffer[40 * 30 * 3 - 1], 1234);
+        }
+    }
+    // Nothing to lend, and no loan to oneself.
+    Exposure empty(40, 30, 20, 15), taker(40, 30, 20, 15);
+    EXPECT_FALSE(empty.LendFullBuffer(taker));
+    EXPECT_FALSE(taker.BorrowsFullBuffer());
+    ASSERT_TRUE(taker.CreateBuffer());
+    EXPECT_FALSE(taker.LendFullBuffer(taker));
 }
 
 TEST(ExposureBuffers, OutOfMemoryIsReportedOnce)

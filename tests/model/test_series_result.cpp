@@ -1,5 +1,5 @@
 // The series result: preview versus full-size passes (sharpened preview, exact
-// full-size copy of the master), source selection among the active exposures,
+// full-size result borrowing the master's pixels), source selection among the active exposures,
 // the change snapshot, progress messages once per call, modes restored, sizes
 // that do not match, and the depth-map preparation.
 #include <gtest/gtest.h>
@@ -128,6 +128,45 @@ TEST_F(SeriesResult, FullSizeModeCopiesTheMasterExactly)
     // Two passes, the messages only in the last.
     EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "Berechne HDR-Bild"), 1);
     EXPECT_EQ(progress.Count(3, ImageLoading::MSG_INFO, "HDR-Berechnung abgeschlossen"), 1);
+}
+
+// The full-size result is the source's own buffer, not a second copy of it: it
+// follows the source through a crop, lets go when the source leaves the series,
+// and the heat map, which draws over the result, gets a buffer of its own.
+TEST_F(SeriesResult, FullSizeResultBorrowsTheSourceInsteadOfCopyingIt)
+{
+    PreviewOption full(false);
+    Services::SetOptions(&full);
+    CExposureSeries s;
+    Fill(s, 320, 240, {0.3f, 0.6f, 0.8f});
+    s.SetMaster(s.m_vecExposures[2]);
+    CExposure* master = s.m_vecExposures[2];
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    EXPECT_TRUE(s.BorrowsFullBuffer());
+    EXPECT_EQ(s.m_pusBuffer, master->m_pusBuffer);
+
+    ASSERT_EQ(s.Resize(10, 20, 210, 170, true), 0);
+    EXPECT_EQ(s.m_pusBuffer, master->m_pusBuffer) << "cropped in place with the master";
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    EXPECT_EQ(s.m_pusBuffer, master->m_pusBuffer);
+
+    s.RemoveNoCalcHDR(master, true, true);
+    EXPECT_EQ(s.m_pusBuffer, nullptr) << "nothing left pointing into the removed photo";
+    s.SetMaster(s.m_vecExposures[1]);
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    const CExposure* source = s.m_vecExposures[1];
+    EXPECT_TRUE(s.BorrowsFullBuffer());
+    EXPECT_EQ(s.m_pusBuffer, source->m_pusBuffer);
+
+    const std::vector<unsigned short> photo(source->m_pusBuffer, source->m_pusBuffer + size_t(200) * 150 * 3);
+    const int heatMap = MP_UI_GetHeatmapMode();
+    MP_UI_SetHeatmapMode(1);
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    MP_UI_SetHeatmapMode(heatMap);
+    EXPECT_FALSE(s.BorrowsFullBuffer());
+    ASSERT_NE(s.m_pusBuffer, nullptr);
+    EXPECT_NE(s.m_pusBuffer, source->m_pusBuffer);
+    EXPECT_EQ(std::memcmp(photo.data(), source->m_pusBuffer, photo.size() * 2), 0) << "the photo is not drawn on";
 }
 
 TEST_F(SeriesResult, SourceSelection)
