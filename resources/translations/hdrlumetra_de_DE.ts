@@ -361,8 +361,20 @@
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <source>Benchmark</source>
+        <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 logical cores</source>
+        <translation>%1 logische Kerne</translation>
     </message>
 </context>
 <context>
@@ -11997,6 +12009,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
@@ -13983,6 +13999,41 @@
     <message>
         <source>tooltip Super Resolution Compare Window Save</source>
         <translation>Das gezoomte Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding entfernen</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Farbwolkung entfernen</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hotpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Entrauschen &amp; Optimieren</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 </TS>

@@ -361,8 +361,20 @@
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <source>Benchmark</source>
+        <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Stops the benchmark and closes the window.</translation>
+    </message>
+    <message>
+        <source>%1 logical cores</source>
+        <translation>%1 logical cores</translation>
     </message>
 </context>
 <context>
@@ -9937,7 +9949,7 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Rounding of the frame&apos;s inner corners</translation>
+        <translation>Rounding of the frame's inner corners</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
@@ -12009,6 +12021,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Series rotated right</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
@@ -13995,6 +14011,41 @@
     <message>
         <source>tooltip Super Resolution Compare Window Save</source>
         <translation>Save the zoomed picture</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Remove banding</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Remove color clouds</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Remove hot pixels</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Denoise &amp; optimize</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
     </message>
 </context>
 </TS>

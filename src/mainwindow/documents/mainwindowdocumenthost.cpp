@@ -109,12 +109,15 @@ void CMainWindowDocumentHost::CloseToolWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(w.m_pAboutWindow), static_cast<QWidget*>(w.m_pShortcutWindow),
                             static_cast<QWidget*>(w.m_pRawformatWindow), static_cast<QWidget*>(w.m_pGradientWindow),
-                            static_cast<QWidget*>(w.m_pBenchmarkWindow), static_cast<QWidget*>(w.m_pOptionsWindow),
+                            static_cast<QWidget*>(w.m_pOptionsWindow),
                             static_cast<QWidget*>(w.m_pRawModule),
                             static_cast<QWidget*>(w.m_pSequencePlayer), static_cast<QWidget*>(w.m_pCropWindow),
                             static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter),
                             static_cast<QWidget*>(w.m_pGeometryPainter), static_cast<QWidget*>(w.m_pSRCompareWindow)})
         CloseIfVisible(window);
+    // The benchmark puts its gauge back to rest when the program closes it.
+    if (w.m_pBenchmarkWindow && w.m_pBenchmarkWindow->isVisible())
+        w.m_pBenchmarkWindow->CloseControlled();
     // The browser's opener must learn that it was closed from outside.
     if (w.m_pAlgorithmBrowser && w.m_pAlgorithmBrowser->isVisible())
         w.m_pAlgorithmBrowser->CloseControlled();

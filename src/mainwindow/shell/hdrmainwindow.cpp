@@ -341,6 +341,7 @@ void HDRMainWindow::CreateProcessingWindows()
     m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
     LogStep("createStatisticWindow");
     m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
+    m_pBenchmarkWindow->SetOpenCLDevice(m_strOpenCLDevice);
     LogStep("createBenchmarkWindow");
     m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eRESULT_IMAGE), "crop_window");
     m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eEXPOSURE_SERIES), "crop_window_es");

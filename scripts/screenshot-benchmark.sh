@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Screenshot of the benchmark window after a run on a fake clock to 40 s (every stage
+# reported, the result with its stars) on a 1280 x 1024 Xvfb screen with a fresh
+# HOME, stored by the test that walks it (the xcb platform).
+# Usage: scripts/screenshot-benchmark.sh [build-dir] [output.png]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+out="${2:-$build/test-output/benchmark-screenshot.png}"
+tests="$build/bin/noctaro_app_tests"
+[ -x "$tests" ] || { echo "no test program at $tests (build the target noctaro_app_tests)" >&2; exit 1; }
+. "$root/scripts/xvfb-common.sh"
+export NOCTARO_SCREENSHOT="$out"
+on_xvfb '
+    "$1" --gtest_filter=BenchmarkWindow.ARunToFortySecondsReportsEveryStageAndTheStars >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+  ' "$tests" "$out" "$home"
+[ -s "$out" ] || { echo "no screenshot written" >&2; exit 1; }
+echo "saved $out"
