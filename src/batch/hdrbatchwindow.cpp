@@ -270,7 +270,7 @@ void HDRBatchWindow::BuildButtons(QVBoxLayout* column)
     m_pCancelButton->setFixedSize(106, 34);
     m_pCancelButton->setToolTip(Tip(tr("Stapelverarbeitung Abbrechen")));
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
-    m_pStartButton = new QPushButton(this);
+    m_pStartButton = new QPushButton(tr("Starten"), this);
     m_pStartButton->setFixedSize(106, 34);
     m_pStartButton->setToolTip(Tip(tr("Stapelverarbeitung starten")));
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
