@@ -13893,6 +13893,258 @@
         <source>Kopie nicht möglich, die Datei bleibt am Ort</source>
         <translation>Kopie nicht möglich, die Datei bleibt am Ort</translation>
     </message>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation>%1-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Die gefundenen Bilder, nach Serien geordnet</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Die Voreinstellung, mit der jedes Bild berechnet wird</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Bilddaten-Browser</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Bilder anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Den Bilddaten-Browser schließen</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Bilder in Unterordnern des Quellordners einlesen</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Dateifilter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>DeNoise AutoStärke</source>
+        <translation>Wie stark die Entrausch-Automatik glättet</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Entrausch-Automatik</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Noise:</source>
+        <translation>Voreinstellung:</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Das Dateiformat der berechneten Bilder</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Die Stapelverarbeitung schließen, ohne zu rechnen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Alle angehakten Serien berechnen und im Zielordner speichern</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Textfilter:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Den Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Den Quellordner auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip Textfilter zurücksetzen</source>
+        <translation>Den Textfilter leeren</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Wie die Bilder zu Serien zusammengefasst werden</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>körnig</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Nur Dateien dieses Typs einlesen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise Automatik</source>
+        <translation>Jedes Bild nach seinem eigenen Rauschen entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien, deren Name diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Kamera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>Tif</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR-Formate</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>

@@ -85,6 +85,8 @@ void CBatchRun::Finish()
     m_pProgress = nullptr;
     if (m_pWorker) {
         m_pWorker->wait();
+        for (const HDRBatchProcessThread::SLine& line : m_pWorker->Lines())
+            m_Lines << line.text;
         delete m_pWorker;
         m_pWorker = nullptr;
     }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include "batch/batchjob.h"
 
@@ -39,6 +40,8 @@ public:
     bool IsRunning() const { return m_bRunning; }
     HDRProgressThread* Progress() const { return m_pProgress; }
     HDRBatchProcessThread* Worker() const { return m_pWorker; }
+    // The worker's report lines, kept once it has ended.
+    QStringList Lines() const { return m_Lines; }
 
     static constexpr quint32 PROGRESS_CATEGORY = 11;
 
@@ -56,4 +59,5 @@ private:
     HDRProgressThread* m_pProgress = nullptr;
     HDRBatchProcessThread* m_pWorker = nullptr;
     bool m_bRunning = false;
+    QStringList m_Lines;
 };

@@ -1,17 +1,176 @@
-// Stand-in for the batch window: a modal dialog the main window opens; it is
-// given the operator and presets docks it will work with. Until the batch run
-// with its load, preview and process threads exists, it is an empty dialog.
+// The batch dialog: a source folder scanned into series, shown as a list, and
+// either processed into a target folder (window mode 0, batch processing) or
+// browsed to choose one series to open (mode 1, the image-data browser). The
+// scan, the run and the series work live in their own classes; the dialog
+// holds the controls, takes the job list from them at start and keeps them
+// disabled until the run has ended.
 #pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
 
 #include "app/hdrtooldialog.h"
 
+class CBatchRun;
+class CBatchScanner;
+class CBatchSeriesProcessor;
+class CSourcePathTrigger;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class IBatchHost;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+struct SBatchJob;
+namespace GUI {
+class CComboBox;
+class QLineEditExt;
+} // namespace GUI
 
 class HDRBatchWindow : public HDRToolDialog {
     Q_OBJECT
 public:
-    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*) : HDRToolDialog(QString(), parent)
-    {
-    }
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock);
+    ~HDRBatchWindow() override;
+
+    // The main window's services; without a host a run has no presets and no writer.
+    void SetHost(IBatchHost* host) { m_pHost = host; }
+
+    // 0 batch processing, any other value the image-data browser; set before every opening.
+    void setWindowMode(int mode);
+    // 0 normal output, non-zero 32-bit output; the format list follows at the next show.
+    void setHDRMode(int mode);
+    int GetHDRMode() const { return m_iHDRMode; }
+    // A folder dropped on the main window: the next show scans it, once.
+    void setDragDropFolder(const QString& folder) { m_strDragDropFolder = folder; }
+    void FillFormatComboBox();
+    void SetDeNoiseAutomatikVisibleStates();
+
+    // The series chosen to open (its photos' paths), read by the main window after closing.
+    QStringList m_SeriesToOpen;
+    QStringList m_FilesToOpen;
+
+    // Controls, for the main window's tests and the screenshot scripts.
+    GUI::QLineEditExt* m_pSourcePathEdit = nullptr;
+    GUI::QLineEditExt* m_pTargetPathEdit = nullptr;
+    QPushButton* m_pSourcePathButton = nullptr;
+    QPushButton* m_pTargetPathButton = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+    QLabel* m_pTargetFormatLabel = nullptr;
+    GUI::CComboBox* m_pTargetFormatComboBox = nullptr;
+    GUI::CComboBox* m_pExtensionComboBox = nullptr;
+    GUI::QLineEditExt* m_pTextFilterEdit = nullptr;
+    QPushButton* m_pResetTextFilterButton = nullptr;
+    QCheckBox* m_pDenoiseAutomatikCheckBox = nullptr;
+    QLabel* m_pDenoiseStrengthLabel = nullptr;
+    GUI::CComboBox* m_pDenoiseStrengthComboBox = nullptr;
+    QLabel* m_pPresetLabel = nullptr;
+    GUI::CComboBox* m_pPresetComboBox = nullptr;
+    QGroupBox* m_pSourceGroupBox = nullptr;
+    QGroupBox* m_pFilterGroupBox = nullptr;
+    QGroupBox* m_pProcessingGroupBox = nullptr;
+    QGroupBox* m_pTargetGroupBox = nullptr;
+    QGroupBox* m_pImagesGroupBox = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pSeriesContainer = nullptr;
+    QVBoxLayout* m_pSeriesLayout = nullptr;
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pStartButton = nullptr;
+    QPushButton* m_pCloseBrowserButton = nullptr;
+
+    CBatchScanner* Scanner() const { return m_pScanner; }
+    CBatchRun* Run() const { return m_pRun; }
+    // The series rows in list order (a row taken out by the run is null).
+    const QVector<QWidget*>& SeriesRows() const { return m_SeriesRows; }
+    // What the last run reported (bad files, saves, progress), kept after it ended.
+    const QStringList& LastRunLines() const { return m_LastRunLines; }
+
+    // Choices the series computation reads.
+    static unsigned int s_uiCurrentPPPresetIdx;
+    static bool s_bDenoiseAutomatikChecked;
+    static int s_iDenoiseAutomatikComboBoxIndex;
+    static unsigned int s_uiNumExposuresPerSeries;
+
+public slots:
+    void selectSource();
+    void selectTarget();
+    void denoiseAutomatikClicked();
+    void deNoiseAutoComboBoxChanged(int index);
+    void recursiveClicked();
+    void resetFilterClicked();
+    void filterTextChanged();
+    void extensionSelected(int index);
+    void matchModeSelected(int index);
+    void presetSelected(int index);
+    void defaultClicked();
+    void reloadClicked();
+    void cancelClicked();
+    void startClicked();
+    void removeBatchExposure(quint32 index);
+    void batchProcessFinished();
+    void done(int r) override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildSourceAndTarget(QVBoxLayout* column);
+    void BuildFilter(QVBoxLayout* column);
+    void BuildProcessing(QVBoxLayout* column);
+    void BuildList(QVBoxLayout* column);
+    void BuildButtons(QVBoxLayout* column);
+
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    void FillPresetComboBox();
+    // A change of the source text: anything but an existing absolute folder empties the list.
+    void SourceTextChanged();
+    void SourceFolderChosen(const QString& folder);
+    void startImageLoading();
+    void stopImageLoading();
+    void clearBatchExposures();
+    void ScanFinished();
+    void SeriesAdded(int index);
+    void startBatchProcess();
+    SBatchJob TakeJob() const;
+    void SetControlsEnabled(bool enabled);
+    void OpenSeries(int index);
+    QString ChooseFolder(const QString& title, const QString& current);
+    int NumVisibleSeries() const;
+
+    HDROperatorDockWidget* m_pHDROperatorDock;
+    HDRPresetsDockWidget* m_pPresetsDock;
+    IBatchHost* m_pHost = nullptr;
+    CBatchScanner* m_pScanner = nullptr;
+    CSourcePathTrigger* m_pSourceTrigger = nullptr;
+    CBatchRun* m_pRun = nullptr;
+    std::unique_ptr<CBatchSeriesProcessor> m_pProcessor;
+    QVector<QWidget*> m_SeriesRows;
+    QStringList m_LastRunLines;
+
+    QString m_strImagesTitle;
+    QString m_strDragDropFolder;
+    QString m_strSourcePath;
+    QString m_strFilterText;
+    int m_iWindowMode = 0;
+    int m_iHDRMode = 0;
+    bool m_bStartRequested = false;
+    bool m_bPreviewBufferAtShow = false;
+    int m_iSavedPanoramaMode = 0;
+    int m_iSavedShowExecuteKernelOutput = 0;
+    int m_iSavedTonemappingMultipleMode = 0;
 };

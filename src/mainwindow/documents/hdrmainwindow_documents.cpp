@@ -31,6 +31,8 @@ void HDRMainWindow::loadImageFromAction() { DocumentController().LoadImageFromAc
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool force) { DocumentController().LoadExposureLatitude(paths, force); }
 void HDRMainWindow::loadExposureLatitudeFromAction() { DocumentController().LoadExposureLatitudeFromAction(); }
 void HDRMainWindow::exposureSeriesBrowse() { DocumentController().ExposureSeriesBrowse(); }
+void HDRMainWindow::batchProcessing() { DocumentController().BatchProcessing(false); }
+void HDRMainWindow::batchProcessingHDR32() { DocumentController().BatchProcessing(true); }
 void HDRMainWindow::loadAndStackImages() { DocumentController().LoadAndStackImages(); }
 void HDRMainWindow::CalcLoadAndStackImages() { DocumentController().CalcLoadAndStackImages(); }
 void HDRMainWindow::postLoad(bool fromProject, bool inPostProcessing, bool autoDenoise)

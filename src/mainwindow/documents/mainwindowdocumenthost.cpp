@@ -295,19 +295,25 @@ void CMainWindowDocumentHost::SetImportApplication(const QString& application, c
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
 }
 
-void CMainWindowDocumentHost::BrowseFolderLater(const QString&)
+void CMainWindowDocumentHost::BrowseFolderLater(const QString& folder)
 {
     HDRMainWindow* window = &w;
+    if (w.m_pBatchWindow)
+        w.m_pBatchWindow->setDragDropFolder(folder);
     QTimer::singleShot(10, window, [window] { window->exposureSeriesBrowse(); });
 }
 
-void CMainWindowDocumentHost::RunBatchWindow(int, int, QStringList& seriesPaths, QStringList& chosenPaths)
+void CMainWindowDocumentHost::RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths)
 {
-    // The batch window hands back no series or paths; it is only shown.
     seriesPaths.clear();
     chosenPaths.clear();
-    if (w.m_pBatchWindow)
-        w.m_pBatchWindow->exec();
+    if (!w.m_pBatchWindow)
+        return;
+    w.m_pBatchWindow->setWindowMode(mode);
+    w.m_pBatchWindow->setHDRMode(hdr);
+    w.m_pBatchWindow->exec();
+    seriesPaths = w.m_pBatchWindow->m_SeriesToOpen;
+    chosenPaths = w.m_pBatchWindow->m_FilesToOpen;
 }
 
 void CMainWindowDocumentHost::RememberGroupboxStates()

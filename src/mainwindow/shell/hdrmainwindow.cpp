@@ -5,6 +5,7 @@
 // sends it into startup.log); the last line " ms - MainWindow Init" gives the
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
@@ -349,6 +350,7 @@ void HDRMainWindow::CreateProcessingWindows()
         crop->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
     LogStep("createBatchWindow");
     m_pPresetCombineWindow = Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
     LogStep("createPresetCombineWindow");

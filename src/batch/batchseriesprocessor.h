@@ -1,0 +1,46 @@
+// The real work of a batch series on the worker thread: the master photo loaded
+// at full quality, denoised with the chosen preset or by the automatic denoise's
+// walk over the ISO ladder, and written by the program's writer. Everything it
+// uses is taken on the GUI thread before the run starts (copies of the presets,
+// the writer's settings, the luminance weights), so the dialog and the docks may
+// change while it works.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "batch/batchhost.h"
+#include "batch/batchjob.h"
+#include "pipeline/isoladder.h"
+
+class CPostProcessing;
+
+class CBatchSeriesProcessor : public IBatchSeriesRunner {
+public:
+    struct SSettings {
+        bool automatic = true;
+        IsoLadder::ELevel level = IsoLadder::eLevelEven;
+        std::shared_ptr<CPostProcessing> preset;                         // without the automatic
+        std::map<int, std::shared_ptr<CPostProcessing>> isoPresets;     // with it, by ISO
+        std::optional<std::array<float, 3>> luminanceWeights;
+        BatchSaver saver;
+    };
+    explicit CBatchSeriesProcessor(SSettings settings);
+
+    EOutcome Run(const SBatchSeriesJob& series, const QString& outputPath, int hdrMode) override;
+
+    // The ISO step the automatic denoise kept for the last series; 0 when none.
+    int LastIso() const { return m_iLastIso; }
+    // The saver's answer for the last failed save.
+    QString LastError() const { return m_strLastError; }
+
+private:
+    bool Compute(CPostProcessing& preset, const unsigned short* source, int width, int height, float* noise);
+    bool Denoise(const unsigned short* source, int width, int height);
+
+    SSettings m_Settings;
+    int m_iLastIso = 0;
+    QString m_strLastError;
+};

@@ -1,0 +1,99 @@
+// The main window's services for the batch dialog.
+#include "mainwindow/documents/mainwindowbatchhost.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+#include "mainwindow/output/resultwriter.h"
+#include "mainwindow/shell/hdrmainwindow.h"
+#include "options/hdroptionswindow.h"
+#include "pipeline/isoladder.h"
+#include "pipeline/postprocessing.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+
+namespace {
+// The library category of the automatic denoise's percent presets.
+constexpr int kPercentCategory = 2;
+
+QString StatusText(ResultWriter::EStatus status)
+{
+    switch (status) {
+    case ResultWriter::EStatus::Ok: return QString();
+    case ResultWriter::EStatus::UnknownFormat: return QStringLiteral("unknown format");
+    case ResultWriter::EStatus::NoBuffer: return QStringLiteral("no image");
+    case ResultWriter::EStatus::NoMemory: return QStringLiteral("no memory");
+    case ResultWriter::EStatus::FileError: return QStringLiteral("file error");
+    }
+    return QStringLiteral("file error");
+}
+} // namespace
+
+CMainWindowBatchHost::CMainWindowBatchHost(HDRMainWindow& window) : QObject(&window), w(window) {}
+
+QVector<IBatchHost::SPresetTile> CMainWindowBatchHost::PresetTiles() const
+{
+    QVector<SPresetTile> tiles;
+    if (!w.m_pPresetsDockWidget)
+        return tiles;
+    const QVector<HDRPresetGroupBox*>& all = w.m_pPresetsDockWidget->PresetGroupBoxes();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->PostProcessing() && !all[i]->m_bLoadFailed)
+            tiles.append({all[i]->title(), i, all[i]->m_bCalculated});
+    return tiles;
+}
+
+std::shared_ptr<CPostProcessing> CMainWindowBatchHost::PresetCopy(int tile) const
+{
+    if (!w.m_pPresetsDockWidget)
+        return nullptr;
+    const QVector<HDRPresetGroupBox*>& all = w.m_pPresetsDockWidget->PresetGroupBoxes();
+    if (tile < 0 || tile >= all.size() || !all[tile] || !all[tile]->PostProcessing())
+        return nullptr;
+    return std::make_shared<CPostProcessing>(*all[tile]->PostProcessing());
+}
+
+std::map<int, std::shared_ptr<CPostProcessing>> CMainWindowBatchHost::IsoPresetCopies() const
+{
+    std::map<int, std::shared_ptr<CPostProcessing>> presets;
+    HDRPresetsDockWidget* library = w.m_pPresetsDockWidget;
+    if (!library)
+        return presets;
+    const QString category = library->GetCategoryName(kPercentCategory);
+    for (int i = 0; i < IsoLadder::STEPS; ++i) {
+        const int iso = IsoLadder::Step(i).iso;
+        HDRPresetGroupBox* tile = library->GetPresetGroupBoxByTitle(category + " " + QString::asprintf("ISO %d", iso));
+        if (tile && tile->PostProcessing())
+            presets[iso] = std::make_shared<CPostProcessing>(*tile->PostProcessing());
+    }
+    return presets;
+}
+
+BatchSaver CMainWindowBatchHost::Saver() const
+{
+    ResultWriter::SContext context;
+    context.settings = w.SaveSettingsSnapshot();
+    return [context](const QString& path, const unsigned short* rgb48, int width, int height, const QString& master,
+                     int dpi) {
+        ResultWriter::SContext c = context;
+        c.iDpi = dpi;
+        // 100 lets the writer take the JPEG quality from the options.
+        return StatusText(ResultWriter::SaveImageFile(path, rgb48, 100, width, height, master, nullptr, c));
+    };
+}
+
+QString CMainWindowBatchHost::RememberedFolder() const
+{
+    return w.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+}
+
+void CMainWindowBatchHost::RememberFolder(const QString& folder)
+{
+    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), true);
+}
+
+bool CMainWindowBatchHost::RecursiveByDefault() const
+{
+    return g_pOptionsWindow && g_pOptionsWindow->m_pBatchRecursiveCheckBox &&
+           g_pOptionsWindow->m_pBatchRecursiveCheckBox->isChecked();
+}

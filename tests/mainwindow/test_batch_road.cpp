@@ -1,0 +1,257 @@
+// The batch run walked as a user walks it: the real main window enters by its
+// batch slot, the image-preparation window is confirmed by its button, the
+// dialog gets a typed source and target and its start button, and from then on
+// only the progress window is touched. A folder of small generated photos with
+// bad files among them (text, empty, too small) ends as one written TIFF per readable photo, with the
+// sources untouched and an existing output kept.
+#include "mainwindow/mainwindow_fixture.h"
+#include "postprocessing/presettest_support.h"
+
+#include "app/hdrprogresswindow.h"
+#include "batch/batch_fixture.h"
+#include "batch/batchrun.h"
+#include "batch/batchscan.h"
+#include "batch/batchscanner.h"
+#include "batch/hdrbatchprocessthread.h"
+#include "batch/hdrbatchwindow.h"
+#include "engine/MP_calc.h"
+#include "model/cexposure.h"
+#include "model/exposurebatch.h"
+#include "model/exposureseries.h"
+#include "raw/hdrrawdevelopmentwindow.h"
+#include "support/engine_start.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <optional>
+
+namespace {
+
+// A width x height photo: a gradient with seeded noise, saved as JPEG.
+void WriteNoisyJpeg(const QString& path, int width, int height, unsigned seed)
+{
+    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
+    unsigned state = seed;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(b, y);
+        for (int x = 0; x < width * 3; ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = BYTE(std::clamp(60 + (x + 2 * y) % 140 + int(state >> 27) - 16, 0, 255));
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
+    FreeImage_Unload(b);
+}
+
+// The mean absolute difference of horizontally neighbouring green samples: the
+// pixel noise of the generated photos dominates it.
+double Roughness(const QString& path, FREE_IMAGE_FORMAT format)
+{
+    FIBITMAP* loaded = FreeImage_Load(format, QFile::encodeName(path).constData(), 0);
+    if (!loaded)
+        return -1.0;
+    FIBITMAP* b = FreeImage_ConvertTo24Bits(loaded);
+    FreeImage_Unload(loaded);
+    double sum = 0.0;
+    long count = 0;
+    const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
+    for (int y = 0; y < h; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(b, y);
+        for (int x = 1; x < w; ++x, ++count)
+            sum += std::abs(int(row[x * 3 + 1]) - int(row[(x - 1) * 3 + 1]));
+    }
+    FreeImage_Unload(b);
+    return count ? sum / double(count) : -1.0;
+}
+
+std::map<QString, QByteArray> Hashes(const QString& folder)
+{
+    std::map<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            out[path] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    return out;
+}
+
+class BatchRoad : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        testsupport::StartEngineOnce();
+        // The library holds the build's generated presets, the automatic denoise's ladder among them.
+        host_.emplace();
+        host_->system = PPPresets::IHost().SystemPresetFolder();
+        ASSERT_TRUE(source_.isValid());
+        ASSERT_TRUE(target_.isValid());
+    }
+    void TearDown() override
+    {
+        host_.reset();
+        MainWindowTest::TearDown();
+    }
+    QTemporaryDir source_, target_;
+    std::optional<presettest::ScriptedHost> host_;
+};
+
+TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
+{
+    const QStringList photos = {"IMG_0001.jpg", "IMG_0002.jpg", "Strand.jpg"};
+    for (int i = 0; i < photos.size(); ++i)
+        WriteNoisyJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
+    ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("bad.jpg"), "no picture in here"));
+    ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("empty.jpg"), ""));
+    WriteNoisyJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
+    const QString keptTitle = BatchScan::SeriesTitle("Strand.jpg");
+    ASSERT_TRUE(batchtest::WriteBytes(target_.filePath(keptTitle + ".tif"), "an earlier result"));
+    const std::map<QString, QByteArray> hashes = Hashes(source_.path());
+
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.resize(1280, 900);
+    w.show();
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    ASSERT_NE(batch, nullptr);
+
+    enum { eRaw, eSource, eTarget, eRunning, eClosed } step = eRaw;
+    bool startedRun = false, ranToEnd = false;
+    QStringList lines;
+    WhenModal([&] {
+        switch (step) {
+        case eRaw:
+            if (w.m_pRAWDevelopmentWindow->isVisible()) {
+                QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
+                step = eSource;
+            }
+            return false;
+        case eSource:
+            if (batch->isVisible() && !w.m_pRAWDevelopmentWindow->isVisible()) {
+                batch->m_pSourcePathEdit->setFocus();
+                QTest::keyClicks(batch->m_pSourcePathEdit, source_.path());
+                QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
+                step = eTarget;
+            }
+            return false;
+        case eTarget:
+            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
+                QTest::keyClicks(batch->m_pTargetPathEdit, target_.path());
+                QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
+                startedRun = batch->Run() != nullptr;
+                EXPECT_TRUE(startedRun) << "the start button began a run";
+                step = eRunning;
+                if (!startedRun) {
+                    QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+                    return true;
+                }
+            }
+            return false;
+        case eRunning:
+            if (CBatchRun* run = batch->Run()) {
+                HDRProgressThread* p = run->Progress();
+                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
+                    p->Window()->ContinueButton()->click();
+                return false;
+            }
+            if (startedRun) {
+                ranToEnd = true;
+                lines = batch->LastRunLines();
+                // Back at its defaults, the dialog is left by its cancel button.
+                EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+                EXPECT_TRUE(batch->m_pSourcePathEdit->text().isEmpty());
+                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+                step = eClosed;
+                return true;
+            }
+            return false;
+        case eClosed:
+            return true;
+        }
+        return true;
+    });
+    w.batchProcessing();
+    ASSERT_TRUE(ranToEnd);
+    EXPECT_FALSE(batch->isVisible());
+
+    // One output per readable photo, the earlier result kept beside a new name.
+    for (const QString& photo : photos) {
+        const QString title = BatchScan::SeriesTitle(photo);
+        const QString written = target_.filePath(title == keptTitle ? title + "_0.tif" : title + ".tif");
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(written).constData(), 0);
+        ASSERT_NE(b, nullptr) << written.toStdString();
+        EXPECT_EQ(int(FreeImage_GetHeight(b)), 256) << written.toStdString();
+        FreeImage_Unload(b);
+        // The automatic denoise ran: the written photo is smoother than its source (a
+        // save without processing stays within 0.1 % of it, the denoise takes off about 4 %).
+        const double before = Roughness(source_.filePath(photo), FIF_JPEG);
+        const double after = Roughness(written, FIF_TIFF);
+        EXPECT_LT(after, 0.98 * before) << written.toStdString() << ": " << before << " -> " << after;
+    }
+    EXPECT_EQ(batchtest::ReadBytes(target_.filePath(keptTitle + ".tif")), QByteArray("an earlier result"));
+    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files).size(), photos.size() + 1);
+    // No source byte changed and nothing was added beside them.
+    EXPECT_EQ(Hashes(source_.path()), hashes);
+    // The bad files are named first, with their reasons, and the run counted to its end.
+    ASSERT_FALSE(lines.isEmpty());
+    for (int i = 0; i < 3 && i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].contains("bad.jpg") || lines[i].contains("empty.jpg") || lines[i].contains("small.jpg"))
+            << lines[i].toStdString();
+    EXPECT_EQ(lines.filter("bad.jpg").size(), 1);
+    EXPECT_EQ(lines.filter("empty.jpg").size(), 1);
+    EXPECT_EQ(lines.filter("small.jpg").size(), 1);
+    EXPECT_EQ(lines.filter("abgeschlossen").size(), photos.size());
+    // The batch left the engine out of batch mode.
+    EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
+}
+
+TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensASeries)
+{
+    for (const char* name : {"Berg.jpg", "Meer.jpg"})
+        WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.show();
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    bool clicked = false;
+    QString browsed, chosen;
+    WhenModal([&] {
+        if (!batch->isVisible() || batch->SeriesRows().size() != 2 ||
+            !batch->m_pStatusLabel->text().contains("Bildersuche abgeschlossen"))
+            return false;
+        browsed = batch->windowTitle();
+        // The scanned folder as the user sees it, for the screenshot script.
+        if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
+            EXPECT_TRUE(batch->grab().save(QString::fromLocal8Bit(target)));
+        }
+        QWidget* row = batch->SeriesRows().last();
+        const int index = row->property("series").toInt();
+        chosen = batch->Scanner()->Series()[size_t(index)]->photos.first()->m_strFilePath;
+        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(2, 2));
+        clicked = true;
+        return true;
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(source_.path())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !batch->isVisible() && w.m_pExposureSeries; }, 120000));
+    EXPECT_EQ(browsed, QString("Bilddaten-Browser"));
+    ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries->m_vecExposures[0]->m_strFilePath, chosen);
+    EXPECT_FALSE(chosen.isEmpty());
+    // The dropped folder was used once: the next opening starts empty.
+    EXPECT_TRUE(batch->Scanner()->Series().empty());
+}
+
+} // namespace
