@@ -106,8 +106,9 @@ TEST_F(OptionsTest, MissingTranslationFallsBackToTheFirstUsableEntry)
     QTemporaryDir folder;
     const QString from = Platform::ResourceFolder("translations");
     for (const QString& l : COptions::Locales())
-        if (l != "fr_FR")
+        if (l != "fr_FR") {
             ASSERT_TRUE(QFile::copy(from + "hdrlumetra_" + l + ".qm", folder.filePath("hdrlumetra_" + l + ".qm")));
+        }
     COptions::s_translationsFolderOverride = folder.path() + "/";
     WriteLanguageIni("fr_FR");
     InitCapturingOutput();

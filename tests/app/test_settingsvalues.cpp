@@ -70,10 +70,12 @@ TEST_F(SettingsValuesTest, NumbersAndIndices)
         EXPECT_EQ(SettingsValues::ReadFinite(ini, c.key, &d), c.finite) << c.key;
         EXPECT_EQ(SettingsValues::ReadFiniteIn(ini, c.key, 10.0, 400.0, &d), c.scale) << c.key;
         EXPECT_EQ(SettingsValues::ReadIntIn(ini, c.key, 0, 15, &i), c.index) << c.key;
-        if (!c.finite)
+        if (!c.finite) {
             EXPECT_EQ(d, -7.0) << c.key;
-        if (!c.index)
+        }
+        if (!c.index) {
             EXPECT_EQ(i, -7) << c.key;
+        }
     }
 }
 

@@ -107,8 +107,9 @@ TEST_F(BenchmarkWindow, EachTimeRunsItsPhaseAndBoundariesRunNothing)
         // Only timed stages count, each frame with the sum of its kernels' times.
         const bool counted = c.phase >= 1 && c.phase <= 5;
         EXPECT_EQ(Counted(), before + (counted ? 1.0f : 0.0f));
-        if (counted)
+        if (counted) {
             EXPECT_FLOAT_EQ(m_Window.m_pViewLabel->m_fFrameTime, 5.0f * float(c.kernels.size()));
+        }
     }
     EXPECT_FLOAT_EQ(m_Window.m_Stages[4].fTime, 20.0f);
 }

@@ -276,8 +276,9 @@ TEST_F(Smoothing, BloomOnAFlatImageFollowsTheFormula)
             const double v = std::min(1.0, x * (1.0 - mm) + 1.7 * g * g * mm);
             EXPECT_NEAR(out[ch], 65535.0 * v, 2.0) << "strength " << c.strength << " grey " << c.grey << " ch " << ch;
         }
-        if (c.strength == 0.f)
+        if (c.strength == 0.f) {
             EXPECT_LE(maxDiff(out, img), 1);
+        }
     }
 }
 
@@ -319,8 +320,9 @@ TEST_F(Smoothing, GlowOfWhiteAndBlackChannels)
             ASSERT_NEAR(out[i], 65535.f * white, 1.f) << "glow " << c.glow;
             ASSERT_EQ(out[i + 1], 0) << "glow " << c.glow;
         }
-        if (c.glow == 0.f)
+        if (c.glow == 0.f) {
             EXPECT_LE(maxDiff(out, img), 1);
+        }
     }
 }
 

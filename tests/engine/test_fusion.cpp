@@ -179,12 +179,14 @@ TEST_F(FusionTest, MetricAndSplinePathsStayFinite)
         for (int x = 0; x < 4; ++x)
             for (int ch = 0; ch < 3; ++ch) {
                 EXPECT_TRUE(std::isfinite(f.at(x, 0, ch)));
-                if (c.metric == 7)
+                if (c.metric == 7) {
                     EXPECT_EQ(f.at(x, 0, ch), 0.f);
+                }
             }
         MP_UI_calcHDRfusionIntegral(&s.data, 0, 1);
-        if (c.metric == 7)
+        if (c.metric == 7) {
             EXPECT_EQ(s.result[0], 0);
+        }
     }
 }
 

@@ -108,8 +108,9 @@ TEST_F(OverlayBlendTest, WithoutGeometryTheLayerSettingsDecideAndTheEffectBuffer
             MP_floatToPixel(MP_calcLayerMethodOpacity(c.layertype, s, e, c.layeropa), expect);
             ASSERT_EQ(std::memcmp(&out[i], expect, sizeof expect), 0) << c.layertype << " at " << i;
         }
-        if (c.layertype == 0 && c.layeropa == 1.f)
+        if (c.layertype == 0 && c.layeropa == 1.f) {
             EXPECT_EQ(out, enginetest::floatView(m_effect));
+        }
         const Image effect = m_effect;
         run(m, c.layertype, c.layeropa, m_effect.data());
         EXPECT_EQ(m_effect, out) << "aliased to the effect image, mode " << c.layertype;

@@ -174,8 +174,9 @@ TEST_F(ReverseAdd, ShortTablesAndBadDigitsAreRefused)
         else
             EXPECT_EQ(g1, MP_ADDREVERSE_REFUSED) << c.pairs << " " << c.carries;
         EXPECT_EQ(g2, c.accepted ? 1 : MP_ADDREVERSE_REFUSED) << c.bytes;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(pr, std::vector<uint8_t>(pr.size(), 0xEE)) << c.bytes;
+        }
     }
     // A digit of 10 in either storage, in a short and a long number.
     for (int n : {5, 5000}) {

@@ -213,8 +213,9 @@ TEST(SplineNPoint, WritesCountPlusOneValuesAlongTheReferenceCurve)
     const float step = (1.f / 65535.f) * 10.f;
     for (int j = 0; j <= 65535; ++j) {
         const double ref = std::max(0.0, referenceSpline(xd, yd, x));
-        if (j % 101 == 0)
+        if (j % 101 == 0) {
             ASSERT_NEAR(t[j], ref, 2e-3 * std::max(1.0, std::fabs(ref))) << j;
+        }
         x += step;
     }
 }

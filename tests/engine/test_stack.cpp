@@ -70,8 +70,9 @@ TEST(DarkFrame, HotPixelCorrectsItselfAndItsFourNeighbours)
             for (int x = 0; x < w; ++x) {
                 const bool near = std::abs(x - hx) + std::abs(y - hy) <= 1;
                 const size_t i = (size_t(y) * w + x) * 3;
-                if (!near)
+                if (!near) {
                     EXPECT_TRUE(std::equal(out.begin() + i, out.begin() + i + 3, image.begin() + i)) << x << "," << y;
+                }
             }
         // The hot pixel's red is the mean of the other window pixels' red, blended by luminance.
         int64_t sum = 0, n = 0;

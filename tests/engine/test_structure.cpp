@@ -115,8 +115,9 @@ void Structure::CheckStructureBuffer(int w, int h)
                 EXPECT_NEAR(s[(size_t(y) * w + x) * 5 + k], ref[size_t(k)], 1.01)
                     << w << "x" << h << " at " << x << " " << y << " value " << k;
         }
-    if (w * h > 1)
+    if (w * h > 1) {
         EXPECT_EQ(s[2], 37836); // the black corner's colour direction
+    }
     // The views show what the buffer holds.
     Image view(size_t(w) * h * 3);
     const struct {
@@ -164,9 +165,10 @@ TEST_F(Structure, StrengthZeroGivesHardMasksOfTheRegions)
             const bool seam = x <= 1 || x >= w - 2 || (x >= w / 2 - 2 && x <= w / 2 + 1);
             for (int k = 0; k < 4; ++k) {
                 EXPECT_TRUE(maps.m[size_t(k)][i] == 0 || maps.m[size_t(k)][i] == 32767) << x << " " << y;
-                if (!seam)
+                if (!seam) {
                     EXPECT_EQ(maps.m[size_t(k)][i], (k == (x < w / 2 ? 0 : 1)) ? 32767 : 0)
                         << x << " " << y << " map " << k;
+                }
             }
         }
     // An unknown type leaves the maps zero.
@@ -271,10 +273,12 @@ TEST_F(Structure, OverlayPaintsTheWeightedMapColours)
                 const double v = ((c.k0 >> shift) & 255) * m0 + ((c.k1 >> shift) & 255) * m1;
                 EXPECT_NEAR(out[i * 3 + size_t(ch)], std::clamp(v, 0.0, 65535.0), 256.0 * 2) << i << " " << ch;
             }
-        if (c.w0 == 1.f)
+        if (c.w0 == 1.f) {
             EXPECT_EQ(out[0], 65535); // weight 1, a full map and a colour byte of 255
-        if (c.w0 == 0.f && c.w1 == 0.f)
+        }
+        if (c.w0 == 0.f && c.w1 == 0.f) {
             EXPECT_EQ(out, Image(n * 3, 0)); // all weights 0 paint black
+        }
     }
 }
 
@@ -305,8 +309,9 @@ TEST_F(Structure, BlendRestoresAndMixesByTheWeightedMaps)
                 EXPECT_EQ(out[j], std::clamp(v, 0LL, 65535LL)) << c.w0 << " " << i << " " << ch;
             }
         }
-        if (c.w0 == 0.f && c.w1 == 0.f && c.w2 == 0.f)
+        if (c.w0 == 0.f && c.w1 == 0.f && c.w2 == 0.f) {
             EXPECT_EQ(out, unprocessed); // all weights 0: the unprocessed image exactly
+        }
         if (c.w0 == 1.f && c.w1 == 0.f) {
             for (int ch = 0; ch < 3; ++ch) // weight 1 on a full map: the processed image up to a few levels
                 EXPECT_NEAR(out[size_t(ch)], processed[size_t(ch)], 4);

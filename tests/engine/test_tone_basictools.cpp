@@ -45,8 +45,9 @@ TEST_F(ToneTest, BasicToolsNeutralSlidersKeepTheImageWhateverTheMask)
             const Image out = run(MP_calcPixelBasicTools, p, src, w, h);
             // Truncations of the table index, the blend and the opacity mix: two codes at most.
             EXPECT_LE(maxDifference(out, src), 2) << mask << " " << opacity;
-            if (mask == 0.f && opacity == 100.f)
+            if (mask == 0.f && opacity == 100.f) {
                 EXPECT_EQ(out, enginetest::floatView(src)) << "mask 0 leaves every pixel as it was";
+            }
         }
     }
 }

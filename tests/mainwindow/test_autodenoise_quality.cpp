@@ -229,8 +229,9 @@ TEST_P(AutomaticDenoiseQuality, TilesReadTheNoiseTheWholeRunLeaves)
             ASSERT_TRUE(run.noiseMeasured);
             std::printf("| %s | %s | %.1f | %.4f | %.4f | %+.1f |\n", info.name, noise.label, double(strength),
                         double(run.resultNoise), double(tiles), 100.0 * (double(tiles) / double(run.resultNoise) - 1.0));
-            if (strength >= 0.5f)
+            if (strength >= 0.5f) {
                 EXPECT_NEAR(tiles, run.resultNoise, std::max(0.15f * run.resultNoise, 0.002f));
+            }
         }
 }
 

@@ -332,8 +332,9 @@ TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
         // The writer takes whole pixels of the handed fractions.
         const int x1 = int(handed_.Left() * kW), x2 = int(handed_.Right() * kW);
         const int y1 = int(handed_.Top() * kH), y2 = int(handed_.Bottom() * kH);
-        if (c.select)
+        if (c.select) {
             EXPECT_NEAR(x1, 75, 3) << c.file;
+        }
         ASSERT_EQ(r.w, x2 - x1) << c.file;
         ASSERT_EQ(r.h, y2 - y1) << c.file;
         const std::vector<unsigned short> expected = Sub(now, kW, x1, y1, x2, y2);

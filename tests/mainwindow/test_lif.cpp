@@ -322,8 +322,9 @@ TEST(CommandLine, TheApplicationKeepsThePathUntilTheWindowTakesIt)
     QByteArray program("noctaro"), raw("-rawdevelopment"), path(QString("/tmp/Größe.noctaro").toUtf8());
     char* argv[] = {program.data(), raw.data(), path.data()};
     Documents::SendCommandLineAsFileOpen(&events, 3, argv);
-    if (Kit::MainWindowHost() == nullptr)
+    if (Kit::MainWindowHost() == nullptr) {
         EXPECT_EQ(events.PendingFilePath(), "-rawdevelopment /tmp/Größe.noctaro");
+    }
     HDRApplicationEvents none;
     Documents::SendCommandLineAsFileOpen(&none, 1, argv);
     EXPECT_TRUE(none.PendingFilePath().isEmpty());
@@ -353,8 +354,9 @@ TEST(CommandLine, RelativePathsResolveAgainstTheStartFolder)
     char* argv[] = {program.data(), path.data()};
     Documents::SendCommandLineAsFileOpen(&events, 2, argv);
     QDir::setCurrent(before);
-    if (Kit::MainWindowHost() == nullptr)
+    if (Kit::MainWindowHost() == nullptr) {
         EXPECT_EQ(events.PendingFilePath(), QDir(start.path()).absoluteFilePath("photos/a.jpg"));
+    }
 }
 
 } // namespace

@@ -252,10 +252,12 @@ TEST_F(OutputAnim, WebFramesWipeAndThePageOpens)
         ASSERT_NE(b, nullptr) << file.toStdString();
         EXPECT_EQ(FreeImage_GetWidth(b), 90u);
         const int level = SMovie::Level(b, 45, 10);
-        if (i == 0)
+        if (i == 0) {
             EXPECT_NEAR(level, 0x30, 3);
-        if (i >= 5 && i <= 9)
+        }
+        if (i >= 5 && i <= 9) {
             EXPECT_NEAR(level, 0xE0, 3);
+        }
         FreeImage_Unload(b);
     }
 }

@@ -376,8 +376,9 @@ TEST_F(OutputExports, VrmlReliefWithFallOffAndFlatBase)
     for (int y = 0; y < gh; ++y)
         for (int x = 0; x < gw; ++x) {
             const float z = read.points[size_t(y * gw + x)][2];
-            if (x == 0 || y == 0 || x == gw - 1 || y == gh - 1)
+            if (x == 0 || y == 0 || x == gw - 1 || y == gh - 1) {
                 EXPECT_EQ(z, 0.f) << x << "," << y;
+            }
             EXPECT_EQ(read.points[size_t(gw * gh + y * gw + x)][2], -1.f) << "flat base";
         }
     EXPECT_GT(read.points[size_t(gh / 2 * gw + gw / 2)][2], 0.5f) << "the centre is raised";

@@ -401,8 +401,9 @@ TEST_F(Projects, SaveQuestionAnswers)
         const bool closed = controller.NewProject();
         EXPECT_EQ(closed, !c.kept) << c.name;
         EXPECT_EQ(host.Series() != nullptr, c.kept) << c.name;
-        if (c.kept)
+        if (c.kept) {
             EXPECT_TRUE(host.SaveEnabled()) << c.name;
+        }
         controller.NewProject(); // answers "Nein" by default
         prompter.saveAnswers.clear();
         ASSERT_EQ(host.Series(), nullptr);

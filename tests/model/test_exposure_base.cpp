@@ -115,8 +115,9 @@ TEST(ExposureBuffers, CreateClearAndDisplayBufferLifetime)
         EXPECT_EQ(a.m_pusBuffer[40 * 30 * 3 - 1], 0);
         EXPECT_EQ(a.m_pusPreviewBuffer[0], 0);
         ASSERT_NE(IExposure::sm_pbRGBA, nullptr);
-        if (base == 0)
+        if (base == 0) {
             EXPECT_EQ(IExposure::sm_uiRGBABytes, size_t(40) * 30 * 4);
+        }
         a.Paint(100, 200);
         a.ClearBuffer();
         EXPECT_EQ(a.m_pusBuffer[7], 0);

@@ -86,8 +86,9 @@ TEST_F(OptionsKeysTest, TheTableNamesTheTwentySevenKeysOnceEachWithItsOwnField)
                     return nullptr;
             },
             k.field);
-        if (field != nullptr)
+        if (field != nullptr) {
             EXPECT_TRUE(fields.insert(field).second) << (k.key ? k.key : "(unstored)");
+        }
         if (k.key == nullptr)
             continue;
         ++stored;

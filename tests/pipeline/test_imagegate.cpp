@@ -90,8 +90,9 @@ TEST_F(ImageGateTest, SniffersReadTheSizeOfEveryFormatFreeImageWrites)
         EXPECT_FALSE(h.cutOff);
         // Every other sniffer says the file is none of its kind.
         for (EKind other : {EKind::Png, EKind::Jpeg, EKind::Tiff, EKind::Exr, EKind::Hdr, EKind::Psd})
-            if (other != c.kind)
+            if (other != c.kind) {
                 EXPECT_EQ(Sniff(other, file).outcome, EOutcome::NotThisKind);
+            }
     }
     const ImageHeader::SHeader psd = Sniff(EKind::Psd, crafted::Psd(37, 21));
     EXPECT_EQ(psd.outcome, EOutcome::Sized);
@@ -290,8 +291,9 @@ TEST_F(ImageGateTest, FilesRefusedByTheirHeaderAreNotReadWhole)
         EXPECT_EQ(ImageLoading::LoadImageFile(path, nullptr, &status, &reason), nullptr);
         EXPECT_EQ(status, ELoadStatus::LoadFailed);
         EXPECT_FALSE(reason.isEmpty());
-        if (before >= 0)
+        if (before >= 0) {
             EXPECT_LT(BytesRead() - before, 4 << 20) << path.toStdString();
+        }
     }
     ELoadStatus status = ELoadStatus::NotStarted;
     QString reason;

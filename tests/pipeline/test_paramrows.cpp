@@ -123,8 +123,9 @@ TEST(ParamRows, DeclarationsFollowTheCatalogue)
         for (int r = 0; r < d.count; ++r) {
             EXPECT_TRUE(names.insert(d.rows[r].name).second) << kernel << " names row " << d.rows[r].name << " twice";
             EXPECT_NE(std::string(d.rows[r].label), "") << kernel;
-            if (d.rows[r].kind == MP_RowKind::Value)
+            if (d.rows[r].kind == MP_RowKind::Value) {
                 EXPECT_EQ(d.check, MP_RowCheck::Internal) << kernel << " row " << r << " has no catalogue kind";
+            }
         }
         const auto it = catalogue.find(kernel);
         if (d.check == MP_RowCheck::Internal) {
@@ -155,8 +156,9 @@ TEST(ParamRows, RegistryRowsAreTheDeclaredOnes)
         const int g = MP_UI_getKernelGeometryIndex(kernel.c_str());
         const int s = MP_UI_getKernelSplineIndex(kernel.c_str());
         // Internal kernels may keep geometry sets the registry does not prepare.
-        if (d.check != MP_RowCheck::Internal || g >= 0)
+        if (d.check != MP_RowCheck::Internal || g >= 0) {
             EXPECT_EQ(g, RowOfKind(d, MP_RowKind::Geometry)) << kernel;
+        }
         EXPECT_EQ(s, RowOfKind(d, MP_RowKind::Spline)) << kernel;
     }
 }

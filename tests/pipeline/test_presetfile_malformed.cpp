@@ -118,8 +118,9 @@ TEST(PresetFileMalformed, CorpusReadsSafely)
             EXPECT_TRUE(pp.m_sDisplayName.isEmpty());
             EXPECT_EQ(pp.m_uiTimeStamp, 0u);
         }
-        if (c.firstOpSets >= 0 && !pp.m_vecOperators.isEmpty())
+        if (c.firstOpSets >= 0 && !pp.m_vecOperators.isEmpty()) {
             EXPECT_EQ(pp.m_vecOperators[0].aParameters.size(), c.firstOpSets);
+        }
         for (const SOperator& op : pp.m_vecOperators) {
             EXPECT_LE(op.aParameters.size(), 17);
             int geometry = 0;

@@ -77,8 +77,9 @@ TEST_F(PresetTileTest, UserPresetPathsDecideTheButtons)
         EXPECT_FALSE(tile->ResetButton()->isEnabled());
         for (QPushButton* b : {tile->SaveButton(), tile->RenameButton(), tile->DeleteButton()}) {
             EXPECT_EQ(b != nullptr, c.editable);
-            if (b)
+            if (b) {
                 EXPECT_EQ(b->isVisible(), c.user);
+            }
         }
         tile->saveClicked();  // absent buttons are skipped
         tile->HideAllButtons();

@@ -392,8 +392,9 @@ TEST_F(StencilPainterTest, ScreenshotOfThreeStencilsWithTheirSources)
     }));
     ASSERT_FALSE(shot.isNull());
     const QString out = qEnvironmentVariable("NOCTARO_SCREENSHOT");
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         EXPECT_TRUE(shot.save(out));
+    }
     // The idle and the selected stencils' pens both reach the picture.
     int idle = 0, selected = 0;
     for (int y = 0; y < shot.height(); ++y)

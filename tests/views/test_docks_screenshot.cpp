@@ -57,8 +57,9 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     QApplication::processEvents();
     const QImage grabbed = w->screen()->grabWindow(0).toImage();
     ASSERT_FALSE(grabbed.isNull());
-    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty())
+    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
         EXPECT_TRUE(grabbed.save(QString::fromLocal8Bit(target)));
+    }
     w.reset();
 }
 

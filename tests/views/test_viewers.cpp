@@ -99,8 +99,9 @@ TEST(ViewerFrame, MouseRulesOfTheThreeKinds)
         EXPECT_EQ(Args(drag, 0), QList<int>({-20, 5}));
         // The panorama keeps measuring from the press point; the others from the last move.
         EXPECT_EQ(Args(drag, 1), kind == Kind::Panorama ? QList<int>({-30, 10}) : QList<int>({-10, 5}));
-        if (kind != Kind::Panorama)
+        if (kind != Kind::Panorama) {
             EXPECT_EQ(Args(press, press.count() - 1), QList<int>({40, 0}));
+        }
 
         Wheel(v, 120, Qt::LeftButton);
         EXPECT_EQ(wheel.count(), 0);

@@ -117,8 +117,9 @@ protected:
         EXPECT_EQ(r1, 0);
         EXPECT_EQ(r8, 0);
         EXPECT_EQ(eight, one) << "eight tasks differ from one";
-        if (checkInPlace)
+        if (checkInPlace) {
             EXPECT_EQ(once(host, params, img, w, h, input, true, 3), one) << "in place differs";
+        }
         return one;
     }
 

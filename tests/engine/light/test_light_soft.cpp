@@ -273,8 +273,9 @@ TEST_F(SoftLight, HighlightProtectPassesGreysAndTheEnds)
         const Image view = floatView(img);
         for (size_t i = 0; i < out.size(); ++i)
             ASSERT_LE(std::abs(int(out[i]) - int(view[i])), 1) << c.r;
-        if (c.r == 0 || c.r == 65535)
+        if (c.r == 0 || c.r == 65535) {
             EXPECT_EQ(out, view) << "luminance 0 or 1 passes as it is";
+        }
     }
     // White under weights that sum below 1: J = 0, kept instead of NaN.
     p.lumr = p.lumg = p.lumb = 0.3f;

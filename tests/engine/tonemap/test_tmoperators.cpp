@@ -104,8 +104,9 @@ TEST_F(ToneMapTest, MeanLinHoldsItsDivisorWithinOneAndTwo)
         const uint16_t* got = lighttest::at(out, w, 2, 2);
         EXPECT_NEAR(int(got[0]), pixel(c.D), 1);
         EXPECT_EQ(got[0], got[1]);
-        if (c.D == 2.f || c.D == 1.f)
+        if (c.D == 2.f || c.D == 1.f) {
             EXPECT_GT(std::abs(pixel(1.f + x) - pixel(c.D)), 3) << "the unclamped divisor would give " << pixel(1.f + x);
+        }
     }
 }
 

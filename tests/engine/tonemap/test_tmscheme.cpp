@@ -205,8 +205,9 @@ TEST_F(ToneMapTest, PanoramaWrapsTheWindowAroundTheImage)
             // Rolling the picture rolls the result: the left edge reads the right edge.
             EXPECT_EQ(run(hostOf(op.kernel), p, rolled, w, h), rollColumns(out, w, h, k));
             MP_UI_SetPanoramaMode(0);
-            if (std::string(op.kernel) != "MP_calcPixelTMintense") // its formula reads no window sum
+            if (std::string(op.kernel) != "MP_calcPixelTMintense") { // its formula reads no window sum
                 EXPECT_NE(run(hostOf(op.kernel), p, src, w, h), out);
+            }
             MP_UI_SetPanoramaMode(1);
         }
     }
