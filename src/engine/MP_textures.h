@@ -38,6 +38,18 @@ bool MP_textureLookup(int idx, int itemsize, int minWidth, int minHeight, MP_Tex
 // or -1 when that lies outside base .. base + n (a value from a preset file that
 // would reach another operator's slots).
 int MP_textureSlot(int base, int n, float typ);
+// The 8-bit texture the "Typ" slider picks, into a values record's tex8, texw and
+// texh (at least 2 x 2); false as MP_textureLookup.
+template <class Values> bool MP_lookUpTypRgb8(Values& v, int base, int n, float typ)
+{
+    MP_TextureView tex;
+    if (!MP_textureLookup(MP_textureSlot(base, n, typ), 3, 2, 2, tex))
+        return false;
+    v.tex8 = tex.rgb8();
+    v.texw = tex.width;
+    v.texh = tex.height;
+    return true;
+}
 
 // A loaded RGB48 texture as a kernel reads it.
 struct MP_TextureRGB48 {

@@ -198,18 +198,6 @@ struct HostArgs {
     MP_Params* params;
 };
 
-// Looks the operator's 8-bit texture up (slot base + trunc(n x Typ + 0.05)).
-bool lookUp(EmbossValues& v, int32_t base, int32_t n, float typ)
-{
-    MP_TextureView tex;
-    if (!MP_textureLookup(MP_textureSlot(base, n, typ), 3, 2, 2, tex))
-        return false;
-    v.tex8 = tex.rgb8();
-    v.texw = tex.width;
-    v.texh = tex.height;
-    return true;
-}
-
 // Texture widths per image pixel of the centred placement: scale over the shorter side.
 float centredFactor(float scale, const HostArgs& a)
 {
@@ -232,7 +220,7 @@ int32_t runCrackFamily(const HostArgs& a, int32_t base, MP_TaskFunc full, MP_Tas
 {
     namespace R = StructureCrackRows;
     EmbossValues v;
-    if (!lookUp(v, base, 6, MP_value(a.params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, base, 6, MP_value(a.params, R::Type)))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 5.f * MP_value(a.params, R::Fineness);
     v.k = centredFactor(v.scale, a);
@@ -275,7 +263,7 @@ int32_t MP_calcPixelStructurePuzzle(int32_t width, int32_t height, float* source
     namespace R = StructurePuzzleRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!lookUp(v, 33, 6, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 33, 6, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 3.f * MP_value(params, R::Fineness);
     v.strength = MP_value(params, R::Emboss);
@@ -295,7 +283,7 @@ int32_t MP_calcPixelStructureWave(int32_t width, int32_t height, float* source, 
     namespace R = StructureWaveRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!lookUp(v, 400, 3, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 400, 3, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.strength = 0.4f * MP_value(params, R::Emboss);
     v.blurradius = 256.f * MP_value(params, R::Blur) * params->previewscalingfactor;
@@ -310,7 +298,7 @@ int32_t MP_calcPixelStructureMetal(int32_t width, int32_t height, float* source,
     namespace R = StructureMetalRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!lookUp(v, 25, 6, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 25, 6, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 1.5f * MP_value(params, R::Fineness);
     v.k = centredFactor(v.scale, a);
@@ -327,7 +315,7 @@ int32_t MP_calcPixelStructurePaper(int32_t width, int32_t height, float* source,
     namespace R = StructurePaperRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!lookUp(v, 18, 6, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 18, 6, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 5.f * MP_value(params, R::Fineness);
     v.k = centredFactor(v.scale, a);
@@ -369,7 +357,7 @@ int32_t MP_calcPixelStructureStone(int32_t width, int32_t height, float* source,
     namespace R = StructureStoneRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!lookUp(v, 200, 27, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 200, 27, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     // The texture turned as an RGB48 copy; the rotation writes MP_temp_table, so
     // it runs before anything of this kernel reads a table.

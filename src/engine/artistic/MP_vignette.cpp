@@ -94,17 +94,6 @@ struct ProjectionOp {
     };
 };
 
-bool lookUp(LightTextureValues& v, int32_t base, int32_t n, float typ)
-{
-    MP_TextureView tex;
-    if (!MP_textureLookup(MP_textureSlot(base, n, typ), 3, 2, 2, tex))
-        return false;
-    v.tex8 = tex.rgb8();
-    v.texw = tex.width;
-    v.texh = tex.height;
-    return true;
-}
-
 } // namespace
 
 float MP_vignetteFactor(float w, float c)
@@ -122,7 +111,7 @@ int32_t MP_calcPixelStructureVignette(int32_t width, int32_t height, float* sour
 {
     namespace R = StructureVignetteRows;
     LightTextureValues v;
-    if (!lookUp(v, 240, 20, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 240, 20, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.strength = 4.f * MP_value(params, R::Vignette) - 2.f;
     v.exponent = 1.f + MP_value(params, R::Rounding);
@@ -143,7 +132,7 @@ int32_t MP_calcPixelStructureProjection(int32_t width, int32_t height, float* so
 {
     namespace R = StructureProjectionRows;
     LightTextureValues v;
-    if (!lookUp(v, 340, 5, MP_value(params, R::Type)))
+    if (!MP_lookUpTypRgb8(v, 340, 5, MP_value(params, R::Type)))
         return MP_OUTOFMEMORY;
     v.strength = 0.8f * MP_value(params, R::Exposure) + 0.1f;
     v.perspective = 1.f - std::sqrt(0.1f + 0.9f * MP_value(params, R::Perspective));
