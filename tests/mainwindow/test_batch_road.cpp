@@ -18,6 +18,7 @@
 #include "model/cexposure.h"
 #include "model/exposurebatch.h"
 #include "model/exposureseries.h"
+#include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
 
@@ -53,7 +54,9 @@ void WriteNoisyJpeg(const QString& path, int width, int height, unsigned seed)
 // pixel noise of the generated photos dominates it.
 double Roughness(const QString& path, FREE_IMAGE_FORMAT format)
 {
-    FIBITMAP* loaded = FreeImage_Load(format, QFile::encodeName(path).constData(), 0);
+    // The written TIFFs carry EXIF and a profile, which FreeImage's own TIFF reader
+    // reads from freed memory; the program's safe reader is used as the program does.
+    FIBITMAP* loaded = TiffSafety::LoadSafely(format, QFile::encodeName(path).constData(), 0);
     if (!loaded)
         return -1.0;
     FIBITMAP* b = FreeImage_ConvertTo24Bits(loaded);
@@ -186,7 +189,7 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
     for (const QString& photo : photos) {
         const QString title = BatchScan::SeriesTitle(photo);
         const QString written = target_.filePath(title == keptTitle ? title + "_0.tif" : title + ".tif");
-        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(written).constData(), 0);
+        FIBITMAP* b = TiffSafety::LoadSafely(FIF_TIFF, QFile::encodeName(written).constData(), 0);
         ASSERT_NE(b, nullptr) << written.toStdString();
         EXPECT_EQ(int(FreeImage_GetHeight(b)), 256) << written.toStdString();
         FreeImage_Unload(b);
