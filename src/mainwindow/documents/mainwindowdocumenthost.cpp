@@ -154,6 +154,9 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     // A new project forgets the retouch corrections of the old one.
     if (w.m_pStencilPainter)
         w.m_pStencilPainter->Clear();
+    // The player's mode, speed and blends start afresh with the new document.
+    if (w.m_pSequencePlayer)
+        w.m_pSequencePlayer->Clear();
     if (w.m_pExifDock)
         w.m_pExifDock->ShowDefaultCategories();
     if (w.m_pCompareDock)

@@ -311,6 +311,7 @@ void HDRMainWindow::CreateToolWindows()
     m_pStencilPainter = Named(new CStencilPainter(this), "stencil_painter_window");
     LogStep("createStencilPainterWindow");
     m_pSequencePlayer = Named(new CSequencePlayer(this), "sequence_player_window");
+    m_pSequencePlayer->SetSeriesSource([this] { return CurrentSeries(); });
     LogStep("createSequencePlayerWindow");
     m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
     m_pCompareDock->hide();

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Screenshot of the sequence player on a series of two photos, the second fading in and named, on a
+# 1280 x 1024 Xvfb screen with a fresh
+# HOME, stored by the test that walks it (the xcb platform).
+# Usage: scripts/screenshot-sequenceplayer.sh [build-dir] [output.png]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+out="${2:-$build/test-output/sequenceplayer-screenshot.png}"
+tests="$build/bin/noctaro_app_tests"
+[ -x "$tests" ] || { echo "no test program at $tests (build the target noctaro_app_tests)" >&2; exit 1; }
+. "$root/scripts/xvfb-common.sh"
+export NOCTARO_SCREENSHOT="$out"
+on_xvfb '
+    "$1" --gtest_filter=MainWindowTest.TheSequencePlayerPlaysTheWindowsSeriesAndANewProjectClosesAndClearsIt >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+  ' "$tests" "$out" "$home"
+[ -s "$out" ] || { echo "no screenshot written" >&2; exit 1; }
+echo "saved $out"
