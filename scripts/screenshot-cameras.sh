@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshot of the camera list narrowed to Canon on a 1280 x 1024 Xvfb screen with a fresh
+# Screenshot of the camera list clicked in the info menu and narrowed to Olympus, on a 1280 x 1024
+# Xvfb screen with a fresh
 # HOME, stored by the test that walks it (the xcb platform).
 # Usage: scripts/screenshot-cameras.sh [build-dir] [output.png]
 set -euo pipefail
@@ -11,7 +12,7 @@ tests="$build/bin/noctaro_app_tests"
 . "$root/scripts/xvfb-common.sh"
 export NOCTARO_SCREENSHOT="$out"
 on_xvfb '
-    "$1" --gtest_filter=RawformatWindow.OneMakerGivesTheFilterLineAndItsSectionOnly >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+    "$1" --gtest_filter=MainWindowTest.TheCameraListOpensFromItsActionAndClosesByItsButton >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
   ' "$tests" "$out" "$home"
 [ -s "$out" ] || { echo "no screenshot written" >&2; exit 1; }
 echo "saved $out"

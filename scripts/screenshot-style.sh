@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshot of the free-style dialog on a 1280 x 1024 Xvfb screen with a fresh
+# Screenshot of the free-style dialog opened from the style menu's entry, a colour picked in its
+# field, on a 1280 x 1024 Xvfb screen with a fresh
 # HOME, stored by the test that walks it (the xcb platform).
 # Usage: scripts/screenshot-style.sh [build-dir] [output.png]
 set -euo pipefail
@@ -11,7 +12,7 @@ tests="$build/bin/noctaro_app_tests"
 . "$root/scripts/xvfb-common.sh"
 export NOCTARO_SCREENSHOT="$out"
 on_xvfb '
-    "$1" --gtest_filter=StyleSelect.UebernehmenWithOnlyTheCornersStoresTheFieldColourAndTheNewFlag >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+    "$1" --gtest_filter=MainWindowTest.FreeStyleOnlyWhenTheDialogChangedSomething >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
   ' "$tests" "$out" "$home"
 [ -s "$out" ] || { echo "no screenshot written" >&2; exit 1; }
 echo "saved $out"

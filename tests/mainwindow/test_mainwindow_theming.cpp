@@ -254,10 +254,16 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
             return false;
         QTest::mouseClick(dialog->m_pColorSelectLabel, Qt::LeftButton, {}, QPoint(300, 40));
         picked = dialog->m_iCurrentStyleColor;
+        // With NOCTARO_SCREENSHOT set the run stores a picture of the dialog with the picked colour.
+        if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty())
+            dialog->grab().save(QString::fromLocal8Bit(shot));
         dialog->m_pConfirmButton->click();
         return true;
     });
-    w->styleSheetFreeAct->trigger();
+    // This time through the entry of the view menu's style submenu, as a user opens it.
+    w->styleMenu->popup(w->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->styleMenu));
+    QTest::mouseClick(w->styleMenu, Qt::LeftButton, {}, w->styleMenu->actionGeometry(w->styleSheetFreeAct).center());
     EXPECT_EQ(w->m_iStyleCode, 99);
     ASSERT_EQ(w->m_iStyleColor, picked);
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR", 0),
