@@ -6,12 +6,17 @@
 // - leaves flat areas less noisy than the noisy photo (the preset still denoises)
 //   or below 1.5 of 255 RMS, a grain too fine to matter on a nearly clean photo,
 // - keeps edges within the sharpness cap of the original's (no over-sharpening).
-// Then it spreads the picks over the ladder: linear between the steps they were
-// made on, constant beyond, and never stronger than a step above. Several photos
-// (a set's tuning half) give the gentlest pick of them on each step. With "check"
-// it runs the generated sharpen presets instead and prints their figures.
+// Several photos (a set's tune half) are pooled per noise level: the lower median
+// of their picks, which most of them take within those limits, at the median of
+// their best steps. (The gentlest pick of all would let one photo switch the
+// sharpener off everywhere: on a dark photo whose best step is the ladder's top,
+// even the gentlest strength leaves the budget.) Then it spreads the pooled picks
+// over the ladder: linear between their steps, constant beyond, and never
+// stronger than a step above. With "check" it runs the generated sharpen presets
+// instead and prints their figures.
 // Usage: noctaro_sharpentune tune|check <settings folder> <photo> [<photo> ...]
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -42,6 +47,34 @@ std::unique_ptr<CPostProcessing> Sharpener(const CatalogueDocument& catalogue, f
     }
     preset->m_vecOperators.append(op);
     return preset;
+}
+
+// One photo's pick at one noise level, on the step that denoises it best.
+struct SPick {
+    int step = 0;
+    double strength = 0;
+};
+
+// The picks of all photos pooled per noise level (step -> strength).
+std::map<int, double> Pool(const std::map<double, std::vector<SPick>>& bySigma)
+{
+    std::map<int, double> picks;
+    for (const auto& [sigma, photos] : bySigma) {
+        std::vector<int> steps;
+        std::vector<double> strengths;
+        for (const SPick& p : photos) {
+            steps.push_back(p.step);
+            strengths.push_back(p.strength);
+        }
+        std::sort(steps.begin(), steps.end());
+        std::sort(strengths.begin(), strengths.end());
+        const size_t lower = (photos.size() - 1) / 2;
+        const int step = steps[lower];
+        picks[step] = picks.count(step) ? std::min(picks[step], strengths[lower]) : strengths[lower];
+        std::printf("sigma %.0f: pooled pick %.2f at step %d (ISO %d)\n", sigma, strengths[lower], step,
+                    IsoLadder::Step(step).iso);
+    }
+    return picks;
 }
 
 // The strength of every ladder step from the picks (step -> strength).
@@ -84,10 +117,10 @@ void Check(const SImage& clean, const SharpenMeasure::CReference& reference, con
     }
 }
 
-// Prints the figures of every strength at each noise level and adds the picks
-// to `picks` (ladder step -> strength; of two picks on one step the gentler holds).
+// Prints the figures of every strength at each noise level and adds the photo's
+// pick to `picks` per noise level.
 bool Tune(const CatalogueDocument& catalogue, const SImage& clean, const SharpenMeasure::CReference& reference,
-          const LadderRun::Ladder& percent, std::map<int, double>& picks)
+          const LadderRun::Ladder& percent, std::map<double, std::vector<SPick>>& picks)
 {
     for (double sigma : kSigmas) {
         const SImage noisy = SharpenMeasure::WithNoise(clean, sigma, 500u + unsigned(sigma));
@@ -114,7 +147,7 @@ bool Tune(const CatalogueDocument& catalogue, const SImage& clean, const Sharpen
         }
         std::printf("  pick %.2f\n", pick);
         std::fflush(stdout);
-        picks[step] = picks.count(step) ? std::min(picks[step], pick) : pick;
+        picks[sigma].push_back({step, pick});
     }
     return true;
 }
@@ -139,7 +172,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the presets in %s\n", argv[2]);
         return 1;
     }
-    std::map<int, double> picks;
+    std::map<double, std::vector<SPick>> picks;
     for (int i = 3; i < argc; ++i) {
         const SImage clean = SharpenMeasure::LoadScaled(QString::fromLocal8Bit(argv[i]), 1.0e6);
         if (clean.rgb.empty()) {
@@ -156,7 +189,7 @@ int main(int argc, char** argv)
     if (mode == "check")
         return 0;
     std::printf("ISO\tstrength\n");
-    const std::vector<double> ladder = Spread(picks);
+    const std::vector<double> ladder = Spread(Pool(picks));
     for (int k = 0; k < IsoLadder::STEPS; ++k)
         std::printf("%d\t%.3f\n", IsoLadder::Step(k).iso, ladder[size_t(k)]);
     return 0;
