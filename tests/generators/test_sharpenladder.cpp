@@ -98,7 +98,9 @@ TEST_P(SharpenLadderOnThePhoto, SharperThanThePercentStepWithoutHalos)
         SCOPED_TRACE(std::string(info.name) + " sigma " + std::to_string(int(sigma)));
         met += CheckLevel(clean, reference, percent, sharpen, sigma, "sigma" + std::to_string(int(sigma))) ? 1 : 0;
     }
-    EXPECT_GE(met, 2) << "levels meeting the bar";
+    // One strength per step cannot meet the bar on every level of every photo; Storm,
+    // the photo this ladder was first checked on, still meets it on all of them.
+    EXPECT_GE(met, std::string(info.name) == "Storm" ? 3 : 2) << "levels meeting the bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckHalf, SharpenLadderOnThePhoto, ::testing::ValuesIn(CheckPhotos()),
