@@ -33,10 +33,12 @@ int threadsOf(const benchmark::State& state)
 
 // The default dab of the retouch tool: radius 0.02 of the shorter side, a second
 // dab elsewhere so that the forbidden discs have something to mark. The search
-// runs on an image of w x h, as the retouch window hands it over (scale 1);
-// `former` runs the search this one replaced instead.
-void findBestMatch(benchmark::State& state, int w, int h, bool former = false)
+// runs on an image of w x h, as the retouch window hands it over (scale 1).
+// Second argument 1: the search this one replaced, run in turns with it.
+void findBestMatch(benchmark::State& state, int w, int h)
 {
+    const bool former = state.range(1) != 0;
+    state.SetLabel(former ? "former" : "current");
     const benchimg::Image& img = benchimg::benchImage(w, h);
     const float dx[2] = {0.4f, 0.7f}, dy[2] = {0.5f, 0.3f}, r[2] = {0.02f, 0.02f};
     MP_UI_SetIdealThreadCount(threadsOf(state));
@@ -80,20 +82,23 @@ void Stamp_FindBestMatch_default(benchmark::State& state)
     benchimg::initEngineOnce();
     findBestMatch(state, benchimg::kWidth, benchimg::kHeight);
 }
-BENCHMARK(Stamp_FindBestMatch_default)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The former search takes minutes here: only on all threads.
+BENCHMARK(Stamp_FindBestMatch_default)
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The image the retouch window gets for a 24-megapixel photo: the preview of the
-// engine's default preview size. Second argument 1: the former search, run in
-// turns with the current one.
+// engine's default preview size.
 void Stamp_FindBestMatch_preview(benchmark::State& state)
 {
     benchimg::initEngineOnce();
     float w = 0.f, h = 0.f;
     MP_UI_calcPreviewResolution(&w, &h, nullptr, float(benchimg::kWidth), float(benchimg::kHeight),
                                 MP_UI_GetPreviewSize());
-    const bool former = state.range(1) != 0;
-    state.SetLabel(former ? "former" : "current");
-    findBestMatch(state, int(w), int(h), former);
+    findBestMatch(state, int(w), int(h));
 }
 BENCHMARK(Stamp_FindBestMatch_preview)
     ->Args({1, 1})

@@ -1,6 +1,6 @@
 // The clone stamp's best-match search against the search it replaced
 // (stencil_search_reference.h): on a table of images (texture, a copied pattern,
-// flat, stripes with exact ties in every column class, a noisy gradient, a target
+// two copies of one, flat, stripes with exact ties in every column class, a noisy gradient, a target
 // no candidate can match), dab lists (borders, forbidden discs, radii from below
 // a pixel to a third of the image, a reduced search scale) and thread counts,
 // both give the same result code, position and mean error. Also: a target on the
@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/MP_calc.h"
@@ -50,6 +52,15 @@ std::vector<Scene> scenes()
             for (int c = 0; c < 3; ++c)
                 copy.img[(size_t(40 + y) * w + 60 + x) * 3 + c] = copy.img[(size_t(20 + y) * w + 20 + x) * 3 + c];
     out.push_back(copy);
+    // Two exact copies of the block around (40, 12) in one band of rows: the earlier
+    // lies right of the later one, in another tile of the band.
+    Scene twice{"two copies in one band", w, h, texture(w, h, 13)};
+    for (const auto& [cx, cy] : {std::pair{72, 30}, std::pair{10, 35}})
+        for (int y = -7; y <= 7; ++y)
+            for (int x = -7; x <= 7; ++x)
+                for (int c = 0; c < 3; ++c)
+                    twice.img[(size_t(cy + y) * w + cx + x) * 3 + c] = twice.img[(size_t(12 + y) * w + 40 + x) * 3 + c];
+    out.push_back(twice);
     out.push_back({"flat", w, h, enginetest::flatImage(w, h, 30000, 20000, 10000)});
     out.push_back({"stripes", w, h, enginetest::noisyImage(w, h, 1, 0.f, [](int x, int y, int c) {
                        return float(((x % 5) * 9000 + (y % 7) * 3000 + c * 4000) % 65536);
@@ -81,6 +92,7 @@ std::vector<Dabs> dabLists()
     return {
         {"centre", {0.5f}, {0.5f}, {0.1f}, 0, 1.f},
         {"copy target", {20.f / 83.f}, {20.f / 61.f}, {8.f / 61.f}, 0, 1.f},
+        {"twice copied target", {40.f / 83.f}, {12.f / 61.f}, {6.1f / 61.f}, 0, 1.f},
         {"top left corner", {0.f}, {0.f}, {0.08f}, 0, 1.f},
         {"near the far edges", {0.98f}, {0.97f}, {0.12f}, 0, 1.f},
         {"below a pixel", {0.3f}, {0.6f}, {0.005f}, 0, 1.f},
@@ -143,9 +155,9 @@ TEST_F(StencilSearch, FindsExactlyThePlaceTheFormerSearchFound)
             }
     // The table reaches every outcome: places found, exact matches among them, and
     // nothing found (the white target, whose every candidate reaches the bound).
-    EXPECT_GT(found, 200);
-    EXPECT_GT(ties, 40);
-    EXPECT_LT(found, 240);
+    EXPECT_GT(found, 260);
+    EXPECT_GT(ties, 50);
+    EXPECT_LT(found, 315);
 }
 
 TEST_F(StencilSearch, ATargetOnTheFarEdgeIsComparedFromTheLastPixel)

@@ -9,8 +9,8 @@
 // 16-bit RGB without gaps between rows.
 //
 // The variation view and the search run on the task pool and share the engine's
-// tables (MP_temp_table) and their result slots without a lock: one such call at
-// a time, and no kernel run beside it.
+// tables (MP_temp_table) and the last mean error without a lock: one such call
+// at a time, and no kernel run beside it.
 #pragma once
 
 #include <cstdint>

@@ -11,10 +11,12 @@
 // planes, three 8-bit direction planes) so that 16 neighbouring candidates are
 // compared at once, sample by sample, in integers (compiled for AVX2 and for the
 // baseline with the same sums). The candidate rows are cut into bands the tasks
-// claim; each band keeps its own class bests and the bands are merged in row
-// order. A block of candidates stops as soon as no lane can still win: a lane is
-// out once its sum reaches its class's best so far in the band, or exceeds the
-// lowest sum any band has found for that class.
+// claim, worked in cache-sized tiles; each band keeps its own class bests (lowest
+// sum, then earliest place) and the bands are merged in row order. A block of
+// candidates stops as soon as no lane can still win: a lane is out once its sum
+// exceeds its class's best so far in the band or the lowest sum any band has
+// found for that class. The rays are visited spread round the circle, so that a
+// poor candidate shows early; the order of a sum's terms changes nothing.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "engine/MP_host.h"
@@ -34,7 +37,9 @@ namespace {
 
 constexpr int32_t kMaxClasses = 32;
 constexpr int32_t kLanes = 16;   // candidates compared together
-constexpr int32_t kBandRows = 8; // candidate rows a task claims at a time
+constexpr int32_t kBandRows = 8;  // candidate rows a task claims at a time
+constexpr int32_t kTileCols = 64; // a band is worked in tiles this wide, so that the
+                                  // planes a tile reads stay in the cache
 constexpr int32_t kRaySamples = 5;
 constexpr float kInv65535 = 0.000015259022f;
 
@@ -106,7 +111,7 @@ __attribute__((always_inline)) inline void searchBlock(const SearchValues& v, Cl
         bound[l] = 0;
         if (x < xEnd && v.mask[centre + size_t(l)] == 0) {
             const int32_t k = x % v.classes;
-            bound[l] = std::min(best[k].sum, v.lowest[k].load(std::memory_order_relaxed) + 1);
+            bound[l] = std::min({v.cap, best[k].sum + 1, v.lowest[k].load(std::memory_order_relaxed) + 1});
             any = any || bound[l] > 0;
         }
     }
@@ -137,9 +142,11 @@ __attribute__((always_inline)) inline void searchBlock(const SearchValues& v, Cl
             return;
     }
     for (int32_t l = 0; l < kLanes; ++l) {
-        const int32_t k = (x0 + l) % v.classes;
-        // An earlier lane of the same class may have lowered the class's best.
-        if (sum[l] < bound[l] && sum[l] < best[k].sum) {
+        const int32_t k = (x0 + l) % v.classes, x = x0 + l;
+        // The tiles visit the band out of row-major order: an equal sum wins only
+        // when it lies earlier. An earlier lane may have lowered the class's best.
+        const ClassBest& b = best[k];
+        if (sum[l] < bound[l] && (sum[l] < b.sum || (sum[l] == b.sum && (y < b.y || (y == b.y && x < b.x))))) {
             best[k] = ClassBest{sum[l], x0 + l, y};
             keepLowest(v.lowest[k], sum[l]);
         }
@@ -151,9 +158,10 @@ __attribute__((target_clones("avx2", "default"))) void searchBand(const SearchVa
     ClassBest* best = v.best + size_t(band) * size_t(v.classes);
     const int32_t y0 = v.iR + band * kBandRows, y1 = std::min(y0 + kBandRows, v.sizey - v.iR);
     const int32_t xEnd = v.sizex - v.iR;
-    for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x0 = v.iR; x0 < xEnd; x0 += kLanes)
-            searchBlock(v, best, y, x0, xEnd);
+    for (int32_t tile = v.iR; tile < xEnd; tile += kTileCols)
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x0 = tile; x0 < std::min(tile + kTileCols, xEnd); x0 += kLanes)
+                searchBlock(v, best, y, x0, xEnd);
 }
 
 } // namespace
@@ -201,7 +209,16 @@ std::vector<Sample> targetRing(const uint16_t* img, int32_t W, int32_t H, float 
             ring.push_back(s);
         }
     }
-    return ring;
+    // Visit the rays in steps of about 0.618 of the circle (a step prime to their count).
+    const int32_t m = int32_t(ring.size() / kRaySamples);
+    int32_t step = std::max(1, int32_t(float(m) * 0.618f));
+    while (std::gcd(step, m) > 1)
+        ++step;
+    std::vector<Sample> spread(ring.size());
+    for (int32_t i = 0, r = 0; i < m; ++i, r = (r + step) % m)
+        std::copy_n(ring.begin() + ptrdiff_t(r) * kRaySamples, kRaySamples,
+                    spread.begin() + ptrdiff_t(i) * kRaySamples);
+    return spread;
 }
 
 struct Found {
@@ -239,7 +256,11 @@ Found searchImage(const uint16_t* img, const uint8_t* mask, int32_t W, int32_t H
         found.code = MP_OUTOFMEMORY;
         return found;
     }
-    std::memset(planes.as<char>(), 0, padded * 9);
+    // Lanes past a row's last candidate read on into the padding: keep it defined.
+    for (int k = 0; k < 3; ++k) {
+        std::memset(planes.as<uint16_t>() + size_t(k) * padded + pixels, 0, kLanes * sizeof(uint16_t));
+        std::memset(planes.as<uint8_t>() + padded * 6 + size_t(k) * padded + pixels, 0, kLanes);
+    }
     SearchValues v;
     v.sizex = W;
     v.sizey = H;
