@@ -101,7 +101,8 @@ void keepLowest(std::atomic<int64_t>& lowest, int64_t sum)
 
 // Candidate row y, columns [x0, x0 + kLanes) clipped to xEnd: the lanes that beat
 // their class enter the band's bests, in column order.
-__attribute__((always_inline)) inline void searchBlock(const SearchValues& v, ClassBest* best, int32_t y, int32_t x0, int32_t xEnd)
+__attribute__((always_inline)) inline void searchBlock(const SearchValues& v, ClassBest* best, int32_t y, int32_t x0,
+                                                       int32_t xEnd)
 {
     const size_t W = size_t(v.sizex), centre = size_t(y) * W + size_t(x0);
     int64_t bound[kLanes];
@@ -147,7 +148,7 @@ __attribute__((always_inline)) inline void searchBlock(const SearchValues& v, Cl
         // when it lies earlier. An earlier lane may have lowered the class's best.
         const ClassBest& b = best[k];
         if (sum[l] < bound[l] && (sum[l] < b.sum || (sum[l] == b.sum && (y < b.y || (y == b.y && x < b.x))))) {
-            best[k] = ClassBest{sum[l], x0 + l, y};
+            best[k] = ClassBest{sum[l], x, y};
             keepLowest(v.lowest[k], sum[l]);
         }
     }
