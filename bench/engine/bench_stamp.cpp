@@ -1,7 +1,9 @@
 // The clone stamp's best-match search at the tool's default radius on the
 // standard 24-megapixel image and on its preview (what the retouch window
-// searches), the selective painter's brush at its largest size and its effects
-// with all twelve standard masks, each on one thread and on all threads. Run:
+// searches; there beside the search it replaced, in turns, each case with the
+// load average when it ended), the selective painter's brush at its largest size
+// and its effects with all twelve standard masks, each on one thread and on all
+// threads. Run:
 //   build/bin/noctaro_bench --benchmark_filter='Stamp'
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/views/MP_selectivepaint.h"
 #include "engine/views/MP_selectivepainteffects.h"
 #include "engine/views/MP_stencil.h"
+#include "../../tests/engine/stencil_search_reference.h"
 
 namespace {
 
@@ -30,8 +34,11 @@ int threadsOf(const benchmark::State& state)
 // The default dab of the retouch tool: radius 0.02 of the shorter side, a second
 // dab elsewhere so that the forbidden discs have something to mark. The search
 // runs on an image of w x h, as the retouch window hands it over (scale 1).
+// Second argument 1: the search this one replaced, run in turns with it.
 void findBestMatch(benchmark::State& state, int w, int h)
 {
+    const bool former = state.range(1) != 0;
+    state.SetLabel(former ? "former" : "current");
     const benchimg::Image& img = benchimg::benchImage(w, h);
     const float dx[2] = {0.4f, 0.7f}, dy[2] = {0.5f, 0.3f}, r[2] = {0.02f, 0.02f};
     MP_UI_SetIdealThreadCount(threadsOf(state));
@@ -43,7 +50,13 @@ void findBestMatch(benchmark::State& state, int w, int h)
         dup2(sink, 1);
     int res = 0;
     for (auto _ : state) {
-        res = MP_MT_StencilFindBestMatch(2, 0, dx, dy, r, w, 1.f, h, img.data(), &x, &y);
+        if (former) {
+            const stencilref::Result f = stencilref::findBestMatch(2, 0, dx, dy, r, w, 1.f, h, img.data());
+            res = f.code;
+            x = f.x;
+        } else {
+            res = MP_MT_StencilFindBestMatch(2, 0, dx, dy, r, w, 1.f, h, img.data(), &x, &y);
+        }
         benchmark::DoNotOptimize(x);
     }
     std::fflush(stdout);
@@ -58,6 +71,9 @@ void findBestMatch(benchmark::State& state, int w, int h)
     state.counters["threads"] = threadsOf(state);
     state.counters["width"] = w;
     state.counters["height"] = h;
+    double load[1] = {0.};
+    if (getloadavg(load, 1) == 1)
+        state.counters["load1"] = load[0];
     MP_UI_SetIdealThreadCount(8);
 }
 
@@ -66,7 +82,13 @@ void Stamp_FindBestMatch_default(benchmark::State& state)
     benchimg::initEngineOnce();
     findBestMatch(state, benchimg::kWidth, benchimg::kHeight);
 }
-BENCHMARK(Stamp_FindBestMatch_default)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The former search takes minutes here: only on all threads.
+BENCHMARK(Stamp_FindBestMatch_default)
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The image the retouch window gets for a 24-megapixel photo: the preview of the
 // engine's default preview size.
@@ -78,7 +100,17 @@ void Stamp_FindBestMatch_preview(benchmark::State& state)
                                 MP_UI_GetPreviewSize());
     findBestMatch(state, int(w), int(h));
 }
-BENCHMARK(Stamp_FindBestMatch_preview)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Stamp_FindBestMatch_preview)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Size 1 (radius 510) in both brush modes, with edge detection and softness on.
 void Stamp_CalcSPBrush_largest(benchmark::State& state)

@@ -2,16 +2,12 @@
 // destination with a 12-bit weight that is 4096 at the centre and 0 at the rim.
 // The variation view is a grey map of how much each pixel's smoothed luminance
 // differs from its eight neighbours, put through a tone curve and the automatic
-// levels, so that dust and scratches stand out. The search compares, around the
-// target dab's circle, 5 samples on each of about pi/2 x R rays with every
-// allowed candidate centre (absolute 16-bit differences plus the difference of
-// the colours' directions from MP_stencil_rgb) and keeps the lowest sum; centres
-// whose source circle would overlap any dab's destination are forbidden.
+// levels, so that dust and scratches stand out. The best-match search lives in
+// MP_stencilsearch.cpp.
 #include "engine/views/MP_stencil.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -23,22 +19,14 @@
 #include "engine/MP_host.h"
 #include "engine/MP_math.h"
 #include "engine/MP_paramrows.h"
-#include "engine/MP_preview.h"
 #include "engine/MP_stats.h"
 #include "engine/MP_tables.h"
 #include "engine/views/MP_drawing.h"
 
 namespace {
 
-constexpr int32_t kMaxSearchTasks = 32;
 constexpr float kInv65535 = 0.000015259022f;
 constexpr int64_t kNoPixel = std::numeric_limits<int32_t>::min();
-
-// Best-match result slots: search task i writes slot i.
-float stencil_bestx[kMaxSearchTasks];
-float stencil_besty[kMaxSearchTasks];
-float stencil_bestdist[kMaxSearchTasks];
-float stencil_lastError = std::numeric_limits<float>::infinity();
 
 bool inUnit(float v) { return v >= 0.f && v <= 1.f; } // false for NaN
 
@@ -261,204 +249,6 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned sh
     auto* buf = reinterpret_cast<float*>(dst);
     MP_UI_executeKernel("MP_calcPixelautomaticbwpoint", uint32_t(width), uint32_t(height), buf, buf, 6, 6, &p, -1,
                         0.f, 1.f);
-}
-
-// ---- Best match ----------------------------------------------------------------------------
-
-namespace {
-
-struct SearchValues : TaskValues {
-    const uint16_t* image = nullptr; // the search image, sizex x sizey
-    const uint8_t* mask = nullptr;   // forbidden candidate centres
-    float tx = 0.f, ty = 0.f;        // target destination, relative
-    float radius = 0.f;              // target radius, relative
-};
-
-// One ray of the comparison ring: the outermost sample as column and row offset,
-// the four inner ones as pixel offsets relative to it.
-struct Ray {
-    int32_t col, row;
-    int64_t inner[4];
-};
-
-// |differences| of the samples plus 256 x those of the colour directions.
-inline int64_t sampleError(const uint16_t* a, const uint16_t* b)
-{
-    const uint32_t ca = MP_stencil_rgb[(a[0] >> 11) * 1024 + (a[1] >> 11) * 32 + (a[2] >> 11)];
-    const uint32_t cb = MP_stencil_rgb[(b[0] >> 11) * 1024 + (b[1] >> 11) * 32 + (b[2] >> 11)];
-    int64_t e = 0;
-    for (int c = 0; c < 3; ++c) {
-        e += std::abs(int32_t(a[c]) - int32_t(b[c]));
-        const int32_t s = 16 - 8 * c;
-        e += 256 * std::abs(int32_t((ca >> s) & 0xFF) - int32_t((cb >> s) & 0xFF));
-    }
-    return e;
-}
-
-void writeSlot(int32_t slot, float x, float y, float error)
-{
-    stencil_bestx[slot] = x;
-    stencil_besty[slot] = y;
-    stencil_bestdist[slot] = error;
-}
-
-} // namespace
-
-void MP_task_StencilFindBestMatch(TaskFuncParams t)
-{
-    const auto& v = *static_cast<const SearchValues*>(t.values);
-    const int32_t slot = t.extra0, N = std::min(t.extra1, kMaxSearchTasks);
-    const int32_t W = v.sizex, H = v.sizey;
-    writeSlot(slot, -1.f, -1.f, std::numeric_limits<float>::infinity());
-    const float R = float(std::min(W, H)) * v.radius;
-    // No centre keeps iR from every border: nothing to compare (and no table to build).
-    if (!(R >= 0.f) || R >= float(std::min(W, H)) * 0.5f)
-        return;
-    const int32_t iR = int32_t(R);
-    const float nf = std::max(1.f, R * 1.5707964f);
-    const int32_t n = int32_t(nf);
-    std::vector<Ray> rays;
-    try {
-        rays.resize(size_t(n));
-    } catch (...) {
-        return;
-    }
-    for (int32_t i = 0; i < n; ++i) {
-        const float angle = float(i) / nf * 6.2831855f;
-        const float sn = std::sin(angle), cs = std::cos(angle);
-        int32_t cols[5], rws[5];
-        for (int j = 0; j < 5; ++j) {
-            const float r = float(4 - j) / 4.f * R + float(j) / 4.f * 0.75f * R;
-            cols[j] = int32_t(sn * r);
-            rws[j] = int32_t(cs * r);
-        }
-        rays[size_t(i)].col = cols[0];
-        rays[size_t(i)].row = rws[0];
-        for (int j = 1; j < 5; ++j)
-            rays[size_t(i)].inner[j - 1] = int64_t(rws[j] - rws[0]) * W + (cols[j] - cols[0]);
-    }
-    const int32_t tcx = int32_t(v.tx * float(W)), tcy = int32_t(v.ty * float(H));
-    double best = double(nf * 5.f * 3.f * 65535.f);
-    int32_t bx = -1, by = -1;
-    int64_t bestSamples = 0;
-    for (int32_t y = iR; y + iR < H; ++y)
-        for (int32_t x = slot; x < W; x += N) {
-            if (x - iR < 0 || x + iR >= W || v.mask[size_t(y) * size_t(W) + size_t(x)] != 0)
-                continue;
-            int64_t sum = 0, samples = 0;
-            bool abandoned = false;
-            for (const Ray& ray : rays) {
-                const int32_t ox = tcx + ray.col, oy = tcy + ray.row;
-                const int32_t px = x + ray.col, py = y + ray.row;
-                if (ox < 0 || ox >= W || oy < 0 || oy >= H || px < 0 || px >= W || py < 0 || py >= H)
-                    continue;
-                const uint16_t* a = v.image + (size_t(oy) * size_t(W) + size_t(ox)) * 3;
-                const uint16_t* b = v.image + (size_t(py) * size_t(W) + size_t(px)) * 3;
-                sum += sampleError(a, b);
-                for (int j = 0; j < 4; ++j)
-                    sum += sampleError(a + ray.inner[j] * 3, b + ray.inner[j] * 3);
-                samples += 5;
-                if (double(sum) >= best) {
-                    abandoned = true;
-                    break;
-                }
-            }
-            if (!abandoned && double(sum) < best) {
-                best = double(sum);
-                bx = x;
-                by = y;
-                bestSamples = samples;
-            }
-        }
-    if (bx < 0)
-        return;
-    // A candidate compared on no sample at all has no mean error to speak of.
-    const float error = bestSamples > 0 ? float(best) * kInv65535 / 3.f / float(bestSamples)
-                                        : std::numeric_limits<float>::infinity();
-    writeSlot(slot, float(bx) / float(W), float(by) / float(H), error);
-}
-
-float MP_StencilLastMeanError() { return stencil_lastError; }
-
-namespace {
-
-// The search after its checks: 0, -1 or -3, the out values written.
-int findBestMatch(int count, int index, const float* dx, const float* dy, const float* radius, int width, float scale,
-                  int height, const unsigned short* image, float* outx, float* outy)
-{
-    float W = float(width), H = float(height);
-    if (scale < 1.f) {
-        const float allowed = float(width) * float(height) * (0.25f + 0.75f * scale);
-        while (W * H > allowed && W * H > 1.f) {
-            W *= 0.99f;
-            H *= 0.99f;
-        }
-    }
-    const int32_t Wi = std::max(1, int32_t(W)), Hi = std::max(1, int32_t(H));
-    MP_HostBuffer search(size_t(Wi) * size_t(Hi) * 6);
-    MP_HostBuffer mask(size_t(Wi) * size_t(Hi));
-    if (!search.ok() || !mask.ok()) {
-        *outx = *outy = -1.f;
-        return MP_OUTOFMEMORY;
-    }
-    auto* img = search.as<uint16_t>();
-    if (scale >= 1.f)
-        std::memcpy(img, image, size_t(width) * size_t(height) * 6);
-    else
-        MP_MT_zoomPreviewPicture(image, img, float(Wi), float(Hi), float(Wi), float(width), float(height), 0.f, 0.f,
-                                 float(width), float(height));
-    auto* forbidden = mask.as<uint8_t>();
-    std::memset(forbidden, 0, size_t(Wi) * size_t(Hi));
-    const float onePixel = 1.f / float(std::min(width, height));
-    for (int i = 0; i < count; ++i)
-        MP_StencilSetForbidden(Wi, Hi, forbidden, dx[i], dy[i], radius[i] + radius[index] + onePixel);
-    SearchValues v;
-    v.sizex = Wi;
-    v.sizey = Hi;
-    v.image = img;
-    v.mask = forbidden;
-    v.tx = dx[index];
-    v.ty = dy[index];
-    v.radius = radius[index];
-    // A task dropped by a cancel request leaves its slot at "no candidate".
-    for (int32_t k = 0; k < kMaxSearchTasks; ++k)
-        writeSlot(k, -1.f, -1.f, std::numeric_limits<float>::infinity());
-    MP_runIndexedPass(MP_task_StencilFindBestMatch, MP_taskTemplate(nullptr, &v), kMaxSearchTasks);
-    const int32_t N = std::min(MP_taskCount(), kMaxSearchTasks);
-    // Lowest mean error wins, ties to the lower task; a task with a candidate always
-    // beats one without (whose error is +infinity).
-    int32_t chosen = 0;
-    for (int32_t k = 1; k < N; ++k) {
-        const bool has = stencil_bestx[k] >= 0.f, chosenHas = stencil_bestx[chosen] >= 0.f;
-        if ((has && !chosenHas) || (has == chosenHas && stencil_bestdist[k] < stencil_bestdist[chosen]))
-            chosen = k;
-    }
-    *outx = stencil_bestx[chosen];
-    *outy = stencil_besty[chosen];
-    stencil_lastError = stencil_bestdist[chosen];
-    return (*outx >= 0.f && *outy >= 0.f) ? MP_SUCCESS : -3;
-}
-
-} // namespace
-
-int MP_MT_StencilFindBestMatch(int count, int index, const float* dx, const float* dy, const float* radius, int width,
-                               float scale, int height, const unsigned short* image, float* outx, float* outy)
-{
-    const double start = MP_UI_GetActualTime();
-    stencil_lastError = std::numeric_limits<float>::infinity();
-    int result = MP_ZEROPOINTER;
-    if (dx && dy && radius && image && outx && outy) {
-        if (index < 0 || index >= count || width < 1 || height < 1 || !inUnit(dx[index]) || !inUnit(dy[index])) {
-            *outx = *outy = -1.f;
-            result = -3;
-        } else {
-            result = findBestMatch(count, index, dx, dy, radius, width, scale, height, image, outx, outy);
-        }
-    }
-    std::printf("%6.2f ms - MP_StencilFindBestMatch - ME: %8.6f\n", MP_UI_GetActualTime() - start,
-                double(stencil_lastError));
-    std::fflush(stdout);
-    return result;
 }
 
 // ---- Overlay -----------------------------------------------------------------------------------

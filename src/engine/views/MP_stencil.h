@@ -9,8 +9,8 @@
 // 16-bit RGB without gaps between rows.
 //
 // The variation view and the search run on the task pool and share the engine's
-// tables (MP_temp_table) and their result slots without a lock: one such call at
-// a time, and no kernel run beside it.
+// tables (MP_temp_table) and the last mean error without a lock: one such call
+// at a time, and no kernel run beside it.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +37,11 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned sh
                                         float strength);
 
 // Best source place for dab `index`: 0 found, -1 out of memory, -2 null pointer,
-// -3 no valid target or nothing found (out values then negative). Ties go to the
-// earlier candidate of a task and to the lower task, so any thread count gives
-// the same place.
+// -3 no valid target or nothing found (out values then negative). Candidate
+// columns fall into min(tasks, 32) classes (x mod that count); ties go to the
+// earlier candidate of a class and to the lower class, so where equally good
+// places lie in different classes the thread count decides between them. A target
+// on the far edge (x or y exactly 1) is compared from the last pixel.
 int MP_MT_StencilFindBestMatch(int count, int index, const float* dx, const float* dy, const float* radius,
                                int width, float scale, int height, const unsigned short* image, float* outx,
                                float* outy);
@@ -50,7 +52,8 @@ float MP_StencilLastMeanError();
 void MP_UI_StencilPaint2BufferAll(int count, const float* dx, const float* dy, const float* radius, const float* sx,
                                   const float* sy, int width, int height, unsigned short* buf);
 
-// Band tasks: luminance map, tone curve, variation blend, search.
+// Band tasks: luminance map, tone curve, variation blend; the search's task
+// claims bands of candidate rows until none is left.
 void MP_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams t);
 void MP_TaskPre1_StencilCalcVariationToBuffer(TaskFuncParams t);
 void MP_MT_StencilCalcVariationToBuffer(TaskFuncParams t);
