@@ -23,13 +23,15 @@
 
 namespace {
 
+// A zeroed map: fresh pages cost no memory until written, so the maps of a single
+// photo, which nothing paints, stay free.
 template <typename T>
 T* AllocMap(unsigned width, unsigned height)
 {
     size_t bytes = 0;
     if (__builtin_mul_overflow(size_t(width) * size_t(height), sizeof(T), &bytes))
         return nullptr;
-    return static_cast<T*>(std::malloc(bytes));
+    return static_cast<T*>(std::calloc(bytes, 1));
 }
 
 template <typename T>
@@ -67,6 +69,8 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    // Manual maps that already exist keep what was painted once they were cleared.
+    const bool manualExisted = m_psMWeightmap != nullptr, manualPreviewExisted = m_psMWeightmapPreview != nullptr;
     if (!m_psMWeightmap && !(m_psMWeightmap = AllocMap<short>(m_uiWidth, m_uiHeight))) {
         SendOutOfMemMessage();
         return false;
@@ -81,7 +85,18 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    return IExposure::CreateBuffer();
+    if (!IExposure::CreateBuffer())
+        return false;
+    // Every new buffer and map is zeroed already; only manual maps from before that
+    // were never cleared are.
+    if (!m_bMWeightmapCleared) {
+        if (manualExisted)
+            ZeroMap(m_psMWeightmap, m_uiWidth, m_uiHeight);
+        if (manualPreviewExisted)
+            ZeroMap(m_psMWeightmapPreview, m_uiPreviewWidth, m_uiPreviewHeight);
+        m_bMWeightmapCleared = true;
+    }
+    return true;
 }
 
 void CExposure::ClearBuffer()

@@ -1,7 +1,8 @@
 // Exposure base: buffers, size rules, display pictures and histograms.
 //
-// Every render goes through the one display buffer (pipeline/displaybuffer.h),
-// which the class names sm_pbRGBA. It is first sized for the full image of the
+// Weight previews and histograms render through the one display buffer
+// (pipeline/displaybuffer.h), which the class names sm_pbRGBA; plain pictures are
+// drawn in their own pixels. It is first sized for the full image of the
 // exposure that needs it; a later, larger picture (a batch image, a bigger
 // series) grows it instead of writing past it.
 #include "model/exposure.h"
@@ -44,16 +45,19 @@ bool PictureBytes(unsigned int w, unsigned int h, size_t bpp, size_t& bytes)
 {
     return !__builtin_mul_overflow(size_t(w) * size_t(h), bpp, &bytes);
 }
+// Zeroed: large pictures come as fresh pages from the system, which cost no
+// memory until written (a photo's buffers that nothing writes stay free).
 void* AllocPicture(unsigned int w, unsigned int h, size_t bpp)
 {
     size_t bytes = 0;
-    return PictureBytes(w, h, bpp, bytes) ? std::malloc(bytes) : nullptr;
+    return PictureBytes(w, h, bpp, bytes) ? std::calloc(bytes, 1) : nullptr;
 }
 } // namespace
 
 bool IExposure::CreateBuffer()
 {
-    // Buffers of an earlier size are replaced (their contents are cleared anyway).
+    // Buffers of an earlier size are replaced. Both come zeroed from their
+    // allocation: clearing them again would only write every page.
     FreeFullBuffer();
     m_pusBuffer = static_cast<unsigned short*>(AllocPicture(m_uiWidth, m_uiHeight, 6));
     if (!m_pusBuffer) {
@@ -76,7 +80,6 @@ bool IExposure::CreateBuffer()
         }
         sm_uiRGBABytes = bytes;
     }
-    ClearBuffer();
     return true;
 }
 
@@ -198,11 +201,8 @@ QImage IExposure::CreateImage(int width, int height)
         sh = m_uiPreviewHeight;
     }
     QImage image = CreateImage(source, sw, sh, unsigned(std::max(width, 0)), unsigned(std::max(height, 0)));
-    if (!requested && !image.isNull() && size_t(ow) * oh * 4 <= sm_uiRGBABytes) {
-        MP_UI_GetBorderColorFromBuffer(int(ow), int(oh), reinterpret_cast<const unsigned int*>(sm_pbRGBA),
-                                       &sm_pbBackgroundColor[0], &sm_pbBackgroundColor[1],
-                                       &sm_pbBackgroundColor[2]);
-    }
+    if (!requested && !image.isNull())
+        DisplayBuffer::BackgroundFromBorder(image);
     return image;
 }
 

@@ -15,7 +15,7 @@ template <typename T>
 bool Alloc(T*& p, unsigned w, unsigned h)
 {
     std::free(p);
-    p = static_cast<T*>(std::malloc(size_t(w) * h * sizeof(T)));
+    p = static_cast<T*>(std::calloc(size_t(w) * h, sizeof(T)));
     return p != nullptr;
 }
 } // namespace
@@ -27,11 +27,17 @@ bool CExposureBatch::CreateBuffer()
     const unsigned h = preview ? m_uiPreviewHeight : m_uiHeight;
     unsigned short*& automatic = preview ? m_pusAWeightmapPreview : m_pusAWeightmap;
     short*& manual = preview ? m_psMWeightmapPreview : m_psMWeightmap;
+    const bool manualExisted = manual != nullptr;
     if (!Alloc(automatic, w, h) || (!manual && !Alloc(manual, w, h))) {
         SendOutOfMemMessage();
         return false;
     }
-    return IExposure::CreateBuffer();
+    if (!IExposure::CreateBuffer())
+        return false;
+    // New maps come zeroed; a manual map from before is cleared like the buffers.
+    if (manualExisted)
+        std::memset(manual, 0, size_t(w) * h * 2);
+    return true;
 }
 
 void CExposureBatch::ClearBuffer()

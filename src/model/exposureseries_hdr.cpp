@@ -1,7 +1,8 @@
 // The series result: the image post-processing starts from. In this edition it
 // is the master exposure: copied into the series' preview buffer and lightly
 // sharpened (preview pass), and at full size the master's own buffer, borrowed
-// (full pass, only while the preview option is off); in the heat-map mode the false-colour
+// (full pass, only while the preview option is off; the preview pass then makes
+// no full-size buffer of its own); in the heat-map mode the false-colour
 // luminance map of the exposures instead. Also the depth-map preparation.
 #include <QCoreApplication>
 #include <algorithm>
@@ -51,6 +52,17 @@ void Sharpen(unsigned short* buffer, unsigned w, unsigned h, MP_Params& p)
     OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", w, h, reinterpret_cast<float*>(buffer),
                                                 reinterpret_cast<float*>(buffer), 6, 6, &p, -1, 0.0f, 0.0f, true,
                                                 true);
+}
+
+// The preview result alone, zeroed; false (reported) when it cannot be had.
+bool CreatePreviewResult(CExposureSeries& s)
+{
+    std::free(s.m_pusPreviewBuffer);
+    s.m_pusPreviewBuffer = static_cast<unsigned short*>(
+        std::calloc(size_t(s.m_uiPreviewWidth) * s.m_uiPreviewHeight, 6));
+    if (!s.m_pusPreviewBuffer)
+        IExposure::SendOutOfMemMessage();
+    return s.m_pusPreviewBuffer != nullptr;
 }
 
 void OutOfMemory()
@@ -125,7 +137,11 @@ bool Pass(CExposureSeries& s, bool preview, bool last, double t0)
     if (!image || sw != w || sh != h)
         return true;
 
-    if (!s.m_pusBuffer && !s.m_pusPreviewBuffer && !s.IExposure::CreateBuffer())
+    // When a full pass follows, it borrows or fills the full-size result itself: a
+    // full-size buffer made here would only be freed again.
+    const bool fullPassFollows = preview && !last;
+    if (!s.m_pusBuffer && !s.m_pusPreviewBuffer &&
+        !(fullPassFollows ? CreatePreviewResult(s) : s.IExposure::CreateBuffer()))
         return false;
     // At full size the result is an exact copy of the source, so it borrows the
     // source's buffer instead of holding a second one; the heat map writes its own.

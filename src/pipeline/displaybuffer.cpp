@@ -1,5 +1,6 @@
 // The display buffer: growth, the fit rule, and pictures and histograms of
-// 16-bit RGB buffers rendered into it and copied out.
+// 16-bit RGB buffers (weight previews and histograms are rendered into it and
+// copied out; plain pictures into their own pixels).
 #include "pipeline/displaybuffer.h"
 
 #include <QGuiApplication>
@@ -100,12 +101,17 @@ QImage Picture(const unsigned short* buffer, unsigned int width, unsigned int he
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
     LimitTarget(tw, th);
-    if (!buffer || tw == 0 || th == 0 || !Ensure(size_t(tw) * th * 4))
+    if (!buffer || tw == 0 || th == 0)
         return QImage();
-    PreviewRender::PreviewColor(buffer, reinterpret_cast<uint32_t*>(g_State.rgba), HdrGammaOn(), float(tw),
+    // Rendered straight into the picture's own pixels: a full-size picture is not
+    // held a second time in the shared buffer, nor copied out of it.
+    QImage picture(int(tw), int(th), QImage::Format_ARGB32);
+    if (picture.isNull())
+        return QImage();
+    PreviewRender::PreviewColor(buffer, reinterpret_cast<uint32_t*>(picture.bits()), HdrGammaOn(), float(tw),
                                 float(th), float(tw), float(width), float(height), 0.0f, 0.0f, float(width),
                                 float(height));
-    return Copy(tw, th);
+    return picture;
 }
 
 QImage Weighted(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int tw,
@@ -142,11 +148,14 @@ QImage Histogram(const unsigned short* buffer, unsigned int width, unsigned int 
     return Copy(tw, th);
 }
 
-void BackgroundFromBorder(unsigned int width, unsigned int height)
+void BackgroundFromBorder(const QImage& picture)
 {
+    if (picture.isNull() || picture.format() != QImage::Format_ARGB32)
+        return;
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    MP_UI_GetBorderColorFromBuffer(int(width), int(height), reinterpret_cast<const unsigned int*>(g_State.rgba),
-                                   &g_State.background[0], &g_State.background[1], &g_State.background[2]);
+    MP_UI_GetBorderColorFromBuffer(picture.width(), picture.height(),
+                                   reinterpret_cast<const unsigned int*>(picture.constBits()), &g_State.background[0],
+                                   &g_State.background[1], &g_State.background[2]);
 }
 
 QPixmap PixmapOf(QImage&& picture)

@@ -34,7 +34,8 @@ void Release();
 bool ScaledSize(int& width, int& height, unsigned int imageWidth, unsigned int imageHeight);
 
 // Renders a buffer into a picture of the target size (limited to what a picture
-// can hold), with the display gamma when the options dialog asks for it.
+// can hold), with the display gamma when the options dialog asks for it. The
+// picture is drawn in its own pixels; the shared buffer is not touched.
 QImage Picture(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int targetWidth,
                unsigned int targetHeight);
 // The histogram picture of a buffer; sets the background colour to (46, 46, 46).
@@ -46,8 +47,8 @@ QImage Histogram(const unsigned short* buffer, unsigned int width, unsigned int 
 QImage Weighted(const unsigned short* buffer, unsigned int width, unsigned int height, unsigned int targetWidth,
                 unsigned int targetHeight, float blend, const unsigned short* const (&weights)[3],
                 const short* const (&manual)[3]);
-// Derives the background colour from the border of the buffer's first w x h pixels.
-void BackgroundFromBorder(unsigned int width, unsigned int height);
+// Derives the background colour from the border of a picture made by Picture.
+void BackgroundFromBorder(const QImage& picture);
 // The pixmap of a picture rendered here. On the GUI thread the picture's pixels
 // become the pixmap's (a full-size picture is not held twice); other threads go
 // through the pixmap service, and so does a process without a GUI.

@@ -115,7 +115,7 @@ QImage CPostProcessing::CreateImage(bool border, bool preview)
     QImage image = DisplayBuffer::Picture(buffer, unsigned(size.width()), unsigned(size.height()),
                                           unsigned(size.width()), unsigned(size.height()));
     if (border && !image.isNull()) {
-        DisplayBuffer::BackgroundFromBorder(unsigned(image.width()), unsigned(image.height()));
+        DisplayBuffer::BackgroundFromBorder(image);
     } else if (!border) {
         uint8_t* bg = DisplayBuffer::g_State.background;
         bg[0] = bg[1] = bg[2] = 46;

@@ -207,9 +207,21 @@ TEST(ExposurePictures, DisplayBufferGrowsForLargerPictures)
     Exposure small(4, 4, 4, 4);
     ASSERT_TRUE(small.CreateBuffer());
     std::vector<uint16_t> big(size_t(300) * 200 * 3, 0x8000);
+    // A plain picture is drawn in its own pixels: the shared buffer keeps its size
+    // and contents, so a full-size picture is never held twice.
+    const size_t bytes = IExposure::sm_uiRGBABytes;
+    std::memset(IExposure::sm_pbRGBA, 0x5A, bytes);
     const QImage image = IExposure::CreateImage(big.data(), 300, 200, 300, 200);
     ASSERT_EQ(image.size(), QSize(300, 200));
+    EXPECT_EQ(image.pixel(0, 0), 0xFF808080u);
     EXPECT_EQ(image.pixel(299, 199), 0xFF808080u);
+    EXPECT_EQ(IExposure::sm_uiRGBABytes, bytes);
+    const std::vector<uint8_t> untouched(bytes, 0x5A);
+    EXPECT_EQ(std::memcmp(IExposure::sm_pbRGBA, untouched.data(), bytes), 0);
+    // The weight preview renders in the shared buffer, which grows for it.
+    const QImage weighted = IExposure::CreateImageWeighted(big.data(), 300, 200, 300, 200, 0.5f, nullptr, nullptr,
+                                                           nullptr);
+    ASSERT_EQ(weighted.size(), QSize(300, 200));
     EXPECT_GE(IExposure::sm_uiRGBABytes, size_t(300) * 200 * 4);
 }
 

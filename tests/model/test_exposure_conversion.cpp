@@ -3,7 +3,9 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -309,6 +311,40 @@ TEST_F(ExposureLoad, PaintedManualMapSurvivesReconversion)
     EXPECT_EQ(e.m_psMWeightmap[123], -456);
     EXPECT_EQ(e.m_psMWeightmapPreview[7], 321);
     FreeImage_Unload(b);
+}
+
+// Buffers and maps come zeroed from their allocation, not cleared afterwards; a
+// manual map that existed before the first creation holds whatever was there and
+// is cleared once, and one painted after that keeps its strokes.
+TEST_F(ExposureLoad, NewBuffersAndMapsAreZeroAndAnOldManualMapIsClearedOnce)
+{
+    CExposure e;
+    e.m_uiWidth = 300;
+    e.m_uiHeight = 200;
+    e.m_uiPreviewWidth = 150;
+    e.m_uiPreviewHeight = 100;
+    const size_t full = 300 * 200, preview = 150 * 100;
+    e.m_psMWeightmap = static_cast<short*>(std::malloc(full * 2));
+    std::memset(e.m_psMWeightmap, 0x7F, full * 2);
+    const auto zero = [](const void* p, size_t bytes) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        return p && std::all_of(b, b + bytes, [](unsigned char c) { return c == 0; });
+    };
+    ASSERT_TRUE(e.CreateBuffer());
+    EXPECT_TRUE(zero(e.m_pusBuffer, full * 6));
+    EXPECT_TRUE(zero(e.m_pusPreviewBuffer, preview * 6));
+    EXPECT_TRUE(zero(e.m_pusAWeightmap, full * 2));
+    EXPECT_TRUE(zero(e.m_psMWeightmap, full * 2));
+    EXPECT_TRUE(zero(e.m_pusAWeightmapPreview, preview * 2));
+    EXPECT_TRUE(zero(e.m_psMWeightmapPreview, preview * 2));
+
+    e.m_psMWeightmap[full - 1] = -77;
+    e.m_pusAWeightmap[5] = 9;
+    e.m_pusBuffer[full * 3 - 1] = 1234;
+    ASSERT_TRUE(e.CreateBuffer());
+    EXPECT_EQ(e.m_psMWeightmap[full - 1], -77);
+    EXPECT_TRUE(zero(e.m_pusAWeightmap, full * 2));
+    EXPECT_TRUE(zero(e.m_pusBuffer, full * 6));
 }
 
 TEST_F(ExposureLoad, ABitmapOfAnotherSizeIsRefusedNotOverread)

@@ -4,6 +4,7 @@
 // that do not match, and the depth-map preparation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -167,6 +168,32 @@ TEST_F(SeriesResult, FullSizeResultBorrowsTheSourceInsteadOfCopyingIt)
     ASSERT_NE(s.m_pusBuffer, nullptr);
     EXPECT_NE(s.m_pusBuffer, source->m_pusBuffer);
     EXPECT_EQ(std::memcmp(photo.data(), source->m_pusBuffer, photo.size() * 2), 0) << "the photo is not drawn on";
+}
+
+// The preview pass makes no cleared full-size result of its own when a full pass
+// follows: the full pass borrows or fills it. A full pass that finds no full-size
+// photo to copy therefore leaves no full-size picture of zeros behind.
+TEST_F(SeriesResult, ThePreviewPassLeavesTheFullSizeResultToTheFullPass)
+{
+    PreviewOption full(false);
+    Services::SetOptions(&full);
+    CExposureSeries s;
+    Fill(s, 64, 48, {0.4f, 0.6f});
+    s.SetMaster(s.m_vecExposures[1]);
+    CExposure* master = s.m_vecExposures[1];
+    std::free(master->m_pusBuffer); // a photo with its preview only
+    master->m_pusBuffer = nullptr;
+    ASSERT_TRUE(SeriesOps::HDR(s, true));
+    EXPECT_EQ(s.m_pusBuffer, nullptr);
+    EXPECT_TRUE(SameAs(s.m_pusPreviewBuffer, master->m_pusPreviewBuffer, s.m_uiPreviewWidth, s.m_uiPreviewHeight));
+
+    PreviewOption preview(true);
+    Services::SetOptions(&preview);
+    CExposureSeries alone;
+    Fill(alone, 64, 48, {0.4f});
+    ASSERT_TRUE(SeriesOps::HDR(alone, true));
+    EXPECT_NE(alone.m_pusBuffer, nullptr) << "without a full pass the preview pass still makes both buffers";
+    EXPECT_FALSE(alone.BorrowsFullBuffer());
 }
 
 TEST_F(SeriesResult, SourceSelection)
