@@ -29,11 +29,17 @@ function(noctaro_library name)
   endif()
 endfunction()
 
+# Above zero, a suite marked SHARDED runs as this many processes of many tests each
+# instead of one process per test. Under the sanitizers starting a process costs
+# seconds, more than most tests, so the sanitizer build of CI sets it; the release
+# build keeps one process per test.
+set(NOCTARO_TEST_SHARDS 0 CACHE STRING "Processes per SHARDED test suite (0: one per test)")
+
 # noctaro_test_suite(<name> DIRS ... LIBS ... LABEL <label> [MAIN gtest|core|gui]
-# [EXCLUDE <regex>]): one test program for every .cpp under tests/<dir> but those
-# whose path matches EXCLUDE.
+# [EXCLUDE <regex>] [SHARDED]): one test program for every .cpp under tests/<dir> but
+# those whose path matches EXCLUDE. SHARDED: its tests do not depend on running alone.
 function(noctaro_test_suite name)
-  cmake_parse_arguments(A "" "LABEL;MAIN;EXCLUDE" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SHARDED" "LABEL;MAIN;EXCLUDE" "DIRS;LIBS" ${ARGN})
   noctaro_glob(srcs "${PROJECT_SOURCE_DIR}/tests" ${A_DIRS})
   if(A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE}")
@@ -59,8 +65,26 @@ function(noctaro_test_suite name)
   target_compile_definitions(${exe} PRIVATE
     NOCTARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NOCTARO_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  if(A_SHARDED AND NOCTARO_TEST_SHARDS GREATER 0)
+    noctaro_shard_tests(${exe} ${A_LABEL})
+    return()
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# The shards of one suite, and its cases on the OpenCL device apart from them: CI
+# checks those with other sanitizer options, choosing them by "OnDevice." in the name.
+function(noctaro_shard_tests exe label)
+  math(EXPR last "${NOCTARO_TEST_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${exe}_shard${i} COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(${exe}_shard${i} PROPERTIES LABELS ${label} TIMEOUT 3000
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${NOCTARO_TEST_SHARDS};GTEST_SHARD_INDEX=${i};GTEST_FILTER=-*OnDevice.*")
+  endforeach()
+  add_test(NAME ${exe}_OnDevice.all COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set_tests_properties(${exe}_OnDevice.all PROPERTIES LABELS ${label} TIMEOUT 3000
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=*OnDevice.*")
 endfunction()

@@ -109,6 +109,8 @@ int MP_UI_Init(const char* texturePath, int threadCount)
     applyDefaults();
     MP_UI_SetAlignQualityValues(1);
     MP_geometryFreeBuffers();
+    // A second start must not drop the loaded textures' blocks on the floor.
+    MP_UI_FreeTexturesData();
     MP_UI_InitTexturesData();
     MP_buildConstantTables();
     MP_StencilSetupTables();
