@@ -135,6 +135,8 @@ QString CBatchScanner::Place(HDRBatchLoadThread& thread)
         const bool small = bitmap && (FreeImage_GetWidth(bitmap) < 250 || FreeImage_GetHeight(bitmap) < 250);
         reason = small ? ImageLoading::SizeRefusalText() : ImageLoading::DamagedImageText();
     } else {
+        // The camera's resolution travels with the photo to its batch output.
+        photo->ParseExif(bitmap);
         reason = PlaceIn(std::move(photo), bitmap);
     }
     if (bitmap)

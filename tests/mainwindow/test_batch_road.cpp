@@ -1,9 +1,10 @@
 // The batch run walked as a user walks it: the real main window enters by its
-// batch slot, the image-preparation window is confirmed by its button, the
+// "Datei" menu entry, the image-preparation window is confirmed by its button, the
 // dialog gets a typed source and target and its start button, and from then on
 // only the progress window is touched. A folder of small generated photos with
 // bad files among them (text, empty, too small) ends as one written TIFF per readable photo, with the
-// sources untouched and an existing output kept.
+// sources untouched and an existing output kept; the run's stop button ends it
+// after the series it computes, and the dialog refuses to close meanwhile.
 #include "mainwindow/mainwindow_fixture.h"
 #include "postprocessing/presettest_support.h"
 
@@ -18,6 +19,7 @@
 #include "model/cexposure.h"
 #include "model/exposurebatch.h"
 #include "model/exposureseries.h"
+#include "pipeline/postprocessing.h"
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
@@ -27,9 +29,13 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <exiv2/exiv2.hpp>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -73,6 +79,39 @@ double Roughness(const QString& path, FREE_IMAGE_FORMAT format)
     return count ? sum / double(count) : -1.0;
 }
 
+// Gives a photo a camera maker and a resolution in its EXIF, as a camera does.
+void AddExif(const QString& path, const std::string& make, int dpi)
+{
+    auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+    image->readMetadata();
+    Exiv2::ExifData& exif = image->exifData();
+    exif["Exif.Image.Make"] = make;
+    exif["Exif.Image.XResolution"] = Exiv2::URational(dpi, 1);
+    exif["Exif.Image.YResolution"] = Exiv2::URational(dpi, 1);
+    exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+    image->writeMetadata();
+}
+
+// The maker and the horizontal resolution a written file carries ("" and 0 when absent).
+std::pair<std::string, long> MakeAndDpi(const QString& path)
+{
+    auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+    image->readMetadata();
+    const Exiv2::ExifData& exif = image->exifData();
+    const auto make = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
+    const auto dpi = exif.findKey(Exiv2::ExifKey("Exif.Image.XResolution"));
+    return {make == exif.end() ? std::string() : make->toString(), dpi == exif.end() ? 0L : dpi->toLong()};
+}
+
+// The "Datei" menu's entry with this text, as the user finds it.
+QAction* FileMenuEntry(HDRMainWindow& w, const QString& text)
+{
+    for (QAction* a : w.fileMenu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
 std::map<QString, QByteArray> Hashes(const QString& folder)
 {
     std::map<QString, QByteArray> out;
@@ -110,8 +149,10 @@ protected:
 TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
 {
     const QStringList photos = {"IMG_0001.jpg", "IMG_0002.jpg", "Strand.jpg"};
-    for (int i = 0; i < photos.size(); ++i)
+    for (int i = 0; i < photos.size(); ++i) {
         WriteNoisyJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
+        AddExif(source_.filePath(photos[i]), "Kamera " + std::to_string(i), 180 + 60 * i);
+    }
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("bad.jpg"), "no picture in here"));
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("empty.jpg"), ""));
     WriteNoisyJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
@@ -181,18 +222,24 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
         }
         return true;
     });
-    w.batchProcessing();
+    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung...");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
     ASSERT_TRUE(ranToEnd);
     EXPECT_FALSE(batch->isVisible());
 
     // One output per readable photo, the earlier result kept beside a new name.
-    for (const QString& photo : photos) {
+    for (int i = 0; i < photos.size(); ++i) {
+        const QString& photo = photos[i];
         const QString title = BatchScan::SeriesTitle(photo);
         const QString written = target_.filePath(title == keptTitle ? title + "_0.tif" : title + ".tif");
         FIBITMAP* b = TiffSafety::LoadSafely(FIF_TIFF, QFile::encodeName(written).constData(), 0);
         ASSERT_NE(b, nullptr) << written.toStdString();
         EXPECT_EQ(int(FreeImage_GetHeight(b)), 256) << written.toStdString();
         FreeImage_Unload(b);
+        // Each output carries its own master's camera and resolution.
+        EXPECT_EQ(MakeAndDpi(written), std::make_pair("Kamera " + std::to_string(i), long(180 + 60 * i)))
+            << written.toStdString();
         // The automatic denoise ran: the written photo is smoother than its source (a
         // save without processing stays within 0.1 % of it, the denoise takes off about 4 %).
         const double before = Roughness(source_.filePath(photo), FIF_JPEG);
@@ -213,6 +260,152 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
     EXPECT_EQ(lines.filter("small.jpg").size(), 1);
     EXPECT_EQ(lines.filter("abgeschlossen").size(), photos.size());
     // The batch left the engine out of batch mode.
+    EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
+}
+
+TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWaitsForIt)
+{
+    for (int i = 0; i < 5; ++i)
+        WriteNoisyJpeg(source_.filePath(QString("Serie%1.jpg").arg(i)), 320 + 8 * i, 256, 11u + unsigned(i));
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.resize(1280, 900);
+    w.show();
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    ASSERT_NE(batch, nullptr);
+
+    // The working buffer held by the test: the worker waits for it inside the first
+    // series it announced, so the stop lands during that series on any machine.
+    std::unique_lock<std::recursive_mutex> buffer(CPostProcessing::BufferLock(), std::defer_lock);
+    enum { eRaw, eSource, eTarget, eStop, eRunning, eClosed } step = eRaw;
+    bool stopped = false, stayedOpen = false, ranToEnd = false;
+    QStringList lines;
+    WhenModal([&] {
+        switch (step) {
+        case eRaw:
+            if (w.m_pRAWDevelopmentWindow->isVisible()) {
+                QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
+                step = eSource;
+            }
+            return false;
+        case eSource:
+            if (batch->isVisible() && !w.m_pRAWDevelopmentWindow->isVisible()) {
+                QTest::keyClicks(batch->m_pSourcePathEdit, source_.path());
+                QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
+                step = eTarget;
+            }
+            return false;
+        case eTarget:
+            if (!batch->Scanner()->IsLoading() && batch->SeriesRows().isEmpty()) {
+                ADD_FAILURE() << "the scan found no series: " << batch->m_pStatusLabel->text().toStdString();
+                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+                return true;
+            }
+            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
+                QTest::keyClicks(batch->m_pTargetPathEdit, target_.path());
+                buffer.lock();
+                QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
+                step = eStop;
+                if (!batch->Run()) {
+                    ADD_FAILURE() << "the start button began no run";
+                    buffer.unlock();
+                    QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+                    return true;
+                }
+            }
+            return false;
+        case eStop: {
+            CBatchRun* run = batch->Run();
+            HDRBatchProcessThread* worker = run ? run->Worker() : nullptr;
+            if (worker && worker->Lines().isEmpty())
+                return false; // not yet inside a series
+            if (worker && run->Progress() && run->Progress()->Window()) {
+                // The run as the user sees it, for the screenshot script (the whole screen, with
+                // the progress window above the dialog).
+                if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty()) {
+                    EXPECT_TRUE(batch->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)));
+                }
+                QTest::mouseClick(run->Progress()->Window()->StopButton(), Qt::LeftButton);
+                stopped = true;
+                // Neither Escape nor the window's close leaves the dialog while the run goes on.
+                EXPECT_FALSE(batch->m_pCancelButton->isEnabled());
+                QTest::keyClick(batch, Qt::Key_Escape);
+                batch->close();
+                stayedOpen = batch->isVisible();
+            }
+            buffer.unlock();
+            step = eRunning;
+            return false;
+        }
+        case eRunning:
+            if (CBatchRun* run = batch->Run()) {
+                HDRProgressThread* p = run->Progress();
+                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
+                    p->Window()->ContinueButton()->click();
+                return false;
+            }
+            ranToEnd = true;
+            lines = batch->LastRunLines();
+            EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+            EXPECT_TRUE(batch->m_pSourcePathEdit->text().isEmpty());
+            EXPECT_TRUE(batch->m_pStartButton->isEnabled());
+            QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+            step = eClosed;
+            return true;
+        case eClosed:
+            return true;
+        }
+        return true;
+    });
+    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung...");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    if (buffer.owns_lock())
+        buffer.unlock();
+    ASSERT_TRUE(ranToEnd);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(batch->isVisible());
+    // The series the stop came in was finished and saved; no other was begun.
+    EXPECT_EQ(lines.filter("Speichere").size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("1/5 abgeschlossen").size(), 1) << lines.join('\n').toStdString();
+    const QStringList written = QDir(target_.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written.first().endsWith(".tif"));
+    EXPECT_TRUE(lines.first().contains(written.first())) << lines.first().toStdString();
+    EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
+}
+
+TEST_F(BatchRoad, TheThirtyTwoBitEntryOpensTheDialogWithTheFloatFormats)
+{
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.show();
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    int mode = -1;
+    QString title;
+    QStringList endings;
+    WhenModal([&] {
+        if (w.m_pRAWDevelopmentWindow->isVisible()) {
+            QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
+            return false;
+        }
+        if (!batch->isVisible())
+            return false;
+        mode = batch->GetHDRMode();
+        title = batch->windowTitle();
+        for (int i = 0; i < batch->m_pTargetFormatComboBox->count(); ++i)
+            endings << batch->m_pTargetFormatComboBox->itemData(i).toString();
+        QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+        return true;
+    });
+    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung 32-Bit HDR...");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(title, QString("Stapelverarbeitung"));
+    EXPECT_EQ(endings, QStringList({".hdr", ".exr", ".tif32", ".pfm"}));
+    EXPECT_FALSE(batch->isVisible());
     EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
 }
 
