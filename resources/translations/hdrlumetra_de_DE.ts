@@ -946,14 +946,6 @@
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung 32-Bit HDR...</source>
-        <translation>Stapelverarbeitung 32-Bit HDR...</translation>
-    </message>
-    <message>
-        <source>Stapelverarbeitung...</source>
-        <translation>Stapelverarbeitung...</translation>
-    </message>
-    <message>
         <source>Startseite</source>
         <translation>Startseite</translation>
     </message>

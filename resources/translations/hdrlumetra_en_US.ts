@@ -942,14 +942,6 @@
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung 32-Bit HDR...</source>
-        <translation>Batch processing 32-bit HDR...</translation>
-    </message>
-    <message>
-        <source>Stapelverarbeitung...</source>
-        <translation>Batch processing...</translation>
-    </message>
-    <message>
         <source>Startseite</source>
         <translation>Start page</translation>
     </message>

@@ -210,7 +210,6 @@ TEST_F(EnglishWindow, MenusActionsAndDocksReadEnglish)
     EXPECT_EQ(w->fileMenu->title(), "File");
     EXPECT_EQ(w->saveResultImageAct->text(), "Save result image...");
     EXPECT_EQ(w->loadImageAct->text(), "Load noctaro single image...");
-    EXPECT_EQ(w->findChild<QAction*>("batchProcessingAct")->text(), "Batch processing...");
     QStringList menus;
     for (QAction* a : w->menuBar()->actions())
         menus << a->text();

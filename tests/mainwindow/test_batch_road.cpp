@@ -1,5 +1,6 @@
 // The batch run walked as a user walks it: the real main window enters by its
-// "Datei" menu entry, the image-preparation window is confirmed by its button, the
+// batch slot (no action reaches it in this edition), the image-preparation window
+// is confirmed by its button, the
 // dialog gets a typed source and target and its start button, and from then on
 // only the progress window is touched. A folder of small generated photos with
 // bad files among them (text, empty, too small) ends as one written TIFF per readable photo, with the
@@ -29,7 +30,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,15 +101,6 @@ std::pair<std::string, long> MakeAndDpi(const QString& path)
     const auto make = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
     const auto dpi = exif.findKey(Exiv2::ExifKey("Exif.Image.XResolution"));
     return {make == exif.end() ? std::string() : make->toString(), dpi == exif.end() ? 0L : dpi->toLong()};
-}
-
-// The "Datei" menu's entry with this text, as the user finds it.
-QAction* FileMenuEntry(HDRMainWindow& w, const QString& text)
-{
-    for (QAction* a : w.fileMenu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
 }
 
 std::map<QString, QByteArray> Hashes(const QString& folder)
@@ -222,9 +213,8 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
         }
         return true;
     });
-    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung...");
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
+    // No action reaches the run in this edition: its slot is the way in.
+    w.batchProcessing();
     ASSERT_TRUE(ranToEnd);
     EXPECT_FALSE(batch->isVisible());
 
@@ -357,9 +347,8 @@ TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWai
         }
         return true;
     });
-    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung...");
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
+    // No action reaches the run in this edition: its slot is the way in.
+    w.batchProcessing();
     if (buffer.owns_lock())
         buffer.unlock();
     ASSERT_TRUE(ranToEnd);
@@ -399,9 +388,7 @@ TEST_F(BatchRoad, TheThirtyTwoBitEntryOpensTheDialogWithTheFloatFormats)
         QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
         return true;
     });
-    QAction* entry = FileMenuEntry(w, "Stapelverarbeitung 32-Bit HDR...");
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
+    w.batchProcessingHDR32();
     EXPECT_EQ(mode, 1);
     EXPECT_EQ(title, QString("Stapelverarbeitung"));
     EXPECT_EQ(endings, QStringList({".hdr", ".exr", ".tif32", ".pfm"}));

@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder)
 
     using V = std::vector<std::string>;
     EXPECT_EQ(MenuEntries(w->fileMenu),
-              (V{"Startseite", "|", "noctaro Einzelbild laden...", "Bilddaten-Browser...", "Stapelverarbeitung...",
-                 "Stapelverarbeitung 32-Bit HDR...", "|", "Ergebnisbild speichern...", "Ergebnisbild extern öffnen", "|", ">Projekte...", "|", "Beenden"}));
+              (V{"Startseite", "|", "noctaro Einzelbild laden...", "Bilddaten-Browser...", "|",
+                 "Ergebnisbild speichern...", "Ergebnisbild extern öffnen", "|", ">Projekte...", "|", "Beenden"}));
     EXPECT_EQ(MenuEntries(w->projectMenu),
               (V{"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
     EXPECT_EQ(MenuEntries(w->editMenu), (V{"Tonemapping/Post-Processing"}));
@@ -97,8 +97,6 @@ TEST_F(MainWindowTest, ActionStatesBeforeAndAfterADocument)
         {"newProjectAct", w->newProjectAct, false, false, true},
         {"loadImageAct", w->loadImageAct, false, false, true},
         {"batchBrowserAct", w->batchBrowserAct, false, false, true},
-        {"batchProcessingAct", w->findChild<QAction*>("batchProcessingAct"), false, false, true},
-        {"batchProcessingHDR32Act", w->findChild<QAction*>("batchProcessingHDR32Act"), false, false, true},
         {"saveResultImageAct", w->saveResultImageAct, false, false, false},
         {"sendResultImageToAct", w->sendResultImageToAct, false, false, false},
         {"openProjectAct", w->openProjectAct, false, false, true},

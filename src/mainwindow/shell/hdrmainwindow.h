@@ -592,7 +592,7 @@ public slots:
     FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
     bool copyDir(QString source, QString destination, bool override);
     void exposureSeriesBrowse();
-    // The batch run with normal or 32-bit output (the "Datei" menu's two batch entries).
+    // The batch run with normal or 32-bit output (no action reaches them in this edition).
     void batchProcessing();
     void batchProcessingHDR32();
     // Stacks chosen frames into a master frame (no action is connected to it).

@@ -53,11 +53,6 @@ void HDRMainWindow::CreateFileActions()
                               SLOT(loadImageFromAction()));
     batchBrowserAct = MakeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true,
                                  SLOT(exposureSeriesBrowse()));
-    // The batch run over a folder, into 16-bit or into 32-bit formats; the menu finds them by name.
-    MakeAction("batch", tr("Stapelverarbeitung..."), false, false, true, SLOT(batchProcessing()))
-        ->setObjectName(QStringLiteral("batchProcessingAct"));
-    MakeAction("batch", tr("Stapelverarbeitung 32-Bit HDR..."), false, false, true, SLOT(batchProcessingHDR32()))
-        ->setObjectName(QStringLiteral("batchProcessingHDR32Act"));
     saveResultImageAct = MakeAction("saveResultImage", tr("Ergebnisbild speichern..."), false, false, false,
                                     SLOT(saveResultImage()));
     sendResultImageToAct = MakeAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false, false, false,

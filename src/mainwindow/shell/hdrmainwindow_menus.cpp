@@ -26,8 +26,6 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(loadImageAct);
     fileMenu->addAction(batchBrowserAct);
-    fileMenu->addAction(findChild<QAction*>(QStringLiteral("batchProcessingAct"), Qt::FindDirectChildrenOnly));
-    fileMenu->addAction(findChild<QAction*>(QStringLiteral("batchProcessingHDR32Act"), Qt::FindDirectChildrenOnly));
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
