@@ -1,53 +1,128 @@
 #include "raw/hdrrawmodule.h"
 
 #include "app/ShortcutHelper.h"
-#include "engine/MP_calc.h"
 #include "model/exposureseries.h"
 #include "raw/rawmodulecontrols.h"
+#include "raw/rawmoduleexposure.h"
 #include "raw/rawmodulehistogramm.h"
 #include "raw/rawmodulehost.h"
 #include "raw/rawmoduleimage.h"
+#include "raw/rawmoduleoptions.h"
 #include "raw/rawmoduleprofilecontrols.h"
+#include "raw/rawmoduleselector.h"
 #include "raw/rawmodulevalues.h"
+#include "widgets/GUI_Painting.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CRawModule* g_pRawModule = nullptr;
 
-CRawModule::CRawModule(QWidget* parent) : HDRToolShortcutDialog(QString(), parent)
+QSize CRawModule::DialogSize(const QRect& screenGeometry)
+{
+    const int w = int(float(screenGeometry.right() - screenGeometry.left() + 1) * 0.9f);
+    const int h = int(float(screenGeometry.bottom() - screenGeometry.top() + 1) * 0.9f);
+    return QSize(std::max(w, 0), std::max(h, 0));
+}
+
+CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
     g_pRawModule = this;
-    auto* row = new QHBoxLayout(this);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = DialogSize(screen ? screen->geometry() : QRect());
+    m_iWidth = size.width();
+    m_iHeight = size.height();
+
+    setWindowTitle(tr("Raw Adjust Window"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(m_iWidth, m_iHeight);
+    setWindowOpacity(1.0);
+
+    auto* page = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout();
+    page->addLayout(row);
+    auto* left = new QVBoxLayout();
     auto* middle = new QVBoxLayout();
     auto* right = new QVBoxLayout();
+    row->addLayout(left);
     row->addLayout(middle);
     row->addLayout(right);
 
-    m_pHistogramm = new CRawModuleHistogramm(QSize(356, 142), this);
-    m_pHistogramm->setFixedSize(356, 142);
-    middle->addWidget(m_pHistogramm);
-    m_pImage = new CRawModuleImage(this);
-    middle->addWidget(m_pImage, 1);
+    m_pExposureSeries = new CRawModuleExposureSeries(this);
+    left->addWidget(m_pExposureSeries);
+    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
     m_pProfileControls = new CRawModuleProfileControls(this);
     middle->addWidget(m_pProfileControls);
     connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
-    // Built before the controls panel, which builds its controls from the available values.
+    m_pImage = new CRawModuleImage(this);
+    middle->addWidget(m_pImage);
+    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
+    // Built before the selector and the controls panel, which build their buttons from the available values.
     m_pValueContainer = new CRawModuleValueContainer(this);
+    m_pOptions = new CRawModuleOptions(this);
+    right->addWidget(m_pOptions);
+    connect(m_pOptions, &CRawModuleOptions::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
+    connect(m_pOptions, &CRawModuleOptions::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pTopControls = new CRawModuleTopControls(this);
+    right->addWidget(m_pTopControls);
+    connect(m_pTopControls, &CRawModuleTopControls::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pSelector = new CRawModuleSelector(this);
+    right->addWidget(m_pSelector);
     m_pControls = new CRawModuleControls(this);
     right->addWidget(m_pControls);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
-    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
-    connect(m_pImage, &CRawModuleImage::SigPipette, m_pControls, &CRawModuleControls::OnPipette);
     connect(m_pControls, &CRawModuleControls::SigPipette, m_pImage, &CRawModuleImage::OnPipette);
     connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPipette, m_pControls, &CRawModuleControls::OnPipette);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+
+    auto* buttons = new QHBoxLayout();
+    GUI::AdjustLayout(buttons);
+    page->addLayout(buttons);
+    CreatePageControls(buttons);
+}
+
+void CRawModule::CreatePageControls(QHBoxLayout* row)
+{
+    struct SButton {
+        QPushButton*& button;
+        QString text;
+        int width;
+        const char* tooltip;
+        int stretch;
+        void (CRawModule::*slot)();
+    };
+    const SButton table[] = {
+        {m_pDefaultsButton, tr("Unbearbeitet"), 212, QT_TR_NOOP("tooltip Raw Adjust Window Reset To Defaults"), 0,
+         &CRawModule::OnResetToDefaults},
+        {m_pApplyButton, tr("Anwenden"), 212, QT_TR_NOOP("tooltip Raw Adjust Window Anwenden"), 1,
+         &CRawModule::OnFinish},
+        {m_pCloseButton, tr("Schließen"), 106, QT_TR_NOOP("tooltip Raw Adjust Window Schließen"), 0,
+         &CRawModule::OnClose},
+    };
+    for (const SButton& b : table) {
+        b.button = new QPushButton(b.text, this);
+        b.button->setFixedSize(b.width, 34);
+        b.button->setToolTip(RawModule::RichToolTip(tr(b.tooltip)));
+        row->addWidget(b.button, b.stretch, &b == table ? Qt::AlignLeft : Qt::AlignRight);
+        connect(b.button, &QPushButton::clicked, this, b.slot);
+    }
 }
 
 CRawModule::~CRawModule()
 {
+    // The views go first: a thumbnail or the preview may still wait for its calculation.
+    delete m_pImage;
+    m_pImage = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     EnableControls();
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
@@ -59,11 +134,62 @@ const SRawModuleData& CRawModule::DefaultData() const
     return m_pControls ? m_pControls->m_DefaultData : empty;
 }
 
+void CRawModule::Show()
+{
+    RawModule::IHost* host = RawModule::Host();
+    CExposureSeries* series = host ? host->CurrentSeries() : nullptr;
+    if (!series || series->m_vecExposures.isEmpty())
+        return;
+    m_pValueContainer->SetValuesActive();
+    const CRawModuleValueContainer& v = *m_pValueContainer;
+    const auto line = [](const char* what, int n, int of) {
+        RawModule::Log(QStringLiteral("CRawModule::Show() -> %1: %2/%3").arg(QLatin1String(what)).arg(n).arg(of));
+    };
+    line("Available float-values", v.sDBG_GetNumberOfAvailableFloatValues(), SRawModuleData::eVALUE_FLOAT_COUNT);
+    line("Available bool-values", v.sDBG_GetNumberOfAvailableBoolValues(), SRawModuleData::eVALUE_BOOL_COUNT);
+    line("Available groups", v.sDBG_GetNumberOfAvailableGroups(), 10);
+    line("Active float-values", v.DBG_GetNumberOfActiveFloatValues(), v.sDBG_GetNumberOfAvailableFloatValues());
+    line("Active bool-values", v.DBG_GetNumberOfActiveBoolValues(), v.sDBG_GetNumberOfAvailableBoolValues());
+    line("Active groups", v.DBG_GetNumberOfActiveGroups(), v.sDBG_GetNumberOfAvailableGroups());
+
+    m_pOptions->Init();
+    m_pControls->Init();
+    m_pSelector->Init();
+    m_pImage->Init();
+    m_pExposureSeries->Init();
+    m_pTopControls->Init();
+    // Last: it reads the controls panel's defaults and the series' profile name.
+    m_pProfileControls->Init();
+
+    const int answer = GUI::CDialog::Show();
+    // A program's close the locked dialog refused leaves the kit's mark set; the
+    // user's later "Anwenden" still ends the loop accepted and is applied.
+    if (answer == eACCEPTED || result() == QDialog::Accepted) {
+        const MP_RAWADJUST_DATA block = m_CurrentData.Block();
+        if (RawModule::Host())
+            RawModule::Host()->UpdateRAWAdjust(block);
+    }
+    m_pImage->Exit();
+    m_pExposureSeries->Exit();
+}
+
 void CRawModule::Update(quint32 uiFlags)
 {
-    m_pProfileControls->UpdateControls();
+    UpdateControls();
+    m_pOptions->Update();
     m_pControls->Update((uiFlags & 4u) != 0);
+    // The view first, so of several pending calculations the preview starts first.
     m_pImage->Update((uiFlags & 1u) != 0, unsigned(SelectedExposure()), m_CurrentData);
+    m_pExposureSeries->Update((uiFlags & 2u) != 0, m_CurrentData);
+    m_pSelector->Update();
+}
+
+void CRawModule::UpdateControls()
+{
+    m_pProfileControls->UpdateControls();
+    const bool changed = !m_CurrentData.AreSettingsEqual(DefaultData());
+    m_pDefaultsButton->setEnabled(changed);
+    m_pApplyButton->setEnabled(changed);
 }
 
 void CRawModule::CreateShortcuts(CShortcutHelper* helper)
@@ -72,20 +198,33 @@ void CRawModule::CreateShortcuts(CShortcutHelper* helper)
         return;
     const QString previous = helper->Category();
     helper->SetCategory(QStringLiteral("RawModule"));
-    HDRToolShortcutDialog::CreateShortcuts(helper);
     m_pImage->CreateShortcuts(helper);
     helper->SetCategory(previous);
 }
 
+bool CRawModule::PreviewMode() const
+{
+    return m_pOptions->m_bPreviewMode;
+}
+
+bool CRawModule::SmoothTransform() const
+{
+    return m_pOptions->m_bSmoothTransform;
+}
+
 int CRawModule::SelectedExposure() const
 {
-    const CExposureSeries* series = RawModule::Host() ? RawModule::Host()->CurrentSeries() : nullptr;
-    return series && series->m_pMaster ? int(series->m_vecExposures.indexOf(series->m_pMaster)) : -1;
+    return m_pExposureSeries->GetSelectedExposureSourceIdx();
+}
+
+CRawModuleHistogramm* CRawModule::Histogramm() const
+{
+    return m_pTopControls->m_pHistogramm;
 }
 
 void CRawModule::UpdateHistogramm(const SRawModuleImageParam& param)
 {
-    m_pHistogramm->Update(param);
+    m_pTopControls->UpdateHistogramm(param);
 }
 
 void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
@@ -96,75 +235,37 @@ void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
     Update(bUpdateImages ? 7u : 4u);
 }
 
-bool CRawModule::DisableControls(QObject* pAbortReceiver)
+void CRawModule::OnResetToDefaults()
 {
-    if (m_bControlsDisabled)
-        return false;
-    m_pAbortReceiver = pAbortReceiver;
-    qApp->installEventFilter(this);
-    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
-    if (pAbortReceiver && pAbortReceiver->metaObject()->indexOfSlot("OnAbort()") >= 0)
-        connect(this, SIGNAL(SigAbort()), pAbortReceiver, SLOT(OnAbort()));
-    m_bControlsDisabled = true;
-    return true;
+    const RawModule::SQuestion question{tr("Einstellungen zurücksetzen"),
+                                        tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"),
+                                        tr("Ja"), tr("Nein")};
+    if (!RawModule::Confirm(this, question,
+                            QStringLiteral("CRawModule::OnResetToDefaults() -> Security query suppressed.")))
+        return;
+    m_CurrentData.CopySettings(DefaultData());
+    m_pControls->SetResetValues();
+    m_pControls->SetOpenModifiedGroups(true);
+    Update(7);
 }
 
-void CRawModule::EnableControls()
+void CRawModule::accept()
 {
-    if (m_pAbortReceiver) {
-        // Only the receiver's connection: others listening to the dialog stay.
-        if (m_pAbortReceiver->metaObject()->indexOfSlot("OnAbort()") >= 0)
-            disconnect(this, SIGNAL(SigAbort()), m_pAbortReceiver, SLOT(OnAbort()));
-        m_pAbortReceiver = nullptr;
-    }
-    qApp->removeEventFilter(this);
-    // Only the lock's own cursor is taken back.
-    if (m_bControlsDisabled)
-        QApplication::restoreOverrideCursor();
-    m_bControlsDisabled = false;
+    m_pProfileControls->SaveProfileQuestion();
+    QDialog::accept();
 }
 
 void CRawModule::reject()
 {
     if (m_bControlsDisabled)
         return;
-    HDRToolShortcutDialog::reject();
+    m_pProfileControls->SaveProfileQuestion();
+    QDialog::reject();
 }
 
-bool CRawModule::eventFilter(QObject* watched, QEvent* event)
+void CRawModule::showEvent(QShowEvent* event)
 {
-    if (!m_bControlsDisabled)
-        return HDRToolShortcutDialog::eventFilter(watched, event);
-    const bool receiver = m_pAbortReceiver && watched == m_pAbortReceiver;
-    // A window hands its mouse events on to the widget under the mouse, which is judged then.
-    const bool window = watched && watched->isWindowType();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (receiver || window)
-            break;
-        if (m_pAbortReceiver)
-            emit SigAbort();
-        return true;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        if (receiver || window)
-            break;
-        return true;
-    case QEvent::KeyPress:
-        // Escape cannot close the locked dialog; it asks the running calculation to stop.
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            MP_UI_SetKeyPressedMode(1);
-        return true;
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::Wheel:
-    case QEvent::ToolTip:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
-    default:
-        break;
-    }
-    return HDRToolShortcutDialog::eventFilter(watched, event);
+    m_pProfileControls->OnSetAutoProfile();
+    setFocus(Qt::OtherFocusReason);
+    GUI::CDialog::showEvent(event);
 }

@@ -1,57 +1,78 @@
-// The RAW adjust dialog as far as it is built: the one dialog the main window
-// creates, published through g_pRawModule, with the settings record the panels
-// write, the value container (its construction makes the module's values and
-// groups available), the camera-profile row and the controls panel, and the
-// routing of their refresh requests. The preview, the views, the dialog's
-// buttons and its showing over a series are still to come; until then it takes
-// its shortcut category from the registry like any tool window. While a preview
-// is computed (or a view waits for a click) the dialog holds an input lock over
-// the whole application: an event filter swallows the user's input, lets only
-// the receiver's mouse through and tells it to abort on a press elsewhere.
+// The RAW adjust dialog: the one modal window the main window creates and
+// opens over the loaded series. It owns the settings record the panels write,
+// builds and wires the exposure strip, the profile row, the image view, the
+// options, the histogram, the group selector and the controls panel, routes
+// their refresh requests, and on "Anwenden" hands the value block to the main
+// window through the module's host. While a preview is computed (or the
+// pipette waits for a click) it holds an input lock over the whole
+// application: an event filter swallows the user's input, lets only the
+// receiver's mouse through and tells it to abort on a press elsewhere.
 #pragma once
 
-#include "app/hdrtooldialog.h"
 #include "raw/rawmoduledata.h"
+#include "widgets/GUI_Dialog.h"
 
+class QHBoxLayout;
+class QPushButton;
+class QShowEvent;
 struct SRawModuleImageParam;
+class CRawModuleExposureSeries;
 class CRawModuleHistogramm;
 class CRawModuleImage;
+class CRawModuleOptions;
+class CRawModuleSelector;
+class CRawModuleTopControls;
 class CRawModuleValueContainer;
 class CShortcutHelper;
 class CRawModuleControls;
 class CRawModuleProfileControls;
 
-class CRawModule : public HDRToolShortcutDialog {
+class CRawModule : public GUI::CDialog {
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent);
     ~CRawModule() override;
 
+    // 90 % of the screen's width and height, each truncated.
+    static QSize DialogSize(const QRect& screenGeometry);
+
     // The image view's zoom keys, from the "RawModule" category of the shortcuts.
     void CreateShortcuts(CShortcutHelper* helper);
+    // Opens the dialog modally over the current series and hands an accepted
+    // value block to the host; nothing at all without a series of exposures.
+    void Show();
     // The record of table defaults (the controls panel's).
     const SRawModuleData& DefaultData() const;
-    // Refreshes the panels: 1 recalculates the preview, 4 refreshes the controls;
-    // a pending preview starts at any refresh.
+    // Refreshes the panels: 1 recalculates the preview, 2 the strip's thumbnails,
+    // 4 refreshes the controls; a pending calculation starts at any refresh.
     void Update(quint32 uiFlags);
+    // The profile row's buttons, and the reset and apply buttons enabled while the settings differ from the defaults.
+    void UpdateControls();
 
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    CRawModuleExposureSeries* m_pExposureSeries = nullptr;
     CRawModuleValueContainer* m_pValueContainer = nullptr;
+    CRawModuleOptions* m_pOptions = nullptr;
+    CRawModuleTopControls* m_pTopControls = nullptr;
+    CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleProfileControls* m_pProfileControls = nullptr;
     CRawModuleControls* m_pControls = nullptr;
-    CRawModuleHistogramm* m_pHistogramm = nullptr;
     CRawModuleImage* m_pImage = nullptr;
+    QPushButton* m_pDefaultsButton = nullptr;
+    QPushButton* m_pApplyButton = nullptr;
+    QPushButton* m_pCloseButton = nullptr;
     // The dialog's current settings.
     SRawModuleData m_CurrentData;
 
     // Whether the image view works on the preview buffers (the dialog opens so).
-    bool PreviewMode() const { return m_bPreviewMode; }
-    void SetPreviewMode(bool bPreviewMode) { m_bPreviewMode = bPreviewMode; }
+    bool PreviewMode() const;
     // Whether the image view smooths its zoomed picture (off when the dialog opens).
-    bool SmoothTransform() const { return m_bSmoothTransform; }
-    void SetSmoothTransform(bool bSmooth) { m_bSmoothTransform = bSmooth; }
+    bool SmoothTransform() const;
     // Draws the histogram of the picture the image view shows.
     void UpdateHistogramm(const SRawModuleImageParam& param);
-    // The exposure the image view shows: the master's index in the current series, -1 without one.
+    CRawModuleHistogramm* Histogramm() const;
+    // The exposure the image view shows: the strip's selected one (series index), -1 without one.
     int SelectedExposure() const;
 
     // Takes the input lock; false, changing nothing, when it is already held.
@@ -66,18 +87,26 @@ signals:
     void SigAbort();
 
 public slots:
+    // Offers to save the changed profile, then ends the dialog accepted.
+    void accept() override;
+    // Nothing while the input lock is held (a program's close loses its mark then);
+    // otherwise offers to save the changed profile and ends the dialog rejected.
+    void reject() override;
     void OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
+    // Every value back to its default after a confirmation; name and hash stay.
+    void OnResetToDefaults();
     // Takes the profile row's current profile as the settings.
     void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
-    // Nothing while the input lock is held.
-    void reject() override;
+    void OnClose() { reject(); }
+    void OnFinish() { accept(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_bPreviewMode = true;
-    bool m_bSmoothTransform = false;
+    void CreatePageControls(QHBoxLayout* row);
+
     bool m_bControlsDisabled = false;
     QObject* m_pAbortReceiver = nullptr;
 };

@@ -29,6 +29,11 @@ void Log(const QString& line)
 
 void SetPrompter(IPrompter* prompter) { g_pPrompter = prompter; }
 
+QString RichToolTip(const QString& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
+
 bool SafetyPromptsOn()
 {
     const COptions* options = COptions::getInstancePtr();

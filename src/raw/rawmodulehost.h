@@ -1,10 +1,13 @@
 // What the RAW adjust module needs of the windows above it, and its two
-// services to itself: the current series of the main window (registered by the
-// main window, so this folder includes nothing of it), the one sink of the
+// services to itself: the current series of the main window and the road that
+// applies an accepted block (registered by the main window, so this folder
+// includes nothing of it), the one sink of the
 // module's diagnostic lines (standard output, and a capture list while a test
 // holds one), and the confirmation rule of its reset and save buttons (asked
 // only while the options' safety prompts are on, else a "suppressed" line).
 #pragma once
+
+#include "model/rawadjustdata.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,11 +24,15 @@ public:
     virtual CExposureSeries* CurrentSeries() const = 0;
     // The file-name-safe camera profile name of that series; empty without one.
     virtual QString CurrentProfileName() const = 0;
+    // Applies an accepted value block to every exposure of the series.
+    virtual void UpdateRAWAdjust(MP_RAWADJUST_DATA data) = 0;
 };
 IHost* Host();
 void SetHost(IHost* host);
 
 void Log(const QString& line);
+// A tooltip text in the module's rich form.
+QString RichToolTip(const QString& text);
 
 // While alive, every logged line is also appended to Lines().
 class CLogCapture {

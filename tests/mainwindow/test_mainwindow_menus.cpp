@@ -3,6 +3,7 @@
 #include "mainwindow_fixture.h"
 #include "tools/croplabel.h"
 #include "tools/hdrcropwindow.h"
+#include "raw/rawmoduleimage.h"
 
 #include "app/platform.h"
 #include "engine/MP_calc.h"
@@ -245,9 +246,8 @@ TEST_F(MainWindowTest, ShortcutsComeFromTheSettingsFile)
     // The registry is gone; the tool windows and the list window used it.
     EXPECT_EQ(w->m_pShortcutHelper, nullptr);
     EXPECT_TRUE(w->m_pShortcutWindow->Text().contains("KEY_Ctrl Q"));
-    for (HDRToolShortcutDialog* tool : std::initializer_list<HDRToolShortcutDialog*>{
-             w->m_pRawModule})
-        EXPECT_FALSE(tool->m_strShortcutCategory.isEmpty());
+    // The RAW adjust dialog's view holds its two zoom keys from its own category.
+    EXPECT_EQ(w->m_pRawModule->m_pImage->findChildren<QShortcut*>().size(), 2);
     EXPECT_TRUE(w->m_pGeometryPainter->ShortcutsCreated());
     // Each crop view moves its selection by 1, 5 and 10 pixels in four directions, without repeat.
     for (CCropWindow* crop : {w->m_pCropWindow, w->m_pCropWindowES}) {

@@ -10,13 +10,18 @@
 #include "app/programsettings.h"
 #include "raw/hdrrawmodule.h"
 #include "raw/rawmodulecontrols.h"
+#include "raw/rawmoduleexposure.h"
+#include "raw/rawmoduleoptions.h"
 #include "raw/rawmodulehost.h"
 #include "raw/rawmoduleprofilecontrols.h"
 #include "raw/rawmodulevalues.h"
 
 #include <QSize>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rawmoduletest {
 
@@ -26,6 +31,8 @@ struct ProfileHost : RawModule::IHost {
     CExposureSeries* series = nullptr;
     CExposureSeries* CurrentSeries() const override { return series; }
     QString CurrentProfileName() const override { return profileName; }
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data) override { applied.push_back(data); }
+    std::vector<MP_RAWADJUST_DATA> applied;
 };
 
 // Answers every question with `answer` and records it.
@@ -54,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        timers_.clear();
         module_.reset();
         log_.reset();
         CRawModuleValueContainer::SetSizeProvider({});
@@ -75,17 +83,34 @@ protected:
     {
         CRawModuleValueContainer::SetSizeProvider([size] { return size; });
     }
-    // What opening the dialog does before it shows: the active values, the panel's
-    // view state and the profile list.
+    // What opening the dialog does before it shows: the active values, the options
+    // (preview mode), the panel's view state, the strip's entries and the profile list.
     void Open()
     {
         module_->m_pValueContainer->SetValuesActive();
+        module_->m_pOptions->Init();
         Controls().Init();
+        module_->m_pExposureSeries->Init();
         Profiles().Init();
+    }
+
+    // Polls every 20 ms from the running event loop until `act` takes the current
+    // state (a modal dialog answered from inside its own loop); the timer dies with the test.
+    void WhenModal(std::function<bool()> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, act] {
+            if (act())
+                t->stop();
+        });
+        t->start(20);
+        timers_.push_back(std::move(timer));
     }
 
     CRawModule& Module() { return *module_; }
     CRawModuleControls& Controls() { return *module_->m_pControls; }
+    CRawModuleExposureSeries& Strip() { return *module_->m_pExposureSeries; }
     CRawModuleProfileControls& Profiles() { return *module_->m_pProfileControls; }
     SRawModuleData& Current() { return module_->m_CurrentData; }
     const CRawModuleValueContainer& Values() { return *module_->m_pValueContainer; }
@@ -97,6 +122,7 @@ protected:
 
 private:
     RawModule::IHost* savedHost_ = nullptr;
+    std::vector<std::unique_ptr<QTimer>> timers_;
     std::optional<RawModule::CLogCapture> log_;
     std::unique_ptr<CRawModule> module_;
 };

@@ -164,11 +164,11 @@ TEST_F(RawModuleImage, TheRightButtonShowsTheSourceOnlyWhenIdle)
     EXPECT_EQ(View().m_iShownImage, 1);
     EXPECT_EQ(View().pixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
     // The histogram follows the shown picture.
-    const QImage sourceHistogram = Module().m_pHistogramm->pixmap().toImage();
+    const QImage sourceHistogram = Module().Histogramm()->pixmap().toImage();
     QTest::mouseRelease(&View(), Qt::RightButton, Qt::NoModifier, centre);
     EXPECT_EQ(View().m_iShownImage, 2);
     EXPECT_EQ(View().pixmap().toImage().pixelColor(0, 0), QColor(Qt::black));
-    EXPECT_NE(Module().m_pHistogramm->pixmap().toImage(), sourceHistogram);
+    EXPECT_NE(Module().Histogramm()->pixmap().toImage(), sourceHistogram);
 
     // A right press while panning keeps the result.
     QTest::mousePress(&View(), Qt::LeftButton, Qt::NoModifier, centre);

@@ -21,6 +21,7 @@
 #include "addons/addonregistry.h"
 #include "mainwindow/output/resultwriter.h"
 #include "app/services_ui.h"
+#include "model/rawadjustdata.h"
 #include "widgets/kithost.h"
 
 #include <QMainWindow>
@@ -601,6 +602,10 @@ public slots:
     void setUndo();
     void getUndo();
     void rawDevelopment();
+    // Opens the RAW adjust dialog over the series (no action reaches it in this edition).
+    void rawModule();
+    // Applies an accepted RAW adjust block to every exposure and rebuilds the result.
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     void saveResultImage();
     void saveResultImage(QString FilePath);
     void saveResultImage(QString FilePath, bool bSendTo);

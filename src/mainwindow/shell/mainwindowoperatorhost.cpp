@@ -106,6 +106,7 @@ void CMainWindowOperatorHost::PushDeGhostToOperator()
 void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
 void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
 CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.CurrentSeries(); }
+void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { w.UpdateRAWAdjust(data); }
 QString CMainWindowOperatorHost::CurrentProfileName() const
 {
     const CExposureSeries* series = w.CurrentSeries();

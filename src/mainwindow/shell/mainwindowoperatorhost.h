@@ -52,6 +52,7 @@ public:
 
     CExposureSeries* CurrentSeries() const override;
     QString CurrentProfileName() const override;
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data) override;
 
 private:
     HDRMainWindow& w;
