@@ -98,15 +98,16 @@ int32_t MP_calcPixelStructureLight(int32_t width, int32_t height, float* source,
         tablePass<StructureValues>(MP_TaskPre1_calcPixelStructureLight, params));
     if (r != MP_SUCCESS || width <= 0 || height <= 0 || MP_UI_GetIsCalculatingCancelRequest() != 0)
         return r;
-    // The black and white point reads its combo from row 0 and its geometry from row 1;
-    // the caller's geometry row gets back the values the preparation converted.
+    // The black and white point gets this operator's combo and geometry in its own
+    // rows; the caller's geometry row gets back the values the preparation converted.
+    namespace B = automaticbwpointRows;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, bw->p[R::Geometry], sizeof(geometry));
-    std::memcpy(params->p[R::Geometry], geometry, sizeof(geometry));
+    std::memcpy(geometry, MP_row(*bw, R::Geometry), sizeof(geometry));
+    std::memcpy(MP_row(params, R::Geometry), geometry, sizeof(geometry));
     std::memset(bw->p, 0, sizeof(bw->p));
-    bw->p[0][0] = MP_row(params, R::Layer)[0];
-    bw->p[0][1] = MP_row(params, R::Layer)[1];
-    std::memcpy(bw->p[1], geometry, sizeof(geometry));
+    MP_row(*bw, B::Layer)[0] = MP_row(params, R::Layer)[0];
+    MP_row(*bw, B::Layer)[1] = MP_row(params, R::Layer)[1];
+    std::memcpy(MP_row(*bw, B::Geometry), geometry, sizeof(geometry));
     MP_UI_GetMinMaxLuminance(static_cast<const uint16_t*>(static_cast<void*>(dest)), float(width), float(height),
                              &bw->lummin, &bw->lummax);
     // A failed stretch leaves the light added but unstretched: still a valid picture.
