@@ -1,8 +1,10 @@
 // Speed of the texture operators (motifs, flags, film frame, embossed structures,
-// vignette, projection) on the 24-megapixel RGB48 image, run by name through the
-// dispatcher at catalogue defaults on one task and on all threads; the film frame
-// and the stone also against their full worker (opacity 99 %) in the same run,
-// and the stone with its texture turned:
+// vignette, projection, dust, double exposure, fog, Sin City, tone and light) on
+// the 24-megapixel RGB48 image, run by name through the dispatcher at catalogue
+// defaults on one task and on all threads; the film frame, the stone and the tone
+// also against their full worker (opacity 99 %) in the same run, the stone with
+// its texture turned, dust at its most and largest particles, double exposure
+// with a stored picture besides the photo's own:
 //
 //   build/bin/noctaro_bench --benchmark_filter='Effect/'
 //
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +31,8 @@ void loadPictures()
         const int slots[][3] = {{480, 1024, 1024}, {420, 1024, 768}, {360, 1024, 768}, {300, 1024, 1024},
                                 {33, 1024, 768},   {400, 1024, 1024}, {25, 512, 512},   {18, 512, 512},
                                 {11, 512, 512},    {46, 512, 512},    {4, 512, 512},    {200, 512, 512},
-                                {240, 320, 320},   {340, 1024, 1024}};
+                                {240, 320, 320},   {340, 1024, 1024}, {280, 768, 768},   {283, 768, 768},
+                                {520, 512, 512}};
         for (const auto& s : slots) {
             const size_t n = size_t(s[1]) * size_t(s[2]);
             auto* t = static_cast<uint8_t*>(std::malloc(n * 3));
@@ -36,6 +40,15 @@ void loadPictures()
                 t[i] = uint8_t((i * 2654435761u) >> 24);
             MP_UI_FreeTextureData(s[0]);
             MP_UI_SetTextureData(s[0], s[1], s[2], t, 3);
+        }
+        // The textures the library keeps at 16 bits: dust, tone and light.
+        const int slots48[][3] = {{61, 512, 512}, {140, 128, 128}, {110, 512, 512}};
+        for (const auto& s : slots48) {
+            MP_UI_AllocTextureData(s[0], s[1], s[2], 6, 0);
+            auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePointer(s[0]));
+            const size_t n = size_t(s[1]) * size_t(s[2]) * 3;
+            for (size_t i = 0; t != nullptr && i < n; ++i)
+                t[i] = uint16_t((i * 2654435761u) >> 16);
         }
         return true;
     }();
@@ -49,6 +62,8 @@ struct Case {
     float opacity;
     std::vector<std::pair<int, float>> rows; // catalogue defaults: (row, element 0)
     std::vector<std::pair<int, float>> second; // positions: (row, element 1)
+    std::vector<std::tuple<int, int, float>> elements = {}; // lines, colours: (row, element, value)
+    int curveRow = -1;                                        // a masking or gradation curve, straight
 };
 const std::vector<Case> kCases = {
     {"Effect/HWMotiv/Default", "MP_calcPixelHWMotiv", MotivRows::Layer, 100.f, {{1, 0.25f}}, {}},
@@ -75,6 +90,26 @@ const std::vector<Case> kCases = {
      {{1, 0.75f}, {2, 0.f}, {3, 0.5f}}, {{3, 0.5f}}},
     {"Effect/StructureProjection/Default", "MP_calcPixelStructureProjection", 4, 100.f,
      {{1, 0.498f}, {2, 0.7f}, {3, 1.f}}, {}},
+    {"Effect/StructureDust/Default", "MP_calcPixelStructureDust", 6, 100.f,
+     {{1, 0.4f}, {2, 0.25f}, {3, 0.9f}, {4, 0.5f}, {5, 0.5f}}, {{5, 0.5f}}},
+    {"Effect/StructureDust/Largest", "MP_calcPixelStructureDust", 6, 100.f,
+     {{1, 1.f}, {2, 1.f}, {3, 0.9f}, {4, 0.5f}, {5, 0.5f}}, {{5, 0.5f}}},
+    {"Effect/StructureDouble/Default", "MP_calcPixelStructureDouble", 6, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}}, {{4, 0.5f}}, {}, 5},
+    {"Effect/StructureDouble/StoredPicture", "MP_calcPixelStructureDouble", 6, 100.f,
+     {{0, 3.f / 11.f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}}, {{4, 0.5f}}, {}, 5},
+    {"Effect/TiltFog/Default", "MP_calcPixelTiltFog", 6, 100.f, {{1, 0.5f}, {2, 0.8f}, {3, 0.5f}}, {},
+     {{4, 0, 0.1f}, {4, 1, 0.85f}, {4, 2, 0.9f}, {4, 3, 0.85f}, {5, 2, 0.9f}, {5, 3, 0.9f}, {5, 4, 0.9f}}},
+    {"Effect/SinCity/Default", "MP_calcPixelSinCity", 2, 100.f, {}, {},
+     {{1, 2, 0.43f}, {1, 3, 0.2f}, {1, 4, 0.2f}}, 0},
+    {"Effect/InvSinCity/Default", "MP_calcPixelInvSinCity", 2, 100.f, {}, {},
+     {{1, 2, 0.43f}, {1, 3, 0.2f}, {1, 4, 0.2f}}, 0},
+    {"Effect/StructureTone/Default", "MP_calcPixelStructureTone", 8, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.1f}, {6, 0.1f}}, {}, {}, 7},
+    {"Effect/StructureTone/Opacity99", "MP_calcPixelStructureTone", 8, 99.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.1f}, {6, 0.1f}}, {}, {}, 7},
+    {"Effect/StructureLight/Default", "MP_calcPixelStructureLight", 6, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}}, {{4, 0.5f}}, {}, 5},
 };
 
 void runCase(benchmark::State& state, const Case& c)
@@ -87,6 +122,10 @@ void runCase(benchmark::State& state, const Case& c)
         p.p[row][0] = value;
     for (const auto& [row, value] : c.second)
         p.p[row][1] = value;
+    for (const auto& [row, element, value] : c.elements)
+        p.p[row][element] = value;
+    for (int k = 0; c.curveRow >= 0 && k < 6; ++k)
+        p.p[c.curveRow][2 * k] = p.p[c.curveRow][2 * k + 1] = 0.2f * float(k);
     if (std::string(c.kernel) == "MP_calcPixelStructurePaper")
         p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.f;
     benchimg::layer(p, c.layerRow, 0.f, c.opacity);

@@ -8595,7 +8595,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation>StructureDust</translation>
+        <translation>Struktur (Staub)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
@@ -8743,7 +8743,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation>TiltFog</translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
@@ -11076,6 +11076,102 @@
     <message>
         <source>Prägung</source>
         <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Typ</source>
+        <translation>Welches Staubbild verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Dichte</source>
+        <translation>Wie viele Staubteilchen gestreut werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Größe</source>
+        <translation>Größe der Staubteilchen im Verhältnis zum Bild</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Intensität</source>
+        <translation>Dunkler Ruß (positiv) oder heller Flaum (negativ)</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Zufall</source>
+        <translation>Wählt eine andere Verteilung der Teilchen</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Position</source>
+        <translation>Verschiebt die Teilchen über das Bild</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Struktur (Staub)</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Typ</source>
+        <translation>Welches zweite Bild eingeblendet wird; das erste ist das Foto selbst</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Intensität</source>
+        <translation>Wie stark das zweite Bild einblendet</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Kontrast</source>
+        <translation>Kontrast des zweiten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Sättigung</source>
+        <translation>Sättigung des zweiten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Position</source>
+        <translation>Welcher Ausschnitt des zweiten Bildes gezeigt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Maskierung</source>
+        <translation>Wo das zweite Bild nach der Helligkeit des Fotos erscheint</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Typ</source>
+        <translation>Welches Nebelbild dem Nebel Struktur gibt</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation>Wie weit der Nebel von der Linie reicht</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation>Dichte des Nebels auf der Linie</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation>Wie viel weniger Nebel helle Bildteile erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation>Die Linie, entlang der der Nebel liegt</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation>Farbe des Nebels</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Gradationskurve des Graubildes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>Die Farbe, die farbig bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Gradationskurve des Graubildes</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>Die Farbe, die grau wird</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>tooltip AR StructureVignette Typ</source>

@@ -8577,7 +8577,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation>StructureDust</translation>
+        <translation>Structure (dust)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
@@ -8725,7 +8725,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation>TiltFog</translation>
+        <translation>Fog</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
@@ -11058,6 +11058,102 @@
     <message>
         <source>Prägung</source>
         <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Typ</source>
+        <translation>Which dust picture is used</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Dichte</source>
+        <translation>How many dust particles are scattered</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Größe</source>
+        <translation>Size of the dust particles relative to the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Intensität</source>
+        <translation>Dark soot (positive) or light fluff (negative)</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Zufall</source>
+        <translation>Picks another scatter of the particles</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDust Position</source>
+        <translation>Shifts the particles across the picture</translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation>Structure (dust)</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Typ</source>
+        <translation>Which second picture is blended in; the first is the photo itself</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Intensität</source>
+        <translation>How strongly the second picture blends in</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Kontrast</source>
+        <translation>Contrast of the second picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Sättigung</source>
+        <translation>Saturation of the second picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Position</source>
+        <translation>Which part of the second picture is shown</translation>
+    </message>
+    <message>
+        <source>tooltip AR StructureDouble Maskierung</source>
+        <translation>Where the second picture shows, by the photo's brightness</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Typ</source>
+        <translation>Which fog picture gives the fog its structure</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation>How far the fog reaches from the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation>Density of the fog on the line</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation>How much less fog bright parts receive</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation>The line along which the fog lies</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation>Colour of the fog</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Gradation curve of the grey picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>The colour that keeps its colour</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Gradation curve of the grey picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>The colour that turns grey</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
     </message>
     <message>
         <source>tooltip AR StructureVignette Typ</source>

@@ -1,7 +1,8 @@
-// The shipped catalogue's entries of the picture overlays and embossed
-// structures: the texture slider's slot range with hastexture set (the texture
-// library loads only slots so marked), the other sliders' ranges and defaults,
-// and the number of elements of each kind.
+// The shipped catalogue's entries of the picture overlays, embossed structures,
+// dust, double exposure, fog, Sin City looks and tone and light textures: the
+// texture slider's slot range with hastexture set (the texture library loads only
+// slots so marked), the other sliders' ranges and defaults, and the number of
+// elements of each kind.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -20,7 +21,7 @@ struct Slider {
 };
 struct Entry {
     std::vector<Slider> sliders;
-    int positions = 0, colours = 0, combos = 0, geometries = 0;
+    int positions = 0, colours = 0, combos = 0, geometries = 0, splines = 0, lines = 0;
 };
 
 std::map<std::string, Entry> ReadEntries()
@@ -47,6 +48,10 @@ std::map<std::string, Entry> ReadEntries()
             ++current->positions;
         else if (tag == QLatin1String("color"))
             ++current->colours;
+        else if (tag == QLatin1String("spline"))
+            ++current->splines;
+        else if (tag == QLatin1String("line"))
+            ++current->lines;
         else if (tag == QLatin1String("combo"))
             ++current->combos;
         else if (tag == QLatin1String("geometry"))
@@ -60,6 +65,7 @@ struct Expected {
     const char* kernel;
     std::vector<Slider> sliders; // the first is the texture slider
     int positions, colours;
+    int splines = 0, lines = 0;
 };
 
 } // namespace
@@ -87,6 +93,28 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
          {typ(200, 227), fine(0.25), pct("Prägung", 0.5), pct("Unschärfe", 0.25),
           Slider{"Winkel", false, 0, 180, 0.0}},
          1, 0},
+        {"MP_calcPixelStructureDust",
+         {typ(61, 67), Slider{"Dichte", false, 1, 100, 0.40}, pct("Größe", 0.25),
+          Slider{"Intensität", false, -100, 100, 0.90}, Slider{"Zufall", false, 0, 1000, 0.50}},
+         1, 0},
+        {"MP_calcPixelStructureDouble",
+         {typ(280, 291), pct("Intensität", 0.50), Slider{"Kontrast", false, -100, 100, 0.5},
+          Slider{"Sättigung", false, -100, 100, 0.5}},
+         1, 0, 1},
+        {"MP_calcPixelTiltFog",
+         {typ(520, 527), Slider{"Breite", false, 1, 100, 0.5}, pct("Dichte", 0.80), pct("Struktur", 0.50)},
+         0, 1, 0, 1},
+        {"MP_calcPixelSinCity", {}, 0, 1, 1},
+        {"MP_calcPixelInvSinCity", {}, 0, 1, 1},
+        {"MP_calcPixelStructureTone",
+         {typ(140, 171), pct("Intensität", 0.50), Slider{"Winkel", false, -180, 180, 0.50},
+          Slider{"Farbton", false, -180, 180, 0.5}, Slider{"Sättigung", false, -100, 100, 0.5},
+          pct("Schatten", 0.10), pct("Lichter", 0.10)},
+         0, 0, 1},
+        {"MP_calcPixelStructureLight",
+         {typ(110, 139), pct("Intensität", 0.50), Slider{"Farbton", false, -180, 180, 0.5},
+          Slider{"Sättigung", false, -100, 100, 0.5}},
+         1, 0, 1},
     };
     const std::map<std::string, Entry> entries = ReadEntries();
     for (const Expected& e : expected) {
@@ -105,6 +133,8 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
         }
         EXPECT_EQ(got.positions, e.positions);
         EXPECT_EQ(got.colours, e.colours);
+        EXPECT_EQ(got.splines, e.splines);
+        EXPECT_EQ(got.lines, e.lines);
         EXPECT_EQ(got.combos, 1);
         EXPECT_EQ(got.geometries, 1);
     }

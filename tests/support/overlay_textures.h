@@ -47,7 +47,8 @@ inline void LoadPictureTexture(int slot, int w, int h, bool rgb48 = false)
 }
 
 // Every slot of the picture overlays and embossed structures: motifs and flags
-// 4:3 or square as the program's pictures are, the structures small tiles.
+// 4:3 or square as the program's pictures are, the structures small tiles; dust
+// at the one size its tiles are addressed by.
 inline void LoadOverlayTextures()
 {
     for (int slot = 4; slot <= 52; ++slot)
@@ -68,6 +69,16 @@ inline void LoadOverlayTextures()
         LoadPictureTexture(slot, 64, 48); // football motifs
     for (int slot = 480; slot <= 497; ++slot)
         LoadPictureTexture(slot, 48, 48); // Halloween motifs
+    for (int slot = 280; slot <= 291; ++slot)
+        LoadPictureTexture(slot, 48, 48); // double exposures
+    for (int slot = 520; slot <= 527; ++slot)
+        LoadPictureTexture(slot, 32, 32); // fog
+    for (int slot = 140; slot <= 171; ++slot)
+        LoadPictureTexture(slot, 16, 16, /*rgb48*/ true); // tone, kept at 16 bits
+    for (int slot = 110; slot <= 139; ++slot)
+        LoadPictureTexture(slot, 32, 32, /*rgb48*/ true); // light, kept at 16 bits
+    for (int slot = 61; slot <= 67; ++slot)
+        LoadPictureTexture(slot, 512, 512, /*rgb48*/ true); // dust: 4 x 4 tiles of 128, kept at 16 bits
 }
 
 } // namespace testsupport

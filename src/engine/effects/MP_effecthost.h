@@ -76,7 +76,8 @@ template <class Op> void MP_Task_reducedColumns(TaskFuncParams t)
     }
 }
 
-// Runs the skeleton with Op's workers (MP_Task_fullRows<Op> / MP_Task_reducedRows<Op>).
+// Runs the skeleton with Op's workers (MP_Task_fullRows<Op> / MP_Task_reducedRows<Op>),
+// or the named ones of setup (an Op without a Row, whose workers live elsewhere, names both).
 // values carries the operator's own fields; the skeleton sets sizex, sizey,
 // source, dest (scratch when copyBack), scratch, layertype, layeropa and
 // geometryrow. prePass(values) runs after the geometry preparation and before
@@ -119,8 +120,11 @@ int32_t MP_runEffectHost(int32_t sizex, int32_t sizey, float* source, float* des
     values.geometryrow = setup.geometryRow;
     if (!prePass(values))
         return MP_OUTOFMEMORY;
-    const MP_TaskFunc full = setup.fullTask != nullptr ? setup.fullTask : MP_Task_fullRows<Op>;
-    const MP_TaskFunc reduced = setup.reducedTask != nullptr ? setup.reducedTask : MP_Task_reducedRows<Op>;
+    MP_TaskFunc full = setup.fullTask, reduced = setup.reducedTask;
+    if constexpr (requires { typename Op::Row; }) {
+        full = full != nullptr ? full : MP_Task_fullRows<Op>;
+        reduced = reduced != nullptr ? reduced : MP_Task_reducedRows<Op>;
+    }
     const MP_TaskFunc task = MP_needsFullWorker(combo.layertype, combo.layeropa, params) ? full : reduced;
     const TaskFuncParams tpl = MP_taskTemplate(params, &values);
     const bool cancelled = setup.columnStrips
