@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshot of the texture picker with seven textures in its 4 x 2 grid on a 1280 x 1024 Xvfb screen with a fresh
-# HOME, stored by the test that walks it (the xcb platform).
+# Screenshot of the texture picker as the post-processing dock's texture button opens it in the main window (seven
+# slots in its 4 x 2 grid, two of them empty) on a 1280 x 1024 Xvfb screen with a fresh HOME, stored by the test
+# that walks that road (the xcb platform).
 # Usage: scripts/screenshot-texturepicker.sh [build-dir] [output.png]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,7 +12,7 @@ tests="$build/bin/noctaro_app_tests"
 . "$root/scripts/xvfb-common.sh"
 export NOCTARO_SCREENSHOT="$out"
 on_xvfb '
-    "$1" --gtest_filter=TextureSelector.ClosingWithoutAPressReturnsTheSlidersValue >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+    "$1" --gtest_filter=TexturePickerRoadTest.* >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
   ' "$tests" "$out" "$home"
 [ -s "$out" ] || { echo "no screenshot written" >&2; exit 1; }
 echo "saved $out"

@@ -54,6 +54,7 @@ protected:
         RegisterOptionsService();
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
+        BeforeWindow();
         window_ = Make();
         LoadPhoto(kW, kH);
         preset_.m_vecOperators.append(LumHD());
@@ -73,6 +74,8 @@ protected:
         MP_UI_SetPreviewScalingFactor(scaling_);
         MainWindowTest::TearDown();
     }
+    // Runs in the fresh home before the window starts: what its start-up should find there.
+    virtual void BeforeWindow() {}
     // Makes a noisy w x h photo the window's document.
     void LoadPhoto(int w, int h)
     {
