@@ -69,10 +69,15 @@ function(noctaro_test_suite name)
     noctaro_shard_tests(${exe} ${A_LABEL})
     return()
   endif()
+  # A sanitized Debug program runs several times slower: the limit only catches hangs.
+  set(timeout 300)
+  if(NOCTARO_SANITIZE)
+    set(timeout 900)
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # The shards of one suite, and its cases on the OpenCL device apart from them: CI
