@@ -3,6 +3,8 @@
 #pragma once
 
 #include "postprocessing/presettest_support.h"
+#include "support/engine_settings.h"
+#include "support/engine_start.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,10 @@ protected:
         ASSERT_TRUE(home_.isValid());
         qputenv("HOME", home_.path().toUtf8());
         presets_.emplace();
+        // Started first, so the settings kept are the started engine's and a later
+        // start-once finds nothing to reset.
+        testsupport::StartEngineOnce();
+        engine_.emplace();
         // An earlier test may have asked the application to quit while no loop ran;
         // modal loops would then return at once. One short run of the main loop clears it.
         if (QCoreApplication::instance()) {
@@ -30,6 +36,7 @@ protected:
     void TearDown() override
     {
         presets_.reset();
+        engine_.reset();
         qputenv("HOME", savedHome_);
     }
 
@@ -48,4 +55,6 @@ private:
     QByteArray savedHome_;
     // The preset library's system folder, with one preset.
     std::optional<presettest::SystemPresetFolder> presets_;
+    // The engine settings the test's windows write, given back when it ends.
+    std::optional<testsupport::EngineSettingsGuard> engine_;
 };
