@@ -96,4 +96,29 @@ TEST(IconMapping, EveryDenoiseIconResolvesThroughTheProgramTheme)
     EXPECT_TRUE(QIcon::fromTheme(QStringLiteral("iso000123"), QIcon()).isNull());
 }
 
+// The selective painter's panels ask the theme for these names; each must resolve.
+TEST(IconMapping, EverySelectivePainterIconResolvesThroughTheProgramTheme)
+{
+    const char* const names[] = {
+        "SP_paint_add",     "SP_paint_add_clip", "SP_paint_sub",        "SP_paint_sub_clip",
+        "SP_paint_smooth",  "SP_create_mask",    "SP_fill_mask",        "SP_mode_fill",
+        "SP_mode_raycast",  "SP_create_fromcolor", "SP_create_fromluminance", "SP_1zu1",
+        "SP_ModeEffects",   "SP_ModeComposite",  "SP_ModeTexture",      "SP_RemoveMask",
+        "SP_Undo",          "SP_MaskInvert",     "SP_MaskClear",        "SP_MaskCopy",
+        "SP_MaskPaste",     "SP_save_mask",      "SP_load_mask",        "SP_MaskActive",
+        "SP_MaskInActive",  "SP_Tiling",         "SP_AspectLock",       "SP_ToDefault"};
+    const QStringList mapped = MappedNames();
+    InitMainWindowResources();
+    testsupport::ProgramTheme theme;
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(mapped.contains(name));
+        const QIcon icon = QIcon::fromTheme(name, QIcon());
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  QImage(":/icons/silk/16x16/" + name + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
 } // namespace
