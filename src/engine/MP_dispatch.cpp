@@ -45,7 +45,7 @@ constexpr KernelEntry kKernels[] = {
 #undef MP_KERNEL
 };
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
-static_assert(kKernelCount == 271, "the kernel table holds 271 names");
+static_assert(kKernelCount == 272, "the kernel table holds 272 names");
 
 // No name may begin another: a complete name must select exactly one entry. In
 // sorted order every name between a name and a longer one it begins also begins
@@ -97,7 +97,7 @@ int32_t MP_UI_executeKernel(const char* name, uint32_t width, uint32_t height, f
     _progressdelta = progressDelta;
     if (source == nullptr || dest == nullptr)
         return MP_ZEROPOINTER;
-    // An empty name would begin every entry and run all 271 kernels in a row.
+    // An empty name would begin every entry and run all 272 kernels in a row.
     if (name == nullptr || name[0] == '\0')
         return MP_SUCCESS;
 

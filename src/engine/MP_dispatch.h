@@ -2,7 +2,7 @@
 //
 // Every operator of the program names its kernel by a string ("MP_calcPixel"
 // followed by a word); MP_UI_executeKernel finds the host functions of that name
-// in the table built from MP_kernels.def (the 271 names, in table order) and
+// in the table built from MP_kernels.def (the 272 names, in table order) and
 // MP_hosts.def (the hosts that exist), and runs them on the given buffers. A name
 // matches every entry that begins with it; each match runs in table order and the
 // last result is returned. A name without a host runs nothing and yields 0.
@@ -52,7 +52,7 @@ struct MP_KernelExtent {
 // superquadric neighbourhood table for the extent. Reads no calculation mode.
 MP_KernelExtent MP_UI_prepareKernelParams(const char* name, uint32_t width, uint32_t height, MP_Params* params);
 
-// Number of table entries (271) and the full name of entry i ("MP_calcPixel...").
+// Number of table entries (272) and the full name of entry i ("MP_calcPixel...").
 int MP_kernelCount();
 const char* MP_kernelName(int index);
 // The host of entry i, or null when that kernel has no host.

@@ -149,7 +149,7 @@ const Row kRows[] = {
 #undef NR_WHITEBALANCE
 #undef NR_GRADATION
 constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
-static_assert(kRowCount == 271, "one registry row per kernel");
+static_assert(kRowCount == 272, "one registry row per kernel");
 
 #undef CPU_NO
 #undef CPU_YES

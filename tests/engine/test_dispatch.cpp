@@ -44,18 +44,19 @@ protected:
     }
 };
 
-TEST_F(Dispatch, TableHas271NamesNoneTheBeginningOfAnother)
+TEST_F(Dispatch, TableHas272NamesNoneTheBeginningOfAnother)
 {
-    ASSERT_EQ(MP_kernelCount(), 271);
+    ASSERT_EQ(MP_kernelCount(), 272);
     EXPECT_STREQ(MP_kernelName(0), "MP_calcPixelCombinedPrePass");
     EXPECT_STREQ(MP_kernelName(28), "MP_calcPixelDeNoiseLumHD");
     EXPECT_STREQ(MP_kernelName(270), "MP_calcPixelHDRlinBlurHorVer");
-    EXPECT_EQ(MP_kernelName(271), nullptr);
+    EXPECT_STREQ(MP_kernelName(271), "MP_calcPixelDeNoiseChromaWide");
+    EXPECT_EQ(MP_kernelName(272), nullptr);
     EXPECT_EQ(MP_kernelName(-1), nullptr);
-    for (int i = 0; i < 271; ++i) {
+    for (int i = 0; i < 272; ++i) {
         const std::string a = MP_kernelName(i);
         EXPECT_EQ(a.rfind("MP_calcPixel", 0), 0u) << a;
-        for (int j = 0; j < 271; ++j)
+        for (int j = 0; j < 272; ++j)
             if (i != j) {
                 EXPECT_NE(std::string(MP_kernelName(j)).rfind(a, 0), 0u) << a << " begins " << MP_kernelName(j);
             }

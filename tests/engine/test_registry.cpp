@@ -23,7 +23,7 @@ MP_Params zeroParams()
     return p;
 }
 
-// How many of the 271 names give the value.
+// How many of the 272 names give the value.
 int countWhere(const std::function<bool(const char*)>& pred)
 {
     int n = 0;
@@ -38,10 +38,10 @@ TEST(Registry, CountsOfEveryTable)
     MP_Params p = zeroParams();
     p.p[0][0] = 1.f;
     p.previewscalingfactor = 0.9f; // no scaled radius lands on 0 or 80
-    EXPECT_EQ(countWhere([&](const char* n) { return MP_UI_getKernelSize(n, &p) == 0; }), 155);
+    EXPECT_EQ(countWhere([&](const char* n) { return MP_UI_getKernelSize(n, &p) == 0; }), 156);
     EXPECT_EQ(countWhere([&](const char* n) { return MP_UI_getKernelSize(n, &p) == 80; }), 9);
-    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelForcesCPU(n) == 1; }), 237);
-    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelNeedFullSize(n) == 1; }), 49);
+    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelForcesCPU(n) == 1; }), 238);
+    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelNeedFullSize(n) == 1; }), 50);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelAllowsScaling(n) == 0; }), 26);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelIsOriginalBlend(n) == 1; }), 2);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelIsTonemapping(n) == 1; }), 16);
@@ -49,7 +49,7 @@ TEST(Registry, CountsOfEveryTable)
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelIsDetailRemove(n) != 0; }), 0);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_getSpecificKernelMultiplier(n) == 0.9f; }), 12);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_getKernelImportance(n) == 1; }), 39);
-    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_getKernelImportance(n) == 2; }), 54);
+    EXPECT_EQ(countWhere([](const char* n) { return MP_UI_getKernelImportance(n) == 2; }), 55);
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_checkKernelForcesSlowGPUExecution(n, nullptr) != 0; }), 7);
     // Geometry rows: 8 internal kernels and the 24 HDR weighting kernels have none.
     EXPECT_EQ(countWhere([](const char* n) { return MP_UI_getKernelGeometryIndex(n) == -1; }), 32);
