@@ -1,6 +1,7 @@
 // Speed of the relief lighting and the brush paintings on the 24-megapixel RGB48
 // image, run by name through the dispatcher: "Wachsbild" (WaxPaint), "Folie"
-// (Plastics), "Pinselzeichnung" (Painting) and "Barock Gemälde" (Oelbild), each at
+// (Plastics), "Weiches Relief" (SoftRelief), "Pinselzeichnung" (Painting) and
+// "Barock Gemälde" (Oelbild), "Gemälde" (Oilpaint) and "Comic-Stil" (ComicPaint), each at
 // its catalogue defaults and at its heaviest setting (largest radius or brush, a
 // soft geometry set and 70 % opacity), on one task and on all threads. Oelbild is
 // WaxPaint at a smaller radius after its serial fills: run both in one go to see
@@ -24,6 +25,18 @@ void relief(MP_Params& p, float radius, float sharp, float x, float y)
     p.p[0][0] = radius, p.p[1][0] = sharp, p.p[2][0] = x, p.p[2][1] = y;
     benchimg::layer(p, 3, 0.f, 100.f);
 }
+void softRelief(MP_Params& p, float radius)
+{
+    p.p[0][0] = radius, p.p[1][0] = 0.75f, p.p[2][0] = 0.35f, p.p[3][0] = 0.5f, p.p[4][0] = p.p[4][1] = 0.4f;
+    p.p[5][2] = 0.47f, p.p[5][3] = 0.33f, p.p[5][4] = 0.16f;
+    benchimg::layer(p, 6, 0.f, 100.f);
+}
+void comic(MP_Params& p, float radius)
+{
+    p.p[0][0] = radius, p.p[1][0] = 0.2f, p.p[2][0] = 0.15f, p.p[3][0] = 0.48f;
+    p.p[4][2] = p.p[4][3] = p.p[4][4] = 0.01f;
+    benchimg::layer(p, 5, 0.f, 100.f);
+}
 void painting(MP_Params& p, float brush, float sharp)
 {
     p.p[0][0] = brush, p.p[1][0] = sharp;
@@ -42,10 +55,17 @@ const Setting kRelief[] = {
     {"MP_calcPixelPlastics", "default r=0.5", [](MP_Params& p) { relief(p, 0.5f, 0.6f, 0.75f, 0.25f); }},
     {"MP_calcPixelPlastics", "heaviest r=1 geometry",
      [](MP_Params& p) { relief(p, 1.f, 0.6f, 0.75f, 0.25f), benchimg::heavy(p, 3, 4); }},
+    {"MP_calcPixelSoftRelief", "default r=0.5", [](MP_Params& p) { softRelief(p, 0.5f); }},
+    {"MP_calcPixelSoftRelief", "heaviest r=1 geometry", [](MP_Params& p) { softRelief(p, 1.f), benchimg::heavy(p, 6, 7); }},
     // Oelbild's relief step alone: WaxPaint at Oelbild's default radius.
     {"MP_calcPixelWaxPaint", "Oelbild's relief r=0.2", [](MP_Params& p) { relief(p, 0.2f, 0.5f, 0.41f, 0.41f); }},
 };
 const Setting kPainting[] = {
+    {"MP_calcPixelComicPaint", "default r=0.5", [](MP_Params& p) { comic(p, 0.5f); }},
+    {"MP_calcPixelComicPaint", "heaviest r=1 geometry", [](MP_Params& p) { comic(p, 1.f), benchimg::heavy(p, 5, 6); }},
+    {"MP_calcPixelOilpaint", "default r=0.25", [](MP_Params& p) { p.p[0][0] = 0.25f, benchimg::layer(p, 1, 0.f, 100.f); }},
+    {"MP_calcPixelOilpaint", "heaviest r=1 geometry",
+     [](MP_Params& p) { p.p[0][0] = 1.f, benchimg::heavy(p, 1, 2); }},
     {"MP_calcPixelPainting", "default brush=0.5", [](MP_Params& p) { painting(p, 0.5f, 0.5f); }},
     {"MP_calcPixelPainting", "heaviest brush=1 geometry",
      [](MP_Params& p) { painting(p, 1.f, 1.f), benchimg::heavy(p, 2, 3); }},

@@ -7094,6 +7094,102 @@
         <translation>Schärfe</translation>
     </message>
     <message>
+        <source>Weiches Relief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Größe der Reliefstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Wie hart Licht und Schatten ausfallen</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Wie stark die Helligkeit vor dem Relief geglättet wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Wie stark das Bild zum Farbton hin getönt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Von wo das Licht auf das Relief fällt</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Farbe der Tonung</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation>Größe der Farbflächen</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic-Stil</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Größe des Bereichs, aus dem Farbe und Kanten bestimmt werden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Breite der Umrisslinien</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Wie stark die Helligkeit umgeklappt wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Wie viele Helligkeitsstufen bleiben</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Farbe der Umrisslinien</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Welche Kreidestruktur verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Wie viele feine Kanten Kreide bekommen</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Größe der Kreidestriche</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Farbige oder weiße Kreide</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Wie stark das Foto unter der Kreide durchscheint</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Farbe der Tafel</translation>
+    </message>
+    <message>
         <source>tooltip CO BalanceChroma Iterationen</source>
         <translation>Iterationen</translation>
     </message>
@@ -7991,7 +8087,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation>ChalkPaint</translation>
+        <translation>Kreidezeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -8079,7 +8175,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation>ComicPaint</translation>
+        <translation>Comic-Stil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -8423,7 +8519,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation>Oilpaint</translation>
+        <translation>Gemälde</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -8575,7 +8671,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation>SoftRelief</translation>
+        <translation>Weiches Relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>

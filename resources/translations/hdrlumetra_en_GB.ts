@@ -7076,6 +7076,102 @@
         <translation>Sharpness</translation>
     </message>
     <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Size of the relief structure</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>How hard light and shadow are</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>How much the brightness is smoothed before the relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>How strongly the picture is toned towards the tint</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Where the light falls on the relief from</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Colour of the toning</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation>Size of the paint patches</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic style</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Size of the area that gives colour and edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Width of the outlines</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>How strongly the brightness is folded over</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>How many brightness steps remain</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Colour of the outlines</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Which chalk grain is used</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>How many faint edges get chalk</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Size of the chalk strokes</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Coloured or white chalk</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>How much the photo shows through under the chalk</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Colour of the board</translation>
+    </message>
+    <message>
         <source>tooltip CO BalanceChroma Iterationen</source>
         <translation>Iterations</translation>
     </message>
@@ -7973,7 +8069,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation>ChalkPaint</translation>
+        <translation>Chalk drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -8061,7 +8157,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation>ComicPaint</translation>
+        <translation>Comic style</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -8405,7 +8501,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation>Oilpaint</translation>
+        <translation>Oil painting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -8557,7 +8653,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation>SoftRelief</translation>
+        <translation>Soft relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>

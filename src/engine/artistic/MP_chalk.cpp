@@ -1,13 +1,20 @@
-// "Kreidezeichnung": run values and the band tasks of this half.
+// "Kreidezeichnung": run values, the band tasks and the host.
 #include "engine/artistic/MP_chalk.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
+#include "engine/MP_calc.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_interpol.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/MP_textures.h"
 #include "engine/artistic/MP_artisticvalues.h"
+#include "engine/artistic/MP_overlayblend.h"
 
 namespace {
 
@@ -144,4 +151,116 @@ void MP_TaskToImage_calcPixelChalkPaint(TaskFuncParams t)
             dst[i * 3 + ch] = toSample(float(v.colormap[i * 3 + ch]) * a + (1.f - a) * ground);
         }
     }
+}
+
+void MP_TaskTextChaMap_calcPixelChalkPaint(TaskFuncParams t)
+{
+    const ChalkValues& v = *static_cast<const ChalkValues*>(t.values);
+    uint16_t* chalk = static_cast<uint16_t*>(v.dest);
+    const float m = float(std::max(v.sizex, v.sizey));
+    const float tx = float(v.texsizex) * v.scale, ty = float(v.texsizey) * v.scale;
+    const float du = (1.f / m) * tx;
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const float tv = (float(y) / m - 0.5f) * ty;
+        float u = (0.f / m - 0.5f) * tx; // by repeated addition, as the grain has always been laid
+        uint16_t* row = chalk + size_t(y) * size_t(v.sizex);
+        for (int32_t x = 0; x < v.sizex; ++x, u += du) {
+            const int32_t g = MP_tex2D8intBilinearSeemlessGToInt(v.texsizex, v.texsizey, v.texture, u, tv);
+            row[x] = uint16_t(((g >> 2) * int32_t(row[x])) >> 14);
+        }
+    }
+}
+
+int MP_chalkTextureSlot(float typ) { return MP_textureSlot(510, 3, typ); }
+
+namespace {
+
+// The min-max denoise at its softest, flat mask, neutral layer, no geometry, on a
+// record of its own.
+int32_t denoiseCopy(int32_t W, int32_t H, float* source, uint16_t* copy, uint32_t inbytes, const MP_Params& params)
+{
+    auto priv = std::make_unique<MP_Params>(params);
+    MP_value(priv.get(), DeNoiseMinMaxRows::Sharpness) = 1.f;
+    for (int k = 0; k < 6; ++k) {
+        MP_row(priv.get(), DeNoiseMinMaxRows::Mask)[2 * k] = 0.2f * float(k);
+        MP_row(priv.get(), DeNoiseMinMaxRows::Mask)[2 * k + 1] = 1.f;
+    }
+    MP_row(priv.get(), DeNoiseMinMaxRows::Layer)[0] = 0.f;
+    MP_row(priv.get(), DeNoiseMinMaxRows::Layer)[1] = 100.f;
+    std::memset(MP_row(priv.get(), DeNoiseMinMaxRows::Geometry), 0, MP_ROW_BYTES);
+    return MP_calcPixelDeNoiseMinMax(W, H, source, reinterpret_cast<float*>(copy), inbytes, 6, priv.get());
+}
+
+// The chalk map spread to 0..65535 whatever the grain did to it (999.99994 on an
+// empty map, which stays empty).
+void normalise(uint16_t* chalk, size_t n)
+{
+    const float F = float(*std::max_element(chalk, chalk + n)) * MP_SAMPLE_SCALE;
+    const float G = F > 0.f ? 1.f / F : 999.99994f;
+    for (size_t i = 0; i < n; ++i) {
+        const float c = float(chalk[i]) * G;
+        chalk[i] = c < 65535.f ? uint16_t(int32_t(c)) : 65535;
+    }
+}
+
+} // namespace
+
+int32_t MP_calcPixelChalkPaint(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
+                               MP_Params* params)
+{
+    using namespace ChalkPaintRows;
+    if (params == nullptr || source == nullptr || dest == nullptr)
+        return MP_ZEROPOINTER;
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    if (inbytes != 6)
+        return MP_OUTOFMEMORY; // the passes read RGB48
+    MP_TextureView tex;
+    if (!MP_textureLookup(MP_chalkTextureSlot(MP_value(params, Type)), 3, 2, 2, tex))
+        return MP_OUTOFMEMORY;
+    const size_t n = size_t(W) * size_t(H);
+    MP_HostBuffer work(n * 6), colour(n * 6), detail(n * 2), chalk(n * 2);
+    if (!work.ok() || !colour.ok() || !detail.ok() || !chalk.ok())
+        return MP_OUTOFMEMORY;
+    // A failed denoise would leave the working copy unwritten: nothing is composed from it.
+    if (denoiseCopy(W, H, source, work.as<uint16_t>(), inbytes, *params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    ChalkValues v;
+    MP_chalkRunValues(v, *params);
+    v.sizex = W;
+    v.sizey = H;
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+    auto pass = [&](MP_TaskFunc task, const void* from, void* to, int32_t progressEvery = 0) {
+        v.source = const_cast<void*>(from);
+        v.dest = to;
+        return MP_runRowBands(task, tpl, H, progressEvery);
+    };
+    bool cancelled = pass(MP_TaskColMap_calcPixelChalkPaint, work.as(), colour.as());
+    cancelled = cancelled || MP_runTablePass(MP_TaskDetMapTab_calcPixelChalkPaint, tpl);
+    cancelled = cancelled || pass(MP_TaskDetMap_calcPixelChalkPaint, work.as(), detail.as());
+    std::memset(chalk.as(), 0, n * 2);
+    cancelled = cancelled || pass(MP_TaskChaMap_calcPixelChalkPaint, detail.as(), chalk.as(), 1);
+    const int32_t type = MP_chalkTextureSlot(MP_value(params, Type)) - 510;
+    v.texture = tex.rgb8();
+    v.texsizex = tex.width;
+    v.texsizey = tex.height;
+    v.scale = (MP_value(params, Fineness) * 20.f + 2.f) * (type == 1 || type == 2 ? 0.4f : 1.f);
+    cancelled = cancelled || pass(MP_TaskTextChaMap_calcPixelChalkPaint, chalk.as(), chalk.as());
+    if (cancelled)
+        return MP_SUCCESS; // the destination keeps what it held
+    normalise(chalk.as<uint16_t>(), n);
+    v.colormap = colour.as<uint16_t>();
+    v.chalkmap = chalk.as<uint16_t>();
+    if (pass(MP_TaskToImage_calcPixelChalkPaint, source, work.as()))
+        return MP_SUCCESS;
+    if (MP_calcPrepareGeometry(W, H, Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    if (MP_needsFullWorker(v.layertype, v.layeropa, params)) {
+        v.effect_buffer = work.as();
+        pass(MP_TaskLayer_calcPixelChalkPaint, source, dest);
+    } else {
+        std::memcpy(dest, work.as(), n * std::min<size_t>(outbytes, 6));
+    }
+    return MP_SUCCESS;
 }

@@ -5,14 +5,21 @@
 #include "engine/artistic/MP_comic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
+#include "engine/MP_tables.h"
+#include "engine/artistic/MP_reliefwindow.h"
 #include "engine/artistic/MP_resultscratch.h"
 #include "engine/denoise/MP_rangeweighted.h"
 
-// The registry reads the radius, combo and geometry rows of the same entry.
+// The rows of the catalogue entry, by the same names.
 static_assert(int32_t(ComicRows::Radius) == ComicPaintRows::Radius && int32_t(ComicRows::Layer) == ComicPaintRows::Layer &&
+              int32_t(ComicRows::LineWidth) == ComicPaintRows::LineWidth &&
+              int32_t(ComicRows::Solarisation) == ComicPaintRows::Solarisation &&
+              int32_t(ComicRows::Steps) == ComicPaintRows::Steps && int32_t(ComicRows::Ink) == ComicPaintRows::Ink &&
               int32_t(ComicRows::Geometry) == ComicPaintRows::Geometry &&
               int32_t(ComicRows::Count) == ComicPaintRows::Count);
 
@@ -28,6 +35,93 @@ void comicLumTask(TaskFuncParams t)
     rw::lumRows(rw::FixedLum(v.lumr, v.lumg, v.lumb), static_cast<const uint16_t*>(v.source),
                 const_cast<uint16_t*>(v.lummap16), v.sizex, t.yfrom, t.yto);
 }
+
+// Table index of a sample or fill value, kept inside the 16-bit tables: luminance
+// weights that do not sum to 1 put the centre outside 0..65535.
+inline int32_t tableIndex(int32_t i) { return i < 0 ? 0 : (i > 65535 ? 65535 : i); }
+inline int32_t unitIndex(float v) { return v > 0.f ? (v < 1.f ? int32_t(v * 65535.f) : 65535) : 0; }
+
+// One pixel's window (every second row and column) and its colour before the
+// output scaling: the line mix times the step factor is (V col + W log(fill)) Z.
+struct ComicPixel {
+    float V = 0.f, W = 1.f, Z = 1.f;
+    float fill[3] = {0.f, 0.f, 0.f};
+};
+
+class ComicRow {
+public:
+    ComicRow(const ComicValues& v, int32_t y) : m_v(v), m_rows(relief::gridRows(y, v.R, 2, v.sizey, false)) {}
+
+    // N: the centre's luminance index, Y its luminance; wrap: the run's table, or
+    // none where the window never leaves the row.
+    ComicPixel pixel(const MP_Params& p, int32_t x, int32_t N, float Y, const MP_WrapTable* wrap) const
+    {
+        const uint16_t* src = static_cast<const uint16_t*>(m_v.source);
+        float se = 0.f;
+        int64_t n = 0, sum[3] = {0, 0, 0};
+        relief::walkGrid(m_rows, x, 2, m_v.sizex, wrap, [&](int32_t ky) { return MP_windowRowHalfWidth(&p, ky); },
+                         [&](int32_t row, int32_t column) {
+                             const size_t i = size_t(row) * size_t(m_v.sizex) + size_t(column);
+                             const int32_t e = 65536 + int32_t(m_v.lummap16[i]) - N;
+                             se += MP_temp_table[e < 0 ? 0 : (e > 131071 ? 131071 : e)];
+                             sum[0] += src[i * 3];
+                             sum[1] += src[i * 3 + 1];
+                             sum[2] += src[i * 3 + 2];
+                             ++n;
+                         });
+        float E = -1.f;
+        float3 mean{0.f, 0.f, 0.f};
+        if (n > 0) {
+            E = (se / float(n) - 0.5f) * 2.f;
+            const float k = MP_SAMPLE_SCALE * (1.f / float(n));
+            mean = float3{float(sum[0]) * k, float(sum[1]) * k, float(sum[2]) * k};
+        }
+        const int32_t Nc = tableIndex(N);
+        const float Ls = MP_temp4_table[Nc];
+        float3 fill = mean;
+        if (Ls > 0.f && Y > 0.f) {
+            const float3 u = MP_normalize(mean);
+            const float mx = std::max({u.x, u.y, u.z});
+            fill = float3{u.x * (1.f / mx) * Ls, u.y * (1.f / mx) * Ls, u.z * (1.f / mx) * Ls};
+        }
+        ComicPixel c;
+        if (!(E < 0.f)) {
+            const float q = 1.f - std::sqrt(std::sqrt(E));
+            c.W = q * q;
+            c.V = 1.f - c.W;
+        }
+        c.Z = MP_temp5_table[Nc];
+        c.fill[0] = MP_temp2_table[unitIndex(fill.x)];
+        c.fill[1] = MP_temp2_table[unitIndex(fill.y)];
+        c.fill[2] = MP_temp2_table[unitIndex(fill.z)];
+        return c;
+    }
+
+private:
+    const ComicValues& m_v;
+    relief::GridRows m_rows;
+};
+
+struct ComicOp {
+    using Values = ComicValues;
+    struct Row {
+        const ComicValues& v;
+        const MP_Params& p;
+        ComicRow r;
+        Row(const Values& values, const MP_Params& params, int32_t y) : v(values), p(params), r(values, y) {}
+        float3 effect(int32_t x, float3 c) const
+        {
+            const float Y = v.lumr * c.x + v.lumg * c.y + v.lumb * c.z;
+            const float Yn = 65535.f * Y; // NaN or out of range from hostile weights: clamped below
+            const int32_t N = Yn > -1.f ? (Yn < 131071.f ? int32_t(Yn) : 131071) : -1;
+            const ComicPixel q = r.pixel(p, x, N, Y, v.wrap);
+            return float3{(q.V * v.colr + q.W * q.fill[0]) * q.Z, (q.V * v.colg + q.W * q.fill[1]) * q.Z,
+                          (q.V * v.colb + q.W * q.fill[2]) * q.Z};
+        }
+    };
+};
+
+inline uint16_t toSample(float v) { return v > 0.f ? (v < 65535.f ? uint16_t(int32_t(v)) : 65535) : 0; }
 
 } // namespace
 
@@ -86,4 +180,63 @@ int32_t MP_comicPaintHost(const ComicTasks& tasks, int32_t W, int32_t H, float* 
         const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.split;
         return MP_runRowBands(worker, tpl, H);
     });
+}
+
+void MP_TaskPre1_calcPixelComicPaint(TaskFuncParams t)
+{
+    const ComicValues& v = *static_cast<const ComicValues*>(t.values);
+    const int32_t from = std::max(t.yfrom, 0), to = std::min(t.yto, 65536);
+    for (int32_t k = from; k < to; ++k) {
+        const float e = powf(float(k) * MP_SAMPLE_SCALE, v.power + 0.001f);
+        MP_temp_table[65536 + k] = e;
+        MP_temp_table[65535 - k] = e;
+    }
+    for (int32_t k = from; k < to; ++k)
+        MP_temp2_table[k] = logf(float(k) * MP_SAMPLE_SCALE + 1.f) / logf(2.f);
+    for (int32_t k = from; k < to; ++k) {
+        const float g = fmodf(float(k) * MP_SAMPLE_SCALE * v.strength, 2.f);
+        MP_temp4_table[k] = g <= 1.f ? g : 1.f - (g - 1.f);
+    }
+    for (int32_t k = from; k < to; ++k) {
+        const float x = float(k) * MP_SAMPLE_SCALE;
+        MP_temp5_table[k] = std::max(0.001f, x - fmodf(x, v.steps)) / std::max(0.001f, x);
+    }
+}
+
+void MP_Task_calcPixelComicPaint(TaskFuncParams t) { MP_Task_fullRows<ComicOp>(t); }
+
+void MP_Task_calcPixelComicPaintReduced_split(TaskFuncParams t)
+{
+    const ComicValues& v = *static_cast<const ComicValues*>(t.values);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    int32_t hmax = 0;
+    for (int32_t ky = -v.R; ky <= v.R; ++ky)
+        hmax = std::max(hmax, MP_windowRowHalfWidth(t.params, ky));
+    const MP_RowStretches s = MP_splitRowStretches(v.sizex, hmax);
+    const float col[3] = {v.colr, v.colg, v.colb};
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const ComicRow row(v, y);
+        const size_t base = size_t(y) * size_t(v.sizex);
+        // The middle stretch's window lies inside the row: no clipping, no wrap.
+        auto run = [&](const MP_WrapTable* wrap, int32_t from, int32_t to) {
+            for (int32_t x = from; x < to; ++x) {
+                const int32_t N = v.lummap16[base + size_t(x)];
+                const ComicPixel q = row.pixel(*t.params, x, N, float(N) * MP_SAMPLE_SCALE, wrap);
+                uint16_t* d = dst + (base + size_t(x)) * 3;
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = toSample((q.V * col[ch] + q.W * q.fill[ch]) * (65535.f * q.Z));
+            }
+        };
+        run(v.wrap, 0, s.leftEnd);
+        run(nullptr, s.midBegin, s.midEnd);
+        run(v.wrap, s.rightBegin, v.sizex);
+    }
+}
+
+int32_t MP_calcPixelComicPaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                               uint32_t outbytes, MP_Params* params)
+{
+    return MP_comicPaintHost({MP_TaskPre1_calcPixelComicPaint, MP_Task_calcPixelComicPaint,
+                              MP_Task_calcPixelComicPaintReduced_split},
+                             sizex, sizey, source, dest, inbytes, outbytes, params);
 }

@@ -4,9 +4,8 @@
 // fills the luminance picture, then hands the table pass and the band workers to
 // the tasks it is given and copies their result into the destination.
 //
-// The table pass and the workers are the operator's other half; until they exist
-// the host is reached through MP_comicPaintHost with the tasks passed in, and the
-// operator is not in the dispatch table.
+// The table pass fills the edge, brightness, solarise and step tables; the band
+// workers walk each pixel's window on every second row and column.
 #pragma once
 #include <cstdint>
 
@@ -47,3 +46,15 @@ struct ComicTasks {
 // wrap table cannot be had (the destination is then untouched).
 int32_t MP_comicPaintHost(const ComicTasks& tasks, int32_t width, int32_t height, float* source, float* dest,
                           uint32_t inbytes, uint32_t outbytes, MP_Params* params);
+
+// The table pass over 0..65535 (edge table at 65536 + k and 65535 - k, log,
+// solarise and step tables) and the two band workers; the Reduced_split one reads
+// the luminance picture for its centre and skips the clipping tests where the
+// window lies inside the row.
+void MP_TaskPre1_calcPixelComicPaint(TaskFuncParams t);
+void MP_Task_calcPixelComicPaint(TaskFuncParams t);
+void MP_Task_calcPixelComicPaintReduced_split(TaskFuncParams t);
+
+// The host with its own tasks.
+int32_t MP_calcPixelComicPaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                               uint32_t outbytes, MP_Params* params);

@@ -8,13 +8,77 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_resultscratch.h"
+#include "engine/artistic/MP_reliefwindow.h"
 #include "engine/denoise/MP_rangeweighted.h"
+
+namespace {
+
+// The rank test of one pixel: n samples, m of them strictly darker than the
+// centre sum F, and the channel sums.
+struct OilRank {
+    int64_t n = 0, m = 0;
+    int64_t sum[3] = {0, 0, 0};
+    // The pixel keeps its colour when the darker share lies strictly between a
+    // quarter and three quarters, or when no sample was taken.
+    bool keeps() const { return n == 0 || ((n >> 2) < m && m < ((3 * n) >> 2)); }
+};
+
+struct OilpaintOp {
+    using Values = OilpaintValues;
+    struct Row {
+        const OilpaintValues& v;
+        const MP_Params& p;
+        relief::GridRows rows;
+        Row(const Values& values, const MP_Params& params, int32_t y)
+            : v(values), p(params), rows(relief::gridRows(y, values.kernelsize, values.loopstep, values.sizey,
+                                                          values.wrap == nullptr))
+        {
+        }
+        OilRank rank(int32_t x, int64_t F) const
+        {
+            OilRank r;
+            const uint16_t* src = static_cast<const uint16_t*>(v.source);
+            relief::walkGrid(rows, x, v.loopstep, v.sizex, v.wrap, [&](int32_t ky) { return MP_windowRowHalfWidth(&p, ky); },
+                             [&](int32_t row, int32_t column) {
+                                 const uint16_t* s = src + (size_t(row) * size_t(v.sizex) + size_t(column)) * 3;
+                                 const int64_t c = int64_t(s[0]) + int64_t(s[1]) + int64_t(s[2]);
+                                 ++r.n;
+                                 r.m += c < F;
+                                 r.sum[0] += s[0];
+                                 r.sum[1] += s[1];
+                                 r.sum[2] += s[2];
+                             });
+            return r;
+        }
+        float3 effect(int32_t x, float3 c) const
+        {
+            const OilRank r = rank(x, int64_t(int32_t(65535.f * (c.x + c.y + c.z))));
+            if (r.keeps())
+                return c;
+            const float k = MP_SAMPLE_SCALE / float(r.n);
+            return float3{float(r.sum[0]) * k, float(r.sum[1]) * k, float(r.sum[2]) * k};
+        }
+        void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
+        {
+            const OilRank r = rank(x, int64_t(s[0]) + int64_t(s[1]) + int64_t(s[2]));
+            if (r.keeps()) {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                return;
+            }
+            const float k = 1.f / float(r.n); // a mean of samples stays within 0..65535
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = uint16_t(int32_t(float(r.sum[ch]) * k));
+        }
+    };
+};
+
+} // namespace
 
 void MP_oilpaintRunValues(OilpaintValues& v, const MP_Params& p)
 {
     // Above 500 the walk would read window rows the dispatcher never filled.
     const int32_t r0 = std::min(rw::sliderRadius(p, OilpaintRows::Radius), MP_OILPAINT_MAX_RADIUS);
-    const int32_t s = MP_calcLoopstep(p.loopstep, r0, &p);
+    const int32_t s = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p)); // a step of 0 would never advance
     v.loopstep = s;
     v.kernelsize = MP_radiusToStep(r0, s);
     const MP_LayerCombo combo = MP_readLayerCombo(&p, OilpaintRows::Layer);
@@ -42,4 +106,14 @@ int32_t MP_oilpaintHost(const OilpaintTasks& tasks, int32_t W, int32_t H, float*
         const MP_TaskFunc worker = MP_needsFullWorker(v.layertype, v.layeropa, params) ? tasks.full : tasks.reduced;
         return MP_runRowBands(worker, MP_taskTemplate(params, &v), H);
     });
+}
+
+void MP_Task_calcPixelOilpaint(TaskFuncParams t) { MP_Task_fullRows<OilpaintOp>(t); }
+void MP_Task_calcPixelOilpaintReduced(TaskFuncParams t) { MP_Task_reducedRows<OilpaintOp>(t); }
+
+int32_t MP_calcPixelOilpaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                             uint32_t outbytes, MP_Params* params)
+{
+    return MP_oilpaintHost({MP_Task_calcPixelOilpaint, MP_Task_calcPixelOilpaintReduced}, sizex, sizey, source, dest,
+                           inbytes, outbytes, params);
 }

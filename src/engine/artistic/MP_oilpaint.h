@@ -3,11 +3,8 @@
 // pixels of middling brightness keep their own. The host derives the radius and
 // sampling step, takes the result scratch, hands the band workers it is given
 // the run record and copies their result into the destination, so source and
-// destination may be one buffer.
-//
-// The workers are the operator's other half; until they exist the host is
-// reached through MP_oilpaintHost with the workers passed in, and the operator
-// is not in the dispatch table.
+// destination may be one buffer. The band workers test each pixel's rank in its
+// window, sampled on a grid of the run's step.
 #pragma once
 #include <cstdint>
 
@@ -39,3 +36,12 @@ struct OilpaintTasks {
 // had (the destination is then untouched). inbytes is not read.
 int32_t MP_oilpaintHost(const OilpaintTasks& tasks, int32_t width, int32_t height, float* source, float* dest,
                         uint32_t inbytes, uint32_t outbytes, MP_Params* params);
+
+// The band workers: the full one (layer and geometry) and the Reduced one, in
+// integers throughout. A pixel whose grid holds no sample keeps its colour.
+void MP_Task_calcPixelOilpaint(TaskFuncParams t);
+void MP_Task_calcPixelOilpaintReduced(TaskFuncParams t);
+
+// The host with its own workers.
+int32_t MP_calcPixelOilpaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                             uint32_t outbytes, MP_Params* params);

@@ -2,7 +2,8 @@
 // "Weiches Relief"): the run values the workers share, the slope sums of one
 // window row and the light factor of a pixel from the slope weights in localexp
 // and the light table in MP_temp_table. The operators differ only in their slope
-// gain, their centre value and what the light does to the colour.
+// gain, their centre value and what the light does to the colour. The sampled
+// walk of the same window on a grid ("Gemälde", "Comic-Stil") is here too.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -124,6 +125,45 @@ inline void setWindow(ReliefValues& v, const MP_Params* params)
         const int32_t h = MP_windowRowHalfWidth(params, ky);
         v.half[ky + v.R] = h < v.R ? h : v.R;
         v.hmax = v.half[ky + v.R] > v.hmax ? v.half[ky + v.R] : v.hmax;
+    }
+}
+
+// ---- The window sampled on a grid of step s ---------------------------------------------
+// Rows and columns are clipped to the image (columns wrap in panorama mode). A
+// clipped start either lies on the image border or, with raise, is the first
+// offset of the grid -reach, -reach + s, ... inside the image.
+inline int32_t gridStart(int32_t pos, int32_t reach, int32_t step, bool raise)
+{
+    if (pos - reach >= 0)
+        return -reach;
+    return raise ? -reach + (reach - pos + step - 1) / step * step : -pos;
+}
+inline int32_t gridEnd(int32_t pos, int32_t reach, int32_t size) { return pos + reach < size - 1 ? reach : size - 1 - pos; }
+
+struct GridRows {
+    int32_t y, y0, y1;
+    bool raise;
+};
+inline GridRows gridRows(int32_t y, int32_t R, int32_t step, int32_t sizey, bool raise)
+{
+    return GridRows{y, gridStart(y, R, step, raise), gridEnd(y, R, sizey), raise};
+}
+
+// Visits every sample (image row, image column) of the window of column x, row
+// after row; half(ky) is the row's column half-width.
+template <class Half, class Visit>
+inline void walkGrid(const GridRows& rows, int32_t x, int32_t step, int32_t sizex, const MP_WrapTable* wrap,
+                     Half&& half, Visit&& visit)
+{
+    for (int32_t ky = rows.y0; ky <= rows.y1; ky += step) {
+        const int32_t h = half(ky), row = rows.y + ky;
+        if (wrap != nullptr) {
+            for (int32_t kx = -h; kx <= h; kx += step)
+                visit(row, (*wrap)(x + kx));
+            continue;
+        }
+        for (int32_t kx = gridStart(x, h, step, rows.raise), x1 = gridEnd(x, h, sizex); kx <= x1; kx += step)
+            visit(row, x + kx);
     }
 }
 

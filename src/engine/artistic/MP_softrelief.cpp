@@ -1,18 +1,17 @@
-// "Weiches Relief": run values, memory, the toning and the tasks of this half.
+// "Weiches Relief": run values, memory, the toning, the passes, the workers and
+// the host.
 #include "engine/artistic/MP_softrelief.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_artisticvalues.h"
 #include "engine/denoise/MP_rangeweighted.h"
-
-// The registry reads the radius, combo and geometry rows of the same entry.
-static_assert(int32_t(SoftReliefTaskRows::Radius) == SoftReliefRows::Radius &&
-              int32_t(SoftReliefTaskRows::Layer) == SoftReliefRows::Layer &&
-              int32_t(SoftReliefTaskRows::Geometry) == SoftReliefRows::Geometry &&
-              int32_t(SoftReliefTaskRows::Count) == SoftReliefRows::Count);
+#include "engine/effects/MP_effecthost.h"
 
 namespace {
 
@@ -30,8 +29,11 @@ inline float3 toneOnce(float3 q, float3 L, const SoftReliefValues& v, const MP_P
     return float3{u.x * k + (1.f - d) * L.x, u.y * k + (1.f - d) * L.y, u.z * k + (1.f - d) * L.z};
 }
 
-// The Reduced worker's pixel: lit by the window around the unblurred luminance,
-// toned, clamped to 16 bits.
+inline float unitClamp(float c) { return c > 0.f ? (c < 1.f ? c : 1.f) : 0.f; } // NaN gives 0
+
+// A pixel of either worker: lit by the window around the unblurred luminance and
+// toned; the full worker clamps to 0..1 before the layer steps, the Reduced one
+// stores 16 bits.
 struct SoftReliefOp {
     using Values = SoftReliefValues;
     struct Row {
@@ -39,6 +41,12 @@ struct SoftReliefOp {
         const MP_Params& p;
         relief::ReliefRow r;
         Row(const Values& values, const MP_Params& params, int32_t y) : v(values), p(params), r(values, y) {}
+        float3 effect(int32_t x, float3 c) const
+        {
+            const float f = r.light(x, lum(p, c));
+            const float3 q = MP_softReliefTone(float3{c.x * f, c.y * f, c.z * f}, v, p);
+            return float3{unitClamp(q.x), unitClamp(q.y), unitClamp(q.z)};
+        }
         void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
         {
             const float3 c = MP_pixelToFloat(s);
@@ -55,7 +63,7 @@ struct SoftReliefOp {
 
 void MP_softReliefRunValues(SoftReliefValues& v, const MP_Params& p)
 {
-    using namespace SoftReliefTaskRows;
+    using namespace SoftReliefRows;
     v.R = MP_reliefRadius(MP_value(p, Radius), &p);
     v.kernelsize = v.R;
     v.gain = 40.f;
@@ -124,3 +132,42 @@ void MP_TaskPre2_calcPixelSoftRelief(TaskFuncParams t)
 void MP_TaskPre1_calcPixelSoftRelief(TaskFuncParams t) { MP_TaskPre1_calcPixelWaxPaint(t); }
 
 void MP_Task_calcPixelSoftReliefReduced(TaskFuncParams t) { MP_Task_reducedRows<SoftReliefOp>(t); }
+
+void MP_Task_calcPixelSoftRelief(TaskFuncParams t) { MP_Task_fullRows<SoftReliefOp>(t); }
+
+int32_t MP_calcPixelSoftRelief(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t, uint32_t outbytes,
+                               MP_Params* params)
+{
+    if (params == nullptr || source == nullptr || dest == nullptr)
+        return MP_ZEROPOINTER;
+    if (sizex <= 0 || sizey <= 0)
+        return MP_SUCCESS;
+    SoftReliefValues v;
+    MP_softReliefRunValues(v, *params);
+    SoftReliefBuffers buffers; // every buffer of the run before anything is written
+    if (!buffers.acquire(v, sizex, sizey))
+        return MP_OUTOFMEMORY;
+    // Two passes of a wrapped box blur of radius r in place; r = 0 leaves the map.
+    const int32_t r = int32_t(float(std::max(sizex, sizey)) *
+                              (0.001f + 0.05f * MP_value(params, SoftReliefRows::Smoothing)) * 0.5f);
+    auto prePass = [&](SoftReliefValues& values) {
+        const TaskFuncParams tpl = MP_taskTemplate(params, &values);
+        MP_runRowPass(MP_TaskPre3_calcPixelSoftRelief, tpl, sizey);
+        if (r > 0) {
+            MP_Params blur;
+            std::memset(&blur, 0, sizeof blur);
+            MP_value(blur, BlurRecordRows::Radius) = float(2 * r);
+            MP_value(blur, BlurRecordRows::Passes) = 2.f;
+            MP_BlurSignedShortBufferNoClip(sizex, sizey, values.halfmap, values.halfmap, 2, 2, &blur);
+        }
+        MP_runRowPass(MP_TaskPre2_calcPixelSoftRelief, tpl, sizey);
+        MP_setReliefWeights(values.R);
+        relief::setWindow(values, params);
+        MP_runTablePass(MP_TaskPre1_calcPixelSoftRelief, tpl);
+        return true;
+    };
+    return MP_runEffectHost<SoftReliefOp>(sizex, sizey, source, dest, outbytes, params, v,
+                                          {SoftReliefRows::Layer, SoftReliefRows::Geometry, 1, false,
+                                           MP_Task_calcPixelSoftRelief, MP_Task_calcPixelSoftReliefReduced},
+                                          prePass);
+}

@@ -1,13 +1,12 @@
 // "Weiches Relief" (MP_calcPixelSoftRelief): a softened relief of the image lit
 // from a user-placed light, the lit colour toned towards a chosen colour. This
-// file holds the operator's run values and four of its tasks: the half-luminance
-// pass, the height pass, the light-table pass and the Reduced worker. The host and
-// the full worker are the operator's other half; until they exist the operator is
-// not in the dispatch table and its rows are declared here.
+// file holds the operator's run values, its passes, both workers and the host.
 //
-// The host's order: half-luminance pass, an in-place blur of the half-luminance
-// map (MP_BlurSignedShortBufferNoClip), height pass, slope weights
-// (MP_setReliefWeights), relief::setWindow, light-table pass, then the workers.
+// The host's order: buffers (and the run's one wrap table), geometry,
+// half-luminance pass, an in-place blur of the half-luminance map
+// (MP_BlurSignedShortBufferNoClip), height pass, slope weights
+// (MP_setReliefWeights), relief::setWindow, light-table pass, then the workers,
+// which write the destination directly (each reads only its own source pixel).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,11 +14,6 @@
 
 #include "engine/MP_host.h"
 #include "engine/artistic/MP_reliefwindow.h"
-
-// The operator's rows in its catalogue entry.
-namespace SoftReliefTaskRows {
-enum : int32_t { Radius, Sharpness, Smoothing, Toning, Light, Tint, Layer, Geometry, Count };
-}
 
 // The record every task reads. From relief::ReliefValues: sizex, sizey, R, gain
 // (40), the light direction, the light exponent, the height map, the wrap table
@@ -56,4 +50,10 @@ float3 MP_softReliefTone(float3 L, const SoftReliefValues& v, const MP_Params& p
 void MP_TaskPre3_calcPixelSoftRelief(TaskFuncParams t); // half luminance, rows
 void MP_TaskPre2_calcPixelSoftRelief(TaskFuncParams t); // height map, rows
 void MP_TaskPre1_calcPixelSoftRelief(TaskFuncParams t); // light table, entries
+void MP_Task_calcPixelSoftRelief(TaskFuncParams t);        // full worker: layer and geometry
 void MP_Task_calcPixelSoftReliefReduced(TaskFuncParams t);
+
+// The host: returns 0, or -1 with the destination untouched when the height map,
+// the half-luminance map, the wrap table or the geometry cannot be had.
+int32_t MP_calcPixelSoftRelief(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                               uint32_t outbytes, MP_Params* params);

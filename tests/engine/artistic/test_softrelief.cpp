@@ -1,7 +1,5 @@
-// "Weiches Relief", this half: the half-luminance and height passes, the
-// toning, and the Reduced worker run through a stand-in host that does what the
-// operator's host will (buffers, passes, blur, weights, light table, bands):
-// toning 0 leaves the lit colour, a black sum tones towards neutral grey, a
+// "Weiches Relief": the half-luminance and height passes, the toning, and the
+// host with both workers: toning 0 leaves the lit colour, a black sum tones towards neutral grey, a
 // flat image is lit by the light table at the flat-area cosine, panorama
 // columns wrap, every thread count and a run in place give one picture, and a
 // failed buffer or wrap table leaves the destination as it was.
@@ -13,7 +11,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
@@ -24,7 +21,7 @@
 namespace {
 
 using enginetest::Image;
-using namespace SoftReliefTaskRows;
+using namespace SoftReliefRows;
 
 MP_Params softReliefRecord(float toning, float smoothing = 0.35f)
 {
@@ -37,32 +34,10 @@ MP_Params softReliefRecord(float toning, float smoothing = 0.35f)
     return p;
 }
 
-// The operator's host as its other half will run it, with the Reduced worker.
+// The operator's host on 16-bit buffers.
 int32_t runSoftRelief(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, MP_Params* p)
 {
-    SoftReliefValues v;
-    MP_softReliefRunValues(v, *p);
-    SoftReliefBuffers buffers;
-    if (!buffers.acquire(v, W, H))
-        return -1;
-    v.sizex = W;
-    v.sizey = H;
-    v.source = src;
-    v.dest = dst;
-    const TaskFuncParams tpl = MP_taskTemplate(p, &v);
-    MP_runRowPass(MP_TaskPre3_calcPixelSoftRelief, tpl, H);
-    MP_Params blur;
-    enginetest::clearParams(blur);
-    const int32_t r = int32_t(float(std::max(W, H)) * (0.001f + 0.05f * MP_value(p, Smoothing)) * 0.5f);
-    MP_value(blur, BlurRecordRows::Radius) = float(2 * r);
-    MP_value(blur, BlurRecordRows::Passes) = 2.f;
-    MP_BlurSignedShortBufferNoClip(W, H, v.halfmap, v.halfmap, 2, 2, &blur);
-    MP_runRowPass(MP_TaskPre2_calcPixelSoftRelief, tpl, H);
-    MP_setReliefWeights(v.R);
-    relief::setWindow(v, p);
-    MP_runTablePass(MP_TaskPre1_calcPixelSoftRelief, tpl);
-    MP_runRowBands(MP_Task_calcPixelSoftReliefReduced, tpl, H);
-    return 0;
+    return MP_calcPixelSoftRelief(W, H, reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6, 6, p);
 }
 
 Image picture(int w, int h)
@@ -292,6 +267,26 @@ TEST_F(SoftRelief, SamePictureOnEveryThreadCountAndInPlace)
         picture(w, h), [&](const Image& s) { return run(s, w, h, p); },
         [&](Image& img) { return enginetest::runInPlace(runSoftRelief, img, w, h, p); });
     EXPECT_NE(out, picture(w, h));
+}
+
+// The full worker (chosen here by an opacity just below 100 %) lights and tones
+// as the Reduced worker does: the two pictures differ by the blend's rounding.
+TEST_F(SoftRelief, FullWorkerMatchesTheReducedOne)
+{
+    const int w = 33, h = 21;
+    const Image src = picture(w, h);
+    const MP_Params reducedRecord = softReliefRecord(0.6f);
+    MP_Params fullRecord = reducedRecord;
+    MP_row(fullRecord, Layer)[1] = 99.999f;
+    const Image reduced = run(src, w, h, reducedRecord);
+    const Image full = run(src, w, h, fullRecord);
+    ASSERT_NE(reduced, src);
+    int differing = 0;
+    for (size_t i = 0; i < src.size(); ++i) {
+        ASSERT_NEAR(full[i], reduced[i], 2) << i;
+        differing += full[i] != reduced[i];
+    }
+    EXPECT_LT(differing, int(src.size()) / 2);
 }
 
 // Panorama mode: the columns wrap, so a picture turned round sideways gives the
