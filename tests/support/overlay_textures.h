@@ -81,6 +81,13 @@ inline void LoadOverlayTextures()
         LoadPictureTexture(slot, 512, 512, /*rgb48*/ true); // dust: 4 x 4 tiles of 128, kept at 16 bits
     for (int slot = 510; slot <= 513; ++slot)
         LoadPictureTexture(slot, 32, 32); // chalk grain
+    LoadPictureTexture(1, 40, 40); // the moon
+    for (int slot = 40; slot <= 45; ++slot) {
+        MP_UI_FreeTextureData(slot);
+        LoadPictureTexture(slot, 32, 32, /*rgb48*/ true); // bubble sprites, kept at 16 bits
+    }
+    MP_UI_FreeTextureData(32);
+    LoadPictureTexture(32, 576, 640, /*rgb48*/ true); // the snow atlas, kept at 16 bits
 }
 
 } // namespace testsupport

@@ -1,11 +1,14 @@
 #include "engine/artistic/MP_posterize.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/MP_geometry.h"
+#include "engine/MP_interpol.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/artistic/MP_artscratch.h"
+#include "engine/artistic/MP_texel.h"
 
 namespace {
 
@@ -50,6 +53,59 @@ struct PosterizeOp {
     };
 };
 
+// One tile of the grid per pixel: the picture shrunk n times, its hue turned by
+// the tile's own amount and its saturation moved, then posterised by its luminance.
+struct PopartOp {
+    using Values = PopartValues;
+    struct Row {
+        const Values& v;
+        float lr, lg, lb;
+        int32_t tileRow; // r: how many k = 1..9 have y n >= k sizey
+        float J;         // the sample row
+        Row(const Values& values, const MP_Params& p, int32_t y) : v(values), lr(p.lumr), lg(p.lumg), lb(p.lumb)
+        {
+            const int32_t n = values.tilesperside;
+            tileRow = tileIndex(y, n, values.sizey);
+            J = sampleAt(y, n, values.sizey);
+        }
+        // The number of k = 1..9 with i n >= k size.
+        static int32_t tileIndex(int32_t i, int32_t n, int32_t size)
+        {
+            int32_t c = 0;
+            for (int32_t k = 1; k <= 9; ++k)
+                c += int64_t(i) * n >= int64_t(k) * size;
+            return c;
+        }
+        // i n reduced by the size while it is greater than it (exact in integers).
+        static float sampleAt(int32_t i, int32_t n, int32_t size)
+        {
+            int64_t s = int64_t(i) * n;
+            while (s > size)
+                s -= size;
+            return float(s);
+        }
+        float3 effect(int32_t x, float3) const
+        {
+            const int32_t n = v.tilesperside;
+            const int32_t m = tileIndex(x, n, v.sizex) + n * tileRow;
+            const float3 t = MP_tex2D16intBilinearSeemless(v.sizex, v.sizey, static_cast<const uint16_t*>(v.source),
+                                                           sampleAt(x, n, v.sizex), J);
+            // The turn of the tile, in whole turns brought into 0..1 before it is applied.
+            float turn = 1.f / float(n * n) * v.colorspacing * 0.8f * float(m) - 0.4f + v.hueoffset;
+            turn -= std::floor(turn);
+            const float3 c = MP_adjustTexel(t, turn, v.satoffset, /*pullBack*/ false);
+            // Clamped: weights that sum past 1 must not wrap the table index.
+            const float li = (t.x * lr + t.y * lg + t.z * lb) * 65535.f;
+            const float f = MP_temp_table[li > 0.f ? (li < 65535.f ? int32_t(li) : 65535) : 0];
+            return float3{fminf(1.f, c.x * f), fminf(1.f, c.y * f), fminf(1.f, c.z * f)};
+        }
+        void reduced(int32_t x, const uint16_t*, uint16_t* dst) const
+        {
+            MP_storeUnitPixel(effect(x, float3{0.f, 0.f, 0.f}), dst);
+        }
+    };
+};
+
 // Geometry, run record, table pass, worker choice and bands: the steps both hosts share.
 template <class Values>
 int32_t runPosterizeFamily(Values& v, MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced, int32_t sizex,
@@ -77,6 +133,36 @@ int32_t runPosterizeFamily(Values& v, MP_TaskFunc table, MP_TaskFunc full, MP_Ta
 float MP_posterizeStep(float steps) { return (-0.3f * unit(steps) + 0.3f) * 0.99f + 0.005f; }
 float MP_popartStep(float steps) { return (0.5f - 0.5f * unit(steps)) * 0.99f + 0.005f; }
 int32_t MP_popartTiles(float tiles) { return int32_t(unit(tiles) * 9.01f + 1.f); }
+
+void MP_TaskPre1_calcPixelPosterize(TaskFuncParams t)
+{
+    const float q = static_cast<const PosterizeValues*>(t.values)->posterstep;
+    for (int32_t i = t.yfrom; i < t.yto; ++i) {
+        if (i == 0) {
+            MP_temp_table[0] = 0.f; // black stays black
+            continue;
+        }
+        const float e = float(i) * 1.5259022e-05f;
+        MP_temp_table[i] = (e - fmodf(e, q)) / e * 0.99f + 0.005f;
+    }
+}
+void MP_TaskPre1_calcPixelPopart(TaskFuncParams t) { MP_TaskPre1_calcPixelPosterize(t); }
+void MP_Task_calcPixelPopart(TaskFuncParams t) { MP_Task_fullRows<PopartOp>(t); }
+void MP_Task_calcPixelPopartReduced(TaskFuncParams t) { MP_Task_reducedRows<PopartOp>(t); }
+
+int32_t MP_calcPixelPosterize(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                              uint32_t outbytes, MP_Params* params)
+{
+    return MP_posterizeHost(PosterizeTasks{MP_TaskPre1_calcPixelPosterize}, sizex, sizey, source, dest, inbytes,
+                            outbytes, params);
+}
+int32_t MP_calcPixelPopart(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                           uint32_t outbytes, MP_Params* params)
+{
+    return MP_popartHost(PopartTasks{MP_TaskPre1_calcPixelPopart, MP_Task_calcPixelPopart,
+                                     MP_Task_calcPixelPopartReduced},
+                         sizex, sizey, source, dest, inbytes, outbytes, params);
+}
 
 void MP_Task_calcPixelPosterize(TaskFuncParams t) { MP_Task_fullRows<PosterizeOp>(t); }
 void MP_Task_calcPixelPosterizeReduced(TaskFuncParams t) { MP_Task_reducedRows<PosterizeOp>(t); }

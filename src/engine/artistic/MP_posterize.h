@@ -3,10 +3,9 @@
 // grid of tiles, each recoloured and posterised). Both hosts fill the posterize
 // table (MP_temp_table) with a pre-pass, then run their band workers.
 //
-// The posterize table pass and Pop-Art's workers are the operators' other half;
-// until they exist the hosts are reached through MP_posterizeHost and
-// MP_popartHost with those tasks passed in, and the operators are not in the
-// dispatch table. Posterize's own workers are here.
+// The hosts MP_posterizeHost and MP_popartHost take their table pass and
+// workers passed in (tests hand them stand-ins); MP_calcPixelPosterize and
+// MP_calcPixelPopart run them with the real ones.
 #pragma once
 #include <cstdint>
 
@@ -58,3 +57,18 @@ int32_t MP_popartHost(const PopartTasks& tasks, int32_t sizex, int32_t sizey, fl
 // Posterize's workers: per pixel the table factor of its integer luminance.
 void MP_Task_calcPixelPosterize(TaskFuncParams t);
 void MP_Task_calcPixelPosterizeReduced(TaskFuncParams t);
+
+// The table pass both operators share: MP_temp_table[0] = 0 and, for i >= 1 with
+// e = i / 65535, (e - fmod(e, posterstep)) / e x 0.99 + 0.005, over [yfrom, yto).
+void MP_TaskPre1_calcPixelPosterize(TaskFuncParams t);
+void MP_TaskPre1_calcPixelPopart(TaskFuncParams t);
+// Pop-Art's workers: per pixel the tile's sample, its hue turned by the tile, its
+// saturation moved and posterised; full over the source pixel, reduced stored.
+void MP_Task_calcPixelPopart(TaskFuncParams t);
+void MP_Task_calcPixelPopartReduced(TaskFuncParams t);
+
+// The dispatched hosts: the hosts above with the real table pass and workers.
+int32_t MP_calcPixelPosterize(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                              uint32_t outbytes, MP_Params* params);
+int32_t MP_calcPixelPopart(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                           uint32_t outbytes, MP_Params* params);

@@ -5,6 +5,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_geometry.h"
+#include "engine/MP_math.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
 #include "engine/artistic/MP_artscratch.h"
@@ -41,7 +42,74 @@ MP_Star nextStar(int32_t W, int32_t H, float size)
     return s;
 }
 
+// The blend of one pixel with the star layer: how much star shows depends on the
+// pixel being dark, close in colour to the sky and high above the horizon.
+struct StarsOp {
+    using Values = StarsValues;
+    struct Row {
+        const uint16_t* stars; // the star layer's row
+        float3 sky;            // the normalised sky colour
+        float lr, lg, lb;
+        float height;          // (hz - y) / hz above the horizon, else 0
+        Row(const Values& values, const MP_Params& p, int32_t y)
+            : stars(values.texture + size_t(y) * size_t(values.sizex) * 3),
+              sky(MP_normalize(float3{values.tintcolor[0] + 0.001f, values.tintcolor[1] + 0.001f,
+                                      values.tintcolor[2] + 0.001f})),
+              lr(p.lumr), lg(p.lumg), lb(p.lumb)
+        {
+            const float hz = float(values.sizey) * values.lighty;
+            height = hz > float(y) ? (hz - float(y)) / hz : 0.f;
+        }
+        // The star's share k of the pixel of colour c (0 at and below the horizon).
+        float share(float3 c) const
+        {
+            if (!(height > 0.f))
+                return 0.f;
+            const float3 n = MP_normalize(float3{c.x + 0.001f, c.y + 0.001f, c.z + 0.001f});
+            const float d = std::fabs(sky.x - n.x) + std::fabs(sky.y - n.y) + std::fabs(sky.z - n.z);
+            // Clamped: a sky colour far outside 0..1 must not index before the table.
+            const float i = (1.f - d * 0.33333f) * 65535.f;
+            const int32_t idx = i > 0.f ? (i < 65535.f ? int32_t(i) : 65535) : 0;
+            const float Y = lr * c.x + lg * c.y + lb * c.z;
+            return (1.f - Y * Y) * height * MP_temp2_table[idx];
+        }
+        float3 blend(int32_t x, float3 c, float k) const
+        {
+            const uint16_t* s = stars + size_t(x) * 3;
+            const float f = 1.f / 65535.f;
+            return float3{c.x * (1.f - k) + float(s[0]) * f * k, c.y * (1.f - k) + float(s[1]) * f * k,
+                          c.z * (1.f - k) + float(s[2]) * f * k};
+        }
+        float3 effect(int32_t x, float3 c) const { return blend(x, c, share(c)); }
+        void reduced(int32_t x, const uint16_t* src, uint16_t* dst) const
+        {
+            const float3 c0 = MP_pixelToFloat(src);
+            const float k = share(c0);
+            if (k == 0.f) { // no star here: the pixel is kept exactly
+                dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+                return;
+            }
+            const float3 c = blend(x, c0, k);
+            const float o[3] = {c.x, c.y, c.z};
+            for (int i = 0; i < 3; ++i) {
+                const float q = o[i] * 65535.f;
+                dst[i] = uint16_t(q > 0.f ? (q < 65535.f ? int32_t(q) : 65535) : 0);
+            }
+        }
+    };
+};
+
 } // namespace
+
+void MP_Task_calcPixelStars(TaskFuncParams t) { MP_Task_fullRows<StarsOp>(t); }
+void MP_Task_calcPixelStarsReduced(TaskFuncParams t) { MP_Task_reducedRows<StarsOp>(t); }
+
+int32_t MP_calcPixelStars(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                          uint32_t outbytes, MP_Params* params)
+{
+    return MP_starsHost(StarsTasks{MP_Task_calcPixelStars, MP_Task_calcPixelStarsReduced}, sizex, sizey, source,
+                        dest, inbytes, outbytes, params);
+}
 
 void MP_drawStar(uint16_t* layer, int32_t W, int32_t H, const MP_Star& star)
 {

@@ -4,9 +4,9 @@
 // and its colour resembles the chosen sky colour, through a sharpness curve the
 // host's table pass fills.
 //
-// The blending band workers are the operator's other half; until they exist the
-// host is reached through MP_starsHost with those workers passed in, and the
-// operator is not in the dispatch table. The host never writes its source.
+// The host is MP_starsHost with the blending workers passed in (tests hand it
+// stand-ins); MP_calcPixelStars runs it with the real ones. The host never
+// writes its source.
 #pragma once
 #include <cstdint>
 
@@ -50,6 +50,14 @@ void MP_drawStarLayer(uint16_t* layer, int32_t W, int32_t H, float density, floa
 
 // Table pass: MP_temp2_table[i] = (i / 65535)^texpower over [yfrom, yto).
 void MP_TaskPre1_calcPixelStars(TaskFuncParams t);
+
+// The blending band workers: per pixel k = (1 - Y^2) x a, a the colour match with
+// the sky times the height above the horizon, and source x (1 - k) + star x k.
+void MP_Task_calcPixelStars(TaskFuncParams t);
+void MP_Task_calcPixelStarsReduced(TaskFuncParams t);
+// The dispatched host: MP_starsHost with the workers above.
+int32_t MP_calcPixelStars(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
+                          uint32_t outbytes, MP_Params* params);
 
 // Returns 0, or -1 when the star layer or the geometry buffers cannot be had
 // (dest untouched).

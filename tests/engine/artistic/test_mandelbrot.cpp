@@ -135,6 +135,14 @@ TEST_F(MandelbrotTest, EngineStartRendersTheDefaultPictureIntoItsSlot)
     for (size_t i = 0; i < ref.size(); ++i)
         differing += MP_pic_mandelbrot[i] != ref[i];
     EXPECT_EQ(differing, 0u);
+    // The picture the position box shows, recorded when it matched the reference:
+    // a change of any sample (reference and operator alike) fails here.
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < ref.size(); ++i) {
+        hash = (hash ^ (MP_pic_mandelbrot[i] & 0xff)) * 1099511628211ull;
+        hash = (hash ^ (MP_pic_mandelbrot[i] >> 8)) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, 0x47b344d9ad1673a0ull) << std::hex << hash;
     MP_UI_Release();
 }
 

@@ -3,17 +3,23 @@
 // side turned away from the light, cut at the border or wrapped in panorama
 // mode, rows outside the picture skipped, saturation at full scale, the same
 // glow whatever the row split, and the blend's fixed-point and float paths.
+// Then the whole operator through its host: radius and colour, the phases, the
+// disc's rim, a preview factor of 0, the cut or wrapped disc, the same picture
+// on every thread count, and a missing texture or scratch buffer.
 #include "engine/artistic/MP_moon.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_geometry.h"
 #include "engine/MP_host.h"
+#include "engine/MP_textures.h"
 #include "engine/artistic/repeatable_runs.h"
 #include "engine/engine_fixture.h"
+#include "engine/failing_requests.h"
 
 namespace {
 
@@ -183,6 +189,144 @@ TEST_F(MoonTasks, BlendAddsTheMoonByItsIntensity)
     const Image single = blend(0.8f, 0.5f, src);
     MP_UI_SetIdealThreadCount(8);
     EXPECT_EQ(blend(0.8f, 0.5f, src), single);
+}
+
+namespace Rows = MoonRows;
+
+TEST(MoonHostValues, RadiusAndColourFollowTheSliders)
+{
+    EXPECT_FLOAT_EQ(MP_moonRadius(1000, 750, 0.2f), 76.f);
+    EXPECT_FLOAT_EQ(MP_moonRadius(1000, 750, 0.f), 1.f);
+    EXPECT_FLOAT_EQ(MP_moonRadius(300, 900, 1.f), 151.f);
+    const struct { float f, g, b; } colours[] = {{0.f, 1.f, 1.f}, {1.f, 240.f / 255.f, 96.f / 255.f},
+                                                 {2.f, 96.f / 255.f, 32.f / 255.f}, {0.5f, 247.5f / 255.f, 175.5f / 255.f}};
+    for (const auto& k : colours) {
+        float c[3];
+        MP_moonColour(k.f, c);
+        EXPECT_FLOAT_EQ(c[0], 1.f) << k.f;
+        EXPECT_NEAR(c[1], k.g, 1e-6f) << k.f;
+        EXPECT_NEAR(c[2], k.b, 1e-6f) << k.f;
+    }
+}
+
+// The whole operator on a black picture with a white 8-bit texture in slot 1.
+class MoonHost : public enginetest::ArtisticHostTest {
+protected:
+    void SetUp() override
+    {
+        start(Rows::Layer, MP_calcPixelMoon);
+        setTexture(255);
+        enginetest::setSliders(m_p, {{Rows::Size, 0.3f}, {Rows::Phase, 0.5f}, {Rows::Intensity, 1.f},
+                                     {Rows::Colour, 0.f}, {Rows::Glow, 0.f}});
+        MP_row(m_p, Rows::Position)[0] = 0.5f;
+        MP_row(m_p, Rows::Position)[1] = 0.5f;
+        m_p.previewscalingfactor = 1.f;
+    }
+    void TearDown() override
+    {
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_FreeTextureData(1);
+    }
+    static void setTexture(uint8_t value)
+    {
+        auto* t = static_cast<uint8_t*>(std::malloc(8 * 8 * 3));
+        for (int i = 0; i < 8 * 8 * 3; ++i)
+            t[i] = value;
+        MP_UI_FreeTextureData(1);
+        MP_UI_SetTextureData(1, 8, 8, t, 3);
+    }
+    static int lit(const Image& img, int w, int x, int y) { return img[(size_t(y) * w + x) * 3]; }
+};
+
+TEST_F(MoonHost, AFullMoonLightsTheWholeDiscUpToItsRimInTheChosenColour)
+{
+    const int W = 100, H = 100; // R = 1 + 100 x 0.3 x 0.5 = 16, centre (50, 50)
+    MP_value(m_p, Rows::Colour) = 0.25f;
+    const Image out = hostRunOn(W, H, enginetest::flatImage(W, H, 0, 0, 0));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int d2 = (x - 50) * (x - 50) + (y - 50) * (y - 50);
+            if (d2 < 16 * 16)
+                ASSERT_GT(lit(out, W, x, y), 0) << x << "," << y;
+            else
+                ASSERT_EQ(lit(out, W, x, y), 0) << x << "," << y << ": the rim and beyond stay dark";
+        }
+    // At the centre the shade is 1: the texture's white (255, lifted to 255 x 256)
+    // in the moon colour (255, 247.5, 175.5).
+    const float white = 255.f * 256.f;
+    const uint16_t* c = &out[(size_t(50) * W + 50) * 3];
+    EXPECT_NEAR(c[0], white, 3.f);
+    EXPECT_NEAR(c[1], white * 247.5f / 255.f, 3.f);
+    EXPECT_NEAR(c[2], white * 175.5f / 255.f, 3.f);
+}
+
+TEST_F(MoonHost, ThePhaseLightsItsSideAndAtEitherEndNothingIsDrawn)
+{
+    const int W = 100, H = 100;
+    const Image black = enginetest::flatImage(W, H, 0, 0, 0);
+    MP_value(m_p, Rows::Glow) = 0.4f;
+    for (float phase : {0.f, 1.f}) {
+        MP_value(m_p, Rows::Phase) = phase;
+        EXPECT_EQ(hostRunOn(W, H, black), black) << phase;
+    }
+    // A quarter: the light comes from +x, so the left half of the disc is lit.
+    MP_value(m_p, Rows::Glow) = 0.f;
+    MP_value(m_p, Rows::Phase) = 0.25f;
+    const Image quarter = hostRunOn(W, H, black);
+    EXPECT_GT(lit(quarter, W, 40, 50), 0);
+    EXPECT_EQ(lit(quarter, W, 60, 50), 0);
+}
+
+TEST_F(MoonHost, NoSizeGivesRadiusOneAndAPreviewFactorOfZeroChangesNothing)
+{
+    const int W = 40, H = 30;
+    const Image black = enginetest::flatImage(W, H, 0, 0, 0);
+    const Image sized = hostRunOn(W, H, black);
+    m_p.previewscalingfactor = 0.f;
+    EXPECT_EQ(hostRunOn(W, H, black), sized);
+    MP_value(m_p, Rows::Size) = 0.f;
+    const Image dot = hostRunOn(W, H, black);
+    int n = 0;
+    for (size_t i = 0; i < dot.size(); i += 3)
+        n += dot[i] != 0;
+    EXPECT_EQ(n, 1) << "radius 1: only the centre pixel lies inside the disc";
+    EXPECT_GT(lit(dot, W, 20, 15), 0);
+}
+
+TEST_F(MoonHost, ADiscOverTheEdgeIsCutOrWrapsInPanoramaMode)
+{
+    const int W = 100, H = 60; // R = 10, centre (98, 30)
+    MP_row(m_p, Rows::Position)[0] = 0.98f;
+    const Image black = enginetest::flatImage(W, H, 0, 0, 0);
+    const Image cut = hostRunOn(W, H, black);
+    MP_UI_SetPanoramaMode(1);
+    const Image wrapped = hostRunOn(W, H, black);
+    EXPECT_EQ(lit(cut, W, 3, 30), 0);
+    EXPECT_GT(lit(wrapped, W, 3, 30), 0);
+    EXPECT_EQ(lit(cut, W, 95, 30), lit(wrapped, W, 95, 30));
+}
+
+TEST_F(MoonHost, TheSamePictureOnEveryThreadCountInPlaceAndThroughTheFullWorker)
+{
+    const int W = 70, H = 53;
+    Image src(size_t(W) * H * 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint16_t((i * 7919) % 30000);
+    MP_value(m_p, Rows::Glow) = 0.3f;
+    MP_value(m_p, Rows::Phase) = 0.4f;
+    expectRepeatableAtOpacities(W, H, src, Rows::Layer, {100.f, 60.f});
+}
+
+TEST_F(MoonHost, AMissingTextureOrScratchBufferGivesMinusOneAndLeavesTheDestination)
+{
+    const int W = 30, H = 20;
+    const Image src = enginetest::flatImage(W, H, 1000, 2000, 3000);
+    EXPECT_EQ(enginetest::failEveryRequest(src, [&](Image& s, Image& d) { return hostRun(W, H, s, d); }), 1);
+    MP_UI_FreeTextureData(1);
+    Image s = src, d(src.size(), 9);
+    EXPECT_EQ(hostRun(W, H, s, d), -1);
+    EXPECT_EQ(d, Image(src.size(), 9));
+    EXPECT_EQ(s, src);
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // record they are handed. Checked: the record and the sharpness table, the worker
 // choice, a disc's falloff, its wrap at the edges and the brighter value winning,
 // no stars at density 0 and almost none at size 0, the same layer on every run
-// and thread count, the source never written, and a missing star layer.
+// and thread count, the source never written, and a missing star layer. The real
+// blending workers: the blend law on a sky-coloured picture, no stars at or below
+// the horizon row nor in a white sky, and the same picture on every thread count.
 #include "engine/artistic/MP_stars.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -174,6 +177,70 @@ TEST_F(Stars, AMissingStarLayerGivesMinusOneAndLeavesTheDestination)
               -1);
     EXPECT_EQ(d, Image(src.size(), 9));
     EXPECT_EQ(g_fullRows + g_reducedRows, 0);
+}
+
+// The real workers through the dispatched host, on a dark grey picture under a
+// grey sky (so the colour match is complete and the table reads its last entry).
+class StarsBlend : public enginetest::ArtisticHostTest {
+protected:
+    void SetUp() override
+    {
+        start(Rows::Layer, MP_calcPixelStars);
+        m_p.lumr = 0.299f;
+        m_p.lumg = 0.587f;
+        m_p.lumb = 0.114f;
+        enginetest::setSliders(m_p, {{Rows::Density, 0.8f}, {Rows::Size, 0.35f}, {Rows::Sharpness, 0.5f}});
+        MP_row(m_p, Rows::Horizon)[1] = 0.5f;
+        enginetest::setColourRow(m_p, Rows::SkyColour, 0.2f, 0.2f, 0.2f);
+    }
+    static constexpr uint16_t kSky[3] = {3000, 3000, 3000}; // the sky colour's hue, dark
+};
+
+TEST_F(StarsBlend, AboveTheHorizonTheStarLayerShowsByDarknessAndHeightAndBelowItNothing)
+{
+    const int w = 80, h = 60;
+    const Image src = enginetest::flatImage(w, h, kSky[0], kSky[1], kSky[2]);
+    const Image out = hostRunOn(w, h, src);
+    Image layer(src.size());
+    MP_drawStarLayer(layer.data(), w, h, 0.8f, 0.35f);
+    const float hz = float(h) * 0.5f;
+    const float Y = (0.299f * kSky[0] + 0.587f * kSky[1] + 0.114f * kSky[2]) / 65535.f;
+    int starred = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                if (float(y) >= hz) {
+                    ASSERT_EQ(out[i], src[i]) << "no star at or below the horizon, row " << y;
+                    continue;
+                }
+                const float k = (1.f - Y * Y) * (hz - float(y)) / hz;
+                const float expected = (float(src[i]) * (1.f - k) + float(layer[i]) * k);
+                // The match may read the table one entry before its end: (65534 / 65535)^24.
+                ASSERT_NEAR(float(out[i]), expected, 2.f + 0.0005f * expected) << x << "," << y << " channel " << c;
+                starred += out[i] > src[i] + 1000;
+            }
+    EXPECT_GT(starred, 50);
+}
+
+TEST_F(StarsBlend, AWhiteSkyOrAColourFarFromTheSkyGetsNoStars)
+{
+    const int w = 64, h = 48;
+    for (const auto& colour : {std::array<uint16_t, 3>{65535, 65535, 65535}, std::array<uint16_t, 3>{6000, 0, 0}}) {
+        SCOPED_TRACE(colour[1]);
+        const Image src = enginetest::flatImage(w, h, colour[0], colour[1], colour[2]);
+        MP_value(m_p, Rows::Sharpness) = 1.f; // a red far from a blue sky then matches to almost nothing
+        const Image out = hostRunOn(w, h, src);
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(int(out[i]), int(src[i]), 1) << i;
+    }
+}
+
+TEST_F(StarsBlend, TheSamePictureOnEveryThreadCountInPlaceAndAtAnOpacity)
+{
+    const int w = 61, h = 47;
+    const Image src = enginetest::flatImage(w, h, kSky[0], kSky[1], kSky[2]);
+    expectRepeatableAtOpacities(w, h, src, Rows::Layer, {100.f, 60.f});
 }
 
 } // namespace
