@@ -1,11 +1,11 @@
 // Speed of the texture operators (motifs, flags, film frame, embossed structures,
-// vignette, projection, dust, double exposure, fog, Sin City, tone, light and
-// chalk) on
-// the 24-megapixel RGB48 image, run by name through the dispatcher at catalogue
-// defaults on one task and on all threads; the film frame, the stone and the tone
-// also against their full worker (opacity 99 %) in the same run, the stone with
-// its texture turned, dust at its most and largest particles, double exposure
-// with a stored picture besides the photo's own, chalk also at Details 1:
+// vignette, projection, dust, double exposure, fog, Sin City, tone and light, the
+// light overlays, chalk) on the 24-megapixel RGB48 image, run by name through the
+// dispatcher at catalogue defaults on one task and on all threads; the film frame,
+// the stone, the tone and the light leak also against their full worker (opacity
+// 99 %) in the same run, the stone with its texture turned, dust at its most and
+// largest particles, double exposure with a stored picture besides the photo's
+// own, the light overlays at their largest size and halo, chalk also at Details 1:
 //
 //   build/bin/noctaro_bench --benchmark_filter='Effect/'
 //
@@ -33,7 +33,8 @@ void loadPictures()
                                 {33, 1024, 768},   {400, 1024, 1024}, {25, 512, 512},   {18, 512, 512},
                                 {11, 512, 512},    {46, 512, 512},    {4, 512, 512},    {200, 512, 512},
                                 {240, 320, 320},   {340, 1024, 1024}, {280, 768, 768},   {283, 768, 768},
-                                {520, 512, 512},   {510, 512, 512}};
+                                {520, 512, 512},   {510, 512, 512},   {680, 1024, 1024}, {630, 1000, 1000}, {720, 512, 512},
+                                {600, 1000, 1000}, {760, 600, 600}};
         for (const auto& s : slots) {
             const size_t n = size_t(s[1]) * size_t(s[2]);
             auto* t = static_cast<uint8_t*>(std::malloc(n * 3));
@@ -115,6 +116,28 @@ const std::vector<Case> kCases = {
      {{1, 0.75f}, {2, 0.5f}, {3, 1.f}, {4, 0.f}}, {}, {{5, 2, 0.05f}, {5, 3, 0.25f}, {5, 4, 0.2f}}},
     {"Effect/ChalkPaint/Details1", "MP_calcPixelChalkPaint", 6, 100.f,
      {{1, 1.f}, {2, 0.5f}, {3, 1.f}, {4, 0.f}}, {}, {{5, 2, 0.05f}, {5, 3, 0.25f}, {5, 4, 0.2f}}},
+    {"Effect/FaultExposure/Default", "MP_calcPixelFaultExposure", 8, 100.f,
+     {{1, 0.f}, {2, 0.f}, {3, 0.4f}, {4, 0.1f}, {5, 0.5f}, {6, 0.5f}}, {}, {}, 7},
+    {"Effect/FaultExposure/Opacity99", "MP_calcPixelFaultExposure", 8, 99.f,
+     {{1, 0.f}, {2, 0.f}, {3, 0.4f}, {4, 0.1f}, {5, 0.5f}, {6, 0.5f}}, {}, {}, 7},
+    {"Effect/FaultExposure/Largest", "MP_calcPixelFaultExposure", 8, 100.f,
+     {{1, 1.f}, {2, 0.f}, {3, 0.4f}, {4, 1.f}, {5, 0.5f}, {6, 0.5f}}, {}, {}, 7},
+    {"Effect/LightBorder/Default", "MP_calcPixelLightBorder", 8, 100.f,
+     {{1, 0.f}, {2, 0.f}, {3, 0.75f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}}, {}, {}, 7},
+    {"Effect/LightBorder/Largest", "MP_calcPixelLightBorder", 8, 100.f,
+     {{1, 1.f}, {2, 0.f}, {3, 0.75f}, {4, 1.f}, {5, 0.5f}, {6, 0.5f}}, {}, {}, 7},
+    {"Effect/StructureFirework/Default", "MP_calcPixelStructureFirework", 8, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}, {7, 0.5f}}, {{7, 0.25f}}},
+    {"Effect/StructureFirework/Largest", "MP_calcPixelStructureFirework", 8, 100.f,
+     {{1, 1.f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}, {7, 0.5f}}, {{7, 0.25f}}},
+    {"Effect/StructureGlow/Default", "MP_calcPixelStructureGlow", 8, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.75f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}}, {{6, 0.5f}}, {}, 7},
+    {"Effect/StructureGlow/Largest", "MP_calcPixelStructureGlow", 8, 100.f,
+     {{1, 1.f}, {2, 0.5f}, {3, 0.75f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}}, {{6, 0.5f}}, {}, 7},
+    {"Effect/StructureSpot/Default", "MP_calcPixelStructureSpot", 7, 100.f,
+     {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.5f}}, {{5, 0.25f}}, {{6, 2, 1.f}, {6, 3, 1.f}, {6, 4, 1.f}}},
+    {"Effect/StructureSpot/Largest", "MP_calcPixelStructureSpot", 7, 100.f,
+     {{1, 1.f}, {2, 0.5f}, {3, 0.5f}, {4, 0.5f}, {5, 0.5f}}, {{5, 0.25f}}, {{6, 2, 1.f}, {6, 3, 1.f}, {6, 4, 1.f}}},
 };
 
 void runCase(benchmark::State& state, const Case& c)

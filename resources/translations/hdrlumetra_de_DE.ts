@@ -11226,6 +11226,70 @@
         <translation>Wo das zweite Bild nach der Helligkeit des Fotos erscheint</translation>
     </message>
     <message>
+        <source>tooltip AR LightBorder Typ</source>
+        <translation>Welcher Lichtrahmen verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Größe</source>
+        <translation>Wie weit der Rahmen über das Bild hinausreicht</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Winkel</source>
+        <translation>Drehung des Rahmens in Vierteldrehungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Intensität</source>
+        <translation>Helligkeit des Rahmens</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Aura</source>
+        <translation>Stärke des weichen Lichtscheins um den Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Farbton</source>
+        <translation>Dreht die Farbe des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Sättigung</source>
+        <translation>Farbigkeit des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Maskierung</source>
+        <translation>Wo das Licht nach der Helligkeit des Fotos wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Typ</source>
+        <translation>Welches Leuchten verwendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Größe</source>
+        <translation>Größe des Leuchtens im Verhältnis zum Bild</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Winkel</source>
+        <translation>Drehung des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Intensität</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Farbton</source>
+        <translation>Dreht die Farbe des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Sättigung</source>
+        <translation>Farbigkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Position</source>
+        <translation>Mittelpunkt des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Maskierung</source>
+        <translation>Wo das Leuchten nach der Helligkeit des Fotos wirkt</translation>
+    </message>
+    <message>
         <source>tooltip AR TiltFog Typ</source>
         <translation>Welches Nebelbild dem Nebel Struktur gibt</translation>
     </message>

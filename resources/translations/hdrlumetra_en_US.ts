@@ -11208,6 +11208,70 @@
         <translation>Where the second picture shows, by the photo's brightness</translation>
     </message>
     <message>
+        <source>tooltip AR LightBorder Typ</source>
+        <translation>Which frame of light is used</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Größe</source>
+        <translation>How far the frame reaches beyond the picture</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Winkel</source>
+        <translation>Turn of the frame in quarter turns</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Intensität</source>
+        <translation>Brightness of the frame</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Aura</source>
+        <translation>Strength of the soft halo around the frame</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Farbton</source>
+        <translation>Turns the colour of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Sättigung</source>
+        <translation>Colourfulness of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightBorder Maskierung</source>
+        <translation>Where the light shows, by the photo's brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Typ</source>
+        <translation>Which glow is used</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Größe</source>
+        <translation>Size of the glow relative to the picture</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Winkel</source>
+        <translation>Turn of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Intensität</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Farbton</source>
+        <translation>Turns the colour of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Sättigung</source>
+        <translation>Colourfulness of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Position</source>
+        <translation>Centre of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureGlow Maskierung</source>
+        <translation>Where the glow shows, by the photo's brightness</translation>
+    </message>
+    <message>
         <source>tooltip AR TiltFog Typ</source>
         <translation>Which fog picture gives the fog its structure</translation>
     </message>

@@ -72,7 +72,9 @@ constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 constexpr const char* kLinesInside[] = {"MP_calcPixelFlash", "MP_calcPixelReflection", "MP_calcPixelLensFlare",
                                         "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen", "MP_calcPixelBubble",
                                         "MP_calcPixelOrnament", "MP_calcPixelPolarLight", "MP_calcPixelTiltFog",
-                                        "MP_calcPixelMoon", "MP_calcPixelSoapBubbles", "MP_calcPixelAirBubbles"};
+                                        "MP_calcPixelMoon", "MP_calcPixelSoapBubbles", "MP_calcPixelAirBubbles",
+                                        "MP_calcPixelStructureFirework", "MP_calcPixelStructureGlow",
+                                        "MP_calcPixelStructureSpot"};
 
 // The ends (value, 0.1) and (1 - value, 0.9) in every declared line row of name,
 // the point (value, 0.4) in every position row and the colour (0.9, value,

@@ -1,8 +1,8 @@
 // The shipped catalogue's entries of the picture overlays, embossed structures,
-// dust, double exposure, fog, Sin City looks and tone and light textures: the
-// texture slider's slot range with hastexture set (the texture library loads only
-// slots so marked), the other sliders' ranges and defaults, and the number of
-// elements of each kind.
+// dust, double exposure, fog, Sin City looks, tone and light textures and light
+// overlays: the texture slider's slot range with hastexture set (the texture
+// library loads only slots so marked), the other sliders' ranges and defaults,
+// and the number of elements of each kind.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -75,6 +75,8 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
     const auto typ = [](double lo, double hi) { return Slider{"Typ", true, lo, hi, 0.0}; };
     const auto pct = [](const char* name, double def) { return Slider{name, false, 0, 100, def}; };
     const auto fine = [](double def) { return Slider{"Feinheit", false, 1, 100, def}; };
+    const auto hue = [] { return Slider{"Farbton", false, -180, 180, 0.5}; };
+    const auto sat = [] { return Slider{"Sättigung", false, -100, 100, 0.5}; };
     const std::vector<Expected> expected = {
         {"MP_calcPixelHWMotiv", {typ(480, 497), pct("Intensität", 0.25)}, 0, 0},
         {"MP_calcPixelMotiv", {typ(420, 429), pct("Intensität", 0.25)}, 0, 0},
@@ -115,6 +117,26 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
          {typ(110, 139), pct("Intensität", 0.50), Slider{"Farbton", false, -180, 180, 0.5},
           Slider{"Sättigung", false, -100, 100, 0.5}},
          1, 0, 1},
+        {"MP_calcPixelFaultExposure",
+         {typ(680, 689), Slider{"Größe", false, 100, 150, 0.0}, Slider{"Winkel", false, 0, 360, 0.0},
+          Slider{"Intensität", false, 1, 100, 0.40}, Slider{"Aura", false, 1, 100, 0.1}, hue(), sat()},
+         0, 0, 1},
+        {"MP_calcPixelLightBorder",
+         {typ(630, 639), Slider{"Größe", false, 100, 150, 0.0}, Slider{"Winkel", false, 0, 360, 0.0},
+          Slider{"Intensität", false, 1, 100, 0.75}, Slider{"Aura", false, 1, 100, 0.5}, hue(), sat()},
+         0, 0, 1},
+        {"MP_calcPixelStructureFirework",
+         {typ(720, 737), pct("Größe", 0.50), Slider{"Winkel", false, -180, 180, 0.50},
+          Slider{"Intensität", false, 1, 100, 0.5}, hue(), sat(), Slider{"Zufall", false, 1, 1000, 0.5}},
+         1, 0, 0},
+        {"MP_calcPixelStructureGlow",
+         {typ(600, 611), pct("Größe", 0.50), Slider{"Winkel", false, -180, 180, 0.50},
+          Slider{"Intensität", false, 1, 100, 0.75}, hue(), sat()},
+         1, 0, 1},
+        {"MP_calcPixelStructureSpot",
+         {typ(760, 767), pct("Größe", 0.50), Slider{"Winkel", false, -180, 180, 0.50},
+          Slider{"Intensität", false, 1, 100, 0.5}, sat()},
+         1, 1, 0},
     };
     const std::map<std::string, Entry> entries = ReadEntries();
     for (const Expected& e : expected) {

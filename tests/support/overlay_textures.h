@@ -48,7 +48,7 @@ inline void LoadPictureTexture(int slot, int w, int h, bool rgb48 = false)
 
 // Every slot of the picture overlays and embossed structures: motifs and flags
 // 4:3 or square as the program's pictures are, the structures small tiles; dust
-// at the one size its tiles are addressed by.
+// at the one size its tiles are addressed by; the light overlays square.
 inline void LoadOverlayTextures()
 {
     for (int slot = 4; slot <= 52; ++slot)
@@ -88,6 +88,16 @@ inline void LoadOverlayTextures()
     }
     MP_UI_FreeTextureData(32);
     LoadPictureTexture(32, 576, 640, /*rgb48*/ true); // the snow atlas, kept at 16 bits
+    for (int slot = 680; slot <= 689; ++slot)
+        LoadPictureTexture(slot, 32, 32); // light leaks
+    for (int slot = 630; slot <= 639; ++slot)
+        LoadPictureTexture(slot, 32, 32); // light frames
+    for (int slot = 720; slot <= 737; ++slot)
+        LoadPictureTexture(slot, 32, 32); // fireworks
+    for (int slot = 600; slot <= 611; ++slot)
+        LoadPictureTexture(slot, 40, 40); // glows
+    for (int slot = 760; slot <= 767; ++slot)
+        LoadPictureTexture(slot, 300, 300); // spots: smaller ones would be turned off their canvas
 }
 
 } // namespace testsupport

@@ -13,6 +13,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_textures.h"
+#include "engine/artistic/MP_structure.h"
 #include "engine/artistic/MP_tonelight.h"
 #include "engine/engine_fixture.h"
 #include "repeatable_runs.h"
@@ -88,6 +89,55 @@ TEST(ToneTextureWindow, WidestUprightNarrowestAtFortyFiveDegrees)
                  {0.625f, 0.525f}, {0.375f, 0.525f}, {0.875f, 0.525f}, {0.5625f, 0.7375f}};
     for (const auto& k : cases)
         EXPECT_NEAR(MP_toneTextureWindow(k.a), k.window, 1e-5f) << k.a;
+}
+
+TEST(LightTextureWindow, ThePositionPicksTheQuarterOfTheTextureSpreadOverTheImage)
+{
+    StructureValues v;
+    v.sizex = 40;
+    v.sizey = 30;
+    v.texw = 512;
+    v.texh = 256;
+    v.zoom = 0.5f;
+    const struct {
+        float px, py;
+        float left, top; // the window's first texel column and row
+    } cases[] = {{0.5f, 0.5f, 128.f, 64.f}, {1.f, 1.f, 0.f, 0.f}, {0.f, 0.f, 256.f, 128.f}};
+    for (const auto& k : cases) {
+        v.px = k.px;
+        v.py = k.py;
+        float tx, ty;
+        MP_structureWindow(v, 0, 0, tx, ty);
+        EXPECT_FLOAT_EQ(tx, k.left) << k.px;
+        EXPECT_FLOAT_EQ(ty, k.top) << k.py;
+        // The last pixel lies one pixel's share short of the window's far edge.
+        MP_structureWindow(v, v.sizex - 1, v.sizey - 1, tx, ty);
+        EXPECT_NEAR(tx, k.left + 256.f - 256.f / 40.f, 1e-3f) << k.px;
+        EXPECT_NEAR(ty, k.top + 128.f - 128.f / 30.f, 1e-3f) << k.py;
+    }
+}
+
+TEST_F(ToneLight, LightAtTheUpperLeftCornerSpreadsTheTexturesUpperLeftQuarter)
+{
+    // A texture with red light only in its upper-left quarter: at (1, 1) the
+    // picture gets that light, at (0, 0) (the lower-right quarter) none.
+    const int w = 16, h = 12, side = 64;
+    MP_UI_AllocTextureData(110, side, side, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePointer(110));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(size_t(y) * side + x) * 3 + c] = c == 0 && x < side / 2 && y < side / 2 ? 8000 + x * 900 : 0;
+    Image grey(size_t(w) * h * 3);
+    for (size_t i = 0; i < grey.size(); ++i)
+        grey[i] = uint16_t(12000 + (i / 3) * 20000 / (grey.size() / 3));
+    light(0.8f, 0.f, 0.f);
+    const Image unlit = hostRunOn(w, h, grey);
+    light(0.8f, 1.f, 1.f);
+    const Image lit = hostRunOn(w, h, grey);
+    EXPECT_NE(lit, unlit);
+    light(0.f, 1.f, 1.f);
+    EXPECT_EQ(hostRunOn(w, h, grey), unlit) << "no intensity is no light: the stretch alone";
 }
 
 TEST_F(ToneLight, FullBleachPullsEveryPixelToMidGreyAndKeepsTheSlot)
