@@ -288,6 +288,94 @@ std::vector<uint16_t> reliefTexels(const TextureEntry& e)
     return t;
 }
 
+// ---- Brushes -------------------------------------------------------------------
+
+// A brush dab: a tilted ellipse with a soft rim, streaked by bristles along its
+// long axis and frayed at the ends. The opacity (0 .. 1) is in all three samples;
+// the brush strokes read the green sample's high byte.
+std::vector<uint16_t> brushTexels(const TextureEntry& e)
+{
+    Random rng(nameSeed(e.name));
+    const double angle = rng.unit() * kPi;
+    const double along = 0.75 + 0.2 * rng.unit(), across = 0.35 + 0.5 * rng.unit();
+    const double softness = 0.1 + 0.3 * rng.unit();
+    std::vector<double> bristles(24);
+    for (double& b : bristles)
+        b = 0.45 + 0.55 * rng.unit();
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    std::vector<uint16_t> t(size_t(e.width) * size_t(e.height) * 3);
+    for (int py = 0; py < e.height; ++py)
+        for (int px = 0; px < e.width; ++px) {
+            const double x = (px + 0.5) / e.width * 2.0 - 1.0, y = (py + 0.5) / e.height * 2.0 - 1.0;
+            const double u = (x * ca + y * sa) / along, v = (y * ca - x * sa) / across;
+            const double d = std::sqrt(u * u + v * v);
+            const double rim = std::clamp((1.0 - d) / softness, 0.0, 1.0);
+            const int lane = std::clamp(int((v + 1.0) * 0.5 * double(bristles.size())), 0, int(bristles.size()) - 1);
+            const uint16_t s = toSample(rim * bristles[size_t(lane)]);
+            uint16_t* q = &t[(size_t(py) * size_t(e.width) + size_t(px)) * 3];
+            q[0] = q[1] = q[2] = s;
+        }
+    return t;
+}
+
+// ---- Cube sprites -------------------------------------------------------------------
+
+// Eight cube sprites stacked in bands of 64 rows, size s = 1..8 in band s - 1: a
+// hexagon 2 (2s + 1) pixels wide seen from above, its top face lit, its left face
+// plain and its right face shaded. Samples are shading factors times 65535 / 1.5;
+// red 0 marks texels outside the cube.
+std::vector<uint16_t> cubeTexels(const TextureEntry& e)
+{
+    const uint16_t top = toSample(1.25 / 1.5), left = toSample(0.95 / 1.5), right = toSample(0.65 / 1.5);
+    std::vector<uint16_t> t(size_t(e.width) * size_t(e.height) * 3, 0);
+    for (int s = 1; s <= 8 && 64 * s <= e.height; ++s) {
+        const double a = 2.0 * s + 1.0;
+        for (int py = 0; py < 64; ++py)
+            for (int px = 0; px < e.width && px < 64; ++px) {
+                const double dx = px + 0.5 - a, dy = py + 0.5 - a;
+                if (std::fabs(dx) > a || std::fabs(dy) > a - 0.5 * std::fabs(dx))
+                    continue;
+                const uint16_t f = dy < -0.5 * std::fabs(dx) ? top : dx < 0.0 ? left : right;
+                uint16_t* q = &t[(size_t(64 * (s - 1) + py) * size_t(e.width) + size_t(px)) * 3];
+                q[0] = f;
+                q[1] = uint16_t(f - f / 16);
+                q[2] = uint16_t(f - f / 8);
+            }
+    }
+    return t;
+}
+
+// ---- Theme sheets ---------------------------------------------------------------------
+
+// A theme sheet of the photo mosaics: 6 x 6 small pictures, each a colour of its
+// own round the hue circle (shifted per sheet) with a lit disc and a shaded
+// corner, so that the pictures differ in colour and in light.
+std::vector<uint16_t> themeTexels(const TextureEntry& e)
+{
+    Random rng(nameSeed(e.name));
+    const double shift = rng.unit();
+    const int pw = e.width / 6, ph = e.height / 6;
+    std::vector<uint16_t> t(size_t(e.width) * size_t(e.height) * 3);
+    for (int py = 0; py < e.height; ++py)
+        for (int px = 0; px < e.width; ++px) {
+            const int c = std::min(5, px / pw), r = std::min(5, py / ph);
+            const double hue = std::fmod((6 * r + c) / 36.0 + shift, 1.0) * 6.0;
+            const double u = (px - c * pw + 0.5) / pw - 0.5, v = (py - r * ph + 0.5) / ph - 0.5;
+            const double light = std::hypot(u + 0.1, v + 0.1) < 0.3 ? 1.0 : 0.55 + 0.4 * (u + v < 0.4 ? 1.0 : 0.2);
+            const double sector = hue - std::floor(hue / 2.0) * 2.0;
+            const double x = 1.0 - std::fabs(sector - 1.0);
+            double rgb[3] = {0, 0, 0};
+            const int h = int(hue);
+            const double order[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = (0.15 + 0.85 * order[h % 6][k]) * light;
+            uint16_t* q = &t[(size_t(py) * size_t(e.width) + size_t(px)) * 3];
+            for (int k = 0; k < 3; ++k)
+                q[k] = toSample(rgb[k]);
+        }
+    return t;
+}
+
 } // namespace
 
 const std::vector<TextureEntry>& Catalogue()
@@ -299,6 +387,11 @@ const std::vector<TextureEntry>& Catalogue()
         for (int n = 1; n <= 18; ++n)
             e.push_back(TextureEntry{numbered("li_bokeh", n), 659 + n, 64, 64});
         e.push_back(TextureEntry{"2d_structure.dat", 2, 993, 993});
+        e.push_back(TextureEntry{"2d_cubes.dat", 3, 512, 512});
+        for (int n = 1; n <= 32; ++n)
+            e.push_back(TextureEntry{numbered("2d_pbrush", n), 439 + n, 64, 64});
+        for (int n = 1; n <= 4; ++n)
+            e.push_back(TextureEntry{numbered("2d_theme", n), 539 + n, 384, 384});
         return e;
     }();
     return entries;
@@ -318,6 +411,12 @@ std::vector<uint16_t> Texels(const TextureEntry& entry)
         return apertureTexels(cameraApertures()[size_t(entry.slot - 68)], entry);
     if (entry.slot >= 660 && entry.slot <= 677)
         return apertureTexels(lightApertures()[size_t(entry.slot - 660)], entry);
+    if (entry.slot >= 440 && entry.slot <= 471)
+        return brushTexels(entry);
+    if (entry.slot == 3)
+        return cubeTexels(entry);
+    if (entry.slot >= 540 && entry.slot <= 543)
+        return themeTexels(entry);
     return reliefTexels(entry);
 }
 

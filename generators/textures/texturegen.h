@@ -3,7 +3,9 @@
 // A texture file has no header: width x height texels, row after row, each three
 // little-endian 16-bit samples (red, green, blue). The families made here are the
 // lens apertures of the bokeh kernels (the shape in the green channel's high
-// byte) and the glass pane's tileable slope map (red and blue around 32768).
+// byte), the glass pane's tileable slope map (red and blue around 32768), the
+// brush dabs of the brush strokes (opacity in every sample), the cube sprites and
+// the photo mosaics' theme sheets.
 // Every texture is computed from a seed taken from its file name, so a build
 // writes the same bytes on every machine run after run.
 #pragma once
@@ -21,7 +23,8 @@ struct TextureEntry {
 };
 
 // Every texture this generator knows, in catalogue order: an_Bokeh01..32
-// (slots 68..99), li_bokeh01..18 (660..677) and 2d_structure (slot 2).
+// (slots 68..99), li_bokeh01..18 (660..677), 2d_structure (slot 2), 2d_cubes
+// (slot 3), 2d_pbrush01..32 (440..471) and 2d_theme01..04 (540..543).
 const std::vector<TextureEntry>& Catalogue();
 // The entry of a file name, or null.
 const TextureEntry* Find(const std::string& name);

@@ -7078,6 +7078,10 @@
         <translation>Typ</translation>
     </message>
     <message>
+        <source>tooltip SM Mosaik Typ</source>
+        <translation>Aus welchem Themenbogen die kleinen Bilder stammen</translation>
+    </message>
+    <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
         <translation>Wassertiefe</translation>
     </message>
@@ -8182,6 +8186,26 @@
         <translation>Würfel</translation>
     </message>
     <message>
+        <source>tooltip AR Cubify Size</source>
+        <translation>Kantenlänge der Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Wie viel vom Foto durch die Würfel scheint</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Breite der Fugen zwischen den Würfeln</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify gradation</source>
+        <translation>Wo die Würfel nach der Helligkeit des Fotos erscheinen</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDaytime</source>
         <translation>Daytime</translation>
     </message>
@@ -8439,7 +8463,35 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation>LightPaint</translation>
+        <translation>Lichtzeichnung</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Lichtzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Helligkeit des Lichts an den Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Wie deutlich eine Kante sein muss, um zu leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightPaint Sättigung</source>
+        <translation>Farbsättigung des Lichts</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Wie weit das Leuchten um die Kanten streut</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Wie viel vom Foto unter dem Licht bleibt</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blenden</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>

@@ -7060,6 +7060,10 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>tooltip SM Mosaik Typ</source>
+        <translation>Which theme sheet the small pictures come from</translation>
+    </message>
+    <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
         <translation>Water depth</translation>
     </message>
@@ -8164,6 +8168,26 @@
         <translation>Cubes</translation>
     </message>
     <message>
+        <source>tooltip AR Cubify Size</source>
+        <translation>Edge length of the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>How much of the photo shows through the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Width of the gaps between the cubes</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify gradation</source>
+        <translation>Where the cubes appear, by the brightness of the photo</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDaytime</source>
         <translation>Daytime</translation>
     </message>
@@ -8421,7 +8445,35 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation>LightPaint</translation>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Brightness of the light along the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>How distinct an edge must be to glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightPaint Sättigung</source>
+        <translation>Colour saturation of the light</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>How far the glow spreads around the edges</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>How much of the photo stays under the light</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blend</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>

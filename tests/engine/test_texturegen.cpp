@@ -1,7 +1,8 @@
 // The texture generator: the program writes every catalogue file at its size with
 // the same bytes on every run, only the files named when names are given, and
 // refuses unknown names; the apertures are distinct shapes that fit the bokeh's
-// mask, and the glass relief is a tileable slope map around flat.
+// mask, the glass relief is a tileable slope map around flat, the brush dabs are
+// distinct soft shapes and the cube sprites fit their lattice cells.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,11 @@ std::vector<uint8_t> readFile(const fs::path& p)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+bool isAperture(const texgen::TextureEntry& e)
+{
+    return (e.slot >= 68 && e.slot <= 99) || (e.slot >= 660 && e.slot <= 677);
+}
+
 class TextureFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,7 +60,7 @@ TEST_F(TextureFolder, WritesEveryFileAtItsSizeWithTheSameBytesOnTwoRuns)
     ASSERT_EQ(runGenerator("\"" + (dir / "a").string() + "\""), 0);
     ASSERT_EQ(runGenerator("\"" + (dir / "b").string() + "\""), 0);
     const std::vector<texgen::TextureEntry>& all = texgen::Catalogue();
-    ASSERT_EQ(all.size(), 51u);
+    ASSERT_EQ(all.size(), 88u);
     int apertures = 0;
     for (const texgen::TextureEntry& e : all) {
         SCOPED_TRACE(e.name);
@@ -64,10 +71,10 @@ TEST_F(TextureFolder, WritesEveryFileAtItsSizeWithTheSameBytesOnTwoRuns)
         // Little-endian samples: the file's first texel is the texels' first.
         const std::vector<uint16_t>& t = testsupport::GeneratedTexels(e);
         EXPECT_EQ(a[0] | a[1] << 8, t[0]);
-        apertures += e.width == 64 && e.height == 64;
+        apertures += isAperture(e);
     }
     EXPECT_EQ(apertures, 50);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 51);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 88);
 }
 
 TEST_F(TextureFolder, WritesOnlyTheNamedFilesAndRefusesUnknownNames)
@@ -90,7 +97,12 @@ TEST(TextureCatalogue, SlotsAndNamesFollowTheCatalogue)
                  {"an_Bokeh32.dat", 99, 64, 64},
                  {"li_bokeh01.dat", 660, 64, 64},
                  {"li_bokeh18.dat", 677, 64, 64},
-                 {"2d_structure.dat", 2, 993, 993}};
+                 {"2d_structure.dat", 2, 993, 993},
+                 {"2d_cubes.dat", 3, 512, 512},
+                 {"2d_pbrush01.dat", 440, 64, 64},
+                 {"2d_pbrush32.dat", 471, 64, 64},
+                 {"2d_theme01.dat", 540, 384, 384},
+                 {"2d_theme04.dat", 543, 384, 384}};
     for (const auto& c : cases) {
         const texgen::TextureEntry* e = texgen::Find(c.name);
         ASSERT_NE(e, nullptr) << c.name;
@@ -105,7 +117,7 @@ TEST(TextureCatalogue, AperturesAreDistinctShapesInsideTheTexture)
 {
     std::set<std::vector<uint8_t>> masks;
     for (const texgen::TextureEntry& e : texgen::Catalogue()) {
-        if (e.slot == 2)
+        if (!isAperture(e))
             continue;
         SCOPED_TRACE(e.name);
         ASSERT_TRUE(MP_bokehApertureFits(e.width, e.height));
@@ -126,6 +138,90 @@ TEST(TextureCatalogue, AperturesAreDistinctShapesInsideTheTexture)
         EXPECT_GT(inside, 64 * 64 / 10);
     }
     EXPECT_EQ(masks.size(), 50u);
+}
+
+// Every brush is its own shape, paints (mask byte above 3) a good part of its
+// square and nothing at the corners, with soft steps between.
+TEST(TextureCatalogue, BrushDabsAreDistinctSoftShapes)
+{
+    std::set<std::vector<uint16_t>> shapes;
+    for (int n = 1; n <= 32; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "2d_pbrush%02d.dat", n);
+        SCOPED_TRACE(name);
+        const texgen::TextureEntry* e = texgen::Find(name);
+        ASSERT_NE(e, nullptr);
+        const std::vector<uint16_t>& t = testsupport::GeneratedTexels(*e);
+        shapes.insert(t);
+        int painted = 0;
+        std::set<int> levels;
+        for (int y = 0; y < e->height; ++y)
+            for (int x = 0; x < e->width; ++x) {
+                const int g = t[(size_t(y) * e->width + x) * 3 + 1] >> 8;
+                painted += g > 3;
+                levels.insert(g);
+            }
+        for (int corner : {0, e->width - 1, (e->height - 1) * e->width, e->height * e->width - 1})
+            EXPECT_EQ(t[size_t(corner) * 3 + 1] >> 8, 0);
+        EXPECT_GT(painted, 64 * 64 / 8);
+        EXPECT_GT(levels.size(), 16u);
+    }
+    EXPECT_EQ(shapes.size(), 32u);
+}
+
+// Sprite s (rows 64 (s - 1) ..) is a cube 2 (2s + 1) pixels wide and high, red 0
+// around it, three face shades inside.
+TEST(TextureCatalogue, CubeSpritesFitTheirCells)
+{
+    const texgen::TextureEntry& e = *texgen::Find("2d_cubes.dat");
+    const std::vector<uint16_t>& t = testsupport::GeneratedTexels(e);
+    for (int s = 1; s <= 8; ++s) {
+        SCOPED_TRACE(s);
+        const int a = 2 * s + 1;
+        std::set<uint16_t> shades;
+        int minx = 999, maxx = -1, miny = 999, maxy = -1;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                const uint16_t r = t[(size_t(64 * (s - 1) + y) * e.width + x) * 3];
+                if (r == 0)
+                    continue;
+                shades.insert(r);
+                minx = std::min(minx, x);
+                maxx = std::max(maxx, x);
+                miny = std::min(miny, y);
+                maxy = std::max(maxy, y);
+            }
+        EXPECT_EQ(shades.size(), 3u);
+        EXPECT_EQ(minx, 0);
+        EXPECT_EQ(maxx, 2 * a - 1);
+        EXPECT_EQ(miny, 0);
+        EXPECT_EQ(maxy, 2 * a - 1);
+    }
+}
+
+// A theme sheet holds 6 x 6 pictures of 36 different mean colours.
+TEST(TextureCatalogue, ThemeSheetsHoldThirtySixColours)
+{
+    for (const char* name : {"2d_theme01.dat", "2d_theme04.dat"}) {
+        SCOPED_TRACE(name);
+        const texgen::TextureEntry& e = *texgen::Find(name);
+        const std::vector<uint16_t>& t = testsupport::GeneratedTexels(e);
+        const int pw = e.width / 6, ph = e.height / 6;
+        std::set<std::vector<int>> means;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                std::vector<long long> sum(3, 0);
+                for (int y = r * ph; y < (r + 1) * ph; ++y)
+                    for (int x = c * pw; x < (c + 1) * pw; ++x)
+                        for (int k = 0; k < 3; ++k)
+                            sum[size_t(k)] += t[(size_t(y) * e.width + x) * 3 + k];
+                std::vector<int> m(3);
+                for (int k = 0; k < 3; ++k)
+                    m[size_t(k)] = int(sum[size_t(k)] / (pw * ph) / 256);
+                means.insert(m);
+            }
+        EXPECT_EQ(means.size(), 36u);
+    }
 }
 
 TEST(TextureCatalogue, GlassReliefIsATileableSlopeMapAroundFlat)

@@ -1,16 +1,19 @@
 // The shipped catalogue's entries of the picture overlays, embossed structures,
-// dust, double exposure, fog, Sin City looks, tone and light textures and light
-// overlays: the texture slider's slot range with hastexture set (the texture
-// library loads only slots so marked), the other sliders' ranges and defaults,
-// and the number of elements of each kind.
+// dust, double exposure, fog, Sin City looks, tone and light textures, light
+// overlays and brush strokes: the texture slider's slot range with hastexture set
+// (the texture library loads only slots so marked), the other sliders' ranges and
+// defaults, and the number of elements of each kind.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QVector>
 #include <QString>
 #include <QXmlStreamReader>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "pipeline/operatorcatalogue.h"
 
 namespace {
 
@@ -137,6 +140,10 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
          {typ(760, 767), pct("Größe", 0.50), Slider{"Winkel", false, -180, 180, 0.50},
           Slider{"Intensität", false, 1, 100, 0.5}, sat()},
          1, 1, 0},
+        {"MP_calcPixelPaintbrush",
+         {typ(440, 471), Slider{"Schichten", false, 1, 100, 0.50}, pct("Größe", 0.40), pct("Deckkraft", 0.60),
+          Slider{"Zufall", false, 0, 1000, 0.50}, pct("Relief", 0.50)},
+         1, 0},
     };
     const std::map<std::string, Entry> entries = ReadEntries();
     for (const Expected& e : expected) {
@@ -160,4 +167,28 @@ TEST(TextureOperatorEntries, RangesDefaultsAndElementsAreTheOperatorsOwn)
         EXPECT_EQ(got.combos, 1);
         EXPECT_EQ(got.geometries, 1);
     }
+}
+
+// The brush strokes' "Relief" keeps its maximum as the catalogue has always
+// written it, with a trailing blank, and the catalogue reader still reads 100.
+TEST(TextureOperatorEntries, BrushReliefMaximumKeepsItsBlank)
+{
+    QFile file(QStringLiteral(NOCTARO_SOURCE_DIR "/resources/operators/PPOperators.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CatalogueDocument doc = CatalogueDocument::Parse(file);
+    ASSERT_TRUE(doc.ok);
+    int found = 0;
+    for (const CatalogueElement* op : doc.Operators()) {
+        if (op->Text(QStringLiteral("kernel")) != QLatin1String("MP_calcPixelPaintbrush"))
+            continue;
+        QVector<const CatalogueElement*> sliders;
+        op->Collect(QStringLiteral("slider"), sliders);
+        for (const CatalogueElement* s : sliders)
+            if (s->Text(QStringLiteral("name")) == QLatin1String("Relief")) {
+                ++found;
+                EXPECT_EQ(s->Text(QStringLiteral("max")), QStringLiteral("100 "));
+                EXPECT_EQ(s->Integer(QStringLiteral("max")), 100);
+            }
+    }
+    EXPECT_EQ(found, 1);
 }

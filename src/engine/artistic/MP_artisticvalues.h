@@ -22,3 +22,15 @@ inline void MP_readColourRow(const MP_Params& p, int32_t row, float& r, float& g
     g = c[3];
     b = c[4];
 }
+
+// Equal "Zufall" values give equal patterns: the fixed seed, then walked
+// trunc(1000 x zufall) times, each step reseeding from two draws.
+inline void MP_seedRandomVariant(float zufall)
+{
+    MP_UI_SetRandomSeed(305419896);
+    const int32_t z = int32_t(MP_clampUnit(zufall) * 1000.f);
+    for (int32_t i = 0; i < z; ++i) {
+        const int32_t a = MP_rand(), b = MP_rand();
+        MP_UI_SetRandomSeed(((a & 0x7fff) << 16) + (b & 0x7fff));
+    }
+}

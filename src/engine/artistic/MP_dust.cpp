@@ -10,6 +10,7 @@
 #include "engine/MP_math.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_textures.h"
+#include "engine/artistic/MP_artisticvalues.h"
 #include "engine/artistic/MP_overlayblend.h"
 
 namespace {
@@ -48,17 +49,6 @@ void fillRowFlags(DustValues& v)
                     flag = 1;
             v.rowflags[t][r] = flag;
         }
-}
-
-// Equal "Zufall" values give equal particles: the seed is walked z times.
-void seedRandom(float zufall)
-{
-    MP_UI_SetRandomSeed(305419896);
-    const int32_t z = int32_t(MP_clampUnit(zufall) * 1000.f);
-    for (int32_t i = 0; i < z; ++i) {
-        const int32_t a = MP_rand(), b = MP_rand();
-        MP_UI_SetRandomSeed(((a & 0x7fff) << 16) + (b & 0x7fff));
-    }
 }
 
 // A place 0..size-1: the random fraction moved by the position (0..1), wrapped once.
@@ -140,7 +130,7 @@ int32_t MP_calcPixelStructureDust(int32_t width, int32_t height, float* source, 
     v.count = int32_t(1.f + 127.f * MP_clampUnit(MP_value(params, R::Density)));
     v.scale = float(width > height ? width : height) * MP_clampUnit(MP_value(params, R::Size)) / 640.f;
     v.strength = 2.f * MP_clampUnit(MP_value(params, R::Intensity)) - 1.f;
-    seedRandom(MP_value(params, R::Random));
+    MP_seedRandomVariant(MP_value(params, R::Random));
     fillRowFlags(v);
     const float* position = MP_row(params, R::Position);
     for (int32_t i = 0; i < v.count; ++i) {

@@ -1,11 +1,18 @@
 // Hatching strokes. A task takes only strokes wholly within its rows and reads
 // each stroke's colour inside them, so the band tasks of a chunk never touch
-// the same pixels.
+// the same pixels; the host fills the tables between the chunks.
 #include "engine/artistic/MP_hatching.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
+#include "engine/MP_calc.h"
+#include "engine/MP_geometry.h"
+#include "engine/MP_math.h"
+#include "engine/MP_paramrows.h"
 #include "engine/MP_tables.h"
+#include "engine/artistic/MP_overlayblend.h"
 
 namespace {
 
@@ -50,7 +57,34 @@ void drawStroke(const HatchingValues& v, int32_t j, int32_t k, float L, int32_t 
     }
 }
 
+constexpr float kRandScale = 1.f / 32768.f;
+constexpr int32_t kStrokeBands = 4;
+
+// Fills the tables with the strokes first .. end - 1, spread evenly down the
+// picture within the chunk; three draws per stroke: column, strength, length.
+void fillChunk(int32_t first, int32_t end, int32_t W, int32_t H, float strengthMax, float halfLength)
+{
+    const float w = float(end - first + 1), fW = float(W), fH = float(H);
+    for (int32_t j = 0; j < end - first; ++j) {
+        MP_temp_table[j] = (float(MP_rand()) * kRandScale * 1.2f - 0.1f) * fW;
+        MP_temp2_table[j] = (float(j) / w * 1.4f - 0.2f) * fH;
+        MP_temp3_table[j] = float(MP_rand()) * kRandScale * strengthMax;
+        MP_temp4_table[j] = std::max(1.f, halfLength * (float(MP_rand()) * kRandScale * 0.5f + 0.5f));
+        MP_itemp_table[j] = 65535;
+    }
+}
+
 } // namespace
+
+int32_t MP_hatchingStrokeCount(int32_t sizex, int32_t sizey, float density)
+{
+    return int32_t(float(sizey + sizex) * 250.f * (0.01f + 0.99f * MP_clampUnit(density)));
+}
+
+int32_t MP_hatchingChunkCount(int32_t strokes)
+{
+    return strokes > 0 ? (strokes - 1) / MP_HATCHING_CHUNK + 1 : 0;
+}
 
 void MP_Task_calcPixelHatching(TaskFuncParams t)
 {
@@ -72,4 +106,65 @@ void MP_Task_calcPixelHatching(TaskFuncParams t)
             continue;
         drawStroke(v, j, k, L, l);
     }
+}
+
+int32_t MP_calcPixelHatching(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
+                             uint32_t dstPixelSize, MP_Params* params)
+{
+    namespace R = HatchingRows;
+    if (sizex <= 0 || sizey <= 0)
+        return MP_SUCCESS;
+    if (srcPixelSize != 6 || dstPixelSize != 6)
+        return MP_OUTOFMEMORY;
+    const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
+    void* scratch = MP_UpdateBuffer(bytes);
+    if (scratch == nullptr || MP_calcPrepareGeometry(sizex, sizey, R::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    const MP_LayerCombo combo = MP_readLayerCombo(params, R::Layer);
+    const bool layered = MP_needsFullWorker(combo.layertype, combo.layeropa, params);
+    // A run cancelled before it starts leaves dest as it was.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return MP_SUCCESS;
+
+    // The strokes go onto a copy of the photo, never into the caller's source:
+    // the scratch buffer when the layer blend lays them over the photo, else dest.
+    HatchingValues v;
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = layered ? scratch : static_cast<void*>(dest);
+    if (v.source != static_cast<void*>(source))
+        std::memmove(v.source, source, bytes);
+    v.slope = (MP_clampUnit(MP_value(params, R::Direction)) - 0.5f) * 4.f;
+
+    const float strengthMax = 0.4f * MP_clampUnit(MP_value(params, R::Intensity));
+    const float halfLength = std::sqrt(params->previewscalingfactor) *
+                             (std::pow(float(sizey), 0.6f) * (0.01f + 0.99f * MP_clampUnit(MP_value(params, R::Length))));
+    MP_UI_SetRandomSeed(305419896);
+    const int32_t Z = MP_hatchingStrokeCount(sizex, sizey, MP_value(params, R::Density));
+    MP_RowPassPolicy bands;
+    // Four bands whatever the thread count: which strokes wait for the last task
+    // (and so the order in which overlapping strokes are drawn) depends on the
+    // band borders, and the picture must not depend on the processor count.
+    bands.tasks = kStrokeBands;
+    TaskFuncParams everything = MP_taskTemplate(params, &v);
+    everything.yfrom = -sizey;
+    everything.yto = 2 * sizey;
+    bool cancelled = false;
+    for (int32_t i = 0; i < Z && !cancelled; i += MP_HATCHING_CHUNK) {
+        // The last chunk stops one stroke short of Z, as the strokes have always been counted.
+        const int32_t e = i + MP_HATCHING_CHUNK < Z ? i + MP_HATCHING_CHUNK : Z - 1;
+        fillChunk(i, e, sizex, sizey, strengthMax, halfLength);
+        v.strokefirst = i;
+        v.strokeend = e;
+        cancelled = MP_runRowPass(MP_Task_calcPixelHatching, MP_taskTemplate(params, &v), sizey, bands);
+        cancelled |= MP_runIndexedPass(MP_Task_calcPixelHatching, everything, 1);
+        MP_reportProgress(float(i) / float(Z));
+    }
+    if (layered && !cancelled) {
+        TaskParamsV b;
+        MP_setHostValues(b, sizex, sizey, source, dest, combo, R::Geometry);
+        b.effect_buffer = scratch;
+        MP_runRowBands(MP_TaskLayer_calcPixelHatching, MP_taskTemplate(params, &b), sizey, 8);
+    }
+    return MP_SUCCESS;
 }

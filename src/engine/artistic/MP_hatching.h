@@ -1,9 +1,9 @@
-// The hatching strokes of "Schraffur": thin slanted pencil strokes, each in the
-// colour found at its middle, drawn in place into the operator's source buffer.
-// The host (the operator's other half) fills the stroke tables chunk by chunk,
-// runs a few band tasks and one final task over -H .. 2H - 1 for the strokes that
-// cross band borders; the final blend is the overlay family's
-// MP_TaskLayer_calcPixelHatching.
+// "Schraffur": thin slanted pencil strokes, each in the colour found at its
+// middle, drawn into a copy of the picture (the destination, or the scratch
+// buffer when a layer blend lays them over the photo). The host fills the stroke
+// tables chunk by chunk from a fixed seed, runs four band tasks and one
+// final task over -H .. 2H - 1 for the strokes that cross band borders; the final
+// blend is the overlay family's MP_TaskLayer_calcPixelHatching.
 //
 // Stroke j of the chunk (j = 0 .. strokeend - strokefirst - 1):
 //   MP_temp_table[j]  x of the stroke's top (pixels)
@@ -31,3 +31,14 @@ constexpr int32_t MP_HATCHING_CHUNK = 65536;
 // Draws the pending strokes of the chunk that lie wholly within rows
 // yfrom..yto - 1 (a range that may reach beyond the image) and marks them taken.
 void MP_Task_calcPixelHatching(TaskFuncParams t);
+
+// Strokes of a run: trunc((W + H) x 250 x (0.01 + 0.99 x "Dichte")).
+int32_t MP_hatchingStrokeCount(int32_t sizex, int32_t sizey, float density);
+// Chunks the strokes are drawn in: one per 65536 strokes begun.
+int32_t MP_hatchingChunkCount(int32_t strokes);
+
+// Host: 0, or -1 (dest untouched) when the pixels are not RGB48 or the scratch
+// buffer cannot be had. Source and destination may be one buffer; a separate
+// source is only read.
+int32_t MP_calcPixelHatching(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
+                             uint32_t dstPixelSize, MP_Params* params);

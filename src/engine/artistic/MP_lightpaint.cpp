@@ -1,9 +1,13 @@
-// "Lichtzeichnung": run values and the band tasks of this half.
+// "Lichtzeichnung": run values, the band tasks and the host.
 #include "engine/artistic/MP_lightpaint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/MP_blur.h"
+#include "engine/MP_calc.h"
+#include "engine/MP_geometry.h"
 #include "engine/MP_paramrows.h"
 #include "engine/artistic/MP_artisticvalues.h"
 
@@ -11,11 +15,32 @@ namespace {
 
 inline uint16_t toSample(float v) { return v > 0.f ? (v < 65535.f ? uint16_t(int32_t(v)) : 65535) : 0; }
 
+// The blend's bands are those of the band loop, each worked by all tasks at once,
+// task k taking the columns k, k + T, ... (every pixel is its own).
+bool runInterleavedRowBands(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t sizey)
+{
+    const int32_t T = MP_taskCount();
+    const int32_t bands = MP_bandCount(sizey, T);
+    bool cancelled = false;
+    TaskFuncParams t = tpl;
+    int32_t start = 0;
+    for (int32_t l = 0; l < bands; ++l) {
+        const int32_t end = MP_bandTaskEnd(l, bands, T, T, sizey);
+        if (end <= start)
+            continue;
+        t.yfrom = start;
+        t.yto = end;
+        cancelled |= MP_runIndexedPass(task, t);
+        start = end;
+    }
+    return cancelled;
+}
+
 } // namespace
 
 void MP_lightPaintRunValues(LightPaintValues& v, const MP_Params& p)
 {
-    using namespace LightPaintTaskRows;
+    using namespace LightPaintRows;
     const float s = p.previewscalingfactor;
     v.contrast = 0.95f * MP_clampUnit(MP_value(p, Contrast)); // below 1: it divides
     v.desaturation = (1.f - MP_value(p, Saturation)) * 2.f - 1.f;
@@ -26,7 +51,7 @@ void MP_lightPaintRunValues(LightPaintValues& v, const MP_Params& p)
 
 int32_t MP_lightPaintSteps(const MP_Params& p)
 {
-    const float n = 1.f + 9.f * MP_value(p, LightPaintTaskRows::Smoothing);
+    const float n = 1.f + 9.f * MP_value(p, LightPaintRows::Smoothing);
     return n > 1.f ? (n < 10.f ? int32_t(n) : 10) : 1; // a hostile record stays within 1 .. 10
 }
 
@@ -103,4 +128,53 @@ void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams t)
                 res = MP_calcGeometryMethodBlend(C, res, o);
             MP_floatToPixel(res, dst + i);
         }
+}
+
+int32_t MP_calcPixelLightPaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
+                               uint32_t dstPixelSize, MP_Params* params)
+{
+    namespace R = LightPaintRows;
+    if (sizex <= 0 || sizey <= 0)
+        return MP_SUCCESS;
+    if (srcPixelSize != 6 || dstPixelSize != 6)
+        return MP_OUTOFMEMORY;
+    const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
+    MP_HostBuffer edgeBuffer(bytes), glowBuffer(bytes);
+    if (!edgeBuffer.ok() || !glowBuffer.ok() || MP_calcPrepareGeometry(sizex, sizey, R::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    auto* edges = edgeBuffer.as<uint16_t>();
+    auto* glow = glowBuffer.as<uint16_t>();
+
+    LightPaintValues v;
+    MP_lightPaintRunValues(v, *params);
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = source;
+    v.dest = edges;
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
+    bool cancelled = MP_runRowBands(MP_TaskSobel_calcPixelLightPaint, tpl, sizey, 0);
+    MP_reportProgress(0.25f);
+
+    std::memset(glow, 0, bytes);
+    const int32_t steps = MP_lightPaintSteps(*params);
+    const int32_t blur = int32_t(30.f * params->previewscalingfactor);
+    v.source = edges;
+    v.dest = glow;
+    for (int32_t i = 0; i < steps; ++i) {
+        v.weight = MP_lightPaintWeight(i, *params);
+        cancelled |= MP_runRowBands(MP_TaskAdd_calcPixelLightPaint, tpl, sizey, 0);
+        if (i < steps - 1) // a failed blur leaves this step's edges as they were
+            MP_MT_BlurUnsignedShort3BufferKernelSize(blur, 2, sizex, sizey, edges, edges, 0, 6);
+        MP_reportProgress(0.5f * float(i + 1) / float(steps) + 0.25f);
+    }
+
+    v.source = source;
+    v.effect_buffer = glow;
+    v.dest = glow;
+    cancelled |= runInterleavedRowBands(MP_TaskBlend_calcPixelLightPaint, tpl, sizey);
+    MP_reportProgress(1.f);
+    // A cancelled run leaves the glow incomplete: dest keeps what it held.
+    if (!cancelled)
+        std::memcpy(dest, glow, bytes);
+    return MP_SUCCESS;
 }

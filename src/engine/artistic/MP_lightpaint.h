@@ -1,8 +1,8 @@
 // "Lichtzeichnung" (MP_calcPixelLightPaint): the image's edges drawn as glowing
-// light. This file holds the operator's run values and its three band tasks:
-// the edge pass, the glow accumulation and the final mix. The host is the
-// operator's other half; until it exists the operator is not in the dispatch
-// table and its rows are declared here.
+// light. The host keeps the source colours where the image has edges, adds
+// that edge image into an accumulator again and again with falling weights while
+// blurring it between the additions (a spreading glow), and mixes the glow with
+// the source; this file holds the run values, the three band tasks and the host.
 //
 // What each task reads and writes through the record:
 //   edge pass          source (the operator's) -> dest (edge image)
@@ -14,11 +14,7 @@
 #include <cstdint>
 
 #include "engine/MP_host.h"
-
-// The operator's rows in its catalogue entry.
-namespace LightPaintTaskRows {
-enum : int32_t { Intensity, Contrast, Saturation, Smoothing, Blend, Layer, Geometry, Count };
-}
+#include "engine/MP_paramrows.h"
 
 struct LightPaintValues : TaskParamsV {
     float contrast = 0.f;     // edge threshold c = 0.95 x "Kontrast"
@@ -39,3 +35,8 @@ float MP_lightPaintWeight(int32_t step, const MP_Params& p);
 void MP_TaskSobel_calcPixelLightPaint(TaskFuncParams t);
 void MP_TaskAdd_calcPixelLightPaint(TaskFuncParams t);
 void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams t);
+
+// Host: 0, or -1 (dest untouched) when the pixels are not RGB48 or the edge
+// image or the accumulator cannot be had. Source and destination may be one buffer.
+int32_t MP_calcPixelLightPaint(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
+                               uint32_t dstPixelSize, MP_Params* params);

@@ -1,10 +1,20 @@
-// One brush stroke layer. Every task walks the whole stroke grid, takes the
+// Brush strokes: the host paints its layers onto a canvas and embosses the result;
+// one brush stroke layer is one pass of the stroke task. Every task walks the whole stroke grid, takes the
 // strokes that reach its rows, averages the source under each stroke's mask over
 // all the stroke's rows (so a stroke cut by a band border gets one colour in both
 // tasks) and paints only its own rows.
 #include "engine/artistic/MP_paintbrush.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "engine/MP_calc.h"
+#include "engine/MP_geometry.h"
+#include "engine/MP_paramrows.h"
+#include "engine/MP_textures.h"
+#include "engine/artistic/MP_artisticvalues.h"
+#include "engine/artistic/MP_overlayblend.h"
+#include "engine/artistic/MP_relief.h"
 
 namespace {
 
@@ -115,4 +125,87 @@ void MP_Task_calcPixelPaintbrush(TaskFuncParams t)
             paintStroke(vd, mask, s, a, t.yfrom, t.yto);
         }
     }
+}
+
+int32_t MP_paintbrushLayers(float schichten) { return int32_t(MP_clampUnit(schichten) * 95.f + 5.f); }
+
+int32_t MP_paintbrushDabSize(int32_t k, int32_t layers, float S)
+{
+    const int32_t B = int32_t((float(k - 1) / float(layers) * -0.8f + 1.f) * S);
+    return B < 1 ? 1 : B;
+}
+
+int32_t MP_calcPixelPaintbrush(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
+                               uint32_t dstPixelSize, MP_Params* params)
+{
+    namespace R = PaintbrushRows;
+    if (sizex <= 0 || sizey <= 0)
+        return MP_SUCCESS;
+    if (srcPixelSize != 6 || dstPixelSize != 6)
+        return MP_OUTOFMEMORY;
+    MP_TextureView tex;
+    if (!MP_textureLookup(MP_textureSlot(440, 31, MP_value(params, R::Type)), 6, 1, 1, tex))
+        return MP_OUTOFMEMORY;
+    const size_t bytes = size_t(sizex) * size_t(sizey) * 6;
+    MP_HostBuffer canvas(bytes);
+    MP_HostBuffer offsets(sizeof(int32_t) * MP_PAINTBRUSH_OFFSETS);
+    // The relief runs on the record as it was before its geometry row is prepared.
+    MP_HostBuffer relief(sizeof(MP_Params));
+    if (!canvas.ok() || !offsets.ok() || !relief.ok())
+        return MP_OUTOFMEMORY;
+    std::memcpy(relief.as(), params, sizeof(MP_Params));
+    if (MP_calcPrepareGeometry(sizex, sizey, R::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    std::memcpy(canvas.as(), source, bytes);
+
+    MP_seedRandomVariant(MP_value(params, R::Random));
+    const float ps = params->previewscalingfactor;
+    const int32_t layers = MP_paintbrushLayers(MP_value(params, R::Layers));
+    const float S = float(tex.width) * (MP_clampUnit(MP_value(params, R::Size)) * ps) * 3.f;
+    PaintbrushValues v;
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = source;
+    v.dest = canvas.as();
+    v.texture = tex.rgb48();
+    v.texsizex = tex.width;
+    v.texsizey = tex.height;
+    v.strength = MP_clampUnit(MP_value(params, R::Opacity));
+    v.offsets = offsets.as<int32_t>();
+    int32_t* jitter = offsets.as<int32_t>();
+    bool cancelled = false;
+    for (int32_t k = 1; k <= layers && !cancelled; ++k) {
+        const int32_t B = MP_paintbrushDabSize(k, layers, S);
+        for (int32_t i = 0; i < MP_PAINTBRUSH_OFFSETS; ++i)
+            jitter[i] = MP_rand() % (2 * B) - B;
+        v.dabsize = B;
+        cancelled = MP_runRowPass(MP_Task_calcPixelPaintbrush, MP_taskTemplate(params, &v), sizey);
+        if ((k - 1) % 4 == 0)
+            MP_reportProgress(float(k) / float(layers) * 0.9f);
+    }
+
+    TaskParamsV blend;
+    MP_setHostValues(blend, sizex, sizey, source, dest, MP_readLayerCombo(params, R::Layer), R::Geometry);
+    blend.effect_buffer = canvas.as();
+    cancelled |= MP_finishTwoPass(MP_TaskLayer_calcPixelPaintbrush, MP_taskTemplate(params, &blend), blend,
+                                  MP_needsFullWorker(blend.layertype, blend.layeropa, params), bytes,
+                                  MP_BandPolicy{64, {0}});
+    const float strength = MP_value(params, R::Relief);
+    if (strength > 0.01f && !cancelled) {
+        // "Wachsbild" in place on the result, lit from this operator's position,
+        // its layer opacity the relief strength and its geometry this operator's.
+        MP_Params& q = *relief.as<MP_Params>();
+        const float* position = MP_row(q, R::Position);
+        const float lightx = position[0], lighty = position[1];
+        std::memcpy(MP_row(q, WaxPaintRows::Geometry), MP_row(q, R::Geometry), MP_ROW_BYTES);
+        MP_value(q, WaxPaintRows::Radius) = 0.1f;
+        MP_value(q, WaxPaintRows::Sharpness) = 0.5f;
+        MP_row(q, WaxPaintRows::Position)[0] = lightx;
+        MP_row(q, WaxPaintRows::Position)[1] = lighty;
+        MP_row(q, WaxPaintRows::Layer)[0] = 0.f;
+        MP_row(q, WaxPaintRows::Layer)[1] = strength * 100.f;
+        const MP_InnerRun run{&MP_calcPixelWaxPaint, -1, -1, MP_reliefRadius(0.1f, &q)};
+        MP_runInnerHostOn(run, q, sizex, sizey, dest, dest, 6, 6);
+    }
+    return MP_SUCCESS;
 }

@@ -1,7 +1,8 @@
-// "Lichtzeichnung", this half: the edge pass, the glow accumulation and the
-// final mix, run through a stand-in host that does what the operator's host
-// will (edge image, glow steps with blurs between, the mix in bands shared by
-// all tasks column by column, the copy into the destination).
+// "Lichtzeichnung": the edge pass, the glow accumulation and the final mix, run
+// through a stand-in host that does what the operator's host does (edge image,
+// glow steps with blurs between, the mix in bands shared by all tasks column by
+// column, the copy into the destination); the host itself paints what the
+// stand-in paints and refuses a missing buffer with dest untouched.
 #include "engine/artistic/MP_lightpaint.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 namespace {
 
 using enginetest::Image;
-using namespace LightPaintTaskRows;
+using namespace LightPaintRows;
 
 MP_Params lightRecord(float contrast, float saturation = 0.5f, float blend = 0.f)
 {
@@ -265,6 +266,62 @@ TEST_F(LightPaint, SamePictureOnEveryThreadCountAndInPlace)
         picture(w, h), [&](const Image& s) { return run(s, w, h, p); },
         [&](Image& img) { return enginetest::runInPlace(runLightPaint, img, w, h, p); });
     EXPECT_NE(out, picture(w, h));
+}
+
+// The host paints what the stand-in paints, over the glow steps, a preview
+// scale, the saturation and blend ends, a layer mode and a selective area.
+TEST_F(LightPaint, HostPaintsWhatTheStandInPaints)
+{
+    const int w = 41, h = 37;
+    const Image src = picture(w, h);
+    struct Case {
+        float contrast, saturation, blend, smoothing, scale, layer, opacity;
+        bool area;
+    } const cases[] = {{0.25f, 0.5f, 0.f, 0.223f, 1.f, 0.f, 100.f, false},
+                       {0.f, 0.f, 1.f, 0.f, 0.5f, 0.f, 100.f, false},
+                       {0.6f, 1.f, 0.3f, 1.f, 0.2f, 2.f, 70.f, false},
+                       {0.1f, 0.2f, 0.5f, 0.5f, 0.3f, 0.f, 100.f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smoothing);
+        MP_Params p = lightRecord(c.contrast, c.saturation, c.blend);
+        MP_value(p, Smoothing) = c.smoothing;
+        p.previewscalingfactor = c.scale;
+        MP_row(p, Layer)[0] = c.layer;
+        MP_row(p, Layer)[1] = c.opacity;
+        if (c.area)
+            enginetest::setGeometrySet(p, Geometry, 0, 1, 0.4f, 0.5f, 0.3f, 0.2f);
+        const Image expected = run(src, w, h, p);
+        const Image out = enginetest::runOnCopy(
+            [](int32_t W, int32_t H, uint16_t* s, uint16_t* d, MP_Params* q) {
+                return MP_calcPixelLightPaint(W, H, reinterpret_cast<float*>(s), reinterpret_cast<float*>(d), 6, 6,
+                                              q);
+            },
+            src, w, h, p);
+        EXPECT_EQ(out, expected);
+        EXPECT_NE(out, src);
+    }
+}
+
+// Either buffer missing, or pixels of other than 6 bytes: -1, dest untouched.
+TEST_F(LightPaint, HostRefusesMissingBuffersWithDestUntouched)
+{
+    const int w = 19, h = 14;
+    Image src = picture(w, h);
+    MP_Params p = lightRecord(0.25f);
+    for (int allowed : {0, 1}) {
+        Image dst(src.size(), 7);
+        MP_failMemoryAfter(allowed);
+        const int32_t r = MP_calcPixelLightPaint(w, h, reinterpret_cast<float*>(src.data()),
+                                                 reinterpret_cast<float*>(dst.data()), 6, 6, &p);
+        MP_failMemoryAfter(-1);
+        EXPECT_EQ(r, -1) << allowed;
+        EXPECT_EQ(dst, Image(src.size(), 7)) << allowed;
+    }
+    Image dst(src.size(), 7);
+    EXPECT_EQ(MP_calcPixelLightPaint(w, h, reinterpret_cast<float*>(src.data()), reinterpret_cast<float*>(dst.data()),
+                                     6, 8, &p),
+              -1);
+    EXPECT_EQ(dst, Image(src.size(), 7));
 }
 
 } // namespace
