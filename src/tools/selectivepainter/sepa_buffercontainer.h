@@ -10,6 +10,7 @@
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Painting.h"
 
+#include <QList>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -175,6 +176,45 @@ protected:
         Count(b);
         b.Destroy();
         b.pParam->Reset();
+    }
+
+    // Reads the listed buffers in one batch. A failed batch is read again entry
+    // by entry, so a missing or short file costs only its own buffer: those
+    // buffers are returned, the others keep what they read.
+    QList<T_BUFFER*> tLoadListed()
+    {
+        QList<T_BUFFER*> failed;
+        if (io.m_vIOParam.isEmpty())
+            return failed;
+        io.tSetUpIOBuffer();
+        try {
+            io.tLoadIOBuffer();
+            return failed;
+        } catch (const Helper::CExceptionIOFailure&) {
+        }
+        const auto entries = io.m_vIOParam;
+        for (const auto& entry : entries) {
+            io.m_vIOParam.clear();
+            io.m_vIOParam.append(entry);
+            try {
+                io.tSetUpIOBuffer();
+                io.tLoadIOBuffer();
+            } catch (const Helper::CExceptionIOFailure&) {
+                failed.append(entry.pBuffer);
+            }
+        }
+        io.m_vIOParam = entries;
+        return failed;
+    }
+
+    // A stored size is trusted only when its samples fit a buffer and it is no
+    // larger than the document it belongs to.
+    static bool IsStoredSizeAcceptable(const Helper::CSize& stored, const Helper::CSize& document)
+    {
+        const uint64_t n = uint64_t(uint32_t(stored.width)) * uint64_t(uint32_t(stored.height)) *
+                           uint64_t(T_BUFFER::Channels());
+        return stored.width >= 1 && stored.height >= 1 && n <= uint64_t(UINT32_MAX) &&
+               stored.width <= document.width && stored.height <= document.height;
     }
 
 private:
