@@ -36,10 +36,12 @@ endfunction()
 set(NOCTARO_TEST_SHARDS 0 CACHE STRING "Processes per SHARDED test suite (0: one per test)")
 
 # noctaro_test_suite(<name> DIRS ... LIBS ... LABEL <label> [MAIN gtest|core|gui]
-# [EXCLUDE <regex>] [SHARDED]): one test program for every .cpp under tests/<dir> but
-# those whose path matches EXCLUDE. SHARDED: its tests do not depend on running alone.
+# [EXCLUDE <regex>] [SHARDED [ALONE <gtest filter>...]]): one test program for every
+# .cpp under tests/<dir> but those whose path matches EXCLUDE. SHARDED: its tests do
+# not depend on running alone; the ALONE filters (plain patterns, no "-") name its
+# longest tests, which then run as processes of their own so no shard waits on them.
 function(noctaro_test_suite name)
-  cmake_parse_arguments(A "SHARDED" "LABEL;MAIN;EXCLUDE" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SHARDED" "LABEL;MAIN;EXCLUDE" "DIRS;LIBS;ALONE" ${ARGN})
   noctaro_glob(srcs "${PROJECT_SOURCE_DIR}/tests" ${A_DIRS})
   if(A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE}")
@@ -66,7 +68,7 @@ function(noctaro_test_suite name)
     NOCTARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NOCTARO_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   if(A_SHARDED AND NOCTARO_TEST_SHARDS GREATER 0)
-    noctaro_shard_tests(${exe} ${A_LABEL})
+    noctaro_shard_tests(${exe} ${A_LABEL} ${A_ALONE})
     return()
   endif()
   # A sanitized Debug program runs several times slower: the limit only catches hangs.
@@ -83,11 +85,20 @@ endfunction()
 # The shards of one suite, and its cases on the OpenCL device apart from them: CI
 # checks those with other sanitizer options, choosing them by "OnDevice." in the name.
 function(noctaro_shard_tests exe label)
+  set(apart "*OnDevice.*")
+  set(n 0)
+  foreach(filter IN LISTS ARGN)
+    add_test(NAME ${exe}_alone${n} COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(${exe}_alone${n} PROPERTIES LABELS ${label} TIMEOUT 3000
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=${filter}")
+    string(APPEND apart ":${filter}")
+    math(EXPR n "${n} + 1")
+  endforeach()
   math(EXPR last "${NOCTARO_TEST_SHARDS} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${exe}_shard${i} COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set_tests_properties(${exe}_shard${i} PROPERTIES LABELS ${label} TIMEOUT 3000
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${NOCTARO_TEST_SHARDS};GTEST_SHARD_INDEX=${i};GTEST_FILTER=-*OnDevice.*")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${NOCTARO_TEST_SHARDS};GTEST_SHARD_INDEX=${i};GTEST_FILTER=-${apart}")
   endforeach()
   add_test(NAME ${exe}_OnDevice.all COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${exe}_OnDevice.all PROPERTIES LABELS ${label} TIMEOUT 3000
