@@ -123,7 +123,6 @@ int main(int argc, char** argv)
     FreeImage_Initialise(FALSE);
     MP_UI_Init("", 2);
     MP_UI_SetShowExecuteKernelOutput(0);
-    MP_UI_SetBufferCompressionMode(0);
     MP_UI_SetSaveTimeLineMode(0);
     MP_UI_SetAskForSaveProjectMode(0);
 
