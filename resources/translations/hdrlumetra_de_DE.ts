@@ -5562,6 +5562,10 @@
         <translation>Glättung</translation>
     </message>
     <message>
+        <source>Farbtonung</source>
+        <translation>Farbtonung</translation>
+    </message>
+    <message>
         <source>Gradationskurve</source>
         <translation>Gradationskurve</translation>
     </message>

@@ -5544,6 +5544,10 @@
         <translation>Smoothing</translation>
     </message>
     <message>
+        <source>Farbtonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
         <source>Gradationskurve</source>
         <translation>Tone curve</translation>
     </message>

@@ -10,14 +10,7 @@
 #include <cstdint>
 
 #include "engine/MP_host.h"
-
-// The operators' rows in their catalogue entries.
-namespace PosterizeRows {
-enum : int32_t { Steps, Layer, Geometry, Count };
-}
-namespace PopartRows {
-enum : int32_t { Tiles, Hue, Saturation, Distance, Steps, Layer, Geometry, Count };
-}
+#include "engine/MP_paramrows.h" // the rows, declared by name
 
 // The record the Posterize tasks read (dest is the host's destination).
 struct PosterizeValues : MP_HostValues {

@@ -11,12 +11,7 @@
 #include <cstdint>
 
 #include "engine/MP_host.h"
-
-// The operator's rows in its catalogue entry (its colour is listed before its
-// position there, yet the position takes the lower row).
-namespace StarsRows {
-enum : int32_t { Density, Size, Sharpness, Horizon, SkyColour, Layer, Geometry, Count };
-}
+#include "engine/MP_paramrows.h" // the rows, declared by name
 
 // The record the star workers read; source and dest are the host's.
 struct StarsValues : MP_HostValues {

@@ -8,11 +8,7 @@
 #include <cstdint>
 
 #include "engine/MP_host.h"
-
-// The operator's rows in its catalogue entry.
-namespace UnderWaterRows {
-enum : int32_t { Depth, Layer, Geometry, Count };
-}
+#include "engine/MP_paramrows.h" // the rows, declared by name
 
 // The record the workers read: sizex, sizey, source, dest (the host's
 // destination), layertype, layeropa, geometryrow and the depth p0.
