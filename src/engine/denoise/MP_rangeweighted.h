@@ -632,10 +632,11 @@ struct FixedLum {
     int wr = 0, wg = 0, wb = 0;
     FixedLum(float lumr, float lumg, float lumb)
         : wr(int(16384.f * lumr)), wg(int(16384.f * lumg)), wb(int(16384.f * lumb)) {}
+    // In 64 bits and held to 0..65535: weights from a record need not sum to one.
     uint16_t operator()(const uint16_t* px) const
     {
-        const int l = (wr * int(px[0]) + wg * int(px[1]) + wb * int(px[2])) >> 14;
-        return uint16_t(l < 65535 ? l : 65535);
+        const int64_t l = (int64_t(wr) * px[0] + int64_t(wg) * px[1] + int64_t(wb) * px[2]) >> 14;
+        return uint16_t(l <= 0 ? 0 : (l < 65535 ? l : 65535));
     }
 };
 // Luminance picture of rows [y0, y1) of an RGB48 image.
