@@ -9,9 +9,9 @@ src="${SILK_DIR:-/usr/share/icons/silk/16x16}"
 dst="$root/resources/icons/silk"
 mkdir -p "$dst/16x16"
 rm -f "$dst"/16x16/*.png
-while read -r name silk; do
+while read -r name silk stored; do
   case "$name" in ''|'#'*) continue ;; esac
-  cp "$src/$silk.png" "$dst/16x16/$name.png"
+  cp "$src/$silk.png" "$dst/16x16/${stored:-$name}.png"
 done < "$dst/mapping.txt"
 cp /usr/share/doc/famfamfam-silk/copyright "$dst/COPYING"
 echo "copied $(ls "$dst"/16x16/*.png | wc -l) icons"
