@@ -8494,10 +8494,6 @@
         <translation>Wie viel vom Foto unter dem Licht bleibt</translation>
     </message>
     <message>
-        <source>Blenden</source>
-        <translation>Blenden</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelLightShadow</source>
         <translation>Licht/Schatten anpassen</translation>
     </message>

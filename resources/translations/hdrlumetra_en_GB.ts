@@ -8476,10 +8476,6 @@
         <translation>How much of the photo stays under the light</translation>
     </message>
     <message>
-        <source>Blenden</source>
-        <translation>Blend</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelLightShadow</source>
         <translation>Adjust lights/shadows</translation>
     </message>

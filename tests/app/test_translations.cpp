@@ -24,7 +24,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <algorithm>
 
 namespace {
@@ -118,6 +120,40 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
         const QStringList missing = Missing(translator, texts);
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " without an entry:\n"
                                        << missing.join('\n').toStdString();
+    }
+}
+
+// Two developers adding one text beside each other leave it twice in a context; where their
+// translations differ, which one the program shows is left to lrelease.
+TEST(Translations, NoTextStandsTwiceInOneContext)
+{
+    for (const char* language : {"de_DE", "en_GB", "en_US"}) {
+        SCOPED_TRACE(language);
+        QFile file(QString::fromStdString(testsupport::sourceDir()) + "/resources/translations/hdrlumetra_" +
+                   language + ".ts");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QSet<QString> seen;
+        QStringList twice;
+        int sources = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+                seen.clear();
+            } else if (xml.name() == QLatin1String("source")) {
+                const QString source = xml.readElementText();
+                ++sources;
+                if (seen.contains(source))
+                    twice << context + " | " + source;
+                seen.insert(source);
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(sources, 1000);
+        EXPECT_TRUE(twice.isEmpty()) << twice.join('\n').toStdString();
     }
 }
 
