@@ -210,9 +210,6 @@ TEST_F(DocumentsMainWindow, StartPageExampleButtonsOpenTheGeneratedProjects)
 {
     // The example projects the build writes beside bin/, opened as a user does:
     // a click on the start page's button, and back to the start page for the next.
-    // The project files are compressed, as the program's engine reads them from its
-    // start: an earlier test in the same process may have turned that off.
-    MP_UI_SetBufferCompressionMode(1);
     auto w = Make();
     w->show();
     auto click = [&w](QAction* action) {

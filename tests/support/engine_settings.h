@@ -1,7 +1,8 @@
 // The engine settings a window writes while it lives (luminance weights from its
 // options, the calculation mode, the view's colours) are process-wide and outlive
-// the window. A test that builds windows keeps them in a guard, so the next test
-// in the same process starts from the settings this one found.
+// the window; so do the project compression and threading a test may set. A test that
+// builds windows keeps them in a guard, so the next test in the same process starts
+// from the settings this one found.
 #pragma once
 
 #include "engine/MP_calc.h"
@@ -21,6 +22,8 @@ public:
         fill_ = MP_UI_GetFillColor();
         highlightOpacity_ = MP_UI_GetHighlightOpacity();
         integralMultiplier_ = MP_UI_GetIntegralHDRMultiplier();
+        compression_ = MP_UI_GetBufferCompressionMode();
+        threading_ = MP_UI_GetUseMultithreadingMode();
     }
     ~EngineSettingsGuard()
     {
@@ -33,6 +36,8 @@ public:
         MP_UI_SetFillColor(fill_);
         MP_UI_SetHighlightOpacity(highlightOpacity_);
         MP_UI_SetIntegralHDRMultiplier(integralMultiplier_);
+        MP_UI_SetBufferCompressionMode(compression_);
+        MP_UI_SetUseMultithreadingMode(threading_);
     }
     EngineSettingsGuard(const EngineSettingsGuard&) = delete;
     EngineSettingsGuard& operator=(const EngineSettingsGuard&) = delete;
@@ -58,7 +63,7 @@ private:
     }
 
     float lum_[3] = {};
-    int calcMode_ = 0;
+    int calcMode_ = 0, compression_ = 1, threading_ = 1;
     int background_ = 0, line_ = 0, border_ = 0, highlight_ = 0, fill_ = 0;
     float highlightOpacity_ = 0.0f, integralMultiplier_ = 1.0f;
 };

@@ -1,5 +1,8 @@
 // Test entry for widget suites: one real QApplication, headless unless a display is set,
-// with a pinned locale and a private HOME so per-user files never touch the real one.
+// with a pinned locale and a private HOME so per-user files never touch the real one,
+// and a watchdog that fails a test whose message box nobody answers instead of hanging.
+#include "support/unanswered_box.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -19,5 +22,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    const testsupport::UnansweredBoxWatchdog watchdog;
     return RUN_ALL_TESTS();
 }
