@@ -67,6 +67,31 @@ struct OverlayPlan {
     int32_t comboRow, geometryRow;
 };
 
+// The rows every overlay reads alike, by their numbers in its own row set.
+struct OverlayRows {
+    int32_t type, hue, saturation, layer, geometry;
+};
+
+// The fields the four overlays set alike: texture slot, turn, strength and its light
+// power, colour shifts, workers and rows.
+OverlayPlan commonPlan(const MP_Params* params, const OverlayRows& rows, int32_t slotBase, int32_t slots, float turn,
+                       float k, MP_TaskFunc pre, MP_TaskFunc fullTask, MP_TaskFunc reducedTask)
+{
+    OverlayPlan plan{};
+    plan.slot = MP_textureSlot(slotBase, slots, MP_value(params, rows.type));
+    plan.turn = turn;
+    plan.strength = k;
+    plan.lightpower = 1.2f * k + 1.f;
+    plan.hueshift = MP_value(params, rows.hue) - 0.5f;
+    plan.satshift = 2.f * MP_value(params, rows.saturation) - 1.f;
+    plan.pre = pre;
+    plan.fullTask = fullTask;
+    plan.reducedTask = reducedTask;
+    plan.comboRow = rows.layer;
+    plan.geometryRow = rows.geometry;
+    return plan;
+}
+
 int32_t runOverlay(int32_t W, int32_t H, float* source, float* dest, uint32_t srcPixelSize, uint32_t dstPixelSize,
                    MP_Params* params, const OverlayPlan& plan)
 {
@@ -170,24 +195,16 @@ int32_t MP_calcPixelFaultExposure(int32_t width, int32_t height, float* source, 
 {
     namespace R = FaultExposureRows;
     const float k = MP_value(params, R::Intensity), aura = 3.f * MP_value(params, R::Aura);
-    OverlayPlan plan{};
-    plan.slot = MP_textureSlot(680, 9, MP_value(params, R::Type));
-    plan.turn = 1.f - (0.5f + MP_value(params, R::Angle));
-    plan.strength = k;
-    plan.lightpower = 1.2f * k + 1.f;
-    plan.hueshift = MP_value(params, R::Hue) - 0.5f;
-    plan.satshift = 2.f * MP_value(params, R::Saturation) - 1.f;
+    const OverlayRows rows{R::Type, R::Hue, R::Saturation, R::Layer, R::Geometry};
+    OverlayPlan plan = commonPlan(params, rows, 680, 9, 1.f - (0.5f + MP_value(params, R::Angle)), k,
+                                  MP_TaskPre1_calcPixelFaultExposure, MP_Task_calcPixelFaultExposure,
+                                  MP_Task_calcPixelFaultExposureReduced);
     plan.stretched = true;
     plan.o = 1.f + 0.5f * MP_clampUnit(MP_value(params, R::Size));
     plan.columns = MP_LightColumns::Untested;
     plan.drawnByTasks = true;
     plan.blur[0] = int32_t(float(std::min(width, height)) * 0.3f * 0.5f * aura);
     plan.laterStrength = aura;
-    plan.pre = MP_TaskPre1_calcPixelFaultExposure;
-    plan.fullTask = MP_Task_calcPixelFaultExposure;
-    plan.reducedTask = MP_Task_calcPixelFaultExposureReduced;
-    plan.comboRow = R::Layer;
-    plan.geometryRow = R::Geometry;
     return runOverlay(width, height, source, dest, srcPixelSize, dstPixelSize, params, plan);
 }
 
@@ -196,22 +213,14 @@ int32_t MP_calcPixelLightBorder(int32_t width, int32_t height, float* source, fl
 {
     namespace R = LightBorderRows;
     const float k = MP_value(params, R::Intensity), aura = 3.f * MP_value(params, R::Aura);
-    OverlayPlan plan{};
-    plan.slot = MP_textureSlot(630, 9, MP_value(params, R::Type));
-    plan.turn = 1.f - (0.5f + MP_value(params, R::Angle));
-    plan.strength = k;
-    plan.lightpower = 1.2f * k + 1.f;
-    plan.hueshift = MP_value(params, R::Hue) - 0.5f;
-    plan.satshift = 2.f * MP_value(params, R::Saturation) - 1.f;
+    const OverlayRows rows{R::Type, R::Hue, R::Saturation, R::Layer, R::Geometry};
+    OverlayPlan plan = commonPlan(params, rows, 630, 9, 1.f - (0.5f + MP_value(params, R::Angle)), k,
+                                  MP_TaskPre1_calcPixelLightBorder, MP_Task_calcPixelLightBorder,
+                                  MP_Task_calcPixelLightBorderReduced);
     plan.stretched = true;
     plan.o = 1.f + 0.5f * MP_clampUnit(MP_value(params, R::Size));
     plan.blur[0] = int32_t(float(std::min(width, height)) * 0.3f * 0.5f * aura);
     plan.laterStrength = aura;
-    plan.pre = MP_TaskPre1_calcPixelLightBorder;
-    plan.fullTask = MP_Task_calcPixelLightBorder;
-    plan.reducedTask = MP_Task_calcPixelLightBorderReduced;
-    plan.comboRow = R::Layer;
-    plan.geometryRow = R::Geometry;
     return runOverlay(width, height, source, dest, srcPixelSize, dstPixelSize, params, plan);
 }
 
@@ -221,13 +230,10 @@ int32_t MP_calcPixelStructureFirework(int32_t width, int32_t height, float* sour
     namespace R = StructureFireworkRows;
     const float k = 1.9f * MP_value(params, R::Intensity);
     const int32_t side = std::min(width, height);
-    OverlayPlan plan{};
-    plan.slot = MP_textureSlot(720, 17, MP_value(params, R::Type));
-    plan.turn = 1.f - MP_value(params, R::Angle);
-    plan.strength = k;
-    plan.lightpower = 1.2f * k + 1.f;
-    plan.hueshift = MP_value(params, R::Hue) - 0.5f;
-    plan.satshift = 2.f * MP_value(params, R::Saturation) - 1.f;
+    const OverlayRows rows{R::Type, R::Hue, R::Saturation, R::Layer, R::Geometry};
+    OverlayPlan plan = commonPlan(params, rows, 720, 17, 1.f - MP_value(params, R::Angle), k,
+                                  MP_TaskPre1_calcPixelStructureFirework, MP_Task_calcPixelStructureFirework,
+                                  MP_Task_calcPixelStructureFireworkReduced);
     plan.stretched = false;
     plan.px = place(params, R::Position, 0);
     plan.py = place(params, R::Position, 1);
@@ -239,11 +245,6 @@ int32_t MP_calcPixelStructureFirework(int32_t width, int32_t height, float* sour
     plan.stages = 3;
     plan.laterStrength = k;
     plan.laterOperatorOpacity = true;
-    plan.pre = MP_TaskPre1_calcPixelStructureFirework;
-    plan.fullTask = MP_Task_calcPixelStructureFirework;
-    plan.reducedTask = MP_Task_calcPixelStructureFireworkReduced;
-    plan.comboRow = R::Layer;
-    plan.geometryRow = R::Geometry;
     return runOverlay(width, height, source, dest, srcPixelSize, dstPixelSize, params, plan);
 }
 
@@ -252,13 +253,10 @@ int32_t MP_calcPixelStructureGlow(int32_t width, int32_t height, float* source, 
 {
     namespace R = StructureGlowRows;
     const float k = MP_value(params, R::Intensity);
-    OverlayPlan plan{};
-    plan.slot = MP_textureSlot(600, 11, MP_value(params, R::Type));
-    plan.turn = 1.f - MP_value(params, R::Angle);
-    plan.strength = k;
-    plan.lightpower = 1.2f * k + 1.f;
-    plan.hueshift = MP_value(params, R::Hue) - 0.5f;
-    plan.satshift = 2.f * MP_value(params, R::Saturation) - 1.f;
+    const OverlayRows rows{R::Type, R::Hue, R::Saturation, R::Layer, R::Geometry};
+    OverlayPlan plan = commonPlan(params, rows, 600, 11, 1.f - MP_value(params, R::Angle), k,
+                                  MP_TaskPre1_calcPixelStructureGlow, MP_Task_calcPixelStructureGlow,
+                                  MP_Task_calcPixelStructureGlowReduced);
     plan.stretched = false;
     plan.px = place(params, R::Position, 0);
     plan.py = place(params, R::Position, 1);
@@ -266,11 +264,6 @@ int32_t MP_calcPixelStructureGlow(int32_t width, int32_t height, float* source, 
     plan.blur[0] = int32_t(float(std::min(width, height)) * 0.48f);
     plan.laterStrength = k;
     plan.laterOperatorOpacity = true;
-    plan.pre = MP_TaskPre1_calcPixelStructureGlow;
-    plan.fullTask = MP_Task_calcPixelStructureGlow;
-    plan.reducedTask = MP_Task_calcPixelStructureGlowReduced;
-    plan.comboRow = R::Layer;
-    plan.geometryRow = R::Geometry;
     return runOverlay(width, height, source, dest, srcPixelSize, dstPixelSize, params, plan);
 }
 
