@@ -123,6 +123,44 @@ void drawBubble(uint16_t* img, int32_t W, int32_t H, const Sprites& s, const MP_
                    });
 }
 
+// What tells the two bubble hosts apart besides where a bubble goes and how it adds.
+struct BubbleWalk {
+    int32_t layerRow, geometryRow;
+    MP_TaskFunc layerTask;
+    float sizeScale;
+    int seed;
+    bool upsideDown;
+    int32_t progressEvery;
+};
+
+// The bubble hosts' frame: one serial, seeded walk that places each bubble (`place`
+// draws its random numbers in the host's own order) and adds its sprite (`add`).
+template <class Place, class Add>
+int32_t runBubbles(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
+                   MP_Params* params, const BubbleWalk& walk, Place&& place, Add&& add)
+{
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    Sprites s;
+    if (!s.lookUp())
+        return MP_OUTOFMEMORY;
+    return runSpriteFrame(W, H, source, dest, inbytes, outbytes, params, walk.layerRow, walk.geometryRow,
+                          walk.layerTask, [&](uint16_t* img) {
+                              const BubbleSettings b = bubbleSettings(params, walk.sizeScale);
+                              const float pf = previewScale(params);
+                              const MP_SpriteEdge edgeX =
+                                  MP_UI_GetPanoramaMode() != 0 ? MP_SpriteEdge::Wrap : MP_SpriteEdge::Cut;
+                              MP_UI_SetRandomSeed(walk.seed);
+                              for (int32_t n = 0; n < b.count; ++n) {
+                                  const MP_Bubble bubble = place(b, pf, s);
+                                  drawBubble(img, W, H, s, bubble, walk.upsideDown, edgeX,
+                                             [&](const uint16_t* t, int32_t out[3]) { return add(b, t, out); });
+                                  if (n % walk.progressEvery == 0)
+                                      MP_reportProgress(float(n) / float(b.count));
+                              }
+                          });
+}
+
 // The snow atlas: slot 32, RGB48 of at least 576 x 640; only green is read.
 struct Atlas {
     const uint16_t* texels = nullptr;
@@ -152,85 +190,60 @@ int32_t MP_calcPixelSoapBubbles(int32_t W, int32_t H, float* source, float* dest
                                 uint32_t outbytes, MP_Params* params)
 {
     namespace R = SoapBubblesRows;
-    if (W <= 0 || H <= 0)
-        return MP_SUCCESS;
-    Sprites s;
-    if (!s.lookUp())
-        return MP_OUTOFMEMORY;
-    return runSpriteFrame(W, H, source, dest, inbytes, outbytes, params, R::Layer, R::Geometry,
-                          MP_TaskLayer_calcPixelSoapBubbles, [&](uint16_t* img) {
-                              const BubbleSettings b = bubbleSettings(params, 1.f);
-                              const float pf = previewScale(params);
-                              const MP_SpriteEdge edgeX =
-                                  MP_UI_GetPanoramaMode() != 0 ? MP_SpriteEdge::Wrap : MP_SpriteEdge::Cut;
-                              MP_UI_SetRandomSeed(int(2251379321u));
-                              for (int32_t n = 0; n < b.count; ++n) {
-                                  const int r1 = MP_rand(), r2 = MP_rand(), r3 = MP_rand(), r4 = MP_rand();
-                                  MP_Bubble bubble;
-                                  bubble.cx = int32_t(((fraction11(r1) - 0.5f) * b.spread + b.px) * float(W));
-                                  bubble.cy = int32_t(((fraction11(r2) - 0.5f) * b.spread + b.py) * float(H));
-                                  bubble.radius =
-                                      int32_t(float(r3 & 0xff) * 0.00390625f * b.size * pf * float(s.w) * 2.f);
-                                  bubble.slot = r4 % kSprites;
-                                  drawBubble(img, W, H, s, bubble, /*upsideDown*/ true, edgeX,
-                                             [&](const uint16_t* t, int32_t out[3]) {
-                                                 for (int c = 0; c < 3; ++c)
-                                                     out[c] = (int32_t(t[c]) * b.gain) >> 14;
-                                                 return true;
-                                             });
-                                  if (n % 128 == 0)
-                                      MP_reportProgress(float(n) / float(b.count));
-                              }
-                          });
+    const BubbleWalk walk{R::Layer, R::Geometry, MP_TaskLayer_calcPixelSoapBubbles, 1.f, int(2251379321u), true, 128};
+    return runBubbles(
+        W, H, source, dest, inbytes, outbytes, params, walk,
+        [&](const BubbleSettings& b, float pf, const Sprites& s) {
+            const int r1 = MP_rand(), r2 = MP_rand(), r3 = MP_rand(), r4 = MP_rand();
+            MP_Bubble bubble;
+            bubble.cx = int32_t(((fraction11(r1) - 0.5f) * b.spread + b.px) * float(W));
+            bubble.cy = int32_t(((fraction11(r2) - 0.5f) * b.spread + b.py) * float(H));
+            bubble.radius = int32_t(float(r3 & 0xff) * 0.00390625f * b.size * pf * float(s.w) * 2.f);
+            bubble.slot = r4 % kSprites;
+            return bubble;
+        },
+        [](const BubbleSettings& b, const uint16_t* t, int32_t out[3]) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = (int32_t(t[c]) * b.gain) >> 14;
+            return true;
+        });
 }
 
 int32_t MP_calcPixelAirBubbles(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
                                MP_Params* params)
 {
     namespace R = AirBubblesRows;
-    if (W <= 0 || H <= 0)
-        return MP_SUCCESS;
-    Sprites s;
-    if (!s.lookUp())
-        return MP_OUTOFMEMORY;
-    return runSpriteFrame(W, H, source, dest, inbytes, outbytes, params, R::Layer, R::Geometry,
-                          MP_TaskLayer_calcPixelAirBubbles, [&](uint16_t* img) {
-                              const BubbleSettings b = bubbleSettings(params, 0.5f);
-                              const float pf = previewScale(params);
-                              const MP_SpriteEdge edgeX =
-                                  MP_UI_GetPanoramaMode() != 0 ? MP_SpriteEdge::Wrap : MP_SpriteEdge::Cut;
-                              MP_UI_SetRandomSeed(305419896);
-                              for (int32_t n = 0; n < b.count; ++n) {
-                                  float fx = (fraction11(MP_rand()) - 0.5f) * b.spread + b.px;
-                                  float fy = (fraction11(MP_rand()) - 0.5f) * b.spread + b.py;
-                                  float d = (fraction11(MP_rand()) - 0.5f) * 0.002f;
-                                  float u = (fraction11(MP_rand()) + 0.1f) * 0.001f;
-                                  // The bubble has risen and drifted sideways for its steps.
-                                  const int32_t steps = MP_rand() & 0xff;
-                                  for (int32_t k = 0; k < steps; ++k) {
-                                      fx += d;
-                                      fy -= u;
-                                      d *= 0.99f;
-                                      u += 0.0001f;
-                                  }
-                                  MP_Bubble bubble;
-                                  bubble.radius = int32_t(float(MP_rand() & 0xff) * 0.00390625f * b.size * pf * float(s.w));
-                                  bubble.slot = MP_rand() % kSprites;
-                                  bubble.cx = int32_t(float(W) * fx);
-                                  bubble.cy = int32_t(float(H) * fy);
-                                  // The sprite as grey: only its bright parts add.
-                                  drawBubble(img, W, H, s, bubble, /*upsideDown*/ false, edgeX,
-                                             [&](const uint16_t* t, int32_t out[3]) {
-                                                 const int32_t Y = (int32_t(t[0]) + 2 * int32_t(t[1]) + int32_t(t[2])) >> 2;
-                                                 if (Y <= 128)
-                                                     return false;
-                                                 out[0] = out[1] = out[2] = (Y * b.gain) >> 14;
-                                                 return true;
-                                             });
-                                  if (n % 256 == 0)
-                                      MP_reportProgress(float(n) / float(b.count));
-                              }
-                          });
+    const BubbleWalk walk{R::Layer, R::Geometry, MP_TaskLayer_calcPixelAirBubbles, 0.5f, 305419896, false, 256};
+    return runBubbles(
+        W, H, source, dest, inbytes, outbytes, params, walk,
+        [&](const BubbleSettings& b, float pf, const Sprites& s) {
+            float fx = (fraction11(MP_rand()) - 0.5f) * b.spread + b.px;
+            float fy = (fraction11(MP_rand()) - 0.5f) * b.spread + b.py;
+            float d = (fraction11(MP_rand()) - 0.5f) * 0.002f;
+            float u = (fraction11(MP_rand()) + 0.1f) * 0.001f;
+            // The bubble has risen and drifted sideways for its steps.
+            const int32_t steps = MP_rand() & 0xff;
+            for (int32_t k = 0; k < steps; ++k) {
+                fx += d;
+                fy -= u;
+                d *= 0.99f;
+                u += 0.0001f;
+            }
+            MP_Bubble bubble;
+            bubble.radius = int32_t(float(MP_rand() & 0xff) * 0.00390625f * b.size * pf * float(s.w));
+            bubble.slot = MP_rand() % kSprites;
+            bubble.cx = int32_t(float(W) * fx);
+            bubble.cy = int32_t(float(H) * fy);
+            return bubble;
+        },
+        // The sprite as grey: only its bright parts add.
+        [](const BubbleSettings& b, const uint16_t* t, int32_t out[3]) {
+            const int32_t Y = (int32_t(t[0]) + 2 * int32_t(t[1]) + int32_t(t[2])) >> 2;
+            if (Y <= 128)
+                return false;
+            out[0] = out[1] = out[2] = (Y * b.gain) >> 14;
+            return true;
+        });
 }
 
 int32_t MP_calcPixelSnow(int32_t W, int32_t H, float* source, float* dest, uint32_t inbytes, uint32_t outbytes,
