@@ -36,11 +36,26 @@ void matchBlockRows(TaskFuncParams t)
     }
 }
 
-// Fills the bank, matches every row of blocks (T rows a wave, progress after each)
+// The tile bank both mosaics match against: `count` tiles of one size, `stride` values apart.
+struct TileBank {
+    MP_MosaicTile tile;
+    size_t stride;
+    int32_t count;
+    const uint16_t* tiles;
+};
+
+// Matches every row of blocks against the bank (T rows a wave, progress after each)
 // and lays the mosaic over the photo or copies it into dest.
-int32_t runMosaic(int32_t W, int32_t H, float* source, float* dest, MP_Params* params, MosaicHostValues& v,
-                  uint16_t* mosaic, int32_t layerRow, int32_t geometryRow, MP_TaskFunc layerTask)
+int32_t runMosaic(int32_t W, int32_t H, float* source, float* dest, MP_Params* params, const TileBank& bank,
+                  float toning, uint16_t* mosaic, int32_t layerRow, int32_t geometryRow, MP_TaskFunc layerTask)
 {
+    MosaicHostValues v;
+    v.tilesizex = bank.tile.w;
+    v.tilesizey = bank.tile.h;
+    v.tilestride = int32_t(bank.stride);
+    v.tilecount = bank.count;
+    v.strength = MP_clampUnit(toning);
+    v.texture = bank.tiles;
     v.sizex = W;
     v.sizey = H;
     v.source = source;
@@ -135,15 +150,9 @@ int32_t MP_calcPixelThemeMosaik(int32_t sizex, int32_t sizey, float* source, flo
                                       picture.as<uint16_t>(), scratch.as<uint16_t>(), store.as<uint16_t>(), 0);
         }
 
-    MosaicHostValues v;
-    v.tilesizex = tile.w;
-    v.tilesizey = tile.h;
-    v.tilestride = int32_t(stride);
-    v.tilecount = slot;
-    v.strength = MP_clampUnit(MP_value(params, R::Toning));
-    v.texture = store.as<uint16_t>();
-    return runMosaic(sizex, sizey, source, dest, params, v, mosaic.as<uint16_t>(), R::Layer, R::Geometry,
-                     MP_TaskLayer_calcPixelThemeMosaik);
+    const TileBank bank{tile, stride, slot, store.as<uint16_t>()};
+    return runMosaic(sizex, sizey, source, dest, params, bank, MP_value(params, R::Toning), mosaic.as<uint16_t>(),
+                     R::Layer, R::Geometry, MP_TaskLayer_calcPixelThemeMosaik);
 }
 
 int32_t MP_calcPixelFotoMosaik(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t srcPixelSize,
@@ -172,13 +181,7 @@ int32_t MP_calcPixelFotoMosaik(int32_t sizex, int32_t sizey, float* source, floa
                                       float(c + 1) / fn, float(r + 1) / fn, photo, scratch.as<uint16_t>(),
                                       store.as<uint16_t>(), 1);
 
-    MosaicHostValues v;
-    v.tilesizex = tile.w;
-    v.tilesizey = tile.h;
-    v.tilestride = int32_t(stride);
-    v.tilecount = slot;
-    v.strength = MP_clampUnit(MP_value(params, R::Toning));
-    v.texture = store.as<uint16_t>();
-    return runMosaic(sizex, sizey, source, dest, params, v, mosaic.as<uint16_t>(), R::Layer, R::Geometry,
-                     MP_TaskLayer_calcPixelFotoMosaik);
+    const TileBank bank{tile, stride, slot, store.as<uint16_t>()};
+    return runMosaic(sizex, sizey, source, dest, params, bank, MP_value(params, R::Toning), mosaic.as<uint16_t>(),
+                     R::Layer, R::Geometry, MP_TaskLayer_calcPixelFotoMosaik);
 }
