@@ -16,7 +16,11 @@
 #include "widgets/GUI_Slider.h"
 
 #include <QAbstractSpinBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScrollArea>
 #include <QTest>
 #include <cstring>
 
@@ -170,6 +174,93 @@ TEST_F(RawModuleRoad, ARealCameraRawIsPreviewedAndAdjusted)
     if (const QString target = qEnvironmentVariable("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
         EXPECT_TRUE(picture.save(target)) << target.toStdString();
     }
+}
+
+// The same road on a real X display: the pointer and the keys come from the X server
+// (xdotool), aimed at where the dialog's own widgets are on the screen. Run by the
+// xvfb_rawmodule_road test on its own Xvfb; skipped in the offscreen suites.
+class RawModuleXvfbRoad : public RawModuleRoad {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("NOCTARO_XVFB_ROAD") || QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "runs on its own X display (xvfb_rawmodule_road)";
+        RawModuleRoad::SetUp();
+    }
+    static void X(const QStringList& args) { EXPECT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString(); }
+    static void ClickAt(QWidget* widget)
+    {
+        const QPoint p = widget->mapToGlobal(widget->rect().center());
+        X({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    }
+};
+
+TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
+{
+    auto w = Loaded();
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    CExposure& photo = *w->m_pExposureSeries->m_vecExposures[0];
+    const std::vector<uint16_t> before = Pixels(photo);
+    RecordingHost host(RawModule::Host());
+    CRawModule* dialog = w->m_pRawModule;
+    QAbstractSpinBox* box = nullptr;
+    auto contrast = [&] { return dialog->m_CurrentData.GetValue(D::eEXPOSE_CONTRAST); };
+    float opened = 0.f;
+    QElapsedTimer typed;
+    auto next = std::make_shared<int>(0);
+    WhenModal([&, next] {
+        if (!dialog->isVisible() || dialog->ControlsDisabled() || CRawModuleLabel::g_pCalcThread ||
+            dialog->m_pImage->NeedsCalc())
+            return false;
+        if (*next == 0) {
+            // The contrast row's group is opened as the dialog's own button would; what
+            // the user does from there comes from the X server.
+            for (CRawModuleSlider* s : dialog->m_pControls->Sliders())
+                if (s->m_Desc.eValue == D::eEXPOSE_CONTRAST) {
+                    dialog->m_pControls->Groups()[dialog->m_pControls->GetGroupIdx(s->m_Desc.iGroup)]->Collapse(true);
+                    box = s->ValueBox();
+                }
+            // Scrolled into sight as the user would scroll to it before clicking.
+            for (QWidget* p = box ? box->parentWidget() : nullptr; p; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                    area->ensureWidgetVisible(box);
+                    break;
+                }
+            opened = contrast();
+            ++*next;
+            return false;
+        }
+        if (*next == 1) {
+            if (!box || !box->isVisible())
+                return false;
+            ClickAt(box);
+            X({"key", "ctrl+a"});
+            X({"type", "--delay", "40", "60"});
+            X({"key", "Return"});
+            typed.start();
+            ++*next;
+            return false;
+        }
+        if (*next == 2 && contrast() != opened && dialog->m_pApplyButton->isEnabled()) {
+            ClickAt(dialog->m_pApplyButton);
+            ++*next;
+            return true;
+        }
+        // Keys that went elsewhere change nothing: fail instead of waiting for ever.
+        if (*next == 2 && typed.hasExpired(120000)) {
+            ADD_FAILURE() << "the typed contrast never reached the dialog";
+            dialog->m_pCloseButton->click();
+            return true;
+        }
+        return false;
+    });
+    w->rawModule();
+
+    EXPECT_EQ(*next, 3) << "the dialog closed before the road's last click";
+    ASSERT_EQ(host.applied.size(), 1u);
+    EXPECT_NE(contrast(), opened);
+    EXPECT_EQ(std::memcmp(&host.applied[0], &dialog->m_CurrentData.Block(), sizeof(MP_RAWADJUST_DATA)), 0);
+    EXPECT_NE(Pixels(photo), before);
 }
 
 } // namespace
