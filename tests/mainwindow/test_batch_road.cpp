@@ -7,6 +7,7 @@
 // sources untouched and an existing output kept; the run's stop button ends it
 // after the series it computes, and the dialog refuses to close meanwhile.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/xdisplay_input.h"
 #include "postprocessing/presettest_support.h"
 
 #include "app/hdrprogresswindow.h"
@@ -435,6 +436,61 @@ TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensAS
     EXPECT_FALSE(chosen.isEmpty());
     // The dropped folder was used once: the next opening starts empty.
     EXPECT_TRUE(batch->Scanner()->Series().empty());
+}
+
+// The browser's road on a real X display, with the X server's pointer and keys: the
+// start page's button opens it, the folder is typed into its source field, and a
+// double click on a series opens it as the document. Run by xvfb_browser_road.
+class BrowserXvfbRoad : public BatchRoad {
+protected:
+    void SetUp() override
+    {
+        if (!xinput::OnDisplayRoad())
+            GTEST_SKIP() << "runs on its own X display (xvfb_browser_road)";
+        BatchRoad::SetUp();
+    }
+};
+
+TEST_F(BrowserXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleClickOpensASeries)
+{
+    for (const char* name : {"Berg.jpg", "Meer.jpg"})
+        WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    enum { eType, eScanned, eDone } step = eType;
+    QString browsed, chosen;
+    WhenModal([&] {
+        if (!batch->isVisible())
+            return false;
+        if (step == eType) {
+            browsed = batch->windowTitle();
+            xinput::ClickAt(batch->m_pSourcePathEdit);
+            xinput::TypeOver(source_.path());
+            xinput::Xdotool({"key", "Return"});
+            step = eScanned;
+            return false;
+        }
+        if (batch->SeriesRows().size() != 2 || !batch->m_pStatusLabel->text().contains("Bildersuche abgeschlossen"))
+            return false;
+        QWidget* row = batch->SeriesRows().last();
+        chosen = batch->Scanner()->Series()[size_t(row->property("series").toInt())]->photos.first()->m_strFilePath;
+        xinput::ClickAt(row, 2, QPoint(2, 2));
+        step = eDone;
+        return true;
+    });
+    QWidget* button = w.toolBar->widgetForAction(w.batchBrowserAct);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    xinput::ClickAt(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step == eDone && !batch->isVisible() && w.m_pExposureSeries; }, 120000))
+        << "step " << int(step) << ", status: " << batch->m_pStatusLabel->text().toStdString();
+    EXPECT_EQ(browsed, QString("Bilddaten-Browser"));
+    ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries->m_vecExposures[0]->m_strFilePath, chosen);
+    EXPECT_FALSE(chosen.isEmpty());
 }
 
 } // namespace

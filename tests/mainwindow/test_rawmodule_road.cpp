@@ -4,6 +4,7 @@
 // every exposure; "Schließen" leaves the photo as it was. The dialog is driven
 // through its own controls and buttons from inside its modal loop.
 #include "mainwindow_fixture.h"
+#include "xdisplay_input.h"
 
 #include "model/exposureseries.h"
 #include "raw/hdrrawmodule.h"
@@ -18,8 +19,6 @@
 #include <QAbstractSpinBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QScrollArea>
 #include <QTest>
 #include <cstring>
@@ -183,15 +182,9 @@ class RawModuleXvfbRoad : public RawModuleRoad {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("NOCTARO_XVFB_ROAD") || QGuiApplication::platformName() != "xcb")
+        if (!xinput::OnDisplayRoad())
             GTEST_SKIP() << "runs on its own X display (xvfb_rawmodule_road)";
         RawModuleRoad::SetUp();
-    }
-    static void X(const QStringList& args) { EXPECT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString(); }
-    static void ClickAt(QWidget* widget)
-    {
-        const QPoint p = widget->mapToGlobal(widget->rect().center());
-        X({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
 };
 
@@ -233,16 +226,15 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
         if (*next == 1) {
             if (!box || !box->isVisible())
                 return false;
-            ClickAt(box);
-            X({"key", "ctrl+a"});
-            X({"type", "--delay", "40", "60"});
-            X({"key", "Return"});
+            xinput::ClickAt(box);
+            xinput::TypeOver("60");
+            xinput::Xdotool({"key", "Return"});
             typed.start();
             ++*next;
             return false;
         }
         if (*next == 2 && contrast() != opened && dialog->m_pApplyButton->isEnabled()) {
-            ClickAt(dialog->m_pApplyButton);
+            xinput::ClickAt(dialog->m_pApplyButton);
             ++*next;
             return true;
         }
