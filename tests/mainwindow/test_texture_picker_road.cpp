@@ -8,11 +8,13 @@
 // changes nothing. With NOCTARO_SCREENSHOT set the run stores a picture of the picker.
 #include "addons/addon_installer_fixture.h"
 #include "mainwindow/dock_toolareas_fixture.h"
+#include "mainwindow/xdisplay_input.h"
 #include "postprocessing/pp_testsupport.h"
 
 #include "engine/MP_textures.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/ppcataloguelists.h"
+#include "postprocessing/dockmodes.h"
 #include "postprocessing/ppchaineditor.h"
 #include "postprocessing/ppparameterpages.h"
 #include "tools/hdrtextureselector.h"
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -128,6 +131,18 @@ protected:
     }
 };
 
+// The same road on a real X display, clicked with the X server's pointer. Run by
+// xvfb_texturepicker_road; skipped in the offscreen suites.
+class TexturePickerXvfbRoad : public TexturePickerRoadTest {
+protected:
+    void SetUp() override
+    {
+        if (!xinput::OnDisplayRoad())
+            GTEST_SKIP() << "runs on its own X display (xvfb_texturepicker_road)";
+        TexturePickerRoadTest::SetUp();
+    }
+};
+
 } // namespace
 
 TEST_F(TexturePickerRoadTest, TheDocksTextureButtonOpensThePickerAndAPressedThumbnailSetsTheOperatorsTexture)
@@ -165,5 +180,39 @@ TEST_F(TexturePickerRoadTest, TheDocksTextureButtonOpensThePickerAndAPressedThum
     // Closed by Escape the picker changes nothing.
     ThroughThePicker(button, [](CTextureSelector* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
     EXPECT_EQ(typ->GetValueInt(), 6);
+    EXPECT_FLOAT_EQ(preset_.m_vecOperators[0].aParameters[0].pfValues[0], 2.0f / 6.0f);
+}
+
+TEST_F(TexturePickerXvfbRoad, AClickOnTheDocksButtonAndOnAThumbnailSetsTheOperatorsTexture)
+{
+    const HDRPPParameterPages::SParameterSet* set = Page();
+    ASSERT_NE(set, nullptr);
+    QPushButton* button = set->apTextureButtons[0];
+    HDRSlider* typ = set->apSliders[set->aiTextureSliders[0]];
+    ASSERT_NE(typ->GetValueInt(), 6);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    // The operator's parameters show in the dock's expert mode, which the user turns on first.
+    QPushButton* expert = dock()->Modes()->ExpertModeButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return expert->isVisible(); }, 60000));
+    xinput::ClickAt(expert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock()->Modes()->IsExpert() && button->isVisible(); }, 60000))
+        << "expert mode " << dock()->Modes()->IsExpert();
+    for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(button);
+    CTextureSelector* picker = window_->m_pTextureSelector;
+    bool clicked = false;
+    WhenModal([&] {
+        if (!picker->isVisible() || QApplication::activeModalWidget() != picker)
+            return false;
+        // The third thumbnail is slot 6.
+        xinput::ClickAt(picker->m_pButtons[0][2]);
+        clicked = true;
+        return true;
+    });
+    xinput::ClickAt(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !picker->isVisible() && typ->GetValueInt() == 6; }, 60000))
+        << "picker shown: " << clicked << ", slider at " << typ->GetValueInt();
     EXPECT_FLOAT_EQ(preset_.m_vecOperators[0].aParameters[0].pfValues[0], 2.0f / 6.0f);
 }
