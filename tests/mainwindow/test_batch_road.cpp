@@ -440,18 +440,18 @@ TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensAS
 
 // The browser's road on a real X display, with the X server's pointer and keys: the
 // start page's button opens it, the folder is typed into its source field, and a
-// double click on a series opens it as the document. Run by xvfb_browser_road.
-class BrowserXvfbRoad : public BatchRoad {
+// double click on a series opens it as the document. Run by xvfb_batch_road.
+class BatchXvfbRoad : public BatchRoad {
 protected:
     void SetUp() override
     {
         if (!xinput::OnDisplayRoad())
-            GTEST_SKIP() << "runs on its own X display (xvfb_browser_road)";
+            GTEST_SKIP() << "runs on its own X display (xvfb_batch_road)";
         BatchRoad::SetUp();
     }
 };
 
-TEST_F(BrowserXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleClickOpensASeries)
+TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleClickOpensASeries)
 {
     for (const char* name : {"Berg.jpg", "Meer.jpg"})
         WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
@@ -462,8 +462,11 @@ TEST_F(BrowserXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleC
     HDRBatchWindow* batch = w.m_pBatchWindow;
     enum { eType, eScanned, eDone } step = eType;
     QString browsed, chosen;
+    const xinput::Deadline deadline;
     WhenModal([&] {
-        if (!batch->isVisible())
+        if (deadline.Passed(batch, "the browser's step " + std::to_string(int(step))))
+            return true;
+        if (!xinput::OnScreen(batch))
             return false;
         if (step == eType) {
             browsed = batch->windowTitle();
@@ -473,13 +476,15 @@ TEST_F(BrowserXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleC
             step = eScanned;
             return false;
         }
+        if (step == eDone)
+            return false; // the double click closes the browser, or the deadline does
         if (batch->SeriesRows().size() != 2 || !batch->m_pStatusLabel->text().contains("Bildersuche abgeschlossen"))
             return false;
         QWidget* row = batch->SeriesRows().last();
         chosen = batch->Scanner()->Series()[size_t(row->property("series").toInt())]->photos.first()->m_strFilePath;
         xinput::ClickAt(row, 2, QPoint(2, 2));
         step = eDone;
-        return true;
+        return false;
     });
     QWidget* button = w.toolBar->widgetForAction(w.batchBrowserAct);
     ASSERT_NE(button, nullptr);
@@ -491,6 +496,83 @@ TEST_F(BrowserXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleC
     ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
     EXPECT_EQ(w.m_pExposureSeries->m_vecExposures[0]->m_strFilePath, chosen);
     EXPECT_FALSE(chosen.isEmpty());
+}
+
+// The run on a real X display: entered by its slot (no action reaches it), then every
+// click and key comes from the X server. Run by xvfb_batch_road.
+TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
+{
+    for (const char* name : {"Berg.jpg", "Meer.jpg"})
+        WriteNoisyJpeg(source_.filePath(name), 256, 256, 9u);
+    auto window = Make();
+    HDRMainWindow& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    enum { eRaw, eSource, eTarget, eStart, eRunning, eClosed } step = eRaw;
+    bool begun = false;
+    QStringList lines;
+    auto type = [](QWidget* field, const QString& text) {
+        xinput::ClickAt(field);
+        xinput::TypeOver(text);
+    };
+    const xinput::Deadline deadline;
+    WhenModal([&] {
+        QDialog* shown = w.m_pRAWDevelopmentWindow->isVisible() ? static_cast<QDialog*>(w.m_pRAWDevelopmentWindow)
+                                                                : static_cast<QDialog*>(batch);
+        if (deadline.Passed(shown, "the run's step " + std::to_string(int(step))))
+            return true;
+        switch (step) {
+        case eRaw:
+            if (xinput::OnScreen(w.m_pRAWDevelopmentWindow)) {
+                xinput::ClickAt(w.m_pRAWDevelopmentWindow->m_pConfirmButton);
+                step = eSource;
+            }
+            return false;
+        case eSource:
+            if (xinput::OnScreen(batch) && !w.m_pRAWDevelopmentWindow->isVisible()) {
+                type(batch->m_pSourcePathEdit, source_.path());
+                xinput::Xdotool({"key", "Return"});
+                step = eTarget;
+            }
+            return false;
+        case eTarget:
+            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
+                type(batch->m_pTargetPathEdit, target_.path());
+                step = eStart;
+            }
+            return false;
+        case eStart:
+            // The typed keys arrive one by one: the button is pressed once the whole path is there.
+            if (batch->m_pTargetPathEdit->text() == target_.path() && batch->m_pStartButton->isEnabled()) {
+                xinput::ClickAt(batch->m_pStartButton);
+                step = eRunning;
+            }
+            return false;
+        case eRunning:
+            if (CBatchRun* run = batch->Run()) {
+                begun = true;
+                HDRProgressThread* p = run->Progress();
+                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
+                    xinput::ClickAt(p->Window()->ContinueButton());
+                return false;
+            }
+            if (!begun && batch->LastRunLines().isEmpty())
+                return false; // not yet begun
+            lines = batch->LastRunLines();
+            xinput::ClickAt(batch->m_pCancelButton);
+            step = eClosed;
+            return true;
+        case eClosed:
+            return true;
+        }
+        return true;
+    });
+    w.batchProcessing();
+    EXPECT_EQ(step, eClosed);
+    EXPECT_FALSE(batch->isVisible());
+    EXPECT_EQ(lines.filter("2/2 abgeschlossen").size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
             return false;
         }
         if (*next == 1) {
-            if (!box || !box->isVisible())
+            if (!box || !xinput::OnScreen(box))
                 return false;
             xinput::ClickAt(box);
             xinput::TypeOver("60");

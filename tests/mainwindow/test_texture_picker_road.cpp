@@ -203,8 +203,11 @@ TEST_F(TexturePickerXvfbRoad, AClickOnTheDocksButtonAndOnAThumbnailSetsTheOperat
             area->ensureWidgetVisible(button);
     CTextureSelector* picker = window_->m_pTextureSelector;
     bool clicked = false;
+    const xinput::Deadline deadline;
     WhenModal([&] {
-        if (!picker->isVisible() || QApplication::activeModalWidget() != picker)
+        if (deadline.Passed(picker, "the picker"))
+            return true;
+        if (!xinput::OnScreen(picker) || QApplication::activeModalWidget() != picker)
             return false;
         // The third thumbnail is slot 6.
         xinput::ClickAt(picker->m_pButtons[0][2]);

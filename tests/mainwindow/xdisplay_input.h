@@ -3,10 +3,14 @@
 // Elsewhere (the offscreen suites) those tests skip themselves.
 #pragma once
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace xinput {
 
@@ -19,6 +23,14 @@ inline bool OnDisplayRoad()
 inline void Xdotool(const QStringList& args)
 {
     EXPECT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString();
+}
+
+// The X server delivers input to a window only once it is mapped: a widget is shown for
+// Qt before that.
+inline bool OnScreen(const QWidget* widget)
+{
+    const QWindow* window = widget->window()->windowHandle();
+    return widget->isVisible() && window && window->isExposed();
 }
 
 // Moves the pointer onto the widget (its centre, or `at` inside it) and clicks `clicks` times.
@@ -35,5 +47,23 @@ inline void TypeOver(const QString& text)
     Xdotool({"key", "ctrl+a"});
     Xdotool({"type", "--delay", "40", text});
 }
+
+// A bound on a display road: a click the X server lost leaves a modal window waiting for
+// ever, so past the bound the test fails and the window is rejected.
+class Deadline {
+public:
+    Deadline() { started_.start(); }
+    bool Passed(QDialog* dialog, const std::string& waitingFor) const
+    {
+        if (!started_.hasExpired(180000))
+            return false;
+        ADD_FAILURE() << "still waiting for " << waitingFor;
+        dialog->reject();
+        return true;
+    }
+
+private:
+    QElapsedTimer started_;
+};
 
 } // namespace xinput
