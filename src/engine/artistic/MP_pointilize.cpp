@@ -33,47 +33,100 @@ uint16_t MP_pointilizePriority(const int32_t lum[3], const uint16_t* px)
     return uint16_t(v < 65535 ? v : 65535);
 }
 
-void MP_TaskPreSat_calcPixelPointilize(TaskFuncParams t)
+// The priority of a row's pixels in 32-bit lanes: with L = 2^15 h + l (h <= 2,
+// l < 2^15) each product l p splits into 2^15 q + r, so
+// (sum L p) >> 15 = sum h p + sum q + (sum r) >> 15 exactly, as the 64-bit form.
+static inline __attribute__((always_inline)) void priorityRow(const uint16_t* __restrict px, uint16_t* __restrict map,
+                                                              int32_t n, const uint32_t* hi, const uint32_t* lo)
+{
+    const uint32_t h0 = hi[0], h1 = hi[1], h2 = hi[2], l0 = lo[0], l1 = lo[1], l2 = lo[2];
+    for (int32_t x = 0; x < n; ++x) {
+        const uint32_t r = px[3 * x], g = px[3 * x + 1], b = px[3 * x + 2];
+        const uint32_t pr = l0 * r, pg = l1 * g, pb = l2 * b;
+        const uint32_t l = h0 * r + h1 * g + h2 * b + (pr >> 15) + (pg >> 15) + (pb >> 15) +
+                           (((pr & 0x7fffu) + (pg & 0x7fffu) + (pb & 0x7fffu)) >> 15);
+        const uint32_t mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+        const uint32_t v = l + ((mx - mn) >> 1);
+        map[x] = uint16_t(v < 65535u ? v : 65535u);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void MP_TaskPreSat_calcPixelPointilize(TaskFuncParams t)
 {
     const PointilizeValues& v = *static_cast<const PointilizeValues*>(t.values);
     const uint16_t* src = static_cast<const uint16_t*>(v.source);
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.sizex; ++x) {
-            const size_t i = size_t(y) * size_t(v.sizex) + size_t(x);
-            v.map[i] = MP_pointilizePriority(v.lum, src + 3 * i);
+    uint32_t hi[3], lo[3];
+    bool split = true;
+    for (int c = 0; c < 3; ++c) {
+        split &= v.lum[c] >= 0 && v.lum[c] <= 65536;
+        hi[c] = uint32_t(v.lum[c]) >> 15;
+        lo[c] = uint32_t(v.lum[c]) & 0x7fffu;
+    }
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const size_t row = size_t(y) * size_t(v.sizex);
+        if (split) {
+            priorityRow(src + 3 * row, v.map + row, v.sizex, hi, lo);
+            continue;
         }
+        // Weights beyond the host's range take the 64-bit form.
+        for (int32_t x = 0; x < v.sizex; ++x)
+            v.map[row + size_t(x)] = MP_pointilizePriority(v.lum, src + 3 * (row + size_t(x)));
+    }
 }
 
-void MP_Task_calcPixelPointilize(TaskFuncParams t)
+// Pixels 1 .. W-2 of one inner row: each takes the colour of the first strictly
+// best-rated of itself and its eight neighbours (the order settles ties), mixed
+// with its own by w/256. Written as a chain of selects over adjacent pixels, so
+// the compiler vectorises it; in and out are the two paint images, never one.
+static inline __attribute__((always_inline)) void paintRow(const uint16_t* __restrict in, uint16_t* __restrict out,
+                                                           const uint16_t* __restrict map, int32_t W, int32_t w)
+{
+    const uint16_t* up = in - 3 * size_t(W);
+    const uint16_t* dn = in + 3 * size_t(W);
+    const uint16_t* mu = map - W;
+    const uint16_t* md = map + W;
+    const int32_t k = 256 - w;
+    for (int32_t x = 1; x < W - 1; ++x) {
+        int32_t best = map[x];
+        int32_t r = in[3 * x], g = in[3 * x + 1], b = in[3 * x + 2];
+        // Every candidate is loaded before the choice, so the choice is a select.
+        const auto take = [&](int32_t m, const uint16_t* p) {
+            const int32_t pr = p[0], pg = p[1], pb = p[2];
+            const bool gt = m > best;
+            best = gt ? m : best;
+            r = gt ? pr : r;
+            g = gt ? pg : g;
+            b = gt ? pb : b;
+        };
+        take(mu[x - 1], up + 3 * (x - 1));
+        take(mu[x], up + 3 * x);
+        take(mu[x + 1], up + 3 * (x + 1));
+        take(map[x - 1], in + 3 * (x - 1));
+        take(map[x + 1], in + 3 * (x + 1));
+        take(md[x - 1], dn + 3 * (x - 1));
+        take(md[x], dn + 3 * x);
+        take(md[x + 1], dn + 3 * (x + 1));
+        out[3 * x] = uint16_t((w * int32_t(in[3 * x]) + k * r) >> 8);
+        out[3 * x + 1] = uint16_t((w * int32_t(in[3 * x + 1]) + k * g) >> 8);
+        out[3 * x + 2] = uint16_t((w * int32_t(in[3 * x + 2]) + k * b) >> 8);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelPointilize(TaskFuncParams t)
 {
     const PointilizeValues& v = *static_cast<const PointilizeValues*>(t.values);
     const uint16_t* in = static_cast<const uint16_t*>(v.source);
     uint16_t* out = static_cast<uint16_t*>(v.dest);
-    const int32_t W = v.sizex, H = v.sizey, w = v.weight;
-    const uint16_t* map = v.map;
-    // The candidates after the pixel itself, in the order ties are settled.
-    const ptrdiff_t offsets[8] = {-W - 1, -W, -W + 1, -1, 1, W - 1, W, W + 1};
+    const int32_t W = v.sizex, H = v.sizey;
     for (int32_t y = t.yfrom; y < t.yto; ++y) {
         const size_t row = size_t(y) * size_t(W);
         if (y == 0 || y == H - 1 || W < 3) {
             std::memcpy(out + 3 * row, in + 3 * row, size_t(W) * 6);
             continue;
         }
-        for (int32_t x = 0; x < W; ++x) {
-            const size_t i = row + size_t(x);
-            if (x == 0 || x == W - 1) {
-                std::memcpy(out + 3 * i, in + 3 * i, 6);
-                continue;
-            }
-            size_t best = i;
-            for (ptrdiff_t o : offsets) {
-                const size_t j = size_t(ptrdiff_t(i) + o);
-                if (map[j] > map[best])
-                    best = j;
-            }
-            for (int c = 0; c < 3; ++c)
-                out[3 * i + c] = uint16_t((w * in[3 * i + c] + (256 - w) * in[3 * best + c]) >> 8);
-        }
+        std::memcpy(out + 3 * row, in + 3 * row, 6);
+        paintRow(in + 3 * row, out + 3 * row, v.map + row, W, v.weight);
+        std::memcpy(out + 3 * (row + size_t(W) - 1), in + 3 * (row + size_t(W) - 1), 6);
     }
 }
 

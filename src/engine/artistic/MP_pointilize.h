@@ -19,7 +19,9 @@ struct PointilizeValues : TaskParamsV {
 
 int32_t MP_calcPixelPointilize(int32_t sizex, int32_t sizey, float* source, float* dest, uint32_t inbytes,
                                uint32_t outbytes, MP_Params* params);
+// The priority map of rows [yfrom, yto): MP_pointilizePriority of every pixel.
 void MP_TaskPreSat_calcPixelPointilize(TaskFuncParams t);
+// One pass over rows [yfrom, yto), from source into dest (two different images).
 void MP_Task_calcPixelPointilize(TaskFuncParams t);
 
 // trunc(1 + brush x 49 x previewscale^2): 1 .. 50 passes on the full image.

@@ -27,11 +27,7 @@ struct PosterizeOp {
         {
         }
         static int32_t weight(float lum) { return int32_t(unit(lum) * 16384.f); }
-        float factor(const uint16_t* px) const
-        {
-            const int32_t l = (wg * px[1] + wr * px[0] + wb * px[2]) >> 14;
-            return MP_temp_table[l < 65535 ? l : 65535];
-        }
+        float factor(const uint16_t* px) const { return MP_temp_table[MP_posterizeIndex(wr, wg, wb, px)]; }
         float3 effect(int32_t x, float3) const
         {
             const uint16_t* px = row + size_t(x) * 3;
@@ -42,16 +38,40 @@ struct PosterizeOp {
             };
             return float3{scaled(px[0]), scaled(px[1]), scaled(px[2])};
         }
-        void reduced(int32_t, const uint16_t* src, uint16_t* dst) const
-        {
-            const float f = factor(src);
-            for (int c = 0; c < 3; ++c) {
-                const float v = float(src[c]) * f;
-                dst[c] = v > 65535.f ? uint16_t(65535) : uint16_t(int32_t(v));
-            }
-        }
     };
 };
+
+// The reduced worker's sample: trunc(c f), at most 65535.
+inline uint16_t scaledSample(uint16_t c, float f)
+{
+    const float v = float(c) * f;
+    return v > 65535.f ? uint16_t(65535) : uint16_t(int32_t(v));
+}
+
+// Posterize's reduced stretch of at most kChunk pixels in three loops: the table
+// indices, the table reads, the scaled samples. The first and last run over
+// adjacent pixels with the scalar operations and vectorise; only the reads stay
+// one by one. src is a copy of the stretch, so dst may be the caller's source.
+constexpr int32_t kChunk = 256;
+inline __attribute__((always_inline)) void posterizeStretch(const uint16_t* __restrict src, uint16_t* __restrict dst,
+                                                             int32_t n, const uint32_t* w)
+{
+    uint32_t index[kChunk];
+    float factor[kChunk];
+    const uint32_t wr = w[0], wg = w[1], wb = w[2];
+    for (int32_t x = 0; x < n; ++x) {
+        const uint32_t l = (wg * src[3 * x + 1] + wr * src[3 * x] + wb * src[3 * x + 2]) >> 14;
+        index[x] = l < 65535u ? l : 65535u;
+    }
+    for (int32_t x = 0; x < n; ++x)
+        factor[x] = MP_temp_table[index[x]];
+    for (int32_t x = 0; x < n; ++x) {
+        const float f = factor[x];
+        dst[3 * x] = scaledSample(src[3 * x], f);
+        dst[3 * x + 1] = scaledSample(src[3 * x + 1], f);
+        dst[3 * x + 2] = scaledSample(src[3 * x + 2], f);
+    }
+}
 
 // One tile of the grid per pixel: the picture shrunk n times, its hue turned by
 // the tile's own amount and its saturation moved, then posterised by its luminance.
@@ -130,6 +150,13 @@ int32_t runPosterizeFamily(Values& v, MP_TaskFunc table, MP_TaskFunc full, MP_Ta
 
 } // namespace
 
+int32_t MP_posterizeIndex(int32_t wr, int32_t wg, int32_t wb, const uint16_t* px)
+{
+    // Unsigned: three weights of up to 16384 over 16-bit samples need 32 bits.
+    const uint32_t l = (uint32_t(wg) * px[1] + uint32_t(wr) * px[0] + uint32_t(wb) * px[2]) >> 14;
+    return int32_t(l < 65535u ? l : 65535u);
+}
+
 float MP_posterizeStep(float steps) { return (-0.3f * unit(steps) + 0.3f) * 0.99f + 0.005f; }
 float MP_popartStep(float steps) { return (0.5f - 0.5f * unit(steps)) * 0.99f + 0.005f; }
 int32_t MP_popartTiles(float tiles) { return int32_t(unit(tiles) * 9.01f + 1.f); }
@@ -165,7 +192,24 @@ int32_t MP_calcPixelPopart(int32_t sizex, int32_t sizey, float* source, float* d
 }
 
 void MP_Task_calcPixelPosterize(TaskFuncParams t) { MP_Task_fullRows<PosterizeOp>(t); }
-void MP_Task_calcPixelPosterizeReduced(TaskFuncParams t) { MP_Task_reducedRows<PosterizeOp>(t); }
+__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelPosterizeReduced(TaskFuncParams t)
+{
+    const PosterizeValues& v = *static_cast<const PosterizeValues*>(t.values);
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    uint16_t* dst = static_cast<uint16_t*>(v.dest);
+    const uint32_t w[3] = {uint32_t(PosterizeOp::Row::weight(t.params->lumr)),
+                           uint32_t(PosterizeOp::Row::weight(t.params->lumg)),
+                           uint32_t(PosterizeOp::Row::weight(t.params->lumb))};
+    uint16_t in[kChunk * 3];
+    for (int32_t y = t.yfrom; y < t.yto; ++y) {
+        const size_t base = size_t(y) * size_t(v.sizex) * 3;
+        for (int32_t x0 = 0; x0 < v.sizex; x0 += kChunk) {
+            const int32_t n = v.sizex - x0 < kChunk ? v.sizex - x0 : kChunk;
+            std::memcpy(in, src + base + size_t(x0) * 3, size_t(n) * 3 * sizeof(uint16_t));
+            posterizeStretch(in, dst + base + size_t(x0) * 3, n, w);
+        }
+    }
+}
 
 int32_t MP_posterizeHost(const PosterizeTasks& tasks, int32_t sizex, int32_t sizey, float* source, float* dest,
                          uint32_t, uint32_t, MP_Params* params)

@@ -28,6 +28,9 @@ struct PopartValues : PosterizeValues {
 // (0.5 - 0.5 x steps) x 0.99 + 0.005 (Pop-Art), steps within 0 .. 1.
 float MP_posterizeStep(float steps);
 float MP_popartStep(float steps);
+// The posterize table entry of a pixel: (wg G + wr R + wb B) >> 14, at most 65535,
+// for weights trunc(lum x 16384) of 0 .. 16384 (they need not sum to 1).
+int32_t MP_posterizeIndex(int32_t wr, int32_t wg, int32_t wb, const uint16_t* px);
 // n = trunc(tiles x 9.01 + 1), 1 .. 10.
 int32_t MP_popartTiles(float tiles);
 

@@ -1,9 +1,9 @@
-// The posterize table pass and the pop-art and underwater workers, through the
-// dispatched hosts: the table's levels and black kept, one tile turned by -144
-// degrees and posterised, the four tiles of a 2 x 2 grid each turned by its own
-// amount and showing the whole picture shrunk, the underwater attenuation by
-// row and depth, and the same picture on every thread count, in place and
-// through the full worker.
+// The posterize table pass, its reduced worker against the plain per-pixel form,
+// and the pop-art and underwater workers, through the dispatched hosts: the
+// table's levels and black kept, one tile turned by -144 degrees and posterised,
+// the four tiles of a 2 x 2 grid each turned by its own amount and showing the
+// whole picture shrunk, the underwater attenuation by row and depth, and the same
+// picture on every thread count, in place and through the full worker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,57 @@ TEST(PosterizeTable, KeepsBlackAndBringsEachValueDownToItsStep)
             const double e = i / 65535.0;
             const double down = std::floor(e / q + 1e-6) * q; // e rounded down to a multiple of q
             EXPECT_NEAR(e * MP_temp_table[i], 0.99 * down + 0.005 * e, 2e-5) << i;
+        }
+    }
+}
+
+// The reduced worker runs over stretches of adjacent pixels in vector lanes. On
+// widths around its lane counts and stretch length, two buffers and in place, it
+// equals the plain form per pixel, with a 64-bit index. Weights summing to 3 sent
+// the 32-bit signed index negative, before the table, on bright pixels.
+TEST(PosterizeReduced, EqualsThePlainFormOnOddWidthsAndWeightsSummingAboveOne)
+{
+    for (int i = 0; i < 65536; ++i)
+        MP_temp_table[i] = i % 7 == 0 ? 1.5f : 0.005f + float(i) * 1.4e-5f; // some factors clamp
+    MP_Params p;
+    enginetest::clearParams(p);
+    const float lums[][3] = {{0.299f, 0.587f, 0.114f}, {1.f, 1.f, 1.f}, {0.f, 1.f, 0.5f}};
+    const int h = 2;
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+    for (int w : {1, 7, 8, 9, 31, 255, 256, 257, 515}) {
+        Image src(size_t(w) * h * 3);
+        for (uint16_t& c : src)
+            c = uint16_t(next() % 4 == 0 ? 65535 : next());
+        for (const auto& lum : lums) {
+            SCOPED_TRACE(testing::Message() << w << " wide, weights " << lum[0] << " " << lum[1] << " " << lum[2]);
+            p.lumr = lum[0];
+            p.lumg = lum[1];
+            p.lumb = lum[2];
+            const int64_t wr = int64_t(lum[0] * 16384.f), wg = int64_t(lum[1] * 16384.f);
+            const int64_t wb = int64_t(lum[2] * 16384.f);
+            Image plain(src.size());
+            for (size_t i = 0; i < src.size(); i += 3) {
+                const int64_t l = std::min<int64_t>((wg * src[i + 1] + wr * src[i] + wb * src[i + 2]) >> 14, 65535);
+                for (int c = 0; c < 3; ++c) {
+                    const float v = float(src[i + c]) * MP_temp_table[l];
+                    plain[i + c] = v > 65535.f ? uint16_t(65535) : uint16_t(int32_t(v));
+                }
+            }
+            Image out(src.size(), 7), inPlace = src;
+            for (Image* d : {&out, &inPlace}) {
+                PosterizeValues v;
+                v.sizex = w;
+                v.sizey = h;
+                v.source = d == &out ? src.data() : inPlace.data();
+                v.dest = d->data();
+                TaskFuncParams t = MP_taskTemplate(&p, &v);
+                t.yfrom = 0;
+                t.yto = h;
+                MP_Task_calcPixelPosterizeReduced(t);
+            }
+            ASSERT_EQ(out, plain);
+            ASSERT_EQ(inPlace, plain);
         }
     }
 }

@@ -1,11 +1,14 @@
 // Abstract painting: the pass count and smoothing weight from the sliders, the
-// priority of a pixel, the spread of the best-rated neighbour by one pixel per
-// pass with the smoothing mix, untouched borders, uniform and one-pixel images,
-// the same picture on every thread count and in place, a half-opacity blend and
-// failed buffers.
+// priority of a pixel, the vector passes against the plain per-pixel forms, the
+// spread of the best-rated neighbour by one pixel per pass with the smoothing mix,
+// untouched borders, uniform and one-pixel images, the same picture on every
+// thread count and in place, a half-opacity blend and failed buffers.
 #include "engine/artistic/MP_pointilize.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
@@ -45,6 +48,64 @@ TEST(PointilizeParameters, PriorityIsHalfTheLuminancePlusHalfTheSpread)
     const int32_t heavy[3] = {65536, 65536, 65536};
     const uint16_t white[3] = {65535, 65535, 65535};
     EXPECT_EQ(MP_pointilizePriority(heavy, white), 65535);
+}
+
+// A small generator of its own, so the cases do not depend on a library's sequence.
+struct Lcg {
+    uint32_t s;
+    uint32_t next() { return (s = s * 1664525u + 1013904223u) >> 8; }
+};
+
+// The passes run over adjacent pixels in vector lanes; on widths around the lane
+// counts, with a map of few levels (many ties) and extreme weights, both equal the
+// plain per-pixel forms: the 64-bit priority and the first strictly best neighbour.
+TEST(PointilizeTasks, VectorPassesEqualThePlainFormsOnOddWidths)
+{
+    MP_Params p;
+    enginetest::clearParams(p);
+    const int32_t lums[][3] = {{4898, 9617, 1867}, {65536, 65536, 65536}, {0, 65536, 1}, {32767, 32768, 32769},
+                               {-7, 70000, 5}};
+    const int h = 5;
+    for (int w : {1, 2, 3, 4, 5, 9, 17, 18, 33, 35, 67}) {
+        SCOPED_TRACE(w);
+        Lcg rng{uint32_t(w)};
+        std::vector<uint16_t> in(size_t(w) * h * 3), out(in.size(), 7), map(size_t(w) * h);
+        for (uint16_t& c : in)
+            c = uint16_t(rng.next() % 3 == 0 ? 65535 : rng.next());
+        PointilizeValues v;
+        v.sizex = w;
+        v.sizey = h;
+        v.source = in.data();
+        v.map = map.data();
+        TaskFuncParams t = MP_taskTemplate(&p, &v);
+        t.yfrom = 0;
+        t.yto = h;
+        for (const auto& lum : lums) {
+            std::copy(lum, lum + 3, v.lum);
+            MP_TaskPreSat_calcPixelPointilize(t);
+            for (size_t i = 0; i < map.size(); ++i)
+                ASSERT_EQ(map[i], MP_pointilizePriority(lum, &in[3 * i])) << i << " weight " << lum[0];
+        }
+        for (uint16_t& m : map)
+            m = uint16_t(rng.next() % 4);
+        v.dest = out.data();
+        for (int32_t weight : {0, 77, 250}) {
+            v.weight = weight;
+            MP_Task_calcPixelPointilize(t);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const size_t i = size_t(y) * w + size_t(x);
+                    size_t best = i;
+                    if (x > 0 && y > 0 && x < w - 1 && y < h - 1)
+                        for (ptrdiff_t o : {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1})
+                            if (map[size_t(ptrdiff_t(i) + o)] > map[best])
+                                best = size_t(ptrdiff_t(i) + o);
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(out[3 * i + c], (weight * in[3 * i + c] + (256 - weight) * in[3 * best + c]) >> 8)
+                            << x << "," << y << " weight " << weight;
+                }
+        }
+    }
 }
 
 class PointilizeHost : public enginetest::ArtisticHostTest {
