@@ -35,9 +35,13 @@ struct Case {
     Mode mode;
 };
 
+float previewScale(const Case& c) { return c.w < 8 && c.h < 8 ? 0.1f : 1.f; }
+
 // Each shape with each slider end once and each mode once: a Latin square, so
 // that every slider end meets every mode and every shape. Snow draws its flakes
-// at full size on any picture, so a case costs as much at 257x131 as at 24 MP.
+// at full size on any picture, so a case costs as much at 257x131 as at 24 MP;
+// the pixel, row and column run as the preview of a large picture (scale 0.1)
+// that they would be.
 const Case kCases[] = {
     {257, 131, 0.f, Mode::Plain},   {257, 131, 1.f, Mode::Panorama}, {257, 131, 1.5f, Mode::Area},
     {1, 1, 0.f, Mode::Panorama},    {1, 1, 1.f, Mode::Area},         {1, 1, 1.5f, Mode::Plain},
@@ -115,7 +119,8 @@ TEST_P(SecondShareSweep, EveryShapeAndSliderEndRunsAlikeOnOneAndEightTasks)
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.value) + ", " +
                      modeName(c.mode));
         MP_UI_SetPanoramaMode(c.mode == Mode::Panorama ? 1 : 0);
-        const MP_Params p = record(name, c.value, c.mode == Mode::Area);
+        MP_Params p = record(name, c.value, c.mode == Mode::Area);
+        p.previewscalingfactor = previewScale(c);
         const Image src = picture(c.w, c.h);
         Image results[2];
         for (int t = 0; t < 2; ++t) {
