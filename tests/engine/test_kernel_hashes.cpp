@@ -67,22 +67,66 @@ constexpr Shape kShapes[] = {{23, 17, 0.3f, 0.5f}, {41, 29, 0.7f, 0.8f}};
 // Kernels whose record gets its line ends and positions inside the picture and a
 // colour that is not black; elsewhere element 1 of every row is 100 and elements
 // 2 to 4 are 0, so the bolt would start far below the picture in black, the
-// reflection's horizon would lie below the picture, and the line would hash a
-// picture without the effect.
+// reflection's horizon would lie below the picture, a mirror's axis or a
+// reflector would lie outside it, a white balance to black would change nothing,
+// and the line would hash a picture without the effect.
 constexpr const char* kLinesInside[] = {"MP_calcPixelFlash", "MP_calcPixelReflection", "MP_calcPixelLensFlare",
                                         "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen", "MP_calcPixelBubble",
                                         "MP_calcPixelOrnament", "MP_calcPixelPolarLight", "MP_calcPixelTiltFog",
                                         "MP_calcPixelMoon", "MP_calcPixelSoapBubbles", "MP_calcPixelAirBubbles",
                                         "MP_calcPixelStructureFirework", "MP_calcPixelStructureGlow",
-                                        "MP_calcPixelStructureSpot"};
+                                        "MP_calcPixelStructureSpot", "MP_calcPixelStars", "MP_calcPixelWhitebalance",
+                                        "MP_calcPixelAddReflector", "MP_calcPixelVerMirror"};
 
-// The ends (value, 0.1) and (1 - value, 0.9) in every declared line row of name,
-// the point (value, 0.4) in every position row and the colour (0.9, value,
-// 1 - value) in every declared colour row.
+// Kernels whose bare record leaves the picture as it was or paints it over
+// entirely: each gets the controls that make it act and leave the picture visible.
+struct Completion {
+    const char* kernel;
+    void (*complete)(float value, MP_Params& p);
+};
+const Completion kCompletions[] = {
+    // The same exposure as current and target is the identity curve.
+    {"MP_calcPixelReExposePicture", [](float v, MP_Params& p) { MP_value(p, ReExposePictureRows::Target) = 1.f - v; }},
+    // Below a radius of 4 pixels the blur is skipped: 0.7 blurs the smaller shape too.
+    {"MP_calcPixelGaussSmooth",
+     [](float v, MP_Params& p) { MP_value(p, GaussSmoothRows::Radius) = std::max(v, 0.7f); }},
+    // Hundreds of sprites at the record's intensity on a few hundred pixels paint them white.
+    {"MP_calcPixelSoapBubbles",
+     [](float v, MP_Params& p) {
+         MP_value(p, SoapBubblesRows::Density) = 0.f;
+         MP_value(p, SoapBubblesRows::Intensity) = 0.05f * v;
+     }},
+    // Flakes are drawn at their full-picture size and count: a 2 % preview
+    // draws a few of the smallest ones.
+    {"MP_calcPixelSnow",
+     [](float v, MP_Params& p) {
+         p.previewscalingfactor = 0.02f;
+         MP_value(p, SnowRows::Density) = 0.f;
+         MP_value(p, SnowRows::Size) = 0.f;
+         MP_value(p, SnowRows::Intensity) = 0.3f * v;
+     }},
+};
+
+// Kernels that act on the dispatch's record as it is; listed so that the test
+// below shows that they draw.
+constexpr const char* kActOnTheBareRecord[] = {"MP_calcPixelPosterize", "MP_calcPixelPopart",
+                                               "MP_calcPixelUnderWater"};
+
+bool listed(const char* name, const char* const* begin, const char* const* end)
+{
+    return std::find_if(begin, end, [&](const char* k) { return std::strcmp(k, name) == 0; }) != end;
+}
+
+// The completion of name's record, if it has one, then for the kernels placed
+// inside: the ends (value, 0.1) and (1 - value, 0.9) in every declared line row
+// of name, the point (value, 0.4) in every position row and the colour (0.9,
+// value, 1 - value) in every declared colour row.
 void placeLinesInside(const char* name, float value, MP_Params& p)
 {
-    if (std::find_if(std::begin(kLinesInside), std::end(kLinesInside),
-                     [&](const char* k) { return std::strcmp(k, name) == 0; }) == std::end(kLinesInside))
+    for (const Completion& c : kCompletions)
+        if (std::strcmp(c.kernel, name) == 0)
+            c.complete(value, p);
+    if (!listed(name, std::begin(kLinesInside), std::end(kLinesInside)))
         return;
     for (int i = 0; i < MP_rowsDeclCount(); ++i) {
         const MP_RowsDecl& d = MP_rowsDecl(i);
@@ -107,8 +151,8 @@ void placeLinesInside(const char* name, float value, MP_Params& p)
     }
 }
 
-// Output hash of one host on one shape and thread count (0 when the run failed).
-uint64_t runHash(const char* name, const Shape& s, int threads, bool linesInside = true)
+// Output of one host on one shape and thread count (empty when the run failed).
+Image runImage(const char* name, const Shape& s, int threads, bool linesInside = true)
 {
     MP_UI_SetIdealThreadCount(threads);
     // Grain and streaks read the global random state: every run starts it where a fresh
@@ -121,7 +165,14 @@ uint64_t runHash(const char* name, const Shape& s, int threads, bool linesInside
         placeLinesInside(name, s.value, p);
     const int r = MP_UI_executeKernel(name, uint32_t(s.w), uint32_t(s.h), reinterpret_cast<float*>(in.data()),
                                       reinterpret_cast<float*>(out.data()), 6, 6, &p, -1, 0.f, 1.f);
-    return r == 0 ? fnv1a(out) : 0;
+    return r == 0 ? out : Image();
+}
+
+// Its hash (0 when the run failed).
+uint64_t runHash(const char* name, const Shape& s, int threads, bool linesInside = true)
+{
+    const Image out = runImage(name, s, threads, linesInside);
+    return out.empty() ? 0 : fnv1a(out);
 }
 
 // Recorded hashes: kernel word, then one hash per shape.
@@ -182,5 +233,27 @@ TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
             const uint64_t inside = runHash(name, s, 1);
             EXPECT_NE(inside, 0u) << name;
             EXPECT_NE(inside, runHash(name, s, 1, false)) << name;
+        }
+}
+
+// Every kernel whose record is completed, and those that act on the bare one,
+// draw: the picture is neither the source nor its float view, and some of it is
+// neither black nor white nor one flat colour.
+TEST_F(KernelHashes, CompletedRecordsDrawAndKeepThePictureVisible)
+{
+    std::vector<const char*> names(std::begin(kLinesInside), std::end(kLinesInside));
+    for (const Completion& c : kCompletions)
+        names.push_back(c.kernel);
+    names.insert(names.end(), std::begin(kActOnTheBareRecord), std::end(kActOnTheBareRecord));
+    for (const char* name : names)
+        for (const Shape& s : kShapes) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            const Image src = rampImage(s.w, s.h, 11);
+            const Image out = runImage(name, s, 1);
+            ASSERT_EQ(out.size(), src.size()) << "the run failed";
+            EXPECT_NE(out, src);
+            EXPECT_NE(out, enginetest::floatView(src));
+            EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](uint16_t v) { return v != 0 && v != 65535; }));
+            EXPECT_TRUE(std::any_of(out.begin(), out.end(), [&](uint16_t v) { return v != out[0]; }));
         }
 }

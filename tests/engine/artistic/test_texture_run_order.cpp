@@ -1,8 +1,9 @@
-// The texture operators keep no state from one run to the next: each, run by
-// name with every slot filled, gives the picture of a run in a fresh process
-// (scratch tables cleared, the random stream at its start) after any other of
-// them has run before it, and after the scratch tables and the random stream
-// were left in any state.
+// The operators of the second share (texture and light overlays, painterly,
+// particle and graphic operators) keep no state from one run to the next: each,
+// run by name with every slot filled, gives the picture of a run in a fresh
+// process (scratch tables cleared, the random stream at its start) after any
+// other of them has run before it, and after the scratch tables and the random
+// stream were left in any state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,23 +18,15 @@
 #include "engine/engine_fixture.h"
 #include "support/engine_start.h"
 #include "support/kernel_params.h"
+#include "second_share_kernels.h"
+#include "support/generated_textures.h"
+#include "support/grain_textures.h"
 #include "support/overlay_textures.h"
 
 namespace {
 
 using enginetest::Image;
 
-constexpr const char* kOperators[] = {
-    "MP_calcPixelHWMotiv",           "MP_calcPixelMotiv",           "MP_calcPixelFlags",
-    "MP_calcPixelStructureFilmframe", "MP_calcPixelStructurePuzzle", "MP_calcPixelStructureWave",
-    "MP_calcPixelStructureMetal",    "MP_calcPixelStructurePaper",  "MP_calcPixelStructureCrack",
-    "MP_calcPixelStructureLinen",    "MP_calcPixelStructureCloth",  "MP_calcPixelStructureStone",
-    "MP_calcPixelStructureVignette", "MP_calcPixelStructureProjection", "MP_calcPixelStructureDouble",
-    "MP_calcPixelStructureDust",     "MP_calcPixelTiltFog",         "MP_calcPixelSinCity",
-    "MP_calcPixelInvSinCity",        "MP_calcPixelFaultExposure",   "MP_calcPixelLightBorder",
-    "MP_calcPixelStructureFirework", "MP_calcPixelStructureGlow",   "MP_calcPixelStructureSpot",
-    "MP_calcPixelStructureTone",     "MP_calcPixelStructureLight",
-};
 constexpr int kW = 27, kH = 19;
 
 Image testImage()
@@ -96,12 +89,14 @@ void leaveState(int fill)
 TEST(TextureOperatorRunOrder, ARunAfterAnyOtherEqualsARunInAFreshProcess)
 {
     testsupport::StartEngineOnce(4);
+    testsupport::LoadGrainTextures();
+    testsupport::LoadGeneratedTextures();
     testsupport::LoadOverlayTextures();
     enginetest::KeepRunSettings keep;
     MP_UI_SetIdealThreadCount(3);
-    const int n = int(std::size(kOperators));
+    const int n = enginetest::kSecondShareCount;
     for (int i = 0; i < n; ++i) {
-        const char* name = kOperators[i];
+        const char* name = enginetest::secondShareKernel(i);
         SCOPED_TRACE(name);
         leaveState(0);
         const Image fresh = run(name);
@@ -109,8 +104,8 @@ TEST(TextureOperatorRunOrder, ARunAfterAnyOtherEqualsARunInAFreshProcess)
         leaveState(i + 1);
         EXPECT_EQ(run(name), fresh) << "after scratch tables and random stream in another state";
         for (int k : {(i + 1) % n, (i + n - 1) % n, (i + n / 2) % n}) {
-            run(kOperators[k]);
-            EXPECT_EQ(run(name), fresh) << "after " << kOperators[k];
+            run(enginetest::secondShareKernel(k));
+            EXPECT_EQ(run(name), fresh) << "after " << enginetest::secondShareKernel(k);
         }
     }
 }
