@@ -1,11 +1,9 @@
 // The engine's generated textures: what each file is, and its texels.
 //
 // A texture file has no header: width x height texels, row after row, each three
-// little-endian 16-bit samples (red, green, blue). The families made here are the
-// lens apertures of the bokeh kernels (the shape in the green channel's high
-// byte), the glass pane's tileable slope map (red and blue around 32768), the
-// brush dabs of the brush strokes (opacity in every sample), the cube sprites and
-// the photo mosaics' theme sheets.
+// little-endian 16-bit samples (red, green, blue). Every file of the program's
+// texture catalogue is made here, by the family its name belongs to: apertures,
+// tileable height maps, sprites, pictures and light pictures (texgen_*.cpp).
 // Every texture is computed from a seed taken from its file name, so a build
 // writes the same bytes on every machine run after run.
 #pragma once
@@ -16,16 +14,20 @@
 namespace texgen {
 
 struct TextureEntry {
-    std::string name; // file name with ".dat"
-    int slot;         // engine texture slot the catalogue loads it into
+    std::string name;  // file name with ".dat"
+    std::string group; // file name before its number, e.g. "an_Bokeh"
+    int index;         // place in its group, from 0
+    int slot;          // engine texture slot the catalogue loads it into
     int width;
     int height;
 };
 
-// Every texture this generator knows, in catalogue order: an_Bokeh01..32
-// (slots 68..99), li_bokeh01..18 (660..677), 2d_structure (slot 2), 2d_cubes
-// (slot 3), 2d_pbrush01..32 (440..471) and 2d_theme01..04 (540..543).
+// Every file of the texture catalogue, in its order (the loader's list).
 const std::vector<TextureEntry>& Catalogue();
+// True when a family generator makes the entry's group.
+bool Generates(const TextureEntry& entry);
+// Bytes of the entry's file: width x height x 6.
+uint64_t FileSize(const TextureEntry& entry);
 // The entry of a file name, or null.
 const TextureEntry* Find(const std::string& name);
 

@@ -39,9 +39,16 @@ std::vector<uint8_t> readFile(const fs::path& p)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-bool isAperture(const texgen::TextureEntry& e)
+bool isAperture(const texgen::TextureEntry& e) { return e.group == "an_Bokeh" || e.group == "li_bokeh"; }
+
+// The first file of every group: one of each family's kinds and sizes.
+std::vector<texgen::TextureEntry> firstOfEachGroup()
 {
-    return (e.slot >= 68 && e.slot <= 99) || (e.slot >= 660 && e.slot <= 677);
+    std::vector<texgen::TextureEntry> first;
+    for (const texgen::TextureEntry& e : texgen::Catalogue())
+        if (e.index == 0)
+            first.push_back(e);
+    return first;
 }
 
 class TextureFolder : public ::testing::Test {
@@ -55,26 +62,47 @@ protected:
     fs::path dir;
 };
 
-TEST_F(TextureFolder, WritesEveryFileAtItsSizeWithTheSameBytesOnTwoRuns)
+// Two runs write the same bytes, at the catalogue's size, little-endian; the
+// small files also equal the texels the tests fill slots with.
+TEST_F(TextureFolder, WritesEveryGroupAtItsSizeWithTheSameBytesOnTwoRuns)
 {
-    ASSERT_EQ(runGenerator("\"" + (dir / "a").string() + "\""), 0);
-    ASSERT_EQ(runGenerator("\"" + (dir / "b").string() + "\""), 0);
-    const std::vector<texgen::TextureEntry>& all = texgen::Catalogue();
-    ASSERT_EQ(all.size(), 88u);
-    int apertures = 0;
-    for (const texgen::TextureEntry& e : all) {
+    const std::vector<texgen::TextureEntry> sample = firstOfEachGroup();
+    ASSERT_EQ(sample.size(), 36u);
+    std::string names;
+    for (const texgen::TextureEntry& e : sample)
+        names += " " + e.name;
+    ASSERT_EQ(runGenerator("\"" + (dir / "a").string() + "\"" + names), 0);
+    ASSERT_EQ(runGenerator("\"" + (dir / "b").string() + "\"" + names), 0);
+    for (const texgen::TextureEntry& e : sample) {
         SCOPED_TRACE(e.name);
         const std::vector<uint8_t> a = readFile(dir / "a" / e.name), b = readFile(dir / "b" / e.name);
         ASSERT_EQ(a.size(), size_t(e.width) * size_t(e.height) * 6);
         EXPECT_EQ(a, b);
-        EXPECT_EQ(a, texgen::FileBytes(e));
-        // Little-endian samples: the file's first texel is the texels' first.
-        const std::vector<uint16_t>& t = testsupport::GeneratedTexels(e);
-        EXPECT_EQ(a[0] | a[1] << 8, t[0]);
-        apertures += isAperture(e);
+        if (e.width * e.height <= 128 * 128) {
+            EXPECT_EQ(a, texgen::FileBytes(e));
+            const std::vector<uint16_t>& t = testsupport::GeneratedTexels(e);
+            EXPECT_EQ(a[0] | a[1] << 8, t[0]);
+        }
     }
-    EXPECT_EQ(apertures, 50);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 88);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 36);
+}
+
+// Every one of the loader's 455 files has a generator, a name of its own, and
+// together they are the 1,179,208,806 bytes the program ships.
+TEST(TextureCatalogue, EveryLoaderFileIsGeneratedAndTheTotalIsKnown)
+{
+    const std::vector<texgen::TextureEntry>& all = texgen::Catalogue();
+    ASSERT_EQ(all.size(), 455u);
+    std::set<std::string> names;
+    uint64_t total = 0;
+    for (const texgen::TextureEntry& e : all) {
+        EXPECT_TRUE(texgen::Generates(e)) << e.name;
+        names.insert(e.name);
+        total += texgen::FileSize(e);
+    }
+    EXPECT_EQ(names.size(), 455u);
+    EXPECT_EQ(total, 1179208806u);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), isAperture), 50);
 }
 
 TEST_F(TextureFolder, WritesOnlyTheNamedFilesAndRefusesUnknownNames)
@@ -102,7 +130,13 @@ TEST(TextureCatalogue, SlotsAndNamesFollowTheCatalogue)
                  {"2d_pbrush01.dat", 440, 64, 64},
                  {"2d_pbrush32.dat", 471, 64, 64},
                  {"2d_theme01.dat", 540, 384, 384},
-                 {"2d_theme04.dat", 543, 384, 384}};
+                 {"2d_theme04.dat", 543, 384, 384},
+                 {"2d_puzzle2.dat", 34, 768, 1024},
+                 {"an_paper01.dat", 18, 512, 512},
+                 {"cd0_motiv_10.dat", 429, 1024, 768},
+                 {"li_glow12.dat", 611, 600, 600},
+                 {"nat_snow.dat", 32, 576, 640},
+                 {"nat_moon.dat", 1, 1000, 1000}};
     for (const auto& c : cases) {
         const texgen::TextureEntry* e = texgen::Find(c.name);
         ASSERT_NE(e, nullptr) << c.name;

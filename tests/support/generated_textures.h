@@ -31,10 +31,26 @@ inline void LoadGeneratedTexture(const texgen::TextureEntry& e)
         std::memcpy(slot, t.data(), t.size() * sizeof(uint16_t));
 }
 
-// Every generated texture into its slot.
+// The textures the engine's kernel tests read (apertures, glass relief, cube
+// sheet, brush dabs, theme sheets): the kernels' golden results were taken with
+// exactly these slots filled, and generating all 1.2 GB per test is far too slow.
+inline const std::vector<texgen::TextureEntry>& KernelTextures()
+{
+    static const std::vector<texgen::TextureEntry> entries = [] {
+        std::vector<texgen::TextureEntry> e;
+        for (const texgen::TextureEntry& t : texgen::Catalogue())
+            for (const char* g : {"an_Bokeh", "li_bokeh", "2d_structure", "2d_cubes", "2d_pbrush", "2d_theme"})
+                if (t.group == g)
+                    e.push_back(t);
+        return e;
+    }();
+    return entries;
+}
+
+// Every kernel texture into its slot.
 inline void LoadGeneratedTextures()
 {
-    for (const texgen::TextureEntry& e : texgen::Catalogue())
+    for (const texgen::TextureEntry& e : KernelTextures())
         LoadGeneratedTexture(e);
 }
 

@@ -81,7 +81,7 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::StartEngineOnce(4);
-        for (const texgen::TextureEntry& e : texgen::Catalogue())
+        for (const texgen::TextureEntry& e : testsupport::KernelTextures())
             if (e.slot != 2)
                 testsupport::LoadGeneratedTexture(e);
     }
@@ -103,7 +103,7 @@ public:
     }
     ~ApertureSlot()
     {
-        for (const texgen::TextureEntry& e : texgen::Catalogue())
+        for (const texgen::TextureEntry& e : testsupport::KernelTextures())
             if (e.slot == m_slot)
                 testsupport::LoadGeneratedTexture(e);
     }
