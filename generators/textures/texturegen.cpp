@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace texgen {
 namespace {
@@ -376,6 +377,63 @@ std::vector<uint16_t> themeTexels(const TextureEntry& e)
     return t;
 }
 
+// ---- Chalk grains -----------------------------------------------------------------------
+
+// One octave of tileable value noise: a lattice of cellsx x cellsy random values
+// that wraps at the texture's edges, eased between lattice points.
+struct GrainOctave {
+    int cellsx, cellsy;
+    double weight;
+};
+
+double easedLattice(const std::vector<double>& lattice, const GrainOctave& o, double u, double v)
+{
+    const double fu = std::floor(u), fv = std::floor(v);
+    const int x0 = int(fu) % o.cellsx, y0 = int(fv) % o.cellsy;
+    const int x1 = (x0 + 1) % o.cellsx, y1 = (y0 + 1) % o.cellsy;
+    auto ease = [](double t) { return t * t * (3.0 - 2.0 * t); };
+    const double a = ease(u - fu), b = ease(v - fv);
+    auto at = [&](int x, int y) { return lattice[size_t(y) * size_t(o.cellsx) + size_t(x)]; };
+    return (at(x0, y0) * (1.0 - a) + at(x1, y0) * a) * (1.0 - b) + (at(x0, y1) * (1.0 - a) + at(x1, y1) * a) * b;
+}
+
+// The grain of chalk type 1..4 (fine, coarse, streaked across, mottled), grey:
+// bright where the chalk lies, dark in the pits of the board. The chalk drawing
+// samples the green channel with wrap-around, so the grain tiles seamlessly.
+std::vector<uint16_t> chalkTexels(const TextureEntry& e)
+{
+    static const std::vector<GrainOctave> kinds[4] = {
+        {{64, 64, 0.5}, {128, 128, 0.3}, {256, 256, 0.2}},
+        {{16, 16, 0.45}, {32, 32, 0.3}, {64, 64, 0.25}},
+        {{8, 128, 0.4}, {16, 256, 0.35}, {64, 256, 0.25}},
+        {{4, 4, 0.35}, {32, 32, 0.35}, {128, 128, 0.3}},
+    };
+    const std::vector<GrainOctave>& octaves = kinds[std::clamp(e.slot - 510, 0, 3)];
+    Random rng(nameSeed(e.name));
+    std::vector<std::vector<double>> lattices;
+    for (const GrainOctave& o : octaves) {
+        std::vector<double> l(size_t(o.cellsx) * size_t(o.cellsy));
+        for (double& value : l)
+            value = rng.unit();
+        lattices.push_back(std::move(l));
+    }
+    std::vector<uint16_t> t(size_t(e.width) * size_t(e.height) * 3);
+    for (int py = 0; py < e.height; ++py)
+        for (int px = 0; px < e.width; ++px) {
+            double g = 0.0;
+            for (size_t k = 0; k < octaves.size(); ++k) {
+                const GrainOctave& o = octaves[k];
+                g += o.weight * easedLattice(lattices[k], o, double(px) * o.cellsx / e.width,
+                                             double(py) * o.cellsy / e.height);
+            }
+            // Contrast around the middle, then mostly chalk with darker pits.
+            const double c = std::clamp(0.5 + (g - 0.5) * 2.2, 0.0, 1.0);
+            uint16_t* q = &t[(size_t(py) * size_t(e.width) + size_t(px)) * 3];
+            q[0] = q[1] = q[2] = toSample(0.2 + 0.8 * std::pow(c, 0.6));
+        }
+    return t;
+}
+
 } // namespace
 
 const std::vector<TextureEntry>& Catalogue()
@@ -392,6 +450,8 @@ const std::vector<TextureEntry>& Catalogue()
             e.push_back(TextureEntry{numbered("2d_pbrush", n), 439 + n, 64, 64});
         for (int n = 1; n <= 4; ++n)
             e.push_back(TextureEntry{numbered("2d_theme", n), 539 + n, 384, 384});
+        for (int n = 1; n <= 4; ++n)
+            e.push_back(TextureEntry{numbered("2d_chalk", n), 509 + n, 512, 512, true});
         return e;
     }();
     return entries;
@@ -417,6 +477,8 @@ std::vector<uint16_t> Texels(const TextureEntry& entry)
         return cubeTexels(entry);
     if (entry.slot >= 540 && entry.slot <= 543)
         return themeTexels(entry);
+    if (entry.slot >= 510 && entry.slot <= 513)
+        return chalkTexels(entry);
     return reliefTexels(entry);
 }
 

@@ -4,8 +4,8 @@
 // little-endian 16-bit samples (red, green, blue). The families made here are the
 // lens apertures of the bokeh kernels (the shape in the green channel's high
 // byte), the glass pane's tileable slope map (red and blue around 32768), the
-// brush dabs of the brush strokes (opacity in every sample), the cube sprites and
-// the photo mosaics' theme sheets.
+// brush dabs of the brush strokes (opacity in every sample), the cube sprites,
+// the photo mosaics' theme sheets and the chalk drawing's grains (grey).
 // Every texture is computed from a seed taken from its file name, so a build
 // writes the same bytes on every machine run after run.
 #pragma once
@@ -20,11 +20,13 @@ struct TextureEntry {
     int slot;         // engine texture slot the catalogue loads it into
     int width;
     int height;
+    bool reduced = false; // the program holds the slot as 8-bit RGB
 };
 
 // Every texture this generator knows, in catalogue order: an_Bokeh01..32
 // (slots 68..99), li_bokeh01..18 (660..677), 2d_structure (slot 2), 2d_cubes
-// (slot 3), 2d_pbrush01..32 (440..471) and 2d_theme01..04 (540..543).
+// (slot 3), 2d_pbrush01..32 (440..471), 2d_theme01..04 (540..543) and
+// 2d_chalk01..04 (510..513, held as 8-bit RGB).
 const std::vector<TextureEntry>& Catalogue();
 // The entry of a file name, or null.
 const TextureEntry* Find(const std::string& name);

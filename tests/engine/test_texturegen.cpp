@@ -60,7 +60,7 @@ TEST_F(TextureFolder, WritesEveryFileAtItsSizeWithTheSameBytesOnTwoRuns)
     ASSERT_EQ(runGenerator("\"" + (dir / "a").string() + "\""), 0);
     ASSERT_EQ(runGenerator("\"" + (dir / "b").string() + "\""), 0);
     const std::vector<texgen::TextureEntry>& all = texgen::Catalogue();
-    ASSERT_EQ(all.size(), 88u);
+    ASSERT_EQ(all.size(), 92u);
     int apertures = 0;
     for (const texgen::TextureEntry& e : all) {
         SCOPED_TRACE(e.name);
@@ -74,7 +74,7 @@ TEST_F(TextureFolder, WritesEveryFileAtItsSizeWithTheSameBytesOnTwoRuns)
         apertures += isAperture(e);
     }
     EXPECT_EQ(apertures, 50);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 88);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "a"), fs::directory_iterator{}), 92);
 }
 
 TEST_F(TextureFolder, WritesOnlyTheNamedFilesAndRefusesUnknownNames)
@@ -102,7 +102,9 @@ TEST(TextureCatalogue, SlotsAndNamesFollowTheCatalogue)
                  {"2d_pbrush01.dat", 440, 64, 64},
                  {"2d_pbrush32.dat", 471, 64, 64},
                  {"2d_theme01.dat", 540, 384, 384},
-                 {"2d_theme04.dat", 543, 384, 384}};
+                 {"2d_theme04.dat", 543, 384, 384},
+                 {"2d_chalk01.dat", 510, 512, 512},
+                 {"2d_chalk04.dat", 513, 512, 512}};
     for (const auto& c : cases) {
         const texgen::TextureEntry* e = texgen::Find(c.name);
         ASSERT_NE(e, nullptr) << c.name;
@@ -222,6 +224,49 @@ TEST(TextureCatalogue, ThemeSheetsHoldThirtySixColours)
             }
         EXPECT_EQ(means.size(), 36u);
     }
+}
+
+// The chalk grains: grey, held at 8 bits, four different grains that are mostly
+// chalk with darker pits, and seamless: the step across the wrap is no larger
+// than the steps inside.
+TEST(TextureCatalogue, ChalkGrainsAreSeamlessGreyGrains)
+{
+    std::set<std::vector<uint16_t>> grains;
+    for (int n = 1; n <= 4; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "2d_chalk%02d.dat", n);
+        SCOPED_TRACE(name);
+        const texgen::TextureEntry* e = texgen::Find(name);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->reduced);
+        const std::vector<uint16_t>& t = testsupport::GeneratedTexels(*e);
+        grains.insert(t);
+        const int w = e->width, h = e->height;
+        auto g = [&](int x, int y) { return int(t[(size_t(y) * w + x) * 3 + 1]); };
+        double sum = 0;
+        int lo = 65535, hi = 0, inner = 0, seam = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* q = &t[(size_t(y) * w + x) * 3];
+                ASSERT_TRUE(q[0] == q[1] && q[1] == q[2]) << x << "," << y;
+                sum += q[1];
+                lo = std::min(lo, g(x, y));
+                hi = std::max(hi, g(x, y));
+                if (x + 1 < w)
+                    inner = std::max(inner, std::abs(g(x + 1, y) - g(x, y)));
+                if (y + 1 < h)
+                    inner = std::max(inner, std::abs(g(x, y + 1) - g(x, y)));
+            }
+        for (int i = 0; i < w; ++i) {
+            seam = std::max(seam, std::abs(g(i, 0) - g(i, h - 1)));
+            seam = std::max(seam, std::abs(g(0, i) - g(w - 1, i)));
+        }
+        EXPECT_LE(seam, inner);
+        EXPECT_GT(sum / (double(w) * h), 0.5 * 65535);
+        EXPECT_LT(lo, 0.4 * 65535);
+        EXPECT_GT(hi, 0.95 * 65535);
+    }
+    EXPECT_EQ(grains.size(), 4u);
 }
 
 TEST(TextureCatalogue, GlassReliefIsATileableSlopeMapAroundFlat)
