@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "bench_common.h"
+#include "bench_textures.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_textures.h"
 #include "texturegen.h"
@@ -22,19 +23,7 @@ namespace {
 
 using benchimg::Setting;
 
-void loadTextures()
-{
-    static const bool loaded = [] {
-        for (const texgen::TextureEntry& e : texgen::Catalogue()) {
-            const std::vector<uint16_t> t = texgen::Texels(e);
-            MP_UI_AllocTextureData(e.slot, e.width, e.height, 6, 0);
-            if (void* slot = MP_UI_GetTexturePointer(e.slot))
-                std::memcpy(slot, t.data(), t.size() * sizeof(uint16_t));
-        }
-        return true;
-    }();
-    (void)loaded;
-}
+void loadTextures() { benchimg::loadGeneratedTextures(); }
 
 void brush(MP_Params& p, float layers)
 {

@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "bench_common.h"
+#include "bench_textures.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_textures.h"
 
 namespace {
 
 // The first picture of each operator, 8-bit as the texture library leaves it, at
-// the size the program ships.
+// the size the program ships; the chalk grains as the generator writes them.
 void loadPictures()
 {
     static const bool loaded = [] {
@@ -33,7 +34,7 @@ void loadPictures()
                                 {33, 1024, 768},   {400, 1024, 1024}, {25, 512, 512},   {18, 512, 512},
                                 {11, 512, 512},    {46, 512, 512},    {4, 512, 512},    {200, 512, 512},
                                 {240, 320, 320},   {340, 1024, 1024}, {280, 768, 768},   {283, 768, 768},
-                                {520, 512, 512},   {510, 512, 512},   {680, 1024, 1024}, {630, 1000, 1000}, {720, 512, 512},
+                                {520, 512, 512},   {680, 1024, 1024}, {630, 1000, 1000}, {720, 512, 512},
                                 {600, 1000, 1000}, {760, 600, 600}};
         for (const auto& s : slots) {
             const size_t n = size_t(s[1]) * size_t(s[2]);
@@ -43,6 +44,10 @@ void loadPictures()
             MP_UI_FreeTextureData(s[0]);
             MP_UI_SetTextureData(s[0], s[1], s[2], t, 3);
         }
+        // The chalk grains from the texture generator's code.
+        for (const texgen::TextureEntry& e : texgen::Catalogue())
+            if (e.slot >= 510 && e.slot <= 513)
+                benchimg::loadGeneratedTexture(e);
         // The textures the library keeps at 16 bits: dust, tone and light.
         const int slots48[][3] = {{61, 512, 512}, {140, 128, 128}, {110, 512, 512}};
         for (const auto& s : slots48) {

@@ -5,7 +5,8 @@
 // its catalogue defaults and at its heaviest setting (largest radius or brush, a
 // soft geometry set and 70 % opacity), on one task and on all threads. Oelbild is
 // WaxPaint at a smaller radius after its serial fills: run both in one go to see
-// the fills' share.
+// the fills' share. BM_ReliefScalar and BM_PaintingScalar repeat the cases with
+// every window summed one pixel at a time, the reference of the stripes.
 //
 //   build/bin/noctaro_bench --benchmark_filter='Relief|Painting'
 //
@@ -15,6 +16,7 @@
 #include <iterator>
 
 #include "bench_common.h"
+#include "engine/artistic/MP_reliefwindow.h"
 
 namespace {
 
@@ -81,8 +83,34 @@ BENCHMARK(BM_Relief)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The relief family with the one-pixel window walk for every pixel: what the
+// stripes gain (run with BM_Relief in one go to compare).
+void BM_ReliefScalar(benchmark::State& state)
+{
+    relief::setStripes(false);
+    benchimg::timeShapedSetting(state, kRelief);
+    relief::setStripes(true);
+}
+BENCHMARK(BM_ReliefScalar)
+    ->Apply([](benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, int(std::size(kRelief))); })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_Painting(benchmark::State& state) { benchimg::timeShapedSetting(state, kPainting); }
 BENCHMARK(BM_Painting)
+    ->Apply([](benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, int(std::size(kPainting))); })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The paintings with every window summed one pixel at a time (comic, oil, and
+// the relief inside Oelbild): run with BM_Painting in one go to compare.
+void BM_PaintingScalar(benchmark::State& state)
+{
+    relief::setStripes(false);
+    benchimg::timeShapedSetting(state, kPainting);
+    relief::setStripes(true);
+}
+BENCHMARK(BM_PaintingScalar)
     ->Apply([](benchmark::internal::Benchmark* b) { benchimg::settingArgs(b, int(std::size(kPainting))); })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -50,7 +50,8 @@ const std::vector<TextureEntry>& Catalogue()
         std::map<std::string, int> counts;
         for (const TextureCatalogue::SRow& row : TextureCatalogue::Rows()) {
             const std::string group = groupOf(row.name);
-            e.push_back(TextureEntry{row.name, group, counts[group]++, row.slot, row.width, row.height});
+            e.push_back(TextureEntry{row.name, group, counts[group]++, row.slot, row.width, row.height,
+                                     row.convert == 1});
         }
         return e;
     }();

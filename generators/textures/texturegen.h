@@ -20,6 +20,7 @@ struct TextureEntry {
     int slot;          // engine texture slot the catalogue loads it into
     int width;
     int height;
+    bool reduced = false; // the program holds the slot as 8-bit RGB
 };
 
 // Every file of the texture catalogue, in its order (the loader's list).

@@ -3,11 +3,13 @@
 // texture is computed once per test program.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/MP_display.h"
 #include "engine/MP_textures.h"
 #include "texturegen.h"
 
@@ -22,10 +24,18 @@ inline const std::vector<uint16_t>& GeneratedTexels(const texgen::TextureEntry& 
     return it->second;
 }
 
-// Fills the entry's slot with its texels (RGB48, type 0).
+// Fills the entry's slot with its texels: RGB48 (type 0), or reduced to 8-bit RGB
+// through the engine's own conversion where the program holds the slot so.
 inline void LoadGeneratedTexture(const texgen::TextureEntry& e)
 {
     const std::vector<uint16_t>& t = GeneratedTexels(e);
+    if (e.reduced) {
+        auto* rgb8 = static_cast<uint8_t*>(std::malloc(size_t(e.width) * size_t(e.height) * 3));
+        MP_UI_ConvertRGB48toRGB888(e.width, e.height, t.data(), rgb8);
+        MP_UI_FreeTextureData(e.slot);
+        MP_UI_SetTextureData(e.slot, e.width, e.height, rgb8, 3);
+        return;
+    }
     MP_UI_AllocTextureData(e.slot, e.width, e.height, 6, 0);
     if (void* slot = MP_UI_GetTexturePointer(e.slot))
         std::memcpy(slot, t.data(), t.size() * sizeof(uint16_t));

@@ -4,6 +4,9 @@
 #include "engine/artistic/MP_oilpaint.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <cstddef>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
@@ -23,17 +26,101 @@ struct OilRank {
     bool keeps() const { return n == 0 || ((n >> 2) < m && m < ((3 * n) >> 2)); }
 };
 
+// ---- Eight neighbouring pixels side by side ---------------------------------------------
+// Where the windows of pixels x .. x + 7 lie inside the row, every lane visits the
+// samples of its own window in the one-pixel walk's order; counts and sums are
+// integers, so the lanes give exactly the one-pixel ranks.
+constexpr int32_t kLanes = relief::kStripe;
+using I8 = relief::StripeInt;
+using relief::loadRGB8;
+
+struct OilStripe {
+    int64_t n = 0;
+    int64_t m[kLanes] = {};
+    int64_t sum[3][kLanes] = {};
+};
+
+// The ranks of pixels x .. x + 7 with centre sums F. A window row's channel sums
+// stay below 2^31 (at most 1001 samples of 65535) before they join the totals.
+#if defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void oilStripe(const OilpaintValues& v, const MP_Params& p, const relief::GridRows& rows, int32_t x, const int32_t* F,
+               OilStripe& out)
+{
+    const uint16_t* src = static_cast<const uint16_t*>(v.source);
+    I8 f, m = {};
+    std::memcpy(&f, F, sizeof f);
+    for (int32_t ky = rows.y0; ky <= rows.y1; ky += v.loopstep) {
+        const int32_t h = MP_windowRowHalfWidth(&p, ky);
+        const uint16_t* row = src + (size_t(rows.y + ky) * size_t(v.sizex) + size_t(x)) * 3;
+        I8 sr = {}, sg = {}, sb = {};
+        for (int32_t kx = -h; kx <= h; kx += v.loopstep) {
+            I8 r, g, b;
+            loadRGB8(row + ptrdiff_t(kx) * 3, r, g, b);
+            m -= (r + g + b) < f; // true is -1
+            sr += r;
+            sg += g;
+            sb += b;
+            ++out.n;
+        }
+        for (int32_t i = 0; i < kLanes; ++i) {
+            out.sum[0][i] += sr[i];
+            out.sum[1][i] += sg[i];
+            out.sum[2][i] += sb[i];
+        }
+    }
+    for (int32_t i = 0; i < kLanes; ++i)
+        out.m[i] = m[i];
+}
+
 struct OilpaintOp {
     using Values = OilpaintValues;
     struct Row {
         const OilpaintValues& v;
         const MP_Params& p;
         relief::GridRows rows;
+        // Columns [midBegin, midEnd) have windows inside the row (empty without stripes).
+        int32_t midBegin = 0, midEnd = 0;
+        mutable int32_t stripe = INT_MIN;
+        mutable OilRank ranks[kLanes];
         Row(const Values& values, const MP_Params& params, int32_t y)
             : v(values), p(params), rows(relief::gridRows(y, values.kernelsize, values.loopstep, values.sizey,
                                                           values.wrap == nullptr))
         {
+            for (int32_t ky = rows.y0; ky <= rows.y1; ky += v.loopstep)
+                midBegin = std::max(midBegin, MP_windowRowHalfWidth(&p, ky));
+            midEnd = relief::stripes() ? v.sizex - midBegin : midBegin;
         }
+        // The rank of column x with centre sum F, where centreAt(i) gives the
+        // centre sum of column i exactly as the caller computes F.
+        template <class Centre> OilRank rankAt(int32_t x, int64_t F, Centre&& centreAt) const
+        {
+            const int32_t s = x >= midBegin ? midBegin + (x - midBegin) / kLanes * kLanes : INT_MIN;
+            if (x < midBegin || s > midEnd - kLanes)
+                return rank(x, F);
+            if (s != stripe) {
+                int32_t Fs[kLanes];
+                for (int32_t i = 0; i < kLanes; ++i)
+                    Fs[i] = int32_t(centreAt(s + i));
+                OilStripe out;
+                oilStripe(v, p, rows, s, Fs, out);
+                for (int32_t i = 0; i < kLanes; ++i) {
+                    ranks[i].n = out.n;
+                    ranks[i].m = out.m[i];
+                    for (int ch = 0; ch < 3; ++ch)
+                        ranks[i].sum[ch] = out.sum[ch][i];
+                }
+                stripe = s;
+            }
+            return ranks[x - s];
+        }
+        const uint16_t* pixel(int32_t x) const
+        {
+            return static_cast<const uint16_t*>(v.source) + (size_t(rows.y) * size_t(v.sizex) + size_t(x)) * 3;
+        }
+        static int64_t fullCentre(float3 c) { return int64_t(int32_t(65535.f * (c.x + c.y + c.z))); }
+        static int64_t reducedCentre(const uint16_t* s) { return int64_t(s[0]) + int64_t(s[1]) + int64_t(s[2]); }
         OilRank rank(int32_t x, int64_t F) const
         {
             OilRank r;
@@ -52,7 +139,8 @@ struct OilpaintOp {
         }
         float3 effect(int32_t x, float3 c) const
         {
-            const OilRank r = rank(x, int64_t(int32_t(65535.f * (c.x + c.y + c.z))));
+            const OilRank r =
+                rankAt(x, fullCentre(c), [this](int32_t i) { return fullCentre(MP_pixelToFloat(pixel(i))); });
             if (r.keeps())
                 return c;
             const float k = MP_SAMPLE_SCALE / float(r.n);
@@ -60,7 +148,7 @@ struct OilpaintOp {
         }
         void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
         {
-            const OilRank r = rank(x, int64_t(s[0]) + int64_t(s[1]) + int64_t(s[2]));
+            const OilRank r = rankAt(x, reducedCentre(s), [this](int32_t i) { return reducedCentre(pixel(i)); });
             if (r.keeps()) {
                 d[0] = s[0], d[1] = s[1], d[2] = s[2];
                 return;

@@ -19,7 +19,8 @@ using relief::reliefUnitToSample;
 
 template <bool Clip> inline void waxReducedPixel(const ReliefRow& row, int32_t x, const uint16_t* s, uint16_t* d)
 {
-    const float f = row.light<Clip>(x, row.height(x));
+    const float f = Clip ? row.light<true>(x, row.height(x))
+                         : row.light(x, row.height(x), [&row](int32_t i) { return row.height(i); });
     for (int k = 0; k < 3; ++k) {
         const float v = float(s[k]) * f; // below 0 or NaN only from hostile controls
         d[k] = v > 0.f ? (v < 65535.f ? uint16_t(int32_t(v)) : 65535) : 0;
@@ -36,7 +37,8 @@ struct WaxOp {
         Row(const Values& v, const MP_Params& params, int32_t y) : p(params), r(v, y) {}
         float3 effect(int32_t x, float3 c) const
         {
-            const float f = r.light(x, p.lumr * c.x + p.lumg * c.y + p.lumb * c.z);
+            auto centre = [this](float3 q) { return p.lumr * q.x + p.lumg * q.y + p.lumb * q.z; };
+            const float f = r.light(x, centre(c), [&](int32_t i) { return centre(r.sourceAt(i)); });
             return float3{c.x * f, c.y * f, c.z * f};
         }
         void reduced(int32_t x, const uint16_t* s, uint16_t* d) const { waxReducedPixel<true>(r, x, s, d); }
@@ -51,12 +53,12 @@ struct PlasticsOp {
         Row(const Values& v, const MP_Params&, int32_t y) : r(v, y) {}
         float3 effect(int32_t x, float3 c) const
         {
-            const float f = r.light(x, r.height(x));
+            const float f = r.light(x, r.height(x), [this](int32_t i) { return r.height(i); });
             return float3{c.x > f ? c.x : f, c.y > f ? c.y : f, c.z > f ? c.z : f};
         }
         void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
         {
-            const float f = r.light(x, r.height(x));
+            const float f = r.light(x, r.height(x), [this](int32_t i) { return r.height(i); });
             for (int k = 0; k < 3; ++k) {
                 const float v = float(s[k]) * MP_SAMPLE_SCALE;
                 d[k] = reliefUnitToSample(v > f ? v : f);

@@ -4,9 +4,15 @@
 // and the light table in MP_temp_table. The operators differ only in their slope
 // gain, their centre value and what the light does to the colour. The sampled
 // walk of the same window on a grid ("Gemälde", "Comic-Stil") is here too.
+//
+// Where a pixel's window lies inside its row, eight neighbouring pixels are summed
+// side by side (a stripe, MP_reliefwindow.cpp): each lane adds in the order of the
+// one-pixel walk, so both give the same bytes; the one-pixel walk takes the edges.
 #pragma once
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/MP_host.h"
 #include "engine/MP_tables.h"
@@ -60,6 +66,21 @@ inline float windowRow(float c, int32_t x0, int32_t x1, const float* w, const fl
     return (d4[0] + d4[1]) + (d4[2] + d4[3]);
 }
 
+// Pixels of a stripe: eight floats fill an AVX2 register.
+inline constexpr int32_t kStripe = 8;
+
+// Whether rows use stripes (default) or the one-pixel walk for every pixel: the
+// reference the stripes are compared with in tests and benchmarks. Set it only
+// while no kernel runs.
+void setStripes(bool on);
+bool stripes();
+
+// The slope sums Sx and Sy of pixels x .. x + kStripe - 1 of image row y with
+// centre values c, over window rows y0 .. y1 (offsets from y); every window
+// column must lie inside the row.
+void stripeSums(const ReliefValues& v, int32_t y, int32_t y0, int32_t y1, int32_t x, const float* c, float* Sx,
+                float* Sy);
+
 // The light of the pixels of one image row: the window rows clipped to the
 // image, the light length once per row.
 class ReliefRow {
@@ -67,10 +88,39 @@ public:
     ReliefRow(const ReliefValues& v, int32_t y)
         : m_v(v), m_y(y), m_y0(y - v.R >= 0 ? -v.R : -y), m_y1(y + v.R < v.sizey - 1 ? v.R : v.sizey - 1 - y),
           m_lightLength(std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + v.lightz * v.lightz)),
-          m_heights(v.heights + size_t(y) * size_t(v.sizex))
+          m_heights(v.heights + size_t(y) * size_t(v.sizex)), m_midBegin(v.hmax),
+          m_midEnd(stripes() ? v.sizex - v.hmax : v.hmax)
     {
     }
     float height(int32_t x) const { return m_heights[x]; }
+    // The source pixel at column x of this row, as the full worker hands it over.
+    float3 sourceAt(int32_t x) const
+    {
+        return MP_pixelToFloat(static_cast<const uint16_t*>(m_v.source) + (size_t(m_y) * size_t(m_v.sizex) + size_t(x)) * 3);
+    }
+
+    // The light factor of column x with centre value c, where centreAt(i) gives
+    // the centre value of column i exactly as the caller computes c: columns whose
+    // windows lie inside the row are summed a stripe at a time (the stripe of x is
+    // kept for its other columns), the others one by one.
+    template <class Centre> float light(int32_t x, float c, Centre&& centreAt) const
+    {
+        const int32_t s = x >= m_midBegin ? m_midBegin + (x - m_midBegin) / kStripe * kStripe : INT_MIN;
+        if (x < m_midBegin || s > m_midEnd - kStripe)
+            return light(x, c);
+        if (s != m_stripe) {
+            if (!m_haveMidNorms)
+                middleNorms();
+            float cs[kStripe], Sx[kStripe], Sy[kStripe];
+            for (int32_t i = 0; i < kStripe; ++i)
+                cs[i] = centreAt(s + i);
+            stripeSums(m_v, m_y, m_y0, m_y1, s, cs, Sx, Sy);
+            for (int32_t i = 0; i < kStripe; ++i)
+                m_lit[i] = finish(Sx[i], m_midNx, Sy[i], m_midNy);
+            m_stripe = s;
+        }
+        return m_lit[x - s];
+    }
 
     // The light table's factor for centre value c at column x; Clip = false only
     // where every window column lies inside the row (the split worker's middle).
@@ -99,18 +149,44 @@ public:
             Sy += Dr * w[ky];
             Ny += float(x1 - x0 + 1) * aw[ky];
         }
+        return finish(Sx, Nx, Sy, Ny);
+    }
+
+private:
+    float finish(float Sx, float Nx, float Sy, float Ny) const
+    {
         if (Nx > 0.f)
             Sx = Sx * m_v.gain / Nx;
         if (Ny > 0.f)
             Sy = Sy * m_v.gain / Ny;
         return MP_temp_table[MP_reliefLightIndex(Sx, Sy, m_v.lightx, m_v.lighty, m_v.lightz, m_lightLength)];
     }
+    // The weight norms Nx and Ny of an unclipped window, summed as light() sums them.
+    void middleNorms() const
+    {
+        const float* w = localexp + kReliefWeightCentre;
+        const float* aw = localexp + kReliefAbsWeightCentre;
+        float Sx = 0.f, Nx = 0.f, Ny = 0.f;
+        for (int32_t ky = m_y0; ky <= m_y1; ++ky) {
+            const int32_t h = m_v.half[ky + m_v.R];
+            windowRow(0.f, -h, h, w, aw, Sx, Nx, [](int32_t) { return 0.f; });
+            Ny += float(2 * h + 1) * aw[ky];
+        }
+        m_midNx = Nx;
+        m_midNy = Ny;
+        m_haveMidNorms = true;
+    }
 
-private:
     const ReliefValues& m_v;
     int32_t m_y, m_y0, m_y1;
     float m_lightLength;
     const float* m_heights;
+    // Columns [m_midBegin, m_midEnd) have unclipped windows (empty without stripes).
+    int32_t m_midBegin, m_midEnd;
+    mutable int32_t m_stripe = INT_MIN;
+    mutable float m_lit[kStripe] = {};
+    mutable bool m_haveMidNorms = false;
+    mutable float m_midNx = 0.f, m_midNy = 0.f;
 };
 
 // NaN (from a hostile control) gives 0.
@@ -139,6 +215,20 @@ inline int32_t gridStart(int32_t pos, int32_t reach, int32_t step, bool raise)
     return raise ? -reach + (reach - pos + step - 1) / step * step : -pos;
 }
 inline int32_t gridEnd(int32_t pos, int32_t reach, int32_t size) { return pos + reach < size - 1 ? reach : size - 1 - pos; }
+
+// Eight lanes of integers, and the red, green and blue of eight neighbouring RGB48
+// pixels (24 samples from px), for the grid walks' stripes.
+typedef int32_t StripeInt __attribute__((vector_size(kStripe * sizeof(int32_t))));
+typedef uint16_t StripeU16x16 __attribute__((vector_size(16 * sizeof(uint16_t))));
+__attribute__((always_inline)) inline void loadRGB8(const uint16_t* px, StripeInt& r, StripeInt& g, StripeInt& b)
+{
+    StripeU16x16 lo, hi = {};
+    std::memcpy(&lo, px, sizeof lo);
+    std::memcpy(&hi, px + 16, 8 * sizeof(uint16_t));
+    r = __builtin_convertvector(__builtin_shufflevector(lo, hi, 0, 3, 6, 9, 12, 15, 18, 21), StripeInt);
+    g = __builtin_convertvector(__builtin_shufflevector(lo, hi, 1, 4, 7, 10, 13, 16, 19, 22), StripeInt);
+    b = __builtin_convertvector(__builtin_shufflevector(lo, hi, 2, 5, 8, 11, 14, 17, 20, 23), StripeInt);
+}
 
 struct GridRows {
     int32_t y, y0, y1;

@@ -43,14 +43,14 @@ struct SoftReliefOp {
         Row(const Values& values, const MP_Params& params, int32_t y) : v(values), p(params), r(values, y) {}
         float3 effect(int32_t x, float3 c) const
         {
-            const float f = r.light(x, lum(p, c));
+            const float f = r.light(x, lum(p, c), [this](int32_t i) { return lum(p, r.sourceAt(i)); });
             const float3 q = MP_softReliefTone(float3{c.x * f, c.y * f, c.z * f}, v, p);
             return float3{unitClamp(q.x), unitClamp(q.y), unitClamp(q.z)};
         }
         void reduced(int32_t x, const uint16_t* s, uint16_t* d) const
         {
             const float3 c = MP_pixelToFloat(s);
-            const float f = r.light(x, lum(p, c));
+            const float f = r.light(x, lum(p, c), [this](int32_t i) { return lum(p, r.sourceAt(i)); });
             const float3 q = MP_softReliefTone(float3{c.x * f, c.y * f, c.z * f}, v, p);
             d[0] = relief::reliefUnitToSample(q.x);
             d[1] = relief::reliefUnitToSample(q.y);

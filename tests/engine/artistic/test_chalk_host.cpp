@@ -1,4 +1,5 @@
-// "Kreidezeichnung" through its host with the chalk grain in its slots: a flat
+// "Kreidezeichnung" through its host with the generated chalk grains in its
+// slots, 8-bit as the program holds them: a flat
 // image gives the board colour, the detail exponents span 0.9 .. 0.25, the
 // picture is the same on every thread count and in place, the grain changes
 // the chalk, an empty slot or a failed buffer or denoise gives -1 with the
@@ -15,6 +16,7 @@
 #include "engine/artistic/repeatable_runs.h"
 #include "engine/engine_fixture.h"
 #include "engine/failing_requests.h"
+#include "support/generated_textures.h"
 #include "support/overlay_textures.h"
 
 namespace {
@@ -48,6 +50,9 @@ protected:
     {
         start(Layer);
         testsupport::LoadOverlayTextures();
+        for (const texgen::TextureEntry& e : texgen::Catalogue())
+            if (e.slot >= 510 && e.slot <= 513)
+                testsupport::LoadGeneratedTexture(e);
     }
     void TearDown() override { testsupport::LoadOverlayTextures(); }
     static Image run(const Image& src, int w, int h, const MP_Params& p)
@@ -99,7 +104,10 @@ TEST_F(ChalkHost, TheGrainShapesTheChalk)
 {
     const int w = 40, h = 30;
     const Image src = picture(w, h);
-    EXPECT_NE(run(src, w, h, chalkRecord(0.f)), run(src, w, h, chalkRecord(1.f)));
+    EXPECT_EQ(MP_UI_GetTextureSizeX(510), 512);
+    const Image fine = run(src, w, h, chalkRecord(0.f));
+    for (float typ : {1.f / 3.f, 2.f / 3.f, 1.f})
+        EXPECT_NE(run(src, w, h, chalkRecord(typ)), fine) << typ;
     EXPECT_EQ(MP_chalkTextureSlot(0.f), 510);
     EXPECT_EQ(MP_chalkTextureSlot(1.f / 3.f), 511);
     EXPECT_EQ(MP_chalkTextureSlot(1.f), 513);
