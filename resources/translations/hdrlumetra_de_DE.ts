@@ -11425,6 +11425,18 @@
         <source>an</source>
         <translation>an</translation>
     </message>
+    <message>
+        <source>Entrauschen (Farbflecken)</source>
+        <translation>Entrauschen (Farbflecken)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseChromaWide</source>
+        <translation>Entfernt großflächige Farbflecken aus starkem Farbrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseChromaWide Intensität</source>
+        <translation>Intensität</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

@@ -11407,6 +11407,18 @@
         <source>an</source>
         <translation>on</translation>
     </message>
+    <message>
+        <source>Entrauschen (Farbflecken)</source>
+        <translation>Denoise (colour blotches)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseChromaWide</source>
+        <translation>Removes the large colour blotches of strong colour noise</translation>
+    </message>
+    <message>
+        <source>tooltip EH DeNoiseChromaWide Intensität</source>
+        <translation>Intensity</translation>
+    </message>
 </context>
 <context>
     <name>QListWidget</name>

@@ -24,7 +24,7 @@ struct SExpectedOperator {
     int colors;
 };
 
-// The 39 operators this edition offers, in catalogue order.
+// The 40 operators this edition offers, in catalogue order.
 inline const std::vector<SExpectedOperator>& ExpectedOperators()
 {
     static const std::vector<SExpectedOperator> ops = {
@@ -48,6 +48,7 @@ inline const std::vector<SExpectedOperator>& ExpectedOperators()
         {"MP_calcPixelDeNoiseMedian", "enhance", 1, 1, 0},
         {"MP_calcPixelDeNoiseLumHD", "enhance", 2, 1, 0},
         {"MP_calcPixelDeNoiseLumIterHD", "enhance", 3, 1, 0},
+        {"MP_calcPixelDeNoiseChromaWide", "enhance", 1, 0, 0},
         {"MP_calcPixelSoftDetail", "exposure", 2, 1, 0},
         {"MP_calcPixelBasicTools", "exposure", 3, 1, 0},
         {"MP_calcPixelLightShadow", "exposure", 4, 0, 0},

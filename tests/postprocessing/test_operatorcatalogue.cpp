@@ -156,7 +156,7 @@ TEST(OperatorCatalogueRecords, IdIsAFixedThirtyTwoBitHash)
     QSet<uint32_t> ids;
     for (const CatalogueElement* op : doc.Operators())
         ids.insert(SOperator::IdOf(op->Text("kernel")));
-    EXPECT_EQ(ids.size(), 230);
+    EXPECT_EQ(ids.size(), 231);
 }
 
 TEST(OperatorCatalogueRecords, RecordFromElement)
@@ -183,7 +183,7 @@ TEST(ShippedCatalogue, ParsesAndHoldsTheDocumentedEntries)
     const CatalogueDocument doc = ShippedDocument();
     ASSERT_TRUE(doc.ok) << doc.errorMessage.toStdString();
     const auto ops = doc.Operators();
-    ASSERT_EQ(ops.size(), 230);
+    ASSERT_EQ(ops.size(), 231);
     int hidden = 0, later = 0;
     QVector<const CatalogueElement*> accepted;
     QSet<QString> kernels;
@@ -200,7 +200,7 @@ TEST(ShippedCatalogue, ParsesAndHoldsTheDocumentedEntries)
         EXPECT_EQ(ChildCount(*op, "geometry"), 1) << op->Text("kernel").toStdString();
         EXPECT_TRUE(op->Has("visible") && op->Has("version") && op->Has("type") && op->Has("name"));
     }
-    EXPECT_EQ(kernels.size(), 230);
+    EXPECT_EQ(kernels.size(), 231);
     EXPECT_EQ(hidden, 79);
     EXPECT_EQ(later, 112);
     const auto& expected = pptest::ExpectedOperators();
@@ -229,7 +229,7 @@ TEST(ShippedCatalogue, ParsesAndHoldsTheDocumentedEntries)
             EXPECT_TRUE(s->Text("tooltip").startsWith("tooltip "));
         }
     }
-    EXPECT_EQ(sliders, 112);
+    EXPECT_EQ(sliders, 113);
     EXPECT_EQ(blankStyles, 18);
     EXPECT_EQ(hiddenSliders, QStringList({"MP_calcPixelDeNoiseColor/Radius", "MP_calcPixelDeNoiseBanding/Radius",
                                           "MP_calcPixelGradientSoften/Radius", "MP_calcPixelGradientSoften/Qualität",

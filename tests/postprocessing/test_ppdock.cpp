@@ -71,13 +71,13 @@ QString PPDockTest::s_output;
 TEST_F(PPDockTest, CatalogueEntriesFollowTheShippedCatalogue)
 {
     const auto& expected = pptest::ExpectedOperators();
-    ASSERT_EQ(s_dock->Catalogue().Size(), 39);
-    ASSERT_EQ(s_dock->Pages()->Stack()->count(), 39);
+    ASSERT_EQ(s_dock->Catalogue().Size(), 40);
+    ASSERT_EQ(s_dock->Pages()->Stack()->count(), 40);
     EXPECT_EQ(s_dock->Catalogue().Categories(), QStringList({"tonemapping", "enhance", "exposure", "color", "smooth"}));
-    const int perCategory[] = {9, 11, 9, 8, 2};
+    const int perCategory[] = {9, 12, 9, 8, 2};
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(s_dock->Catalogue().CategoryIndices().value(s_dock->Catalogue().Categories()[c]).size(), perCategory[c]);
-    for (int i = 0; i < 39; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const SOperator& op = s_dock->Catalogue().Operators()[i];
         EXPECT_EQ(op.sKernel, QString(expected[i].kernel));
         EXPECT_EQ(s_dock->Catalogue().Kernels()[i], op.sKernel);
@@ -96,7 +96,7 @@ TEST_F(PPDockTest, CatalogueEntriesFollowTheShippedCatalogue)
     }
     const OperatorCatalogue::Report& r = s_dock->Catalogue().LastReport();
     using R = OperatorCatalogue::Report;
-    const int counts[] = {230, 39, 39, 39, 112, 30, 0, 0, 2};
+    const int counts[] = {231, 40, 40, 40, 113, 30, 0, 0, 2};
     for (int row = 0; row < R::eRows; ++row)
         EXPECT_EQ(r.counts[row], counts[row]) << row;
 }
@@ -105,7 +105,7 @@ TEST_F(PPDockTest, PagesHoldTheRightWidgets)
 {
     const auto& expected = pptest::ExpectedOperators();
     int hiddenSliders = 0;
-    for (int i = 0; i < 39; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const auto& set = s_dock->Pages()->Set(i);
         EXPECT_EQ(set.apSliders.size(), expected[i].sliders) << expected[i].kernel;
         EXPECT_EQ(set.apSplinePickers.size(), expected[i].splines);
@@ -170,7 +170,7 @@ TEST_F(PPDockTest, ListsAndChosenGroupAfterConstruction)
 {
     EXPECT_EQ(s_dock->Lists()->TonemappingList()->count(), 9);
     EXPECT_EQ(s_dock->Lists()->TonemappingList()->height(), 18 * 9 - 3);
-    EXPECT_EQ(s_dock->Lists()->PostProcessList()->count(), 30);
+    EXPECT_EQ(s_dock->Lists()->PostProcessList()->count(), 31);
     EXPECT_FALSE(s_dock->PostProcessSection()->IsOpened());
     EXPECT_TRUE(s_dock->ChosenFilterGroup()->title().endsWith(" (0/0)"));
     EXPECT_EQ(s_dock->ChosenFilterList()->height(), 22);
@@ -222,8 +222,8 @@ TEST_F(PPDockTest, ConstructionLinesComeInStepOrder)
         ASSERT_GE(at, 0) << step.toStdString();
         from = at + 1;
     }
-    EXPECT_TRUE(s_output.contains(" init    ") && s_output.contains(" ms (230)\n"));
-    EXPECT_TRUE(s_output.contains(" eSLIDER ") && s_output.contains(" ms (112)\n"));
+    EXPECT_TRUE(s_output.contains(" init    ") && s_output.contains(" ms (231)\n"));
+    EXPECT_TRUE(s_output.contains(" eSLIDER ") && s_output.contains(" ms (113)\n"));
     EXPECT_TRUE(s_output.contains("\n total   "));
     EXPECT_FALSE(s_output.contains("ERROR"));
 }
@@ -380,22 +380,22 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", &parent);
     const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
 
-    ASSERT_EQ(dock->Catalogue().Size(), 41);
+    ASSERT_EQ(dock->Catalogue().Size(), 42);
     EXPECT_EQ(dock->Catalogue().Kernels()[0], QString("MP_calcPixelTMfattal"));
     EXPECT_EQ(dock->Catalogue().Operators()[0].sName, QString("Tonemapping Fattal"));
-    EXPECT_EQ(dock->Catalogue().Kernels()[39], QString("MP_calcPixelAddonOne"));
-    EXPECT_EQ(dock->Catalogue().Kernels()[40], QString("MP_calcPixelPlain"));
+    EXPECT_EQ(dock->Catalogue().Kernels()[40], QString("MP_calcPixelAddonOne"));
+    EXPECT_EQ(dock->Catalogue().Kernels()[41], QString("MP_calcPixelPlain"));
     EXPECT_EQ(dock->Catalogue().Categories(),
               QStringList({"tonemapping", "enhance", "exposure", "color", "smooth", "artwork", "strange"}));
-    EXPECT_EQ(dock->Catalogue().FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelAddonOne")), 39);
-    EXPECT_EQ(dock->Catalogue().Operators()[39].iprecalcSmooth, 95);
-    EXPECT_TRUE(dock->Catalogue().Operators()[39].bPano);
+    EXPECT_EQ(dock->Catalogue().FindOperatorListItemIdx(SOperator::IdOf("MP_calcPixelAddonOne")), 40);
+    EXPECT_EQ(dock->Catalogue().Operators()[40].iprecalcSmooth, 95);
+    EXPECT_TRUE(dock->Catalogue().Operators()[40].bPano);
     // An unknown type takes the grey and is still its own category.
-    EXPECT_EQ(dock->Catalogue().Operators()[40].eType, OperatorCatalogue::TYPE_UNKNOWN);
-    EXPECT_EQ(dock->Lists()->OperatorItem(40)->background().color(), QColor(128, 128, 128, 28));
+    EXPECT_EQ(dock->Catalogue().Operators()[41].eType, OperatorCatalogue::TYPE_UNKNOWN);
+    EXPECT_EQ(dock->Lists()->OperatorItem(41)->background().color(), QColor(128, 128, 128, 28));
     EXPECT_EQ(dock->Catalogue().CategoryIndices().value("strange").size(), 1);
 
-    const auto& set = dock->Pages()->Set(39);
+    const auto& set = dock->Pages()->Set(40);
     ASSERT_EQ(set.apSliders.size(), 2);
     ASSERT_EQ(set.apTextureButtons.size(), 1);
     EXPECT_TRUE(set.apSliders[0]->isHidden());
@@ -410,15 +410,15 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_EQ(set.apSplinePickers[0]->GradationComboBox(), nullptr);
     EXPECT_EQ(set.apSplinePickers[0]->EffectComboBox(), nullptr);
     // No "Deckkraft" label for an invisible blend-mode element.
-    auto* page39 = dock->Pages()->Stack()->widget(39);
-    for (QLabel* l : page39->findChildren<QLabel*>())
+    auto* addonPage = dock->Pages()->Stack()->widget(40);
+    for (QLabel* l : addonPage->findChildren<QLabel*>())
         EXPECT_NE(l->text(), QString("Deckkraft"));
     // An operator without any parameter element gets the italic note.
     bool note = false;
-    for (QLabel* l : dock->Pages()->Stack()->widget(40)->findChildren<QLabel*>())
+    for (QLabel* l : dock->Pages()->Stack()->widget(41)->findChildren<QLabel*>())
         note |= l->text() == QString("keine Parameter verfügbar");
     EXPECT_TRUE(note);
-    EXPECT_EQ(dock->Pages()->Set(40).apSliders.size(), 0);
+    EXPECT_EQ(dock->Pages()->Set(41).apSliders.size(), 0);
 
     EXPECT_TRUE(out.contains("Addon XML " + host.PerUserFolder() + "Addons/xml/first.xml successful"));
     EXPECT_FALSE(out.contains("invalid.xml"));
@@ -427,7 +427,7 @@ TEST(PPDockAddons, AddonCataloguesMergeIntoTheCatalogue)
     EXPECT_TRUE(out.contains(" at line "));
     // Four reports: the shipped catalogue and three add-on files that opened... of which two parsed to operators.
     EXPECT_EQ(out.count(" total   "), 3);
-    EXPECT_EQ(dock->Lists()->PostProcessList()->count(), 32);
+    EXPECT_EQ(dock->Lists()->PostProcessList()->count(), 33);
     delete dock;
     g_pHDRPostProcessingDockWidget = nullptr;
 }
@@ -441,7 +441,7 @@ TEST(PPDockAddons, NonXmlAddonAddsNothingAndStillReports)
     testing::internal::CaptureStdout();
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", &parent);
     const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(dock->Catalogue().Size(), 39);
+    EXPECT_EQ(dock->Catalogue().Size(), 40);
     EXPECT_EQ(dock->Catalogue().LastReport().counts[OperatorCatalogue::Report::eInit], 0);
     const int at = out.indexOf("ERROR in ");
     ASSERT_GE(at, 0);

@@ -30,7 +30,7 @@ TEST(PPDockLazyPages, APageAppearsWithItsControlsWhenFirstShown)
     HDRPPParameterPages* pages = fx.dock->Pages();
     const int hsl = fx.Index("MP_calcPixelHSL");
     ASSERT_GE(hsl, 0);
-    ASSERT_EQ(pages->Count(), 39);
+    ASSERT_EQ(pages->Count(), 40);
 
     // Made, titled, empty.
     EXPECT_EQ(BuiltPages(pages), 0);
@@ -97,7 +97,7 @@ TEST(PPDockLazyPages, APageAskedForBeforeItShowsIsBuiltOnceAndBoundToThePreset)
     chaintest::DockFixture fx(true);
     HDRPPParameterPages* pages = fx.dock->Pages();
     const int addon = fx.Index("MP_calcPixelChainTest");
-    ASSERT_EQ(addon, 39);
+    ASSERT_EQ(addon, 40);
     fx.preset.m_vecOperators.clear();
     fx.dock->SetCurrentPostProcessing(&fx.preset);
     EXPECT_FALSE(pages->IsBuilt(addon));

@@ -43,7 +43,7 @@ TEST(PPDockWiring, MainWindowHighlightTextureSlotsAndToolTips)
 
     for (int slot : {139, 140, 155, 171, 172})
         EXPECT_EQ(MP_UI_GetTextureNeeded(slot) != 0, slot >= 140 && slot <= 171) << slot;
-    const auto& set = dock->Pages()->Set(39);
+    const auto& set = dock->Pages()->Set(40);
     ASSERT_EQ(set.apTextureButtons.size(), 1);
     EXPECT_TRUE(set.apSliders[0]->isHidden());
     EXPECT_FALSE(set.apTextureButtons[0]->isHidden());

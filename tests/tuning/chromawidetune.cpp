@@ -1,72 +1,96 @@
-// Chooses the wide colour denoise's strength and the bars of its photo test on the
-// validation set. For each photo of a half it prints what the filter costs on the
-// clean photo (colour texture it would smear, PSNR against the clean photo) and,
-// per noise case, the chroma blotch figure and PSNR of the noisy photo and of the
-// filtered one at a grid of strengths, with the share of the blotches left.
-// Usage: noctaro_chromawidetune tune|check [photo]
+// Chooses the wide colour denoise's place in the percent presets and the bar of
+// its photo test on the validation set. For each photo of a half and each noise
+// case it takes the percent step that denoises the photo best (the chain as the
+// presets in the settings folder have it, the small-window colour denoise
+// included) and prints its PSNR and chroma blotch figure, then that result
+// followed by "Entrauschen (Farbflecken)" at a grid of strengths: the PSNR change
+// and the share of the noisy photo's blotches left. Run it once on presets without
+// the filter to choose its strengths, and again on the final ones to see the chain.
+// Usage: noctaro_chromawidetune <settings folder> tune|check [photo]
 #include <cstdio>
-#include <cstring>
 
-#include "engine/MP_calc.h"
-#include "engine/MP_paramrows.h"
-#include "support/engine_start.h"
-#include "support/kernel_params.h"
+#include "engine/MP_noiselevel.h"
+#include "ladderrun.h"
+#include "pipeline/isoladder.h"
+#include "presetgenerator.h"
+#include "tuningsetup.h"
 #include "support/validationset.h"
 
 namespace {
 
+using SharpenMeasure::SImage;
+
 const float kStrengths[] = {0.25f, 0.5f, 0.75f, 1.f};
 
-validationset::Image Filter(const validationset::Image& in, float strength)
+SImage ToSImage(const validationset::Image& image) { return {image.width, image.height, image.rgb}; }
+validationset::Image ToImage(const SImage& image) { return {image.width, image.height, image.rgb}; }
+
+std::unique_ptr<CPostProcessing> WideFilter(const CatalogueDocument& catalogue, float strength)
 {
-    MP_Params p;
-    testsupport::clearParams(p);
-    p.lumr = 0.299f, p.lumg = 0.587f, p.lumb = 0.114f;
-    p.p[DeNoiseChromaWideRows::Intensity][0] = strength;
-    p.p[DeNoiseChromaWideRows::Layer][1] = 100.f;
-    validationset::Image src = in, out = in;
-    if (MP_UI_executeKernel("MP_calcPixelDeNoiseChromaWide", uint32_t(in.width), uint32_t(in.height),
-                            reinterpret_cast<float*>(src.rgb.data()), reinterpret_cast<float*>(out.rgb.data()), 6, 6,
-                            &p, -1, 0.f, 1.f) != 0)
-        out.rgb.clear();
-    return out;
+    auto preset = std::make_unique<CPostProcessing>();
+    SOperator op;
+    QString error;
+    if (!SystemPresets::BuildOperator(catalogue, "MP_calcPixelDeNoiseChromaWide", {{"Intensität", strength}}, op,
+                                      error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return nullptr;
+    }
+    preset->m_vecOperators.append(op);
+    return preset;
+}
+
+bool Measure(const CatalogueDocument& catalogue, const LadderRun::Ladder& percent, const validationset::PhotoInfo& info)
+{
+    const validationset::Image clean = validationset::Load(validationset::PathOf(info));
+    if (clean.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", validationset::PathOf(info).c_str());
+        return false;
+    }
+    // What the filter costs where there is no noise: colour texture it smears.
+    std::printf("%s clean:", info.name);
+    for (float s : kStrengths) {
+        auto wide = WideFilter(catalogue, s);
+        if (!wide)
+            return false;
+        const validationset::Image out = ToImage(LadderRun::Run(*wide, ToSImage(clean)));
+        std::printf(" %.2f: %.2f dB", s, validationset::Psnr(out.rgb, clean.rgb));
+    }
+    std::printf("\n");
+    for (const auto& noise : validationset::NoiseCases()) {
+        const validationset::Image noisy = validationset::AddNoise(clean, noise);
+        const double chroma = MP_EstimateChromaNoiseSigma(noisy.width, noisy.height, noisy.rgb.data()) / 257.0;
+        const double noisyBlotch = validationset::ChromaBlotch(noisy, clean);
+        SImage denoised;
+        const int step = LadderRun::BestStep(percent, ToSImage(noisy), ToSImage(clean), denoised);
+        if (step < 0)
+            return false;
+        const validationset::Image base = ToImage(denoised);
+        const double basePsnr = validationset::Psnr(base.rgb, clean.rgb);
+        const double baseBlotch = validationset::ChromaBlotch(base, clean);
+        std::printf("%s %s noise %s: chroma %.2f, best step %d (ISO %d) %.2f dB, blotch %.3f of noisy %.3f (%.2f) |",
+                    info.name, info.half == validationset::Half::Tune ? "tune" : "check", noise.label, chroma, step,
+                    IsoLadder::Step(step).iso, basePsnr, baseBlotch, noisyBlotch, baseBlotch / noisyBlotch);
+        for (float s : kStrengths) {
+            auto wide = WideFilter(catalogue, s);
+            if (!wide)
+                return false;
+            const validationset::Image out = ToImage(LadderRun::Run(*wide, denoised));
+            const double b = validationset::ChromaBlotch(out, clean);
+            std::printf(" %.2f: %+.2f dB %.3f (%.2f)", s, validationset::Psnr(out.rgb, clean.rgb) - basePsnr, b,
+                        b / noisyBlotch);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "tune") != 0 && std::strcmp(argv[1], "check") != 0)) {
-        std::fprintf(stderr, "usage: %s tune|check [photo]\n", argv[0]);
-        return 2;
-    }
-    const auto half = std::strcmp(argv[1], "tune") == 0 ? validationset::Half::Tune : validationset::Half::Check;
-    testsupport::StartEngine(2);
-    for (const auto& info : validationset::Photos()) {
-        if (info.half != half || (argc > 2 && std::strcmp(argv[2], info.name) != 0))
-            continue;
-        const validationset::Image clean = validationset::Load(validationset::PathOf(info));
-        if (clean.empty()) {
-            std::fprintf(stderr, "cannot read %s\n", validationset::PathOf(info).c_str());
-            return 1;
-        }
-        std::printf("%s clean:", info.name);
-        for (float s : kStrengths)
-            std::printf(" %.2f: %.2f dB", s, validationset::Psnr(Filter(clean, s).rgb, clean.rgb));
-        std::printf("\n");
-        for (const auto& noise : validationset::NoiseCases()) {
-            const validationset::Image noisy = validationset::AddNoise(clean, noise);
-            const double blotch = validationset::ChromaBlotch(noisy, clean), psnr = validationset::Psnr(noisy.rgb, clean.rgb);
-            std::printf("  noise %s: noisy %.2f dB blotch %.3f |", noise.label, psnr, blotch);
-            for (float s : kStrengths) {
-                const validationset::Image out = Filter(noisy, s);
-                const double b = validationset::ChromaBlotch(out, clean);
-                std::printf(" %.2f: %+.2f dB %.3f (%.2f)", s, validationset::Psnr(out.rgb, clean.rgb) - psnr, b,
-                            b / blotch);
-            }
-            std::printf("\n");
-            std::fflush(stdout);
-        }
-    }
-    return 0;
+    return tuning::RunOverHalf(argc, argv, [](const tuning::Setup& setup, const LadderRun::Ladder& percent,
+                                              const validationset::PhotoInfo& info) {
+        return Measure(setup.catalogue, percent, info);
+    });
 }
