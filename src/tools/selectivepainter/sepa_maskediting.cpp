@@ -79,13 +79,10 @@ void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush& brush)
 {
     if (!IsMaskSelected())
         return;
-    const TSePa_MaskBuffer* selected = AccessSelectedMask();
+    const TSePa_MaskBuffer* mask = AccessSelectedMask();
     // A display buffer of another size than the mask gets a full rebuild, which sizes it.
-    const bool fits = selected->width == bufSelectedMaskARGB.width && selected->height == bufSelectedMaskARGB.height;
-    if (bSelectedMaskImageValid && brush.IsValid() && (fits || !selected->IsValid())) {
-        const TSePa_MaskBuffer* mask = selected;
-        if (!mask->IsValid())
-            return;
+    const bool fits = mask->width == bufSelectedMaskARGB.width && mask->height == bufSelectedMaskARGB.height;
+    if (bSelectedMaskImageValid && brush.IsValid() && fits && mask->IsValid()) {
         // The brush square and a margin of two pixels, inclusive, inside the
         // mask and the display buffer alike.
         const int s = brush.iSize;
@@ -113,9 +110,9 @@ void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush& brush)
         return;
     }
     bSelectedMaskImageValid = false;
-    if (!selected->IsValid())
+    if (!mask->IsValid())
         return;
-    ConvertWhole(*selected, bufSelectedMaskARGB, imgSelectedMask);
+    ConvertWhole(*mask, bufSelectedMaskARGB, imgSelectedMask);
     bSelectedMaskImageValid = true;
 }
 

@@ -88,7 +88,7 @@ QColor CSePa_Painter::MaskColor() const
     return pOwner->pMaskDisplayControls ? pOwner->pMaskDisplayControls->GetMaskColor() : QColor(Qt::white);
 }
 
-bool CSePa_Painter::BeginBlock(int block, const char* name)
+void CSePa_Painter::BeginBlock(int block, const char* name)
 {
     ToolLog::Write(QString("CSePa_Painter::%1()").arg(name));
     iBlock = block;
@@ -99,7 +99,6 @@ bool CSePa_Painter::BeginBlock(int block, const char* name)
         bMaskWasInactive = true;
     }
     masks->CopySelectedMaskToUndo();
-    return true;
 }
 
 void CSePa_Painter::BeginDrawBlock()

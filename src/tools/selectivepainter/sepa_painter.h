@@ -95,5 +95,5 @@ signals:
 private:
     CSePa_PaintParam::SParam PaintParam() const;
     QColor MaskColor() const;
-    bool BeginBlock(int block, const char* name);
+    void BeginBlock(int block, const char* name);
 };
