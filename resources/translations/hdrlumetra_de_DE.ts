@@ -14842,6 +14842,25 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Deckkraft, mit der die gewählte Maske über dem Bild gezeigt wird.</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>tooltip Selective Painter Window Type Select Standard</source>

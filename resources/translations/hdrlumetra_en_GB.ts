@@ -14854,6 +14854,25 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacity of the selected mask drawn over the image.</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>tooltip Selective Painter Window Type Select Standard</source>

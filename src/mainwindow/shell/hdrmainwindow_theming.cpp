@@ -12,6 +12,7 @@
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/GUI_HelperText.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,12 +124,7 @@ const char* const kSendToMenuSheet =
 
 QString HDRMainWindow::RGBToHexString(int r, int g, int b, float factor) const
 {
-    auto channel = [factor](int v) {
-        const int scaled = int(float(v) * factor);   // single precision, truncated toward zero
-        return scaled < 0 ? 0 : (scaled > 255 ? 255 : scaled);
-    };
-    const int value = channel(r) * 65536 + channel(g) * 256 + channel(b);
-    return QString::number(value, 16).rightJustified(6, '0');
+    return Helper::RGBToHexString(r, g, b, factor);
 }
 
 QString HDRMainWindow::ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool rounded, int mask)

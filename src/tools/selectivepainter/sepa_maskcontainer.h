@@ -3,12 +3,16 @@
 // undo and pick-overlay masks, all at the container's common size. A mask and
 // its record are found from a slot description; a request for a slot that does
 // not exist gets an emptied fallback, never null. Masks are saved as raw
-// data-buffer files beside the painter's settings.
+// data-buffer files beside the painter's settings. The container also keeps the
+// selected mask, its coloured view and the pick overlay's, a one-level undo copy
+// and a clipboard, and edits the selected mask as a whole.
 #pragma once
 
 #include "tools/selectivepainter/sepa_buffercontainer.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
+#include "tools/selectivepainter/sepa_records.h"
 
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QSettings>
@@ -84,6 +88,39 @@ public:
     // file cannot be read is logged and left empty and unoccupied.
     void tLoad(QSettings& settings, const QString& folder, const Helper::CSize& document);
 
+    // Mask editing and display. Every editing operation with a result returns
+    // true when it changed the selected mask.
+    bool IsMaskSelected() const { return bInitialised && descSelected.IsValid(); }
+    const QImage& GetSelectedMaskImage() const;
+    // Rebuilds the selected view around a valid brush, else in full.
+    void GenerateSelectedMaskImage(const SSePa_Brush& brush);
+    void RefreshSelectedMaskImage() { GenerateSelectedMaskImage(SSePa_Brush()); }
+    // After a stroke: the mask is occupied, its effect switched on, its view updated.
+    bool UtilizeSelectedMask(const SSePa_Brush& brush);
+    const QImage& GetOverlayMaskImage() const { return bOverlayImageValid ? imgOverlay : imgEmpty; }
+    void GenerateOverlayMaskImage();
+    void UtilizeOverlayMask();
+    void ClearOverlayMask();
+    void CopySelectedMaskToUndo();
+    bool IsUndoAvailable() const { return IsMaskSelected() && descUndo.IsValid() && descUndo == descSelected; }
+    bool CopyUndoToSelectedMask();
+    void ClearUndo() { descUndo.Reset(); }
+    void CopySelectedMaskToClipboard();
+    bool IsClipboardAvailable() const { return IsMaskSelected() && descClipboard.IsValid(); }
+    bool CopyClipboardToSelectedMask();
+    bool ClearSelectedMask();
+    bool InvertSelectedMask();
+    // Fills the selected mask from an image file chosen through the main window.
+    bool LoadToSelectedMask();
+    // Hands the selected mask to the main window's mask writer.
+    void SaveSelectedMask() const;
+
+public slots:
+    void OnSelectMask(const CSePa_MaskDescription& desc);
+
+signals:
+    void SigUpdate(quint32 flags);
+
 protected:
     void tPerformCrop(const Helper::CRect& rect, TSePa_MaskBuffer& work) override;
     void tPerformMirror(TSePa_MaskBuffer& work) override;
@@ -104,4 +141,10 @@ private:
     // The slot's position in its type, or false when the container cannot serve it.
     bool Locate(const CSePa_MaskDescription& desc, SSlotType& type, unsigned int& index) const;
     void RunOverMasks(ETask task, const Helper::CRect& rect, TSePa_MaskBuffer& work);
+    QColor MaskColor() const;
+    // The selected mask when one is selected and its buffer is usable, else null.
+    TSePa_MaskBuffer* UsableSelectedMask();
+    // Converts the whole mask into the display buffer, sized to the mask first.
+    void ConvertWhole(const TSePa_MaskBuffer& mask, Helper::CARGB32Buffer& display, QImage& view);
+    bool SameCount(const TSePa_MaskBuffer& a, const TSePa_MaskBuffer& b) const;
 };

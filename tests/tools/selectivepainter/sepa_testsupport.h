@@ -6,10 +6,12 @@
 
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentreaders.h"
+#include "tools/selectivepainter/sepa_host.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
 #include "widgets/kithost.h"
 
 #include <QTemporaryDir>
+#include <vector>
 
 namespace sepatest {
 
@@ -79,6 +81,55 @@ public:
 private:
     Kit::IMainWindowHost* previousHost_;
     int previousMode_;
+};
+
+// The painter's main window: two synthetic RGB48 pictures, a scripted file
+// dialog answer, the program's real grey-image loader, and the mask writer's
+// last hand-over recorded. Registered while alive.
+class PainterHost : public ISePa_Host {
+public:
+    PainterHost() : previous_(SePaHost()) { SetSePaHost(this); }
+    ~PainterHost() override { SetSePaHost(previous_); }
+    PainterHost(const PainterHost&) = delete;
+    PainterHost& operator=(const PainterHost&) = delete;
+
+    // Source and HDR pictures of one size: a ramp, and the ramp darkened.
+    void SetImages(int width, int height)
+    {
+        source.assign(size_t(width) * height * 3, 0);
+        hdr.assign(source.size(), 0);
+        for (size_t i = 0; i < source.size(); ++i) {
+            source[i] = (unsigned short)((i * 977) % 65536);
+            hdr[i] = (unsigned short)(source[i] / 2);
+        }
+        sourceSize = hdrSize = Helper::CSize(width, height);
+    }
+
+    Helper::SImageMetric GetActualPPBuffer() override
+    {
+        return source.empty() ? Helper::SImageMetric() : Helper::SImageMetric(source.data(), sourceSize);
+    }
+    Helper::SImageMetric GetActualHDRBuffer() override
+    {
+        return hdr.empty() ? Helper::SImageMetric() : Helper::SImageMetric(hdr.data(), hdrSize);
+    }
+    QString ImageFileDialog() override { return dialogAnswer; }
+    int LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* samples) override
+    {
+        return Documents::LoadImageToGrey16Buffer(path, width, height, samples);
+    }
+    void SaveGrey16BufferToImage(int width, int height, const unsigned short* samples) override
+    {
+        saved.assign(samples, samples + size_t(width) * height);
+        savedSize = Helper::CSize(width, height);
+    }
+
+    std::vector<unsigned short> source, hdr, saved;
+    Helper::CSize sourceSize, hdrSize, savedSize;
+    QString dialogAnswer;
+
+private:
+    ISePa_Host* previous_;
 };
 
 } // namespace sepatest

@@ -1,0 +1,22 @@
+// The base of the selective painter's side panels: the owning dialog, and a
+// lock while the texture selector covers the image area.
+#pragma once
+
+#include "tools/selectivepainter/selectivepainter.h"
+
+template <typename T>
+class CSePa_ControlBase : public T {
+public:
+    CSelectivePainter* pOwner;
+
+    explicit CSePa_ControlBase(CSelectivePainter* owner) : T(owner), pOwner(owner) {}
+
+    // Enabled exactly while the central panel shows the image area. The central
+    // panel's type is resolved where a panel calls this.
+    template <typename TCentral = CSePa_CentralControls>
+    void Update()
+    {
+        const TCentral* central = pOwner ? pOwner->pCentralControls : nullptr;
+        this->setEnabled(!central || central->IsImageActive());
+    }
+};
