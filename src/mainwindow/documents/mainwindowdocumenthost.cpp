@@ -107,22 +107,24 @@ void CMainWindowDocumentHost::Statistic(const QString& key, int amount)
 
 void CMainWindowDocumentHost::CloseToolWindows()
 {
-    for (QWidget* window : {static_cast<QWidget*>(w.m_pAboutWindow), static_cast<QWidget*>(w.m_pShortcutWindow),
-                            static_cast<QWidget*>(w.m_pRawformatWindow), static_cast<QWidget*>(w.m_pGradientWindow),
+    // A window never built has nothing open: it is not built to be closed.
+    for (QWidget* window : {static_cast<QWidget*>(w.m_pAboutWindow.Built()), static_cast<QWidget*>(w.m_pShortcutWindow),
+                            static_cast<QWidget*>(w.m_pRawformatWindow.Built()),
+                            static_cast<QWidget*>(w.m_pGradientWindow.Built()),
                             static_cast<QWidget*>(w.m_pOptionsWindow),
-                            static_cast<QWidget*>(w.m_pRawModule),
-                            static_cast<QWidget*>(w.m_pSequencePlayer), static_cast<QWidget*>(w.m_pCropWindow),
-                            static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter),
+                            static_cast<QWidget*>(w.m_pRawModule.Built()),
+                            static_cast<QWidget*>(w.m_pSequencePlayer.Built()), static_cast<QWidget*>(w.m_pCropWindow),
+                            static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter.Built()),
                             static_cast<QWidget*>(w.m_pGeometryPainter), static_cast<QWidget*>(w.m_pSRCompareWindow)})
         CloseIfVisible(window);
     // The benchmark puts its gauge back to rest when the program closes it.
-    if (w.m_pBenchmarkWindow && w.m_pBenchmarkWindow->isVisible())
-        w.m_pBenchmarkWindow->CloseControlled();
+    if (HDRBenchmarkWindow* bench = w.m_pBenchmarkWindow.Built(); bench && bench->isVisible())
+        bench->CloseControlled();
     // The browser's opener must learn that it was closed from outside.
     if (w.m_pAlgorithmBrowser && w.m_pAlgorithmBrowser->isVisible())
         w.m_pAlgorithmBrowser->CloseControlled();
-    if (w.m_pPanoramaView)
-        w.m_pPanoramaView->resetClicked();
+    if (HDRPanoramaView* panorama = w.m_pPanoramaView.Built())
+        panorama->resetClicked();
     if (w.showFullscreenAct && w.showFullscreenAct->isChecked())
         w.showFullscreenAct->trigger();
 }
@@ -152,11 +154,11 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     w.m_pSelectedExposure = nullptr;
     w.hideAllSubWindows();
     // A new project forgets the retouch corrections of the old one.
-    if (w.m_pStencilPainter)
-        w.m_pStencilPainter->Clear();
+    if (CStencilPainter* painter = w.m_pStencilPainter.Built())
+        painter->Clear();
     // The player's mode, speed and blends start afresh with the new document.
-    if (w.m_pSequencePlayer)
-        w.m_pSequencePlayer->Clear();
+    if (CSequencePlayer* player = w.m_pSequencePlayer.Built())
+        player->Clear();
     if (w.m_pExifDock)
         w.m_pExifDock->ShowDefaultCategories();
     if (w.m_pCompareDock)

@@ -16,6 +16,7 @@
 #include "mainwindow/shell/webtexts.h"
 #include "mainwindow/shell/processingcontroller.h"
 
+#include "app/ShortcutHelper.h"
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
 #include "app/icontheme.h"
@@ -290,28 +291,35 @@ void HDRMainWindow::CreateToolWindows()
 {
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     LogStep("createRAWDevelopmentWindow");
-    m_pAboutWindow = Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window");
+    // Windows hidden at start are built when first asked for; their step stays in the log.
+    m_pAboutWindow.SetBuilder([this] { return Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window"); });
     LogStep("createAboutWindow");
     m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
     m_pShortcutWindow->SetUserFolder(m_strUserFolder);
     LogStep("createShortcutWindow");
-    m_pRawformatWindow = Named(new HDRRawformatWindow(this), "Rawformat window");
+    m_pRawformatWindow.SetBuilder([this] { return Named(new HDRRawformatWindow(this), "Rawformat window"); });
     LogStep("createRawformatWindow");
-    m_pGradientWindow = Named(new HDRGradientWindow(this), "gradient_window");
+    m_pGradientWindow.SetBuilder([this] { return Named(new HDRGradientWindow(this), "gradient_window"); });
     LogStep("createGradientWindow");
-    m_pStyleSelectWindow = Named(new HDRStyleSelectWindow(this), "styleseelect_window");
+    m_pStyleSelectWindow.SetBuilder([this] { return Named(new HDRStyleSelectWindow(this), "styleseelect_window"); });
     LogStep("createStyleSelectWindow");
-    m_pPanoramaView = Named(new HDRPanoramaView(this), "panorama_window");
-    m_pPanoramaView->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
+    m_pPanoramaView.SetBuilder([this] {
+        HDRPanoramaView* view = Named(new HDRPanoramaView(this), "panorama_window");
+        view->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
+        return view;
+    });
     LogStep("createPanoramaWindow");
     m_pAlgorithmBrowser = Named(new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
     LogStep("createAlgorithmBrowserWindow");
     m_pGeometryPainter = Named(new CGeometryPainter(this), "geometry_painter_window");
     LogStep("createGeometyPainterWindow");
-    m_pStencilPainter = Named(new CStencilPainter(this), "stencil_painter_window");
+    m_pStencilPainter.SetBuilder([this] { return Named(new CStencilPainter(this), "stencil_painter_window"); });
     LogStep("createStencilPainterWindow");
-    m_pSequencePlayer = Named(new CSequencePlayer(this), "sequence_player_window");
-    m_pSequencePlayer->SetSeriesSource([this] { return CurrentSeries(); });
+    m_pSequencePlayer.SetBuilder([this] {
+        CSequencePlayer* player = Named(new CSequencePlayer(this), "sequence_player_window");
+        player->SetSeriesSource([this] { return CurrentSeries(); });
+        return player;
+    });
     LogStep("createSequencePlayerWindow");
     m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
     m_pCompareDock->hide();
@@ -328,7 +336,13 @@ void HDRMainWindow::CreateToolWindows()
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
     LogStep("createTimelineDock");
-    m_pRawModule = Named(new CRawModule(this), "raw_adjust_window");
+    // The RAW adjust dialog opens only from its menu entry; its zoom keys come with it.
+    m_pRawModule.SetBuilder([this] {
+        CRawModule* dialog = Named(new CRawModule(this), "raw_adjust_window");
+        CShortcutHelper keys(ShortcutFile());
+        dialog->CreateShortcuts(&keys);
+        return dialog;
+    });
     LogStep("createRAWModule");
 }
 
@@ -337,13 +351,16 @@ void HDRMainWindow::CreateProcessingWindows()
 {
     // The super-resolution compare window has no log line of its own.
     m_pSRCompareWindow = Named(new CSRCompareWindow(this), "super_resolution_compare_window");
-    m_pTextureSelector = Named(new CTextureSelector(this), "texture_selector_window");
+    m_pTextureSelector.SetBuilder([this] { return Named(new CTextureSelector(this), "texture_selector_window"); });
     LogStep("createTextureSelector");
     m_pStatisticWindow = Named(new HDRStatisticWindow(this), "statistic_window");
     m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
     LogStep("createStatisticWindow");
-    m_pBenchmarkWindow = Named(new HDRBenchmarkWindow(this), "benchmark_window");
-    m_pBenchmarkWindow->SetOpenCLDevice(m_strOpenCLDevice);
+    m_pBenchmarkWindow.SetBuilder([this] {
+        HDRBenchmarkWindow* window = Named(new HDRBenchmarkWindow(this), "benchmark_window");
+        window->SetOpenCLDevice(m_strOpenCLDevice);
+        return window;
+    });
     LogStep("createBenchmarkWindow");
     m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eRESULT_IMAGE), "crop_window");
     m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eEXPOSURE_SERIES), "crop_window_es");
@@ -353,7 +370,9 @@ void HDRMainWindow::CreateProcessingWindows()
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
     LogStep("createBatchWindow");
-    m_pPresetCombineWindow = Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    m_pPresetCombineWindow.SetBuilder([this] {
+        return Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    });
     LogStep("createPresetCombineWindow");
 }
 

@@ -1,8 +1,9 @@
 // HDRMainWindow: the program's one main window and the hub of the application
 // side. Its constructor builds, in a fixed and timed order (each step logged to
-// standard output, which start-up sends into startup.log), every dock and tool
-// window, the actions, menus, tool bars and shortcuts, the central preview and
-// the start screen, and reads the per-user window settings.
+// standard output, which start-up sends into startup.log), every dock and the
+// tool windows start-up needs, the actions, menus, tool bars and shortcuts, the
+// central preview and the start screen, and reads the per-user window settings.
+// Tool windows hidden at start are built on first use (OnDemand).
 //
 // The window's code lives under src/mainwindow/ by concern:
 //   shell/      this class: the constructor's builders in their order, destruction,
@@ -20,6 +21,7 @@
 
 #include "addons/addonregistry.h"
 #include "mainwindow/output/resultwriter.h"
+#include "mainwindow/shell/ondemand.h"
 #include "app/services_ui.h"
 #include "model/rawadjustdata.h"
 #include "widgets/kithost.h"
@@ -113,6 +115,8 @@ public:
     void createToolBar();
     void setupToolBar(bool imageLayout);
     void createShortcuts();
+    // The shortcut file beside the program folder (settings/shortcuts.ini).
+    static QString ShortcutFile();
     void setShortcut(QAction* action, const QString& name);
 
     // ---- Docks and full screen (hdrmainwindow_docks.cpp) ----------------------
@@ -334,7 +338,7 @@ public:
     QString m_strRadiusText;
 
     // ---- Members ---------------------------------------------------------------
-    // Owned windows, in creation order.
+    // Owned windows, in creation order; tool windows hidden at start are built on first use.
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
@@ -346,27 +350,27 @@ public:
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
-    HDRAboutWindow* m_pAboutWindow = nullptr;
+    OnDemand<HDRAboutWindow> m_pAboutWindow;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
-    HDRRawformatWindow* m_pRawformatWindow = nullptr;
-    HDRGradientWindow* m_pGradientWindow = nullptr;
-    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
-    HDRPanoramaView* m_pPanoramaView = nullptr;
+    OnDemand<HDRRawformatWindow> m_pRawformatWindow;
+    OnDemand<HDRGradientWindow> m_pGradientWindow;
+    OnDemand<HDRStyleSelectWindow> m_pStyleSelectWindow;
+    OnDemand<HDRPanoramaView> m_pPanoramaView;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
-    CStencilPainter* m_pStencilPainter = nullptr;
-    CSequencePlayer* m_pSequencePlayer = nullptr;
+    OnDemand<CStencilPainter> m_pStencilPainter;
+    OnDemand<CSequencePlayer> m_pSequencePlayer;
     CCompareDockWidget* m_pCompareDock = nullptr;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
-    CRawModule* m_pRawModule = nullptr;
+    OnDemand<CRawModule> m_pRawModule;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
-    CTextureSelector* m_pTextureSelector = nullptr;
+    OnDemand<CTextureSelector> m_pTextureSelector;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
-    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    OnDemand<HDRBenchmarkWindow> m_pBenchmarkWindow;
     CCropWindow* m_pCropWindow = nullptr;
     CCropWindow* m_pCropWindowES = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
-    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    OnDemand<HDRPresetCombineWindow> m_pPresetCombineWindow;
     HDRImagePreview* m_pImagePreview = nullptr;
 
     // Document.

@@ -158,11 +158,16 @@ void HDRMainWindow::setShortcut(QAction* action, const QString& name)
         action->setShortcut(keys);
 }
 
-void HDRMainWindow::createShortcuts()
+QString HDRMainWindow::ShortcutFile()
 {
     QString folder = QCoreApplication::applicationDirPath();
     folder = folder.left(folder.lastIndexOf('/'));
-    m_pShortcutHelper = new CShortcutHelper(folder + "/settings/" + "shortcuts.ini");
+    return folder + "/settings/" + "shortcuts.ini";
+}
+
+void HDRMainWindow::createShortcuts()
+{
+    m_pShortcutHelper = new CShortcutHelper(ShortcutFile());
 
     m_pShortcutHelper->SetCategory("Menu");
     const std::pair<QAction*, const char*> menu[] = {
@@ -214,7 +219,6 @@ void HDRMainWindow::createShortcuts()
                 });
 
     m_pGeometryPainter->CreateShortcuts(m_pShortcutHelper);
-    m_pRawModule->CreateShortcuts(m_pShortcutHelper);
     m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
     m_pCropWindow->CreateShortcuts(m_pShortcutHelper);
     m_pCropWindowES->CreateShortcuts(m_pShortcutHelper);
