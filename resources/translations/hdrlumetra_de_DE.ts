@@ -14320,7 +14320,34 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Batch gefundene Bildreihe</source>
+        <translation>Gefundene Bildreihe: das Häkchen nimmt sie in die Stapelverarbeitung auf, das Kontextmenü bietet weitere Schritte.</translation>
+    </message>
+    <message>
+        <source>Browser gefundene Bildreihe</source>
+        <translation>Gefundene Bildreihe: ein Doppelklick auf die Vorschau öffnet sie.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Bild deaktivieren</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Previews der gefundenen Bilder werden erzeugt...</translation>
+    </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Progress Stapelverarbeitung starten</translation>

@@ -14332,7 +14332,34 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Batch gefundene Bildreihe</source>
+        <translation>Series found: the check mark includes it in the batch run; the context menu offers more.</translation>
+    </message>
+    <message>
+        <source>Browser gefundene Bildreihe</source>
+        <translation>Series found: double-click its preview to open it.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creating previews of the images found...</translation>
+    </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Starting batch processing</translation>

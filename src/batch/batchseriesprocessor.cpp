@@ -48,6 +48,9 @@ private:
     float m_fNoise = 0.0f;
 };
 
+// The batch's walk reads one step more than the main view's.
+constexpr int kWalkPasses = 29;
+
 } // namespace
 
 CBatchSeriesProcessor::CBatchSeriesProcessor(SSettings settings) : m_Settings(std::move(settings)) {}
@@ -72,7 +75,7 @@ bool CBatchSeriesProcessor::Compute(CPostProcessing& preset, const unsigned shor
     return result.ran;
 }
 
-bool CBatchSeriesProcessor::Denoise(const unsigned short* source, int width, int height)
+bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int width, int height)
 {
     m_iLastIso = 0;
     if (!m_Settings.automatic) {
@@ -92,7 +95,7 @@ bool CBatchSeriesProcessor::Denoise(const unsigned short* source, int width, int
     const float startIso = step >= 0 ? float(IsoLadder::Step(step).iso) : -1.0f;
     if (m_Settings.level != IsoLadder::eLevelNone)
         IsoLadder::Walk(walk, startIso, IsoLadder::WalkTarget(m_Settings.level, sourceNoise),
-                        IsoLadder::LevelClimb(m_Settings.level));
+                        IsoLadder::LevelClimb(m_Settings.level), kWalkPasses);
     else if (step >= 0)
         walk.Select(IsoLadder::Step(step).iso, false);
     m_iLastIso = walk.Iso();
@@ -130,7 +133,7 @@ IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::Run(const SBatchSeriesJob& s
 
     // The working buffer is shared with the main view: one user at a time.
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-    if (!Denoise(source.data(), width, height))
+    if (!DenoiseBuffer(source.data(), width, height))
         return EOutcome::NoMemory;
     const QSize size = CPostProcessing::GetBufferSize();
     m_strLastError = m_Settings.saver ? m_Settings.saver(outputPath, CPostProcessing::GetBuffer(), size.width(),

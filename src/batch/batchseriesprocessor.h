@@ -31,6 +31,10 @@ public:
 
     EOutcome Run(const SBatchSeriesJob& series, const QString& outputPath, int hdrMode) override;
 
+    // Denoises an RGB48 image into the shared working buffer with this run's choice
+    // (the dialog's previews use it on a photo's small buffer); hold BufferLock.
+    bool DenoiseBuffer(const unsigned short* source, int width, int height);
+
     // The ISO step the automatic denoise kept for the last series; 0 when none.
     int LastIso() const { return m_iLastIso; }
     // The saver's answer for the last failed save.
@@ -38,7 +42,6 @@ public:
 
 private:
     bool Compute(CPostProcessing& preset, const unsigned short* source, int width, int height, float* noise);
-    bool Denoise(const unsigned short* source, int width, int height);
 
     SSettings m_Settings;
     int m_iLastIso = 0;

@@ -23,6 +23,7 @@
 #include "batch/batchrun.h"
 #include "batch/batchscanner.h"
 #include "batch/batchseriesprocessor.h"
+#include "batch/hdrbatchpreviewsthread.h"
 #include "batch/sourcepathtrigger.h"
 #include "engine/MP_calc.h"
 #include "widgets/GUI_Controls.h"
@@ -108,6 +109,7 @@ HDRBatchWindow::~HDRBatchWindow()
     // A run still going is stopped and waited for before the scanner and rows go.
     delete m_pRun;
     m_pRun = nullptr;
+    stopPreviewCalculation();
 }
 
 void HDRBatchWindow::BuildSourceAndTarget(QVBoxLayout* column)
@@ -488,13 +490,19 @@ void HDRBatchWindow::denoiseAutomatikClicked()
 {
     SetDeNoiseAutomatikVisibleStates();
     s_bDenoiseAutomatikChecked = m_pDenoiseAutomatikCheckBox->isChecked();
+    SettingChanged(true);
 }
 
-void HDRBatchWindow::deNoiseAutoComboBoxChanged(int index) { s_iDenoiseAutomatikComboBoxIndex = index; }
+void HDRBatchWindow::deNoiseAutoComboBoxChanged(int index)
+{
+    s_iDenoiseAutomatikComboBoxIndex = index;
+    SettingChanged(true);
+}
 
 void HDRBatchWindow::presetSelected(int)
 {
     s_uiCurrentPPPresetIdx = m_pPresetComboBox->currentData().toUInt();
+    SettingChanged(false);
 }
 
 void HDRBatchWindow::recursiveClicked() { reloadClicked(); }

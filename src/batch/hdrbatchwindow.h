@@ -18,6 +18,8 @@ class CBatchRun;
 class CBatchScanner;
 class CBatchSeriesProcessor;
 class CSourcePathTrigger;
+class HDRBatchExposureWidget;
+class HDRBatchPreviewsThread;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class IBatchHost;
@@ -93,6 +95,15 @@ public:
     CBatchRun* Run() const { return m_pRun; }
     // The series rows in list order (a row taken out by the run is null).
     const QVector<QWidget*>& SeriesRows() const { return m_SeriesRows; }
+    HDRBatchExposureWidget* SeriesWidget(int index) const;
+    // No preview run is pending: a start goes ahead at once.
+    bool PreviewsReady() const { return m_bPreviewsReady; }
+    HDRBatchPreviewsThread* PreviewsThread() const { return m_pPreviewsThread; }
+    // Starts a preview run over the series (indexA, indexB; both -1: every series);
+    // nothing while the folder is being loaded.
+    void startPreviewCalculation(int indexA, int indexB, bool recalculateHDR);
+    // Ends a preview run and waits for its thread.
+    void stopPreviewCalculation();
     // What the last run reported (bad files, saves, progress), kept after it ended.
     const QStringList& LastRunLines() const { return m_LastRunLines; }
 
@@ -118,6 +129,8 @@ public slots:
     void cancelClicked();
     void startClicked();
     void removeBatchExposure(quint32 index);
+    void calculatePreview(quint32 index);
+    void previewsThreadFinished();
     void batchProcessFinished();
     void done(int r) override;
     void reject() override;
@@ -147,6 +160,10 @@ private:
     void SeriesAdded(int index);
     void startBatchProcess();
     SBatchJob TakeJob() const;
+    // The denoise choice of this moment, as the run and the previews compute it.
+    std::unique_ptr<CBatchSeriesProcessor> MakeProcessor(bool withWriter) const;
+    // A setting that changes the result: the shown previews are computed again.
+    void SettingChanged(bool recalculateHDR);
     void SetControlsEnabled(bool enabled);
     void OpenSeries(int index);
     QString ChooseFolder(const QString& title, const QString& current);
@@ -159,6 +176,11 @@ private:
     CSourcePathTrigger* m_pSourceTrigger = nullptr;
     CBatchRun* m_pRun = nullptr;
     std::unique_ptr<CBatchSeriesProcessor> m_pProcessor;
+    std::unique_ptr<CBatchSeriesProcessor> m_pPreviewProcessor;
+    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    bool m_bPreviewsReady = false;
+    int m_iPreviewIndexA = -1, m_iPreviewIndexB = -1;
+    bool m_bPreviewRecalculateHDR = true;
     QVector<QWidget*> m_SeriesRows;
     QStringList m_LastRunLines;
 

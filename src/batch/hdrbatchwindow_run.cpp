@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QFrame>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,8 @@
 #include "batch/batchrun.h"
 #include "batch/batchscanner.h"
 #include "batch/batchseriesprocessor.h"
+#include "batch/hdrbatchexposurewidget.h"
+#include "batch/hdrbatchpreviewsthread.h"
 #include "batch/sourcepathtrigger.h"
 #include "model/exposurebatch.h"
 #include "pipeline/postprocessing.h"
@@ -75,7 +76,8 @@ void HDRBatchWindow::startImageLoading()
     settings.mask = m_pExtensionComboBox->currentData().toInt();
     settings.textFilter = m_pTextFilterEdit->text();
     settings.grouping = int(s_uiNumExposuresPerSeries);
-    m_pProgressBar->setValue(0);
+    // The rows show the series the new scan replaces: they go first.
+    clearBatchExposures();
     m_pScanner->Start(settings);
 }
 
@@ -83,6 +85,8 @@ void HDRBatchWindow::stopImageLoading() { m_pScanner->Stop(); }
 
 void HDRBatchWindow::clearBatchExposures()
 {
+    // The previews read the series: their run ends before the rows go.
+    stopPreviewCalculation();
     for (QWidget* row : m_SeriesRows)
         delete row;
     m_SeriesRows.clear();
@@ -98,39 +102,130 @@ void HDRBatchWindow::SeriesAdded(int)
 
 void HDRBatchWindow::ScanFinished()
 {
+    stopPreviewCalculation();
     for (QWidget* row : m_SeriesRows)
         delete row;
     m_SeriesRows.clear();
-    const BatchSeriesList& list = m_pScanner->Series();
+    BatchSeriesList& list = m_pScanner->Series();
     for (int i = 0; i < int(list.size()); ++i) {
-        const SBatchSeries& series = *list[size_t(i)];
-        auto* row = new QFrame(m_pSeriesContainer);
+        SBatchSeries& series = *list[size_t(i)];
+        auto* row = new HDRBatchExposureWidget(m_iWindowMode, m_pSeriesContainer);
         row->setObjectName("batch_series_row");
         row->setProperty("series", i);
         row->installEventFilter(this);
-        auto* layout = new QHBoxLayout(row);
-        auto* check = new QCheckBox(series.Title(), row);
-        check->setChecked(series.checked);
-        check->setEnabled(series.enabled && m_iWindowMode == 0);
-        connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+        row->SetSeries(&series);
+        row->setChecked(series.checked);
+        row->setEnabled(series.enabled);
+        row->m_bReady = true;
+        connect(row, &QGroupBox::toggled, this, [this, i](bool on) {
             if (i < int(m_pScanner->Series().size()))
                 m_pScanner->Series()[size_t(i)]->checked = on;
         });
-        layout->addWidget(check);
-        layout->addWidget(new QLabel(QString::number(series.photos.size()) + " " + tr("Bilder"), row));
-        layout->addStretch();
+        connect(row, &HDRBatchExposureWidget::openSeriesAsProject, this, [this, i] { OpenSeries(i); });
+        connect(row, &HDRBatchExposureWidget::removeSeries, this, [this, i] {
+            if (i < int(m_pScanner->Series().size()))
+                m_pScanner->Series()[size_t(i)]->checked = false;
+            removeBatchExposure(quint32(i));
+            m_pImagesGroupBox->setTitle(m_strImagesTitle + ": " + QString::number(NumVisibleSeries()));
+        });
         // Each later series is shown above the earlier ones.
         m_pSeriesLayout->insertWidget(0, row);
+        // Shown at once: a hidden row computes no preview.
+        row->show();
         m_SeriesRows.append(row);
     }
     m_pImagesGroupBox->setTitle(m_strImagesTitle + ": " + QString::number(NumVisibleSeries()));
-    m_pProgressBar->setValue(100);
+    startPreviewCalculation(-1, -1, true);
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::SeriesWidget(int index) const
+{
+    return index >= 0 && index < m_SeriesRows.size() ? qobject_cast<HDRBatchExposureWidget*>(m_SeriesRows[index])
+                                                     : nullptr;
+}
+
+// ---- Previews ---------------------------------------------------------------------------
+
+void HDRBatchWindow::startPreviewCalculation(int indexA, int indexB, bool recalculateHDR)
+{
+    if (m_pScanner->IsLoading())
+        return;
+    m_bPreviewRecalculateHDR = recalculateHDR;
+    if (m_SeriesRows.isEmpty()) {
+        stopPreviewCalculation();
+        // The scan's own line counts the files it left out; it stays.
+        const QString status = m_pScanner->Status();
+        m_pStatusLabel->setText(status.isEmpty() ? CBatchScanner::NoImagesText() : status);
+        m_pProgressBar->setValue(0);
+        m_bPreviewsReady = true;
+        m_bStartRequested = false;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+        return;
+    }
+    stopPreviewCalculation();
+    m_iPreviewIndexA = indexA;
+    m_iPreviewIndexB = indexB;
+    // The choice of this moment: a later change starts a new run with its own.
+    m_pPreviewProcessor = MakeProcessor(false);
+    m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
+    m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_SeriesRows.size()), this);
+    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview,
+            Qt::QueuedConnection);
+    connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished,
+            Qt::QueuedConnection);
+    m_pPreviewsThread->start();
+}
+
+void HDRBatchWindow::stopPreviewCalculation()
+{
+    m_bPreviewsReady = false;
+    if (m_pPreviewsThread) {
+        m_pPreviewsThread->Stop();
+        // Deleted from the event loop: this may run inside the thread's own finished() slot.
+        m_pPreviewsThread->deleteLater();
+        m_pPreviewsThread = nullptr;
+    }
+    m_iPreviewIndexA = m_iPreviewIndexB = -1;
+}
+
+void HDRBatchWindow::calculatePreview(quint32 index)
+{
+    // A signal of a run already stopped is dropped: its series may be gone, or a
+    // batch run may hold the working buffer.
+    if (!m_pPreviewsThread || sender() != m_pPreviewsThread || m_pRun)
+        return;
+    const int i = int(index);
+    const bool all = m_iPreviewIndexA == -1 && m_iPreviewIndexB == -1;
+    if ((all || i == m_iPreviewIndexA || i == m_iPreviewIndexB) && m_pPreviewProcessor)
+        if (HDRBatchExposureWidget* row = SeriesWidget(i))
+            row->CalculatePreview(*m_pPreviewProcessor);
+    const int maximum = m_pProgressBar->maximum();
+    m_pProgressBar->setValue(int(float(maximum) * 0.19999999f * float(i + 1) / float(m_SeriesRows.size()) +
+                                 float(maximum) * 0.8f));
+}
+
+void HDRBatchWindow::previewsThreadFinished()
+{
+    if (!m_pPreviewsThread || sender() != m_pPreviewsThread)
+        return;
+    m_pProgressBar->setValue(m_pProgressBar->maximum());
+    m_iPreviewIndexA = m_iPreviewIndexB = -1;
     // The scan's own line, which counts the files it left out, stays in front.
     const QString end = m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
                                            : tr("Bildersuche abgeschlossen");
-    m_pStatusLabel->setText(list.empty() ? m_pScanner->Status() : m_pScanner->Status() + " - " + end);
+    m_pStatusLabel->setText(m_pScanner->Status().isEmpty() ? end : m_pScanner->Status() + " - " + end);
+    m_bPreviewsReady = true;
     if (m_bStartRequested)
         startBatchProcess();
+}
+
+void HDRBatchWindow::SettingChanged(bool recalculateHDR)
+{
+    // Only shown series are computed again; during a scan or a run nothing is.
+    if (m_SeriesRows.isEmpty() || m_pRun || m_pScanner->IsLoading())
+        return;
+    startPreviewCalculation(-1, -1, recalculateHDR);
 }
 
 int HDRBatchWindow::NumVisibleSeries() const
@@ -184,8 +279,8 @@ void HDRBatchWindow::startClicked()
             return;
     }
     m_bStartRequested = true;
-    if (m_pScanner->IsLoading()) {
-        // The run begins once the scan has ended, once.
+    if (m_pScanner->IsLoading() || !m_bPreviewsReady) {
+        // The run begins once the scan and its previews have ended, once.
         m_pStartButton->setEnabled(false);
         m_pStartButton->setText(tr("starte..."));
         return;
@@ -219,10 +314,8 @@ SBatchJob HDRBatchWindow::TakeJob() const
     return job;
 }
 
-void HDRBatchWindow::startBatchProcess()
+std::unique_ptr<CBatchSeriesProcessor> HDRBatchWindow::MakeProcessor(bool withWriter) const
 {
-    if (m_pRun)
-        return;
     CBatchSeriesProcessor::SSettings settings;
     settings.automatic = m_pDenoiseAutomatikCheckBox->isChecked();
     settings.level = LevelOfIndex(m_pDenoiseStrengthComboBox->currentIndex());
@@ -234,9 +327,19 @@ void HDRBatchWindow::startBatchProcess()
             settings.isoPresets = m_pHost->IsoPresetCopies();
         else
             settings.preset = m_pHost->PresetCopy(int(s_uiCurrentPPPresetIdx));
-        settings.saver = m_pHost->Saver();
+        if (withWriter)
+            settings.saver = m_pHost->Saver();
     }
-    m_pProcessor = std::make_unique<CBatchSeriesProcessor>(std::move(settings));
+    return std::make_unique<CBatchSeriesProcessor>(std::move(settings));
+}
+
+void HDRBatchWindow::startBatchProcess()
+{
+    if (m_pRun)
+        return;
+    stopPreviewCalculation();
+    m_pPreviewProcessor.reset();
+    m_pProcessor = MakeProcessor(true);
     m_pRun = new CBatchRun(TakeJob(), m_pProcessor.get(), CBatchRun::SSorting(), this);
     connect(m_pRun, &CBatchRun::removeSeries, this, &HDRBatchWindow::removeBatchExposure);
     connect(m_pRun, &CBatchRun::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);

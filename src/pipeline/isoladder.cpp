@@ -80,9 +80,8 @@ float WalkTarget(ELevel level, float sourceNoise)
 
 SClimb LevelClimb(ELevel level) { return kClimbs[level < 0 || level > 3 ? 3 : level]; }
 
-int Walk(IWalkHost& host, float startIso, float target, SClimb climb)
+int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes)
 {
-    constexpr int kMaxPasses = 28;
     const int start = StepOfIso(startIso);
     // The steps below the least climb are not computed: the walk goes there at once.
     int i = std::min(STEPS - 1, start + std::max(climb.least, 1));
@@ -94,7 +93,7 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb)
     }
     int best = -1;
     float bestDistance = 100.0f, bestValue = 0.0f;
-    for (int passes = 0; passes < kMaxPasses; ++passes) {
+    for (int pass = 0; pass < passes; ++pass) {
         const float n = host.ResultValue();
         const float d = std::fabs(n - target);
         // Two steps about as near the target: the stronger one wins only where the

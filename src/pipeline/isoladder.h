@@ -67,7 +67,8 @@ public:
 // the target of each other, the stronger only when the weaker leaves noise above
 // the target. It never walks below the start: on no photo of the validation set
 // did a weaker step than the source's own win. Returns the kept step, -1 when
-// there is none.
-int Walk(IWalkHost& host, float startIso, float target, SClimb climb);
+// there is none. passes bounds the steps read (the main view reads 28, the batch 29).
+constexpr int WALK_PASSES = 28;
+int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
 
 } // namespace IsoLadder

@@ -111,7 +111,8 @@ TEST_F(BatchWindowTest, ATypedFolderIsScannedAndAnEmptiedFieldEmptiesTheList)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::keyClicks(window.m_pSourcePathEdit, dir.path());
     QTest::keyClick(window.m_pSourcePathEdit, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SeriesRows().size() == 2; }, 60000));
+    // The previews follow the scan; the dialog is ready once they are computed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SeriesRows().size() == 2 && window.PreviewsReady(); }, 60000));
     const QString status = window.m_pStatusLabel->text();
     EXPECT_TRUE(status.contains("Bilder anpassen oder Berechnung starten")) << status.toStdString();
     // The skipped file is counted, not hidden.

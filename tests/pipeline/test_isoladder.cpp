@@ -149,6 +149,25 @@ TEST(IsoLadder, WalkClimbsFromAboveTheStartToTheCrossingOrItsLimit)
     }
 }
 
+// A noise that never reaches the target: only the pass bound ends an unbounded climb,
+// and the batch's 29 passes read one step more than the view's 28.
+TEST(IsoLadder, ThePassBoundEndsAClimbThatNeverReachesTheTarget)
+{
+    std::vector<float> values(IsoLadder::STEPS);
+    for (int i = 0; i < IsoLadder::STEPS; ++i)
+        values[size_t(i)] = 1.0f - 0.01f * float(i);
+    for (const int passes : {3, IsoLadder::WALK_PASSES, 29}) {
+        SCOPED_TRACE(passes);
+        ScriptedWalk host(values);
+        host.Select(IsoLadder::Step(0).iso, false);
+        // passes steps are read (0 .. passes-1); the step after them is computed but never
+        // read, and the nearest read one, the last, is computed again as the choice.
+        EXPECT_EQ(IsoLadder::Walk(host, float(IsoLadder::Step(0).iso), 0.1f, {0, IsoLadder::STEPS}, passes),
+                  passes - 1);
+        EXPECT_EQ(int(host.computed.size()), passes + 2);
+    }
+}
+
 TEST(IsoLadder, WalkFromOffTheLadderClimbsFromBelowStepZero)
 {
     std::vector<float> values(IsoLadder::STEPS, 0.05f);

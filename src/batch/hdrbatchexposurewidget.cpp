@@ -1,0 +1,182 @@
+// One series row of the batch dialog: thumbnails, processed preview, title,
+// check mark and context menu.
+#include "batch/hdrbatchexposurewidget.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <mutex>
+
+#include "batch/batchscanner.h"
+#include "batch/batchseriesprocessor.h"
+#include "model/exposurebatch.h"
+#include "pipeline/postprocessing.h"
+
+namespace {
+constexpr int kThumbWidth = 44, kThumbHeight = 34;
+constexpr int kPreviewWidth = 84, kPreviewHeight = 68;
+// Only the first three thumbnails ever show a photo: a series holds at most three.
+constexpr int kShownLabels = 3;
+} // namespace
+
+void _HDRExposureLabel::paintEvent(QPaintEvent*)
+{
+    const QPixmap image = pixmap();
+    if (image.isNull())
+        return;
+    const QPixmap scaled =
+        image.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPainter painter(this);
+    painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+}
+
+void _HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void HDRPreviewLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit SigDoubleClicked();
+    _HDRExposureLabel::mouseDoubleClickEvent(event);
+}
+
+HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, QWidget* parent)
+    : QGroupBox(parent), m_iWindowMode(windowMode)
+{
+    setCheckable(windowMode == 0);
+    setChecked(true);
+    setToolTip("<H3><p>" + (windowMode == 0 ? tr("Batch gefundene Bildreihe") : tr("Browser gefundene Bildreihe")) +
+               "</p></H3><p></p>");
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 2, 4, 4);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->setSpacing(-2);
+    column->addLayout(row);
+    outer->addLayout(column);
+    for (int i = 0; i < NUM_LABELS; ++i) {
+        auto* label = new _HDRExposureLabel(this);
+        label->setScaledContents(true);
+        label->setFixedSize(kThumbWidth, kThumbHeight);
+        label->setLineWidth(0);
+        label->setVisible(false);
+        row->addWidget(label);
+        m_ExposureLabels.append(label);
+    }
+    outer->addSpacing(81);
+    m_pPreviewLabel = new HDRPreviewLabel(this);
+    m_pPreviewLabel->setScaledContents(true);
+    m_pPreviewLabel->setFixedSize(kPreviewWidth, kPreviewHeight);
+    outer->addWidget(m_pPreviewLabel);
+    connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+
+    const auto action = [this](const char* icon, const QString& text) {
+        auto* a = new QAction(QIcon::fromTheme(icon, QIcon()), text, this);
+        connect(a, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
+        return a;
+    };
+    m_pOpenAsProjectAction = action("BatchSeriesLoad", tr("Als Projekt öffnen"));
+    m_pDeactivateAction = action("BatchSeriesDeactivate", tr("Bild deaktivieren"));
+    m_pRemoveSeriesAction = action("BatchSeriesDelete", tr("Bild entfernen"));
+}
+
+void HDRBatchExposureWidget::SetSeries(SBatchSeries* series)
+{
+    m_pSeries = series;
+    RefreshExposureSeries();
+}
+
+void HDRBatchExposureWidget::RefreshExposureSeries()
+{
+    // Thumbnails 1 and 2 keep their place even when empty; the third only shows a photo.
+    for (int i = 0; i < kShownLabels; ++i) {
+        _HDRExposureLabel* label = m_ExposureLabels[i];
+        label->setStyleSheet(QString());
+        label->clear();
+        label->setLineWidth(0);
+        label->setVisible(i < 2);
+    }
+    if (!m_pSeries)
+        return;
+    const int n = std::min(int(m_pSeries->photos.size()), kShownLabels);
+    for (int i = 0; i < n; ++i) {
+        CExposureBatch* photo = m_pSeries->photos[i];
+        _HDRExposureLabel* label = m_ExposureLabels[i];
+        label->setPixmap(photo->CreatePixmap(int(photo->m_uiPreviewWidth), int(photo->m_uiPreviewHeight)));
+        label->setLineWidth(2);
+        label->setVisible(true);
+    }
+    setTitle(m_pSeries->Title());
+}
+
+void HDRBatchExposureWidget::CalculatePreview(CBatchSeriesProcessor& processor)
+{
+    if (!m_pSeries || m_pSeries->photos.isEmpty() || !isVisible())
+        return;
+    const CExposureBatch* master = m_pSeries->photos.first();
+    if (!master->m_pusPreviewBuffer)
+        return;
+    const int width = int(master->m_uiPreviewWidth), height = int(master->m_uiPreviewHeight);
+    // The shared working buffer serves one computation at a time.
+    std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
+    if (!processor.DenoiseBuffer(master->m_pusPreviewBuffer, width, height))
+        return;
+    const QSize size = CPostProcessing::GetBufferSize();
+    m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(CPostProcessing::GetBuffer(), unsigned(size.width()),
+                                                       unsigned(size.height()), kPreviewWidth, kPreviewHeight));
+    ++m_iPreviewsComputed;
+}
+
+QList<QAction*> HDRBatchExposureWidget::ContextActions() const
+{
+    QList<QAction*> actions;
+    if (m_bReady)
+        actions << m_pOpenAsProjectAction;
+    if (m_iWindowMode == 0) {
+        actions << m_pDeactivateAction;
+        if (m_bReady)
+            actions << m_pRemoveSeriesAction;
+    }
+    return actions;
+}
+
+void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QList<QAction*> actions = ContextActions();
+    if (!actions.isEmpty()) {
+        QMenu menu(this);
+        for (QAction* a : actions) {
+            menu.addAction(a);
+            if (a == m_pOpenAsProjectAction && actions.size() > 1)
+                menu.addSeparator();
+        }
+        menu.exec(event->globalPos());
+    }
+    QGroupBox::contextMenuEvent(event);
+}
+
+void HDRBatchExposureWidget::contextMenuClicked()
+{
+    QObject* from = sender();
+    if (from == m_pOpenAsProjectAction)
+        emit openSeriesAsProject();
+    else if (from == m_pDeactivateAction)
+        setChecked(false);
+    else if (from == m_pRemoveSeriesAction)
+        emit removeSeries();
+}
+
+void HDRBatchExposureWidget::OnPreviewDoubleClicked()
+{
+    if (m_bReady)
+        emit openSeriesAsProject();
+}

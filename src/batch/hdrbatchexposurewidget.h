@@ -1,0 +1,91 @@
+// One series of the batch dialog's list: up to three photo thumbnails, the
+// preview of the processed result, the title its output is saved under, the
+// check mark that says whether the series takes part in the run, and a context
+// menu. The series itself stays with the scanner (detached: it is no document
+// and no project participant); the widget shows it and computes its preview
+// with the choice of the moment handed in by the dialog.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QVector>
+
+class CBatchSeriesProcessor;
+class QAction;
+struct SBatchSeries;
+
+// A thumbnail drawn scaled into the label, centred, keeping its aspect ratio.
+class _HDRExposureLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The processed preview; a double click asks to open the series.
+class HDRPreviewLabel : public _HDRExposureLabel {
+    Q_OBJECT
+public:
+    using _HDRExposureLabel::_HDRExposureLabel;
+signals:
+    void SigDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class HDRBatchExposureWidget : public QGroupBox {
+    Q_OBJECT
+public:
+    static constexpr int NUM_LABELS = 15;
+
+    // windowMode 0: batch processing (checkable); otherwise the image-data browser.
+    explicit HDRBatchExposureWidget(int windowMode, QWidget* parent = nullptr);
+
+    // The series shown (owned by the scanner); null shows nothing.
+    void SetSeries(SBatchSeries* series);
+    SBatchSeries* Series() const { return m_pSeries; }
+    // Rebuilds thumbnails and title from the series.
+    void RefreshExposureSeries();
+    // The preview through the handed-in choice; nothing without photos or while hidden.
+    void CalculatePreview(CBatchSeriesProcessor& processor);
+    // How many previews were computed (the dialog's previews run counts them).
+    int PreviewsComputed() const { return m_iPreviewsComputed; }
+
+    // The actions the context menu offers in the widget's present state.
+    QList<QAction*> ContextActions() const;
+
+    const QVector<_HDRExposureLabel*>& ExposureLabels() const { return m_ExposureLabels; }
+    HDRPreviewLabel* PreviewLabel() const { return m_pPreviewLabel; }
+
+    // The series is complete and may be inspected (menu, double click).
+    bool m_bReady = false;
+
+    QAction* m_pOpenAsProjectAction = nullptr;
+    QAction* m_pDeactivateAction = nullptr;
+    QAction* m_pRemoveSeriesAction = nullptr;
+
+signals:
+    void openSeriesAsProject();
+    void removeSeries();
+
+public slots:
+    void contextMenuClicked();
+    void OnPreviewDoubleClicked();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QVector<_HDRExposureLabel*> m_ExposureLabels;
+    HDRPreviewLabel* m_pPreviewLabel = nullptr;
+    SBatchSeries* m_pSeries = nullptr;
+    int m_iWindowMode = 0;
+    int m_iPreviewsComputed = 0;
+};
