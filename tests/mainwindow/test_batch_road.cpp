@@ -15,6 +15,7 @@
 #include "batch/batchrun.h"
 #include "batch/batchscan.h"
 #include "batch/batchscanner.h"
+#include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
 #include "engine/MP_calc.h"
@@ -480,9 +481,11 @@ TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleCli
             return false; // the double click closes the browser, or the deadline does
         if (batch->SeriesRows().size() != 2 || !batch->m_pStatusLabel->text().contains("Bildersuche abgeschlossen"))
             return false;
-        QWidget* row = batch->SeriesRows().last();
+        auto* row = qobject_cast<HDRBatchExposureWidget*>(batch->SeriesRows().last());
+        if (!row || !xinput::OnScreen(row->PreviewLabel()))
+            return false;
         chosen = batch->Scanner()->Series()[size_t(row->property("series").toInt())]->photos.first()->m_strFilePath;
-        xinput::ClickAt(row, 2, QPoint(2, 2));
+        xinput::ClickAt(row->PreviewLabel(), 2);
         step = eDone;
         return false;
     });
