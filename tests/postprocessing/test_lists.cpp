@@ -64,9 +64,9 @@ chaintest::DockFixture* ListsTest::s_fx = nullptr;
 
 TEST_F(ListsTest, AfterConstructionEveryEntryShowsAndHeadersCount)
 {
-    EXPECT_EQ(catalogue()->count(), 30);
+    EXPECT_EQ(catalogue()->count(), 31);
     EXPECT_EQ(dock()->Lists()->TonemappingList()->count(), 9);
-    EXPECT_EQ(Header(), "Post-Processing Filter (30/30)");
+    EXPECT_EQ(Header(), "Post-Processing Filter (31/31)");
     // The hidden section still counts its entries.
     EXPECT_TRUE(dock()->TonemappingSection()->isHidden());
     EXPECT_EQ(dock()->TonemappingSection()->CaptionLabel()->text(), "Tonemapping (9)");
@@ -87,10 +87,10 @@ TEST_F(ListsTest, SearchIsCaseInsensitiveAndCanHideEverything)
     EXPECT_GE(lower.size(), 5u);
     search->setText("ENTRAUSCHEN");
     EXPECT_EQ(Visible(), lower);
-    EXPECT_EQ(Header(), QString("Post-Processing Filter (%1/30)").arg(lower.size()));
+    EXPECT_EQ(Header(), QString("Post-Processing Filter (%1/31)").arg(lower.size()));
     search->setText("kein Filter heißt so");
     EXPECT_TRUE(Visible().empty());
-    EXPECT_EQ(Header(), "Post-Processing Filter (0/30)");
+    EXPECT_EQ(Header(), "Post-Processing Filter (0/31)");
 
     search->setText(QString(150, QChar('a')));
     EXPECT_EQ(search->text().size(), 100);
@@ -123,7 +123,7 @@ TEST_F(ListsTest, CategoryButtonsFilterByTypeAndAllOffHidesEverything)
     EXPECT_EQ(Visible(), colour);
 
     dock()->Lists()->FilterButton(0)->click();
-    EXPECT_EQ(Visible().size(), 30u);
+    EXPECT_EQ(Visible().size(), 31u);
 }
 
 TEST_F(ListsTest, PanoramaRestrictionHidesOperatorsWithoutThePanoramaFlag)
