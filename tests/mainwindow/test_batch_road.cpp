@@ -450,16 +450,22 @@ protected:
             GTEST_SKIP() << "runs on its own X display (xvfb_batch_road)";
         BatchRoad::SetUp();
     }
+    // The window on screen, over a source folder of two noisy photos.
+    std::unique_ptr<HDRMainWindow> ShownOverTwoPhotos(unsigned seed)
+    {
+        for (const char* name : {"Berg.jpg", "Meer.jpg"})
+            WriteNoisyJpeg(source_.filePath(name), 256, 256, seed);
+        auto w = Make();
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
 };
 
 TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleClickOpensASeries)
 {
-    for (const char* name : {"Berg.jpg", "Meer.jpg"})
-        WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
-    auto window = Make();
+    auto window = ShownOverTwoPhotos(5u);
     HDRMainWindow& w = *window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     HDRBatchWindow* batch = w.m_pBatchWindow;
     enum { eType, eScanned, eDone } step = eType;
     QString browsed, chosen;
@@ -505,12 +511,8 @@ TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleCli
 // click and key comes from the X server. Run by xvfb_batch_road.
 TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
 {
-    for (const char* name : {"Berg.jpg", "Meer.jpg"})
-        WriteNoisyJpeg(source_.filePath(name), 256, 256, 9u);
-    auto window = Make();
+    auto window = ShownOverTwoPhotos(9u);
     HDRMainWindow& w = *window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     HDRBatchWindow* batch = w.m_pBatchWindow;
     enum { eRaw, eSource, eTarget, eStart, eRunning, eClosed } step = eRaw;
     bool begun = false;

@@ -62,30 +62,41 @@ protected:
     {
         return std::vector<uint16_t>(e.m_pusBuffer, e.m_pusBuffer + 3 * size_t(e.m_uiWidth) * e.m_uiHeight);
     }
-    // Acts in turn on the settled dialog (shown, unlocked, its preview computed).
+    // Shown, unlocked, its preview computed.
+    static bool Settled(const CRawModule* dialog)
+    {
+        return dialog->isVisible() && !dialog->ControlsDisabled() && !CRawModuleLabel::g_pCalcThread &&
+               !dialog->m_pImage->NeedsCalc();
+    }
+    // Acts in turn on the settled dialog.
     void DriveDialog(CRawModule* dialog, std::vector<std::function<void()>> steps)
     {
         auto next = std::make_shared<size_t>(0);
         WhenModal([dialog, steps, next] {
-            if (!dialog->isVisible() || dialog->ControlsDisabled() || CRawModuleLabel::g_pCalcThread ||
-                dialog->m_pImage->NeedsCalc())
+            if (!Settled(dialog))
                 return false;
             steps[(*next)++]();
             return *next == steps.size();
         });
     }
+    // The contrast row's value box, its group opened as the group's own button would.
+    static QAbstractSpinBox* ContrastBox(CRawModule* dialog)
+    {
+        for (CRawModuleSlider* s : dialog->m_pControls->Sliders())
+            if (s->m_Desc.eValue == D::eEXPOSE_CONTRAST) {
+                dialog->m_pControls->Groups()[dialog->m_pControls->GetGroupIdx(s->m_Desc.iGroup)]->Collapse(true);
+                return s->ValueBox();
+            }
+        return nullptr;
+    }
     static void TypeContrast(CRawModule* dialog, int value)
     {
-        for (CRawModuleSlider* s : dialog->m_pControls->Sliders()) {
-            if (s->m_Desc.eValue != D::eEXPOSE_CONTRAST)
-                continue;
-            dialog->m_pControls->Groups()[dialog->m_pControls->GetGroupIdx(s->m_Desc.iGroup)]->Collapse(true);
-            QAbstractSpinBox* box = s->ValueBox();
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QString::number(value));
-            QTest::keyClick(box, Qt::Key_Return);
-        }
+        QAbstractSpinBox* box = ContrastBox(dialog);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
     }
 };
 
@@ -202,17 +213,11 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
     QElapsedTimer typed;
     auto next = std::make_shared<int>(0);
     WhenModal([&, next] {
-        if (!dialog->isVisible() || dialog->ControlsDisabled() || CRawModuleLabel::g_pCalcThread ||
-            dialog->m_pImage->NeedsCalc())
+        if (!Settled(dialog))
             return false;
         if (*next == 0) {
-            // The contrast row's group is opened as the dialog's own button would; what
-            // the user does from there comes from the X server.
-            for (CRawModuleSlider* s : dialog->m_pControls->Sliders())
-                if (s->m_Desc.eValue == D::eEXPOSE_CONTRAST) {
-                    dialog->m_pControls->Groups()[dialog->m_pControls->GetGroupIdx(s->m_Desc.iGroup)]->Collapse(true);
-                    box = s->ValueBox();
-                }
+            // What the user does from the opened group on comes from the X server.
+            box = ContrastBox(dialog);
             // Scrolled into sight as the user would scroll to it before clicking.
             for (QWidget* p = box ? box->parentWidget() : nullptr; p; p = p->parentWidget())
                 if (auto* area = qobject_cast<QScrollArea*>(p)) {
