@@ -42,14 +42,15 @@ inline void LoadGeneratedTexture(const texgen::TextureEntry& e)
 }
 
 // The textures the engine's kernel tests read (apertures, glass relief, cube
-// sheet, brush dabs, theme sheets): the kernels' golden results were taken with
-// exactly these slots filled, and generating all 1.2 GB per test is far too slow.
+// sheet, brush dabs, theme sheets, chalk grains): the kernels' golden results were
+// taken with exactly these slots filled, and generating all 1.2 GB per test is far
+// too slow.
 inline const std::vector<texgen::TextureEntry>& KernelTextures()
 {
     static const std::vector<texgen::TextureEntry> entries = [] {
         std::vector<texgen::TextureEntry> e;
         for (const texgen::TextureEntry& t : texgen::Catalogue())
-            for (const char* g : {"an_Bokeh", "li_bokeh", "2d_structure", "2d_cubes", "2d_pbrush", "2d_theme"})
+            for (const char* g : {"an_Bokeh", "li_bokeh", "2d_structure", "2d_cubes", "2d_pbrush", "2d_theme", "2d_chalk"})
                 if (t.group == g)
                     e.push_back(t);
         return e;

@@ -79,8 +79,6 @@ inline void LoadOverlayTextures()
         LoadPictureTexture(slot, 32, 32, /*rgb48*/ true); // light, kept at 16 bits
     for (int slot = 61; slot <= 67; ++slot)
         LoadPictureTexture(slot, 512, 512, /*rgb48*/ true); // dust: 4 x 4 tiles of 128, kept at 16 bits
-    for (int slot = 510; slot <= 513; ++slot)
-        LoadPictureTexture(slot, 32, 32); // chalk grain
     LoadPictureTexture(1, 40, 40); // the moon
     for (int slot = 40; slot <= 45; ++slot) {
         MP_UI_FreeTextureData(slot);
