@@ -9,7 +9,7 @@
 #include <cstring>
 
 #if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi" // the lane type never crosses a call
+#pragma GCC diagnostic ignored "-Wpsabi" // the lane type never crosses a call (load is inlined)
 #endif
 
 namespace relief {
@@ -18,7 +18,9 @@ namespace {
 std::atomic<bool> s_stripes{true};
 typedef float Lane __attribute__((vector_size(kStripe * sizeof(float))));
 
-inline Lane load(const float* p)
+// Always inlined: a Lane returned by a call would cross between the AVX2 clone and
+// a baseline function, whose ABIs pass 32-byte vectors differently.
+__attribute__((always_inline)) inline Lane load(const float* p)
 {
     Lane l;
     std::memcpy(&l, p, sizeof l);
