@@ -91,3 +91,48 @@ TEST_F(AddonRoad, RemoveImportAndReportThroughTheMenuCommands)
                         "<font color=\"#5fbf5f\">neu.lmaddon - Aktivierung</font><br/><br/>"
                         "<font color=\"#bf5f5f\">good.lmaddon - Deaktivierung</font><br/><br/>");
 }
+
+// The information report as a user sees it after a start that accepted one add-on
+// and rejected another, and an import in this run. With NOCTARO_SCREENSHOT set,
+// the box is stored there while it is shown.
+TEST_F(AddonRoad, TheReportShowsAnAcceptedARejectedAndAFreshlyImportedAddon)
+{
+    const QString addons = PerUser() + "Addons/";
+    addontest::ScriptedPrompter setup;
+    QStringList none;
+    CAddonInstaller(PerUser(), setup, [](const QString&) {})
+        .AddonImport(addontest::WriteExamplePackage(Home() + "/old", "gut.lmaddon", addontest::Fitting("Gut")), none);
+    ASSERT_EQ(setup.shown.size(), 1u);
+    // Built for an older program: the start rejects it.
+    addontest::WriteDescription(addons + "alt.lmaddon",
+                                addontest::With(addontest::Fitting("Alt"), "buildversion", "2654"));
+    auto w = Make();
+
+    QStringList texts;
+    Steps({File(addontest::WriteExamplePackage(Home() + "/new", "neu.lmaddon", addontest::Fitting("Neu"))),
+           Box(&texts, false)});
+    w->addonImportAct->trigger();
+    ASSERT_EQ(texts.size(), 1);
+
+    texts.clear();
+    const QString shot = qEnvironmentVariable("NOCTARO_SCREENSHOT");
+    bool stored = false;
+    Steps({[&] {
+        auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return false;
+        texts << box->text();
+        if (!shot.isEmpty())
+            stored = box->window()->grab().save(shot);
+        box->NoButton()->click();
+        return true;
+    }});
+    w->addonInfoAct->trigger();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains("Addon -> Gut -  aktiv")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("Addon -> Alt -  deaktiviert - erfordert")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("neu.lmaddon - Aktivierung")) << texts[0].toStdString();
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(stored) << shot.toStdString();
+    }
+}
