@@ -105,6 +105,21 @@ const Completion kCompletions[] = {
          MP_value(p, SnowRows::Size) = 0.f;
          MP_value(p, SnowRows::Intensity) = 0.3f * v;
      }},
+    // Red eyes are corrected where red stands far above green and blue; the ramp's red
+    // seldom does, so the threshold comes below 1.
+    {"MP_calcPixelRedEyes", [](float v, MP_Params& p) { MP_value(p, RedEyesRows::Correction) = 0.8f + 0.2f * v; }},
+    // Black and white points come in the record from the program's measure; a cleared
+    // record holds none.
+    {"MP_calcPixelbwpoint",
+     [](float v, MP_Params& p) {
+         p.lummin = 0.1f * v;
+         p.lummax = 1.f - 0.1f * v;
+     }},
+    {"MP_calcPixelautomaticbwpoint",
+     [](float v, MP_Params& p) {
+         p.lummin = 0.1f * v;
+         p.lummax = 1.f - 0.1f * v;
+     }},
 };
 
 // Kernels that act on the dispatch's record as it is; listed so that the test
