@@ -64,21 +64,27 @@ constexpr bool noNameBeginsAnother()
 }
 static_assert(noNameBeginsAnother(), "a kernel name begins another one");
 
-// Every line of MP_hosts.def must name a kernel, exactly once.
+// Every line of MP_hosts.def must name a kernel, exactly once. Sorted lists keep
+// the check within every compiler's constant-evaluation budget.
 constexpr bool everyHostIsAKernel()
 {
     // Compared by name: a function's address is not a constant some builds can
     // test against null (sanitizers keep null checks).
-    for (const HostRef& h : kHosts) {
-        if (h.word.empty())
-            continue;
-        int found = 0;
-        for (const KernelEntry& k : kKernels)
-            found += k.word == h.word ? 1 : 0;
-        int listed = 0;
-        for (const HostRef& o : kHosts)
-            listed += o.word == h.word ? 1 : 0;
-        if (found != 1 || listed != 1)
+    std::array<std::string_view, kKernelCount> kernels{};
+    for (int i = 0; i < kKernelCount; ++i)
+        kernels[size_t(i)] = kKernels[i].word;
+    std::sort(kernels.begin(), kernels.end());
+    std::array<std::string_view, std::size(kHosts)> hosts{};
+    size_t n = 0;
+    for (const HostRef& h : kHosts)
+        if (!h.word.empty())
+            hosts[n++] = h.word;
+    std::sort(hosts.begin(), hosts.begin() + long(n));
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && hosts[i] == hosts[i - 1])
+            return false;
+        const auto [first, last] = std::equal_range(kernels.begin(), kernels.end(), hosts[i]);
+        if (last - first != 1)
             return false;
     }
     return true;
