@@ -233,8 +233,11 @@ void MP_Task_calcPixelMoonGlow(TaskFuncParams t)
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelMoonReduced(TaskFuncParams t)
+// Cloned behind a plain entry: Clang refuses clones of a function already named
+// above with no clones.
+__attribute__((target_clones("avx2", "default"))) static void moonReducedRows(TaskFuncParams t)
 {
     MP_Task_reducedRows<MoonOp>(t);
 }
+void MP_Task_calcPixelMoonReduced(TaskFuncParams t) { moonReducedRows(t); }
 void MP_Task_calcPixelMoon(TaskFuncParams t) { MP_Task_fullRows<MoonOp>(t); }
