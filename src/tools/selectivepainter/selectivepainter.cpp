@@ -1,6 +1,7 @@
-// The selective painter dialog's window, its owned parts, the end of an editing
-// run, emptying, failure reports, shortcuts and the geometry that moves all
-// masks and images together. Project files live in selectivepainter_project.cpp.
+// The selective painter dialog's window, its owned parts, the start and end of
+// an editing run, emptying, failure reports, shortcuts and the geometry that
+// moves all masks and images together. Project files live in
+// selectivepainter_project.cpp.
 #include "tools/selectivepainter/selectivepainter.h"
 
 #include "app/ShortcutHelper.h"
@@ -73,6 +74,24 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
 }
 
 const SSePa_Data& CSelectivePainter::GetData() const { return pPainter->sData; }
+
+bool CSelectivePainter::Init()
+{
+    ToolLog::Write("CSelectivePainter::Init()");
+    try {
+        const Helper::SImageMetric source = GetSourceImage();
+        pMaskContainer->tCreateMasks(Helper::CSize(source.width, source.height));
+        pMaskContainer->tInit();
+        const Helper::SImageMetric image = GetSourceImage();
+        pImageContainer->tCreateImages(Helper::CSize(image.width, image.height));
+        pImageContainer->tInit();
+        pPainter->tInit();
+        return true;
+    } catch (const std::exception& e) {
+        ProcessException(e, true);
+        return false;
+    }
+}
 
 void CSelectivePainter::Exit()
 {

@@ -74,6 +74,10 @@ public:
     // The main window's merged HDR image; empty when there is none.
     Helper::SImageMetric GetHDRImage() const;
 
+    // Prepares an editing run: masks and images at the source picture's size
+    // (kept when they already have it) and the painter's copy of the picture.
+    // False, cleared and reported when a part fails.
+    bool Init();
     // Finishes an editing run: the painter prepares its record for the caller; masks and images stay.
     void Exit();
     // Empties the dialog: panels at their defaults, no masks, no images, the record reset.

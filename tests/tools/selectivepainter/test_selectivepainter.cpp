@@ -424,14 +424,57 @@ TEST_F(SelectivePainter, GeometryOnEmptyContainersChangesNothingAndABadCropClear
     EXPECT_FALSE(d.pImageContainer->bCreated);
 }
 
+TEST_F(SelectivePainter, ARunStartsOnTheSourcePictureAndASecondRunKeepsThePaintedMasks)
+{
+    CSelectivePainter d;
+    ASSERT_TRUE(d.Init());
+    EXPECT_EQ(d.pMaskContainer->size, CSize(kW, kH));
+    EXPECT_EQ(d.pImageContainer->size, CSize(kW, kH));
+    const Helper::SImageMetric copy = d.pPainter->GetDestImage();
+    ASSERT_TRUE(copy.IsValid());
+    EXPECT_TRUE(std::equal(copy.data, copy.data + kW * kH * 3, host_.source.data()));
+    Paint(d, D::eSUB_BLUR);
+    const auto painted = Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR)));
+    d.Exit();
+    ASSERT_TRUE(d.Init());
+    EXPECT_EQ(Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))), painted);
+    EXPECT_TRUE(host_.criticals.isEmpty());
+}
+
+TEST_F(SelectivePainter, ARunWithoutAUsablePictureFailsClearedWithTheBox)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DialogHost&)> picture;
+        const char* reason;
+    } const cases[] = {
+        {"no picture", [](DialogHost& h) { h.source.clear(); }, "Invalid parameter detected."},
+        {"no HDR picture", [](DialogHost& h) { h.hdr.clear(); }, "Invalid parameter detected."},
+        {"HDR of another size", [](DialogHost& h) { h.hdrSize = CSize(kW, kH - 1); }, "Invalid parameter detected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.SetImages(kW, kH);
+        host_.criticals.clear();
+        CSelectivePainter d;
+        Fill(d);
+        Paint(d, D::eSUB_BLUR);
+        c.picture(host_);
+        EXPECT_FALSE(d.Init());
+        EXPECT_EQ(host_.criticals,
+                  QStringList{QString("Critical Error: A system error has occurred: System error: %1.").arg(c.reason)});
+        EXPECT_FALSE(d.pMaskContainer->bCreated);
+        EXPECT_FALSE(d.pImageContainer->bCreated);
+    }
+}
+
 TEST_F(SelectivePainter, ClearEmptiesEverythingAndExitKeepsTheMasksWithARecordForTheCaller)
 {
     CSelectivePainter d;
     d.pMaskDisplayControls = new CSePa_MaskDisplayControls(&d);
     d.pMaskDisplayControls->fMaskOpacity = 0.2f;
-    Fill(d);
+    ASSERT_TRUE(d.Init());
     Paint(d, D::eSUB_BLUR);
-    d.pPainter->tInit();
     d.Exit();
     EXPECT_TRUE(d.pMaskContainer->bCreated);
     EXPECT_EQ(d.GetData().apusSTD_Mask[D::eSUB_BLUR],
