@@ -1,8 +1,8 @@
 // What the selective painter needs of the main window, as one narrow interface:
-// the two shared images it paints over, the modal file dialog, image loader
-// and mask writer of the mask commands, and the box that reports a failure.
-// The main window registers an implementation; without one the painter sees no
-// images, the file commands do nothing and failures still get their box.
+// the two shared images it paints over, and the modal file dialog, image loader
+// and mask writer of the mask commands. The main window registers an
+// implementation; without one the painter sees no images and the file commands
+// do nothing.
 #pragma once
 
 #include "widgets/GUI_HelperTypes.h"

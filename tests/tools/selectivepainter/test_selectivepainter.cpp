@@ -64,6 +64,9 @@ class SelectivePainter : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The project registry's walks must reach this test's dialogs only.
+        for (IProject* p : IProject::s_ppPtr)
+            ASSERT_EQ(p, nullptr) << "a participant from another test is still registered";
         testsupport::StartEngineOnce();
         testing::internal::CaptureStdout();
         host_.SetImages(kW, kH);
