@@ -14796,6 +14796,13 @@
     </message>
 </context>
 <context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add</source>

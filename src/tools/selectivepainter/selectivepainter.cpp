@@ -1,28 +1,64 @@
-// The selective painter dialog's owned parts and its access to the main
-// window's images and the painter's record.
+// The selective painter dialog's window, its owned parts, the start and end of
+// an editing run, emptying, failure reports, shortcuts and the geometry that
+// moves all masks and images together. Project files live in
+// selectivepainter_project.cpp.
 #include "tools/selectivepainter/selectivepainter.h"
 
+#include "app/ShortcutHelper.h"
 #include "tools/selectivepainter/sepa_host.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
+#include "tools/selectivepainter/sepa_maskdescription.h"
 #include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
 #include "tools/selectivepainter/sepa_paintcontrols.h"
 #include "tools/selectivepainter/sepa_painter.h"
+#include "tools/toollog.h"
 
-CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
+#include <QGuiApplication>
+#include <QScreen>
+
+CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IProject()
 {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = WindowSize(screen ? screen->geometry().size() : QSize(0, 0));
+    iWindowWidth = size.width();
+    iWindowHeight = size.height();
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(iWindowWidth, iWindowHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Selective Painter Window"));
+    setWindowOpacity(1.0);
+    qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+
     pMaskContainer = new CSePa_MaskContainer(this);
     pImageContainer = new CSePa_ImageContainer(this);
     pPainter = new CSePa_Painter(this);
+    Clear();
 }
 
 CSelectivePainter::~CSelectivePainter()
 {
+    Clear();
     delete pMaskDisplayControls;
+    pMaskDisplayControls = nullptr;
     delete pPaintControls;
+    pPaintControls = nullptr;
     delete pPainter;
+    pPainter = nullptr;
     delete pImageContainer;
+    pImageContainer = nullptr;
     delete pMaskContainer;
+    pMaskContainer = nullptr;
+}
+
+QSize CSelectivePainter::WindowSize(const QSize& screen)
+{
+    // In float, as the window always was: 1080 × 0.9 lands on 972, not 971.
+    const float width = float(screen.width()) * fWINDOW_SCALE;
+    const float height = float(screen.height()) * fWINDOW_SCALE;
+    return QSize(std::max(0, int(width)), std::max(0, int(height)));
 }
 
 Helper::SImageMetric CSelectivePainter::GetSourceImage() const
@@ -38,3 +74,99 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
 }
 
 const SSePa_Data& CSelectivePainter::GetData() const { return pPainter->sData; }
+
+bool CSelectivePainter::Init()
+{
+    ToolLog::Write("CSelectivePainter::Init()");
+    try {
+        const Helper::SImageMetric source = GetSourceImage();
+        pMaskContainer->tCreateMasks(Helper::CSize(source.width, source.height));
+        pMaskContainer->tInit();
+        const Helper::SImageMetric image = GetSourceImage();
+        pImageContainer->tCreateImages(Helper::CSize(image.width, image.height));
+        pImageContainer->tInit();
+        pPainter->tInit();
+        return true;
+    } catch (const std::exception& e) {
+        ProcessException(e, true);
+        return false;
+    }
+}
+
+void CSelectivePainter::Exit()
+{
+    ToolLog::Write("CSelectivePainter::Exit()");
+    pPainter->Exit();
+    pImageContainer->Exit();
+    pMaskContainer->Exit();
+}
+
+void CSelectivePainter::Clear()
+{
+    ToolLog::Write("CSelectivePainter::Clear()");
+    if (pMaskDisplayControls)
+        pMaskDisplayControls->Clear();
+    pPainter->ResetData();
+    pMaskContainer->DestroyMasks();
+    pImageContainer->DestroyImages();
+}
+
+void CSelectivePainter::ProcessException(const std::exception& e, bool clear)
+{
+    if (clear)
+        Clear();
+    const QString text = QString("A system error has occurred: %1.").arg(QString::fromLocal8Bit(e.what()));
+    ToolLog::Write("CSelectivePainter::ProcessException() -> " + text);
+    SePaShowCriticalError(QStringLiteral("Critical Error"), text);
+}
+
+void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
+{
+    if (!helper)
+        return;
+    helper->SetCategory(QStringLiteral("SelectivePainter"));
+    if (pMaskDisplayControls)
+        pMaskDisplayControls->CreateShortcuts(helper);
+}
+
+template <typename F>
+void CSelectivePainter::RunGeometry(F&& step)
+{
+    try {
+        step(*pMaskContainer);
+        step(*pImageContainer);
+        pPainter->PrepareData(false);
+    } catch (const std::exception& e) {
+        ProcessException(e, true);
+    }
+}
+
+void CSelectivePainter::RotateRight()
+{
+    ToolLog::Write("CSelectivePainter::RotateRight()");
+    RunGeometry([](auto& c) { c.tRotateRight(); });
+}
+
+void CSelectivePainter::RotateLeft()
+{
+    ToolLog::Write("CSelectivePainter::RotateLeft()");
+    RunGeometry([](auto& c) { c.tRotateLeft(); });
+}
+
+void CSelectivePainter::Flip()
+{
+    ToolLog::Write("CSelectivePainter::Flip()");
+    RunGeometry([](auto& c) { c.tFlip(); });
+}
+
+void CSelectivePainter::Mirror()
+{
+    ToolLog::Write("CSelectivePainter::Mirror()");
+    RunGeometry([](auto& c) { c.tMirror(); });
+}
+
+void CSelectivePainter::Crop(const Helper::CRect& rect)
+{
+    ToolLog::Write("CSelectivePainter::Crop()");
+    RunGeometry([&rect](auto& c) { c.tCrop(rect); });
+}

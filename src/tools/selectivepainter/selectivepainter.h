@@ -1,14 +1,20 @@
-// The selective painter dialog's common ground: the fields through which its
-// containers, painter and panels reach each other, the update flags every part
-// reports its changes with, and the dialog's access to the main window's
-// images and to the painter's effect record. The images come through the
+// The selective painter dialog: owns the mask container, the image container,
+// the painter and the side panels, passes every part's update flags on, takes
+// part in project files with a folder of its own inside the project's data
+// folder, turns, flips and crops all masks and images together, and reports
+// every failure of its parts in one critical box. The images come through the
 // registered main-window interface.
 #pragma once
 
+#include "app/project.h"
 #include "widgets/GUI_Dialog.h"
 #include "widgets/GUI_HelperTypes.h"
 
+#include <QSize>
+#include <exception>
+
 struct SSePa_Data;
+class CShortcutHelper;
 class CSePa_MaskContainer;
 class CSePa_ImageContainer;
 class CSePa_Painter;
@@ -19,7 +25,7 @@ class CSePa_MaskDisplayControls;
 class CSePa_MaskControls;
 class CSePa_PageControls;
 
-class CSelectivePainter : public GUI::CDialog {
+class CSelectivePainter : public GUI::CDialog, public IProject {
     Q_OBJECT
 
 public:
@@ -31,6 +37,13 @@ public:
         eUPDATE_PICK = 0x08,
         eUPDATE_PARTIAL = 0x10,
     };
+
+    static constexpr float fWINDOW_SCALE = 0.9f;
+    static const QString STR_DIR_NAME;
+    static const QString ID_FILE_VERSION_MAJOR;
+    static const QString ID_FILE_VERSION_MINOR;
+    static constexpr int iFILE_VERSION_MAJOR = 1;
+    static constexpr int iFILE_VERSION_MINOR = 3;
 
     int iWindowWidth = 0;
     int iWindowHeight = 0;
@@ -44,11 +57,15 @@ public:
     CSePa_MaskControls* pMaskControls = nullptr;
     CSePa_PageControls* pPageControls = nullptr;
 
-    // Creates the containers and the painter; the panels are made by the dialog's layout.
+    // A fixed-size window on the default screen, registered as a project
+    // participant, with the containers and the painter; ends empty.
     explicit CSelectivePainter(QWidget* parent = nullptr);
     ~CSelectivePainter() override;
     CSelectivePainter(const CSelectivePainter&) = delete;
     CSelectivePainter& operator=(const CSelectivePainter&) = delete;
+
+    // The dialog's share of a screen: each side times the window scale in float, truncated.
+    static QSize WindowSize(const QSize& screen);
 
     // The painter's effect record.
     const SSePa_Data& GetData() const;
@@ -56,4 +73,38 @@ public:
     Helper::SImageMetric GetSourceImage() const;
     // The main window's merged HDR image; empty when there is none.
     Helper::SImageMetric GetHDRImage() const;
+
+    // Prepares an editing run: masks and images at the source picture's size
+    // (kept when they already have it) and the painter's copy of the picture.
+    // False, cleared and reported when a part fails.
+    bool Init();
+    // Finishes an editing run: the painter prepares its record for the caller; masks and images stay.
+    void Exit();
+    // Empties the dialog: panels at their defaults, no masks, no images, the record reset.
+    void Clear();
+    // Reports a failure of the parts in a critical box, after a Clear when asked.
+    void ProcessException(const std::exception& e, bool clear);
+    // The panels' shortcuts from the helper's "SelectivePainter" group; nothing for null.
+    void CreateShortcuts(CShortcutHelper* helper);
+
+    // The dialog's folder inside a project's data folder, and its settings file.
+    static QString DirPath(const QString& dataFolder);
+    static QString SettingsFilepath(const QString& folder);
+    // Writes masks and images into the dialog's folder; the project INI is not used.
+    void SaveProject(QSettings& settings, const QString& dataFolder) override;
+    // Empties the dialog and reads a folder of data version 1 back.
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+
+    // All masks and images together; the painter's record follows. Nothing
+    // changes while the containers hold no buffers.
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    // Crops to the rectangle, whose right and bottom edges are exclusive.
+    void Crop(const Helper::CRect& rect);
+
+private:
+    template <typename F>
+    void RunGeometry(F&& step);
 };

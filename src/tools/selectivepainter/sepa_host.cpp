@@ -1,14 +1,34 @@
-// The registered main-window interface and the result names of the log lines.
+// The registered main-window interface, the failure box, and the result names
+// of the log lines.
 #include "tools/selectivepainter/sepa_host.h"
 #include "widgets/GUI_HelperText.h"
 
+#include <QMessageBox>
+
 namespace {
 ISePa_Host* g_pHost = nullptr;
+
+void RunCriticalBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
 }
+} // namespace
 
 ISePa_Host* SePaHost() { return g_pHost; }
 
 void SetSePaHost(ISePa_Host* host) { g_pHost = host; }
+
+void ISePa_Host::ShowCriticalError(const QString& title, const QString& text) { RunCriticalBox(title, text); }
+
+void SePaShowCriticalError(const QString& title, const QString& text)
+{
+    if (g_pHost) {
+        g_pHost->ShowCriticalError(title, text);
+        return;
+    }
+    RunCriticalBox(title, text);
+}
 
 QString SePaResultName(int code)
 {

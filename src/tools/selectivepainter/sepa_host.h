@@ -23,11 +23,16 @@ public:
     virtual int LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* samples) = 0;
     // Asks for a file name and writes the samples as a grey image; a cancel writes nothing.
     virtual void SaveGrey16BufferToImage(int width, int height, const unsigned short* samples) = 0;
+    // A modal critical box without parent and with one OK button; texts as given.
+    virtual void ShowCriticalError(const QString& title, const QString& text);
 };
 
 // Null until an implementation registers itself.
 ISePa_Host* SePaHost();
 void SetSePaHost(ISePa_Host* host);
+
+// The registered host's critical box, or the plain box without a host.
+void SePaShowCriticalError(const QString& title, const QString& text);
 
 // The engine result code's name as the painter logs it.
 QString SePaResultName(int code);
