@@ -43,8 +43,8 @@ void BM_HDSharpen(benchmark::State& state)
     p.p[0][0] = 0.5f;
     p.p[1][0] = s.quality;
     const bool masked = std::string_view(s.kernel) == "MP_calcPixelMaskHDLumSharpen";
-    const int spline = masked ? MaskHDLumSharpenRows::Mask : HDLumSharpenRows::Mask;
-    const int layer = masked ? MaskHDLumSharpenRows::Layer : HDLumSharpenRows::Layer;
+    const int spline = masked ? int(MaskHDLumSharpenRows::Mask) : int(HDLumSharpenRows::Mask);
+    const int layer = masked ? int(MaskHDLumSharpenRows::Layer) : int(HDLumSharpenRows::Layer);
     benchimg::setFlatCurve(p, spline, 1.f);
     p.p[layer][0] = 0.f;
     p.p[layer][1] = 100.f;
