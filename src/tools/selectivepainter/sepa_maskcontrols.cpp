@@ -299,6 +299,8 @@ QString CSePa_MaskControls::SubTypeName(int iTypeIdx, unsigned int uiSubTypeIdx)
     };
     const D::EType type = s_pType[iTypeIdx];
     const D::ESubType sub = D::sSubType(type, uiSubTypeIdx);
+    if (sub == D::eSUB_INVALID)
+        return name;
     switch (type) {
     case D::eTYPE_STANDARD:
         if (sub >= D::eSUB_ORIGINALBLEND && sub <= D::eSUB_CONTRAST_NEG)

@@ -90,8 +90,8 @@ private:
 };
 
 // The painter's main window: two synthetic RGB48 pictures, a scripted file
-// dialog answer, the program's real grey and RGB48 image loaders, and the mask writer's
-// last hand-over recorded. Registered while alive.
+// dialog answer, the program's real grey and RGB48 image loaders, and the mask
+// writer's last hand-over recorded. Registered while alive.
 class PainterHost : public ISePa_Host {
 public:
     PainterHost() : previous_(SePaHost()) { SetSePaHost(this); }

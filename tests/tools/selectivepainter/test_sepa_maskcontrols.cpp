@@ -229,8 +229,8 @@ TEST_F(SePaMaskControls, SubtypesAreListedInDisplayOrderWithTheirNames)
         int type;
         unsigned int index;
         QString name;
-    } names[] = {{1, 0, "mask_composite_1"}, {1, 3, "mask_composite_4"}, {0, 12, "___UNKNOWN___"},
-                 {3, 0, "___UNKNOWN___"},    {-1, 0, "___UNKNOWN___"}};
+    } names[] = {{1, 0, "mask_composite_1"}, {1, 3, "mask_composite_4"}, {1, 4, "___UNKNOWN___"},
+                 {0, 12, "___UNKNOWN___"},   {3, 0, "___UNKNOWN___"},    {-1, 0, "___UNKNOWN___"}};
     for (const auto& n : names)
         EXPECT_EQ(panel_->SubTypeName(n.type, n.index), n.name) << n.type << "/" << n.index;
     EXPECT_EQ(panel_->MapToSubTypeIdx(0, 12), 0xFFFFFFFFu);
@@ -260,6 +260,7 @@ TEST_F(SePaMaskControls, ATypeChangeSelectsItsFirstSubtypeStopsPaintingAndRefres
     // Showing again returns to the default type.
     dialog_->hide();
     QTest::mouseClick(panel_->apTypeButton[2], Qt::LeftButton);
+    ASSERT_EQ(panel_->pTypeControlStack->CurrentIndex(), 2);
     events_.clear();
     dialog_->show();
     EXPECT_EQ(panel_->pTypeControlStack->CurrentIndex(), 0);
@@ -290,7 +291,8 @@ TEST_F(SePaMaskControls, RemovingAsksUnlessPromptsAreOffAndNoKeepsEverything)
     answer_ = false;
     TakeLog();
     panel_->pRemoveButton->click();
-    EXPECT_EQ(asked_, QStringList({"Maske Löschen", "Soll die Maske inklusive aller Einstellungen gelöscht werden?"}));
+    EXPECT_EQ(asked_,
+              QStringList({"Maske Löschen", "Soll die Maske inklusive aller Einstellungen gelöscht werden?"}));
     EXPECT_TRUE(param().bActive);
     EXPECT_FLOAT_EQ(param().fIntensityRel, 0.3f);
     EXPECT_EQ(mask(), painted);
