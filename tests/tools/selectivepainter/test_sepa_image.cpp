@@ -1,8 +1,8 @@
 // The selective painter's image view on a real widget over a small synthetic
 // picture: zoom limits for large and small images, the wheel and its clamps,
 // the centre held on an axis that fits and a drag stopped at the image edge,
-// the double-click toggle, the brush during and outside a stroke, and the
-// update flags a mouse move reports in each painter mode. The view's updates
+// the double-click toggle, the brush during and outside a stroke, the update
+// flags a mouse move reports in each painter mode, and the tool cursors. The view's updates
 // are routed back to it as the dialog does.
 #include "tools/selectivepainter/sepa_image.h"
 
@@ -13,7 +13,9 @@
 #include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
 #include "tools/selectivepainter/sepa_paintcontrols.h"
 #include "tools/selectivepainter/sepa_painter.h"
+#include "widgets/hdrcursor.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -257,6 +259,54 @@ TEST_F(SePaImage, AStrokeWithTheMousePaintsTheMaskUnderTheBrushAndRefreshesTheIm
         EXPECT_GT(mask.data[dab.y() * mask.width + dab.x()], 0) << "painted under the dab at " << at.x();
     }
     EXPECT_EQ(mask.data[190 * mask.width + 390], 0) << "untouched far away";
+}
+
+TEST_F(SePaImage, PickAndFillShowTheirOwnCursorsOverTheImageOnly)
+{
+    HDRCursor::Init();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    auto shown = [] { return QGuiApplication::overrideCursor()->pixmap().cacheKey(); };
+    QCursor::setPos(view_->mapToGlobal(QPoint(100, 75)));
+    painter().SetActive(P::eMODE_FILL);
+    view_->Update(0);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(shown(), HDRCursor::Fill.pixmap().cacheKey());
+    // Both are bitmap cursors of one shape: the switch must still happen.
+    painter().SetActive(P::eMODE_PICK);
+    view_->Update(0);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(shown(), HDRCursor::Pipette.pixmap().cacheKey());
+
+    QCursor::setPos(view_->mapToGlobal(QPoint(100, 140)));  // beside the picture
+    view_->Update(0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QCursor::setPos(view_->mapToGlobal(QPoint(100, 75)));
+    view_->Update(0);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view_, &leave);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SePaImage, LeavingTheViewTakesTheBrushAwayExceptDuringAStroke)
+{
+    painter().SetActive(P::eMODE_ADD);
+    QEvent leave(QEvent::Leave);
+    Move(view_, QPoint(100, 75));
+    QSignalSpy spy(view_, &CSePa_Image::SigUpdate);
+    QCoreApplication::sendEvent(view_, &leave);
+    EXPECT_EQ(view_->ptBrush, QPoint(-1, -1));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.first().at(0).toUInt(), quint32(E::eUPDATE_BRUSH));
+
+    Move(view_, QPoint(100, 75));
+    QTest::mousePress(view_, Qt::LeftButton, Qt::NoModifier, QPoint(100, 75));
+    spy.clear();
+    QCoreApplication::sendEvent(view_, &leave);
+    EXPECT_EQ(view_->ptBrush, QPoint(100, 75));
+    EXPECT_EQ(spy.count(), 0);
+    QTest::mouseRelease(view_, Qt::LeftButton, Qt::NoModifier, QPoint(100, 75));
 }
 
 TEST_F(SePaImage, ZoomSlotsWaitWhileTheViewIsHidden)
