@@ -220,8 +220,9 @@ TEST_F(SePaImage, AMoveReportsTheFlagsOfThePainterMode)
         QSignalSpy spy(view_, &CSePa_Image::SigUpdate);
         Move(view_, QPoint(60, 60));
         ASSERT_EQ(spy.count(), t.emitted) << t.mode;
-        if (t.emitted)
+        if (t.emitted) {
             EXPECT_EQ(spy.first().at(0).toUInt(), t.flags) << t.mode;
+        }
     }
 }
 
