@@ -251,6 +251,9 @@ constexpr int PAIRED_LANES = 8;
 #else
 constexpr int PAIRED_LANES = 4;
 #endif
+// Vectors the paired road sums side by side: as many as the registers hold
+// with their loads (32 vector registers on AVX-512, 16 below).
+constexpr int PAIRED_UNROLL = MP_PATCH_ISA == 512 ? 4 : 2;
 // Lanes of the region's width; loaded and stored at any float address.
 typedef float PairedVec __attribute__((vector_size(PAIRED_LANES * sizeof(float))));
 
@@ -439,8 +442,11 @@ inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* 
     for (int y = 0; y < th; ++y) {
         const long i = long(y) * S;
         int x = 0;
-        for (; x + 2 * PAIRED_LANES <= tw; x += 2 * PAIRED_LANES)
-            pairedSumsAt<PairedVec, 2>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        for (; x + PAIRED_UNROLL * PAIRED_LANES <= tw; x += PAIRED_UNROLL * PAIRED_LANES)
+            pairedSumsAt<PairedVec, PAIRED_UNROLL>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        if constexpr (PAIRED_UNROLL > 2)
+            for (; x + 2 * PAIRED_LANES <= tw; x += 2 * PAIRED_LANES)
+                pairedSumsAt<PairedVec, 2>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
         for (; x + PAIRED_LANES <= tw; x += PAIRED_LANES)
             pairedSumsAt<PairedVec>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
         // The last columns as one more vector over the row's end; the columns it
