@@ -175,6 +175,43 @@ TEST_F(PatchPaired, SumsEqualThePerOffsetRoadBitForBit)
     }
 }
 
+// Similar patches read low table entries, which the wide instruction sets take
+// from registers instead of a gather. Luminance as a ramp with uniform noise of
+// amplitude a keeps every index at most 65535 a^2: whole vectors of indices
+// below 32 and below 128, vectors across 128 and below 256, vectors across 256,
+// and far ones. Both roads on every
+// instruction set give the sums of the baseline's per-offset road bit for bit
+// (every table entry is a distinct value, so a wrong entry shows).
+TEST_F(PatchPaired, EveryIndexRangeReadsTheTablesOwnEntry)
+{
+    const TileCase c{2, 3, 600, 400, 200, 100, 128, 32};
+    const float amplitudes[] = {0.02f, 0.04f, 0.05f, 0.06f, 0.08f, 0.5f};
+    std::vector<float> scratch(MP_patchPairedWorkFloats(c.K, c.L));
+    for (float amp : amplitudes) {
+        SCOPED_TRACE("noise amplitude " + std::to_string(amp));
+        const auto make = [&] {
+            TileRun t(c, 11);
+            std::mt19937 rng(29);
+            std::uniform_real_distribution<float> u(0.f, amp);
+            for (size_t i = 0; i < t.q.size(); ++i)
+                t.q[i] = 0.2f + 1e-4f * float(i % size_t(t.S)) + u(rng);
+            return t;
+        };
+        TileRun want = make();
+        runPerOffset(want, MP_PATCH_ISA_BASE);
+        for (MP_PatchIsa isa : {MP_PATCH_ISA_BASE, MP_PATCH_ISA_AVX2, MP_PATCH_ISA_AVX512}) {
+            if (isa > MP_patchBestIsa())
+                continue;
+            SCOPED_TRACE("instruction set " + std::to_string(int(isa)));
+            TileRun perOffset = make(), paired = make();
+            runPerOffset(perOffset, isa);
+            ASSERT_TRUE(runPaired(paired, isa, scratch));
+            EXPECT_EQ(firstDifference(perOffset, want, c), "");
+            EXPECT_EQ(firstDifference(paired, want, c), "");
+        }
+    }
+}
+
 // Transposed planes, a window beyond the paired radius, several quantities and a
 // luminance that is not finite (the centre's distance is then not 0) stay on the
 // per-offset road: the paired road declines and leaves the sums alone.

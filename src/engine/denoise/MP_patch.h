@@ -19,7 +19,9 @@
 //    time, one candidate offset at a time. For an offset it computes the squared
 //    differences once per tile pixel, sums them over the patch with the
 //    pre-normalised weights (grouped by equal weight) into the table index, looks
-//    the weights up (a SIMD gather on AVX2/AVX-512) and hands a row of weights to
+//    the weights up (a SIMD gather on AVX2/AVX-512; on AVX-512 a vector whose
+//    indices are all below 256, as similar patches give, reads them from
+//    registers by permutes) and hands a row of weights to
 //    the kernel's sink. Candidates whose patch would leave the image are simply
 //    not handed over, which is exactly the general rule's shrunken window. Every
 //    pixel's arithmetic is a fixed sequence of IEEE single operations, whatever

@@ -3,8 +3,47 @@
 // time inside its own namespace and target region, with MP_PATCH_ISA set to 512
 // (AVX-512), 256 (AVX2) or 0 (baseline x86-64). The loops are plain C++ that
 // the compiler vectorises for the region's instruction set; only the table
-// gather is written with intrinsics. Every tile pixel sees the same sequence of
+// lookup (gather, and on AVX-512 permutes for the low entries) is written with
+// intrinsics. Every tile pixel sees the same sequence of
 // single-precision operations on every path.
+
+#if MP_PATCH_ISA == 512
+// The first 256 table entries in sixteen registers. Similar patches give low
+// indices: a vector of indices all below 128 (or all below 256) is read from
+// these by permutes, far cheaper than a gather, which any larger index takes.
+// Both give the table's own value.
+struct TableHead {
+    __m512 t[16];
+    explicit TableHead(const float* table)
+    {
+        for (int k = 0; k < 16; ++k)
+            t[k] = _mm512_loadu_ps(table + 16 * k);
+    }
+};
+
+// table[i] for the 16 indices of i (any int32 value a gather may read).
+__attribute__((always_inline)) inline __m512 lookup16(const TableHead& h, __m512i i, const float* table)
+{
+    const __mmask16 all = 0xFFFF;
+    // Unsigned: a negative index is far, as for the gather.
+    if (_mm512_cmplt_epu32_mask(i, _mm512_set1_epi32(256)) == all) {
+        // Bits 0..4 pick within a pair of registers, bits 5, 6 and 7 the pair.
+        const __mmask16 b5 = _mm512_test_epi32_mask(i, _mm512_set1_epi32(32));
+        const __mmask16 b6 = _mm512_test_epi32_mask(i, _mm512_set1_epi32(64));
+        const __mmask16 b7 = _mm512_test_epi32_mask(i, _mm512_set1_epi32(128));
+        const auto quarter = [&](int k) {
+            const __m512 a = _mm512_permutex2var_ps(h.t[k], i, h.t[k + 1]);
+            const __m512 b = _mm512_permutex2var_ps(h.t[k + 2], i, h.t[k + 3]);
+            return _mm512_mask_blend_ps(b5, a, b);
+        };
+        const __m512 lo = _mm512_mask_blend_ps(b6, quarter(0), quarter(4));
+        if (b7 == 0)
+            return lo;
+        return _mm512_mask_blend_ps(b7, lo, _mm512_mask_blend_ps(b6, quarter(8), quarter(12)));
+    }
+    return _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4);
+}
+#endif
 
 // Table lookup of one row: w[x] = table[trunc(min(w[x], 65535))] for x in [xa, xb).
 // A NaN distance also reads entry 65535.
@@ -16,10 +55,10 @@ __attribute__((always_inline)) inline void lookupRow(float* __restrict w, int xa
     // The masked forms with all lanes set avoid GCC 12's undefined-source warnings.
     const __m512 cap = _mm512_set1_ps(MP_patch::INDEX_MAX);
     const __mmask16 all = 0xFFFF;
+    const TableHead head(table);
     for (; x + 16 <= xb; x += 16) {
         const __m512 t = _mm512_maskz_min_ps(all, _mm512_loadu_ps(w + x), cap);
-        const __m512i i = _mm512_maskz_cvttps_epi32(all, t);
-        _mm512_storeu_ps(w + x, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4));
+        _mm512_storeu_ps(w + x, lookup16(head, _mm512_maskz_cvttps_epi32(all, t), table));
     }
 #elif MP_PATCH_ISA == 256
     const __m256 cap = _mm256_set1_ps(MP_patch::INDEX_MAX);
@@ -212,6 +251,9 @@ constexpr int PAIRED_LANES = 8;
 #else
 constexpr int PAIRED_LANES = 4;
 #endif
+// Vectors the paired road sums side by side: as many as the registers hold
+// with their loads (32 vector registers on AVX-512, 16 below).
+constexpr int PAIRED_UNROLL = MP_PATCH_ISA == 512 ? 4 : 2;
 // Lanes of the region's width; loaded and stored at any float address.
 typedef float PairedVec __attribute__((vector_size(PAIRED_LANES * sizeof(float))));
 
@@ -238,6 +280,9 @@ __attribute__((always_inline)) inline void distanceLookupRun(float* __restrict o
 #if MP_PATCH_ISA == 512 || MP_PATCH_ISA == 256
     using V = PairedVec;
     const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+#if MP_PATCH_ISA == 512
+    const TableHead head(table);
+#endif
     for (; x + PAIRED_LANES <= n; x += PAIRED_LANES) {
         const V dd = pairedLoad<V>(d0 + x);
         const V e = pairedLoad<V>(a0 + x) + (pairedLoad<V>(d0 - S + x) + pairedLoad<V>(d0 + S + x));
@@ -253,8 +298,7 @@ __attribute__((always_inline)) inline void distanceLookupRun(float* __restrict o
 #if MP_PATCH_ISA == 512
         const __mmask16 all = 0xFFFF;
         const __m512 t = _mm512_maskz_min_ps(all, __m512(v), _mm512_set1_ps(MP_patch::INDEX_MAX));
-        const __m512i i = _mm512_maskz_cvttps_epi32(all, t);
-        _mm512_storeu_ps(out + x, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), all, i, table, 4));
+        _mm512_storeu_ps(out + x, lookup16(head, _mm512_maskz_cvttps_epi32(all, t), table));
 #else
         const __m256 t = _mm256_min_ps(__m256(v), _mm256_set1_ps(MP_patch::INDEX_MAX));
         _mm256_storeu_ps(out + x, _mm256_i32gather_ps(table, _mm256_cvttps_epi32(t), 4));
@@ -308,30 +352,46 @@ inline void pairedWeights(const MP_patch::MP_PatchTileArgs& a, int dx, int dy, f
     }
 }
 
-// The sums of n pixels from index i on: every offset in window order, offsets
-// before (0, 0) reading the plane of their opposite at the partner.
-template <class V>
+// The sums of U vectors of pixels from index i on: every offset in window
+// order, offsets before (0, 0) reading the plane of their opposite at the
+// partner. U vectors side by side are U independent chains of additions, which
+// the core overlaps; each pixel still sees its own terms in window order.
+template <class V, int U = 1>
 __attribute__((always_inline)) inline void pairedSumsAt(long i, int n, const float* const* wNeg, const long* cNeg,
                                                        const float* const* wPos, const long* cPos, float w0,
                                                        const float* r, const float* g, const float* b,
                                                        float* const* sums)
 {
-    V aw{}, ar{}, ag{}, ab{};
-    const auto add = [&](V w, long c) {
-        aw += w;
-        ar += w * pairedLoad<V>(r + c);
-        ag += w * pairedLoad<V>(g + c);
-        ab += w * pairedLoad<V>(b + c);
+    constexpr long step = long(sizeof(V) / sizeof(float));
+    V aw[U], ar[U], ag[U], ab[U];
+    for (int u = 0; u < U; ++u)
+        aw[u] = ar[u] = ag[u] = ab[u] = V{};
+    const auto add = [&](const float* w, long c) {
+        for (int u = 0; u < U; ++u) {
+            const V wv = pairedLoad<V>(w + u * step);
+            aw[u] += wv;
+            ar[u] += wv * pairedLoad<V>(r + c + u * step);
+            ag[u] += wv * pairedLoad<V>(g + c + u * step);
+            ab[u] += wv * pairedLoad<V>(b + c + u * step);
+        }
     };
     for (int k = 0; k < n; ++k)
-        add(pairedLoad<V>(wNeg[k] + i), i + cNeg[k]);
-    add(V{} + w0, i);
+        add(wNeg[k] + i, i + cNeg[k]);
+    for (int u = 0; u < U; ++u) {
+        const V wv = V{} + w0;
+        aw[u] += wv;
+        ar[u] += wv * pairedLoad<V>(r + i + u * step);
+        ag[u] += wv * pairedLoad<V>(g + i + u * step);
+        ab[u] += wv * pairedLoad<V>(b + i + u * step);
+    }
     for (int k = 0; k < n; ++k)
-        add(pairedLoad<V>(wPos[k] + i), i + cPos[k]);
-    pairedStore<V>(sums[0] + i, aw);
-    pairedStore<V>(sums[1] + i, ar);
-    pairedStore<V>(sums[2] + i, ag);
-    pairedStore<V>(sums[3] + i, ab);
+        add(wPos[k] + i, i + cPos[k]);
+    for (int u = 0; u < U; ++u) {
+        pairedStore<V>(sums[0] + i + u * step, aw[u]);
+        pairedStore<V>(sums[1] + i + u * step, ar[u]);
+        pairedStore<V>(sums[2] + i + u * step, ag[u]);
+        pairedStore<V>(sums[3] + i + u * step, ab[u]);
+    }
 }
 
 // The paired road for one tile with patch radius K: colour[3] point at element
@@ -382,6 +442,11 @@ inline bool pairedRunK(const MP_patch::MP_PatchTileArgs& a, const float* const* 
     for (int y = 0; y < th; ++y) {
         const long i = long(y) * S;
         int x = 0;
+        for (; x + PAIRED_UNROLL * PAIRED_LANES <= tw; x += PAIRED_UNROLL * PAIRED_LANES)
+            pairedSumsAt<PairedVec, PAIRED_UNROLL>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
+        if constexpr (PAIRED_UNROLL > 2)
+            for (; x + 2 * PAIRED_LANES <= tw; x += 2 * PAIRED_LANES)
+                pairedSumsAt<PairedVec, 2>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
         for (; x + PAIRED_LANES <= tw; x += PAIRED_LANES)
             pairedSumsAt<PairedVec>(i + x, n, wNeg, cNeg, wPos, cPos, w0, r, g, b, sums);
         // The last columns as one more vector over the row's end; the columns it
