@@ -16,6 +16,8 @@ class INoiseDisplay {
 public:
     virtual ~INoiseDisplay() = default;
     virtual void SetSourceNoiseValue(float value) = 0;
+    // The noise value of the source's noisiest brightness band, for the automatic walk.
+    virtual void SetSourceNoisePeak(float) {}
     virtual void SetSourceNoiseLabel(const QString& text) = 0;        // row "Quellbild-Rauschen:"
     virtual void SetSourceColorNoiseLabel(const QString& text) = 0;   // row "Quellbild-Farbrauschen:"
     // Row "ISO-Wert der Aufnahme": see IsoLabelText.

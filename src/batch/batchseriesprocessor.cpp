@@ -3,6 +3,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/MP_noise.h"
+#include "engine/MP_noiselevel.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/rgb16conversion.h"
@@ -83,16 +85,19 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
             return Compute(*m_Settings.preset, source, width, height, nullptr);
         return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
     }
-    // The source's own noise places it on the ladder; the walk climbs from there.
+    // The source's own noise places it on the ladder; the walk climbs from there, or
+    // from its noisiest brightness band's step as in the main view.
     MP_UI_FindBestDeNoiseRectangles(width, height, source);
-    const float sourceNoise = MP_MT_GetOptimizeDeNoiseValue(width, height, source, 1);
+    float peak = 0.0f;
+    const float sourceNoise = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(width, height, source, peak));
     const int step = IsoLadder::StepOfNoise(sourceNoise);
+    const int climbStep = IsoLadder::StepOfNoise(IsoLadder::WalkSource(sourceNoise, MP_NoiseValueOfSigma(peak)));
     std::printf("Batch source noise %f, step %d, %d ladder presets\n", double(sourceNoise), step,
                 int(m_Settings.isoPresets.size()));
     SeriesWalk walk(m_Settings.isoPresets, [&](CPostProcessing& preset, float* noise) {
         return Compute(preset, source, width, height, noise);
     });
-    const float startIso = step >= 0 ? float(IsoLadder::Step(step).iso) : -1.0f;
+    const float startIso = step >= 0 ? float(IsoLadder::Step(std::max(step, climbStep)).iso) : -1.0f;
     if (m_Settings.level != IsoLadder::eLevelNone)
         IsoLadder::Walk(walk, startIso, IsoLadder::WalkTarget(m_Settings.level, sourceNoise),
                         IsoLadder::LevelClimb(m_Settings.level), kWalkPasses);

@@ -20,7 +20,7 @@ constexpr double kMaskEnergy = 36.0;
 constexpr double kTolerance = 0.3;
 constexpr int kMinBlocks = 8;
 constexpr int kRounds = 100;
-constexpr int kBins = 8;
+constexpr int kBins = MP_NOISE_BANDS;
 
 // What a block's mask responses are summed over: each colour channel on its own
 // (luminance), or the two opponent chroma planes (R - G) / sqrt 2 and
@@ -163,9 +163,11 @@ MP_NoiseBlockRegion WholeImage(int width, int height, const uint16_t* rgb)
     return {rgb, width, height, 1, 1, (width - 2) / kBlock, (height - 2) / kBlock};
 }
 
-// The weak-texture estimate of one kind of planes over the blocks of the regions.
-float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes)
+// The weak-texture variance of each brightness group over the blocks of the
+// regions, with the groups' block counts.
+MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Planes planes)
 {
+    MP_NoiseBands out{};
     std::vector<BlockMeasure> measured;
     for (int i = 0; regions && i < count; ++i)
         if (Fits(regions[i]))
@@ -189,7 +191,7 @@ float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes
         all.insert(all.end(), bins[b].begin(), bins[b].end());
     }
     if (all.empty())
-        return 0.f;
+        return out;
     std::sort(all.begin(), all.end());
     const double overall = WeakTextureVariance(all);
     // Brightness of the blocks the whole-photo level rests on. Photon noise's
@@ -202,7 +204,6 @@ float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes
             quietCount += 1.0;
         }
     const double quietMean = quietCount > 0.0 ? std::max(quietSum / quietCount, 1.0) : 0.0;
-    double sum = 0.0;
     for (int b = 0; b < kBins; ++b) {
         // A group too small for its own level takes the nearest group's, or the whole photo's.
         double v = level[b];
@@ -216,9 +217,26 @@ float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes
             v = overall >= 0.0 ? overall : all[all.size() / 2];
         if (overall >= 0.0 && quietMean > 0.0)
             v = std::min(v, overall * std::max(1.0, (double(b) + 0.5) * 65536.0 / kBins / quietMean));
-        sum += v * double(bins[b].size());
+        out.variance[b] = std::max(v, 0.0);
+        out.blocks[b] = int(bins[b].size());
     }
-    return float(std::sqrt(std::max(sum / double(all.size()), 0.0)));
+    return out;
+}
+
+// The root mean square of the groups' levels over the photo's blocks.
+float RootMeanSquare(const MP_NoiseBands& bands)
+{
+    double sum = 0.0, blocks = 0.0;
+    for (int b = 0; b < MP_NOISE_BANDS; ++b) {
+        sum += bands.variance[b] * double(bands.blocks[b]);
+        blocks += double(bands.blocks[b]);
+    }
+    return blocks > 0.0 ? float(std::sqrt(sum / blocks)) : 0.0f;
+}
+
+float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes)
+{
+    return RootMeanSquare(EstimateBands(regions, count, planes));
 }
 
 } // namespace
@@ -272,4 +290,29 @@ float MP_NoiseValueOfSigma(float sigma16)
     constexpr float kScale = 2.8868f * 1.3967f * 0.9523f;
     const float v = kScale * sigma16 / 65535.0f;
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.999f) : 0.0f;
+}
+
+MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int count)
+{
+    return EstimateBands(regions, count, Planes::Channels);
+}
+
+float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak)
+{
+    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const MP_NoiseBands bands = EstimateBands(&whole, 1, Planes::Channels);
+    peak = MP_PeakNoiseSigma(bands);
+    return RootMeanSquare(bands);
+}
+
+float MP_PeakNoiseSigma(const MP_NoiseBands& bands)
+{
+    int blocks = 0;
+    for (int b = 0; b < MP_NOISE_BANDS; ++b)
+        blocks += bands.blocks[b];
+    double peak = 0.0;
+    for (int b = 0; b < MP_NOISE_BANDS; ++b)
+        if (bands.blocks[b] > 0 && double(bands.blocks[b]) >= MP_NOISE_PEAK_SHARE * double(blocks))
+            peak = std::max(peak, bands.variance[b]);
+    return float(std::sqrt(peak));
 }

@@ -44,6 +44,23 @@ struct MP_NoiseBlockRegion {
 // the whole photo's region it is MP_EstimateNoiseSigma itself.
 float MP_EstimateNoiseSigmaOfRegions(const MP_NoiseBlockRegion* regions, int count);
 
+// The noise level of each brightness group of blocks (eight equal ranges of the
+// block's mean) and how many blocks it rests on; a group without blocks of its own
+// carries its neighbour's level. The root mean square over the blocks is
+// MP_EstimateNoiseSigmaOfRegions.
+constexpr int MP_NOISE_BANDS = 8;
+struct MP_NoiseBands {
+    double variance[MP_NOISE_BANDS];
+    int blocks[MP_NOISE_BANDS];
+};
+MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int count);
+// The level of the noisiest group holding at least MP_NOISE_PEAK_SHARE of the blocks:
+// noise that grows with brightness is judged where it is largest (16-bit sigma).
+constexpr double MP_NOISE_PEAK_SHARE = 0.05;
+float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
+// MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one pass.
+float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
+
 // A square of the photo on its block grid: the pixels [x, x + size) x [y, y + size).
 struct MP_NoiseTile {
     int x, y, size;

@@ -112,8 +112,10 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
                                                                                                : nullptr;
         if (masterBuffer) {
             MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
-            found.estimate =
-                MP_MT_GetOptimizeDeNoiseValue(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, 1);
+            float peak = 0.0f;
+            found.estimate = MP_NoiseValueOfSigma(
+                MP_EstimateNoiseSigmaAndPeak(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, peak));
+            found.peak = MP_NoiseValueOfSigma(peak);
         }
     }
     std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);

@@ -80,6 +80,13 @@ float WalkTarget(ELevel level, float sourceNoise)
 
 SClimb LevelClimb(ELevel level) { return kClimbs[level < 0 || level > 3 ? 3 : level]; }
 
+// The margin was chosen on the tune half (noctaro_walktune): on uniform noise the
+// bands read at most 16 % above the mean (a textured photo), on photon noise 7 to 67 %.
+float WalkSource(float source, float peak)
+{
+    return std::isfinite(peak) && std::isfinite(source) && peak > source * (1.0f + PEAK_MARGIN) ? peak : source;
+}
+
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes)
 {
     const int start = StepOfIso(startIso);

@@ -44,6 +44,16 @@ struct SClimb {
 };
 SClimb LevelClimb(ELevel level);
 
+// The noise value whose step the climb counts from, for a source whose noise value
+// is source and whose noisiest brightness band reads peak. Noise that grows with
+// brightness (photon noise) is strongest in the light parts, which a mean over the
+// photo underrates most on dark and smooth photos; the ladder's step must denoise
+// them too. Where the band reads clearly above the mean (more than PEAK_MARGIN
+// above it), the band counts; otherwise the mean, so that uniform noise, whose
+// bands differ only by the estimate's spread, keeps its step.
+constexpr float PEAK_MARGIN = 0.2f;
+float WalkSource(float source, float peak);
+
 // What the walk over the ladder needs of the program: the noise value of the
 // last computed result, and choosing the preset of an ISO (which computes the
 // image before it returns). Select may find no preset for the ISO and do nothing.

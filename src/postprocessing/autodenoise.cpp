@@ -128,9 +128,17 @@ float HDRAutoDenoise::WalkStartIso() const
     // the "homogen" it followed. Any other shown step (a new photo, a project's) is
     // a start of its own.
     const float shown = m_pArea->GetDeNoiseBeforeIso();
-    const bool outcome = m_fOutcomeIso > 0.0f && shown == m_fOutcomeIso &&
-                         m_pArea->GetDeNoiseSourceValue() == m_fOutcomeSource;
-    return outcome ? m_fOutcomeStart : shown;
+    const float source = m_pArea->GetDeNoiseSourceValue();
+    const bool outcome = m_fOutcomeIso > 0.0f && shown == m_fOutcomeIso && source == m_fOutcomeSource;
+    if (outcome)
+        return m_fOutcomeStart;
+    // The source's own step climbs from the step of its noisiest brightness band
+    // where that band is clearly noisier (see IsoLadder::WalkSource).
+    const int own = IsoLadder::StepOfNoise(source);
+    const int band = IsoLadder::StepOfNoise(IsoLadder::WalkSource(source, m_pArea->GetDeNoiseSourcePeak()));
+    if (own >= 0 && band > own && shown == float(IsoLadder::Step(own).iso))
+        return float(IsoLadder::Step(band).iso);
+    return shown;
 }
 
 float HDRAutoDenoise::ResultValue() const

@@ -1,7 +1,8 @@
 // HDRAutoDenoise: the automatic choice of the denoise preset behind the denoise
 // area's preset buttons. The optimal-preset button selects the library's percent
 // preset of the shown ISO step, then - once per document or level choice - climbs
-// the ISO ladder (pipeline/isoladder.h) from a few steps above that step (a new
+// the ISO ladder (pipeline/isoladder.h) from a few steps above that step, or above
+// the step of the source's noisiest brightness band where that stands out (a new
 // level's walk on the same photo climbs from where the last one started), re-running the
 // image with each preset until the result's noise crosses the target of the chosen
 // level or the level's climb ends, and keeps the visited step whose result came

@@ -287,6 +287,11 @@ void HDRDenoiseArea::SetSourceNoiseValue(float value)
     PPThread::RunOn(this, [this, value] { m_fSourceValue.store(value); });
 }
 
+void HDRDenoiseArea::SetSourceNoisePeak(float value)
+{
+    PPThread::RunOn(this, [this, value] { m_fSourcePeak.store(value); });
+}
+
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)
 {
     PPThread::RunOn(this, [this, text] { DeNoiseSourceValueLabel->setText(text); });

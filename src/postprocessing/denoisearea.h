@@ -50,6 +50,8 @@ public:
 
     // The noise values; written on the area's thread, readable from any.
     float GetDeNoiseSourceValue() const { return m_fSourceValue.load(); }
+    // The source's noise value in its noisiest brightness band; 0 when not measured.
+    float GetDeNoiseSourcePeak() const { return m_fSourcePeak.load(); }
     float GetDeNoiseResultValue() const { return m_fResultValue.load(); }
     float GetDeNoiseBeforeIso() const { return m_fBeforeIso.load(); }
     void SetDeNoiseBeforeIso(float iso);
@@ -59,6 +61,7 @@ public:
 
     // Model::INoiseDisplay, and the result rows the processing controller writes.
     void SetSourceNoiseValue(float value) override;
+    void SetSourceNoisePeak(float value) override;
     void SetSourceNoiseLabel(const QString& text) override;
     void SetSourceColorNoiseLabel(const QString& text) override;
     // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.
@@ -172,6 +175,7 @@ private:
     void CheckPresetButton(QPushButton* button);
 
     std::atomic<float> m_fSourceValue{0.0f};
+    std::atomic<float> m_fSourcePeak{0.0f};
     std::atomic<float> m_fResultValue{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};
     bool m_bAutoPending = true;

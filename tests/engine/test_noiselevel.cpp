@@ -110,6 +110,51 @@ TEST(NoiseLevel, CleanTextureAndLinearContentReadNothing)
     }
 }
 
+// A wide ramp from dark to light grey, below clipping at the light end.
+double WideRamp(int x, int) { return 2000.0 + 105.0 * x; }
+
+// Noise whose sigma grows with the square root of the value (photon noise), 15 of
+// 255 at mid grey as in the validation set.
+Image WithSignalNoise(const Image& clean, unsigned seed)
+{
+    Image out = clean;
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, 1.0);
+    const double k = 15.0 * 257.0 / std::sqrt(32768.0);
+    for (auto& v : out.rgb)
+        v = uint16_t(std::clamp(std::lround(double(v) + k * std::sqrt(double(v)) * n(rng)), 0L, 65535L));
+    return out;
+}
+
+// The noisiest brightness band reads the noise of the light end where noise grows
+// with brightness, clearly above the photo's mean estimate, which the same pass
+// gives exactly; under uniform noise it stays within the margin the walk allows
+// for the bands' spread.
+TEST(NoiseLevel, PeakReadsTheNoisiestBrightnessBand)
+{
+    const Image ramp = Synthetic(512, 512, WideRamp);
+    {
+        SCOPED_TRACE("signal-dependent");
+        const Image noisy = WithSignalNoise(ramp, 11u);
+        float peak = 0.0f;
+        const float mean = MP_EstimateNoiseSigmaAndPeak(noisy.width, noisy.height, noisy.rgb.data(), peak);
+        EXPECT_EQ(mean, MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data()));
+        // The top band holding blocks (means 49152 ... 57344, about 53000 on average).
+        const double k = 15.0 * 257.0 / std::sqrt(32768.0);
+        EXPECT_NEAR(peak / (k * std::sqrt(53000.0)), 1.0, 0.1);
+        EXPECT_GT(peak, 1.25f * mean);
+    }
+    for (double sigma : {514.0, 2570.0}) {
+        SCOPED_TRACE(sigma);
+        const Image noisy = WithNoise(ramp, sigma, 13u);
+        float peak = 0.0f;
+        const float mean = MP_EstimateNoiseSigmaAndPeak(noisy.width, noisy.height, noisy.rgb.data(), peak);
+        EXPECT_NEAR(mean / sigma, 1.0, 0.05);
+        EXPECT_GE(peak, mean);
+        EXPECT_LT(peak, 1.1f * mean);
+    }
+}
+
 // Both estimates, of the channels and of the chroma planes.
 TEST(NoiseLevel, TooSmallOrMissingImagesReadZero)
 {

@@ -3,8 +3,8 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 3 dB of the ladder's best step in every case and, over a photo's noise cases,
-// within 2 dB on average; on
+// 2.75 dB of the ladder's best step in every case and, over a photo's noise cases,
+// within 1.5 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
@@ -32,8 +32,8 @@ using validationset::Image;
 
 // The most the automatic step may lose to the ladder's best, in one case and on
 // average over a photo's noise cases (dB).
-constexpr double kMostGap = 3.0;
-constexpr double kMostMeanGap = 2.0;
+constexpr double kMostGap = 2.75;
+constexpr double kMostMeanGap = 1.5;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -196,9 +196,9 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
     // photos, the walk that ended where the result hardly fell any more up to 5 dB.
-    // Climbing from the source's step, the worst photos now (the lake at night and
-    // the storm sky, whose best step is the ladder's strongest) lose about 1.5 dB on
-    // average, most others well under 0.5 dB.
+    // Climbing from the source's step (or its noisiest brightness band's), the worst
+    // photo now (the lake at night, whose best step is the ladder's strongest) loses
+    // about 1.3 dB on average, most others well under 0.5 dB.
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
 }
 

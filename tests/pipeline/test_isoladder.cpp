@@ -81,6 +81,20 @@ TEST(IsoLadder, WalkTargetsScaleWithTheSourceNoise)
         EXPECT_EQ(IsoLadder::WalkTarget(IsoLadder::eLevelEven, unknown), even) << unknown;
 }
 
+// The climb counts from the noisiest brightness band only where it reads clearly
+// above the photo's mean; a band without a reading leaves the mean.
+TEST(IsoLadder, WalkSourceTakesTheNoisiestBandOnlyWhereItStandsOut)
+{
+    const struct {
+        float source, peak, expected;
+    } cases[] = {
+        {0.1f, 0.15f, 0.15f},  {0.1f, 0.13f, 0.13f},  {0.1f, 0.12f, 0.1f}, {0.1f, 0.105f, 0.1f},
+        {0.1f, 0.0f, 0.1f},    {0.1f, std::numeric_limits<float>::quiet_NaN(), 0.1f}, {0.0f, 0.05f, 0.05f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsoLadder::WalkSource(c.source, c.peak), c.expected) << c.source << " " << c.peak;
+}
+
 // A host whose result values are scripted per step; a NaN marks a step without a preset.
 class ScriptedWalk : public IsoLadder::IWalkHost {
 public:

@@ -72,6 +72,34 @@ const WalkCase kWalks[] = {
 INSTANTIATE_TEST_SUITE_P(Levels, AutoDenoiseWalk, ::testing::ValuesIn(kWalks),
                          [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// Where the source's noisiest brightness band reads clearly above its mean (noise
+// growing with brightness), the climb counts from that band's step; the shown
+// step stays the mean's. Otherwise the walk is the one above.
+TEST_F(DenoiseAreaTest, ANoisierBrightBandMovesTheClimbsStart)
+{
+    const struct {
+        float peak;
+        std::vector<int> computed;
+        int kept;
+    } cases[] = {
+        {0.0f, {1250, 1600, 2000}, 2000},
+        {0.058f, {1250, 1600, 2000}, 2000},
+        // 0.09 lies on the step of ISO 1600: from there two steps up, then to the crossing.
+        {0.09f, {2500, 3200, 4000}, 4000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.peak);
+        denoise_->SetDeNoiseAutoPending(true);
+        script_ = Falling;
+        LoadSource(0.05f);
+        denoise_->SetSourceNoisePeak(c.peak);
+        ASSERT_EQ(denoise_->GetDeNoiseBeforeIso(), 800.0f);
+        denoise_->DeNoiseAutoButtonClick();
+        EXPECT_EQ(computed_, c.computed);
+        EXPECT_EQ(SelectedIso(), c.kept);
+    }
+}
+
 TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
 {
     for (int iso : {1000, 1250, 1600})

@@ -3,9 +3,11 @@
 // case, the source's noise value and the noisy photo's PSNR, then for every step
 // of the ISO ladder the percent preset's PSNR against the clean photo and the
 // noise value the walk reads on its result (the same weak-texture estimate the
-// pipeline stores after a run). One tab-separated line per step:
-//   photo half noise source_value noisy_psnr step psnr result_value
-// At the end, the program's own walk (IsoLadder::Walk) runs on the recorded values
+// pipeline stores after a run), and both values of the noisiest brightness band.
+// One tab-separated line per step:
+//   photo half noise source_value noisy_psnr step psnr result_value source_peak result_peak
+// At the end, the program's own walk (IsoLadder::Walk, from the step of
+// IsoLadder::WalkSource) runs on the recorded values
 // at each level, and a summary per level says how many cases meet the bar (the
 // kept step within 0.5 dB and one step of the best step, above the noisy input),
 // how many keep a step within one of the best, and the worst and mean gap; every
@@ -33,6 +35,7 @@ struct SCase {
     std::string name;
     double input = 0.0;
     float source = 0.0f;
+    float peak = 0.0f; // the noisiest brightness band's value
     std::array<double, IsoLadder::STEPS> psnr{};
     std::array<float, IsoLadder::STEPS> value{};
 };
@@ -56,7 +59,7 @@ void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const c
     double worst = 0.0, sum = 0.0;
     std::string worstCase;
     for (const SCase& c : cases) {
-        const int start = IsoLadder::StepOfNoise(c.source);
+        const int start = IsoLadder::StepOfNoise(IsoLadder::WalkSource(c.source, c.peak));
         RecordedWalk host(c, start);
         const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
                                          IsoLadder::WalkTarget(level, c.source), IsoLadder::LevelClimb(level));
@@ -83,6 +86,13 @@ float NoiseValue(int width, int height, const std::vector<uint16_t>& rgb)
     return MP_NoiseValueOfSigma(MP_EstimateNoiseSigma(width, height, rgb.data()));
 }
 
+// The noise value of the noisiest brightness group.
+float PeakValue(int width, int height, const std::vector<uint16_t>& rgb)
+{
+    const MP_NoiseBlockRegion whole{rgb.data(), width, height, 1, 1, (width - 2) / 16, (height - 2) / 16};
+    return MP_NoiseValueOfSigma(MP_PeakNoiseSigma(MP_EstimateNoiseBands(&whole, 1)));
+}
+
 bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, std::vector<SCase>& cases)
 {
     const validationset::Image clean = validationset::Load(validationset::PathOf(info));
@@ -94,8 +104,9 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
     for (const auto& noise : validationset::NoiseCases()) {
         const validationset::Image noisy = validationset::AddNoise(clean, noise);
         const float source = NoiseValue(noisy.width, noisy.height, noisy.rgb);
+        const float sourcePeak = PeakValue(noisy.width, noisy.height, noisy.rgb);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
-        SCase c{std::string(info.name) + " " + noise.label, input, source, {}, {}};
+        SCase c{std::string(info.name) + " " + noise.label, input, source, sourcePeak, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
             if (out.rgb.empty()) {
@@ -104,8 +115,9 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\n", info.name, half, noise.label, double(source),
-                        input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]));
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\n", info.name, half, noise.label,
+                        double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]), double(sourcePeak),
+                        double(PeakValue(out.width, out.height, out.rgb)));
         }
         cases.push_back(c);
         std::fflush(stdout);

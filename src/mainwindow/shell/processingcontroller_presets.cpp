@@ -265,6 +265,7 @@ void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
     const QString text = Model::NoisePercentText(noise.estimate);
     if (display) {
         display->SetSourceNoiseValue(noise.estimate);
+        display->SetSourceNoisePeak(noise.peak);
         display->SetSourceNoiseLabel(text);
     }
     dock->SetDeNoiseIconByValue(true, noise.estimate);
