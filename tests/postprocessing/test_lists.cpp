@@ -170,8 +170,9 @@ TEST_F(ListsTest, EntriesAreSortedWithinTheirCategoryOnly)
             clouds = i;
         if (i > 0) {
             QListWidgetItem* prev = catalogue()->item(i - 1);
-            if (prev->background().color() == item->background().color())
+            if (prev->background().color() == item->background().color()) {
                 EXPECT_FALSE(HDRPPCatalogue::caseInsensitiveLessThan(item->text(), prev->text())) << i;
+            }
         }
     }
     EXPECT_LT(lastEnhance, firstExposure);
@@ -421,8 +422,9 @@ TEST_F(ChosenListTest, ActionsEmitOrChangeTheCheckState)
         chaintest::RunContextMenu(&list, chaintest::RowPoint(&list, 3),
                               [&](QMenu*) { list.Action(e.action)->trigger(); });
         ASSERT_EQ(spy.count(), 1) << e.signal;
-        if (e.carriesItem)
+        if (e.carriesItem) {
             EXPECT_EQ(spy.at(0).at(0).value<QListWidgetItem*>(), list.item(3)) << e.signal;
+        }
     }
     EXPECT_EQ(list.count(), 5); // the list itself removes nothing
 }

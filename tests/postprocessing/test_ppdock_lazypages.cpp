@@ -63,8 +63,9 @@ TEST(PPDockLazyPages, APageAppearsWithItsControlsWhenFirstShown)
     ASSERT_FALSE(set.apSliders.isEmpty());
     ASSERT_FALSE(set.apSplinePickers.isEmpty());
     for (HDRSlider* slider : set.apSliders) {
-        if (!slider->isHidden())
+        if (!slider->isHidden()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }, 20000));
+        }
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return set.apComboBoxes[0]->isVisible(); }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return set.apSplinePickers[0]->isVisible(); }, 20000));
