@@ -256,9 +256,10 @@ void CDocumentController::LoadExposureLatitude(QStringList paths, bool forceNewP
         paths = paths.mid(0, kMaxImages);
     }
     QStringList refused;
-    // With no document open nothing is lost if a file fails to load (the load
-    // names it then), so the photo is not decoded a second time just to check it.
-    const QStringList accepted = CheckImageFiles(paths, &refused, m_Host.Series() != nullptr);
+    // One photo with no document open: nothing is lost if it fails to load (the
+    // load names it then), so it is not decoded a second time just to check it.
+    const bool alone = paths.size() == 1 && m_Host.Series() == nullptr;
+    const QStringList accepted = CheckImageFiles(paths, &refused, !alone);
     // The loader's lines vanish with its progress window: the user gets them here.
     ReportUnopened(refused);
     if (accepted.isEmpty())
