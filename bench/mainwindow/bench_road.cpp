@@ -1,6 +1,8 @@
 // The user's road in the real main window (offscreen, private HOME):
 //   StartUp          construction of the main window until it is shown, no photo
 //                    (the splash's fixed hold before the show is not counted);
+//   LaunchToWindowBuilt  the same with process start: the program launched until
+//                    its main window is built (it is shown after the splash's hold);
 //   Road/<kind>      opening a photo as the command line does until the automatic
 //                    denoise's result is shown, at the default level; tiles 0 walks
 //                    over whole images (as before the tile measure), 1 as the program does.
@@ -31,8 +33,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <cmath>
 #include <cstdio>
@@ -126,6 +130,9 @@ QString Photo(int width, int height, bool tiff)
 }
 
 // The program's timing lines ("   12.3456 ms <name>") summed into the road's phases.
+// The kernel runs of the walk's tile measures (those before a step's line) make
+// "walk"; the top-level phases, the window's construction and "other" (the rest of
+// the wall time: waits, event handling, what no line times) add up to the road.
 std::map<std::string, double> Phases(const std::string& log, int* computations)
 {
     static const std::pair<const char*, const char*> kPhases[] = {
@@ -138,11 +145,25 @@ std::map<std::string, double> Phases(const std::string& log, int* computations)
         {"MP_calcPixelDeNoiseColor", "colour_noise"},
         {"Process()", "preset_runs"},
         {"MP_calcPixelDeNoiseLumHD", "lum_denoise_kernel"},
+        {"Source noise estimate", "source_noise"},
+        {"Colour noise estimate", "colour_noise"},
+        {"MP_UI_zoomPreviewPicture(", "preview_scale"},
+        {"Display picture", "display"},
+        {"MP_UI_calcHistogram", "histogram"},
+        {"MainWindow Init", "construction"},
     };
     std::map<std::string, double> sum;
     *computations = 0;
+    double pendingKernels = 0.0;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Auto denoise step", 0) == 0) {
+            sum["walk"] += pendingKernels;
+            pendingKernels = 0.0;
+        }
+        // The copy of the working picture for a run: "... PreScale: <ms>".
+        if (const size_t at = line.find("InitBuffer - PreScale: "); at != std::string::npos)
+            sum["working_copy"] += std::atof(line.c_str() + at + 23);
         const size_t ms = line.find(" ms ");
         if (ms == std::string::npos)
             continue;
@@ -150,32 +171,87 @@ std::map<std::string, double> Phases(const std::string& log, int* computations)
         for (const auto& [key, phase] : kPhases) {
             if (line.find(key, ms) != std::string::npos) {
                 sum[phase] += value;
-                if (std::string(phase) == "preset_runs")
+                if (std::string(phase) == "preset_runs") {
                     ++*computations;
+                    pendingKernels = 0.0;
+                }
+                if (std::string(phase) == "lum_denoise_kernel")
+                    pendingKernels += value;
             }
         }
     }
     return sum;
 }
 
+// The wall time no top-level phase accounts for.
+double Other(const std::map<std::string, double>& phases, double wallMs)
+{
+    static const char* const kTopLevel[] = {"construction", "load",      "convert",      "preview_scale",
+                                            "exif",         "series",    "histogram",    "noise_grid",
+                                            "source_noise", "colour_noise", "walk",      "working_copy",
+                                            "preset_runs",  "display"};
+    double accounted = 0.0;
+    for (const char* phase : kTopLevel)
+        if (const auto it = phases.find(phase); it != phases.end())
+            accounted += it->second;
+    return wallMs - accounted;
+}
+
 // Both the engine's printf lines and the window's std::cout lines go to standard
-// output: it is pointed at a file while the window is built and shown.
-std::unique_ptr<HDRMainWindow> Build(const QString& path, std::string* log)
+// output: it is pointed at a file while the window is built and shown. With
+// NOCTARO_ROAD_TRACE it is a pipe instead, and every line gets the time since the
+// window's construction began (in `stamped`), so the gaps between lines show.
+std::unique_ptr<HDRMainWindow> Build(const QString& path, std::string* log, std::string* stamped = nullptr)
 {
     const QByteArray file = QFile::encodeName(g_pWork->filePath(QStringLiteral("road.log")));
     std::cout.flush();
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
-    const int out = open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, STDOUT_FILENO);
-    close(out);
+    int ends[2] = {-1, -1};
+    std::thread reader;
+    const auto start = std::chrono::steady_clock::now();
+    if (log)
+        log->clear();
+    if (stamped && pipe(ends) == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+        reader = std::thread([fd = ends[0], start, stamped, log] {
+            std::string pending;
+            char chunk[4096];
+            for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) {
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                pending.append(chunk, size_t(n));
+                for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+                    const std::string line = pending.substr(0, eol);
+                    if (log)
+                        *log += line + '\n';
+                    char at[32];
+                    std::snprintf(at, sizeof at, "%9.1f | ", ms);
+                    *stamped += at + line + '\n';
+                }
+            }
+            close(fd);
+        });
+    } else {
+        const int out = open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        close(out);
+    }
     auto window = std::make_unique<HDRMainWindow>(-1, path, QString::fromLatin1(Startup::kOperatingSystemText));
     window->show();
     QApplication::processEvents();
     std::cout.flush();
     std::fflush(stdout);
+    if (reader.joinable()) {
+        std::printf("road shown\n");
+        std::fflush(stdout);
+    }
     dup2(saved, STDOUT_FILENO);
     close(saved);
+    if (reader.joinable()) {
+        reader.join();
+        return window;
+    }
     if (log) {
         QFile read(QString::fromLocal8Bit(file));
         *log = read.open(QIODevice::ReadOnly) ? read.readAll().toStdString() : std::string();
@@ -203,6 +279,54 @@ void BM_StartUp(benchmark::State& state)
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The program itself launched with no photo, as a user starts it, until its
+// "Startup-Time:" line: the main window is built then and waits only for the
+// splash's fixed hold to be shown. The process is ended there. Counters: the
+// program's own figure (from its first line of main), so the rest of the wall time
+// is process start (loading, the huge-page restart) and the pipe.
+void BM_LaunchToWindowBuilt(benchmark::State& state)
+{
+    const double load = LoadAverage();
+    const QString program = QCoreApplication::applicationDirPath() + "/noctaro";
+    if (!QFile::exists(program)) {
+        state.SkipWithError("no program beside the benchmark");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = g_pWork->filePath(QStringLiteral("launch-home"));
+    QDir().mkpath(home);
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    double ownMs = 0.0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(program, QStringList());
+        QByteArray out;
+        int at = -1;
+        while ((at = out.indexOf("Startup-Time: ")) < 0 || out.indexOf('\n', at) < 0) {
+            if (!process.waitForReadyRead(120000))
+                break;
+            out += process.readAllStandardOutput();
+        }
+        state.PauseTiming();
+        if (at >= 0)
+            ownMs = std::atof(out.constData() + at + 14);
+        process.kill();
+        process.waitForFinished(30000);
+        state.ResumeTiming();
+        if (at < 0) {
+            state.SkipWithError("the program wrote no start-up time");
+            break;
+        }
+    }
+    state.counters["program_startup_ms"] = ownMs;
+    state.counters["load_average"] = load;
+}
+BENCHMARK(BM_LaunchToWindowBuilt)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_Road(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
@@ -213,9 +337,14 @@ void BM_Road(benchmark::State& state)
     const QString path = Photo(width, height, tiff);
     state.SetLabel(QStringLiteral("%1 MP %2").arg(width * height / 1e6, 0, 'f', 1).arg(tiff ? "16-bit TIFF" : "JPEG").toStdString());
     const double load = LoadAverage();
-    std::string log;
+    std::string log, stamped;
+    const bool trace = std::getenv("NOCTARO_ROAD_TRACE") != nullptr;
+    double wallMs = 0.0;
     for (auto _ : state) {
-        auto window = Build(path, &log);
+        stamped.clear();
+        const auto start = std::chrono::steady_clock::now();
+        auto window = Build(path, &log, trace ? &stamped : nullptr);
+        wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         window.reset();
         QApplication::processEvents();
@@ -223,8 +352,10 @@ void BM_Road(benchmark::State& state)
     }
     Processing::CProcessingController::SetTileMeasureFrom(tilesFrom);
     int computations = 0;
-    for (const auto& [phase, ms] : Phases(log, &computations))
+    const std::map<std::string, double> phases = Phases(log, &computations);
+    for (const auto& [phase, ms] : phases)
         state.counters[phase + "_ms"] = ms;
+    state.counters["other_ms"] = Other(phases, wallMs);
     state.counters["computations"] = computations;
     // The walk's steps, so that a run with tiles can be compared with one without.
     int tileMeasures = 0;
@@ -235,6 +366,9 @@ void BM_Road(benchmark::State& state)
             tileMeasures += line.find("(tiles)") != std::string::npos ? 1 : 0;
         }
     state.counters["tile_measures"] = tileMeasures;
+    // The timeline: every line with the time it arrived since the construction began.
+    if (trace)
+        std::fprintf(stderr, "%s", stamped.c_str());
     state.counters["peak_rss_MB"] = PeakResidentMB();
     state.counters["load_average"] = load;
 }
@@ -254,6 +388,9 @@ BENCHMARK(BM_Road)
 
 int main(int argc, char** argv)
 {
+    // Line by line, so that a traced line's time is when it was written.
+    if (std::getenv("NOCTARO_ROAD_TRACE"))
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // As the program starts (app/main.cpp); NOCTARO_SMALL_PAGES=1 measures without.
     if (!std::getenv("NOCTARO_SMALL_PAGES"))
         Startup::RestartWithHugePages(argv);

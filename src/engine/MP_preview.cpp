@@ -12,6 +12,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
+#include "engine/MP_tasks.h"
 
 namespace {
 
@@ -155,10 +156,9 @@ const ZoomValues& zoomValues(const TaskFuncParams& t) { return *static_cast<cons
 
 // Nearest-neighbour column (1/16384 pixel units) and row of the preview picture.
 template <class Pixel>
-void previewRows(const Window& w, const uint16_t* src, uint32_t* dst, Pixel&& pixel)
+void previewRows(const Window& w, const uint16_t* src, uint32_t* dst, int from, int to, Pixel&& pixel)
 {
     const int n = int(w.dw);
-    const int rows = int(w.dh);
     const int sw = int(w.sstride);
     const int sh = int(w.sh);
     if (sw <= 0)
@@ -166,7 +166,7 @@ void previewRows(const Window& w, const uint16_t* src, uint32_t* dst, Pixel&& pi
     const int64_t start = int64_t(w.x1 * 16384.f);
     const int64_t step = int64_t(w.rx * 16384.f);
     const size_t dstride = size_t(int(w.dstride));
-    for (int i = 0; i < rows; ++i) {
+    for (int i = from; i < to; ++i) {
         int sy = int(float(i) * w.ry + w.y1);
         // A row outside the source is never requested; keep reads inside it anyway.
         sy = sy < 0 ? 0 : (sh > 0 && sy >= sh ? sh - 1 : sy);
@@ -217,28 +217,25 @@ void MP_UI_calcPreviewResolution(float* outW, float* outH, float* outScale, floa
     MP_UI_SetPreviewScalingFactor(scale);
 }
 
-void MP_UI_zoomPreviewPictureSimple(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride,
-                                    float sstride, float sh, float x1, float y1, float x2, float y2)
+namespace {
+// Rows from..to of the nearest-neighbour picture; a window of the picture's own size is a row copy.
+void simpleRows(const Window& w, const uint16_t* src, uint16_t* dst, int from, int to)
 {
-    if (!drawable(src, dst, dw, dh))
-        return;
-    const Window w = makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2);
-    const int n = int(dw);
-    const int rows = int(dh);
-    const int sw = int(sstride);
-    const int shi = int(sh);
-    const size_t ds = size_t(int(dstride));
+    const int n = int(w.dw);
+    const int sw = int(w.sstride);
+    const int shi = int(w.sh);
+    const size_t ds = size_t(int(w.dstride));
     if (sw <= 0)
         return;
-    if (x2 - x1 == dw && y2 - y1 == dh) {
-        const int X1 = int(x1);
-        const int Y1 = int(y1);
+    if (w.x2 - w.x1 == w.dw && w.y2 - w.y1 == w.dh) {
+        const int X1 = int(w.x1);
+        const int Y1 = int(w.y1);
         // Rows and columns outside the source are left as they were.
         const int cFrom = X1 < 0 ? -X1 : 0;
         const int cTo = X1 + n > sw ? sw - X1 : n;
         if (cTo <= cFrom)
             return;
-        for (int i = 0; i < rows; ++i) {
+        for (int i = from; i < to; ++i) {
             const int sy = Y1 + i;
             if (sy < 0 || (shi > 0 && sy >= shi))
                 continue;
@@ -247,15 +244,30 @@ void MP_UI_zoomPreviewPictureSimple(const uint16_t* src, uint16_t* dst, float dw
         }
         return;
     }
-    for (int i = 0; i < rows; ++i) {
-        int sy = int(float(i) * w.ry + y1);
+    for (int i = from; i < to; ++i) {
+        int sy = int(float(i) * w.ry + w.y1);
         sy = sy < 0 ? 0 : (shi > 0 && sy >= shi ? shi - 1 : sy);
         uint16_t* d = dst + size_t(i) * ds * 3;
         for (int j = 0; j < n; ++j) {
-            const int sx = clampi(int(float(j) * w.rx + x1), 0, sw - 1);
+            const int sx = clampi(int(float(j) * w.rx + w.x1), 0, sw - 1);
             std::memcpy(d + size_t(j) * 3, src + (size_t(sy) * size_t(sw) + size_t(sx)) * 3, 6);
         }
     }
+}
+
+void MP_task_zoomPreviewPictureSimple(TaskFuncParams t)
+{
+    const ZoomValues& v = zoomValues(t);
+    simpleRows(v.win, static_cast<const uint16_t*>(v.source), static_cast<uint16_t*>(v.dest), t.yfrom, t.yto);
+}
+} // namespace
+
+void MP_UI_zoomPreviewPictureSimple(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride,
+                                    float sstride, float sh, float x1, float y1, float x2, float y2)
+{
+    if (!drawable(src, dst, dw, dh))
+        return;
+    simpleRows(makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2), src, dst, 0, int(dh));
 }
 
 void MP_UI_zoomPreviewPictureInterpolate(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride,
@@ -348,7 +360,15 @@ void MP_MT_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, floa
                               float sh, float x1, float y1, float x2, float y2)
 {
     switch (zoomStrategy(dw, dh, x1, y1, x2, y2)) {
-    case 0: MP_UI_zoomPreviewPictureSimple(src, dst, dw, dh, dstride, sstride, sh, x1, y1, x2, y2); break;
+    case 0:
+        // In bands: a full-size copy into fresh memory is bound by its first touches, not by one core.
+        // A pending cancel request drops queued bands, so the copy is made on this thread then.
+        if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+            MP_UI_zoomPreviewPictureSimple(src, dst, dw, dh, dstride, sstride, sh, x1, y1, x2, y2);
+        else if (drawable(src, dst, dw, dh))
+            runZoomBands(MP_task_zoomPreviewPictureSimple, makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2),
+                         src, dst);
+        break;
     case 1: MP_MT_zoomPreviewPictureInterpolate(src, dst, dw, dh, dstride, sstride, sh, x1, y1, x2, y2); break;
     default:
         MP_MT_zoomPreviewPictureInterpolateLowQuantize(src, dst, dw, dh, dstride, sstride, sh, x1, y1, x2, y2);
@@ -411,15 +431,23 @@ void MP_UI_buildDisplayGammaTable(int32_t* table)
         table[i] = int32_t(powf(float(i) / 65535.f, g) * 65535.f);
 }
 
-void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
-                        float sstride, float sh, float x1, float y1, float x2, float y2)
+namespace {
+// How a preview pixel is drawn: plain, through the display gamma table, or in limit colours.
+enum class PreviewMode { Plain, Gamma, Limits };
+
+PreviewMode previewMode(int gammaOn)
 {
-    if (!drawable(src, dst, dw, dh))
-        return;
-    const Window w = makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2);
-    if (MP_UI_GetLimitPixelMode() != 0) {
+    if (MP_UI_GetLimitPixelMode() != 0)
+        return PreviewMode::Limits;
+    return gammaOn != 0 ? PreviewMode::Gamma : PreviewMode::Plain;
+}
+
+void previewBand(PreviewMode mode, const Window& w, const uint16_t* src, uint32_t* dst, int from, int to)
+{
+    switch (mode) {
+    case PreviewMode::Limits:
         // False colours: blue to magenta in the shadows, yellow to red in the highlights.
-        previewRows(w, src, dst, [](uint32_t r, uint32_t g, uint32_t b) {
+        previewRows(w, src, dst, from, to, [](uint32_t r, uint32_t g, uint32_t b) {
             const uint32_t lw = r + 2 * g + b;
             const uint32_t L = lw >> 2;
             if (L > 57343)
@@ -431,15 +459,58 @@ void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float d
             return 0xFF0000FFu | ((lw >> 7) << 16);
         });
         return;
-    }
-    if (gammaOn != 0) {
-        MP_UI_buildDisplayGammaTable(MP_itemp_table);
-        previewRows(w, src, dst, [](uint32_t r, uint32_t g, uint32_t b) {
+    case PreviewMode::Gamma:
+        previewRows(w, src, dst, from, to, [](uint32_t r, uint32_t g, uint32_t b) {
             return plainPixel(uint32_t(MP_itemp_table[r]), uint32_t(MP_itemp_table[g]), uint32_t(MP_itemp_table[b]));
         });
         return;
+    case PreviewMode::Plain: previewRows(w, src, dst, from, to, plainPixel); return;
     }
-    previewRows(w, src, dst, plainPixel);
+}
+
+struct PreviewValues : TaskValues {
+    Window win{};
+    PreviewMode mode = PreviewMode::Plain;
+};
+
+void MP_task_previewColor(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const PreviewValues*>(t.values);
+    previewBand(v.mode, v.win, static_cast<const uint16_t*>(v.source), static_cast<uint32_t*>(v.dest), t.yfrom,
+                t.yto);
+}
+} // namespace
+
+void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
+                        float sstride, float sh, float x1, float y1, float x2, float y2)
+{
+    if (!drawable(src, dst, dw, dh))
+        return;
+    const PreviewMode mode = previewMode(gammaOn);
+    if (mode == PreviewMode::Gamma)
+        MP_UI_buildDisplayGammaTable(MP_itemp_table);
+    previewBand(mode, makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2), src, dst, 0, int(dh));
+}
+
+void MP_MT_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
+                        float sstride, float sh, float x1, float y1, float x2, float y2)
+{
+    if (!drawable(src, dst, dw, dh))
+        return;
+    PreviewValues v;
+    v.mode = previewMode(gammaOn);
+    // The table is filled once, before any band reads it.
+    if (v.mode == PreviewMode::Gamma)
+        MP_UI_buildDisplayGammaTable(MP_itemp_table);
+    v.win = makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2);
+    // A pending cancel request drops queued bands: the picture is drawn on this thread then.
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0) {
+        previewBand(v.mode, v.win, src, dst, 0, int(dh));
+        return;
+    }
+    v.source = const_cast<uint16_t*>(src);
+    v.dest = dst;
+    MP_runRowPass(MP_task_previewColor, MP_taskTemplate(nullptr, &v), int(dh));
 }
 
 void MP_UI_previewColorSimple(const uint16_t* src, uint32_t* dst, float dw, float dh, float dstride, float sstride,
@@ -447,5 +518,5 @@ void MP_UI_previewColorSimple(const uint16_t* src, uint32_t* dst, float dw, floa
 {
     if (!drawable(src, dst, dw, dh))
         return;
-    previewRows(makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2), src, dst, plainPixel);
+    previewRows(makeWindow(dw, dh, dstride, sstride, sh, x1, y1, x2, y2), src, dst, 0, int(dh), plainPixel);
 }

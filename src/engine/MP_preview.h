@@ -57,6 +57,9 @@ void MP_UI_buildDisplayGammaTable(int32_t* table);
 // The preview picture (dst: 32-bit words, dstride in words; sh is not needed).
 void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
                         float sstride, float sh, float x1, float y1, float x2, float y2);
+// The same picture drawn in bands on the task pool (one picture, every thread count).
+void MP_MT_previewColor(const uint16_t* src, uint32_t* dst, int gammaOn, float dw, float dh, float dstride,
+                        float sstride, float sh, float x1, float y1, float x2, float y2);
 // Nearest-neighbour preview picture without gamma or limit view.
 void MP_UI_previewColorSimple(const uint16_t* src, uint32_t* dst, float dw, float dh, float dstride, float sstride,
                               float sh, float x1, float y1, float x2, float y2);

@@ -18,6 +18,13 @@
 namespace Model {
 namespace {
 const char kDashes[] = "-------------------------------------------------------------";
+
+// A timing line of a measure, as the engine's kernels write theirs.
+void PrintTime(double t0, const char* what)
+{
+    if (MP_UI_GetShowExecuteKernelOutput() == 1)
+        std::printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(t0), what);
+}
 } // namespace
 
 QString NoisePercentText(float estimate)
@@ -112,19 +119,23 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
                                                                                                : nullptr;
         if (masterBuffer) {
             MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
+            const double t0 = MP_UI_GetActualTime();
             float peak = 0.0f;
             found.estimate = MP_NoiseValueOfSigma(
                 MP_EstimateNoiseSigmaAndPeak(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, peak));
             found.peak = MP_NoiseValueOfSigma(peak);
+            PrintTime(t0, "Source noise estimate");
         }
     }
     std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);
     if (MP_UI_GetIsBatchMode() == 0) {
         // The weak-texture estimate on the chroma planes: unlike the mean change of a
         // colour-denoise run it does not read colour texture as noise.
+        const double t0 = MP_UI_GetActualTime();
         const float chroma = masterBuffer ? MP_EstimateChromaNoiseSigma(int(series.m_uiWidth), int(series.m_uiHeight),
                                                                         masterBuffer)
                                           : 0.0f;
+        PrintTime(t0, "Colour noise estimate");
         found.colourNoise = MP_NoiseValueOfSigma(chroma);
         std::printf("ColorNoise: sigma %f -> %f\n", double(chroma), double(found.colourNoise));
         found.colourMeasured = true;

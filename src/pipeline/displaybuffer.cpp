@@ -105,12 +105,17 @@ QImage Picture(const unsigned short* buffer, unsigned int width, unsigned int he
         return QImage();
     // Rendered straight into the picture's own pixels: a full-size picture is not
     // held a second time in the shared buffer, nor copied out of it.
-    QImage picture(int(tw), int(th), QImage::Format_ARGB32);
+    const double t0 = MP_UI_GetActualTime();
+    // Every pixel is drawn opaque: as RGB32 a pixmap takes the picture without
+    // scanning it for transparency and converting it a second time.
+    QImage picture(int(tw), int(th), QImage::Format_RGB32);
     if (picture.isNull())
         return QImage();
     PreviewRender::PreviewColor(buffer, reinterpret_cast<uint32_t*>(picture.bits()), HdrGammaOn(), float(tw),
                                 float(th), float(tw), float(width), float(height), 0.0f, 0.0f, float(width),
                                 float(height));
+    if (MP_UI_GetShowExecuteKernelOutput() == 1)
+        std::printf("%11.4f ms Display picture %ux%u\n", MP_UI_CalcTimeDifference(t0), tw, th);
     return picture;
 }
 
@@ -150,7 +155,7 @@ QImage Histogram(const unsigned short* buffer, unsigned int width, unsigned int 
 
 void BackgroundFromBorder(const QImage& picture)
 {
-    if (picture.isNull() || picture.format() != QImage::Format_ARGB32)
+    if (picture.isNull() || (picture.format() != QImage::Format_ARGB32 && picture.format() != QImage::Format_RGB32))
         return;
     std::lock_guard<std::recursive_mutex> lock(Lock());
     MP_UI_GetBorderColorFromBuffer(picture.width(), picture.height(),

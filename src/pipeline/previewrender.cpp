@@ -36,7 +36,7 @@ void ZoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dstWidth, floa
 void PreviewColor(const uint16_t* src, uint32_t* dst, bool hdrGamma, float dstWidth, float dstHeight,
                   float dstRowLength, float srcWidth, float srcHeight, float x1, float y1, float x2, float y2)
 {
-    MP_UI_previewColor(src, dst, hdrGamma ? 1 : 0, dstWidth, dstHeight, dstRowLength, srcWidth, srcHeight, x1, y1,
+    MP_MT_previewColor(src, dst, hdrGamma ? 1 : 0, dstWidth, dstHeight, dstRowLength, srcWidth, srcHeight, x1, y1,
                        x2, y2);
 }
 

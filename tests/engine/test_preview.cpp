@@ -316,3 +316,51 @@ TEST_F(PreviewZoom, FloatSupersamplingAveragesBilinearSamples)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewZoom, PictureOnThePoolEqualsTheSingleThreadedOneInEveryModeAndThreadCount)
+{
+    const int sw = 97, sh = 61;
+    const Pixels src = noise(sw, sh);
+    MP_UI_SetHDRGammaValue(0.7f);
+    // (destination size, source window): reduced, enlarged, shifted and exact.
+    struct Window {
+        int dw, dh;
+        float x1, y1, x2, y2;
+    } windows[] = {{40, 25, 0, 0, 97, 61}, {150, 90, 3, 2, 60, 40}, {97, 61, 0, 0, 97, 61}, {33, 47, 10.5f, 7, 80, 58}};
+    for (int limit : {0, 1})
+        for (int gamma : {0, 1})
+            for (const Window& w : windows)
+                for (int threads : {1, 3, 8}) {
+                    SCOPED_TRACE(testing::Message() << "limit " << limit << " gamma " << gamma << " " << w.dw << "x"
+                                                    << w.dh << " threads " << threads);
+                    MP_UI_SetLimitPixelMode(limit);
+                    MP_UI_SetIdealThreadCount(threads);
+                    std::vector<uint32_t> st(size_t(w.dw) * w.dh, 1), mt(size_t(w.dw) * w.dh, 2);
+                    MP_UI_previewColor(src.data(), st.data(), gamma, w.dw, w.dh, w.dw, sw, sh, w.x1, w.y1, w.x2, w.y2);
+                    MP_MT_previewColor(src.data(), mt.data(), gamma, w.dw, w.dh, w.dw, sw, sh, w.x1, w.y1, w.x2, w.y2);
+                    EXPECT_EQ(st, mt);
+                }
+}
+
+TEST_F(PreviewZoom, SameSizeCopyOnThePoolEqualsTheSingleThreadedOneAndLeavesRowsOutsideTheSource)
+{
+    const int sw = 50, sh = 30, dw = 50, dh = 30;
+    const Pixels src = noise(sw, sh);
+    // Windows of the destination's size: the whole source, and shifted partly off every side.
+    const float offsets[][2] = {{0, 0}, {7, 4}, {-6, -3}, {20, -10}, {-49, 29}};
+    for (const auto& o : offsets)
+        for (int threads : {1, 4, 8}) {
+            SCOPED_TRACE(testing::Message() << "offset " << o[0] << "," << o[1] << " threads " << threads);
+            MP_UI_SetIdealThreadCount(threads);
+            Pixels st(size_t(dw) * dh * 3, 0x5A5A), mt(size_t(dw) * dh * 3, 0x5A5A);
+            MP_UI_zoomPreviewPictureSimple(src.data(), st.data(), dw, dh, dw, sw, sh, o[0], o[1], o[0] + dw, o[1] + dh);
+            MP_MT_zoomPreviewPicture(src.data(), mt.data(), dw, dh, dw, sw, sh, o[0], o[1], o[0] + dw, o[1] + dh);
+            EXPECT_EQ(st, mt);
+            // The first destination row maps to source row o[1]; outside the source it stays as it was.
+            EXPECT_EQ(mt[0] == 0x5A5A, o[1] < 0 || o[0] < 0);
+        }
+}
+
+} // namespace

@@ -55,8 +55,9 @@ public:
     void LoadExposureLatitudeFromAction(const QStringList& paths = QStringList(), bool forceNewProject = true);
     void LoadExposureLatitudeVecSExp(VecSExp files, bool forceNewProject = true);
     // The checked, readable paths among `paths` (in order), the rest reported to the
-    // progress window and, when `refused` is given, listed there as "path: reason".
-    QStringList CheckImageFiles(const QStringList& paths, QStringList* refused = nullptr);
+    // progress window and, when `refused` is given, listed there as "path: reason";
+    // `decode` also decodes each file, so that a damaged one is refused before it replaces anything.
+    QStringList CheckImageFiles(const QStringList& paths, QStringList* refused = nullptr, bool decode = true);
     // One message naming each file that could not be opened and why (none for an empty list).
     void ReportUnopened(const QStringList& lines);
     // The image browser and the two batch commands (the batch window as browser).

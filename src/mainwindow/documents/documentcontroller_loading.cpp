@@ -42,6 +42,15 @@ bool DecodesAsImage(const QString& path)
     FreeImage_Unload(bitmap);
     return true;
 }
+
+// Why a file the loader could not open as an image is refused: its content is
+// no image, or the image is damaged.
+QString UndecodedReason(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFileType(name.constData(), 0) == FIF_UNKNOWN ? ImageLoading::NotAnImageText()
+                                                                     : ImageLoading::DamagedImageText();
+}
 } // namespace
 
 CDocumentController::CDocumentController(IDocumentHost& host, IDocumentPrompter& prompter)
@@ -187,7 +196,7 @@ void CDocumentController::LoadImage(const QString& givenPath, bool forceNewProje
     LoadExposureLatitude(QStringList{path}, forceNewProject);
 }
 
-QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStringList* refused)
+QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStringList* refused, bool decode)
 {
     QStringList accepted;
     auto progress = Progress(1, 1000);
@@ -198,14 +207,12 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStri
     for (int i = 0; i < paths.size() && i < loader.m_vecStatus.size(); ++i) {
         QString reason = loader.m_vecReasons.value(i); // already named by the loader
         if (loader.m_vecStatus[i] == ELoadStatus::Readable) {
-            if (DecodesAsImage(paths[i])) {
+            if (decode ? DecodesAsImage(paths[i]) : ImageLoading::FileRefusal(paths[i]).isEmpty()) {
                 accepted << paths[i];
                 continue;
             }
             // Recognised by its name only, the content is no image; else the image is damaged.
-            const QByteArray name = QFile::encodeName(paths[i]);
-            reason = FreeImage_GetFileType(name.constData(), 0) == FIF_UNKNOWN ? ImageLoading::NotAnImageText()
-                                                                              : ImageLoading::DamagedImageText();
+            reason = UndecodedReason(paths[i]);
             ImageLoading::AddMessage(1, QFileInfo(paths[i]).fileName() + ": " + reason, ImageLoading::MSG_ERROR);
         }
         if (refused)
@@ -249,7 +256,10 @@ void CDocumentController::LoadExposureLatitude(QStringList paths, bool forceNewP
         paths = paths.mid(0, kMaxImages);
     }
     QStringList refused;
-    const QStringList accepted = CheckImageFiles(paths, &refused);
+    // One photo with no document open: nothing is lost if it fails to load (the
+    // load names it then), so it is not decoded a second time just to check it.
+    const bool alone = paths.size() == 1 && m_Host.Series() == nullptr;
+    const QStringList accepted = CheckImageFiles(paths, &refused, !alone);
     // The loader's lines vanish with its progress window: the user gets them here.
     ReportUnopened(refused);
     if (accepted.isEmpty())
@@ -285,8 +295,7 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
         QStringList refused;
         for (const CExposureSeries::SExposure& e : files) {
             const QString reason = ImageLoading::FileRefusal(e.path);
-            refused << QDir::toNativeSeparators(e.path) + ": " +
-                           (reason.isEmpty() ? ImageLoading::DamagedImageText() : reason);
+            refused << QDir::toNativeSeparators(e.path) + ": " + (reason.isEmpty() ? UndecodedReason(e.path) : reason);
         }
         ReportUnopened(refused);
         return;
