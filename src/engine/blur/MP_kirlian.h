@@ -384,7 +384,6 @@ void MP_TaskRotate1_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_TaskRotate2_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_Task_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams t);
-void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t);
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t);
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t);
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t);
