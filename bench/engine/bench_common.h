@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,6 +18,23 @@
 
 namespace benchimg {
 
+// The picture size of the kernel benchmarks: the standard 24 megapixels, or
+// NOCTARO_BENCH_SIZE="<width>x<height>" for profiling and side-by-side runs on a
+// smaller picture where a case takes minutes.
+struct BenchSize {
+    int w, h;
+};
+inline BenchSize benchSize()
+{
+    BenchSize s{kWidth, kHeight};
+    if (const char* e = std::getenv("NOCTARO_BENCH_SIZE")) {
+        int w = 0, h = 0;
+        if (std::sscanf(e, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= kWidth && h <= kHeight)
+            s = BenchSize{w, h};
+    }
+    return s;
+}
+
 // Times `kernel` on the standard image with a fresh copy of `base` per iteration,
 // on state.range(1) tasks (0 = all hardware threads); labels the run with the
 // kernel name after "MP_calcPixel" and `label`.
@@ -24,8 +43,8 @@ inline void timeKernel(benchmark::State& state, const char* kernel, const char* 
     int threads = int(state.range(1));
     if (threads == 0)
         threads = int(std::thread::hardware_concurrency());
-    const int w = kWidth, h = kHeight;
-    const Image& src = benchImage();
+    const auto [w, h] = benchSize();
+    const Image& src = benchImage(w, h);
     Image in = src, out = src;
     MP_UI_SetIdealThreadCount(threads);
     for (auto _ : state) {
@@ -39,7 +58,10 @@ inline void timeKernel(benchmark::State& state, const char* kernel, const char* 
     const double pixels = double(w) * double(h);
     state.counters["MP/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["threads"] = threads;
-    state.SetLabel(std::string(kernel + 12) + " " + label);
+    std::string name = std::string(kernel + 12) + " " + label;
+    if (w != kWidth || h != kHeight)
+        name += " " + std::to_string(w) + "x" + std::to_string(h);
+    state.SetLabel(name);
     MP_UI_SetIdealThreadCount(8);
 }
 
@@ -96,7 +118,7 @@ inline void timeSetting(benchmark::State& state, const Setting* table)
 {
     initEngineOnce();
     const Setting& s = table[state.range(0)];
-    MP_Params base = benchParams(kWidth, kHeight, 1);
+    MP_Params base = benchParams(benchSize().w, benchSize().h, 1);
     s.set(base);
     timeKernel(state, s.kernel, s.label, base);
 }
@@ -107,7 +129,7 @@ inline void timeShapedSetting(benchmark::State& state, const Setting* table)
 {
     initEngineOnce();
     const Setting& s = table[state.range(0)];
-    MP_Params base = benchParams(kWidth, kHeight);
+    MP_Params base = benchParams(benchSize().w, benchSize().h);
     s.set(base);
     MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize(s.kernel, &base)), &base);
     timeKernel(state, s.kernel, s.label, base);

@@ -30,6 +30,7 @@ struct GlowValues : MP_KirlianValues {
     float3 tint{1.f, 1.f, 1.f};
     const float* weights = nullptr;      // of deposit 0 .. stepCap - 1
     const float* velocityStep = nullptr; // curved streaks: the change of (dx, dy) at every pixel
+    const MP_KirlianRandomSteps* randomSteps = nullptr; // or, where the cohesion is 0, its source
 };
 
 // Additive merge: min(1, copy x strength + glow).
@@ -147,6 +148,29 @@ float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t 
         steps[2 * j + 1] = unrestStep[size_t(r1 + 32768)] + cohesionStep[g[2]];
     }
     return steps;
+}
+
+MP_KirlianRandomSteps::MP_KirlianRandomSteps(int32_t seed, size_t pixels, float unrest) : m_unrest(unrest), m_end(0)
+{
+    // Draw k maps a state s to A_k s + C_k (mod 2^32); one map per low part of
+    // a draw count, one state per high part.
+    const size_t lows = kLowMask + 1, draws = 2 * pixels;
+    m_low.resize(lows * 2);
+    uint32_t A = 1u, C = 0u;
+    for (size_t k = 0; k < lows; ++k) {
+        m_low[2 * k] = A;
+        m_low[2 * k + 1] = C;
+        A *= kMultiplier;
+        C = C * kMultiplier + kIncrement;
+    }
+    m_high.resize((draws >> kLowBits) + 1);
+    uint32_t state = uint32_t(seed);
+    for (uint32_t& h : m_high) {
+        h = state;
+        state = A * state + C;
+    }
+    const uint32_t* low = &m_low[(draws & kLowMask) * 2];
+    m_end = int32_t(low[0] * m_high[draws >> kLowBits] + low[1]);
 }
 
 std::vector<float> MP_kirlianWeights(float start, float decay, int32_t count)
@@ -470,9 +494,16 @@ struct GlowParticle {
         MP_kirlianColourDeposit(c, dc, v->weights[k], value);
         if (++k == n)
             return false;
-        const float* d = v->velocityStep + size_t(j) * 2;
-        dx += d[0];
-        dy += d[1];
+        if (v->velocityStep != nullptr) {
+            const float* d = v->velocityStep + size_t(j) * 2;
+            dx += d[0];
+            dy += d[1];
+        } else {
+            float ddx, ddy;
+            v->randomSteps->at(j, ddx, ddy);
+            dx += ddx;
+            dy += ddy;
+        }
         px += dx;
         if (!(px > -1.f) || !(px < float(W)))
             return false;
@@ -487,7 +518,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const GlowValues& v = *static_cast<const GlowValues*>(t.values);
     const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
-    const bool straight = v.velocityStep == nullptr;
+    const bool straight = v.velocityStep == nullptr && v.randomSteps == nullptr;
     const bool fixedPoint = W <= MP_KIRLIAN_FIXED_LIMIT && H <= MP_KIRLIAN_FIXED_LIMIT;
     // Lane k takes columns k, k + L, ... of every row.
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
@@ -559,18 +590,28 @@ int32_t MP_calcPixelKirlian(int32_t W, int32_t H, float* source, float* dest, ui
     v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, 5000);
     v.lengthScale = 0.5f * std::sqrt(std::sqrt(float(W) * float(H)));
     const bool curved = !(std::fabs(v.cohesion) < 0.001f && v.unrest < 0.001f);
-    // Curved streaks get room to turn the field into velocity changes in place.
-    int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * (curved ? 8 : 4)));
-    if (field == nullptr)
-        return MP_OUTOFMEMORY;
-    MP_UI_SetRandomSeed(305419896);
-    for (size_t i = 0; i < pixels * 2; ++i)
-        field[i] = int16_t(2 * MP_rand() - 32767);
+    constexpr int32_t seed = 305419896;
+    // Only a curved streak with cohesion reads the field through a table: the
+    // others draw nothing from it, and the unrest alone is drawn where it is met.
+    // Either way the generator ends where drawing the whole field leaves it.
+    std::optional<MP_KirlianRandomSteps> randomSteps;
+    randomSteps.emplace(seed, pixels, v.unrest);
+    if (curved && v.cohesion != 0.f) {
+        // Room to turn the field into velocity changes in place.
+        int16_t* field = static_cast<int16_t*>(MP_UpdateBuffer(pixels * 8));
+        if (field == nullptr)
+            return MP_OUTOFMEMORY;
+        MP_UI_SetRandomSeed(seed);
+        for (size_t i = 0; i < pixels * 2; ++i)
+            field[i] = int16_t(2 * MP_rand() - 32767);
+        v.velocityStep = MP_kirlianVelocitySteps(field, v.gradient, pixels, v.unrest, v.cohesion);
+    } else if (curved) {
+        v.randomSteps = &*randomSteps;
+    }
+    MP_UI_SetRandomSeed(randomSteps->endState());
     clock.line("create random vector field");
     const std::vector<float> weights = MP_kirlianWeights(v.startWeight, v.decay, v.stepCap);
     v.weights = weights.data();
-    if (curved)
-        v.velocityStep = MP_kirlianVelocitySteps(field, v.gradient, pixels, v.unrest, v.cohesion);
     v.lanes = &lanes;
     lanes.clear(params);
     MP_kirlianRunLaneBands(MP_Task_calcPixelKirlianStreaks, MP_taskTemplate(params, &v), H, 8, lanes.count());

@@ -164,6 +164,38 @@ int32_t MP_kirlianStraightStreak(int32_t x, int32_t y, float dx, float dy, int32
 // from gradient samples 0 and 2. Returns the pairs.
 float* MP_kirlianVelocitySteps(int16_t* field, const uint16_t* gradient, size_t pixels, float unrest, float cohesion);
 
+// The curved glow streaks' change of (dx, dy) at every pixel where the cohesion
+// is 0: the unrest term alone, field value x unrest / 65535, with field values
+// 2j and 2j + 1 of pixel j drawn (as the field is) from the seeded generator. The
+// generator is jumped to pixel j's place in its stream instead of reading a table
+// the size of the picture, so a curved step waits for no memory: the same values
+// as MP_kirlianVelocitySteps, without its table.
+class MP_KirlianRandomSteps {
+public:
+    MP_KirlianRandomSteps(int32_t seed, size_t pixels, float unrest);
+    void at(size_t j, float& ddx, float& ddy) const
+    {
+        const size_t n = 2 * j + 1; // the generator's state after field value 2j is drawn
+        const uint32_t* low = &m_low[(n & kLowMask) * 2];
+        const uint32_t s0 = low[0] * m_high[n >> kLowBits] + low[1];
+        const uint32_t s1 = s0 * kMultiplier + kIncrement;
+        ddx = float(fieldValue(s0)) * m_unrest / 65535.f;
+        ddy = float(fieldValue(s1)) * m_unrest / 65535.f;
+    }
+    // The generator's state once the whole field is drawn.
+    int32_t endState() const { return m_end; }
+
+private:
+    static constexpr uint32_t kMultiplier = 214013u, kIncrement = 2531011u;
+    static constexpr int kLowBits = 12;
+    static constexpr size_t kLowMask = (size_t(1) << kLowBits) - 1;
+    static int32_t fieldValue(uint32_t state) { return 2 * int32_t((state >> 16) & 0x7FFFu) - 32767; }
+    std::vector<uint32_t> m_low;  // the generator's map over 0 .. 4095 draws: multiplier, increment
+    std::vector<uint32_t> m_high; // the state after every 4096th draw
+    float m_unrest;
+    int32_t m_end;
+};
+
 // A coloured deposit of weight w: c x w into value, then c moves on by dc.
 inline void MP_kirlianColourDeposit(float3& c, const float3& dc, float w, float* value)
 {
@@ -352,7 +384,6 @@ void MP_TaskRotate1_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_TaskRotate2_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_Task_calcPixelFluidKirlian(TaskFuncParams t);
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams t);
-void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t);
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t);
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t);
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams t);

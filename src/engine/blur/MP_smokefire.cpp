@@ -15,10 +15,27 @@
 
 namespace {
 
+// Smoke's pull and swirl at picture pixel (x, y) from its gradient sample g and
+// the wave table: pull across, pull down, swirl across, swirl down.
+struct SmokeSwirl {
+    const float* table = nullptr; // W + H entries of eight floats
+    int32_t H = 0;
+    float pull = 0.f, swirl = 0.f;
+    void at(const uint16_t* g, int32_t x, int32_t y, float* f) const
+    {
+        const float* q = table + size_t(x + y) * 8;
+        const float* p = table + size_t(H - y + x) * 8;
+        f[0] = (float(g[0]) / 65535.f - 0.5f) * pull;
+        f[1] = (float(g[2]) / 65535.f - 0.5f) * pull;
+        f[2] = (q[0] + p[1] + p[2]) * 0.333f * swirl * 1.4f;
+        f[3] = ((p[4] + q[5] + q[6]) * 0.333f - 0.2f) * swirl * 1.4f;
+    }
+};
+
 struct ParticleValues : MP_KirlianValues {
     MP_KirlianLanes* lanes = nullptr; // density (smoke) or glow (fire), at x x H + y
     const uint16_t* transposed = nullptr; // the source while turned (fire's colours)
-    const float* swirl = nullptr;         // smoke: pull across, pull down, swirl across, swirl down
+    SmokeSwirl swirl;                     // smoke: drawn where a particle meets it
     float startWeight = 0.f, decay = 0.f, wind = 0.f, pull = 0.f, lengthScale = 0.f;
     int32_t stepCap = 0;
     bool fixedPoint = true;
@@ -119,37 +136,7 @@ Waves waves(float i, const float* f)
                  std::cos(i * f[3]), std::sin(i * f[4]), std::cos(i * f[5])};
 }
 
-struct SwirlValues : TaskValues {
-    const uint16_t* gradient = nullptr;
-    float* field = nullptr;
-    const float* table = nullptr; // W + H entries of eight floats, or null: computed directly
-    const float* freq = nullptr;
-    int32_t W = 0, H = 0;
-    float pull = 0.f, swirl = 0.f;
-};
-
 } // namespace
-
-// Swirl field rows of the picture, written transposed.
-void MP_TaskPre1_calcPixelSmoke(TaskFuncParams t)
-{
-    const SwirlValues& v = *static_cast<const SwirlValues*>(t.values);
-    auto entry = [&](int32_t i) {
-        const float* e = v.table + size_t(i) * 8;
-        return Waves{e[0], e[1], e[2], e[4], e[5], e[6]};
-    };
-    for (int32_t y = t.yfrom; y < t.yto; ++y)
-        for (int32_t x = 0; x < v.W; ++x) {
-            const Waves q = v.table ? entry(x + y) : waves(float(x + y), v.freq);
-            const Waves p = v.table ? entry(v.H - y + x) : waves(float(x - y), v.freq);
-            const uint16_t* g = v.gradient + (size_t(y) * size_t(v.W) + size_t(x)) * 3;
-            float* f = v.field + (size_t(x) * size_t(v.H) + size_t(y)) * 4;
-            f[0] = (float(g[0]) / 65535.f - 0.5f) * v.pull;
-            f[1] = (float(g[2]) / 65535.f - 0.5f) * v.pull;
-            f[2] = (q.w0 + p.w1 + p.w2) * 0.333f * v.swirl * 1.4f;
-            f[3] = ((p.w4 + q.w5 + q.w6) * 0.333f - 0.2f) * v.swirl * 1.4f;
-        }
-}
 
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
 {
@@ -174,7 +161,8 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
                     plane[j] += r * w;
                     if (++k == n)
                         break;
-                    const float* f = v.swirl + j * 4;
+                    float f[4];
+                    v.swirl.at(v.gradient + j * 3, int32_t(px), int32_t(py), f);
                     w *= v.decay;
                     const float r4 = r * r * r * r;
                     vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
@@ -259,20 +247,13 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
     auto body = [&](ParticleValues& v, const ParticleFrame& f, MP_KirlianTransposition& turned,
                     MP_KirlianClock& clock) {
         using namespace SmokeRows;
-        float* field = static_cast<float*>(MP_UpdateBuffer(f.pixels * 16));
-        if (field == nullptr)
-            return MP_OUTOFMEMORY;
-
         const float density = MP_value(params, Density) * 1.2f;
         v.startWeight = (density * density / std::sqrt(f.s)) * 2.f * 0.006f + 0.001f;
         v.decay = std::sqrt(f.s) * std::sqrt(0.5f) * 0.01f + 0.989f;
         v.wind = 1.5f * (2.f * MP_value(params, Wind) - 1.f);
         v.stepCap = MP_kirlianStepCap(v.startWeight, v.decay, W);
 
-        SwirlValues sv;
-        sv.gradient = v.gradient;
-        sv.field = field;
-        sv.W = W;
+        SmokeSwirl& sv = v.swirl;
         sv.H = H;
         sv.pull = 0.2f * (MP_value(params, Cohesion) + 0.1f);
         sv.swirl = 0.1f + MP_value(params, Swirl);
@@ -288,21 +269,18 @@ int32_t MP_calcPixelSmoke(int32_t W, int32_t H, float* source, float* dest, uint
         float freq[6];
         for (int k = 0; k < 6; ++k)
             freq[k] = (1.5f + float(MP_rand() % 32767) / 32767.f) * c[k] * base;
-        sv.freq = freq;
-        {
-            MP_HostBuffer table(size_t(W + H) * 8 * sizeof(float));
-            if (table.ok()) {
-                float* e = table.as<float>();
-                for (int32_t i = 0; i < W + H; ++i, e += 8) {
-                    const Waves w = waves(float(i), freq);
-                    e[0] = w.w0, e[1] = w.w1, e[2] = w.w2, e[3] = 0.f;
-                    e[4] = w.w4, e[5] = w.w5, e[6] = w.w6, e[7] = 0.f;
-                }
-                sv.table = table.as<float>();
-            }
-            MP_runRowPass(MP_TaskPre1_calcPixelSmoke, MP_taskTemplate(params, &sv), H);
+        // The waves along both diagonals; a particle forms its pull and swirl
+        // where it meets them, rather than reading a field of 16 bytes a pixel.
+        MP_HostBuffer table(size_t(W + H) * 8 * sizeof(float));
+        if (!table.ok())
+            return MP_OUTOFMEMORY;
+        float* e = table.as<float>();
+        for (int32_t i = 0; i < W + H; ++i, e += 8) {
+            const Waves w = waves(float(i), freq);
+            e[0] = w.w0, e[1] = w.w1, e[2] = w.w2, e[3] = 0.f;
+            e[4] = w.w4, e[5] = w.w5, e[6] = w.w6, e[7] = 0.f;
         }
-        v.swirl = field;
+        sv.table = table.as<float>();
         clock.line("create alldata vector field");
 
         turned.forward(v.gradient);

@@ -644,3 +644,34 @@ TEST(KirlianTables, VelocityStepsInPlaceEqualTheStepsTerms)
             ASSERT_EQ(steps[j * 2 + size_t(k)], term) << j << " " << k;
         }
 }
+
+// Where the cohesion is 0 the curved step's change is drawn where it is met: for
+// every pixel it equals, bit for bit, the table formed over the drawn field, and
+// the generator ends where drawing the field leaves it. Sizes around the jump
+// tables' 4096-draw parts, both signs of a zero cohesion.
+TEST(KirlianTables, RandomStepsDrawnWhereMetEqualTheFieldsTable)
+{
+    const int32_t seed = 305419896;
+    for (const size_t pixels : {size_t(1), size_t(2047), size_t(2048), size_t(6001)})
+        for (const float cohesion : {0.f, -0.f})
+            for (const float unrest : {0.001f, 0.02f * 0.37f, 0.02f}) {
+                std::vector<int16_t> field(pixels * 4);
+                std::vector<uint16_t> gradient(pixels * 3);
+                std::mt19937 rng{unsigned(pixels)};
+                for (uint16_t& g : gradient)
+                    g = uint16_t(rng() % 65536);
+                MP_UI_SetRandomSeed(seed);
+                for (size_t i = 0; i < pixels * 2; ++i)
+                    field[i] = int16_t(2 * MP_rand() - 32767);
+                const int32_t end = MP_UI_GetRandomSeed();
+                const float* table = MP_kirlianVelocitySteps(field.data(), gradient.data(), pixels, unrest, cohesion);
+                const MP_KirlianRandomSteps drawn(seed, pixels, unrest);
+                EXPECT_EQ(drawn.endState(), end) << pixels;
+                for (size_t j = 0; j < pixels; ++j) {
+                    float ddx = 0.f, ddy = 0.f;
+                    drawn.at(j, ddx, ddy);
+                    ASSERT_EQ(ddx, table[2 * j]) << pixels << " " << j;
+                    ASSERT_EQ(ddy, table[2 * j + 1]) << pixels << " " << j;
+                }
+            }
+}
