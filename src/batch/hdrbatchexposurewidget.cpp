@@ -118,6 +118,13 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, QWidget* parent)
     m_pRemoveImageAction = action("BatchImageDelete", tr("Bild entfernen"));
 }
 
+HDRBatchExposureWidget::~HDRBatchExposureWidget()
+{
+    for (_HDRExposureLabel* label : m_ExposureLabels)
+        disconnect(label, nullptr, this, nullptr);
+    disconnect(m_pPreviewLabel, nullptr, this, nullptr);
+}
+
 _HDRExposureLabel* HDRBatchExposureWidget::FindExposureLabel(QObject* label) const
 {
     if (label && label == m_pPreviewLabel)

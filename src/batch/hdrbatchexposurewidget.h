@@ -63,6 +63,8 @@ public:
 
     // windowMode 0: batch processing (checkable); otherwise the image-data browser.
     explicit HDRBatchExposureWidget(int windowMode, QWidget* parent = nullptr);
+    // Its labels say nothing more: leaving them while they are destroyed must not reach the dialog.
+    ~HDRBatchExposureWidget() override;
 
     // The dialog's hover preview; without one, hovering shows nothing.
     void SetHoverPreview(SBatchHoverPreview* hover) { m_pHover = hover; }
