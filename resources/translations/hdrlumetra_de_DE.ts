@@ -14341,6 +14341,18 @@
         <source>Bild entfernen</source>
         <translation>Bild entfernen</translation>
     </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>

@@ -14353,6 +14353,18 @@
         <source>Bild entfernen</source>
         <translation>Remove image</translation>
     </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>

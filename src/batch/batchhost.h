@@ -11,11 +11,15 @@
 #include <memory>
 
 class CPostProcessing;
+struct FIBITMAP;
 
 // Writes an RGB48 result under `path` with the master's metadata; an empty
 // answer means saved, otherwise it says why not. Called on the worker thread.
 using BatchSaver = std::function<QString(const QString& path, const unsigned short* rgb48, int width, int height,
                                          const QString& masterPath, int dpi)>;
+// Writes a 32-bit float result (FIT_RGBF, kept by the caller) under `path` in
+// the float format its ending names; answers as BatchSaver does.
+using BatchFloatSaver = std::function<QString(const QString& path, FIBITMAP* bitmap)>;
 
 class IBatchHost {
 public:
@@ -33,6 +37,8 @@ public:
     virtual std::map<int, std::shared_ptr<CPostProcessing>> IsoPresetCopies() const = 0;
     // The writer with the save settings of this moment.
     virtual BatchSaver Saver() const = 0;
+    // The float writer of the 32-bit modes.
+    virtual BatchFloatSaver FloatSaver() const = 0;
     // The folder the folder dialogs start in ("lastDialogPath") and its update.
     virtual QString RememberedFolder() const = 0;
     virtual void RememberFolder(const QString& folder) = 0;

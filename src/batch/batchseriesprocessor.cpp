@@ -1,4 +1,4 @@
-// One batch series: load, denoise, save.
+// One batch series: load, denoise, save; or, in the 32-bit modes, load, fuse, save.
 #include "batch/batchseriesprocessor.h"
 
 #include <FreeImage.h>
@@ -10,8 +10,11 @@
 #include <new>
 #include <vector>
 
+#include "batch/batchfusion.h"
+#include "batch/batchgrouping.h"
 #include "engine/MP_noise.h"
 #include "engine/MP_noiselevel.h"
+#include "engine/MP_stats.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/rgb16conversion.h"
@@ -52,6 +55,36 @@ private:
 
 // The batch's walk reads one step more than the main view's.
 constexpr int kWalkPasses = 29;
+
+QString MasterPath(const SBatchSeriesJob& series)
+{
+    return series.masterPath.isEmpty() && !series.paths.isEmpty() ? series.paths.first() : series.masterPath;
+}
+
+// A photo at full quality as RGB48; false with the reason in `failure` when it cannot be had.
+bool LoadFull(const QString& path, std::vector<unsigned short>& rgb, int& width, int& height,
+              IBatchSeriesRunner::EOutcome& failure)
+{
+    using EOutcome = IBatchSeriesRunner::EOutcome;
+    failure = EOutcome::NotLoaded;
+    float luminance = -1.0f;
+    ELoadStatus status{};
+    FIBITMAP* bitmap = ImageLoading::LoadImageFile(path, &luminance, &status);
+    if (!bitmap)
+        return false;
+    width = int(FreeImage_GetWidth(bitmap));
+    height = int(FreeImage_GetHeight(bitmap));
+    try {
+        rgb.resize(size_t(width) * size_t(height) * 3);
+    } catch (const std::bad_alloc&) {
+        FreeImage_Unload(bitmap);
+        failure = EOutcome::NoMemory;
+        return false;
+    }
+    const bool converted = ImageLoading::ConvertToRGB16(bitmap, rgb.data(), true);
+    FreeImage_Unload(bitmap);
+    return converted;
+}
 
 } // namespace
 
@@ -113,28 +146,19 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
 }
 
 IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::Run(const SBatchSeriesJob& series, const QString& outputPath,
-                                                        int)
+                                                        int hdrMode)
 {
-    const QString master = series.masterPath.isEmpty() && !series.paths.isEmpty() ? series.paths.first()
-                                                                                  : series.masterPath;
-    float luminance = -1.0f;
-    ELoadStatus status{};
-    FIBITMAP* bitmap = ImageLoading::LoadImageFile(master, &luminance, &status);
-    if (!bitmap)
-        return EOutcome::NotLoaded;
-    const int width = int(FreeImage_GetWidth(bitmap));
-    const int height = int(FreeImage_GetHeight(bitmap));
+    return hdrMode == 0 ? RunResult(series, outputPath) : Run32Bit(series, outputPath);
+}
+
+IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::RunResult(const SBatchSeriesJob& series,
+                                                              const QString& outputPath)
+{
+    const QString master = MasterPath(series);
     std::vector<unsigned short> source;
-    try {
-        source.resize(size_t(width) * size_t(height) * 3);
-    } catch (const std::bad_alloc&) {
-        FreeImage_Unload(bitmap);
-        return EOutcome::NoMemory;
-    }
-    const bool converted = ImageLoading::ConvertToRGB16(bitmap, source.data(), true);
-    FreeImage_Unload(bitmap);
-    if (!converted)
-        return EOutcome::NotLoaded;
+    int width = 0, height = 0;
+    if (EOutcome failure; !LoadFull(master, source, width, height, failure))
+        return failure;
 
     // The working buffer is shared with the main view: one user at a time.
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
@@ -144,5 +168,68 @@ IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::Run(const SBatchSeriesJob& s
     m_strLastError = m_Settings.saver ? m_Settings.saver(outputPath, CPostProcessing::GetBuffer(), size.width(),
                                                          size.height(), master, series.dpiX > 0 ? series.dpiX : 300)
                                       : QStringLiteral("no writer");
+    return m_strLastError.isEmpty() ? EOutcome::Saved : EOutcome::SaveFailed;
+}
+
+FIBITMAP* CBatchSeriesProcessor::Calculate32BitHDR(const SBatchSeriesJob& series, EOutcome* failure) const
+{
+    EOutcome unused;
+    EOutcome& why = failure ? *failure : unused;
+    const QString master = MasterPath(series);
+    std::vector<std::vector<unsigned short>> images;
+    QVector<BatchFusion::SPhoto> photos;
+    int width = 0, height = 0;
+    why = EOutcome::NotLoaded;
+    for (const QString& path : series.paths) {
+        if (photos.size() == BatchGrouping::MAX_PHOTOS)
+            break;
+        std::vector<unsigned short> image;
+        int w = 0, h = 0;
+        if (EOutcome failure; !LoadFull(path, image, w, h, failure)) {
+            if (failure == EOutcome::NoMemory)
+                why = failure;
+            continue;
+        }
+        // A photo of another size than the first would be read out of bounds: it does not take part.
+        if (!photos.isEmpty() && (w != width || h != height))
+            continue;
+        width = w;
+        height = h;
+        BatchFusion::SPhoto photo;
+        photo.avgLuminance = MP_UI_GetAverageLuminance(image.data(), float(w), float(h));
+        photo.master = path == master;
+        images.push_back(std::move(image));
+        photos.append(photo);
+    }
+    if (photos.isEmpty())
+        return nullptr;
+    // One full weight and no manual change for every photo, shared by all.
+    std::vector<unsigned short> weight;
+    std::vector<short> manual;
+    try {
+        weight.assign(size_t(width) * size_t(height), 65535);
+        manual.assign(size_t(width) * size_t(height), 0);
+    } catch (const std::bad_alloc&) {
+        why = EOutcome::NoMemory;
+        return nullptr;
+    }
+    for (int i = 0; i < photos.size(); ++i) {
+        photos[i].image = images[size_t(i)].data();
+        photos[i].weight = weight.data();
+        photos[i].manual = manual.data();
+    }
+    FIBITMAP* bitmap = BatchFusion::Fuse(photos, width, height);
+    why = bitmap ? EOutcome::Saved : EOutcome::NoMemory;
+    return bitmap;
+}
+
+IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::Run32Bit(const SBatchSeriesJob& series, const QString& outputPath)
+{
+    EOutcome outcome = EOutcome::NotLoaded;
+    FIBITMAP* bitmap = Calculate32BitHDR(series, &outcome);
+    if (!bitmap)
+        return outcome;
+    m_strLastError = m_Settings.floatSaver ? m_Settings.floatSaver(outputPath, bitmap) : QStringLiteral("no writer");
+    FreeImage_Unload(bitmap);
     return m_strLastError.isEmpty() ? EOutcome::Saved : EOutcome::SaveFailed;
 }

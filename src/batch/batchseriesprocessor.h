@@ -16,6 +16,7 @@
 #include "pipeline/isoladder.h"
 
 class CPostProcessing;
+struct FIBITMAP;
 
 class CBatchSeriesProcessor : public IBatchSeriesRunner {
 public:
@@ -26,6 +27,7 @@ public:
         std::map<int, std::shared_ptr<CPostProcessing>> isoPresets;     // with it, by ISO
         std::optional<std::array<float, 3>> luminanceWeights;
         BatchSaver saver;
+        BatchFloatSaver floatSaver; // the 32-bit modes
     };
     explicit CBatchSeriesProcessor(SSettings settings);
 
@@ -35,12 +37,18 @@ public:
     // (the dialog's previews use it on a photo's small buffer); hold BufferLock.
     bool DenoiseBuffer(const unsigned short* source, int width, int height);
 
+    // The series' photos at full size fused in float (the 32-bit modes): a new
+    // FIT_RGBF bitmap owned by the caller, or null with the reason in `failure`.
+    FIBITMAP* Calculate32BitHDR(const SBatchSeriesJob& series, EOutcome* failure) const;
+
     // The ISO step the automatic denoise kept for the last series; 0 when none.
     int LastIso() const { return m_iLastIso; }
     // The saver's answer for the last failed save.
     QString LastError() const { return m_strLastError; }
 
 private:
+    EOutcome RunResult(const SBatchSeriesJob& series, const QString& outputPath);
+    EOutcome Run32Bit(const SBatchSeriesJob& series, const QString& outputPath);
     bool Compute(CPostProcessing& preset, const unsigned short* source, int width, int height, float* noise);
 
     SSettings m_Settings;

@@ -41,6 +41,27 @@ void _HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
+void _HDRExposureLabel::enterEvent(QEnterEvent* event)
+{
+    emit entered();
+    QLabel::enterEvent(event);
+}
+
+void _HDRExposureLabel::leaveEvent(QEvent* event)
+{
+    emit left();
+    QLabel::leaveEvent(event);
+}
+
+void SBatchHoverPreview::Clear()
+{
+    if (label) {
+        label->clear();
+        label->setFixedSize(1, 1);
+    }
+    current = nullptr;
+}
+
 void HDRPreviewLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit SigDoubleClicked();
@@ -71,6 +92,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, QWidget* parent)
         label->setVisible(false);
         row->addWidget(label);
         m_ExposureLabels.append(label);
+        connect(label, &_HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
+        connect(label, &_HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
     }
     outer->addSpacing(81);
     m_pPreviewLabel = new HDRPreviewLabel(this);
@@ -78,6 +101,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, QWidget* parent)
     m_pPreviewLabel->setFixedSize(kPreviewWidth, kPreviewHeight);
     outer->addWidget(m_pPreviewLabel);
     connect(m_pPreviewLabel, &HDRPreviewLabel::SigDoubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+    connect(m_pPreviewLabel, &_HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
+    connect(m_pPreviewLabel, &_HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
 
     const auto action = [this](const char* icon, const QString& text) {
         auto* a = new QAction(QIcon::fromTheme(icon, QIcon()), text, this);
@@ -87,6 +112,58 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode, QWidget* parent)
     m_pOpenAsProjectAction = action("BatchSeriesLoad", tr("Als Projekt öffnen"));
     m_pDeactivateAction = action("BatchSeriesDeactivate", tr("Bild deaktivieren"));
     m_pRemoveSeriesAction = action("BatchSeriesDelete", tr("Bild entfernen"));
+    m_pNewSeriesAction = action("BatchSeriesNew", tr("Bild in neue Reihe verschieben"));
+    m_pCutAction = action("BatchImageCut", tr("Bild ausschneiden"));
+    m_pPasteAction = action("BatchImagePaste", tr("Bild einfügen"));
+    m_pRemoveImageAction = action("BatchImageDelete", tr("Bild entfernen"));
+}
+
+HDRBatchExposureWidget::~HDRBatchExposureWidget()
+{
+    for (_HDRExposureLabel* label : m_ExposureLabels)
+        disconnect(label, nullptr, this, nullptr);
+    disconnect(m_pPreviewLabel, nullptr, this, nullptr);
+}
+
+_HDRExposureLabel* HDRBatchExposureWidget::FindExposureLabel(QObject* label) const
+{
+    if (label && label == m_pPreviewLabel)
+        return m_pPreviewLabel;
+    const int i = PhotoIndexOf(qobject_cast<QLabel*>(label));
+    return i >= 0 ? m_ExposureLabels[i] : nullptr;
+}
+
+int HDRBatchExposureWidget::PhotoIndexOf(const QLabel* label) const
+{
+    const int n = m_pSeries ? std::min(int(m_pSeries->photos.size()), kShownLabels) : 0;
+    for (int i = 0; label && i < n; ++i)
+        if (m_ExposureLabels[i] == label)
+            return i;
+    return -1;
+}
+
+void HDRBatchExposureWidget::labelEntered()
+{
+    if (!m_bReady || !m_pHover || !m_pHover->label || m_pHover->contextMenuOpen)
+        return;
+    _HDRExposureLabel* label = FindExposureLabel(sender());
+    if (!label || label == m_pHover->current.data())
+        return;
+    const QPixmap image = label->pixmap();
+    if (image.isNull())
+        return;
+    m_pHover->label->setPixmap(image);
+    m_pHover->label->setFixedSize(image.size());
+    m_pHover->current = label;
+}
+
+void HDRBatchExposureWidget::labelLeft()
+{
+    if (!m_bReady || !m_pHover || m_pHover->contextMenuOpen)
+        return;
+    QObject* from = sender();
+    if (from && from == m_pHover->current.data())
+        m_pHover->Clear();
 }
 
 void HDRBatchExposureWidget::SetSeries(SBatchSeries* series)
@@ -115,7 +192,9 @@ void HDRBatchExposureWidget::RefreshExposureSeries()
         label->setLineWidth(2);
         label->setVisible(true);
     }
-    setTitle(m_pSeries->Title());
+    // An emptied series keeps the title it was known by.
+    if (n > 0)
+        setTitle(m_pSeries->Title());
 }
 
 void HDRBatchExposureWidget::CalculatePreview(CBatchSeriesProcessor& processor)
@@ -151,6 +230,15 @@ QList<QAction*> HDRBatchExposureWidget::ContextActions() const
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The hover preview goes and stays away while the menu is open.
+    if (m_pHover) {
+        m_pHover->Clear();
+        m_pHover->contextMenuOpen = true;
+    }
+    m_pContextLabel = nullptr;
+    for (int i = 0; m_bReady && i < NUM_LABELS && !m_pContextLabel; ++i)
+        if (PhotoIndexOf(m_ExposureLabels[i]) >= 0 && m_ExposureLabels[i]->testAttribute(Qt::WA_UnderMouse))
+            m_pContextLabel = m_ExposureLabels[i];
     const QList<QAction*> actions = ContextActions();
     if (!actions.isEmpty()) {
         QMenu menu(this);
@@ -161,6 +249,8 @@ void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
         }
         menu.exec(event->globalPos());
     }
+    if (m_pHover)
+        m_pHover->contextMenuOpen = false;
     QGroupBox::contextMenuEvent(event);
 }
 
@@ -173,6 +263,14 @@ void HDRBatchExposureWidget::contextMenuClicked()
         setChecked(false);
     else if (from == m_pRemoveSeriesAction)
         emit removeSeries();
+    else if (from == m_pNewSeriesAction)
+        emit createNewSeries(m_pContextLabel);
+    else if (from == m_pCutAction)
+        emit cutExposure(m_pContextLabel);
+    else if (from == m_pPasteAction)
+        emit pasteExposure();
+    else if (from == m_pRemoveImageAction)
+        emit removeExposure(m_pContextLabel);
 }
 
 void HDRBatchExposureWidget::OnPreviewDoubleClicked()

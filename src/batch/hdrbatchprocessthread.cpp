@@ -40,10 +40,14 @@ void HDRBatchProcessThread::Report(const QString& text, quint32 type, float prog
     HDRProgressThread::AddMessage(PROGRESS_CATEGORY, text, type, progress);
 }
 
+namespace {
+bool IsTif32(const QString& ending) { return ending.compare(".tif32", Qt::CaseInsensitive) == 0; }
+} // namespace
+
 QString HDRBatchProcessThread::FreeOutputName(const QString& folder, const QString& title, const QString& ending)
 {
     // The 32-bit TIFF is written with the ordinary ending: test the name it gets.
-    const QString written = ending.compare(".tif32", Qt::CaseInsensitive) == 0 ? QStringLiteral(".tif") : ending;
+    const QString written = IsTif32(ending) ? QStringLiteral(".tif") : ending;
     QString name = title + written;
     for (int counter = 0; QFileInfo::exists(folder + name); ++counter)
         name = QStringLiteral("%1_%2%3").arg(title).arg(counter).arg(written);
@@ -86,7 +90,9 @@ void HDRBatchProcessThread::run()
             const double t0 = MP_UI_GetActualTime();
             const QString name = FreeOutputName(folder, series.title, m_Job.ending);
             Report(Tr("Speichere") + " " + name, 0);
-            switch (m_pRunner->Run(series, folder + name, m_Job.hdrMode)) {
+            // The writer reads the format from the ending: the 32-bit TIFF keeps its own.
+            const QString path = folder + (IsTif32(m_Job.ending) ? name.chopped(4) + m_Job.ending : name);
+            switch (m_pRunner->Run(series, path, m_Job.hdrMode)) {
             case IBatchSeriesRunner::EOutcome::Saved:
                 break;
             case IBatchSeriesRunner::EOutcome::NotLoaded:

@@ -70,7 +70,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
 {
     setWindowIcon(QIcon::fromTheme("batch"));
     setAttribute(Qt::WA_MouseTracking);
-    auto* column = new QVBoxLayout(this);
+    // The controls on the left; the hover preview in the info column on the right.
+    auto* outer = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     column->setSpacing(8);
     BuildSourceAndTarget(column);
@@ -90,6 +93,13 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     m_pProgressBar->setEnabled(false);
     column->addWidget(m_pProgressBar);
     BuildButtons(column);
+    auto* info = new QVBoxLayout;
+    info->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    outer->addLayout(info);
+    m_Hover.label = new QLabel(this);
+    m_Hover.label->setObjectName("batch_hover_preview");
+    m_Hover.label->setFixedSize(1, 1);
+    info->addWidget(m_Hover.label);
 
     m_pScanner = new CBatchScanner(this);
     connect(m_pScanner, &CBatchScanner::statusChanged, m_pStatusLabel, &QLabel::setText);

@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "app/hdrtooldialog.h"
+#include "batch/hdrbatchexposurewidget.h"
 
 class CBatchRun;
 class CBatchScanner;
 class CBatchSeriesProcessor;
 class CSourcePathTrigger;
-class HDRBatchExposureWidget;
 class HDRBatchPreviewsThread;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -104,6 +104,11 @@ public:
     void startPreviewCalculation(int indexA, int indexB, bool recalculateHDR);
     // Ends a preview run and waits for its thread.
     void stopPreviewCalculation();
+    // The thumbnail under the mouse, shown at the size of its picture beside the list.
+    QLabel* HoverPreviewLabel() const { return m_Hover.label; }
+    // The photo cut for a paste: its row and thumbnail, null when nothing is cut.
+    HDRBatchExposureWidget* CutRow() const { return m_pCutRow; }
+    QLabel* CutLabel() const { return m_pCutLabel; }
     // What the last run reported (bad files, saves, progress), kept after it ended.
     const QStringList& LastRunLines() const { return m_LastRunLines; }
 
@@ -134,6 +139,11 @@ public slots:
     void batchProcessFinished();
     void done(int r) override;
     void reject() override;
+    // Photo-level edits a row asks for (no menu offers them in this edition).
+    void contextCreateNewSeries(_HDRExposureLabel* label);
+    void contextMenuCutExposure(_HDRExposureLabel* label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(_HDRExposureLabel* label);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -157,6 +167,12 @@ private:
     void stopImageLoading();
     void clearBatchExposures();
     void ScanFinished();
+    // A row for series `index` of the scanner's list, shown at the top.
+    void AddSeriesRow(int index);
+    // A row whose series an edit changed: thumbnails again, greyed when emptied.
+    void RefreshRow(int index);
+    void ClearCut();
+    void UpdateImagesTitle();
     void SeriesAdded(int index);
     void startBatchProcess();
     SBatchJob TakeJob() const;
@@ -182,6 +198,9 @@ private:
     int m_iPreviewIndexA = -1, m_iPreviewIndexB = -1;
     bool m_bPreviewRecalculateHDR = true;
     QVector<QWidget*> m_SeriesRows;
+    SBatchHoverPreview m_Hover;
+    QPointer<HDRBatchExposureWidget> m_pCutRow;
+    QPointer<QLabel> m_pCutLabel;
     QStringList m_LastRunLines;
 
     QString m_strImagesTitle;

@@ -93,6 +93,8 @@ void HDRBatchWindow::clearBatchExposures()
     m_pScanner->Clear();
     m_pImagesGroupBox->setTitle(m_strImagesTitle);
     m_pProgressBar->setValue(0);
+    ClearCut();
+    m_Hover.Clear();
 }
 
 void HDRBatchWindow::SeriesAdded(int)
@@ -106,36 +108,49 @@ void HDRBatchWindow::ScanFinished()
     for (QWidget* row : m_SeriesRows)
         delete row;
     m_SeriesRows.clear();
-    BatchSeriesList& list = m_pScanner->Series();
-    for (int i = 0; i < int(list.size()); ++i) {
-        SBatchSeries& series = *list[size_t(i)];
-        auto* row = new HDRBatchExposureWidget(m_iWindowMode, m_pSeriesContainer);
-        row->setObjectName("batch_series_row");
-        row->setProperty("series", i);
-        row->installEventFilter(this);
-        row->SetSeries(&series);
-        row->setChecked(series.checked);
-        row->setEnabled(series.enabled);
-        row->m_bReady = true;
-        connect(row, &QGroupBox::toggled, this, [this, i](bool on) {
-            if (i < int(m_pScanner->Series().size()))
-                m_pScanner->Series()[size_t(i)]->checked = on;
-        });
-        connect(row, &HDRBatchExposureWidget::openSeriesAsProject, this, [this, i] { OpenSeries(i); });
-        connect(row, &HDRBatchExposureWidget::removeSeries, this, [this, i] {
-            if (i < int(m_pScanner->Series().size()))
-                m_pScanner->Series()[size_t(i)]->checked = false;
-            removeBatchExposure(quint32(i));
-            m_pImagesGroupBox->setTitle(m_strImagesTitle + ": " + QString::number(NumVisibleSeries()));
-        });
-        // Each later series is shown above the earlier ones.
-        m_pSeriesLayout->insertWidget(0, row);
-        // Shown at once: a hidden row computes no preview.
-        row->show();
-        m_SeriesRows.append(row);
-    }
-    m_pImagesGroupBox->setTitle(m_strImagesTitle + ": " + QString::number(NumVisibleSeries()));
+    for (int i = 0; i < int(m_pScanner->Series().size()); ++i)
+        AddSeriesRow(i);
+    UpdateImagesTitle();
     startPreviewCalculation(-1, -1, true);
+}
+
+void HDRBatchWindow::AddSeriesRow(int i)
+{
+    SBatchSeries& series = *m_pScanner->Series()[size_t(i)];
+    auto* row = new HDRBatchExposureWidget(m_iWindowMode, m_pSeriesContainer);
+    row->setObjectName("batch_series_row");
+    row->setProperty("series", i);
+    row->installEventFilter(this);
+    row->SetHoverPreview(&m_Hover);
+    row->SetSeries(&series);
+    row->setChecked(series.checked);
+    row->setEnabled(series.enabled);
+    row->m_bReady = true;
+    connect(row, &QGroupBox::toggled, this, [this, i](bool on) {
+        if (i < int(m_pScanner->Series().size()))
+            m_pScanner->Series()[size_t(i)]->checked = on;
+    });
+    connect(row, &HDRBatchExposureWidget::openSeriesAsProject, this, [this, i] { OpenSeries(i); });
+    connect(row, &HDRBatchExposureWidget::removeSeries, this, [this, i] {
+        if (i < int(m_pScanner->Series().size()))
+            m_pScanner->Series()[size_t(i)]->checked = false;
+        removeBatchExposure(quint32(i));
+        UpdateImagesTitle();
+    });
+    connect(row, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(row, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(row, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(row, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
+    // Each later series is shown above the earlier ones.
+    m_pSeriesLayout->insertWidget(0, row);
+    // Shown at once: a hidden row computes no preview.
+    row->show();
+    m_SeriesRows.append(row);
+}
+
+void HDRBatchWindow::UpdateImagesTitle()
+{
+    m_pImagesGroupBox->setTitle(m_strImagesTitle + ": " + QString::number(NumVisibleSeries()));
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::SeriesWidget(int index) const
@@ -327,8 +342,10 @@ std::unique_ptr<CBatchSeriesProcessor> HDRBatchWindow::MakeProcessor(bool withWr
             settings.isoPresets = m_pHost->IsoPresetCopies();
         else
             settings.preset = m_pHost->PresetCopy(int(s_uiCurrentPPPresetIdx));
-        if (withWriter)
+        if (withWriter) {
             settings.saver = m_pHost->Saver();
+            settings.floatSaver = m_pHost->FloatSaver();
+        }
     }
     return std::make_unique<CBatchSeriesProcessor>(std::move(settings));
 }
@@ -350,8 +367,12 @@ void HDRBatchWindow::startBatchProcess()
 void HDRBatchWindow::removeBatchExposure(quint32 index)
 {
     // A series the run has passed stays in the list, greyed.
-    if (int(index) < m_SeriesRows.size() && m_SeriesRows[int(index)])
+    if (int(index) < m_SeriesRows.size() && m_SeriesRows[int(index)]) {
+        if (m_SeriesRows[int(index)] == m_pCutRow.data())
+            ClearCut();
+        m_Hover.Clear();
         m_SeriesRows[int(index)]->setEnabled(false);
+    }
 }
 
 void HDRBatchWindow::batchProcessFinished()

@@ -111,7 +111,8 @@ TEST_F(BatchProcessTest, ExistingFilesGetACounterInEveryMode)
     }
     EXPECT_EQ(batchtest::ReadBytes(folder + "IMG_0001_CR2.tif"), QByteArray("old"));
     EXPECT_EQ(batchtest::ReadBytes(folder + "IMG_0001_CR2_0.tif"), QByteArray("old"));
-    EXPECT_EQ(runner.outputs, QStringList({folder + "IMG_0001_CR2_1.tif", folder + "IMG_0001_CR2_2.tif"}));
+    // The 32-bit TIFF is handed to the writer with the ending that names its format.
+    EXPECT_EQ(runner.outputs, QStringList({folder + "IMG_0001_CR2_1.tif", folder + "IMG_0001_CR2_2.tif32"}));
 }
 
 TEST_F(BatchProcessTest, RunsFromLastToFirstAndReportsEveryFailure)

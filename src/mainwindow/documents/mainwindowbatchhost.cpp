@@ -1,6 +1,8 @@
 // The main window's services for the batch dialog.
 #include "mainwindow/documents/mainwindowbatchhost.h"
 
+#include <FreeImage.h>
+
 #include <QCheckBox>
 #include <QDir>
 
@@ -79,6 +81,14 @@ BatchSaver CMainWindowBatchHost::Saver() const
         c.iDpi = dpi;
         // 100 lets the writer take the JPEG quality from the options.
         return StatusText(ResultWriter::SaveImageFile(path, rgb48, 100, width, height, master, nullptr, c));
+    };
+}
+
+BatchFloatSaver CMainWindowBatchHost::FloatSaver() const
+{
+    return [](const QString& path, FIBITMAP* bitmap) {
+        return StatusText(ResultWriter::SaveImageFileFromFiBitmap(path, int(FreeImage_GetWidth(bitmap)),
+                                                                  int(FreeImage_GetHeight(bitmap)), bitmap));
     };
 }
 

@@ -18,6 +18,7 @@ public:
     std::shared_ptr<CPostProcessing> PresetCopy(int tile) const override;
     std::map<int, std::shared_ptr<CPostProcessing>> IsoPresetCopies() const override;
     BatchSaver Saver() const override;
+    BatchFloatSaver FloatSaver() const override;
     QString RememberedFolder() const override;
     void RememberFolder(const QString& folder) override;
     bool RecursiveByDefault() const override;
