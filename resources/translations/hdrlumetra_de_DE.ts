@@ -14867,12 +14867,28 @@
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Vergrößerung der Bildansicht.</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PageControls</name>
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Schließt den Selektiv-Pinsel und übernimmt die Masken.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -14879,12 +14879,28 @@
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Magnification of the image view.</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PageControls</name>
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Closes the selective painter and keeps the masks.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/selectivepainter/selectivepainter.h"
+#include "tools/selectivepainter/sepa_centralcontrols.h"
 
 template <typename T>
 class CSePa_ControlBase : public T {
@@ -11,12 +12,11 @@ public:
 
     explicit CSePa_ControlBase(CSelectivePainter* owner) : T(owner), pOwner(owner) {}
 
-    // Enabled exactly while the central panel shows the image area. The central
-    // panel's type is resolved where a panel calls this.
-    template <typename TCentral = CSePa_CentralControls>
+    // Enabled exactly while the central panel shows the image area; a dialog
+    // without its central panel yet leaves the panel enabled.
     void Update()
     {
-        const TCentral* central = pOwner ? pOwner->pCentralControls : nullptr;
+        const CSePa_CentralControls* central = pOwner ? pOwner->pCentralControls : nullptr;
         this->setEnabled(!central || central->IsImageActive());
     }
 };
