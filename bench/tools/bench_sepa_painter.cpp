@@ -55,6 +55,7 @@ public:
     Helper::SImageMetric GetActualHDRBuffer() override { return {hdr.data(), Helper::CSize(kW, kH)}; }
     QString ImageFileDialog() override { return QString(); }
     int LoadImageToGrey16Buffer(const QString&, int, int, unsigned short*) override { return -1; }
+    int LoadImageToRGB48Buffer(const QString&, int, int, unsigned short*, int*, int*) override { return -1; }
     void SaveGrey16BufferToImage(int, int, const unsigned short*) override {}
     std::vector<unsigned short> source, hdr;
 };

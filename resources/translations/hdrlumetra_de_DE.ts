@@ -15036,5 +15036,137 @@
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Setzt die Einstellungen der Maske zurück.</translation>
     </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Maskensteuerung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Verschiebung waagerecht</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Verschiebung senkrecht</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung waagerecht</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung senkrecht</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Sättigung erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Sättigung verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
 </context>
 </TS>

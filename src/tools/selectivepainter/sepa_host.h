@@ -1,8 +1,8 @@
 // What the selective painter needs of the main window, as one narrow interface:
-// the two shared images it paints over, and the modal file dialog, image loader
-// and mask writer of the mask commands. The main window registers an
-// implementation; without one the painter sees no images and the file commands
-// do nothing.
+// the two shared images it paints over, and the modal file dialog, image loaders
+// and mask writer of the mask and composite-picture commands. The main window
+// registers an implementation; without one the painter sees no images and the
+// file commands do nothing.
 #pragma once
 
 #include "widgets/GUI_HelperTypes.h"
@@ -21,6 +21,10 @@ public:
     // Loads the file as grey samples at width x height: 0, or -1/-2/-7/-8 with the
     // samples untouched.
     virtual int LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* samples) = 0;
+    // Loads the file as RGB48 scaled to width x height and reports the file's own
+    // size: 0, or -1/-2/-7/-8 with the samples untouched.
+    virtual int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* samples,
+                                       int* fileWidth, int* fileHeight) = 0;
     // Asks for a file name and writes the samples as a grey image; a cancel writes nothing.
     virtual void SaveGrey16BufferToImage(int width, int height, const unsigned short* samples) = 0;
     // A modal critical box without parent and with one OK button; texts as given.

@@ -1,16 +1,22 @@
 // What the selective painter's container tests share: the slot configuration
 // they run under (standard slots 0 and 7, composite and texture slot 0, or a
 // wider one), a main window stand-in whose data-buffer batch is the program's
-// real parallel writer and reader, and a scratch folder.
+// real parallel writer and reader, a painter host, and the selector's texture
+// slots 800..863 filled with generated textures.
 #pragma once
 
 #include "engine/MP_calc.h"
+#include "engine/MP_textures.h"
 #include "mainwindow/documents/documentreaders.h"
+#include "support/engine_start.h"
 #include "tools/selectivepainter/sepa_host.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
+#include "tools/selectivepainter/sepa_selector.h"
 #include "widgets/kithost.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace sepatest {
@@ -84,7 +90,7 @@ private:
 };
 
 // The painter's main window: two synthetic RGB48 pictures, a scripted file
-// dialog answer, the program's real grey-image loader, and the mask writer's
+// dialog answer, the program's real grey and RGB48 image loaders, and the mask writer's
 // last hand-over recorded. Registered while alive.
 class PainterHost : public ISePa_Host {
 public:
@@ -118,6 +124,11 @@ public:
     {
         return Documents::LoadImageToGrey16Buffer(path, width, height, samples);
     }
+    int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* samples, int* fileWidth,
+                               int* fileHeight) override
+    {
+        return Documents::LoadImageToRGB48Buffer(path, width, height, samples, fileWidth, fileHeight);
+    }
     void SaveGrey16BufferToImage(int width, int height, const unsigned short* samples) override
     {
         saved.assign(samples, samples + size_t(width) * height);
@@ -130,6 +141,25 @@ public:
 
 private:
     ISePa_Host* previous_;
+};
+
+// Slots 800..863, each a 4 x 4 RGB48 texture of its own grey, freed afterwards.
+class GeneratedTextures {
+public:
+    GeneratedTextures()
+    {
+        testsupport::StartEngineOnce();
+        for (int slot = CSePa_Selector::iFIRST_SLOT; slot <= CSePa_Selector::iLAST_SLOT; ++slot) {
+            MP_UI_AllocTextureData(slot, 4, 4, 6, 1);
+            auto* p = static_cast<uint16_t*>(MP_UI_GetTexturePointer(slot));
+            std::fill(p, p + 4 * 4 * 3, uint16_t(1000 * (slot - CSePa_Selector::iFIRST_SLOT) + 500));
+        }
+    }
+    ~GeneratedTextures()
+    {
+        for (int slot = CSePa_Selector::iFIRST_SLOT; slot <= CSePa_Selector::iLAST_SLOT; ++slot)
+            MP_UI_FreeTextureData(slot);
+    }
 };
 
 } // namespace sepatest

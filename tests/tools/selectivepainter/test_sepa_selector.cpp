@@ -4,6 +4,7 @@
 // exactly two icons, a click handing over its slot before closing, and images
 // too narrow or flat for the icon.
 #include "engine/MP_textures.h"
+#include "sepa_testsupport.h"
 #include "support/engine_start.h"
 #include "tools/selectivepainter/sepa_selector.h"
 
@@ -14,25 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Slots 800..863, each a 4 x 4 RGB48 texture of its own grey, freed afterwards.
-class GeneratedTextures {
-public:
-    GeneratedTextures()
-    {
-        testsupport::StartEngineOnce();
-        for (int slot = CSePa_Selector::iFIRST_SLOT; slot <= CSePa_Selector::iLAST_SLOT; ++slot) {
-            MP_UI_AllocTextureData(slot, 4, 4, 6, 1);
-            auto* p = static_cast<uint16_t*>(MP_UI_GetTexturePointer(slot));
-            std::fill(p, p + 4 * 4 * 3, uint16_t(1000 * (slot - CSePa_Selector::iFIRST_SLOT) + 500));
-        }
-    }
-    ~GeneratedTextures()
-    {
-        for (int slot = CSePa_Selector::iFIRST_SLOT; slot <= CSePa_Selector::iLAST_SLOT; ++slot)
-            MP_UI_FreeTextureData(slot);
-    }
-};
 
 std::vector<qint64> IconKeys(const CSePa_Selector& selector)
 {
@@ -62,7 +44,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
 
-    GeneratedTextures textures;
+    sepatest::GeneratedTextures textures;
     QWidget host;
     CSePa_Selector* selector = nullptr;
 };
