@@ -1,0 +1,287 @@
+// The selective painter dialog in an editing run, as its opener drives it:
+// constructed, shortcuts made with the program's helper, Show. Covers how each
+// way of closing answers, the critical box of a run without a picture, Escape
+// belonging to the texture selector while it is open, and one mouse stroke on
+// the real view changing the engine's result under the brush only.
+#include "tools/selectivepainter/selectivepainter.h"
+
+#include "app/ShortcutHelper.h"
+#include "sepa_testsupport.h"
+#include "support/engine_start.h"
+#include "tools/selectivepainter/sepa_centralcontrols.h"
+#include "tools/selectivepainter/sepa_image.h"
+#include "tools/selectivepainter/sepa_maskcontainer.h"
+#include "tools/selectivepainter/sepa_maskcontrols.h"
+#include "tools/selectivepainter/sepa_pagecontrols.h"
+#include "tools/selectivepainter/sepa_paintcontrols.h"
+#include "tools/selectivepainter/sepa_painter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using D = CSePa_MaskDescription;
+using P = CSePa_Painter;
+
+// The painter's main window whose critical boxes are the program's own, recorded.
+class RunHost : public sepatest::PainterHost {
+public:
+    void ShowCriticalError(const QString& title, const QString& text) override
+    {
+        criticals << title + ": " + text;
+        ISePa_Host::ShowCriticalError(title, text);
+    }
+    QStringList criticals;
+};
+
+// A mouse move as the window system delivers it, with the buttons held.
+void Move(QWidget* w, const QPoint& pos, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+class SePaDialogRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::StartEngineOnce();
+        testing::internal::CaptureStdout();
+        host_.SetImages(160, 120);
+        dialog_ = std::make_unique<CSelectivePainter>();
+        dialog_->CreateShortcuts(&shortcuts_);
+    }
+    void TearDown() override
+    {
+        timers_.clear();
+        dialog_.reset();
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (HasFailure())
+            std::cout << log;
+    }
+    // Polls inside whichever loop runs until `act` takes the current state; dies with the test.
+    void WhenModal(std::function<bool()> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, act] {
+            if (act())
+                t->stop();
+        });
+        t->start(20);
+        timers_.push_back(std::move(timer));
+    }
+    bool DialogIsModal() const
+    {
+        return QApplication::activeModalWidget() == dialog_.get() && dialog_->isVisible() &&
+               dialog_->pCentralControls->pImage->isVisible();
+    }
+    void Escape() const
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog_.get();
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    QPushButton* CloseButton() const { return dialog_->pPageControls->findChild<QPushButton*>(); }
+    // A hard brush of size 8 at full opacity in add mode; the noisy ramp must not stop it.
+    void AddWithHardBrush()
+    {
+        if (!dialog_->pPaintControls->apEditButton[0]->isChecked())
+            QTest::mouseClick(dialog_->pPaintControls->apEditButton[0], Qt::LeftButton);
+        CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
+        param.fEdgeDetectRel = 0.f;
+        param.fOpacityRel = 1.f;
+        param.iBrushSizeMin = param.iBrushSizeMax = 8;
+    }
+    // One left-button stroke on the view between two view points.
+    void Stroke(const QPoint& a, const QPoint& b)
+    {
+        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        Move(view, a);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, a);
+        Move(view, b, Qt::LeftButton);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
+    sepatest::Slots slots_;
+    RunHost host_;
+    CShortcutHelper shortcuts_{QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini")};
+    std::unique_ptr<CSelectivePainter> dialog_;
+    std::vector<std::unique_ptr<QTimer>> timers_;
+};
+
+TEST_F(SePaDialogRun, ShowAnswersTrueForTheCloseButtonAndEscapeAndFalseForAControlledClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        bool answer;
+    } const cases[] = {
+        {"close button", [this] { QTest::mouseClick(CloseButton(), Qt::LeftButton); }, true},
+        {"Escape", [this] { Escape(); }, true},
+        {"controlled", [this] { dialog_->CloseControlled(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhenModal([this, &c] {
+            if (!DialogIsModal())
+                return false;
+            c.close();
+            return true;
+        });
+        EXPECT_EQ(dialog_->Show(), c.answer);
+        EXPECT_FALSE(dialog_->isVisible());
+        EXPECT_TRUE(host_.criticals.isEmpty());
+    }
+}
+
+TEST_F(SePaDialogRun, ARunWithoutAPictureShowsTheCriticalBoxAndNeverOpens)
+{
+    host_.source.clear();
+    bool opened = false;
+    QString boxText;
+    WhenModal([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == dialog_.get())
+            opened = true;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        boxText = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    EXPECT_FALSE(dialog_->Show());
+    EXPECT_FALSE(opened);
+    // The description ends in a full stop of its own, and the box adds one.
+    EXPECT_EQ(boxText, QString("A system error has occurred: System error: Invalid parameter detected.."));
+    EXPECT_EQ(host_.criticals.size(), 1);
+    EXPECT_FALSE(dialog_->pMaskContainer->bCreated);
+}
+
+TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
+{
+    enum { eOPEN, eSELECTOR, eIMAGE } step = eOPEN;
+    bool stayedOpen = false;
+    WhenModal([&] {
+        switch (step) {
+        case eOPEN:
+            if (!DialogIsModal())
+                return false;
+            dialog_->pCentralControls->OnOpenSelector(-1);
+            step = eSELECTOR;
+            return false;
+        case eSELECTOR:
+            if (dialog_->pCentralControls->IsImageActive())
+                return false;
+            // The window's close button goes through the same slot.
+            dialog_->reject();
+            Escape();
+            stayedOpen = dialog_->isVisible();
+            step = eIMAGE;
+            return false;
+        case eIMAGE:
+            if (!dialog_->pCentralControls->IsImageActive())
+                return false;
+            Escape();
+            return true;
+        }
+        return true;
+    });
+    EXPECT_TRUE(dialog_->Show());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(step, eIMAGE);
+}
+
+TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBrushOnly)
+{
+    struct SStroke {
+        std::vector<unsigned short> before, after;
+        Helper::CPoint from, to;
+        int radius = 0;
+    } stroke;
+    const CSePa_PaintParam& param = dialog_->pPaintControls->GetPaintParam();
+    WhenModal([&] {
+        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        if (!DialogIsModal() || view->width() < 100)
+            return false;
+        // The standard type's first mask, then the add button, as a user picks them.
+        dialog_->pMaskControls->OnTypeSelected(0, true);
+        if (!dialog_->pMaskContainer->IsMaskSelected())
+            return false;
+        AddWithHardBrush();
+        const Helper::SImageMetric d = dialog_->pPainter->GetDestImage();
+        stroke.before.assign(d.data, d.data + size_t(d.width) * d.height * 3);
+
+        const QPoint centre = view->rect().center();
+        const QPoint a = centre - QPoint(10, 0), b = centre + QPoint(10, 0);
+        Stroke(a, b);
+        stroke.from = view->GetImagePos(Helper::CPoint(a.x(), a.y()));
+        stroke.to = view->GetImagePos(Helper::CPoint(b.x(), b.y()));
+        stroke.radius = param.iBrushSizeMax;
+        stroke.after.assign(d.data, d.data + size_t(d.width) * d.height * 3);
+        QTest::mouseClick(CloseButton(), Qt::LeftButton);
+        return true;
+    });
+    ASSERT_TRUE(dialog_->Show());
+    ASSERT_FALSE(stroke.after.empty());
+    const int w = 160, h = 120;
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = (size_t(y) * w + x) * 3;
+            const bool changed = !std::equal(&stroke.before[i], &stroke.before[i] + 3, &stroke.after[i]);
+            const bool inside = x >= std::min(stroke.from.x(), stroke.to.x()) - stroke.radius &&
+                                x <= std::max(stroke.from.x(), stroke.to.x()) + stroke.radius &&
+                                y >= stroke.from.y() - stroke.radius && y <= stroke.from.y() + stroke.radius;
+            (inside ? changedInside : changedOutside) += changed ? 1 : 0;
+        }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_TRUE(dialog_->pMaskContainer->GetSelectedMaskParam()->bActive);
+}
+
+// With NOCTARO_SCREENSHOT set, the picture of the dialog with two painted masks is stored there.
+TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
+{
+    QImage picture;
+    WhenModal([&] {
+        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        if (!DialogIsModal() || view->width() < 100)
+            return false;
+        dialog_->pMaskControls->OnTypeSelected(0, true);
+        if (!dialog_->pMaskContainer->IsMaskSelected())
+            return false;
+        AddWithHardBrush();
+        const QPoint centre = view->rect().center();
+        Stroke(centre - QPoint(40, 20), centre + QPoint(10, -20));
+        // The second mask of the list, chosen as the user does.
+        dialog_->pMaskControls->pSubTypeSelector->setCurrentIndex(1);
+        AddWithHardBrush();
+        Stroke(centre + QPoint(-10, 20), centre + QPoint(40, 20));
+        QApplication::processEvents();
+        picture = dialog_->grab().toImage();
+        QTest::mouseClick(CloseButton(), Qt::LeftButton);
+        return true;
+    });
+    ASSERT_TRUE(dialog_->Show());
+    for (unsigned int sub : {D::eSUB_ORIGINALBLEND, D::eSUB_BLUR})
+        EXPECT_TRUE(dialog_->pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, sub))->IsOccupied()) << sub;
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), dialog_->size() * picture.devicePixelRatio());
+    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty())
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(target)));
+}
+
+} // namespace
