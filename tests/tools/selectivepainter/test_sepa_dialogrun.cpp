@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -94,23 +96,25 @@ protected:
         QTest::keyClick(target, Qt::Key_Escape);
     }
     QPushButton* CloseButton() const { return dialog_->pPageControls->findChild<QPushButton*>(); }
-    // A hard brush of size 8 at full opacity in add mode; the noisy ramp must not stop it.
-    void AddWithHardBrush()
+    // A hard brush of the given size at full opacity in add mode; the noisy ramp must not stop it.
+    void AddWithHardBrush(int size = 8)
     {
         if (!dialog_->pPaintControls->apEditButton[0]->isChecked())
             QTest::mouseClick(dialog_->pPaintControls->apEditButton[0], Qt::LeftButton);
         CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
         param.fEdgeDetectRel = 0.f;
         param.fOpacityRel = 1.f;
-        param.iBrushSizeMin = param.iBrushSizeMax = 8;
+        param.iBrushSizeMin = param.iBrushSizeMax = size;
     }
-    // One left-button stroke on the view between two view points.
+    // One left-button stroke on the view between two view points, moving in steps of 4 pixels.
     void Stroke(const QPoint& a, const QPoint& b)
     {
         CSePa_Image* view = dialog_->pCentralControls->pImage;
         Move(view, a);
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, a);
-        Move(view, b, Qt::LeftButton);
+        const int steps = std::max(1, std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) / 4);
+        for (int i = 1; i <= steps; ++i)
+            Move(view, a + (b - a) * i / steps, Qt::LeftButton);
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, b);
     }
 
@@ -263,13 +267,13 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
         dialog_->pMaskControls->OnTypeSelected(0, true);
         if (!dialog_->pMaskContainer->IsMaskSelected())
             return false;
-        AddWithHardBrush();
+        AddWithHardBrush(24);
         const QPoint centre = view->rect().center();
-        Stroke(centre - QPoint(40, 20), centre + QPoint(10, -20));
+        Stroke(centre - QPoint(300, 120), centre + QPoint(100, -120));
         // The second mask of the list, chosen as the user does.
         dialog_->pMaskControls->pSubTypeSelector->setCurrentIndex(1);
-        AddWithHardBrush();
-        Stroke(centre + QPoint(-10, 20), centre + QPoint(40, 20));
+        AddWithHardBrush(24);
+        Stroke(centre + QPoint(-100, 120), centre + QPoint(300, 120));
         QApplication::processEvents();
         picture = dialog_->grab().toImage();
         QTest::mouseClick(CloseButton(), Qt::LeftButton);
