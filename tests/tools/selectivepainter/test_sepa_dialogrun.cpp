@@ -268,12 +268,14 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
         if (!dialog_->pMaskContainer->IsMaskSelected())
             return false;
         AddWithHardBrush(24);
+        // Strokes across the fitted picture, whatever the screen's size.
         const QPoint centre = view->rect().center();
-        Stroke(centre - QPoint(300, 120), centre + QPoint(100, -120));
+        const int dx = view->width() / 3, dy = view->height() / 8;
+        Stroke(centre + QPoint(-dx, -dy), centre + QPoint(dx / 3, -dy));
         // The second mask of the list, chosen as the user does.
         dialog_->pMaskControls->pSubTypeSelector->setCurrentIndex(1);
         AddWithHardBrush(24);
-        Stroke(centre + QPoint(-100, 120), centre + QPoint(300, 120));
+        Stroke(centre + QPoint(-dx / 3, dy), centre + QPoint(dx, dy));
         QApplication::processEvents();
         picture = dialog_->grab().toImage();
         QTest::mouseClick(CloseButton(), Qt::LeftButton);
