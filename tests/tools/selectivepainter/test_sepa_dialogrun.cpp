@@ -2,10 +2,12 @@
 // constructed, shortcuts made with the program's helper, Show. Covers how each
 // way of closing answers, the critical box of a run without a picture, Escape
 // belonging to the texture selector while it is open, and one mouse stroke on
-// the real view changing the engine's result under the brush only.
+// the real view changing the engine's result under the brush only; on an Xvfb
+// display of its own, the same stroke from the X server's pointer.
 #include "tools/selectivepainter/selectivepainter.h"
 
 #include "app/ShortcutHelper.h"
+#include "mainwindow/xdisplay_input.h"
 #include "sepa_testsupport.h"
 #include "support/engine_start.h"
 #include "tools/selectivepainter/sepa_centralcontrols.h"
@@ -61,6 +63,7 @@ protected:
     {
         testsupport::StartEngineOnce();
         testing::internal::CaptureStdout();
+        captured_ = true;
         host_.SetImages(160, 120);
         dialog_ = std::make_unique<CSelectivePainter>();
         dialog_->CreateShortcuts(&shortcuts_);
@@ -69,6 +72,8 @@ protected:
     {
         timers_.clear();
         dialog_.reset();
+        if (!captured_)
+            return;  // skipped before the run began
         const std::string log = testing::internal::GetCapturedStdout();
         if (HasFailure())
             std::cout << log;
@@ -123,6 +128,7 @@ protected:
     CShortcutHelper shortcuts_{QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini")};
     std::unique_ptr<CSelectivePainter> dialog_;
     std::vector<std::unique_ptr<QTimer>> timers_;
+    bool captured_ = false;
 };
 
 TEST_F(SePaDialogRun, ShowAnswersTrueForTheCloseButtonAndEscapeAndFalseForAControlledClose)
@@ -254,6 +260,82 @@ TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBr
     EXPECT_GT(changedInside, 0);
     EXPECT_EQ(changedOutside, 0);
     EXPECT_TRUE(dialog_->pMaskContainer->GetSelectedMaskParam()->bActive);
+}
+
+// The same run with the X server's own pointer (xvfb_selectivepainter_road); skipped elsewhere.
+class SePaXvfbRoad : public SePaDialogRun {
+protected:
+    void SetUp() override
+    {
+        if (!xinput::OnDisplayRoad())
+            GTEST_SKIP() << "runs on its own X display (xvfb_selectivepainter_road)";
+        SePaDialogRun::SetUp();
+    }
+};
+
+TEST_F(SePaXvfbRoad, AStrokeOfTheServersPointerPaintsTheSelectedMaskAndTheCloseButtonKeepsIt)
+{
+    enum { eOPEN, eADD, eSTROKE, eCLOSE, eDONE } step = eOPEN;
+    const xinput::Deadline deadline;
+    QPoint from, to;
+    std::vector<Helper::CPoint> ends;  // the stroke's two ends in the picture
+    WhenModal([&] {
+        if (deadline.Passed(dialog_.get(), "step " + std::to_string(int(step))))
+            return true;
+        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        switch (step) {
+        case eOPEN:
+            if (!DialogIsModal() || !xinput::OnScreen(view) || view->width() < 100)
+                return false;
+            dialog_->pMaskControls->OnTypeSelected(0, true);
+            if (!dialog_->pMaskContainer->IsMaskSelected())
+                return false;
+            xinput::ClickAt(dialog_->pPaintControls->apEditButton[0]);
+            step = eADD;
+            return false;
+        case eADD: {
+            if (dialog_->pPainter->eMode != P::eMODE_ADD)
+                return false;
+            CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
+            param.fEdgeDetectRel = 0.f;
+            param.fOpacityRel = 1.f;
+            param.iBrushSizeMin = param.iBrushSizeMax = 16;
+            const QPoint centre = view->rect().center();
+            from = view->mapToGlobal(centre - QPoint(view->width() / 6, 0));
+            to = view->mapToGlobal(centre + QPoint(view->width() / 6, 0));
+            QStringList args{"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
+                             "mousedown", "1"};
+            for (int i = 1; i <= 8; ++i)
+                args << "mousemove" << "--sync" << QString::number(from.x() + (to.x() - from.x()) * i / 8)
+                     << QString::number(from.y());
+            args << "mouseup" << "1";
+            xinput::Xdotool(args);
+            step = eSTROKE;
+            return false;
+        }
+        case eSTROKE:
+            if (!dialog_->pMaskContainer->AccessSelectedMask()->IsOccupied() || dialog_->pPainter->iBlock != 0)
+                return false;
+            for (const QPoint& end : {from, to}) {
+                const QPoint local = view->mapFromGlobal(end);
+                ends.push_back(view->GetImagePos(Helper::CPoint(local.x(), local.y())));
+            }
+            xinput::ClickAt(CloseButton());
+            step = eCLOSE;
+            return false;
+        case eCLOSE:
+        case eDONE:
+            return !dialog_->isVisible();
+        }
+        return true;
+    });
+    EXPECT_TRUE(dialog_->Show());
+    EXPECT_EQ(step, eCLOSE);
+    const TSePa_MaskBuffer& mask = *dialog_->pMaskContainer->AccessSelectedMask();
+    ASSERT_EQ(ends.size(), 2u);
+    for (const Helper::CPoint& end : ends)
+        EXPECT_GT(mask.data[end.y() * mask.width + end.x()], 0) << "painted at " << end.x() << "," << end.y();
+    EXPECT_EQ(mask.data[0], 0) << "untouched in the corner";
 }
 
 // With NOCTARO_SCREENSHOT set, the picture of the dialog with two painted masks is stored there.
