@@ -12,6 +12,7 @@
 #include "support/engine_start.h"
 #include "tools/selectivepainter/sepa_centralcontrols.h"
 #include "tools/selectivepainter/sepa_image.h"
+#include "tools/selectivepainter/sepa_maincontrols.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 #include "tools/selectivepainter/sepa_maskcontrols.h"
 #include "tools/selectivepainter/sepa_pagecontrols.h"
@@ -183,7 +184,7 @@ TEST_F(SePaDialogRun, ARunWithoutAPictureShowsTheCriticalBoxAndNeverOpens)
 TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
 {
     enum { eOPEN, eSELECTOR, eIMAGE } step = eOPEN;
-    bool stayedOpen = false;
+    bool stayedOpen = false, sidePanelsLocked = false;
     WhenModal([&] {
         switch (step) {
         case eOPEN:
@@ -195,6 +196,8 @@ TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
         case eSELECTOR:
             if (dialog_->pCentralControls->IsImageActive())
                 return false;
+            sidePanelsLocked = !dialog_->pMainControls->isEnabled() && !dialog_->pPageControls->isEnabled() &&
+                               !dialog_->pMaskControls->isEnabled();
             // The window's close button goes through the same slot.
             dialog_->reject();
             Escape();
@@ -211,7 +214,9 @@ TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
     });
     EXPECT_TRUE(dialog_->Show());
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(sidePanelsLocked);
     EXPECT_EQ(step, eIMAGE);
+    EXPECT_TRUE(dialog_->pMainControls->isEnabled());
 }
 
 TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBrushOnly)
