@@ -1,6 +1,7 @@
-// The selective painter dialog's window, its owned parts, the start and end of
-// an editing run, emptying, failure reports, shortcuts and the geometry that
-// moves all masks and images together. Project files live in
+// The selective painter dialog's window, its owned parts laid out in two
+// columns and wired so that every part's update flags reach all panels, the
+// editing run around the modal loop, emptying, failure reports, shortcuts and
+// the geometry that moves all masks and images together. Project files live in
 // selectivepainter_project.cpp.
 #include "tools/selectivepainter/selectivepainter.h"
 
