@@ -1,21 +1,31 @@
-// The selective painter dialog's window, its owned parts, the start and end of
-// an editing run, emptying, failure reports, shortcuts and the geometry that
-// moves all masks and images together. Project files live in
+// The selective painter dialog's window, its owned parts laid out in two
+// columns and wired so that every part's update flags reach all panels, the
+// editing run around the modal loop, emptying, failure reports, shortcuts and
+// the geometry that moves all masks and images together. Project files live in
 // selectivepainter_project.cpp.
 #include "tools/selectivepainter/selectivepainter.h"
 
 #include "app/ShortcutHelper.h"
+#include "tools/selectivepainter/sepa_centralcontrols.h"
 #include "tools/selectivepainter/sepa_host.h"
+#include "tools/selectivepainter/sepa_image.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
+#include "tools/selectivepainter/sepa_maincontrols.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
+#include "tools/selectivepainter/sepa_maskcontrols.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
 #include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
+#include "tools/selectivepainter/sepa_pagecontrols.h"
 #include "tools/selectivepainter/sepa_paintcontrols.h"
 #include "tools/selectivepainter/sepa_painter.h"
+#include "tools/selectivepainter/sepa_radar.h"
+#include "tools/selectivepainter/sepa_selector.h"
 #include "tools/toollog.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
+#include <QVBoxLayout>
 
 CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IProject()
 {
@@ -35,14 +45,72 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
     pMaskContainer = new CSePa_MaskContainer(this);
     pImageContainer = new CSePa_ImageContainer(this);
     pPainter = new CSePa_Painter(this);
+    CreateLayout();
+    Connect();
     Clear();
+}
+
+void CSelectivePainter::CreateLayout()
+{
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    columns->addLayout(left);
+    columns->addLayout(right);
+    pPaintControls = new CSePa_PaintControls(this);
+    left->addWidget(pPaintControls);
+    pCentralControls = new CSePa_CentralControls(this);
+    left->addWidget(pCentralControls);
+    pMainControls = new CSePa_MainControls(this);
+    right->addWidget(pMainControls);
+    pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    right->addWidget(pMaskDisplayControls);
+    pMaskControls = new CSePa_MaskControls(this);
+    right->addWidget(pMaskControls);
+    pPageControls = new CSePa_PageControls(this);
+    right->addWidget(pPageControls);
+}
+
+void CSelectivePainter::Connect()
+{
+    // Every part reports its changes here; the dialog passes them to all panels.
+    CSePa_Image* view = pCentralControls->pImage;
+    CSePa_Radar* radar = pMainControls->pRadar;
+    connect(pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(view, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pCentralControls, &CSePa_CentralControls::SigStopPainting, pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(view, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(pCentralControls->pSelector, &CSePa_Selector::SigTextureSelected, pMaskControls,
+            &CSePa_MaskControls::OnTextureSelected);
+    connect(pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, view, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, view, &CSePa_Image::OnWheel);
+    connect(pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pMaskControls, &CSePa_MaskControls::SigStopPainting, pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(pMaskControls, &CSePa_MaskControls::SigSelected, pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
+    connect(pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(pMaskControls, &CSePa_MaskControls::SigSelectTexture, pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
 }
 
 CSelectivePainter::~CSelectivePainter()
 {
     Clear();
+    delete pPageControls;
+    pPageControls = nullptr;
+    delete pMaskControls;
+    pMaskControls = nullptr;
     delete pMaskDisplayControls;
     pMaskDisplayControls = nullptr;
+    delete pMainControls;
+    pMainControls = nullptr;
+    delete pCentralControls;
+    pCentralControls = nullptr;
     delete pPaintControls;
     pPaintControls = nullptr;
     delete pPainter;
@@ -86,6 +154,9 @@ bool CSelectivePainter::Init()
         pImageContainer->tCreateImages(Helper::CSize(image.width, image.height));
         pImageContainer->tInit();
         pPainter->tInit();
+        pCentralControls->Init();
+        pMainControls->Init();
+        pPaintControls->Init();
         return true;
     } catch (const std::exception& e) {
         ProcessException(e, true);
@@ -96,6 +167,8 @@ bool CSelectivePainter::Init()
 void CSelectivePainter::Exit()
 {
     ToolLog::Write("CSelectivePainter::Exit()");
+    pMainControls->Exit();
+    pCentralControls->Exit();
     pPainter->Exit();
     pImageContainer->Exit();
     pMaskContainer->Exit();
@@ -106,6 +179,8 @@ void CSelectivePainter::Clear()
     ToolLog::Write("CSelectivePainter::Clear()");
     if (pMaskDisplayControls)
         pMaskDisplayControls->Clear();
+    if (pPaintControls)
+        pPaintControls->Clear();
     pPainter->ResetData();
     pMaskContainer->DestroyMasks();
     pImageContainer->DestroyImages();
@@ -127,7 +202,48 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
     helper->SetCategory(QStringLiteral("SelectivePainter"));
     if (pMaskDisplayControls)
         pMaskDisplayControls->CreateShortcuts(helper);
+    pCentralControls->CreateShortcuts(helper);
+    pPaintControls->CreateShortcuts(helper);
+    pMaskControls->CreateShortcuts(helper);
 }
+
+bool CSelectivePainter::Show()
+{
+    const bool initialised = Init();
+    int result = GUI::CDialog::eCONTROLLED_CLOSED;
+    if (initialised)
+        result = GUI::CDialog::Show();
+    Exit();
+    const bool answer = initialised && result != GUI::CDialog::eCONTROLLED_CLOSED;
+    ToolLog::Write(QString("CSelectivePainter::Show() -> Return value: %1").arg(answer ? 1 : 0));
+    return answer;
+}
+
+void CSelectivePainter::Update(unsigned int flags)
+{
+    pCentralControls->Update(flags);
+    pMainControls->Update(flags);
+    pMaskDisplayControls->Update(flags);
+    pPaintControls->Update();
+    pMaskControls->Update();
+    pPageControls->Update();
+}
+
+void CSelectivePainter::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
+
+void CSelectivePainter::showEvent(QShowEvent* event)
+{
+    Update(eUPDATE_IMAGE | eUPDATE_RADAR);
+    GUI::CDialog::showEvent(event);
+}
+
+void CSelectivePainter::reject()
+{
+    if (pCentralControls->IsImageActive())
+        GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose() { accept(); }
 
 template <typename F>
 void CSelectivePainter::RunGeometry(F&& step)

@@ -74,6 +74,12 @@ public:
     // The main window's merged HDR image; empty when there is none.
     Helper::SImageMetric GetHDRImage() const;
 
+    // One editing run: prepare, the modal loop, finish. True unless the
+    // preparation failed or the program closed the window.
+    bool Show();
+    // Passes update flags to every panel, in the panels' fixed order.
+    void Update(unsigned int flags);
+
     // Prepares an editing run: masks and images at the source picture's size
     // (kept when they already have it) and the painter's copy of the picture.
     // False, cleared and reported when a part fails.
@@ -104,7 +110,20 @@ public:
     // Crops to the rectangle, whose right and bottom edges are exclusive.
     void Crop(const Helper::CRect& rect);
 
+public slots:
+    // Closes as rejected only while the image is shown: Escape belongs to the selector otherwise.
+    void reject() override;
+    // Closes as accepted: the masks are kept.
+    void OnClose();
+    void OnUpdate(quint32 uiUpdateFlags);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CreateLayout();
+    void Connect();
+
     template <typename F>
     void RunGeometry(F&& step);
 };

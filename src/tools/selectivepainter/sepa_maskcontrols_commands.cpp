@@ -117,6 +117,7 @@ void CSePa_MaskControls::OnRemove()
 
 void CSePa_MaskControls::Update()
 {
+    CSePa_ControlBase::Update();  // locked while the texture selector covers the image
     const int t = pTypeControlStack->CurrentIndex();
     if (IsTypeIdxValid(t)) {
         for (int i = 0; i < pSubTypeSelector->count(); ++i) {

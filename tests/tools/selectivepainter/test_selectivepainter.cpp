@@ -9,8 +9,11 @@
 #include "sepa_testsupport.h"
 #include "support/engine_start.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
+#include "tools/selectivepainter/sepa_centralcontrols.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
+#include "tools/selectivepainter/sepa_maskcontrols.h"
 #include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
+#include "tools/selectivepainter/sepa_paintcontrols.h"
 #include "tools/selectivepainter/sepa_painter.h"
 
 #include <QAbstractButton>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -73,7 +77,12 @@ protected:
         data_ = root_.filePath("data");
         ASSERT_TRUE(QDir().mkpath(data_));
     }
-    void TearDown() override { testing::internal::GetCapturedStdout(); }
+    void TearDown() override
+    {
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (HasFailure())
+            std::cout << log;  // the failure messages went to the captured stream too
+    }
 
     // Masks and images at the picture's size, as an editing run makes them.
     static void Fill(CSelectivePainter& d)
@@ -474,7 +483,6 @@ TEST_F(SelectivePainter, ARunWithoutAUsablePictureFailsClearedWithTheBox)
 TEST_F(SelectivePainter, ClearEmptiesEverythingAndExitKeepsTheMasksWithARecordForTheCaller)
 {
     CSelectivePainter d;
-    d.pMaskDisplayControls = new CSePa_MaskDisplayControls(&d);
     d.pMaskDisplayControls->fMaskOpacity = 0.2f;
     ASSERT_TRUE(d.Init());
     Paint(d, D::eSUB_BLUR);
@@ -493,21 +501,43 @@ TEST_F(SelectivePainter, ClearEmptiesEverythingAndExitKeepsTheMasksWithARecordFo
 TEST_F(SelectivePainter, ShortcutsComeFromTheSelectivePainterGroupAndNothingWithoutAHelper)
 {
     CSelectivePainter d;
-    d.pMaskDisplayControls = new CSePa_MaskDisplayControls(&d);
+    // The selector's own Escape exists from the start.
+    const auto before = d.findChildren<QShortcut*>().size();
     d.CreateShortcuts(nullptr);
-    EXPECT_TRUE(d.findChildren<QShortcut*>().isEmpty());
+    EXPECT_EQ(d.findChildren<QShortcut*>().size(), before);
 
     CShortcutHelper helper(QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini"));
     helper.SetCategory(QStringLiteral("Other"));
     d.CreateShortcuts(&helper);
     EXPECT_EQ(helper.Category(), "SelectivePainter");
-    const QKeySequence toggle = helper.GetShortcut(QStringLiteral("toggleMaskOpacity"), CShortcutHelper::eNone);
-    ASSERT_FALSE(toggle.isEmpty());
-    QList<QKeySequence> keys;
+    // One panel of each kind gets its keys: display, view, paint bar, mask panel.
+    struct Case {
+        const char* name;
+        CShortcutHelper::EModifier modifier;
+        QWidget* panel;
+    } const cases[] = {
+        {"toggleMaskOpacity", CShortcutHelper::eNone, d.pMaskDisplayControls},
+        {"zoomIn", CShortcutHelper::eNone, d.pCentralControls},
+        {"paintModeAdd", CShortcutHelper::eNone, d.pPaintControls},
+        {"brushSoftnessMinus", CShortcutHelper::eNone, d.pPaintControls},
+        {"undo", CShortcutHelper::eNone, d.pMaskControls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QKeySequence key = helper.GetShortcut(QString::fromLatin1(c.name), c.modifier);
+        ASSERT_FALSE(key.isEmpty());
+        QList<QKeySequence> keys;
+        for (const QShortcut* s : c.panel->findChildren<QShortcut*>())
+            keys << s->key();
+        EXPECT_TRUE(keys.contains(key));
+    }
+    // Every key is made once: none is ambiguous within the dialog.
+    QList<QKeySequence> all;
     for (const QShortcut* s : d.findChildren<QShortcut*>())
-        keys << s->key();
-    EXPECT_EQ(keys.size(), 2);
-    EXPECT_TRUE(keys.contains(toggle));
+        if (!s->key().isEmpty())
+            all << s->key();
+    for (const QKeySequence& k : all)
+        EXPECT_EQ(all.count(k), 1) << k.toString().toStdString();
 }
 
 } // namespace
