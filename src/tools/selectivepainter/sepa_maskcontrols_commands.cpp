@@ -129,8 +129,6 @@ void CSePa_MaskControls::Update()
         }
     }
     UpdateControls();
-    // Locked while the texture selector covers the image.
-    CSePa_ControlBase<QScrollArea>::Update();
 }
 
 void CSePa_MaskControls::UpdateControls()
