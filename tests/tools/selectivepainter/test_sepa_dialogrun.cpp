@@ -373,8 +373,9 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
         EXPECT_TRUE(dialog_->pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, sub))->IsOccupied()) << sub;
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), dialog_->size() * picture.devicePixelRatio());
-    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty())
+    if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(target)));
+    }
 }
 
 } // namespace
