@@ -2,6 +2,7 @@
 // standard output during construction kept for inspection.
 #pragma once
 
+#include "support/modal_polls.h"
 #include "app/apptest_home.h"
 #include "app/hdrstatistic.h"
 #include "mainwindow/shell/hdrmainwindow.h"
@@ -89,17 +90,7 @@ protected:
     static int Counter(HDRMainWindow& w, const char* key) { return w.m_pHDRStatistic->Value(key); }
 
     // Polls every 20 ms until `act` takes the current modal state; the timer dies with the test.
-    void WhenModal(std::function<bool()> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, act] {
-            if (act())
-                t->stop();
-        });
-        t->start(20);
-        timers_.push_back(std::move(timer));
-    }
+    void WhenModal(std::function<bool()> act) { polls_.WhenModal(std::move(act)); }
     // Names the file in the next file dialog and accepts it, as a user types the name.
     void AnswerFileDialog(const QString& path)
     {
@@ -109,11 +100,11 @@ protected:
     }
     void TearDown() override
     {
-        timers_.clear();
+        polls_.Clear();
         FreshHome::TearDown();
     }
 
-    std::vector<std::unique_ptr<QTimer>> timers_;
+    testsupport::ModalPolls polls_;
 
     std::string log_;
 };

@@ -117,8 +117,8 @@ protected:
     // Clicks "Ok" (the no button) of every message box, keeping what each showed.
     void AnswerMessageBoxes()
     {
-        auto timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, [this] {
+        // Never done: every later box is answered too.
+        WhenModal([this] {
             if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
                 SBoxSeen seen{box->icon(), box->windowTitle(), box->text(), {}, box->styleSheet()};
                 for (QAbstractButton* b : box->buttons())
@@ -126,9 +126,8 @@ protected:
                 boxes_.push_back(seen);
                 box->NoButton()->click();
             }
+            return false;
         });
-        timer->start(20);
-        timers_.push_back(std::move(timer));
     }
     std::vector<SBoxSeen> boxes_;
 };

@@ -181,7 +181,7 @@ TEST_F(WebPagesTest, WithNothingToShowThePageTheUserIsToldWhy)
         c.act(*w);
         EXPECT_EQ(title, c.title) << c.name;
         EXPECT_TRUE(text.contains(c.mustName)) << c.name << ": " << text.toStdString();
-        timers_.clear();
+        polls_.Clear();
     }
     COptions::getInstance()->m_strLocale = before;
     QCoreApplication::removeTranslator(&translator);

@@ -162,7 +162,7 @@ TEST_F(WebTexts_, UpdateNoticeByPublishedVersion)
         } else {
             EXPECT_TRUE(w->m_strUpdateMessage.isEmpty());
         }
-        timers_.clear();
+        polls_.Clear();
     }
 }
 

@@ -5,6 +5,7 @@
 // diagnostic lines.
 #pragma once
 
+#include "support/modal_polls.h"
 #include "app/apptest_home.h"
 #include "app/options.h"
 #include "app/programsettings.h"
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        timers_.clear();
+        polls_.Clear();
         module_.reset();
         log_.reset();
         CRawModuleValueContainer::SetSizeProvider({});
@@ -96,17 +97,7 @@ protected:
 
     // Polls every 20 ms from the running event loop until `act` takes the current
     // state (a modal dialog answered from inside its own loop); the timer dies with the test.
-    void WhenModal(std::function<bool()> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, act] {
-            if (act())
-                t->stop();
-        });
-        t->start(20);
-        timers_.push_back(std::move(timer));
-    }
+    void WhenModal(std::function<bool()> act) { polls_.WhenModal(std::move(act)); }
 
     CRawModule& Module() { return *module_; }
     CRawModuleControls& Controls() { return *module_->m_pControls; }
@@ -122,7 +113,7 @@ protected:
 
 private:
     RawModule::IHost* savedHost_ = nullptr;
-    std::vector<std::unique_ptr<QTimer>> timers_;
+    testsupport::ModalPolls polls_;
     std::optional<RawModule::CLogCapture> log_;
     std::unique_ptr<CRawModule> module_;
 };

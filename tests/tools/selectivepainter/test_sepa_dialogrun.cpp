@@ -4,6 +4,7 @@
 // belonging to the texture selector while it is open, and one mouse stroke on
 // the real view changing the engine's result under the brush only; on an Xvfb
 // display of its own, the same stroke from the X server's pointer.
+#include "support/modal_polls.h"
 #include "tools/selectivepainter/selectivepainter.h"
 
 #include "app/ShortcutHelper.h"
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        timers_.clear();
+        polls_.Clear();
         dialog_.reset();
         if (!captured_)
             return;  // skipped before the run began
@@ -80,17 +81,7 @@ protected:
             std::cout << log;
     }
     // Polls inside whichever loop runs until `act` takes the current state; dies with the test.
-    void WhenModal(std::function<bool()> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, act] {
-            if (act())
-                t->stop();
-        });
-        t->start(20);
-        timers_.push_back(std::move(timer));
-    }
+    void WhenModal(std::function<bool()> act) { polls_.WhenModal(std::move(act)); }
     bool DialogIsModal() const
     {
         return QApplication::activeModalWidget() == dialog_.get() && dialog_->isVisible() &&
@@ -128,7 +119,7 @@ protected:
     RunHost host_;
     CShortcutHelper shortcuts_{QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini")};
     std::unique_ptr<CSelectivePainter> dialog_;
-    std::vector<std::unique_ptr<QTimer>> timers_;
+    testsupport::ModalPolls polls_;
     bool captured_ = false;
 };
 
