@@ -4,6 +4,7 @@
 // belonging to the texture selector while it is open, and one mouse stroke on
 // the real view changing the engine's result under the brush only; on an Xvfb
 // display of its own, the same stroke from the X server's pointer.
+#include "support/programtheme.h"
 #include "support/modal_polls.h"
 #include "tools/selectivepainter/selectivepainter.h"
 
@@ -118,6 +119,8 @@ protected:
     sepatest::Slots slots_;
     RunHost host_;
     CShortcutHelper shortcuts_{QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini")};
+    // The panels' icons come from the program's theme, as the main window installs it.
+    testsupport::ProgramTheme theme_;
     std::unique_ptr<CSelectivePainter> dialog_;
     testsupport::ModalPolls polls_;
     bool captured_ = false;
