@@ -8,6 +8,7 @@
 #include "model/cexposure.h"
 #include "model/exposuremetadata.h"
 #include "pipeline/exifsafety.h"
+#include "pipeline/imagegate.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/tiffsafety.h"
@@ -345,6 +346,12 @@ TEST_P(HostileExif, TiffDeclaringFarMorePixelsThanItsDataIsRefusedBeforeTheLoad)
     // beyond what the strip can hold, compressed or not.
     b.Patch(&bytes, b.EntryOffset(ExifTiffBuilder::Main, 256) + 8, 2, 20000);
     b.Patch(&bytes, b.EntryOffset(ExifTiffBuilder::Main, 257) + 8, 2, 20000);
+    // The memory limit follows the machine's free memory, which would otherwise
+    // refuse the size first on a small or busy machine: the strip check is tested.
+    ImageGate::SetMemoryLimit(uint64_t(1) << 50);
+    struct Restore {
+        ~Restore() { ImageGate::SetMemoryLimit(0); }
+    } restore;
     for (uint64_t compression : {1, 5, 8, 32773}) {
         b.Patch(&bytes, b.EntryOffset(ExifTiffBuilder::Main, 259) + 8, 2, compression);
         EXPECT_FALSE(TiffSafety::DataCoversImage(Bytes(bytes))) << compression;
