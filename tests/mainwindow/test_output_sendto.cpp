@@ -2,6 +2,7 @@
 // the target names of a send, the private export folder, and the send command
 // reached from its action, with a recording launcher and with a real script
 // that receives hostile file names as single arguments.
+#include "app/hdrprogresswindow.h"
 #include "mainwindow/document_window_fixture.h"
 
 #include "mainwindow/output/output_sendto.h"
@@ -189,6 +190,11 @@ protected:
     void CloseNextBox()
     {
         WhenModal([this] {
+            // A failed save's progress window may wait for "continue" before the box comes,
+            // depending on when the error line reaches it.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->ContinueButton() && p->ContinueButton()->isVisible())
+                    p->ContinueButton()->click();
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return false;
