@@ -6,12 +6,16 @@
 // pipeline stores after a run), and both values of the noisiest brightness band.
 // One tab-separated line per step:
 //   photo half noise source_value noisy_psnr step psnr result_value source_peak result_peak
+//   result_coarse removed_share
+// (result_coarse: the result's noise value on its 2x2 block means; removed_share:
+// the root mean square of source minus result against the source's noise sigma)
 // At the end, the program's own walk (IsoLadder::Walk, from the step of
 // IsoLadder::WalkSource) runs on the recorded values
 // at each level, and a summary per level says how many cases meet the bar (the
 // kept step within 0.5 dB and one step of the best step, above the noisy input),
-// how many keep a step within one of the best, and the worst and mean gap; every
-// summary line starts with "#".
+// how many keep a step within one of the best, and the worst and mean gap; a last
+// summary tries "homogen" followed by a climb on while the removed share stays
+// flat (ClimbWhileFlat); every summary line starts with "#".
 // Usage: noctaro_walktune <settings folder> tune|check [photo]
 #include <algorithm>
 #include <array>
@@ -38,6 +42,7 @@ struct SCase {
     float peak = 0.0f; // the noisiest brightness band's value
     std::array<double, IsoLadder::STEPS> psnr{};
     std::array<float, IsoLadder::STEPS> value{};
+    std::array<double, IsoLadder::STEPS> removed{}; // removed_share of each step
 };
 
 // The walk's host over a recorded case: selecting a step makes its value current.
@@ -52,8 +57,20 @@ private:
     int current_;
 };
 
-// The summary of the program's walk at one level over the recorded cases.
-void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const char* name)
+// How far a trial rule climbs on past the walk's kept step: while the next step
+// removes less than rise more of the source's noise sigma (on a smooth photo, once
+// the noise is gone, a stronger step takes away almost nothing more). 0: not at all.
+int ClimbWhileFlat(const SCase& c, int kept, double rise)
+{
+    while (rise > 0.0 && kept + 1 < IsoLadder::STEPS &&
+           c.removed[size_t(kept + 1)] - c.removed[size_t(kept)] < rise)
+        ++kept;
+    return kept;
+}
+
+// The summary of the program's walk at one level over the recorded cases; with
+// rise, of the walk followed by the trial climb of ClimbWhileFlat.
+void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const char* name, double rise = 0.0)
 {
     int bar = 0, oneStep = 0;
     double worst = 0.0, sum = 0.0;
@@ -61,10 +78,11 @@ void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const c
     for (const SCase& c : cases) {
         const int start = IsoLadder::StepOfNoise(IsoLadder::WalkSource(c.source, c.peak));
         RecordedWalk host(c, start);
-        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
-                                         IsoLadder::WalkTarget(level, c.source), IsoLadder::LevelClimb(level));
-        if (kept < 0)
+        const int walked = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
+                                           IsoLadder::WalkTarget(level, c.source), IsoLadder::LevelClimb(level));
+        if (walked < 0)
             continue;
+        const int kept = ClimbWhileFlat(c, walked, rise);
         const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
         const double gap = c.psnr[size_t(best)] - c.psnr[size_t(kept)];
         const bool near = std::abs(kept - best) <= 1 && c.psnr[size_t(kept)] > c.input;
@@ -84,6 +102,36 @@ void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const c
 float NoiseValue(int width, int height, const std::vector<uint16_t>& rgb)
 {
     return MP_NoiseValueOfSigma(MP_EstimateNoiseSigma(width, height, rgb.data()));
+}
+
+// The noise value of the photo averaged over 2x2 blocks: white noise left in the
+// result falls by half there, blotches wider than a pixel stay.
+float CoarseValue(int width, int height, const std::vector<uint16_t>& rgb)
+{
+    const int w = width / 2, h = height / 2;
+    std::vector<uint16_t> half(size_t(w) * size_t(h) * 3);
+    const auto at = [&](int y, int x, int c) {
+        return unsigned(rgb[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const unsigned sum = at(2 * y, 2 * x, c) + at(2 * y, 2 * x + 1, c) + at(2 * y + 1, 2 * x, c) +
+                                     at(2 * y + 1, 2 * x + 1, c);
+                half[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = uint16_t((sum + 2) / 4);
+            }
+    return NoiseValue(w, h, half);
+}
+
+// The root mean square of what the run took away (source minus result), in 16-bit units.
+double RemovedRms(const std::vector<uint16_t>& source, const std::vector<uint16_t>& result)
+{
+    double sq = 0.0;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const double d = double(source[i]) - double(result[i]);
+        sq += d * d;
+    }
+    return source.empty() ? 0.0 : std::sqrt(sq / double(source.size()));
 }
 
 // The noise value of the noisiest brightness group.
@@ -106,7 +154,8 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         const float source = NoiseValue(noisy.width, noisy.height, noisy.rgb);
         const float sourcePeak = PeakValue(noisy.width, noisy.height, noisy.rgb);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
-        SCase c{std::string(info.name) + " " + noise.label, input, source, sourcePeak, {}, {}};
+        const double sourceSigma = double(MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data()));
+        SCase c{std::string(info.name) + " " + noise.label, input, source, sourcePeak, {}, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
             if (out.rgb.empty()) {
@@ -115,9 +164,12 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\n", info.name, half, noise.label,
-                        double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]), double(sourcePeak),
-                        double(PeakValue(out.width, out.height, out.rgb)));
+            c.removed[size_t(k)] = sourceSigma > 0.0 ? RemovedRms(noisy.rgb, out.rgb) / sourceSigma : 0.0;
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.4f\n", info.name, half,
+                        noise.label, double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
+                        double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)),
+                        double(CoarseValue(out.width, out.height, out.rgb)),
+                        c.removed[size_t(k)]);
         }
         cases.push_back(c);
         std::fflush(stdout);
@@ -140,5 +192,10 @@ int main(int argc, char** argv)
     Summarise(cases, IsoLadder::eLevelSoft, "weich");
     Summarise(cases, IsoLadder::eLevelEven, "homogen");
     Summarise(cases, IsoLadder::eLevelGrainy, "körnig");
+    // The trial: on the tune half the climb while flat (0.005) brought the lake at
+    // night within 0.75 dB of its best (the strongest step; before up to 1.95 dB),
+    // but on the check half it climbed past the best on the storm and kite photos
+    // (their mean gap 0.55 to 0.65 and 0.55 to 0.63 dB): not taken into the program.
+    Summarise(cases, IsoLadder::eLevelEven, "homogen, climbing on while flat", 0.005);
     return 0;
 }
