@@ -59,18 +59,26 @@ private:
 
 // How far a trial rule climbs on past the walk's kept step: while the next step
 // removes less than rise more of the source's noise sigma (on a smooth photo, once
-// the noise is gone, a stronger step takes away almost nothing more). 0: not at all.
-int ClimbWhileFlat(const SCase& c, int kept, double rise)
+// the noise is gone, a stronger step takes away almost nothing more), or while its
+// noise value still falls by more than the share fall. rise 0: not at all.
+struct SFlatClimb {
+    double rise = 0.0;
+    double fall = 1.0;
+};
+int ClimbWhileFlat(const SCase& c, int kept, SFlatClimb flat)
 {
-    while (rise > 0.0 && kept + 1 < IsoLadder::STEPS &&
-           c.removed[size_t(kept + 1)] - c.removed[size_t(kept)] < rise)
+    const auto next = [&c](int i, SFlatClimb f) {
+        return c.removed[size_t(i + 1)] - c.removed[size_t(i)] < f.rise ||
+               double(c.value[size_t(i + 1)]) < double(c.value[size_t(i)]) * (1.0 - f.fall);
+    };
+    while (flat.rise > 0.0 && kept + 1 < IsoLadder::STEPS && next(kept, flat))
         ++kept;
     return kept;
 }
 
 // The summary of the program's walk at one level over the recorded cases; with
 // rise, of the walk followed by the trial climb of ClimbWhileFlat.
-void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const char* name, double rise = 0.0)
+void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const char* name, SFlatClimb flat = {})
 {
     int bar = 0, oneStep = 0;
     double worst = 0.0, sum = 0.0;
@@ -82,7 +90,7 @@ void Summarise(const std::vector<SCase>& cases, IsoLadder::ELevel level, const c
                                            IsoLadder::WalkTarget(level, c.source), IsoLadder::LevelClimb(level));
         if (walked < 0)
             continue;
-        const int kept = ClimbWhileFlat(c, walked, rise);
+        const int kept = ClimbWhileFlat(c, walked, flat);
         const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
         const double gap = c.psnr[size_t(best)] - c.psnr[size_t(kept)];
         const bool near = std::abs(kept - best) <= 1 && c.psnr[size_t(kept)] > c.input;
@@ -192,10 +200,15 @@ int main(int argc, char** argv)
     Summarise(cases, IsoLadder::eLevelSoft, "weich");
     Summarise(cases, IsoLadder::eLevelEven, "homogen");
     Summarise(cases, IsoLadder::eLevelGrainy, "körnig");
-    // The trial: on the tune half the climb while flat (0.005) brought the lake at
+    // The trials: on the tune half the climb while flat (0.005) brought the lake at
     // night within 0.75 dB of its best (the strongest step; before up to 1.95 dB),
     // but on the check half it climbed past the best on the storm and kite photos
-    // (their mean gap 0.55 to 0.65 and 0.55 to 0.63 dB): not taken into the program.
-    Summarise(cases, IsoLadder::eLevelEven, "homogen, climbing on while flat", 0.005);
+    // (their mean gap 0.55 to 0.65 and 0.55 to 0.63 dB). Stricter (0.002, or while
+    // the noise value still falls by 10 %) it keeps the lake's gain and the check
+    // half's mean (0.24 to 0.22 dB), but costs a portrait, a dune and a cat case up
+    // to 0.8 dB and leaves the worst check case (the kite with photon noise) as it
+    // is: neither is taken into the program.
+    Summarise(cases, IsoLadder::eLevelEven, "homogen, climbing on while flat", {0.005, 1.0});
+    Summarise(cases, IsoLadder::eLevelEven, "homogen, climbing on while flat or falling", {0.002, 0.1});
     return 0;
 }
