@@ -331,20 +331,22 @@ void HDRProgressThread::Quit()
 {
     if (!IsCurrent())
         return;
-    // Messages posted from other threads may not have reached the window yet.
-    const bool error = m_uiMaxType.load() > 1 || (m_pWindow != nullptr && m_pWindow->MaxMessageType() > 1);
-    const bool wait = error && m_pWindow != nullptr;
+    // The finished work's own error state decides, not whether the window is up yet
+    // or its lines have arrived: every report raises it before its line is posted.
+    const bool wait = m_uiMaxType.load() > 1;
     {
         QMutexLocker lock(&m_Mutex);
+        if (m_bQuit)
+            return; // the end was decided once (a scope's destructor ends it again)
         m_bQuit = true;
-        if (wait)
-            m_bWaitForContinue = true;
+        m_bWaitForContinue = wait;
         m_WaitCondition.wakeAll();
     }
     // The window work runs outside the lock: it may process events.
-    if (wait)
-        m_pWindow->EnableContinueButton();
     if (wait) {
+        // Lines still queued from worker threads go into the log before the hint.
+        QCoreApplication::sendPostedEvents(m_pWindow, QEvent::MetaCall);
+        m_pWindow->EnableContinueButton();
         while (isRunning()) {
             {
                 QMutexLocker lock(&m_Mutex);

@@ -100,7 +100,8 @@ public:
     ~HDRProgressThread() override;
 
     void Init(quint32 categoryCount, const QString& title, quint32 delayMs);
-    // Ends the thread; after an error waits (processing events) for the continue click.
+    // Ends the thread once. When the work reported an error (from any thread), shows the
+    // window with the error and waits, processing events, for the continue click.
     void Quit();
 
     static void OpenCategory(quint32 category, bool exclusive = false);

@@ -58,6 +58,30 @@ public:
     QRect WindowGeometry() const override { return QRect(0, 0, 800, 600); }
 };
 
+// Presses "continue" once the scope's end waits for it, running `check` first. Declared
+// after its scope, it stops before the scope goes.
+class ContinueOnce {
+public:
+    explicit ContinueOnce(HDRProgressThread& scope, std::function<void()> check = {})
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &scope, check = std::move(check)] {
+            if (!scope.IsWaitingForContinue())
+                return;
+            timer_.stop();
+            pressed_ = true;
+            if (check)
+                check();
+            scope.Window()->ContinueButton()->click();
+        });
+        timer_.start(10);
+    }
+    bool Pressed() const { return pressed_; }
+
+private:
+    QTimer timer_;
+    bool pressed_ = false;
+};
+
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -231,6 +255,75 @@ TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue)
         });
     }
     EXPECT_TRUE(wasWaiting);
+    EXPECT_EQ(HDRProgressThread::Current(), nullptr);
+}
+
+// The end's wait follows what the finished work reported, also from a worker thread
+// whose line has not reached the window yet, with the window already up or still
+// within its delay.
+TEST_F(ProgressTest, WorkerErrorJustBeforeTheEndWaitsAndNoErrorDoesNot)
+{
+    const struct {
+        const char* label;
+        quint32 delayMs;
+        quint32 type;
+        bool waits;
+    } cases[] = {
+        {"error, window shown", 0, 2, true},
+        {"error, within the delay", 600000, 2, true},
+        {"warning, window shown", 0, 1, false},
+        {"warning, within the delay", 600000, 1, false},
+        {"information, within the delay", 600000, 0, false},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            HDRProgressThread scope(1, c.delayMs);
+            HDRProgressThread::OpenCategory(1);
+            std::thread worker([&c] { HDRProgressThread::AddMessage(1, QString("vom Arbeiter"), c.type, 1.f); });
+            worker.join();
+            HDRProgressWindow* w = scope.Window();
+            QString logWhileWaiting;
+            ContinueOnce answer(scope, [&] {
+                logWhileWaiting = w->Log()->toPlainText();
+                EXPECT_TRUE(w->isVisible()) << c.label;
+                EXPECT_TRUE(w->ContinueButton()->isVisible()) << c.label;
+            });
+            scope.Quit();
+            EXPECT_EQ(answer.Pressed(), c.waits) << c.label << ", round " << round;
+            EXPECT_FALSE(scope.IsWaitingForContinue()) << c.label;
+            EXPECT_FALSE(scope.isRunning()) << c.label;
+            if (c.waits) {
+                // The worker's line is in the log, before the hint.
+                const qsizetype line = logWhileWaiting.indexOf("vom Arbeiter");
+                const qsizetype hint = logWhileWaiting.indexOf("Es ist ein Fehler aufgetreten");
+                EXPECT_GE(line, 0) << c.label << ": " << logWhileWaiting.toStdString();
+                EXPECT_GT(hint, line) << c.label << ": " << logWhileWaiting.toStdString();
+            } else {
+                EXPECT_FALSE(w->ContinueButton()->isVisible()) << c.label;
+            }
+        }
+        Settle();
+    }
+    EXPECT_EQ(HDRProgressThread::Current(), nullptr);
+}
+
+// The scope's destructor ends it again after an explicit end: the error is answered once.
+TEST_F(ProgressTest, EndAfterAnAnsweredErrorDoesNotAskAgain)
+{
+    {
+        HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(1);
+        HDRProgressThread::AddMessage(1, QString("Fehler"), 2);
+        ContinueOnce first(scope);
+        scope.Quit();
+        EXPECT_TRUE(first.Pressed());
+        ContinueOnce second(scope);
+        scope.Quit();
+        EXPECT_FALSE(second.Pressed());
+        EXPECT_FALSE(scope.IsWaitingForContinue());
+        EXPECT_EQ(LogText(scope).count("Es ist ein Fehler aufgetreten"), 1);
+    }
+    Settle();
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
 }
 

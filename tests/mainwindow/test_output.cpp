@@ -4,12 +4,12 @@
 // post-processing buffer of another size never being written.
 #include "mainwindow/document_window_fixture.h"
 
-#include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
+#include "support/progress_continue.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,20 +17,6 @@
 using namespace writertest;
 
 namespace {
-
-// Clicks "continue" of every progress window that waits for it.
-struct SContinueClicker {
-    QTimer timer;
-    SContinueClicker()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->ContinueButton() && p->ContinueButton()->isVisible())
-                    p->ContinueButton()->click();
-        });
-        timer.start(20);
-    }
-};
 
 class OutputTest : public DocumentWindowTest {
 protected:
@@ -43,6 +29,7 @@ protected:
                                                 QSize(-1, -1), false));
     }
     QString Ini() const { return window_->UserFolder() + QStringLiteral("lastsaveformat.ini"); }
+    testsupport::ProgramProgressService progress_;
 };
 
 } // namespace
@@ -98,18 +85,20 @@ TEST_F(OutputTest, SaveWritesTheResultAndRemembersTheFormat)
 
 TEST_F(OutputTest, ResultOfAnotherSizeIsNeverWritten)
 {
-    SContinueClicker clicker;
+    testsupport::ContinueClicker clicker;
     std::vector<unsigned short> other(size_t(100) * 80 * 3, 1000);
     ASSERT_TRUE(CPostProcessing::InitBuffer(other.data(), QSize(100, 80), QSize(-1, -1), false));
     window_->saveResultImage(Path("stale.png"));
     EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::NoBuffer);
     EXPECT_FALSE(QFileInfo::exists(Path("stale.png")));
+    EXPECT_TRUE(clicker.Pressed()) << "the failed save waits for continue";
 }
 
 TEST_F(OutputTest, UnknownExtensionIsReportedNotSilentlyDropped)
 {
-    SContinueClicker clicker;
+    testsupport::ContinueClicker clicker;
     window_->saveResultImage(Path("result.bmp"));
     EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::UnknownFormat);
     EXPECT_FALSE(QFileInfo::exists(Path("result.bmp")));
+    EXPECT_TRUE(clicker.Pressed()) << "the failed save waits for continue";
 }

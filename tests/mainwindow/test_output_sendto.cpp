@@ -2,7 +2,6 @@
 // the target names of a send, the private export folder, and the send command
 // reached from its action, with a recording launcher and with a real script
 // that receives hostile file names as single arguments.
-#include "app/hdrprogresswindow.h"
 #include "mainwindow/document_window_fixture.h"
 
 #include "mainwindow/output/output_sendto.h"
@@ -14,6 +13,7 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/editorexportarea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "support/progress_continue.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QDir>
@@ -190,11 +190,8 @@ protected:
     void CloseNextBox()
     {
         WhenModal([this] {
-            // A failed save's progress window may wait for "continue" before the box comes,
-            // depending on when the error line reaches it.
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->ContinueButton() && p->ContinueButton()->isVisible())
-                    p->ContinueButton()->click();
+            // A failed save's progress window waits for "continue" before the box comes.
+            continued_ = testsupport::PressShownContinue() || continued_;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return false;
@@ -206,6 +203,8 @@ protected:
     QStringList programs_;
     QList<QStringList> arguments_;
     QString boxText_;
+    bool continued_ = false;
+    testsupport::ProgramProgressService progress_;
 };
 
 } // namespace
@@ -274,12 +273,14 @@ TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
     EXPECT_EQ(boxText_, QStringLiteral("Das Filter-Plugin hat keinen Exportpfad angegeben."));
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(programs_.isEmpty());
+    EXPECT_FALSE(continued_) << "nothing was saved, so no progress window waited";
     // No result to save: the failure is reported and no editor is started.
     window_->SetImportApplication("none", QString());
     CPostProcessing::DeleteBuffer();
     CloseNextBox();
     window_->sendResultImageToNo1Act->trigger();
     EXPECT_TRUE(boxText_.startsWith(QStringLiteral("Das Ergebnisbild konnte nicht gespeichert werden:")));
+    EXPECT_TRUE(continued_) << "the failed save showed its error and waited for continue";
     EXPECT_TRUE(programs_.isEmpty());
 }
 

@@ -71,29 +71,25 @@ std::vector<SBadFile> BadFiles(const QString& folder, bool withFolderAndMissing)
 
 class UnopenableFiles : public DocumentWindowTest {
 protected:
-    // Records and closes every message box while it is active.
+    // Records and closes every message box while it is active; never done, as each
+    // bad file of a loop brings its own box.
     void AnswerMessageBoxes()
     {
-        Every([this] {
+        WhenModal([this] {
             if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
                 texts_ << box->text();
                 box->NoButton()->click();
             }
+            return false;
         });
     }
     // Names `path` in every open-file dialog that shows.
     void AnswerFileDialogs(const QString* path)
     {
-        Every([path] {
+        WhenModal([path] {
             testsupport::TypeIntoFileDialog(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), *path);
+            return false;
         });
-    }
-    void Every(std::function<void()> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, act);
-        timer->start(20);
-        timers_.push_back(std::move(timer));
     }
     static void ExpectOneMessage(const QStringList& texts, const SBadFile& f)
     {
@@ -104,7 +100,6 @@ protected:
     }
 
     QStringList texts_;
-    std::vector<std::unique_ptr<QTimer>> timers_;
 };
 
 TEST_F(UnopenableFiles, CommandLineDocumentGetsOneMessageNamingFileAndReason)

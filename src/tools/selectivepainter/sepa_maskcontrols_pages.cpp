@@ -22,9 +22,35 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <iostream>
+#include <span>
 
 using D = CSePa_MaskDescription;
 using Stack = CSePa_MaskControls::CTypeControlStack;
+
+namespace {
+
+// One slider of a page: where it is kept, its caption, tooltip key, reset value and slot.
+struct SSliderRow {
+    GUI::CSlider** slider;
+    const char* label;
+    const char* tip;
+    float reset;
+    void (CSePa_MaskControls::*slot)();
+};
+
+// Builds a page's sliders in table order below what the layout holds: each made by
+// `make`, kept in its member and connected to its slot.
+template <class Make>
+void AddSliderRows(CSePa_MaskControls* owner, QBoxLayout* layout, std::span<const SSliderRow> rows, Make make)
+{
+    for (const SSliderRow& r : rows) {
+        *r.slider = make(r);
+        layout->addWidget(*r.slider);
+        QObject::connect(*r.slider, &GUI::CSlider::SigValueChanged, owner, r.slot);
+    }
+}
+
+} // namespace
 
 // ---- type page stack
 
@@ -167,13 +193,7 @@ void CSePa_MaskControls::CreateCompositeControls(QBoxLayout* layout)
     connect(pCOM_TilingButton, &QPushButton::clicked, this, &M::COM_OnTiling);
     connect(pCOM_AutoRatioButton, &QPushButton::clicked, this, &M::COM_OnAutoAspect);
 
-    const struct {
-        GUI::CSlider** slider;
-        const char* label;
-        const char* tip;
-        float reset;
-        void (M::*slot)();
-    } sliders[] = {
+    const SSliderRow sliders[] = {
         {&pCOM_RatioSlider, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Aspect"),
          "tooltip Selective Painter Window Composite Image Aspect", P::sCOM_DefaultAspectRel(), &M::COM_OnAspect},
         {&pCOM_ZoomSlider, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Zoom"),
@@ -188,11 +208,7 @@ void CSePa_MaskControls::CreateCompositeControls(QBoxLayout* layout)
          "tooltip Selective Painter Window Composite Image Luminance", P::sCOM_DefaultLuminanceRel(),
          &M::COM_OnLuminance},
     };
-    for (const auto& s : sliders) {
-        *s.slider = MakeSlider(s.label, s.tip, s.reset);
-        layout->addWidget(*s.slider);
-        connect(*s.slider, &GUI::CSlider::SigValueChanged, this, s.slot);
-    }
+    AddSliderRows(this, layout, sliders, [this](const SSliderRow& r) { return MakeSlider(r.label, r.tip, r.reset); });
     CreateCommonControls(layout, &pCOM_DefaultsButton);
 }
 
@@ -206,13 +222,7 @@ void CSePa_MaskControls::CreateTextureControls(QBoxLayout* layout)
     layout->addWidget(pTXT_TextureThumbnail, 0, Qt::AlignHCenter);
     connect(pTXT_TextureThumbnail, &QPushButton::clicked, this, &M::TXT_OnTextureClicked);
 
-    const struct {
-        GUI::CSlider** slider;
-        const char* label;
-        const char* tip;
-        float reset;
-        void (M::*slot)();
-    } sliders[] = {
+    const SSliderRow sliders[] = {
         {&pTXT_ScaleSlider, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"),
          "tooltip Selective Painter Window Texture Scale", P::sTXT_DefaultScaleRel(), &M::TXT_OnScale},
         {&pTXT_SpecularitySlider, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"),
@@ -233,11 +243,7 @@ void CSePa_MaskControls::CreateTextureControls(QBoxLayout* layout)
          "tooltip Selective Painter Window Texture Color source", P::sTXT_DefaultColorSourceRel(),
          &M::TXT_OnColorSource},
     };
-    for (const auto& s : sliders) {
-        *s.slider = MakeSlider(s.label, s.tip, s.reset);
-        layout->addWidget(*s.slider);
-        connect(*s.slider, &GUI::CSlider::SigValueChanged, this, s.slot);
-    }
+    AddSliderRows(this, layout, sliders, [this](const SSliderRow& r) { return MakeSlider(r.label, r.tip, r.reset); });
     CreateCommonControls(layout, &pTXT_DefaultsButton);
 }
 

@@ -1,0 +1,58 @@
+// Answers a progress window's wait: a scope whose work reported an error ends
+// only after its "continue" button is pressed, so a test that provokes a failed
+// save or load presses it the way a user does.
+#pragma once
+
+#include "app/hdrprogresswindow.h"
+#include "pipeline/services.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace testsupport {
+
+// Presses "continue" of every progress window that shows it; true when one was pressed.
+inline bool PressShownContinue()
+{
+    bool pressed = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* p = qobject_cast<HDRProgressWindow*>(w);
+        if (p && p->ContinueButton() && p->ContinueButton()->isVisible()) {
+            p->ContinueButton()->click();
+            pressed = true;
+        }
+    }
+    return pressed;
+}
+
+// Presses every shown "continue" every 20 ms, inside whichever event loop runs, while it lives.
+class ContinueClicker {
+public:
+    ContinueClicker()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { pressed_ = PressShownContinue() || pressed_; });
+        timer_.start(20);
+    }
+    // Whether a window waited for "continue" and was answered.
+    bool Pressed() const { return pressed_; }
+
+private:
+    QTimer timer_;
+    bool pressed_ = false;
+};
+
+// The program's own progress service (installed by its start) for one scope: reports
+// from deep inside a save reach the current progress window, whatever test ran before.
+class ProgramProgressService {
+public:
+    ProgramProgressService() { HDRProgressThread::RegisterProgressService(); }
+    ~ProgramProgressService() { Services::SetProgress(previous_); }
+    ProgramProgressService(const ProgramProgressService&) = delete;
+    ProgramProgressService& operator=(const ProgramProgressService&) = delete;
+
+private:
+    Services::IProgress* previous_ = Services::Progress();
+};
+
+} // namespace testsupport
