@@ -13,7 +13,8 @@
 //
 //   build/bin/noctaro_bench_road [--benchmark_filter=Road]
 //
-// Counters: the program's own timing lines summed into phases (ms), the preset
+// Counters: the program's own timing lines summed into phases (ms; source_noise
+// holds the colour-noise estimate too, read in the same pass), the preset
 // runs of the road ("computations"), the walk's steps measured on tiles
 // ("tile_measures"), peak resident memory (MB, the process's high-water mark so
 // far) and the load average at the start of the benchmark. The walk's steps are
@@ -146,7 +147,6 @@ std::map<std::string, double> Phases(const std::string& log, int* computations)
         {"Process()", "preset_runs"},
         {"MP_calcPixelDeNoiseLumHD", "lum_denoise_kernel"},
         {"Source noise estimate", "source_noise"},
-        {"Colour noise estimate", "colour_noise"},
         {"MP_UI_zoomPreviewPicture(", "preview_scale"},
         {"Display picture", "display"},
         {"MP_UI_calcHistogram", "histogram"},
