@@ -132,7 +132,8 @@ QString Photo(int width, int height, bool tiff)
 
 // The program's timing lines ("   12.3456 ms <name>") summed into the road's phases.
 // The kernel runs of the walk's tile measures (those before a step's line) make
-// "walk"; the top-level phases, the window's construction and "other" (the rest of
+// "walk"; the result-noise measure at the end of a run is inside that run's
+// "preset_runs". The top-level phases, the window's construction and "other" (the rest of
 // the wall time: waits, event handling, what no line times) add up to the road.
 std::map<std::string, double> Phases(const std::string& log, int* computations)
 {
@@ -147,6 +148,7 @@ std::map<std::string, double> Phases(const std::string& log, int* computations)
         {"Process()", "preset_runs"},
         {"MP_calcPixelDeNoiseLumHD", "lum_denoise_kernel"},
         {"Source noise estimate", "source_noise"},
+        {"Result noise estimate", "result_noise"},
         {"MP_UI_zoomPreviewPicture(", "preview_scale"},
         {"Display picture", "display"},
         {"MP_UI_calcHistogram", "histogram"},
