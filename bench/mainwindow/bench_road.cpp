@@ -13,7 +13,8 @@
 //
 //   build/bin/noctaro_bench_road [--benchmark_filter=Road]
 //
-// Counters: the program's own timing lines summed into phases (ms), the preset
+// Counters: the program's own timing lines summed into phases (ms; source_noise
+// holds the colour-noise estimate too, read in the same pass), the preset
 // runs of the road ("computations"), the walk's steps measured on tiles
 // ("tile_measures"), peak resident memory (MB, the process's high-water mark so
 // far) and the load average at the start of the benchmark. The walk's steps are
@@ -131,7 +132,8 @@ QString Photo(int width, int height, bool tiff)
 
 // The program's timing lines ("   12.3456 ms <name>") summed into the road's phases.
 // The kernel runs of the walk's tile measures (those before a step's line) make
-// "walk"; the top-level phases, the window's construction and "other" (the rest of
+// "walk"; the result-noise measure at the end of a run is inside that run's
+// "preset_runs". The top-level phases, the window's construction and "other" (the rest of
 // the wall time: waits, event handling, what no line times) add up to the road.
 std::map<std::string, double> Phases(const std::string& log, int* computations)
 {
@@ -146,7 +148,7 @@ std::map<std::string, double> Phases(const std::string& log, int* computations)
         {"Process()", "preset_runs"},
         {"MP_calcPixelDeNoiseLumHD", "lum_denoise_kernel"},
         {"Source noise estimate", "source_noise"},
-        {"Colour noise estimate", "colour_noise"},
+        {"Result noise estimate", "result_noise"},
         {"MP_UI_zoomPreviewPicture(", "preview_scale"},
         {"Display picture", "display"},
         {"MP_UI_calcHistogram", "histogram"},

@@ -26,48 +26,79 @@ constexpr int kBins = MP_NOISE_BANDS;
 // (luminance), or the two opponent chroma planes (R - G) / sqrt 2 and
 // (R + G - 2B) / sqrt 6, which are orthonormal, so noise of sigma in every
 // channel reads sigma there, while noise common to all channels reads nothing.
-enum class Planes { Channels, Chroma };
+// Both: the two from one reading of the pixels (the source's measure wants both).
+enum class Planes { Channels, Chroma, Both };
 
-// Mean squared mask response of one block, or -1 when too many of its samples
-// touch a clipped value (clipping cuts the noise short and would read low). The
-// mask is linear, so a chroma plane's response is the same mix of the channels'.
-double BlockEnergy(const uint16_t* rgb, int width, int x0, int y0, Planes planes, double& mean)
+// A block's brightness and its mean squared mask responses; -1 when too many of
+// its samples touch a clipped value (clipping cuts the noise short and would read
+// low), -2 before it is measured or when its planes were not asked for.
+struct BlockMeasure {
+    double energy = -2.0; // the channels
+    double chroma = -2.0; // the chroma planes
+    double mean = 0.0;
+};
+
+// Whether a value of the block or of the one-pixel ring its mask reads is 0 or
+// 65535: only then does a sample's own neighbourhood have to be searched.
+bool TouchesClipping(const uint16_t* rgb, std::ptrdiff_t stride, int x0, int y0)
 {
-    double sum = 0.0, level = 0.0;
-    int count = 0;
+    bool touches = false;
+    for (int y = y0 - 1; y <= y0 + kBlock; ++y) {
+        const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x0 - 1) * 3;
+        for (int i = 0; i < (kBlock + 2) * 3; ++i)
+            touches |= p[i] == 0 || p[i] == 65535;
+    }
+    return touches;
+}
+
+// Measures the block at (x0, y0) on the planes asked for. The mask is linear, so a
+// chroma plane's response is the same mix of the channels'. Responses are whole
+// numbers, and so are the sums of their squares over a block (below 2^53): summed
+// as integers they are exactly what summing them as doubles gives.
+void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes, BlockMeasure& out)
+{
+    const bool channels = planes != Planes::Chroma, chroma = planes != Planes::Channels;
+    std::int64_t channelSum = 0;
+    double chromaSum = 0.0, level = 0.0;
+    int channelCount = 0, chromaCount = 0;
     // Signed, so the row above is reached without an unsigned wrap.
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
+    const bool search = TouchesClipping(rgb, stride, x0, y0);
     for (int y = y0; y < y0 + kBlock; ++y)
         for (int x = x0; x < x0 + kBlock; ++x) {
             const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
             level += double(p[0]) + double(p[1]) + double(p[2]);
-            double r[3];
-            bool clipped[3];
+            std::int64_t r[3];
+            bool clipped[3] = {false, false, false};
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
                 const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
                 const int e = q[-3], f = q[0], g = q[3];
                 const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
-                clipped[c] = std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535;
-                r[c] = double(a + d + h + j) - 2.0 * double(b + e + g + i) + 4.0 * double(f);
+                if (search)
+                    clipped[c] = std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535;
+                r[c] = (a + d + h + j) - 2 * (b + e + g + i) + 4 * f;
             }
-            if (planes == Planes::Channels) {
+            if (channels)
                 for (int c = 0; c < 3; ++c)
                     if (!clipped[c]) {
-                        sum += r[c] * r[c];
-                        ++count;
+                        channelSum += r[c] * r[c];
+                        ++channelCount;
                     }
-            } else if (!clipped[0] && !clipped[1] && !clipped[2]) {
-                const double u = r[0] - r[1], v = r[0] + r[1] - 2.0 * r[2];
-                sum += u * u / 2.0 + v * v / 6.0;
-                count += 2;
+            if (chroma && !clipped[0] && !clipped[1] && !clipped[2]) {
+                const double u = double(r[0] - r[1]), v = double(r[0] + r[1] - 2 * r[2]);
+                chromaSum += u * u / 2.0 + v * v / 6.0;
+                chromaCount += 2;
             }
         }
-    mean = level / double(kBlock * kBlock * 3);
-    const int samples = kBlock * kBlock * (planes == Planes::Channels ? 3 : 2);
-    if (count < samples / 2)
-        return -1.0;
-    return sum / double(count) / kMaskEnergy;
+    out.mean = level / double(kBlock * kBlock * 3);
+    const auto energy = [](double sum, int count, int samples) {
+        return count < samples / 2 ? -1.0 : sum / double(count) / kMaskEnergy;
+    };
+    if (channels)
+        out.energy = energy(double(channelSum), channelCount, kBlock * kBlock * 3);
+    if (chroma)
+        out.chroma = energy(chromaSum, chromaCount, kBlock * kBlock * 2);
 }
 
 // The weak-texture iteration over sorted block energies; -1 with fewer than kMinBlocks.
@@ -95,14 +126,9 @@ double WeakTextureVariance(const std::vector<double>& sorted)
     return estimate;
 }
 
-// The energy and brightness of every block, in row-major order. Blocks are
-// independent, so rows of blocks are measured on the task pool; the order of the
-// results, and so the estimate, does not depend on the thread count.
-struct BlockMeasure {
-    double energy = -2.0; // -1: too clipped; -2: not measured yet
-    double mean = 0.0;
-};
-
+// The measures of every block, in row-major order. Blocks are independent, so rows
+// of blocks are measured on the task pool; the order of the results, and so the
+// estimate, does not depend on the thread count.
 struct BlockValues : TaskValues {
     const uint16_t* rgb = nullptr;
     int width = 0, columns = 0;
@@ -114,8 +140,8 @@ struct BlockValues : TaskValues {
 void MeasureBlockRow(const BlockValues& v, int row)
 {
     for (int c = 0; c < v.columns; ++c) {
-        BlockMeasure& m = v.out[size_t(row) * size_t(v.columns) + size_t(c)];
-        m.energy = BlockEnergy(v.rgb, v.width, v.x0 + c * kBlock, v.y0 + row * kBlock, v.planes, m.mean);
+        MeasureBlock(v.rgb, v.width, v.x0 + c * kBlock, v.y0 + row * kBlock, v.planes,
+                     v.out[size_t(row) * size_t(v.columns) + size_t(c)]);
     }
 }
 
@@ -145,7 +171,7 @@ void MeasureBlocks(const MP_NoiseBlockRegion& region, Planes planes, std::vector
     MP_runRowPass(MeasureBlockRows, MP_taskTemplate(nullptr, &v), rows);
     // A pending cancel request may have dropped tasks: their rows are measured here.
     for (int row = 0; row < rows; ++row)
-        if (v.out[size_t(row) * size_t(columns)].energy == -2.0)
+        if (const BlockMeasure& m = v.out[size_t(row) * size_t(columns)]; m.energy == -2.0 && m.chroma == -2.0)
             MeasureBlockRow(v, row);
 }
 
@@ -163,15 +189,22 @@ MP_NoiseBlockRegion WholeImage(int width, int height, const uint16_t* rgb)
     return {rgb, width, height, 1, 1, (width - 2) / kBlock, (height - 2) / kBlock};
 }
 
-// The weak-texture variance of each brightness group over the blocks of the
-// regions, with the groups' block counts.
-MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Planes planes)
+// The blocks of the regions that fit, one after the other.
+std::vector<BlockMeasure> MeasureRegions(const MP_NoiseBlockRegion* regions, int count, Planes planes)
 {
-    MP_NoiseBands out{};
     std::vector<BlockMeasure> measured;
     for (int i = 0; regions && i < count; ++i)
         if (Fits(regions[i]))
             MeasureBlocks(regions[i], planes, measured);
+    return measured;
+}
+
+// The weak-texture variance of each brightness group over measured blocks, from
+// their channels' energies or (chroma) their chroma planes', with the groups'
+// block counts.
+MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
+{
+    MP_NoiseBands out{};
     // Noise often grows with brightness (photon noise): blocks are grouped by their
     // brightness and each group finds its own weak-texture level, so dark quiet
     // blocks do not stand for the bright ones. The result is the root mean square
@@ -179,9 +212,9 @@ MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Plane
     std::vector<double> bins[kBins];
     std::vector<std::pair<double, double>> blocks; // (energy, brightness)
     for (const BlockMeasure& m : measured)
-        if (m.energy >= 0.0) {
-            bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(m.energy);
-            blocks.emplace_back(m.energy, m.mean);
+        if (const double energy = chroma ? m.chroma : m.energy; energy >= 0.0) {
+            bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(energy);
+            blocks.emplace_back(energy, m.mean);
         }
     std::vector<double> all;
     double level[kBins];
@@ -221,6 +254,13 @@ MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Plane
         out.blocks[b] = int(bins[b].size());
     }
     return out;
+}
+
+// The weak-texture variance of each brightness group over the blocks of the
+// regions, with the groups' block counts.
+MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Planes planes)
+{
+    return BandsOf(MeasureRegions(regions, count, planes), planes == Planes::Chroma);
 }
 
 // The root mean square of the groups' levels over the photo's blocks.
@@ -315,4 +355,16 @@ float MP_PeakNoiseSigma(const MP_NoiseBands& bands)
         if (bands.blocks[b] > 0 && double(bands.blocks[b]) >= MP_NOISE_PEAK_SHARE * double(blocks))
             peak = std::max(peak, bands.variance[b]);
     return float(std::sqrt(peak));
+}
+
+MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const uint16_t* rgb)
+{
+    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const std::vector<BlockMeasure> measured = MeasureRegions(&whole, 1, Planes::Both);
+    MP_SourceNoiseSigmas out;
+    const MP_NoiseBands bands = BandsOf(measured, false);
+    out.sigma = RootMeanSquare(bands);
+    out.peak = MP_PeakNoiseSigma(bands);
+    out.chroma = RootMeanSquare(BandsOf(measured, true));
+    return out;
 }

@@ -60,6 +60,12 @@ constexpr double MP_NOISE_PEAK_SHARE = 0.05;
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
 // MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one pass.
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
+// What a photo's source measure wants, from one reading of its blocks: exactly
+// MP_EstimateNoiseSigmaAndPeak's sigma and peak and MP_EstimateChromaNoiseSigma.
+struct MP_SourceNoiseSigmas {
+    float sigma = 0.0f, peak = 0.0f, chroma = 0.0f;
+};
+MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const uint16_t* rgb);
 
 // A square of the photo on its block grid: the pixels [x, x + size) x [y, y + size).
 struct MP_NoiseTile {

@@ -108,6 +108,10 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     std::printf("%s\nSetDenoiseSourceValue: %f, %f, %f\n", kDashes, double(r), double(g), double(b));
     SSourceNoise found;
+    // Out of batch mode the chroma noise is wanted too: it is read in the same pass
+    // over the master's blocks as the luminance noise.
+    const bool colour = MP_UI_GetIsBatchMode() == 0;
+    float chroma = 0.0f;
     const CExposure* master = nullptr;
     const unsigned short* masterBuffer = nullptr;
     for (const CExposure* e : series.m_vecExposures) {
@@ -117,25 +121,28 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
         // A buffer of another size than the series' would be measured out of bounds.
         masterBuffer = e->m_uiWidth == series.m_uiWidth && e->m_uiHeight == series.m_uiHeight ? e->m_pusBuffer
                                                                                                : nullptr;
+        chroma = 0.0f;
         if (masterBuffer) {
             MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
             const double t0 = MP_UI_GetActualTime();
+            const int width = int(series.m_uiWidth), height = int(series.m_uiHeight);
             float peak = 0.0f;
-            found.estimate = MP_NoiseValueOfSigma(
-                MP_EstimateNoiseSigmaAndPeak(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer, peak));
+            if (colour) {
+                // The weak-texture estimate on the chroma planes: unlike the mean change of a
+                // colour-denoise run it does not read colour texture as noise.
+                const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, masterBuffer);
+                found.estimate = MP_NoiseValueOfSigma(sigmas.sigma);
+                peak = sigmas.peak;
+                chroma = sigmas.chroma;
+            } else {
+                found.estimate = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(width, height, masterBuffer, peak));
+            }
             found.peak = MP_NoiseValueOfSigma(peak);
-            PrintTime(t0, "Source noise estimate");
+            PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }
     }
     std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);
-    if (MP_UI_GetIsBatchMode() == 0) {
-        // The weak-texture estimate on the chroma planes: unlike the mean change of a
-        // colour-denoise run it does not read colour texture as noise.
-        const double t0 = MP_UI_GetActualTime();
-        const float chroma = masterBuffer ? MP_EstimateChromaNoiseSigma(int(series.m_uiWidth), int(series.m_uiHeight),
-                                                                        masterBuffer)
-                                          : 0.0f;
-        PrintTime(t0, "Colour noise estimate");
+    if (colour) {
         found.colourNoise = MP_NoiseValueOfSigma(chroma);
         std::printf("ColorNoise: sigma %f -> %f\n", double(chroma), double(found.colourNoise));
         found.colourMeasured = true;

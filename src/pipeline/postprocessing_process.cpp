@@ -267,8 +267,13 @@ void CPostProcessing::MeasureResultNoise(PassContext& ctx, SRunResult& result)
     Services::IImageAnalysis* analysis = Services::ImageAnalysis();
     if (!ctx.full || !analysis)
         return;
+    const double t0 = MP_UI_GetActualTime();
     result.resultNoise = analysis->GetOptimizeDeNoiseValue(int(ctx.w), int(ctx.h), ctx.buffer, 1);
     result.noiseMeasured = true;
+    if (ctx.output == 1) {
+        std::printf("%11.4f ms Result noise estimate\n", MP_UI_CalcTimeDifference(t0));
+        std::fflush(stdout);
+    }
 }
 
 void CPostProcessing::ConvertForDisplay(PassContext& ctx)

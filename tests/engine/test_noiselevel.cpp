@@ -101,6 +101,42 @@ TEST(NoiseLevel, TheEstimateIsTheSameOnEveryThreadCount)
     }
 }
 
+// The source measure reads the channels and the chroma planes in one pass over the
+// blocks: it gives exactly the two separate estimates, on every thread count, on
+// images with and without clipped samples (a dark one clips at black, a bright
+// one at white) and of sizes that leave partial blocks at the edges.
+TEST(NoiseLevel, TheSourceMeasureIsExactlyTheSeparateEstimatesOnEveryThreadCount)
+{
+    enginetest::KeepSetting<int> threads{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    const struct {
+        const char* name;
+        Image image;
+    } cases[] = {
+        {"textured 700x515", WithNoise(Synthetic(700, 515, TexturedWithFlatPart), 900.0, 5u)},
+        {"dark 333x241", WithNoise(Synthetic(333, 241, Dark), 1285.0, 6u)},
+        {"bright 260x190", WithNoise(Synthetic(260, 190, [](int, int) { return 58000.0; }), 2570.0, 7u)},
+        {"ramp 1031x47", WithNoise(Synthetic(1031, 47, Ramp), 514.0, 8u)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image& img = c.image;
+        MP_UI_SetIdealThreadCount(1);
+        float peak = 0.0f;
+        const float sigma = MP_EstimateNoiseSigmaAndPeak(img.width, img.height, img.rgb.data(), peak);
+        const float chroma = MP_EstimateChromaNoiseSigma(img.width, img.height, img.rgb.data());
+        EXPECT_GT(sigma, 0.0f);
+        EXPECT_GT(chroma, 0.0f);
+        for (int n : {1, 2, 3, 8}) {
+            MP_UI_SetIdealThreadCount(n);
+            const MP_SourceNoiseSigmas both = MP_EstimateSourceNoiseSigmas(img.width, img.height, img.rgb.data());
+            EXPECT_EQ(both.sigma, sigma) << n << " threads";
+            EXPECT_EQ(both.peak, peak) << n << " threads";
+            EXPECT_EQ(both.chroma, chroma) << n << " threads";
+            EXPECT_EQ(MP_EstimateChromaNoiseSigma(img.width, img.height, img.rgb.data()), chroma) << n << " threads";
+        }
+    }
+}
+
 TEST(NoiseLevel, CleanTextureAndLinearContentReadNothing)
 {
     for (auto pattern : {FlatGrey, Ramp, TexturedWithFlatPart}) {
