@@ -20,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,9 @@ struct SFloatFormat {
     const char* written; // the file's ending on disk
     FREE_IMAGE_FORMAT format;
 };
+
+// The format list's entry names a case in the test's output.
+void PrintTo(const SFloatFormat& format, std::ostream* out) { *out << format.ending; }
 
 class BatchFloatRoad : public MainWindowTest, public ::testing::WithParamInterface<SFloatFormat> {
 protected:
