@@ -402,13 +402,15 @@ int32_t runHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* par
 int32_t g_bandRows = 0; // rows per band; 0: by memory
 
 // Rows per band: the working rows (band and reach M above and below, 16 bytes
-// a pixel) take about 32 MB, the band a multiple of the tall tiles' height so
-// that tiles stay whole; a smaller image is one band.
+// a pixel) take about 96 MB, the band a multiple of the tall tiles' height so
+// that tiles stay whole; a smaller image is one band. Every band costs a wave
+// per column band, and on a busy machine each wave's barrier: bands of a few
+// hundred rows cost a tenth more time than these.
 int32_t bandRows(int32_t W, int32_t H, int32_t M)
 {
     if (g_bandRows > 0)
         return g_bandRows < H ? g_bandRows : H;
-    constexpr long kWorkBytes = 32l << 20;
+    constexpr long kWorkBytes = 96l << 20;
     long rows = (kWorkBytes / (long(W) * 16) - 2l * M) / TILE_W * TILE_W;
     if (rows < TILE_W)
         rows = TILE_W;

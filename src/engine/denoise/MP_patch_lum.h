@@ -45,7 +45,7 @@ float MP_deNoiseLumStrength(float p0, float ps);
 int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, MP_Params* params,
                               const MP_DeNoiseLumSetup& setup, bool* cancelled = nullptr);
 // Rows per band of the stage: 0 (the default) picks them by width and radii so
-// that the working rows take about 32 MB; tests set a few rows to force many bands.
+// that the working rows take about 96 MB; tests set a few rows to force many bands.
 void MP_deNoiseLumSetBandRows(int32_t rows);
 
 // The values the stage's tasks read.
