@@ -9,9 +9,10 @@
 // and the selective-area mask. Three operators share this code and differ only
 // in their rows and quality tables: HD, HD iter and UHD.
 //
-// The host runs a table pass, a conversion pass into the working image (R, G, B
-// and luminance as floats in the scratch buffer) and the main pass in
-// interleaved column bands. When the reduced worker runs and the source is not
+// The host runs a table pass, then band of rows by band of rows a conversion
+// pass into the working rows (R, G, B and luminance as floats, the band and the
+// rows the search reaches around it, so that a 24 MP photo does not need a
+// whole float image) and the main pass in interleaved column bands. When the reduced worker runs and the source is not
 // the destination, the tiles convert their planes from the source themselves
 // and the conversion pass covers only the frame the general rule reads. The tasks of a pass share its work as they come:
 // conversion tasks take chunks of rows, the tasks of a band its next unclaimed
