@@ -389,6 +389,27 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     }
 }
 
+// One task of a band of rows: the column bands one after another (the column
+// bands of MP_runInterleavedColumnBands), each from its own tile counter, with
+// no barrier between them: they write apart and read only the working rows or
+// the source. Under load every barrier waits for the slowest wake-up.
+template <MP_TaskFunc Worker> void walkColumnBands(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    const int32_t bands = v.columnBands, W = v.sizex;
+    for (int32_t b = 0; b < bands; ++b) {
+        int32_t x0 = int32_t(float(W) * (float(b) / float(bands)));
+        int32_t x1 = b + 1 >= bands ? W : int32_t(float(W) * (float(b + 1) / float(bands)));
+        x0 = x0 < 0 ? 0 : x0;
+        x1 = x1 > W ? W : x1;
+        if (x1 <= x0)
+            continue;
+        t.xfrom = x0 + t.extra0;
+        t.xto = x1;
+        Worker(t);
+    }
+}
+
 int32_t runHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params,
                 const MP_DeNoiseLumSetup& setup)
 {
@@ -548,6 +569,17 @@ int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint
     if (bands < 1)
         bands = 1;
     const size_t rowFloats = size_t(W) * 4;
+    // One band of rows (the whole image) reports progress per column band; more
+    // bands run their column bands in one wave each and report per band of rows.
+    const bool walk = B < H;
+    MP_TaskFunc walker;
+    if (v.K == 1)
+        walker = full ? walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk1>
+                      : walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk1Reduced>;
+    else
+        walker = full ? walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk2>
+                      : walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk2Reduced>;
+    v.columnBands = bands;
     // Converts the working rows [y0, y1) and runs the column bands over the band's rows.
     const auto convertAndRun = [&](int32_t y0, int32_t y1) {
         rowClaim.store(y0);
@@ -555,7 +587,12 @@ int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint
         cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
         for (int32_t x = 0; tileClaim && x < W; ++x)
             tileClaim[size_t(x)].store(0);
-        cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+        if (!walk) {
+            cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+            return;
+        }
+        cancelled |= MP_runInterleavedColumnBands(walker, tpl, W, H, 1, 0);
+        MP_reportProgress(1.f);
     };
 
     // Progress of a band: its share of the stage's.

@@ -37,9 +37,9 @@ float MP_deNoiseLumStrength(float p0, float ps);
 // Runs the table pass, then per band of rows the conversion pass (source ->
 // working rows, 4 floats R, G, B, L per pixel, the band and the rows the search
 // reaches above and below it) and the main pass into dest, reporting progress
-// once per column band. dest may be the source: the working rows of a band that
-// the band before has already overwritten are carried over from its working
-// rows. The caller has prepared the geometry row. MP_OUTOFMEMORY when the
+// once per column band (once per band of rows when there are several). dest
+// may be the source: the working rows of a band that the band before has
+// already overwritten are carried over from its working rows. The caller has prepared the geometry row. MP_OUTOFMEMORY when the
 // working rows cannot be had, else MP_SUCCESS; *cancelled (when given) tells
 // whether a calculation cancel request dropped tasks.
 int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, MP_Params* params,
@@ -74,6 +74,7 @@ struct MP_DeNoiseLumValues : MP_HostValues {
     // exist.
     int32_t rowBegin = 0, rowEnd = -1;
     int32_t convertEnd = -1;
+    int32_t columnBands = 1; // column bands a task walks in one wave
 };
 
 // Tasks of the stage (TaskFuncParams::values is an MP_DeNoiseLumValues).
