@@ -12,8 +12,9 @@
 // The host runs a table pass, then band of rows by band of rows a conversion
 // pass into the working rows (R, G, B and luminance as floats, the band and the
 // rows the search reaches around it, so that a 24 MP photo does not need a
-// whole float image) and the main pass in interleaved column bands. When the reduced worker runs and the source is not
-// the destination, the tiles convert their planes from the source themselves
+// whole float image) and the main pass in interleaved column bands. When the
+// reduced worker runs and the source is not the destination, the tiles convert
+// their planes from the source themselves
 // and the conversion pass covers only the frame the general rule reads. The tasks of a pass share its work as they come:
 // conversion tasks take chunks of rows, the tasks of a band its next unclaimed
 // tile, from counters of the run. With a fixed split (every T-th tile) the
@@ -425,9 +426,8 @@ int32_t g_bandRows = 0; // rows per band; 0: by memory
 
 // Rows per band: the working rows (band and reach M above and below, 16 bytes
 // a pixel) take about 96 MB, the band a multiple of the tall tiles' height so
-// that tiles stay whole; a smaller image is one band. Every band costs a wave
-// per column band, and on a busy machine each wave's barrier: bands of a few
-// hundred rows cost a tenth more time than these.
+// that tiles stay whole; a smaller image is one band. Each band costs a
+// conversion wave and a main wave, and the working rows it carries over.
 int32_t bandRows(int32_t W, int32_t H, int32_t M)
 {
     if (g_bandRows > 0)
