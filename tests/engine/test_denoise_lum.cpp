@@ -451,6 +451,61 @@ TEST_F(DeNoiseLum, SourceEqualToDestinationGivesTheSameResult)
 std::vector<std::pair<int, float>> g_messages;
 void recordMessage(int category, float value) { g_messages.emplace_back(category, value); }
 
+// Bands of a few rows (fewer than the search reaches, odd, one) give the
+// result of the whole image in one band, bit for bit: from a separate source
+// and in place, reduced and full worker, on 1, 3 and 8 threads, on odd sizes.
+// Progress still rises to the end of the range.
+TEST_F(DeNoiseLum, RowBandsGiveTheWholeImageResult)
+{
+    struct Case {
+        const Op* op;
+        int w, h;
+        float quality;
+        bool full;
+    } cases[] = {
+        {&kHD, 61, 47, 0.223f, false},  // K = 2, L = 3
+        {&kHD, 37, 53, 1.0f, true},     // K = 2, L = 10, layer mode and opacity
+        {&kIter, 130, 29, 0.5f, false}, // K = 1, narrow transposed bands on one thread
+        {&kUHD, 23, 41, 0.5f, true},    // K = 2, L = 15: the search spans several bands
+        {&kHD, 9, 7, 0.0f, false},      // K = 1, L = 1, smaller than a tile
+    };
+    struct Reset {
+        ~Reset() { MP_deNoiseLumSetBandRows(0); }
+    } reset;
+    for (const Case& c : cases) {
+        const Image src = makeImage(c.w, c.h, 5u + c.h);
+        MP_Params p = makeParams(*c.op, 0.35f, c.quality);
+        if (c.full) {
+            p.p[c.op->layerRow][0] = 3.f;
+            p.p[c.op->layerRow][1] = 70.f;
+        }
+        MP_deNoiseLumSetBandRows(0);
+        const Image whole = run(*c.op, src, c.w, c.h, p, 4);
+        for (int rows : {1, 4, 7, 16}) {
+            MP_deNoiseLumSetBandRows(rows);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(std::string(c.op->name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                             " rows " + std::to_string(rows) + " threads " + std::to_string(threads));
+                EXPECT_EQ(run(*c.op, src, c.w, c.h, p, threads), whole);
+                Image inplace = src;
+                MP_Params q = p;
+                g_messages.clear();
+                const C_MessageHook old = C_SetMessageHook(recordMessage);
+                EXPECT_EQ(MP_UI_executeKernel(c.op->name, c.w, c.h, reinterpret_cast<float*>(inplace.data()),
+                                              reinterpret_cast<float*>(inplace.data()), 6, 6, &q, 5, 0.2f, 0.5f),
+                          0);
+                C_SetMessageHook(old);
+                EXPECT_EQ(inplace, whole) << "in place";
+                ASSERT_FALSE(g_messages.empty());
+                for (size_t i = 1; i < g_messages.size(); ++i) {
+                    EXPECT_LE(g_messages[i - 1].second, g_messages[i].second);
+                }
+                EXPECT_FLOAT_EQ(g_messages.back().second, 0.7f);
+            }
+        }
+    }
+}
+
 // One progress message per column band, the last at start + range; an image
 // narrower than one band is one band with one message.
 TEST_F(DeNoiseLum, ProgressOncePerBandAlsoForNarrowImages)

@@ -9,10 +9,12 @@
 // and the selective-area mask. Three operators share this code and differ only
 // in their rows and quality tables: HD, HD iter and UHD.
 //
-// The host runs a table pass, a conversion pass into the working image (R, G, B
-// and luminance as floats in the scratch buffer) and the main pass in
-// interleaved column bands. When the reduced worker runs and the source is not
-// the destination, the tiles convert their planes from the source themselves
+// The host runs a table pass, then band of rows by band of rows a conversion
+// pass into the working rows (R, G, B and luminance as floats, the band and the
+// rows the search reaches around it, so that a 24 MP photo does not need a
+// whole float image) and the main pass in interleaved column bands. When the
+// reduced worker runs and the source is not the destination, the tiles convert
+// their planes from the source themselves
 // and the conversion pass covers only the frame the general rule reads. The tasks of a pass share its work as they come:
 // conversion tasks take chunks of rows, the tasks of a band its next unclaimed
 // tile, from counters of the run. With a fixed split (every T-th tile) the
@@ -25,6 +27,7 @@
 // pixels instead of one per pixel and offset.
 // Which task computes a pixel, and in which layout, never changes its value.
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -372,7 +375,8 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     // A band at most TILE_H columns wide takes tall tiles with transposed planes,
     // so the vector loops still run along TILE_W values.
     const bool narrow = t.xto - bandBegin <= TILE_H;
-    const MP_PatchBandTiles tiles(bandBegin, t.xto, v.sizey, narrow ? TILE_W : TILE_H);
+    const MP_PatchBandTiles tiles(bandBegin, t.xto, v.rowBegin, v.rowEnd >= 0 ? v.rowEnd : v.sizey,
+                                  narrow ? TILE_W : TILE_H);
     // Shared: the next unclaimed tile of the band; else every T-th tile.
     std::atomic<int32_t>* claim = v.tileClaim ? v.tileClaim + bandBegin : nullptr;
     const auto next = [&](int i) { return claim ? int(claim->fetch_add(1, std::memory_order_relaxed)) : i + tasks; };
@@ -386,13 +390,53 @@ template <int K, bool Full> void worker(TaskFuncParams t)
     }
 }
 
+// One task of a band of rows: the column bands one after another (the column
+// bands of MP_runInterleavedColumnBands), each from its own tile counter, with
+// no barrier between them: they write apart and read only the working rows or
+// the source. Under load every barrier waits for the slowest wake-up.
+template <MP_TaskFunc Worker> void walkColumnBands(TaskFuncParams t)
+{
+    const Values& v = *static_cast<const Values*>(t.values);
+    const int32_t bands = v.columnBands, W = v.sizex;
+    for (int32_t b = 0; b < bands; ++b) {
+        int32_t x0 = int32_t(float(W) * (float(b) / float(bands)));
+        int32_t x1 = b + 1 >= bands ? W : int32_t(float(W) * (float(b + 1) / float(bands)));
+        x0 = x0 < 0 ? 0 : x0;
+        x1 = x1 > W ? W : x1;
+        if (x1 <= x0)
+            continue;
+        t.xfrom = x0 + t.extra0;
+        t.xto = x1;
+        Worker(t);
+    }
+}
+
 int32_t runHost(int32_t W, int32_t H, float* source, float* dest, MP_Params* params,
                 const MP_DeNoiseLumSetup& setup)
 {
-    return MP_runWithFloatScratch(W, H, setup.geometryRow, params, [&](float* work) {
-        MP_runDeNoiseLumStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
-                              work, params, setup);
-    });
+    if (W <= 0 || H <= 0)
+        return MP_SUCCESS;
+    if (MP_calcPrepareGeometry(W, H, setup.geometryRow, params) != 0)
+        return MP_OUTOFMEMORY;
+    return MP_runDeNoiseLumStage(W, H, reinterpret_cast<const uint16_t*>(source), reinterpret_cast<uint16_t*>(dest),
+                                 params, setup);
+}
+
+int32_t g_bandRows = 0; // rows per band; 0: by memory
+
+// Rows per band: the working rows (band and reach M above and below, 16 bytes
+// a pixel) take about 96 MB, the band a multiple of the tall tiles' height so
+// that tiles stay whole; a smaller image is one band. Each band costs a
+// conversion wave and a main wave, and the working rows it carries over.
+int32_t bandRows(int32_t W, int32_t H, int32_t M)
+{
+    if (g_bandRows > 0)
+        return g_bandRows < H ? g_bandRows : H;
+    constexpr long kWorkBytes = 96l << 20;
+    long rows = (kWorkBytes / (long(W) * 16) - 2l * M) / TILE_W * TILE_W;
+    if (rows < TILE_W)
+        rows = TILE_W;
+    return rows < H ? int32_t(rows) : H;
 }
 
 } // namespace
@@ -451,9 +495,10 @@ void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams t)
     // Within the stage every task takes chunks of rows (about 64 K pixels each)
     // until the image is done, whichever rows its own range names.
     const int32_t chunk = v.sizex < 65536 ? 65536 / v.sizex : 1;
-    for (int32_t y0 = v.rowClaim->fetch_add(chunk, std::memory_order_relaxed); y0 < v.sizey;
+    const int32_t end = v.convertEnd >= 0 ? v.convertEnd : v.sizey;
+    for (int32_t y0 = v.rowClaim->fetch_add(chunk, std::memory_order_relaxed); y0 < end;
          y0 = v.rowClaim->fetch_add(chunk, std::memory_order_relaxed))
-        convert(y0, y0 + chunk < v.sizey ? y0 + chunk : v.sizey);
+        convert(y0, y0 + chunk < end ? y0 + chunk : end);
 }
 
 void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams t) { worker<1, true>(t); }
@@ -461,8 +506,10 @@ void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams t) { worker<2, true>(t); }
 void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams t) { worker<1, false>(t); }
 void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams t) { worker<2, false>(t); }
 
-bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
-                           MP_Params* params, const MP_DeNoiseLumSetup& setup)
+void MP_deNoiseLumSetBandRows(int32_t rows) { g_bandRows = rows > 0 ? rows : 0; }
+
+int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, MP_Params* params,
+                              const MP_DeNoiseLumSetup& setup, bool* cancelledOut)
 {
     const float p0 = MP_value(params, setup.strengthRow);
     const float ps = params->previewscalingfactor;
@@ -474,7 +521,6 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     v.sizey = H;
     v.source = const_cast<uint16_t*>(source);
     v.dest = dest;
-    v.scratch = work;
     v.h = MP_deNoiseLumStrength(p0, ps);
     v.invh2 = 1.f / (v.h * v.h);
     v.splineRow = setup.splineRow;
@@ -501,32 +547,87 @@ bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_
     const uintptr_t from = reinterpret_cast<uintptr_t>(source), to = reinterpret_cast<uintptr_t>(dest);
     const bool apart = from + bytes <= to || to + bytes <= from;
     v.frame = !full && apart && (v.K == 1 || v.K == 2) ? 2 * v.K + v.L : 0;
-    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
 
+    // A pixel reads the working image at most M rows above and below it.
+    const int32_t M = clampInt(v.K, 0, MAX_K) + clampInt(v.L, 0, MAX_L);
+    const int32_t B = bandRows(W, H, M);
+    const int32_t held = B + 2 * M < H ? B + 2 * M : H;
+    MP_HostBuffer rows(size_t(W) * size_t(held) * 16);
+    if (!rows.ok())
+        return MP_OUTOFMEMORY;
+    float* const work = rows.as<float>();
+    const TaskFuncParams tpl = MP_taskTemplate(params, &v);
     bool cancelled = MP_runTablePass(MP_TaskPre2_calcPixelDeNoiseLumHD, tpl);
-    cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
 
     MP_TaskFunc task;
     if (v.K == 1)
         task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
     else
         task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
-
     const int32_t T = MP_taskCount();
     int32_t bands = setup.bandFactor * (W / (64 * T));
     if (bands < 1)
         bands = 1;
-    cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
-    if (roadFailed.load() != 0 && !cancelled) {
-        // A task had no tile memory: convert the whole image and run the general rule where needed.
-        v.frame = 0;
-        rowClaim.store(0);
+    const size_t rowFloats = size_t(W) * 4;
+    // One band of rows (the whole image) reports progress per column band; more
+    // bands run their column bands in one wave each and report per band of rows.
+    const bool walk = B < H;
+    MP_TaskFunc walker;
+    if (v.K == 1)
+        walker = full ? walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk1>
+                      : walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk1Reduced>;
+    else
+        walker = full ? walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk2>
+                      : walkColumnBands<MP_Task_calcPixelDeNoiseLumHDk2Reduced>;
+    v.columnBands = bands;
+    // Converts the working rows [y0, y1) and runs the column bands over the band's rows.
+    const auto convertAndRun = [&](int32_t y0, int32_t y1) {
+        rowClaim.store(y0);
+        v.convertEnd = y1;
+        cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
         for (int32_t x = 0; tileClaim && x < W; ++x)
             tileClaim[size_t(x)].store(0);
-        cancelled |= MP_runRowPass(MP_TaskPre1_calcPixelDeNoiseLumHD, tpl, H);
-        cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+        if (!walk) {
+            cancelled |= MP_runInterleavedColumnBands(task, tpl, W, H, bands, 1);
+            return;
+        }
+        cancelled |= MP_runInterleavedColumnBands(walker, tpl, W, H, 1, 0);
+        MP_reportProgress(1.f);
+    };
+
+    // Progress of a band: its share of the stage's.
+    const float progressStart = _progressstart, progressDelta = _progressdelta;
+    int32_t lo = 0, hi = 0; // the working rows held: [lo, hi)
+    for (int32_t y0 = 0; y0 < H && !cancelled; y0 += B) {
+        const int32_t y1 = y0 + B < H ? y0 + B : H;
+        const int32_t nlo = y0 > M ? y0 - M : 0, nhi = y1 + M < H ? y1 + M : H;
+        // The rows of the last band still needed move to the front; when dest is
+        // the source, the band before has overwritten some of them there.
+        if (hi > nlo)
+            std::memmove(work, work + size_t(nlo - lo) * rowFloats, size_t(hi - nlo) * rowFloats * sizeof(float));
+        const int32_t fresh = hi > nlo ? hi : nlo;
+        lo = nlo;
+        hi = nhi;
+        // Tasks index the working rows by image row.
+        v.scratch = work - ptrdiff_t(lo) * ptrdiff_t(rowFloats);
+        v.rowBegin = y0;
+        v.rowEnd = y1;
+        _progressstart = progressStart + progressDelta * (float(y0) / float(H));
+        _progressdelta = progressDelta * (float(y1 - y0) / float(H));
+        convertAndRun(fresh, hi);
+        if (roadFailed.load() != 0 && !cancelled) {
+            // A task had no tile memory: convert all of the working rows and run
+            // the general rule where needed, from here on.
+            v.frame = 0;
+            roadFailed.store(0);
+            convertAndRun(lo, hi);
+        }
     }
-    return cancelled;
+    _progressstart = progressStart;
+    _progressdelta = progressDelta;
+    if (cancelledOut)
+        *cancelledOut = cancelled;
+    return MP_SUCCESS;
 }
 
 // Each operator hands the stage its own rows.

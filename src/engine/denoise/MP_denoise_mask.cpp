@@ -285,18 +285,19 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, float* source, float*
     if (W <= 0 || H <= 0)
         return MP_SUCCESS;
     const size_t npix = size_t(W) * size_t(H);
-    auto* work = static_cast<float*>(std::malloc(npix * 16));
     auto* denoised = static_cast<uint16_t*>(std::malloc(npix * 6));
-    if (!work || !denoised || MP_calcPrepareGeometry(W, H, kMaskGeometryRow, params) != 0) {
-        std::free(work);
+    if (!denoised || MP_calcPrepareGeometry(W, H, kMaskGeometryRow, params) != 0) {
         std::free(denoised);
         return MP_OUTOFMEMORY;
     }
     const auto* src = reinterpret_cast<const uint16_t*>(source);
     const MP_DeNoiseLumSetup setup{MaskDeNoiseLumHDRows::Sharpness, MaskDeNoiseLumHDRows::Quality, kMaskSplineRow,
                                    kMaskLayerRow, kMaskGeometryRow, MP_LumQuality::HD, 1};
-    bool cancelled = MP_runDeNoiseLumStage(W, H, src, denoised, work, params, setup);
-    std::free(work);
+    bool cancelled = false;
+    if (MP_runDeNoiseLumStage(W, H, src, denoised, params, setup, &cancelled) != MP_SUCCESS) {
+        std::free(denoised);
+        return MP_OUTOFMEMORY;
+    }
     auto* lumpic = static_cast<uint16_t*>(std::malloc(npix * 2));
     auto* mask = static_cast<uint16_t*>(std::malloc(npix * 2));
     if (!lumpic || !mask) {

@@ -238,15 +238,20 @@ inline MP_PatchTile MP_patchSplitTile(const MP_PatchShape& s, int x0, int x1, in
 // on the band only, so the thread count never changes which pixel goes where
 // beyond the task that computes it.
 struct MP_PatchBandTiles {
-    int bx0, bx1, H, nx, ny, rows;
+    int bx0, bx1, by0, H, nx, ny, rows;
     // rowsPerTile: TILE_H, or up to TILE_W for transposed tiles of a band at
     // most TILE_H columns wide.
     MP_PatchBandTiles(int bandBegin, int bandEnd, int height, int rowsPerTile = TILE_H)
-        : bx0(bandBegin), bx1(bandEnd), H(height), rows(rowsPerTile)
+        : MP_PatchBandTiles(bandBegin, bandEnd, 0, height, rowsPerTile)
     {
-        const int bw = bx1 - bx0;
+    }
+    // Only the rows [rowBegin, rowEnd) of the band, cut from rowBegin on.
+    MP_PatchBandTiles(int bandBegin, int bandEnd, int rowBegin, int rowEnd, int rowsPerTile)
+        : bx0(bandBegin), bx1(bandEnd), by0(rowBegin), H(rowEnd), rows(rowsPerTile)
+    {
+        const int bw = bx1 - bx0, bh = H - by0;
         nx = bw > 0 ? (bw + TILE_W - 1) / TILE_W : 0;
-        ny = H > 0 ? (H + rows - 1) / rows : 0;
+        ny = bh > 0 ? (bh + rows - 1) / rows : 0;
     }
     int count() const { return nx * ny; }
     void tile(int index, int& x0, int& x1, int& y0, int& y1) const
@@ -255,7 +260,7 @@ struct MP_PatchBandTiles {
         const int bw = bx1 - bx0;
         x0 = bx0 + int(long(ix) * bw / nx);
         x1 = bx0 + int(long(ix + 1) * bw / nx);
-        y0 = iy * rows;
+        y0 = by0 + iy * rows;
         y1 = y0 + rows < H ? y0 + rows : H;
     }
 };

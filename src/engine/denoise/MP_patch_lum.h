@@ -34,12 +34,19 @@ void MP_deNoiseLumRadii(MP_LumQuality table, int32_t q, int32_t* K, int32_t* L);
 // Filter strength h = 1e-6 + 0.09 p0^2 ps (1 - (1 - ps)^0.5).
 float MP_deNoiseLumStrength(float p0, float ps);
 
-// Runs the table pass, the conversion pass (source -> work, W x H x 4 floats
-// R, G, B, L) and the main pass into dest, reporting progress once per band.
-// The caller has prepared the geometry row. Returns true when a calculation
-// cancel request dropped tasks.
-bool MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, float* work,
-                           MP_Params* params, const MP_DeNoiseLumSetup& setup);
+// Runs the table pass, then per band of rows the conversion pass (source ->
+// working rows, 4 floats R, G, B, L per pixel, the band and the rows the search
+// reaches above and below it) and the main pass into dest, reporting progress
+// once per column band (once per band of rows when there are several). dest
+// may be the source: the working rows of a band that the band before has
+// already overwritten are carried over from its working rows. The caller has prepared the geometry row. MP_OUTOFMEMORY when the
+// working rows cannot be had, else MP_SUCCESS; *cancelled (when given) tells
+// whether a calculation cancel request dropped tasks.
+int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint16_t* dest, MP_Params* params,
+                              const MP_DeNoiseLumSetup& setup, bool* cancelled = nullptr);
+// Rows per band of the stage: 0 (the default) picks them by width and radii so
+// that the working rows take about 96 MB; tests set a few rows to force many bands.
+void MP_deNoiseLumSetBandRows(int32_t rows);
 
 // The values the stage's tasks read.
 struct MP_DeNoiseLumValues : MP_HostValues {
@@ -61,6 +68,13 @@ struct MP_DeNoiseLumValues : MP_HostValues {
     // roadFailed instead of reading the unconverted part.
     int32_t frame = 0;
     std::atomic<int32_t>* roadFailed = nullptr;
+    // The band of the stage: the workers' rows, and the row where the
+    // conversion tasks' claims end (-1: the image's last). scratch points at
+    // where row 0 of the working image would be; only the band's working rows
+    // exist.
+    int32_t rowBegin = 0, rowEnd = -1;
+    int32_t convertEnd = -1;
+    int32_t columnBands = 1; // column bands a task walks in one wave
 };
 
 // Tasks of the stage (TaskFuncParams::values is an MP_DeNoiseLumValues).
