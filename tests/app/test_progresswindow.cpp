@@ -90,12 +90,17 @@ protected:
         HDRProgressWindow::ProgressInitialPosition = QRect(-1, -1, -1, -1);
         HDRProgressWindow::ProgressScreenPosition = QRect(-1, -1, -1, -1);
         HDRProgressThread::InstallEngineHook();
+        savedService_ = Services::Progress();
     }
     void TearDown() override
     {
+        // A service registered here must not change how later tests in this process
+        // end a failed save.
+        Services::SetProgress(savedService_);
         C_SetMessageHook(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    Services::IProgress* savedService_ = nullptr;
     // Delivers what the scope posted to its window from this thread so far: no wait on the clock.
     static void Settle()
     {

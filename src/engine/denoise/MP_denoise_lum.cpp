@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -608,8 +609,11 @@ int32_t MP_runDeNoiseLumStage(int32_t W, int32_t H, const uint16_t* source, uint
         const int32_t fresh = hi > nlo ? hi : nlo;
         lo = nlo;
         hi = nhi;
-        // Tasks index the working rows by image row.
-        v.scratch = work - ptrdiff_t(lo) * ptrdiff_t(rowFloats);
+        // Tasks index the working rows by image row. The base lies before the
+        // allocation, so it is formed as an address (GCC defines the conversion),
+        // not by pointer arithmetic beyond the block; only rows [lo, hi) are read.
+        v.scratch = reinterpret_cast<float*>(reinterpret_cast<uintptr_t>(work) -
+                                             uintptr_t(lo) * uintptr_t(rowFloats) * sizeof(float));
         v.rowBegin = y0;
         v.rowEnd = y1;
         _progressstart = progressStart + progressDelta * (float(y0) / float(H));
