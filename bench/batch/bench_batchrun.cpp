@@ -32,6 +32,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "widgets/GUI_Controls.h"
+#include "support/progress_continue.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -223,9 +224,7 @@ SBatchFigures RunDialog(HDRMainWindow& w, const SBatchCase& c, const QString& ta
             return false;
         case eRunning:
             if (CBatchRun* run = batch->Run()) {
-                HDRProgressThread* p = run->Progress();
-                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
-                    p->Window()->ContinueButton()->click();
+                testsupport::PressContinueIfWaiting(run->Progress());
                 return false;
             }
             figures.runSeconds = clock.nsecsElapsed() / 1e9;

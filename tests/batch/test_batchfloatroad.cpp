@@ -14,6 +14,7 @@
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
+#include "support/progress_continue.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -137,9 +138,7 @@ TEST_P(BatchFloatRoad, TheThirtyTwoBitEntryWritesEveryPhotoAsAFloatFileOfItsSize
             return false;
         case eRunning:
             if (CBatchRun* run = batch->Run()) {
-                HDRProgressThread* p = run->Progress();
-                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
-                    p->Window()->ContinueButton()->click();
+                testsupport::PressContinueIfWaiting(run->Progress());
                 return false;
             }
             lines = batch->LastRunLines();

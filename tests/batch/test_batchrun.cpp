@@ -17,6 +17,7 @@
 #include "batch/batchrun.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "support/engine_start.h"
+#include "support/progress_continue.h"
 
 namespace {
 
@@ -65,11 +66,8 @@ protected:
     {
         auto* timer = new QTimer(&run);
         QObject::connect(timer, &QTimer::timeout, [this, &run] {
-            HDRProgressThread* p = run.Progress();
-            if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible()) {
-                p->Window()->ContinueButton()->click();
+            if (testsupport::PressContinueIfWaiting(run.Progress()))
                 ++continueClicks;
-            }
         });
         timer->start(5);
     }

@@ -26,6 +26,7 @@
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
+#include "support/progress_continue.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -194,9 +195,7 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
             return false;
         case eRunning:
             if (CBatchRun* run = batch->Run()) {
-                HDRProgressThread* p = run->Progress();
-                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
-                    p->Window()->ContinueButton()->click();
+                testsupport::PressContinueIfWaiting(run->Progress());
                 return false;
             }
             if (startedRun) {
@@ -331,9 +330,7 @@ TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWai
         }
         case eRunning:
             if (CBatchRun* run = batch->Run()) {
-                HDRProgressThread* p = run->Progress();
-                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
-                    p->Window()->ContinueButton()->click();
+                testsupport::PressContinueIfWaiting(run->Progress());
                 return false;
             }
             ranToEnd = true;

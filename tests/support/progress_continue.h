@@ -26,6 +26,15 @@ inline bool PressShownContinue()
     return pressed;
 }
 
+// Presses the scope's "continue" when it waits for it; true when it was pressed.
+inline bool PressContinueIfWaiting(HDRProgressThread* scope)
+{
+    if (!scope || !scope->IsWaitingForContinue() || !scope->Window() || !scope->Window()->ContinueButton()->isVisible())
+        return false;
+    scope->Window()->ContinueButton()->click();
+    return true;
+}
+
 // Presses every shown "continue" every 20 ms, inside whichever event loop runs, while it lives.
 class ContinueClicker {
 public:
