@@ -149,8 +149,9 @@ public:
     // The remaining noise of a full run as the run itself measures it, read on the
     // noise tiles of the engine's noise measure instead of the whole image: each
     // tile with a margin for the chain's reach is copied out of source (the image
-    // before the run) and runs the chain at full resolution; the shared buffers
-    // are left alone. NaN when not one tile fits the image.
+    // before the run) into one mosaic, which runs the chain once at full
+    // resolution; the shared buffers are left alone. NaN when not one tile fits
+    // the image.
     float MeasureOnTiles(const unsigned short* source, int width, int height);
     // Pixels around a measured tile that the chain reads: the widest patch search
     // with its patch (22) and the second, finer pass after it (12), rounded up.
