@@ -14,33 +14,16 @@
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
+#include "support/gradient_jpeg.h"
 #include "support/progress_continue.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 namespace {
-
-// A photo darker on the left than on the right, with seeded noise.
-void WriteGradientJpeg(const QString& path, int width, int height, unsigned seed)
-{
-    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
-    unsigned state = seed;
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = FreeImage_GetScanLine(b, y);
-        for (int x = 0; x < width; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int v = std::clamp(30 + 180 * x / width + int(state >> 28) - 8, 0, 255);
-            row[x * 3 + 0] = row[x * 3 + 1] = row[x * 3 + 2] = BYTE(v);
-        }
-    }
-    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(b);
-}
 
 // The mean green of a column band of a float picture.
 double MeanGreen(FIBITMAP* b, int x0, int x1)
@@ -84,7 +67,7 @@ TEST_P(BatchFloatRoad, TheThirtyTwoBitEntryWritesEveryPhotoAsAFloatFileOfItsSize
     const std::pair<const char*, QSize> photos[] = {{"Abend.jpg", QSize(320, 256)}, {"Morgen.jpg", QSize(272, 304)}};
     unsigned seed = 3;
     for (const auto& [name, size] : photos)
-        WriteGradientJpeg(source_.filePath(name), size.width(), size.height(), seed++);
+        testsupport::WriteGradientJpeg(source_.filePath(name), size.width(), size.height(), seed++);
     auto window = Make();
     HDRMainWindow& w = *window;
     w.resize(1280, 900);

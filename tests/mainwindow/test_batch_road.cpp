@@ -26,6 +26,7 @@
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "support/engine_start.h"
+#include "support/gradient_jpeg.h"
 #include "support/progress_continue.h"
 
 #include <QCryptographicHash>
@@ -42,22 +43,6 @@
 #include <optional>
 
 namespace {
-
-// A width x height photo: a gradient with seeded noise, saved as JPEG.
-void WriteNoisyJpeg(const QString& path, int width, int height, unsigned seed)
-{
-    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
-    unsigned state = seed;
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = FreeImage_GetScanLine(b, y);
-        for (int x = 0; x < width * 3; ++x) {
-            state = state * 1664525u + 1013904223u;
-            row[x] = BYTE(std::clamp(60 + (x + 2 * y) % 140 + int(state >> 27) - 16, 0, 255));
-        }
-    }
-    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(b);
-}
 
 // The mean absolute difference of horizontally neighbouring green samples: the
 // pixel noise of the generated photos dominates it.
@@ -144,12 +129,12 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
 {
     const QStringList photos = {"IMG_0001.jpg", "IMG_0002.jpg", "Strand.jpg"};
     for (int i = 0; i < photos.size(); ++i) {
-        WriteNoisyJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
+        testsupport::WriteGradientJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
         AddExif(source_.filePath(photos[i]), "Kamera " + std::to_string(i), 180 + 60 * i);
     }
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("bad.jpg"), "no picture in here"));
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("empty.jpg"), ""));
-    WriteNoisyJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
+    testsupport::WriteGradientJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
     const QString keptTitle = BatchScan::SeriesTitle("Strand.jpg");
     ASSERT_TRUE(batchtest::WriteBytes(target_.filePath(keptTitle + ".tif"), "an earlier result"));
     const std::map<QString, QByteArray> hashes = Hashes(source_.path());
@@ -231,8 +216,8 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
         // Each output carries its own master's camera and resolution.
         EXPECT_EQ(MakeAndDpi(written), std::make_pair("Kamera " + std::to_string(i), long(180 + 60 * i)))
             << written.toStdString();
-        // The automatic denoise ran: the written photo is smoother than its source (a
-        // save without processing stays within 0.1 % of it, the denoise takes off about 4 %).
+        // The automatic denoise ran: the written photo is smoother than its source (the
+        // denoise takes 13 to 23 % off the roughness of these photos).
         const double before = Roughness(source_.filePath(photo), FIF_JPEG);
         const double after = Roughness(written, FIF_TIFF);
         EXPECT_LT(after, 0.98 * before) << written.toStdString() << ": " << before << " -> " << after;
@@ -257,7 +242,8 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
 TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWaitsForIt)
 {
     for (int i = 0; i < 5; ++i)
-        WriteNoisyJpeg(source_.filePath(QString("Serie%1.jpg").arg(i)), 320 + 8 * i, 256, 11u + unsigned(i));
+        testsupport::WriteGradientJpeg(source_.filePath(QString("Serie%1.jpg").arg(i)), 320 + 8 * i, 256,
+                                       11u + unsigned(i));
     auto window = Make();
     HDRMainWindow& w = *window;
     w.resize(1280, 900);
@@ -398,7 +384,7 @@ TEST_F(BatchRoad, TheThirtyTwoBitEntryOpensTheDialogWithTheFloatFormats)
 TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensASeries)
 {
     for (const char* name : {"Berg.jpg", "Meer.jpg"})
-        WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
+        testsupport::WriteGradientJpeg(source_.filePath(name), 256, 256, 5u);
     auto window = Make();
     HDRMainWindow& w = *window;
     w.show();
@@ -451,7 +437,7 @@ protected:
     std::unique_ptr<HDRMainWindow> ShownOverTwoPhotos(unsigned seed)
     {
         for (const char* name : {"Berg.jpg", "Meer.jpg"})
-            WriteNoisyJpeg(source_.filePath(name), 256, 256, seed);
+            testsupport::WriteGradientJpeg(source_.filePath(name), 256, 256, seed);
         auto w = Make();
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
