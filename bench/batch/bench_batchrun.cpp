@@ -23,16 +23,12 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "app/startup.h"
-#include "app/hdrprogresswindow.h"
-#include "batch/batchrun.h"
-#include "batch/batchscanner.h"
 #include "batch/hdrbatchwindow.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "raw/hdrrawdevelopmentwindow.h"
 #include "widgets/GUI_Controls.h"
-#include "support/progress_continue.h"
+#include "support/batch_walk.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -41,10 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -172,73 +165,32 @@ struct SBatchFigures {
 // One opening of the batch dialog by the window's batch slot, driven through its widgets.
 SBatchFigures RunDialog(HDRMainWindow& w, const SBatchCase& c, const QString& target)
 {
-    HDRBatchWindow* batch = w.m_pBatchWindow;
     SBatchFigures figures;
-    enum { eSource, eScanned, eRunning, eDone } step = eSource;
     QElapsedTimer clock;
-    bool started = false;
-    auto fail = [&](const QString& why) {
-        figures.failure = why;
-        QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-        step = eDone;
-        return true;
+    testsupport::BatchWalkHooks hooks;
+    // Chosen before the scan, so that the previews are computed with the choice.
+    hooks.choose = [&](HDRBatchWindow& batch) {
+        batch.m_pDenoiseStrengthComboBox->setCurrentIndex(c.level);
+        batch.m_pTargetFormatComboBox->setCurrentIndex(batch.m_pTargetFormatComboBox->findData(c.ending));
+        const bool chosen = batch.m_pTargetFormatComboBox->currentData().toString() == c.ending;
+        return chosen ? QString() : "no format " + c.ending;
     };
-    Poll poll([&] {
-        if (w.m_pRAWDevelopmentWindow->isVisible()) {
-            QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
-            return false;
-        }
-        switch (step) {
-        case eSource:
-            if (!batch->isVisible())
-                return false;
-            // Chosen before the scan, so that the previews are computed with the choice.
-            batch->m_pDenoiseStrengthComboBox->setCurrentIndex(c.level);
-            batch->m_pTargetFormatComboBox->setCurrentIndex(batch->m_pTargetFormatComboBox->findData(c.ending));
-            if (batch->m_pTargetFormatComboBox->currentData().toString() != c.ending)
-                return fail("no format " + c.ending);
-            QTest::keyClicks(batch->m_pSourcePathEdit, Sources());
-            clock.start();
-            QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
-            step = eScanned;
-            return false;
-        case eScanned:
-            // The scan has ended and the previews of its series are there.
-            if (batch->Scanner()->IsLoading() || !batch->PreviewsReady() || batch->SeriesRows().isEmpty())
-                return false;
-            figures.browseSeconds = clock.nsecsElapsed() / 1e9;
-            if (batch->SeriesRows().size() != PhotoCount())
-                return fail(QStringLiteral("%1 series for %2 photos").arg(batch->SeriesRows().size()).arg(PhotoCount()));
-            if (c.browseOnly) {
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                step = eDone;
-                return true;
-            }
-            QTest::keyClicks(batch->m_pTargetPathEdit, target);
-            clock.restart();
-            QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
-            started = batch->Run() != nullptr;
-            if (!started)
-                return fail("the start button began no run");
-            step = eRunning;
-            return false;
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                testsupport::PressContinueIfWaiting(run->Progress());
-                return false;
-            }
-            figures.runSeconds = clock.nsecsElapsed() / 1e9;
-            QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-            step = eDone;
-            return true;
-        case eDone:
-            return true;
-        }
-        return true;
-    });
+    hooks.scanning = [&] { clock.start(); };
+    hooks.offered = [&](HDRBatchWindow& batch) {
+        figures.browseSeconds = clock.nsecsElapsed() / 1e9;
+        return batch.SeriesRows().size() == PhotoCount()
+                   ? QString()
+                   : QStringLiteral("%1 series for %2 photos").arg(batch.SeriesRows().size()).arg(PhotoCount());
+    };
+    hooks.starting = [&] { clock.restart(); };
+    hooks.ended = [&](HDRBatchWindow&) { figures.runSeconds = clock.nsecsElapsed() / 1e9; };
+    // Browsing leaves the dialog once the previews are there.
+    testsupport::BatchDialogWalk walk(w, Sources(), c.browseOnly ? QString() : target, hooks);
+    Poll poll([&] { return walk.Step(); });
     w.batchProcessing();
-    if (step != eDone && figures.failure.isEmpty())
-        figures.failure = QStringLiteral("the dialog closed at step %1").arg(int(step));
+    figures.failure = walk.Failure();
+    if (walk.CurrentStep() != testsupport::BatchDialogWalk::eDone && figures.failure.isEmpty())
+        figures.failure = QStringLiteral("the dialog closed at step %1").arg(int(walk.CurrentStep()));
     figures.written = QDir(target).entryList(QDir::Files).size();
     return figures;
 }
