@@ -19,9 +19,7 @@
 // case) and, for a batch case whose peer ran before it in the same process,
 // batch_to_road: the batch's photos per minute over the peer's (above 1: the batch
 // is faster). The program's own lines go to a log in the temporary folder.
-#include "app/hugepages.h"
-#include "app/options.h"
-#include "app/platform.h"
+#include "../program_start.h"
 #include "app/startup.h"
 #include "batch/hdrbatchwindow.h"
 #include "engine/MP_calc.h"
@@ -64,8 +62,6 @@ int PhotoCount()
     const int n = qEnvironmentVariableIntValue("NOCTARO_BATCH_PHOTOS");
     return n > 0 ? n : 8;
 }
-
-int AllThreads() { return std::max(1, int(std::thread::hardware_concurrency())); }
 
 double LoadAverage()
 {
@@ -204,7 +200,7 @@ void SetRates(benchmark::State& state, double photos, double seconds)
 // Arguments: threads (0 all), level, format (0 TIF 8-bit, 1 PNG 16-bit), browse only.
 void BM_Batch(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : AllThreads();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : benchprogram::AllThreads();
     SBatchCase c;
     c.level = int(state.range(1));
     c.ending = state.range(2) == 0 ? QStringLiteral(".tif") : QStringLiteral(".png");
@@ -246,7 +242,7 @@ void BM_Batch(benchmark::State& state)
 // The peer. Arguments: threads (0 all), format (0 TIF 8-bit, 1 PNG 16-bit).
 void BM_Road(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : AllThreads();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : benchprogram::AllThreads();
     const QString ending = state.range(1) == 0 ? QStringLiteral(".tif") : QStringLiteral(".png");
     const QStringList photos = QDir(Sources()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
     const int saved = MP_UI_GetIdealThreadCount();
@@ -321,31 +317,5 @@ BENCHMARK(BM_Batch)
 
 int main(int argc, char** argv)
 {
-    // As the program starts (app/main.cpp); NOCTARO_SMALL_PAGES=1 measures without.
-    if (!std::getenv("NOCTARO_SMALL_PAGES"))
-        Startup::RestartWithHugePages(argv);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Per-user files go to a private home.
-    QTemporaryDir home;
-    g_pWork = &home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QApplication app(argc, argv);
-    // What start-up does before it builds the window: services, engine, options and their translator.
-    Startup::ConnectEngineAndServices();
-    MP_UI_Init("", AllThreads());
-    QDir().mkpath(Platform::PerUserFolder());
-    QDir::setCurrent(Platform::ExecutableFolder());
-    COptions* options = COptions::getInstance();
-    options->init();
-    QCoreApplication::installTranslator(&options->m_Translator);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MP_UI_Release();
-    return 0;
+    return benchprogram::RunStarted(argc, argv, [](QTemporaryDir& home) { g_pWork = &home; });
 }
