@@ -19,20 +19,14 @@
 // case) and, for a batch case whose peer ran before it in the same process,
 // batch_to_road: the batch's photos per minute over the peer's (above 1: the batch
 // is faster). The program's own lines go to a log in the temporary folder.
-#include "app/hugepages.h"
-#include "app/options.h"
-#include "app/platform.h"
+#include "../program_start.h"
 #include "app/startup.h"
-#include "app/hdrprogresswindow.h"
-#include "batch/batchrun.h"
-#include "batch/batchscanner.h"
 #include "batch/hdrbatchwindow.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "raw/hdrrawdevelopmentwindow.h"
 #include "widgets/GUI_Controls.h"
-#include "support/progress_continue.h"
+#include "support/batch_walk.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -41,10 +35,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -71,8 +62,6 @@ int PhotoCount()
     const int n = qEnvironmentVariableIntValue("NOCTARO_BATCH_PHOTOS");
     return n > 0 ? n : 8;
 }
-
-int AllThreads() { return std::max(1, int(std::thread::hardware_concurrency())); }
 
 double LoadAverage()
 {
@@ -172,73 +161,32 @@ struct SBatchFigures {
 // One opening of the batch dialog by the window's batch slot, driven through its widgets.
 SBatchFigures RunDialog(HDRMainWindow& w, const SBatchCase& c, const QString& target)
 {
-    HDRBatchWindow* batch = w.m_pBatchWindow;
     SBatchFigures figures;
-    enum { eSource, eScanned, eRunning, eDone } step = eSource;
     QElapsedTimer clock;
-    bool started = false;
-    auto fail = [&](const QString& why) {
-        figures.failure = why;
-        QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-        step = eDone;
-        return true;
+    testsupport::BatchWalkHooks hooks;
+    // Chosen before the scan, so that the previews are computed with the choice.
+    hooks.choose = [&](HDRBatchWindow& batch) {
+        batch.m_pDenoiseStrengthComboBox->setCurrentIndex(c.level);
+        batch.m_pTargetFormatComboBox->setCurrentIndex(batch.m_pTargetFormatComboBox->findData(c.ending));
+        const bool chosen = batch.m_pTargetFormatComboBox->currentData().toString() == c.ending;
+        return chosen ? QString() : "no format " + c.ending;
     };
-    Poll poll([&] {
-        if (w.m_pRAWDevelopmentWindow->isVisible()) {
-            QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
-            return false;
-        }
-        switch (step) {
-        case eSource:
-            if (!batch->isVisible())
-                return false;
-            // Chosen before the scan, so that the previews are computed with the choice.
-            batch->m_pDenoiseStrengthComboBox->setCurrentIndex(c.level);
-            batch->m_pTargetFormatComboBox->setCurrentIndex(batch->m_pTargetFormatComboBox->findData(c.ending));
-            if (batch->m_pTargetFormatComboBox->currentData().toString() != c.ending)
-                return fail("no format " + c.ending);
-            QTest::keyClicks(batch->m_pSourcePathEdit, Sources());
-            clock.start();
-            QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
-            step = eScanned;
-            return false;
-        case eScanned:
-            // The scan has ended and the previews of its series are there.
-            if (batch->Scanner()->IsLoading() || !batch->PreviewsReady() || batch->SeriesRows().isEmpty())
-                return false;
-            figures.browseSeconds = clock.nsecsElapsed() / 1e9;
-            if (batch->SeriesRows().size() != PhotoCount())
-                return fail(QStringLiteral("%1 series for %2 photos").arg(batch->SeriesRows().size()).arg(PhotoCount()));
-            if (c.browseOnly) {
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                step = eDone;
-                return true;
-            }
-            QTest::keyClicks(batch->m_pTargetPathEdit, target);
-            clock.restart();
-            QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
-            started = batch->Run() != nullptr;
-            if (!started)
-                return fail("the start button began no run");
-            step = eRunning;
-            return false;
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                testsupport::PressContinueIfWaiting(run->Progress());
-                return false;
-            }
-            figures.runSeconds = clock.nsecsElapsed() / 1e9;
-            QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-            step = eDone;
-            return true;
-        case eDone:
-            return true;
-        }
-        return true;
-    });
+    hooks.scanning = [&] { clock.start(); };
+    hooks.offered = [&](HDRBatchWindow& batch) {
+        figures.browseSeconds = clock.nsecsElapsed() / 1e9;
+        return batch.SeriesRows().size() == PhotoCount()
+                   ? QString()
+                   : QStringLiteral("%1 series for %2 photos").arg(batch.SeriesRows().size()).arg(PhotoCount());
+    };
+    hooks.starting = [&] { clock.restart(); };
+    hooks.ended = [&](HDRBatchWindow&) { figures.runSeconds = clock.nsecsElapsed() / 1e9; };
+    // Browsing leaves the dialog once the previews are there.
+    testsupport::BatchDialogWalk walk(w, Sources(), c.browseOnly ? QString() : target, hooks);
+    Poll poll([&] { return walk.Step(); });
     w.batchProcessing();
-    if (step != eDone && figures.failure.isEmpty())
-        figures.failure = QStringLiteral("the dialog closed at step %1").arg(int(step));
+    figures.failure = walk.Failure();
+    if (walk.CurrentStep() != testsupport::BatchDialogWalk::eDone && figures.failure.isEmpty())
+        figures.failure = QStringLiteral("the dialog closed at step %1").arg(int(walk.CurrentStep()));
     figures.written = QDir(target).entryList(QDir::Files).size();
     return figures;
 }
@@ -252,7 +200,7 @@ void SetRates(benchmark::State& state, double photos, double seconds)
 // Arguments: threads (0 all), level, format (0 TIF 8-bit, 1 PNG 16-bit), browse only.
 void BM_Batch(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : AllThreads();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : benchprogram::AllThreads();
     SBatchCase c;
     c.level = int(state.range(1));
     c.ending = state.range(2) == 0 ? QStringLiteral(".tif") : QStringLiteral(".png");
@@ -294,7 +242,7 @@ void BM_Batch(benchmark::State& state)
 // The peer. Arguments: threads (0 all), format (0 TIF 8-bit, 1 PNG 16-bit).
 void BM_Road(benchmark::State& state)
 {
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : AllThreads();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : benchprogram::AllThreads();
     const QString ending = state.range(1) == 0 ? QStringLiteral(".tif") : QStringLiteral(".png");
     const QStringList photos = QDir(Sources()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
     const int saved = MP_UI_GetIdealThreadCount();
@@ -369,31 +317,5 @@ BENCHMARK(BM_Batch)
 
 int main(int argc, char** argv)
 {
-    // As the program starts (app/main.cpp); NOCTARO_SMALL_PAGES=1 measures without.
-    if (!std::getenv("NOCTARO_SMALL_PAGES"))
-        Startup::RestartWithHugePages(argv);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Per-user files go to a private home.
-    QTemporaryDir home;
-    g_pWork = &home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QApplication app(argc, argv);
-    // What start-up does before it builds the window: services, engine, options and their translator.
-    Startup::ConnectEngineAndServices();
-    MP_UI_Init("", AllThreads());
-    QDir().mkpath(Platform::PerUserFolder());
-    QDir::setCurrent(Platform::ExecutableFolder());
-    COptions* options = COptions::getInstance();
-    options->init();
-    QCoreApplication::installTranslator(&options->m_Translator);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MP_UI_Release();
-    return 0;
+    return benchprogram::RunStarted(argc, argv, [](QTemporaryDir& home) { g_pWork = &home; });
 }

@@ -20,9 +20,7 @@
 // far) and the load average at the start of the benchmark. The walk's steps are
 // printed to standard error; NOCTARO_ROAD_TRACE=1 prints every timing line too,
 // and the construction steps of the last start-up.
-#include "app/hugepages.h"
-#include "app/options.h"
-#include "app/platform.h"
+#include "../program_start.h"
 #include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/shell/hdrmainwindow.h"
@@ -393,33 +391,10 @@ int main(int argc, char** argv)
     // Line by line, so that a traced line's time is when it was written.
     if (std::getenv("NOCTARO_ROAD_TRACE"))
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // As the program starts (app/main.cpp); NOCTARO_SMALL_PAGES=1 measures without.
-    if (!std::getenv("NOCTARO_SMALL_PAGES"))
-        Startup::RestartWithHugePages(argv);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Per-user files go to a private home; the fetched test data stays where it was.
+    // The fetched test data stays where it was.
     qputenv("NOCTARO_REAL_HOME", qgetenv("HOME"));
-    QTemporaryDir home;
-    g_pWork = &home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    QApplication app(argc, argv);
-    // What start-up does before it builds the window: services, engine, options and their translator.
-    Startup::ConnectEngineAndServices();
-    MP_UI_Init("", int(std::thread::hardware_concurrency()));
-    MP_UI_SetShowExecuteKernelOutput(1);
-    QDir().mkpath(Platform::PerUserFolder());
-    QDir::setCurrent(Platform::ExecutableFolder());
-    COptions* options = COptions::getInstance();
-    options->init();
-    QCoreApplication::installTranslator(&options->m_Translator);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MP_UI_Release();
-    return 0;
+    return benchprogram::RunStarted(argc, argv, [](QTemporaryDir& home) {
+        g_pWork = &home;
+        MP_UI_SetShowExecuteKernelOutput(1);
+    });
 }

@@ -5,42 +5,21 @@
 // read back with FreeImage, its gradient kept (bright side brighter).
 #include "mainwindow/mainwindow_fixture.h"
 
-#include "app/hdrprogresswindow.h"
-#include "batch/batchrun.h"
 #include "batch/batchscan.h"
-#include "batch/batchscanner.h"
 #include "batch/hdrbatchwindow.h"
 #include "engine/MP_calc.h"
 #include "pipeline/tiffsafety.h"
-#include "raw/hdrrawdevelopmentwindow.h"
+#include "support/batch_walk.h"
 #include "support/engine_start.h"
-#include "support/progress_continue.h"
+#include "support/gradient_jpeg.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 namespace {
-
-// A photo darker on the left than on the right, with seeded noise.
-void WriteGradientJpeg(const QString& path, int width, int height, unsigned seed)
-{
-    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
-    unsigned state = seed;
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = FreeImage_GetScanLine(b, y);
-        for (int x = 0; x < width; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int v = std::clamp(30 + 180 * x / width + int(state >> 28) - 8, 0, 255);
-            row[x * 3 + 0] = row[x * 3 + 1] = row[x * 3 + 2] = BYTE(v);
-        }
-    }
-    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(b);
-}
 
 // The mean green of a column band of a float picture.
 double MeanGreen(FIBITMAP* b, int x0, int x1)
@@ -84,7 +63,7 @@ TEST_P(BatchFloatRoad, TheThirtyTwoBitEntryWritesEveryPhotoAsAFloatFileOfItsSize
     const std::pair<const char*, QSize> photos[] = {{"Abend.jpg", QSize(320, 256)}, {"Morgen.jpg", QSize(272, 304)}};
     unsigned seed = 3;
     for (const auto& [name, size] : photos)
-        WriteGradientJpeg(source_.filePath(name), size.width(), size.height(), seed++);
+        testsupport::WriteGradientJpeg(source_.filePath(name), size.width(), size.height(), seed++);
     auto window = Make();
     HDRMainWindow& w = *window;
     w.resize(1280, 900);
@@ -92,66 +71,26 @@ TEST_P(BatchFloatRoad, TheThirtyTwoBitEntryWritesEveryPhotoAsAFloatFileOfItsSize
     HDRBatchWindow* batch = w.m_pBatchWindow;
     ASSERT_NE(batch, nullptr);
 
-    enum { eSource, eTarget, eRunning, eClosed } step = eSource;
-    bool startedRun = false;
     int hdrMode = -1;
     QString chosen;
-    QStringList lines;
-    WhenModal([&] {
-        if (w.m_pRAWDevelopmentWindow->isVisible()) {
-            QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
-            return false;
-        }
-        switch (step) {
-        case eSource:
-            if (!batch->isVisible())
-                return false;
-            hdrMode = batch->GetHDRMode();
-            // The format list from its first entry down to the one asked for, as the keys move it.
-            batch->m_pTargetFormatComboBox->setFocus();
-            QTest::keyClick(batch->m_pTargetFormatComboBox, Qt::Key_Home);
-            for (int i = 0; i < 4 && batch->m_pTargetFormatComboBox->currentData().toString() != format.ending; ++i)
-                QTest::keyClick(batch->m_pTargetFormatComboBox, Qt::Key_Down);
-            chosen = batch->m_pTargetFormatComboBox->currentData().toString();
-            batch->m_pSourcePathEdit->setFocus();
-            QTest::keyClicks(batch->m_pSourcePathEdit, source_.path());
-            QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
-            step = eTarget;
-            return false;
-        case eTarget:
-            if (!batch->Scanner()->IsLoading() && batch->SeriesRows().isEmpty()) {
-                ADD_FAILURE() << "the scan found no series: " << batch->m_pStatusLabel->text().toStdString();
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                return true;
-            }
-            if (!batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten"))
-                return false;
-            QTest::keyClicks(batch->m_pTargetPathEdit, target_.path());
-            QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
-            startedRun = batch->Run() != nullptr;
-            step = eRunning;
-            if (!startedRun) {
-                ADD_FAILURE() << "the start button began no run";
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                return true;
-            }
-            return false;
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                testsupport::PressContinueIfWaiting(run->Progress());
-                return false;
-            }
-            lines = batch->LastRunLines();
-            QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-            step = eClosed;
-            return true;
-        case eClosed:
-            return true;
-        }
-        return true;
-    });
+    testsupport::BatchWalkHooks hooks;
+    hooks.choose = [&](HDRBatchWindow& dialog) {
+        hdrMode = dialog.GetHDRMode();
+        // The format list from its first entry down to the one asked for, as the keys move it.
+        QComboBox* list = dialog.m_pTargetFormatComboBox;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < 4 && list->currentData().toString() != format.ending; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        chosen = list->currentData().toString();
+        return QString();
+    };
+    testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
+    WhenModal([&] { return walk.Step(); });
     w.batchProcessingHDR32();
-    ASSERT_EQ(step, eClosed);
+    ASSERT_EQ(walk.Failure(), QString());
+    ASSERT_TRUE(walk.RanToEnd());
+    const QStringList& lines = walk.Lines();
     EXPECT_EQ(hdrMode, 1);
     EXPECT_EQ(chosen, QString::fromLatin1(format.ending));
     EXPECT_FALSE(batch->isVisible());

@@ -120,7 +120,35 @@ const Completion kCompletions[] = {
          p.lummin = 0.1f * v;
          p.lummax = 1.f - 0.1f * v;
      }},
+    // Over the record's window (15 and 35 pixels) the ramp's slope and noise make every
+    // window detail, which the flatten denoise keeps; over one pixel around it the
+    // ramp has flat parts. The window's shape is made anew for the smaller radius.
+    {"MP_calcPixelDeNoiseFlatten",
+     [](float, MP_Params& p) {
+         MP_value(p, DeNoiseFlattenRows::Radius) = 0.02f;
+         MP_setKernelSuperquadricTable(std::max(1, MP_UI_getKernelSize("MP_calcPixelDeNoiseFlatten", &p)), &p);
+     }},
+    // The record's radius and pass count below 1 leave the map as it was.
+    {"MP_calcPixelHDRlinBlurHorVer",
+     [](float v, MP_Params& p) {
+         MP_value(p, HDRlinBlurHorVerRows::Radius) = 2.f + 10.f * v;
+         MP_value(p, HDRlinBlurHorVerRows::Passes) = 2.f;
+     }},
+    // The chroma noise is measured on the grid of 4 x 4 pixel means, which has too few
+    // rows for a block of the measure on these shapes: at a quarter preview the grid
+    // is the picture itself (enough rows on the larger shape; see findsNoNoise).
+    {"MP_calcPixelDeNoiseChromaWide", [](float, MP_Params& p) { p.previewscalingfactor = 0.25f; }},
 };
+
+// Kernels that blend the current picture (their destination) with the original (their
+// source): with both the same picture every blend is that picture, so the completed
+// run gives them the ramp of another seed as the original.
+constexpr const char* kBlendWithTheSource[] = {"MP_calcPixelOriginalBlend"};
+
+// Kernels that leave the picture as it was under the bare record: completed above
+// (or given another original), they act, as the test below shows.
+constexpr const char* kIdleOnTheBareRecord[] = {"MP_calcPixelDeNoiseFlatten", "MP_calcPixelOriginalBlend",
+                                                "MP_calcPixelHDRlinBlurHorVer", "MP_calcPixelDeNoiseChromaWide"};
 
 // Kernels that act on the dispatch's record as it is; listed so that the test
 // below shows that they draw.
@@ -130,6 +158,14 @@ constexpr const char* kActOnTheBareRecord[] = {"MP_calcPixelPosterize", "MP_calc
 bool listed(const char* name, const char* const* begin, const char* const* end)
 {
     return std::find_if(begin, end, [&](const char* k) { return std::strcmp(k, name) == 0; }) != end;
+}
+
+// The wide chroma denoise measures the noise in blocks of 16 samples with a border
+// of one: on fewer than 18 rows none fits, it finds no noise and rightly keeps the
+// picture as it was, whatever its record.
+bool findsNoNoise(const std::string& kernel, const Shape& s)
+{
+    return kernel == "MP_calcPixelDeNoiseChromaWide" && s.h < 18;
 }
 
 // The completion of name's record, if it has one, then for the kernels placed
@@ -174,7 +210,9 @@ Image runImage(const char* name, const Shape& s, int threads, bool linesInside =
     // process has it, so no line depends on the hosts that ran before.
     MP_UI_SetRandomSeed(2134756169);
     const Image src = rampImage(s.w, s.h, 11);
-    Image in = src, out = src;
+    const bool otherOriginal =
+        linesInside && listed(name, std::begin(kBlendWithTheSource), std::end(kBlendWithTheSource));
+    Image in = otherOriginal ? rampImage(s.w, s.h, 12) : src, out = src;
     MP_Params p = testsupport::DispatchRecord(name, s.value, s.curve);
     if (linesInside)
         placeLinesInside(name, s.value, p);
@@ -240,7 +278,23 @@ TEST_F(KernelHashes, EveryHostGivesItsRecordedOutputOnOneAndEightTasks)
     EXPECT_EQ(hosts.size(), golden().size()) << "a recorded kernel has no host any more";
 }
 
-// The effect is drawn: the completed record gives another picture than the bare one.
+// A line that hashes the untouched picture (or its float view) guards nothing: every
+// kernel acts on its record and its pictures, except where it rightly cannot.
+TEST_F(KernelHashes, NoRecordedLineIsTheUntouchedPicture)
+{
+    for (const auto& [word, hashes] : golden())
+        for (size_t k = 0; k < hashes.size() && k < std::size(kShapes); ++k) {
+            const Shape& s = kShapes[k];
+            if (findsNoNoise("MP_calcPixel" + word, s))
+                continue;
+            const Image src = rampImage(s.w, s.h, 11);
+            EXPECT_NE(hashes[k], fnv1a(src)) << word << " " << s.w << "x" << s.h;
+            EXPECT_NE(hashes[k], fnv1a(enginetest::floatView(src))) << word << " " << s.w << "x" << s.h;
+        }
+}
+
+// The effect is drawn: the completed record gives another picture than the bare one,
+// and the kernels idle on the bare record change the picture once completed.
 TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
 {
     for (const char* name : kLinesInside)
@@ -248,6 +302,19 @@ TEST_F(KernelHashes, LinesPlacedInsideAreDrawn)
             const uint64_t inside = runHash(name, s, 1);
             EXPECT_NE(inside, 0u) << name;
             EXPECT_NE(inside, runHash(name, s, 1, false)) << name;
+        }
+    for (const char* name : kIdleOnTheBareRecord)
+        for (const Shape& s : kShapes) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            const uint64_t untouched = fnv1a(rampImage(s.w, s.h, 11));
+            const uint64_t completed = runHash(name, s, 1);
+            EXPECT_NE(completed, 0u);
+            if (findsNoNoise(name, s)) {
+                EXPECT_EQ(completed, untouched);
+            } else {
+                EXPECT_NE(completed, untouched);
+                EXPECT_NE(completed, runHash(name, s, 1, false));
+            }
         }
 }
 
@@ -259,9 +326,12 @@ TEST_F(KernelHashes, CompletedRecordsDrawAndKeepThePictureVisible)
     std::vector<const char*> names(std::begin(kLinesInside), std::end(kLinesInside));
     for (const Completion& c : kCompletions)
         names.push_back(c.kernel);
+    names.insert(names.end(), std::begin(kBlendWithTheSource), std::end(kBlendWithTheSource));
     names.insert(names.end(), std::begin(kActOnTheBareRecord), std::end(kActOnTheBareRecord));
     for (const char* name : names)
         for (const Shape& s : kShapes) {
+            if (findsNoNoise(name, s))
+                continue;
             SCOPED_TRACE(std::string(name) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
             const Image src = rampImage(s.w, s.h, 11);
             const Image out = runImage(name, s, 1);

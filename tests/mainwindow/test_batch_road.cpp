@@ -25,8 +25,9 @@
 #include "pipeline/postprocessing.h"
 #include "pipeline/tiffsafety.h"
 #include "raw/hdrrawdevelopmentwindow.h"
+#include "support/batch_walk.h"
 #include "support/engine_start.h"
-#include "support/progress_continue.h"
+#include "support/gradient_jpeg.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -42,22 +43,6 @@
 #include <optional>
 
 namespace {
-
-// A width x height photo: a gradient with seeded noise, saved as JPEG.
-void WriteNoisyJpeg(const QString& path, int width, int height, unsigned seed)
-{
-    FIBITMAP* b = FreeImage_Allocate(width, height, 24);
-    unsigned state = seed;
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = FreeImage_GetScanLine(b, y);
-        for (int x = 0; x < width * 3; ++x) {
-            state = state * 1664525u + 1013904223u;
-            row[x] = BYTE(std::clamp(60 + (x + 2 * y) % 140 + int(state >> 27) - 16, 0, 255));
-        }
-    }
-    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(b);
-}
 
 // The mean absolute difference of horizontally neighbouring green samples: the
 // pixel noise of the generated photos dominates it.
@@ -144,12 +129,12 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
 {
     const QStringList photos = {"IMG_0001.jpg", "IMG_0002.jpg", "Strand.jpg"};
     for (int i = 0; i < photos.size(); ++i) {
-        WriteNoisyJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
+        testsupport::WriteGradientJpeg(source_.filePath(photos[i]), 320 + 8 * i, 256, 77u + unsigned(i));
         AddExif(source_.filePath(photos[i]), "Kamera " + std::to_string(i), 180 + 60 * i);
     }
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("bad.jpg"), "no picture in here"));
     ASSERT_TRUE(batchtest::WriteBytes(source_.filePath("empty.jpg"), ""));
-    WriteNoisyJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
+    testsupport::WriteGradientJpeg(source_.filePath("small.jpg"), 200, 200, 3u);
     const QString keptTitle = BatchScan::SeriesTitle("Strand.jpg");
     ASSERT_TRUE(batchtest::WriteBytes(target_.filePath(keptTitle + ".tif"), "an earlier result"));
     const std::map<QString, QByteArray> hashes = Hashes(source_.path());
@@ -161,62 +146,19 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
     HDRBatchWindow* batch = w.m_pBatchWindow;
     ASSERT_NE(batch, nullptr);
 
-    enum { eRaw, eSource, eTarget, eRunning, eClosed } step = eRaw;
-    bool startedRun = false, ranToEnd = false;
-    QStringList lines;
-    WhenModal([&] {
-        switch (step) {
-        case eRaw:
-            if (w.m_pRAWDevelopmentWindow->isVisible()) {
-                QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
-                step = eSource;
-            }
-            return false;
-        case eSource:
-            if (batch->isVisible() && !w.m_pRAWDevelopmentWindow->isVisible()) {
-                batch->m_pSourcePathEdit->setFocus();
-                QTest::keyClicks(batch->m_pSourcePathEdit, source_.path());
-                QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
-                step = eTarget;
-            }
-            return false;
-        case eTarget:
-            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
-                QTest::keyClicks(batch->m_pTargetPathEdit, target_.path());
-                QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
-                startedRun = batch->Run() != nullptr;
-                EXPECT_TRUE(startedRun) << "the start button began a run";
-                step = eRunning;
-                if (!startedRun) {
-                    QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                    return true;
-                }
-            }
-            return false;
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                testsupport::PressContinueIfWaiting(run->Progress());
-                return false;
-            }
-            if (startedRun) {
-                ranToEnd = true;
-                lines = batch->LastRunLines();
-                // Back at its defaults, the dialog is left by its cancel button.
-                EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
-                EXPECT_TRUE(batch->m_pSourcePathEdit->text().isEmpty());
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                step = eClosed;
-                return true;
-            }
-            return false;
-        case eClosed:
-            return true;
-        }
-        return true;
-    });
+    testsupport::BatchWalkHooks hooks;
+    hooks.ended = [](HDRBatchWindow& dialog) {
+        // Back at its defaults, the dialog is left by its cancel button.
+        EXPECT_EQ(dialog.m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        EXPECT_TRUE(dialog.m_pSourcePathEdit->text().isEmpty());
+    };
+    testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
+    WhenModal([&] { return walk.Step(); });
     // No action reaches the run in this edition: its slot is the way in.
     w.batchProcessing();
-    ASSERT_TRUE(ranToEnd);
+    EXPECT_EQ(walk.Failure(), QString());
+    ASSERT_TRUE(walk.RanToEnd());
+    const QStringList& lines = walk.Lines();
     EXPECT_FALSE(batch->isVisible());
 
     // One output per readable photo, the earlier result kept beside a new name.
@@ -231,8 +173,8 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
         // Each output carries its own master's camera and resolution.
         EXPECT_EQ(MakeAndDpi(written), std::make_pair("Kamera " + std::to_string(i), long(180 + 60 * i)))
             << written.toStdString();
-        // The automatic denoise ran: the written photo is smoother than its source (a
-        // save without processing stays within 0.1 % of it, the denoise takes off about 4 %).
+        // The automatic denoise ran: the written photo is smoother than its source (the
+        // denoise takes 13 to 23 % off the roughness of these photos).
         const double before = Roughness(source_.filePath(photo), FIF_JPEG);
         const double after = Roughness(written, FIF_TIFF);
         EXPECT_LT(after, 0.98 * before) << written.toStdString() << ": " << before << " -> " << after;
@@ -257,7 +199,8 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
 TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWaitsForIt)
 {
     for (int i = 0; i < 5; ++i)
-        WriteNoisyJpeg(source_.filePath(QString("Serie%1.jpg").arg(i)), 320 + 8 * i, 256, 11u + unsigned(i));
+        testsupport::WriteGradientJpeg(source_.filePath(QString("Serie%1.jpg").arg(i)), 320 + 8 * i, 256,
+                                       11u + unsigned(i));
     auto window = Make();
     HDRMainWindow& w = *window;
     w.resize(1280, 900);
@@ -268,89 +211,46 @@ TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWai
     // The working buffer held by the test: the worker waits for it inside the first
     // series it announced, so the stop lands during that series on any machine.
     std::unique_lock<std::recursive_mutex> buffer(CPostProcessing::BufferLock(), std::defer_lock);
-    enum { eRaw, eSource, eTarget, eStop, eRunning, eClosed } step = eRaw;
-    bool stopped = false, stayedOpen = false, ranToEnd = false;
-    QStringList lines;
-    WhenModal([&] {
-        switch (step) {
-        case eRaw:
-            if (w.m_pRAWDevelopmentWindow->isVisible()) {
-                QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
-                step = eSource;
+    bool stopAsked = false, stopped = false, stayedOpen = false;
+    testsupport::BatchWalkHooks hooks;
+    hooks.starting = [&] { buffer.lock(); };
+    hooks.running = [&](CBatchRun& run) {
+        if (stopAsked)
+            return;
+        HDRBatchProcessThread* worker = run.Worker();
+        if (worker && worker->Lines().isEmpty())
+            return; // not yet inside a series
+        if (worker && run.Progress() && run.Progress()->Window()) {
+            // The run as the user sees it, for the screenshot script (the whole screen, with
+            // the progress window above the dialog).
+            if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty()) {
+                EXPECT_TRUE(batch->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)));
             }
-            return false;
-        case eSource:
-            if (batch->isVisible() && !w.m_pRAWDevelopmentWindow->isVisible()) {
-                QTest::keyClicks(batch->m_pSourcePathEdit, source_.path());
-                QTest::keyClick(batch->m_pSourcePathEdit, Qt::Key_Return);
-                step = eTarget;
-            }
-            return false;
-        case eTarget:
-            if (!batch->Scanner()->IsLoading() && batch->SeriesRows().isEmpty()) {
-                ADD_FAILURE() << "the scan found no series: " << batch->m_pStatusLabel->text().toStdString();
-                QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                return true;
-            }
-            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
-                QTest::keyClicks(batch->m_pTargetPathEdit, target_.path());
-                buffer.lock();
-                QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
-                step = eStop;
-                if (!batch->Run()) {
-                    ADD_FAILURE() << "the start button began no run";
-                    buffer.unlock();
-                    QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-                    return true;
-                }
-            }
-            return false;
-        case eStop: {
-            CBatchRun* run = batch->Run();
-            HDRBatchProcessThread* worker = run ? run->Worker() : nullptr;
-            if (worker && worker->Lines().isEmpty())
-                return false; // not yet inside a series
-            if (worker && run->Progress() && run->Progress()->Window()) {
-                // The run as the user sees it, for the screenshot script (the whole screen, with
-                // the progress window above the dialog).
-                if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty()) {
-                    EXPECT_TRUE(batch->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)));
-                }
-                QTest::mouseClick(run->Progress()->Window()->StopButton(), Qt::LeftButton);
-                stopped = true;
-                // Neither Escape nor the window's close leaves the dialog while the run goes on.
-                EXPECT_FALSE(batch->m_pCancelButton->isEnabled());
-                QTest::keyClick(batch, Qt::Key_Escape);
-                batch->close();
-                stayedOpen = batch->isVisible();
-            }
-            buffer.unlock();
-            step = eRunning;
-            return false;
+            QTest::mouseClick(run.Progress()->Window()->StopButton(), Qt::LeftButton);
+            stopped = true;
+            // Neither Escape nor the window's close leaves the dialog while the run goes on.
+            EXPECT_FALSE(batch->m_pCancelButton->isEnabled());
+            QTest::keyClick(batch, Qt::Key_Escape);
+            batch->close();
+            stayedOpen = batch->isVisible();
         }
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                testsupport::PressContinueIfWaiting(run->Progress());
-                return false;
-            }
-            ranToEnd = true;
-            lines = batch->LastRunLines();
-            EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
-            EXPECT_TRUE(batch->m_pSourcePathEdit->text().isEmpty());
-            EXPECT_TRUE(batch->m_pStartButton->isEnabled());
-            QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
-            step = eClosed;
-            return true;
-        case eClosed:
-            return true;
-        }
-        return true;
-    });
+        buffer.unlock();
+        stopAsked = true;
+    };
+    hooks.ended = [](HDRBatchWindow& dialog) {
+        EXPECT_EQ(dialog.m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        EXPECT_TRUE(dialog.m_pSourcePathEdit->text().isEmpty());
+        EXPECT_TRUE(dialog.m_pStartButton->isEnabled());
+    };
+    testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
+    WhenModal([&] { return walk.Step(); });
     // No action reaches the run in this edition: its slot is the way in.
     w.batchProcessing();
     if (buffer.owns_lock())
         buffer.unlock();
-    ASSERT_TRUE(ranToEnd);
+    EXPECT_EQ(walk.Failure(), QString());
+    ASSERT_TRUE(walk.RanToEnd());
+    const QStringList& lines = walk.Lines();
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(stayedOpen);
     EXPECT_FALSE(batch->isVisible());
@@ -398,7 +298,7 @@ TEST_F(BatchRoad, TheThirtyTwoBitEntryOpensTheDialogWithTheFloatFormats)
 TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensASeries)
 {
     for (const char* name : {"Berg.jpg", "Meer.jpg"})
-        WriteNoisyJpeg(source_.filePath(name), 256, 256, 5u);
+        testsupport::WriteGradientJpeg(source_.filePath(name), 256, 256, 5u);
     auto window = Make();
     HDRMainWindow& w = *window;
     w.show();
@@ -451,7 +351,7 @@ protected:
     std::unique_ptr<HDRMainWindow> ShownOverTwoPhotos(unsigned seed)
     {
         for (const char* name : {"Berg.jpg", "Meer.jpg"})
-            WriteNoisyJpeg(source_.filePath(name), 256, 256, seed);
+            testsupport::WriteGradientJpeg(source_.filePath(name), 256, 256, seed);
         auto w = Make();
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -511,67 +411,29 @@ TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
     auto window = ShownOverTwoPhotos(9u);
     HDRMainWindow& w = *window;
     HDRBatchWindow* batch = w.m_pBatchWindow;
-    enum { eRaw, eSource, eTarget, eStart, eRunning, eClosed } step = eRaw;
-    bool begun = false;
-    QStringList lines;
-    auto type = [](QWidget* field, const QString& text) {
+    // Every click and key of the walk comes from the X server, aimed at where the widget is.
+    testsupport::BatchWalkInput input;
+    input.shown = [](const QWidget* widget) { return xinput::OnScreen(widget); };
+    input.click = [](QWidget* widget) { xinput::ClickAt(widget); };
+    input.type = [](QLineEdit* field, const QString& text) {
         xinput::ClickAt(field);
         xinput::TypeOver(text);
     };
+    input.enter = [](QLineEdit*) { xinput::Xdotool({"key", "Return"}); };
+    input.immediate = false;
+    testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), {}, input);
     const xinput::Deadline deadline;
     WhenModal([&] {
         QDialog* shown = w.m_pRAWDevelopmentWindow->isVisible() ? static_cast<QDialog*>(w.m_pRAWDevelopmentWindow)
                                                                 : static_cast<QDialog*>(batch);
-        if (deadline.Passed(shown, "the run's step " + std::to_string(int(step))))
+        if (deadline.Passed(shown, "the run's step " + std::to_string(int(walk.CurrentStep()))))
             return true;
-        switch (step) {
-        case eRaw:
-            if (xinput::OnScreen(w.m_pRAWDevelopmentWindow)) {
-                xinput::ClickAt(w.m_pRAWDevelopmentWindow->m_pConfirmButton);
-                step = eSource;
-            }
-            return false;
-        case eSource:
-            if (xinput::OnScreen(batch) && !w.m_pRAWDevelopmentWindow->isVisible()) {
-                type(batch->m_pSourcePathEdit, source_.path());
-                xinput::Xdotool({"key", "Return"});
-                step = eTarget;
-            }
-            return false;
-        case eTarget:
-            if (batch->m_pStatusLabel->text().contains("Bilder anpassen oder Berechnung starten")) {
-                type(batch->m_pTargetPathEdit, target_.path());
-                step = eStart;
-            }
-            return false;
-        case eStart:
-            // The typed keys arrive one by one: the button is pressed once the whole path is there.
-            if (batch->m_pTargetPathEdit->text() == target_.path() && batch->m_pStartButton->isEnabled()) {
-                xinput::ClickAt(batch->m_pStartButton);
-                step = eRunning;
-            }
-            return false;
-        case eRunning:
-            if (CBatchRun* run = batch->Run()) {
-                begun = true;
-                HDRProgressThread* p = run->Progress();
-                if (p && p->IsWaitingForContinue() && p->Window() && p->Window()->ContinueButton()->isVisible())
-                    xinput::ClickAt(p->Window()->ContinueButton());
-                return false;
-            }
-            if (!begun && batch->LastRunLines().isEmpty())
-                return false; // not yet begun
-            lines = batch->LastRunLines();
-            xinput::ClickAt(batch->m_pCancelButton);
-            step = eClosed;
-            return true;
-        case eClosed:
-            return true;
-        }
-        return true;
+        return walk.Step();
     });
     w.batchProcessing();
-    EXPECT_EQ(step, eClosed);
+    EXPECT_EQ(walk.CurrentStep(), testsupport::BatchDialogWalk::eDone);
+    EXPECT_EQ(walk.Failure(), QString());
+    const QStringList& lines = walk.Lines();
     EXPECT_FALSE(batch->isVisible());
     EXPECT_EQ(lines.filter("2/2 abgeschlossen").size(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files).size(), 2);

@@ -26,13 +26,21 @@ inline bool PressShownContinue()
     return pressed;
 }
 
+// The scope's "continue" button when the scope waits for it to be pressed, else null.
+inline QPushButton* WaitingContinue(HDRProgressThread* scope)
+{
+    if (!scope || !scope->IsWaitingForContinue() || !scope->Window() || !scope->Window()->ContinueButton()->isVisible())
+        return nullptr;
+    return scope->Window()->ContinueButton();
+}
+
 // Presses the scope's "continue" when it waits for it; true when it was pressed.
 inline bool PressContinueIfWaiting(HDRProgressThread* scope)
 {
-    if (!scope || !scope->IsWaitingForContinue() || !scope->Window() || !scope->Window()->ContinueButton()->isVisible())
-        return false;
-    scope->Window()->ContinueButton()->click();
-    return true;
+    QPushButton* button = WaitingContinue(scope);
+    if (button)
+        button->click();
+    return button != nullptr;
 }
 
 // Presses every shown "continue" every 20 ms, inside whichever event loop runs, while it lives.
