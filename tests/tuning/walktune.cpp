@@ -20,8 +20,9 @@
 // summary tries "homogen" followed by a climb on while the removed share stays
 // flat (ClimbWhileFlat), the walks on the recorrupted estimate for each share and
 // step offset (ClimbWhileEstimateFalls) and "homogen" followed by a climb while
-// that estimate rises; every summary line also says how many steps the rule
-// computed, and every summary line starts with "#".
+// that estimate rises (alone, and while the step removes little more); every
+// summary line also says how many steps the rule computed, and every summary
+// line starts with "#".
 // Usage: noctaro_walktune <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
@@ -149,12 +150,15 @@ Pick ClimbWhileEstimateFalls(size_t share, int offset)
 }
 
 // The program's "homogen" walk, then a climb on from its kept step while the
-// next step's estimated PSNR (share) rises by more than rise dB: the estimate
-// only decides whether to go on, so that where it misjudges (its sigma read too
-// high on a textured photo with little noise) it costs at most what it climbs.
-Pick HomogenThenClimbWhileEstimateRises(size_t share, double rise)
+// next step's estimated PSNR (share) rises by more than rise dB and it removes
+// less than removed more of the source's sigma than the step before: the
+// estimate only decides whether to go on, so that where it misjudges (its sigma
+// read too high on a textured photo with little noise) it costs at most what it
+// climbs, and a step that takes away more (texture, once the noise is gone) ends
+// the climb.
+Pick HomogenThenClimbWhileEstimateRises(size_t share, double rise, double removed = 1.0)
 {
-    return [share, rise](const SCase& c, int& computations) {
+    return [share, rise, removed](const SCase& c, int& computations) {
         const int walked = ProgramWalk(IsoLadder::eLevelEven)(c, computations);
         if (walked < 0)
             return walked;
@@ -163,7 +167,8 @@ Pick HomogenThenClimbWhileEstimateRises(size_t share, double rise)
         ++computations; // the kept step's own estimate
         while (kept + 1 < IsoLadder::STEPS) {
             ++computations;
-            if (!(e[size_t(kept + 1)] > e[size_t(kept)] + rise))
+            if (!(e[size_t(kept + 1)] > e[size_t(kept)] + rise) ||
+                !(c.removed[size_t(kept + 1)] - c.removed[size_t(kept)] < removed))
                 break;
             ++kept;
         }
@@ -498,5 +503,15 @@ int main(int argc, char** argv)
             Summarise(cases, name, HomogenThenClimbWhileEstimateRises(a, rise));
         }
     }
+    // The climb while the estimate rises and the step removes less than 0.02 of the
+    // sigma more than the one before, chosen on the tune half (the most cases at
+    // the bar, then the least mean gap, over shares 0.3 and 0.5, rises 0 to 0.1 dB
+    // and removed 0.002 to 0.05), against "homogen" alone: tune half bar 19 to 21
+    // of 30, worst gap 1.95 to 1.57 dB, mean 0.45 to 0.24, worst photo's mean 1.41
+    // to 0.61; check half bar 26 to 28 of 35, worst 2.27 to 1.41, mean 0.24 to
+    // 0.16, worst photo's mean 0.55 to 0.38 (replayed). About three steps more are
+    // computed per walk, each on the recorrupted copy besides the photo itself.
+    Summarise(cases, "homogen, then climbing while the estimate rises and the step removes little more",
+              HomogenThenClimbWhileEstimateRises(1, 0.0, 0.02));
     return 0;
 }
