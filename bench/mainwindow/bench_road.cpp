@@ -4,7 +4,8 @@
 //   LaunchToWindowBuilt  the same with process start: the program launched until
 //                    its main window is built (it is shown after the splash's hold);
 //   Road/<kind>      opening a photo as the command line does until the automatic
-//                    denoise's result is shown, at the default level; tiles 0 walks
+//                    denoise's result is shown, at the default level (the window's
+//                    construction included; load_to_shown_ms leaves it out); tiles 0 walks
 //                    over whole images (as before the tile measure), 1 as the program does.
 // The photos are made at benchmark time, never committed: the landscape of
 // scripts/fetch-testdata.sh (a synthetic texture without it) scaled to the size
@@ -356,6 +357,9 @@ void BM_Road(benchmark::State& state)
     for (const auto& [phase, ms] : phases)
         state.counters[phase + "_ms"] = ms;
     state.counters["other_ms"] = Other(phases, wallMs);
+    // The user's wait once the window is there: the load's start to the result shown.
+    if (const auto it = phases.find("construction"); it != phases.end())
+        state.counters["load_to_shown_ms"] = wallMs - it->second;
     state.counters["computations"] = computations;
     // The walk's steps, so that a run with tiles can be compared with one without.
     int tileMeasures = 0;
