@@ -452,7 +452,11 @@ TEST_F(Process, DepthMapComesFromTheDocument)
         std::vector<unsigned short> map(size_t(4) * 2 * 3, 0);
         pp.SetRunContext({}); // a document without a map: still the black pixel
         pp.Process(300, 260, false);
-        pp.SetRunContext({map.data(), 4, 2});
+        CPostProcessing::SRunContext withMap;
+        withMap.depthMap = map.data();
+        withMap.depthMapWidth = 4;
+        withMap.depthMapHeight = 2;
+        pp.SetRunContext(withMap);
         pp.Process(300, 260, false);
         ASSERT_EQ(rec.runs.size(), 3u);
         EXPECT_EQ(rec.runs[2].params->depthmapwidth, 4);
