@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
@@ -136,47 +137,122 @@ Waves waves(float i, const float* f)
                  std::cos(i * f[3]), std::sin(i * f[4]), std::cos(i * f[5])};
 }
 
-} // namespace
+// Deposits ahead of the one being added whose lane elements are asked for early.
+constexpr int32_t kReadAhead = 16;
 
-void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
+// A smoke particle's path a step at a time, carried by its velocity, the pull
+// and the swirl; its deposits are r x w, r rising from 0 by 1 / len a step.
+struct SmokePath {
+    float px = 0.f, py = 0.f, vx = 0.f, vy = 0.f, r = 0.f, rampStep = 0.f;
+    int32_t made = 0, n = 0;
+
+    // Writes the lane element of the next deposit to path[made]; false when no deposit follows it.
+    template <class Index> bool step(const ParticleValues& v, Index* path)
+    {
+        const int32_t W = v.sizex, H = v.sizey;
+        const size_t j = size_t(int32_t(px)) * size_t(H) + size_t(int32_t(py));
+        path[made] = Index(j);
+        if (++made == n)
+            return false;
+        float f[4];
+        v.swirl.at(v.gradient + j * 3, int32_t(px), int32_t(py), f);
+        const float r4 = r * r * r * r;
+        vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
+        py += vy;
+        if (!(py >= 0.f && py < float(H)))
+            return false;
+        vx = 0.998f * (vx + f[0] + f[2] * r4);
+        px += vx;
+        if (!(px >= 0.f && px < float(W)))
+            return false;
+        r += rampStep;
+        return true;
+    }
+};
+
+// Smoke particles of one lane traced side by side (each path one chain of
+// dependent reads and steps, overlapped with the others'), then deposited
+// particle after particle in step order with their lane elements asked for
+// ahead: the very adds, in the very order, of one particle after another. Index
+// numbers every element of the plane (32 bits where it can, half the cache).
+template <class Index> class SmokeGroups {
+public:
+    SmokeGroups(const ParticleValues& v, float* plane)
+        : m_v(v), m_plane(plane), m_max(std::max(v.stepCap, 1)), m_path(size_t(MP_KIRLIAN_GROUP) * size_t(m_max))
+    {
+    }
+    void add(const SmokePath& p)
+    {
+        m_group[m_count++] = p;
+        if (m_count == MP_KIRLIAN_GROUP)
+            flush();
+    }
+    void flush()
+    {
+        uint32_t live = (1u << m_count) - 1u;
+        while (live != 0)
+            for (int32_t g = 0; g < m_count; ++g)
+                if ((live >> g & 1u) != 0 && !m_group[g].step(m_v, &m_path[size_t(g) * size_t(m_max)]))
+                    live &= ~(1u << g);
+        for (int32_t g = 0; g < m_count; ++g) {
+            const Index* path = &m_path[size_t(g) * size_t(m_max)];
+            const int32_t made = m_group[g].made;
+            // Weight start, start x decay, ... times r, as the walk formed them.
+            float w = m_v.startWeight, r = 0.f;
+            for (int32_t s = 0; s < made; ++s) {
+                if (s + kReadAhead < made)
+                    __builtin_prefetch(m_plane + size_t(path[s + kReadAhead]), 1);
+                m_plane[size_t(path[s])] += r * w;
+                w *= m_v.decay;
+                r += m_group[g].rampStep;
+            }
+        }
+        m_count = 0;
+    }
+
+private:
+    const ParticleValues& m_v;
+    float* m_plane;
+    int32_t m_max;
+    std::vector<Index> m_path;
+    SmokePath m_group[MP_KIRLIAN_GROUP];
+    int32_t m_count = 0;
+};
+
+template <class Index> void smokeStreaks(const TaskFuncParams& t)
 {
     const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
-    const int32_t W = v.sizex, H = v.sizey, L = v.lanes->count();
+    const int32_t H = v.sizey, L = v.lanes->count();
     // Every second picture column by its global index, so the bands never shift the
     // grid; lane k takes rows 2k, 2k + 2L, ...
     MP_kirlianForEachLane(t, L, [&](int32_t lane) {
-        float* plane = v.lanes->lane(lane);
+        SmokeGroups<Index> groups(v, v.lanes->lane(lane));
         for (int32_t x = t.yfrom + (t.yfrom & 1); x < t.yto; x += 2)
             for (int32_t y = 2 * lane; y < H; y += 2 * L) {
                 const uint16_t* g = v.gradient + (size_t(x) * size_t(H) + size_t(y)) * 3;
                 const float len = particleLength(v, t.params, x, y, g, 0.001f);
                 if (len == 0.f)
                     continue;
-                const int32_t n = int32_t(len);
-                const float rampStep = 1.f / len;
-                float px = float(x) + 0.5f, py = float(y) + 0.5f, w = v.startWeight, r = 0.f;
-                float vy = -0.8f, vx = float(g[0]) / 65535.f - 0.5f + v.wind;
-                for (int32_t k = 0;;) {
-                    const size_t j = size_t(int32_t(px)) * size_t(H) + size_t(int32_t(py));
-                    plane[j] += r * w;
-                    if (++k == n)
-                        break;
-                    float f[4];
-                    v.swirl.at(v.gradient + j * 3, int32_t(px), int32_t(py), f);
-                    w *= v.decay;
-                    const float r4 = r * r * r * r;
-                    vy = 0.998f * (vy + f[1] + f[3] * r4) - 0.008f * (1.f - r * r);
-                    py += vy;
-                    if (!(py >= 0.f && py < float(H)))
-                        break;
-                    vx = 0.998f * (vx + f[0] + f[2] * r4);
-                    px += vx;
-                    if (!(px >= 0.f && px < float(W)))
-                        break;
-                    r += rampStep;
-                }
+                SmokePath p;
+                p.n = int32_t(len);
+                p.rampStep = 1.f / len;
+                p.px = float(x) + 0.5f, p.py = float(y) + 0.5f;
+                p.vy = -0.8f, p.vx = float(g[0]) / 65535.f - 0.5f + v.wind;
+                groups.add(p);
             }
+        groups.flush();
     });
+}
+
+} // namespace
+
+void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t)
+{
+    const ParticleValues& v = *static_cast<const ParticleValues*>(t.values);
+    if (size_t(v.sizex) * size_t(v.sizey) <= size_t(UINT32_MAX))
+        smokeStreaks<uint32_t>(t);
+    else
+        smokeStreaks<size_t>(t);
 }
 
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t)
