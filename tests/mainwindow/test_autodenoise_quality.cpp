@@ -21,10 +21,12 @@
 #include "support/validationset.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -233,6 +235,55 @@ TEST_P(AutomaticDenoiseQuality, TilesReadTheNoiseTheWholeRunLeaves)
                 EXPECT_NEAR(tiles, run.resultNoise, std::max(0.15f * run.resultNoise, 0.002f));
             }
         }
+}
+
+// The tile measure runs all tiles in one mosaic. Each tile there sees its own
+// copy with a margin wider than the chain reaches, and the image's border where
+// the copy meets it, so the mosaic must read exactly what each copy run on its
+// own reads: a grid of 4 x 3 tiles (inner seams both ways, copies cut at every
+// border) on a noisy gradient.
+class TileMosaic : public autodenoisetest::AutoDenoiseWindow {};
+
+TEST_F(TileMosaic, ReadsWhatEachTileRunAloneReads)
+{
+    const int width = 1400, height = 1000;
+    std::vector<unsigned short> rgb(size_t(width) * size_t(height) * 3);
+    std::mt19937 rng(11u);
+    std::normal_distribution<float> noise(0.f, 2500.f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const float v = 9000.f + 30.f * float(x) + 20.f * float(y) + 4000.f * float(c) + noise(rng);
+                rgb[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)] =
+                    static_cast<unsigned short>(std::clamp(v, 0.f, 65535.f));
+            }
+    const std::vector<MP_NoiseTile> tiles = MP_NoiseTileLayout(width, height);
+    ASSERT_GE(tiles.size(), 6u);
+    ASSERT_NE(tiles.front().y, tiles.back().y); // more than one row of tiles
+    CPostProcessing chain;
+    chain.m_vecOperators = {processingtest::LumHD(0.6f)};
+    const float mosaic = chain.MeasureOnTiles(rgb.data(), width, height);
+
+    const int margin = CPostProcessing::TILE_MARGIN;
+    std::vector<std::vector<unsigned short>> results;
+    std::vector<MP_NoiseBlockRegion> regions;
+    for (const MP_NoiseTile& t : tiles) {
+        const int x0 = std::max(0, t.x - margin), y0 = std::max(0, t.y - margin);
+        const int w = std::min(width, t.x + t.size + margin) - x0, h = std::min(height, t.y + t.size + margin) - y0;
+        std::vector<unsigned short> copy(size_t(w) * size_t(h) * 3);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(rgb.data() + (size_t(y0 + y) * size_t(width) + size_t(x0)) * 3, size_t(w) * 3,
+                        copy.data() + size_t(y) * size_t(w) * 3);
+        ASSERT_TRUE(CPostProcessing::InitBuffer(copy.data(), QSize(w, h), QSize(-1, -1), false));
+        ASSERT_TRUE(chain.Process(unsigned(w), unsigned(h), false).ran);
+        results.emplace_back(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + copy.size());
+        regions.push_back({nullptr, w, h, t.x - x0, t.y - y0, MP_NOISETILE_BLOCKS, MP_NOISETILE_BLOCKS});
+    }
+    for (size_t i = 0; i < regions.size(); ++i)
+        regions[i].rgb = results[i].data();
+    const float alone = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size())));
+    EXPECT_GT(alone, 0.f);
+    EXPECT_EQ(mosaic, alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, AutomaticDenoiseQuality, ::testing::ValuesIn(validationset::Photos()),
