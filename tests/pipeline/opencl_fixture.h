@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "engine/MP_calc.h"
 #include "engine/MP_dispatch.h"
@@ -26,9 +27,11 @@ namespace opencltest {
 
 inline void UseCacheInBuildTree()
 {
-    const QString dir = QStringLiteral(NOCTARO_TEST_OUTPUT_DIR "/pocl-cache");
-    QDir().mkpath(dir);
-    qputenv("POCL_CACHE_DIR", dir.toUtf8());
+    // One cache per test process: processes that build the same program into one
+    // cache directory at the same time can make the device's build fail.
+    QDir().mkpath(QStringLiteral(NOCTARO_TEST_OUTPUT_DIR));
+    static QTemporaryDir dir(QStringLiteral(NOCTARO_TEST_OUTPUT_DIR "/pocl-cache-XXXXXX"));
+    qputenv("POCL_CACHE_DIR", dir.path().toUtf8());
 }
 
 // A deterministic noisy RGB48 picture with a gradient under the noise.
