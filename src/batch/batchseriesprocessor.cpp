@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "batch/batchfusion.h"
@@ -18,6 +19,7 @@
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/rgb16conversion.h"
+#include "pipeline/tilereading.h"
 
 namespace {
 
@@ -26,8 +28,9 @@ namespace {
 class SeriesWalk : public IsoLadder::IWalkHost {
 public:
     using Compute = std::function<bool(CPostProcessing&, float*)>;
-    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute)
-        : m_Presets(presets), m_Compute(std::move(compute))
+    using Reader = std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)>;
+    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute, Reader reader)
+        : m_Presets(presets), m_Compute(std::move(compute)), m_Read(std::move(reader))
     {
     }
     float ResultValue() const override { return m_fNoise; }
@@ -44,11 +47,17 @@ public:
             m_fNoise = noise;
         }
     }
+    bool Read(int iso, IsoLadder::SStepReading& reading) override
+    {
+        const auto found = m_Presets.find(iso);
+        return m_Read && found != m_Presets.end() && found->second && m_Read(*found->second, reading);
+    }
     int Iso() const { return m_iIso; }
 
 private:
     const std::map<int, std::shared_ptr<CPostProcessing>>& m_Presets;
     Compute m_Compute;
+    Reader m_Read;
     int m_iIso = 0;
     float m_fNoise = 0.0f;
 };
@@ -86,6 +95,19 @@ bool LoadFull(const QString& path, std::vector<unsigned short>& rgb, int& width,
     return converted;
 }
 
+// The run context of a preset on the photo source.
+template <typename Weights>
+CPostProcessing::SRunContext ContextOf(const Weights& luminanceWeights, const unsigned short* source, int width,
+                                       int height)
+{
+    CPostProcessing::SRunContext context;
+    context.luminanceWeights = luminanceWeights;
+    context.master = source;
+    context.masterWidth = width;
+    context.masterHeight = height;
+    return context;
+}
+
 } // namespace
 
 CBatchSeriesProcessor::CBatchSeriesProcessor(SSettings settings) : m_Settings(std::move(settings)) {}
@@ -95,12 +117,7 @@ bool CBatchSeriesProcessor::Compute(CPostProcessing& preset, const unsigned shor
 {
     if (!CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false))
         return false;
-    CPostProcessing::SRunContext context;
-    context.luminanceWeights = m_Settings.luminanceWeights;
-    context.master = source;
-    context.masterWidth = width;
-    context.masterHeight = height;
-    preset.SetRunContext(context);
+    preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
     const CPostProcessing::SRunResult result = preset.Process(unsigned(width), unsigned(height), false);
     // Without the program's analysis service the run measures nothing: the walk
     // still needs the result's noise, on the same grid as the source's.
@@ -127,9 +144,17 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
     const int climbStep = IsoLadder::StepOfNoise(IsoLadder::WalkSource(sourceNoise, MP_NoiseValueOfSigma(peak)));
     std::printf("Batch source noise %f, step %d, %d ladder presets\n", double(sourceNoise), step,
                 int(m_Settings.isoPresets.size()));
-    SeriesWalk walk(m_Settings.isoPresets, [&](CPostProcessing& preset, float* noise) {
-        return Compute(preset, source, width, height, noise);
-    });
+    // The climb past the walk's step reads the steps on the photo's tiles, drawn once.
+    std::optional<CTileReading> tiles;
+    if (IsoLadder::LevelClimb(m_Settings.level).onEstimate)
+        tiles.emplace(source, width, height);
+    SeriesWalk walk(
+        m_Settings.isoPresets,
+        [&](CPostProcessing& preset, float* noise) { return Compute(preset, source, width, height, noise); },
+        [&](CPostProcessing& preset, IsoLadder::SStepReading& reading) {
+            preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
+            return tiles && tiles->Read(preset, reading);
+        });
     const float startIso = step >= 0 ? float(IsoLadder::Step(std::max(step, climbStep)).iso) : -1.0f;
     if (m_Settings.level != IsoLadder::eLevelNone)
         IsoLadder::Walk(walk, startIso, IsoLadder::WalkTarget(m_Settings.level, sourceNoise),

@@ -39,7 +39,8 @@ constexpr float kReferenceSource = 0.284f;
 // (0.0025 and 0.0165 against 0.0071), "weich" ran to its climb's end on half the
 // tune cases, six steps up, and "körnig" stopped at its first step on nearly all.
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
-constexpr SClimb kClimbs[4] = {{2, 5}, {2, 4}, {2, 3}, {2, 4}};
+// "körnig" keeps grain on purpose and does not climb on past its kept step.
+constexpr SClimb kClimbs[4] = {{2, 5, true}, {2, 4, true}, {2, 3, false}, {2, 4, false}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
 
@@ -117,10 +118,28 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
         host.Pass();
         host.Select(kSteps[i].iso, true);
     }
+    if (best >= 0 && climb.onEstimate)
+        best = ClimbOn(host, best);
     host.Done();
     if (best >= 0)
         host.Select(kSteps[best].iso, true);
     return best;
+}
+
+int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds)
+{
+    SStepReading at, next;
+    if (kept < 0 || kept >= STEPS - 1 || !host.Read(kSteps[kept].iso, at))
+        return kept;
+    while (kept + 1 < STEPS) {
+        host.Pass();
+        if (!host.Read(kSteps[kept + 1].iso, next) || !(next.distance < at.distance - bounds.fall) ||
+            !(next.removed - at.removed < bounds.removed))
+            break;
+        ++kept;
+        at = next;
+    }
+    return kept;
 }
 
 } // namespace IsoLadder

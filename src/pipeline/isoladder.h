@@ -41,6 +41,7 @@ float WalkTarget(ELevel level, float sourceNoise);
 // source's noise, and the best step lies one to four steps above the source's own.
 struct SClimb {
     int least, most;
+    bool onEstimate = false; // climbs on past the kept step while its reading says so (ClimbOn)
 };
 SClimb LevelClimb(ELevel level);
 
@@ -54,6 +55,40 @@ SClimb LevelClimb(ELevel level);
 constexpr float PEAK_MARGIN = 0.2f;
 float WalkSource(float source, float peak);
 
+// What a step's run on the photo's noise tiles says beyond its remaining noise
+// (see pipeline/tilereading.h): the mean squared distance of its result on a
+// recorrupted copy from the pair's reference, in units of the source's noise
+// variance, which is its error against the clean photo plus a constant of the
+// photo, so that a smaller distance is a better step; the PSNR that error is
+// estimated at (for the log: where the noise is clipped at black or white the
+// constant is read too high, and strong steps all read the estimate's ceiling
+// while their distances still differ); and the root mean square of what it took
+// away from the source, as a share of the source's noise sigma.
+struct SStepReading {
+    double distance = 0.0;
+    double estimate = 0.0;
+    double removed = 0.0;
+};
+
+// Once the remaining noise has reached the level's target, the fine-scale measure
+// goes flat while a stronger step may still gain several dB (smooth and dark
+// photos, noise growing with brightness). So the walk climbs on from its kept
+// step while the next step's distance is lower by more than fall and it takes
+// away less than removed of the source's sigma more than the step before: a step
+// that takes away more is eating texture once the noise is gone, and where the
+// estimate misjudges (its sigma read high on a finely textured photo) this
+// bounds the loss. A step that gains next to nothing (a smooth photo whose noise
+// is gone) could be left out to save computations. Chosen on the tune half of
+// the validation set (tests/tuning/walktune.cpp on the tiles' own readings): the
+// bound on the removed share meets the bar equally often from 0.02 to 0.03
+// (23 of 30 cases, mean gap 0.16 dB; unbounded 18, 0.015 22, no climb 19), the
+// middle is kept; every fall above 0 stopped the lake at night short of its
+// best step, the ladder's strongest (up to 1.95 dB), so none is asked.
+struct SClimbBounds {
+    double removed = 0.025;
+    double fall = 0.0;
+};
+
 // What the walk over the ladder needs of the program: the noise value of the
 // last computed result, and choosing the preset of an ISO (which computes the
 // image before it returns). Select may find no preset for the ISO and do nothing.
@@ -61,6 +96,9 @@ class IWalkHost {
 public:
     virtual ~IWalkHost() = default;
     virtual float ResultValue() const = 0;
+    // The reading of the percent preset of iso; false when the host cannot read
+    // steps so (the walk then keeps what it found).
+    virtual bool Read(int /*iso*/, SStepReading& /*reading*/) { return false; }
     // Chooses the preset of iso; unlessSelected: not when it is the chosen one already.
     virtual void Select(int iso, bool unlessSelected) = 0;
     // One more pass of the walk (the engine's search counter).
@@ -78,7 +116,12 @@ public:
 // the target. It never walks below the start: on no photo of the validation set
 // did a weaker step than the source's own win. Returns the kept step, -1 when
 // there is none. passes bounds the steps read (the main view reads 28, the batch 29).
+// With climb.onEstimate the kept step is then climbed on from (ClimbOn).
 constexpr int WALK_PASSES = 28;
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
+// From step kept, the steps above while each next one reads a distance smaller by
+// more than bounds.fall and takes away less than bounds.removed more (see
+// SClimbBounds); the last such step, kept itself when the host reads nothing.
+int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {});
 
 } // namespace IsoLadder

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/MP_noiselevel.h"
 #include "pipeline/operators.h"
 #include "pipeline/services.h"
 
@@ -153,6 +154,20 @@ public:
     // resolution; the shared buffers are left alone. NaN when not one tile fits
     // the image.
     float MeasureOnTiles(const unsigned short* source, int width, int height);
+    // The copies MeasureOnTiles runs: the noise tiles with their margins laid side
+    // by side in a width x height picture, and where each tile's blocks lie in it
+    // (regions' rgb pointing at rgb). Empty when not one tile fits the image.
+    struct STileMosaic {
+        std::vector<unsigned short> rgb;
+        int width = 0, height = 0;
+        std::vector<MP_NoiseBlockRegion> regions;
+    };
+    // With mostTiles, a regular subgrid of the layout's tiles (every k-th column and
+    // row) of at most that many tiles, so that a large photo costs what a small one does.
+    static STileMosaic TileMosaicOf(const unsigned short* source, int width, int height, int mostTiles = 0);
+    // Runs the chain on such a mosaic in place, at full resolution and without its
+    // progress, with the luminance weights of the whole source (width x height).
+    void RunOnMosaic(const unsigned short* source, int width, int height, STileMosaic& mosaic);
     // Pixels around a measured tile that the chain reads: the widest patch search
     // with its patch (22) and the second, finer pass after it (12), rounded up.
     static constexpr int TILE_MARGIN = 48;

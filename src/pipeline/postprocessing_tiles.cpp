@@ -51,16 +51,57 @@ SMosaic MosaicOf(const std::vector<MP_NoiseTile>& tiles, int width, int height, 
     return m;
 }
 
+// Every k-th column and row of a grid of tiles (row by row), k the least that
+// leaves at most most tiles; the grid itself when it has no more.
+std::vector<MP_NoiseTile> Subgrid(const std::vector<MP_NoiseTile>& tiles, int most)
+{
+    size_t columns = 0;
+    while (columns < tiles.size() && tiles[columns].y == tiles[0].y)
+        ++columns;
+    const size_t rows = tiles.size() / columns;
+    size_t k = 1;
+    while (((columns + k - 1) / k) * ((rows + k - 1) / k) > size_t(most))
+        ++k;
+    std::vector<MP_NoiseTile> kept;
+    for (size_t i = 0; i < tiles.size(); ++i)
+        if ((i % columns) % k == 0 && (i / columns) % k == 0)
+            kept.push_back(tiles[i]);
+    return kept;
+}
+
 } // namespace
 
-float CPostProcessing::MeasureOnTiles(const unsigned short* source, int width, int height)
+CPostProcessing::STileMosaic CPostProcessing::TileMosaicOf(const unsigned short* source, int width, int height,
+                                                           int mostTiles)
 {
-    const std::vector<MP_NoiseTile> tiles = source ? MP_NoiseTileLayout(width, height) : std::vector<MP_NoiseTile>();
+    STileMosaic out;
+    std::vector<MP_NoiseTile> tiles = source ? MP_NoiseTileLayout(width, height) : std::vector<MP_NoiseTile>();
     if (tiles.empty())
-        return std::numeric_limits<float>::quiet_NaN();
+        return out;
+    if (mostTiles > 0 && tiles.size() > size_t(mostTiles))
+        tiles = Subgrid(tiles, mostTiles);
     const SMosaic m = MosaicOf(tiles, width, height, TILE_MARGIN);
     if (size_t(m.columns) * size_t(m.rows) != tiles.size())
-        return std::numeric_limits<float>::quiet_NaN();
+        return out;
+    out.width = m.width;
+    out.height = m.height;
+    out.rgb.resize(size_t(m.width) * size_t(m.height) * 3);
+    for (int j = 0; j < m.rows; ++j)
+        for (int i = 0; i < m.columns; ++i) {
+            const size_t jx = size_t(i), jy = size_t(j);
+            const int w = m.x1[jx] - m.x0[jx], h = m.y1[jy] - m.y0[jy];
+            for (int y = 0; y < h; ++y)
+                std::memcpy(out.rgb.data() + (size_t(m.top[jy] + y) * size_t(m.width) + size_t(m.left[jx])) * 3,
+                            source + (size_t(m.y0[jy] + y) * size_t(width) + size_t(m.x0[jx])) * 3, size_t(w) * 6);
+            const MP_NoiseTile& t = tiles[jy * size_t(m.columns) + jx];
+            out.regions.push_back({out.rgb.data(), m.width, m.height, m.left[jx] + t.x - m.x0[jx],
+                                   m.top[jy] + t.y - m.y0[jy], MP_NOISETILE_BLOCKS, MP_NOISETILE_BLOCKS});
+        }
+    return out;
+}
+
+void CPostProcessing::RunOnMosaic(const unsigned short* source, int width, int height, STileMosaic& mosaic)
+{
     std::lock_guard<std::recursive_mutex> lock(BufferLock());
     SetProcessData();
     // The luminance weights come from the whole image, as in the run on it.
@@ -70,35 +111,29 @@ float CPostProcessing::MeasureOnTiles(const unsigned short* source, int width, i
     whole.h = unsigned(height);
     SetLuminanceWeights(whole);
     MP_UI_SetPOIAllowMode(1);
-
-    // All tiles in one picture and one run: a run has a fixed cost (tables, waking
-    // the workers) far above the arithmetic of a single tile.
-    std::vector<unsigned short> mosaic(size_t(m.width) * size_t(m.height) * 3);
-    std::vector<MP_NoiseBlockRegion> regions;
-    for (int j = 0; j < m.rows; ++j)
-        for (int i = 0; i < m.columns; ++i) {
-            const size_t jx = size_t(i), jy = size_t(j);
-            const int w = m.x1[jx] - m.x0[jx], h = m.y1[jy] - m.y0[jy];
-            for (int y = 0; y < h; ++y)
-                std::memcpy(mosaic.data() + (size_t(m.top[jy] + y) * size_t(m.width) + size_t(m.left[jx])) * 3,
-                            source + (size_t(m.y0[jy] + y) * size_t(width) + size_t(m.x0[jx])) * 3, size_t(w) * 6);
-            const MP_NoiseTile& t = tiles[jy * size_t(m.columns) + jx];
-            regions.push_back({nullptr, m.width, m.height, m.left[jx] + t.x - m.x0[jx], m.top[jy] + t.y - m.y0[jy],
-                               MP_NOISETILE_BLOCKS, MP_NOISETILE_BLOCKS});
-        }
     // A full run's arithmetic at full resolution (scaling factor 1), without its progress.
     PassContext ctx;
-    ctx.buffer = mosaic.data();
-    ctx.w = unsigned(m.width);
-    ctx.h = unsigned(m.height);
+    ctx.buffer = mosaic.rgb.data();
+    ctx.w = unsigned(mosaic.width);
+    ctx.h = unsigned(mosaic.height);
     ctx.fullWidth = ctx.w;
     ctx.fullHeight = ctx.h;
     ctx.quiet = true;
     CopyUnprocessed(ctx);
     RunChain(ctx);
     std::free(ctx.unprocessed);
-    for (MP_NoiseBlockRegion& r : regions)
-        r.rgb = mosaic.data();
     MP_UI_SetPOIAllowMode(0);
-    return MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size())));
+}
+
+float CPostProcessing::MeasureOnTiles(const unsigned short* source, int width, int height)
+{
+    // All tiles in one picture and one run: a run has a fixed cost (tables, waking
+    // the workers) far above the arithmetic of a single tile. The source may be the
+    // shared working buffer, so it is copied under the buffers' lock.
+    std::lock_guard<std::recursive_mutex> lock(BufferLock());
+    STileMosaic mosaic = TileMosaicOf(source, width, height);
+    if (mosaic.regions.empty())
+        return std::numeric_limits<float>::quiet_NaN();
+    RunOnMosaic(source, width, height, mosaic);
+    return MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaOfRegions(mosaic.regions.data(), int(mosaic.regions.size())));
 }

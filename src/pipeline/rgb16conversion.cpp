@@ -11,7 +11,6 @@
 // multithreaded road spreads rows over threads without changing any sample.
 #include <FreeImage.h>
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <utility>
 #include <vector>
 
@@ -22,10 +21,13 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_convert.h"
+#include "pipeline/forrows.h"
 #include "pipeline/rgb16conversion.h"
 #include "pipeline/services.h"
 
 namespace {
+
+using pipeline::ForRows;
 
 // Destination row of bitmap scan line i (FreeImage stores the bottom row first).
 inline unsigned short* DestRow(unsigned short* destination, unsigned width, unsigned height, unsigned i)
@@ -107,22 +109,6 @@ inline unsigned short Compress(float v, float minimum, float range, float expone
     if (!(x >= 0.0f))
         return 0; // NaN and values below the minimum
     return static_cast<unsigned short>(int(x));
-}
-
-// Runs body(rowFrom, rowTo) over all rows: in bands on Qt's thread pool when
-// multithreaded (each band writes only its own rows), else on this thread.
-template <typename Body>
-void ForRows(unsigned height, bool multithreaded, const Body& body)
-{
-    const unsigned bands = multithreaded ? std::min<unsigned>(height, unsigned(std::max(1, MP_UI_GetIdealThreadCount()))) : 1;
-    if (bands <= 1) {
-        body(0u, height);
-        return;
-    }
-    std::vector<std::pair<unsigned, unsigned>> ranges;
-    for (unsigned b = 0; b < bands; ++b)
-        ranges.emplace_back(height * b / bands, height * (b + 1) / bands);
-    QtConcurrent::blockingMap(ranges, [&body](const std::pair<unsigned, unsigned>& r) { body(r.first, r.second); });
 }
 
 // Normalised HDR conversion of float sources with `channels` floats per pixel of

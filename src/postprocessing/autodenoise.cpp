@@ -110,8 +110,13 @@ void HDRAutoDenoise::WalkIsoLadder()
     m_bMeasuring = m_bMeasuring || m_iMeasuredIso != 0;
     const float start = WalkStartIso();
     m_iVisitedIso = int(start);
+    m_reader = nullptr;
+    m_bReaderMade = false;
     const int best = IsoLadder::Walk(*this, start, target, IsoLadder::LevelClimb(chosen));
     m_bMeasuring = false;
+    // The reading holds copies of the photo's tiles: not kept past the walk.
+    m_reader = nullptr;
+    m_bReaderMade = false;
     if (best >= 0) {
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
         m_fOutcomeIso = float(IsoLadder::Step(best).iso);
@@ -162,6 +167,20 @@ void HDRAutoDenoise::Select(int iso, bool unlessSelected)
         m_iMeasuredIso = 0;
         m_bShown = true;
     }
+}
+
+bool HDRAutoDenoise::Read(int iso, IsoLadder::SStepReading& reading)
+{
+    if (!m_bReaderMade) {
+        m_bReaderMade = true;
+        m_reader = m_makeReader ? m_makeReader() : nullptr;
+    }
+    HDRPresetGroupBox* tile = m_reader ? IsoTile(kPercentCategory, iso) : nullptr;
+    if (!tile || !tile->PostProcessing() || !m_reader(*tile->PostProcessing(), reading))
+        return false;
+    std::printf("Auto denoise climb ISO %d: distance %.1f, estimated %.3f dB, removed %.4f of the noise\n", iso,
+                reading.distance, reading.estimate, reading.removed);
+    return true;
 }
 
 void HDRAutoDenoise::Pass() { MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1); }

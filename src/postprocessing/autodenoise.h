@@ -14,7 +14,8 @@
 // only measured, and the kept step alone is chosen and computed on the whole
 // image. Without one, or where it measures nothing (small images), the walk
 // relies on every selection computing the image before it returns, so that the
-// result's noise is stored in the area by then. In preview-size mode it
+// result's noise is stored in the area by then. The climb past the kept step
+// reads its steps on tiles in any case (see SetReaderMaker). In preview-size mode it
 // stores none: the walk would read a stale value, so only the first selection is
 // made and the search stays armed. A noise value that is not finite stands for no
 // ISO step, and nothing is chosen from it.
@@ -44,6 +45,12 @@ public:
     // measures the steps it visits and shows only the one it keeps.
     using Measure = std::function<float(CPostProcessing& preset)>;
     void SetMeasure(Measure measure) { m_measure = std::move(measure); }
+    // Past the walk's kept step, "homogen" and "weich" climb on while each next
+    // step reads better (IsoLadder::ClimbOn). A reader of steps is made once per
+    // walk, when the climb first asks; an empty one (no photo, preview-size mode)
+    // reads nothing, and the walk keeps its step.
+    using Reader = std::function<bool(CPostProcessing& preset, IsoLadder::SStepReading& reading)>;
+    void SetReaderMaker(std::function<Reader()> maker) { m_makeReader = std::move(maker); }
 
 public slots:
     // The optimal-preset button: the percent preset of the source's step, then the walk when armed.
@@ -63,6 +70,7 @@ private:
     // IsoLadder::IWalkHost: the area's stored result value, the library's percent presets.
     float ResultValue() const override;
     void Select(int iso, bool unlessSelected) override;
+    bool Read(int iso, IsoLadder::SStepReading& reading) override;
     void Pass() override;
     void Done() override;
 
@@ -74,6 +82,9 @@ private:
 
     HDRDenoiseArea* m_pArea;
     Measure m_measure;
+    std::function<Reader()> m_makeReader;
+    Reader m_reader;          // this walk's, once made
+    bool m_bReaderMade = false;
     bool m_bMeasuring = false; // inside the walk, measuring on tiles
     bool m_bShown = false;     // a step of this choice was computed on the whole image
     int m_iMeasuredIso = 0;    // the step of m_fMeasured; 0: the shown step's stored value counts

@@ -27,6 +27,8 @@ HDRPresetTileGrid::HDRPresetTileGrid(QDockWidget* dock, QWidget* header, QWidget
     m_pTileGrid->setContentsMargins(2, 2, 2, 2);
     m_pTileGrid->setSpacing(5);
     setWidget(container);
+    // actionTriggered comes only from the user's own scrolling (bar, wheel, keys).
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_bFollowActive = false; });
 }
 
 HDRPresetGroupBox* HDRPresetTileGrid::CreateHDRPresetGroupBox(const QString& path, bool editable)
@@ -100,9 +102,27 @@ void HDRPresetTileGrid::ReLayout()
     m_pTileGrid->setVerticalSpacing(20);
     if (width - 12 > 0)
         setFixedWidth(width - 12);
-    const int height = m_pDock->height() - m_pHeader->height() - 55 + (floating ? 25 : 0);
-    if (height > 0)
+    FitHeight();
+}
+
+void HDRPresetTileGrid::FitHeight()
+{
+    // Shown, the area reaches from where it really starts down to the dock's bottom
+    // edge: more lies above it than the header (the dock's title, the filter rows),
+    // and an area reaching past the dock hides the end of its list for good.
+    const int height = isVisible() ? m_pDock->height() - mapTo(m_pDock, QPoint(0, 0)).y() - 4
+                                   : m_pDock->height() - m_pHeader->height() - 55 + (m_pDock->isFloating() ? 25 : 0);
+    if (height > 0 && height != this->height())
         setFixedHeight(height);
+    if (m_bFollowActive && isVisible())
+        ScrollToActivePreset();
+}
+
+void HDRPresetTileGrid::moveEvent(QMoveEvent* e)
+{
+    QScrollArea::moveEvent(e);
+    if (isVisible())
+        FitHeight();
 }
 
 void HDRPresetTileGrid::showEvent(QShowEvent* e)
@@ -113,6 +133,7 @@ void HDRPresetTileGrid::showEvent(QShowEvent* e)
         ScrollToActivePreset();
     }
     QScrollArea::showEvent(e);
+    FitHeight();
 }
 
 // ---- Selection and scrolling -----------------------------------------------------------------
@@ -175,18 +196,21 @@ void HDRPresetTileGrid::ScrollToActivePreset()
             break;
         }
     m_bScrollToActivePending = !isVisible();
+    m_bFollowActive = true;
     ensureWidgetVisible(target, 50, 50);
 }
 
 void HDRPresetTileGrid::ScrollToStart()
 {
     m_bScrollToActivePending = false;
+    m_bFollowActive = false;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
 }
 
 void HDRPresetTileGrid::ScrollToEnd()
 {
+    m_bFollowActive = false;
     horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
@@ -199,6 +223,8 @@ void HDRPresetTileGrid::SetPendingScroll(int vertical, int horizontal)
 
 void HDRPresetTileGrid::ApplyPendingScroll()
 {
+    if (m_iPendingVScroll >= 0 || m_iPendingHScroll >= 0)
+        m_bFollowActive = false;
     if (m_iPendingVScroll >= 0) {
         verticalScrollBar()->setValue(m_iPendingVScroll);
         m_iPendingVScroll = -1;

@@ -75,8 +75,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
+    // Sets the area's height to end at the dock's bottom edge.
+    void FitHeight();
     QDockWidget* m_pDock;
     QWidget* m_pHeader;
     QGridLayout* m_pTileGrid = nullptr;
@@ -86,4 +89,8 @@ private:
     // A tile chosen while the tile area was hidden (start-up opens the photo
     // before the window shows) is scrolled to when the area first shows.
     bool m_bScrollToActivePending = false;
+    // The area was last scrolled to the chosen tile and the user has not scrolled
+    // since: a new layout (the dock's size settling after the window shows) keeps
+    // the tile in view, or the last tile of a long list ends up half hidden.
+    bool m_bFollowActive = false;
 };

@@ -3,8 +3,8 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 2.75 dB of the ladder's best step in every case and, over a photo's noise cases,
-// within 1.5 dB on average; on
+// 2 dB of the ladder's best step in every case, within 0.5 dB in at least three of
+// a photo's five noise cases and, over them, within 0.6 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
@@ -33,9 +33,16 @@ namespace {
 using validationset::Image;
 
 // The most the automatic step may lose to the ladder's best, in one case and on
-// average over a photo's noise cases (dB).
-constexpr double kMostGap = 2.75;
-constexpr double kMostMeanGap = 1.5;
+// average over a photo's noise cases (dB), and how many of a photo's cases must
+// come within kNearGap. With the climb past the walk's step every tune-half case
+// came within 0.5 dB (worst 0.48), the check half's within 1.72 dB (the kite with
+// photon noise; its next step took away 0.0254 of the noise, just past the climb's
+// bound) and 33 of 35 within 0.5; the bars leave room for one decision near a
+// bound to go the other way on another processor.
+constexpr double kMostGap = 2.0;
+constexpr double kMostMeanGap = 0.6;
+constexpr double kNearGap = 0.5;
+constexpr int kLeastNear = 3;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -119,6 +126,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     const bool landscape = std::strcmp(info.name, "Dune") == 0 || std::strcmp(info.name, "Storm") == 0;
     UseTranslation("hdrlumetra_de_DE.qm");
     double gaps = 0.0;
+    int near = 0;
     for (const auto& noise : validationset::NoiseCases()) {
         SCOPED_TRACE(std::string(info.name) + " noise " + noise.label);
         const Image noisy = validationset::AddNoise(clean, noise);
@@ -149,6 +157,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const int best = scores.Best(kept);
         const double gap = scores.At(best) - automatic;
         gaps += gap;
+        near += gap <= kNearGap ? 1 : 0;
         const double single = landscape ? BestSingleStrength(noisy, clean) : 0.0;
         const Image shown{noisy.width, noisy.height, o.result};
         const double blotch = validationset::ChromaBlotch(shown, clean);
@@ -198,10 +207,13 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
     // photos, the walk that ended where the result hardly fell any more up to 5 dB.
-    // Climbing from the source's step (or its noisiest brightness band's), the worst
-    // photo now (the lake at night, whose best step is the ladder's strongest) loses
-    // about 1.3 dB on average, most others well under 0.5 dB.
+    // Climbing from the source's step (or its noisiest brightness band's), the lake
+    // at night (whose best step is the ladder's strongest) lost about 1.3 dB on
+    // average; climbing on while the recorrupted estimate improves, the worst
+    // photo's mean is 0.42 dB (the kite).
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
+    EXPECT_GE(near, kLeastNear);
+    RecordProperty("near_cases", near);
 }
 
 // The remaining noise of a denoise run read on the noise tiles against the whole

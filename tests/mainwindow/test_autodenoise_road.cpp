@@ -53,10 +53,14 @@ TEST_P(AutomaticDenoiseRoad, NoisyGreysGetThePresetOfTheirNoiseAndComeOutSmoothe
         EXPECT_LT(o.resultSpread, 0.6 * sigma);
         outcomes.push_back(o);
     }
-    for (size_t i = 1; i < outcomes.size(); ++i) {
+    // On a flat grey every stronger step comes a little nearer the clean grey, so
+    // the climb past the walk's step may go on to the ladder's top on a quiet grey
+    // and stop a few steps short on a noisier one: the kept steps need not follow
+    // the noise from grey to grey, but none lies below its source's.
+    for (size_t i = 1; i < outcomes.size(); ++i)
         EXPECT_GT(outcomes[i].sourceIso, outcomes[i - 1].sourceIso) << sigmas[i];
-        EXPECT_GE(outcomes[i].finalIso, outcomes[i - 1].finalIso) << sigmas[i];
-    }
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        EXPECT_GE(outcomes[i].finalIso, outcomes[i].sourceIso) << sigmas[i];
     EXPECT_GT(outcomes.back().finalIso, outcomes.front().finalIso);
 }
 
@@ -97,6 +101,9 @@ TEST_F(LibraryView, ChosenTileIsInViewOnceTheWindowShows)
     const QRect shown = tile->visibleRegion().boundingRect();
     EXPECT_GE(shown.width() * 2, tile->width()) << tile->title().toStdString();
     EXPECT_GE(shown.height() * 2, tile->height()) << tile->title().toStdString();
+    // The tile area ends inside the dock: the grey's climb keeps the ladder's last
+    // step, and an area reaching past the dock's bottom edge hid half of that tile.
+    EXPECT_EQ(shown.height(), tile->height()) << tile->title().toStdString();
 }
 
 } // namespace

@@ -191,6 +191,105 @@ TEST(IsoLadder, WalkFromOffTheLadderClimbsFromBelowStepZero)
     EXPECT_EQ(host.computed, std::vector<int>{1});
 }
 
+// A scripted host that also reads steps for the climb: distance and removed share
+// per step; steps without a reading (or all, when readings is empty) read nothing.
+class ScriptedClimb : public ScriptedWalk {
+public:
+    ScriptedClimb(std::vector<float> values, std::vector<IsoLadder::SStepReading> readings)
+        : ScriptedWalk(std::move(values)), readings_(std::move(readings))
+    {
+    }
+    bool Read(int iso, IsoLadder::SStepReading& reading) override
+    {
+        const int step = IsoLadder::StepOfIso(float(iso));
+        if (step < 0 || step >= int(readings_.size()) || std::isnan(readings_[size_t(step)].distance))
+            return false;
+        read.push_back(step);
+        reading = readings_[size_t(step)];
+        return true;
+    }
+    std::vector<int> read;
+
+private:
+    std::vector<IsoLadder::SStepReading> readings_;
+};
+
+// Readings from step 0 on: distance falling by 10 per step and removed rising by
+// 0.01, from step `flat` on the distance rising again, and at step `jump` the
+// removed share rising by a little more than SClimbBounds().removed at once.
+std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::STEPS)
+{
+    std::vector<IsoLadder::SStepReading> r(IsoLadder::STEPS);
+    double removed = 0.5;
+    for (int i = 0; i < IsoLadder::STEPS; ++i) {
+        removed += i == jump ? IsoLadder::SClimbBounds().removed + 0.001 : 0.01;
+        r[size_t(i)] = {i < flat ? 1000.0 - 10.0 * i : 1000.0 - 10.0 * flat + 5.0 * (i - flat), 0.0, removed};
+    }
+    return r;
+}
+
+// Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
+// while the next step reads a smaller distance and takes away less than
+// SClimbBounds().removed more; the step it ends on is computed as the choice.
+TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
+{
+    struct Case {
+        const char* name;
+        std::vector<IsoLadder::SStepReading> readings;
+        bool onEstimate;
+        std::vector<int> read;
+        int kept;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<IsoLadder::SStepReading> unreadable = Readings(9);
+    unreadable[7].distance = nan;
+    const Case cases[] = {
+        {"distance falls to step 8", Readings(8), true, {4, 5, 6, 7, 8, 9}, 8},
+        {"a tie ends the climb", [] { auto r = Readings(8); r[6].distance = r[5].distance; return r; }(), true,
+         {4, 5, 6}, 5},
+        {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
+        {"the distance rises at once", Readings(4), true, {4, 5}, 4},
+        {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
+        {"no reading at all", {}, true, {}, 4},
+        {"a level that does not climb", Readings(8), false, {}, 4},
+        {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
+    };
+    std::vector<int> toTheEnd;
+    for (int i = 4; i < IsoLadder::STEPS; ++i)
+        toTheEnd.push_back(i);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
+        values.resize(IsoLadder::STEPS, 0.02f);
+        ScriptedClimb host(values, c.readings);
+        host.Select(IsoLadder::Step(0).iso, false);
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(0).iso), 0.1f, {2, 5, c.onEstimate});
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(host.computed.back(), c.kept);
+        EXPECT_EQ(host.read, c.kept == IsoLadder::STEPS - 1 ? toTheEnd : c.read);
+    }
+}
+
+// The climb from any step ends no lower than from a lower one, so "weich" (which
+// walks at least as far as "homogen") keeps no weaker step after the climb, and
+// "körnig", which does not climb, none stronger.
+TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
+{
+    EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).onEstimate);
+    EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelEven).onEstimate);
+    EXPECT_FALSE(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).onEstimate);
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15)}) {
+        int last = -1;
+        for (int from = 0; from < IsoLadder::STEPS; ++from) {
+            ScriptedClimb host({}, readings);
+            const int kept = IsoLadder::ClimbOn(host, from);
+            EXPECT_GE(kept, from);
+            EXPECT_GE(kept, last) << "from " << from;
+            last = kept;
+        }
+    }
+}
+
 // The levels start their climb together; a softer one aims lower and may climb further.
 TEST(IsoLadder, SofterLevelsAimLowerAndClimbFurther)
 {

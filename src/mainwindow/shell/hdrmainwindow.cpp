@@ -246,6 +246,8 @@ void HDRMainWindow::CreatePresetDocks()
     // The automatic denoise measures the steps it visits on tiles and shows only the one it keeps.
     m_pPostProcessingDockWidget->AutoDenoise()->SetMeasure(
         [this](CPostProcessing& preset) { return ProcessingController().MeasurePreset(preset); });
+    m_pPostProcessingDockWidget->AutoDenoise()->SetReaderMaker(
+        [this] { return ProcessingController().StepReader(); });
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
             &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,

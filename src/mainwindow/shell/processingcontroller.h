@@ -21,9 +21,11 @@
 
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
+#include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
 
 #include <QPixmap>
+#include <functional>
 
 class CExposure;
 class HDRPresetGroupBox;
@@ -153,6 +155,10 @@ public:
     // without running or showing the whole image; NaN for images below
     // TileMeasureFrom() pixels, in preview-size mode, or when nothing could run.
     float MeasurePreset(CPostProcessing& preset) const;
+    // Reads ladder steps on tiles of the working image for the automatic denoise's
+    // climb (pipeline/tilereading.h), from one drawing of the photo's tiles; empty
+    // without a photo, in preview-size mode or when no tile fits.
+    std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)> StepReader() const;
     // From how many pixels the automatic denoise measures on tiles (about 2 MP);
     // below, a tile set would be most of the image.
     static qint64 TileMeasureFrom();

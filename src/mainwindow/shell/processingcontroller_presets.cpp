@@ -24,6 +24,7 @@
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
+#include "pipeline/tilereading.h"
 #include "views/hdrimagepreview.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <iterator>
 
 namespace Processing {
@@ -201,6 +204,26 @@ float CProcessingController::MeasurePreset(CPostProcessing& preset) const
     preset.SetRunContext(RunContextOf(series));
     const float measured = preset.MeasureOnTiles(buffer, w, h);
     return std::isfinite(measured) ? std::min(measured, dock->SourceNoiseValue()) : none;
+}
+
+std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)> CProcessingController::StepReader() const
+{
+    const CExposureSeries* series = CurrentSeries();
+    int w = 0, h = 0;
+    const unsigned short* buffer = WorkingBuffer(&w, &h);
+    if (!series || !buffer || Services::Options()->IsPreviewBuffer())
+        return {};
+    std::shared_ptr<const CTileReading> reading;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
+        reading = std::make_shared<const CTileReading>(buffer, w, h);
+    }
+    if (!reading->Valid())
+        return {};
+    return [reading, context = RunContextOf(series)](CPostProcessing& preset, IsoLadder::SStepReading& r) {
+        preset.SetRunContext(context);
+        return reading->Read(preset, r);
+    };
 }
 
 void CProcessingController::DocumentEdited()

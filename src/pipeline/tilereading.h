@@ -1,0 +1,55 @@
+// What the automatic denoise's climb reads of a ladder step on the photo's noise
+// tiles (see IsoLadder::ClimbOn): how much of the source the step takes away, and
+// the PSNR its error is estimated at without the clean photo.
+//
+// The estimate rests on a recorrupted pair (Pang, Zhang, Zhou and Li,
+// "Recorrupted-to-Recorrupted: Unsupervised Deep Learning for Image Denoising",
+// CVPR 2021): for a photo y = x + n with Gaussian noise of sigma and a fixed draw
+// z ~ N(0, 1), the input y + a sigma z and the reference y - sigma z / a carry
+// noises that are uncorrelated, and being jointly Gaussian, independent. So the
+// mean squared distance of a step's result on the input from the reference is its
+// distance from the clean photo plus sigma^2 (1 + 1 / a^2): the step's error at the
+// noise sigma sqrt(1 + a^2), a little above the photo's own, read without x.
+// Sigma comes from the tiles' weak-texture estimate (engine/MP_noiselevel.h); where
+// its noisiest brightness band stands out (noise growing with brightness, see
+// IsoLadder::WalkSource) it is read per value from the bands.
+#pragma once
+
+#include <vector>
+
+#include "engine/MP_noiselevel.h"
+#include "pipeline/isoladder.h"
+#include "pipeline/postprocessing.h"
+
+class CTileReading {
+public:
+    // The share a of the pair; 0.3 read alike on the validation set.
+    static constexpr double SHARE = 0.5;
+    // The most tiles read: about what a photo of one to two megapixels has, half a
+    // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
+    static constexpr int MOST_TILES = 12;
+
+    // Lays out the tiles of source (width x height RGB48, which must outlive this
+    // reading) and draws their recorrupted pair; not Valid when no tile fits or the
+    // tiles show no noise.
+    CTileReading(const unsigned short* source, int width, int height);
+    bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
+    // Runs the preset on the tiles and on their recorrupted copy; false when not Valid.
+    bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading) const;
+    // The source's noise sigma on the tiles (16-bit scale).
+    double Sigma() const { return m_dSigma; }
+
+private:
+    // The noise sigma at a channel value v (16-bit).
+    double SigmaAt(double v) const;
+
+    const unsigned short* m_pSource;
+    int m_iWidth, m_iHeight;
+    CPostProcessing::STileMosaic m_Source; // the source's tiles, never run
+    CPostProcessing::STileMosaic m_Input;  // their recorrupted copy
+    std::vector<float> m_Reference;        // over the regions' pixels, region after region, row by row
+    MP_NoiseBands m_Bands{};
+    bool m_bByBand = false;
+    double m_dSigma = 0.0;
+    double m_dOffset = 0.0; // the mean of sigma^2 (1 + 1 / a^2) over the regions' values
+};

@@ -1,0 +1,136 @@
+// The climb's reading of a step on the noise tiles: its recorrupted estimate reads
+// the error the step makes at the pair's noise, and its removed share what it
+// takes away, as the whole run's figures do on a photo without clipping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "pipeline/process_fixture.h"
+#include "pipeline/tilereading.h"
+
+using namespace processtest;
+
+namespace {
+
+class TileReading : public ProcessFixture {
+protected:
+    static constexpr int kW = 1100, kH = 900;
+
+    // A clean photo with fine and coarse structure, well inside the value range.
+    static std::vector<uint16_t> Clean()
+    {
+        std::vector<uint16_t> img(size_t(kW) * kH * 3);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const double v = 30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) +
+                                     3000.0 * std::sin((x + 2 * y) / 5.0) + 2000.0 * c;
+                    img[(size_t(y) * kW + x) * 3 + c] = uint16_t(v);
+                }
+        return img;
+    }
+    static std::vector<uint16_t> Noisy(const std::vector<uint16_t>& clean, double sigma, unsigned seed)
+    {
+        std::mt19937 rng(seed);
+        std::normal_distribution<double> n(0.0, sigma);
+        std::vector<uint16_t> out(clean.size());
+        for (size_t i = 0; i < clean.size(); ++i)
+            out[i] = uint16_t(std::clamp(std::lround(clean[i] + n(rng)), 0L, 65535L));
+        return out;
+    }
+    // The whole run of pp on a photo.
+    std::vector<uint16_t> Run(const std::vector<uint16_t>& photo)
+    {
+        EXPECT_TRUE(CPostProcessing::InitBuffer(photo.data(), QSize(kW, kH), QSize(-1, -1), false));
+        EXPECT_TRUE(pp.Process(kW, kH, false).ran);
+        return std::vector<uint16_t>(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + photo.size());
+    }
+    // The denoise with its blend and geometry slots at their first entries, so that it runs.
+    static SOperator Active(SOperator op)
+    {
+        op.aParameters[3].pfValues[0] = 0.0f;
+        op.aParameters[4].pfValues[0] = 0.0f;
+        return op;
+    }
+    static double Rms(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
+    {
+        double sum = 0.0;
+        for (size_t i = 0; i < a.size(); ++i)
+            sum += (double(a[i]) - b[i]) * (double(a[i]) - b[i]);
+        return std::sqrt(sum / double(a.size()));
+    }
+};
+
+TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
+{
+    const double sigma = 2000.0;
+    const std::vector<uint16_t> clean = Clean(), noisy = Noisy(clean, sigma, 5u);
+    const CTileReading reading(noisy.data(), kW, kH);
+    ASSERT_TRUE(reading.Valid());
+    EXPECT_NEAR(reading.Sigma(), sigma, 0.05 * sigma);
+    // The step's error on a photo carrying the pair's noise, sigma sqrt(1 + a^2).
+    const double pairSigma = sigma * std::sqrt(1.0 + CTileReading::SHARE * CTileReading::SHARE);
+    const std::vector<uint16_t> pairNoisy = Noisy(clean, pairSigma, 7u);
+    std::vector<double> distances, errors;
+    for (float strength : {0.05f, 0.2f, 1.0f}) {
+        SCOPED_TRACE(strength);
+        pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        const double error = Rms(Run(pairNoisy), clean);
+        // The PSNR estimate rests on the sigma read from the photo, off by a per
+        // cent or two, which moves it by a few tenths of a dB.
+        EXPECT_NEAR(r.estimate, 20.0 * std::log10(65535.0 / error), 1.0);
+        EXPECT_NEAR(r.removed, Rms(Run(noisy), noisy) / reading.Sigma(), 0.02);
+        distances.push_back(r.distance * reading.Sigma() * reading.Sigma());
+        errors.push_back(error * error);
+        // The same photo always draws the same pair.
+        IsoLadder::SStepReading again;
+        ASSERT_TRUE(reading.Read(pp, again));
+        EXPECT_EQ(again.distance, r.distance);
+    }
+    // What the climb compares: the distances of two steps differ by what their
+    // errors differ, whatever the sigma's own error.
+    for (size_t i = 1; i < errors.size(); ++i)
+        EXPECT_NEAR(distances[i] - distances[i - 1], errors[i] - errors[i - 1],
+                    0.1 * std::abs(errors[i] - errors[i - 1]))
+            << i;
+}
+
+// A reading of a large photo keeps a regular subgrid of the layout's tiles: the
+// first tile, and the blocks each kept tile shows, are those of the whole grid.
+TEST_F(TileReading, AMosaicOfAtMostSomeTilesIsASubgridOfTheLayout)
+{
+    const std::vector<uint16_t> photo = Noisy(Clean(), 1000.0, 3u);
+    const CPostProcessing::STileMosaic all = CPostProcessing::TileMosaicOf(photo.data(), kW, kH);
+    const CPostProcessing::STileMosaic some = CPostProcessing::TileMosaicOf(photo.data(), kW, kH, 3);
+    ASSERT_GT(all.regions.size(), 3u);
+    ASSERT_GE(some.regions.size(), 1u);
+    EXPECT_LE(some.regions.size(), 3u);
+    EXPECT_LT(some.width * some.height, all.width * all.height);
+    // The first tile's block row, read in both mosaics.
+    const MP_NoiseBlockRegion &a = all.regions[0], &b = some.regions[0];
+    for (int x = 0; x < 16 * a.columns * 3; ++x)
+        ASSERT_EQ(all.rgb[size_t(a.y0 * a.width + a.x0) * 3 + size_t(x)],
+                  some.rgb[size_t(b.y0 * b.width + b.x0) * 3 + size_t(x)]);
+}
+
+// A photo too small for one tile, or without noise, gives no reading.
+TEST_F(TileReading, NoReadingWithoutTilesOrNoise)
+{
+    pp.m_vecOperators = {LumHD(0.5f)};
+    IsoLadder::SStepReading r;
+    const std::vector<uint16_t> small(size_t(200) * 200 * 3, 20000);
+    const CTileReading tooSmall(small.data(), 200, 200);
+    EXPECT_FALSE(tooSmall.Valid());
+    EXPECT_FALSE(tooSmall.Read(pp, r));
+    const std::vector<uint16_t> flat(size_t(kW) * kH * 3, 20000);
+    const CTileReading quiet(flat.data(), kW, kH);
+    EXPECT_FALSE(quiet.Valid());
+    EXPECT_FALSE(quiet.Read(pp, r));
+}
+
+} // namespace
