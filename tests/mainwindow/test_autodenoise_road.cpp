@@ -6,7 +6,16 @@
 // test time; the Canon CR2 of scripts/fetch-testdata.sh is used when fetched.
 #include "mainwindow/autodenoise_fixture.h"
 
+#include "batch/batchseriesprocessor.h"
+#include "pipeline/isoladder.h"
+
+#include <QDir>
 #include <QTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
 
 namespace {
 
@@ -107,3 +116,46 @@ TEST_F(LibraryView, ChosenTileIsInViewOnceTheWindowShows)
 }
 
 } // namespace
+
+namespace {
+
+using BatchClimb = autodenoisetest::AutoDenoiseWindow;
+
+// The batch walks the ladder as the main view does, the climb included: on a noisy
+// flat grey, where every stronger step comes a little nearer the clean grey,
+// "homogen" climbs far past where "körnig" (which keeps its grain and does not
+// climb) ends; without the climb the two walks end at most two steps apart.
+TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
+{
+    std::map<int, std::shared_ptr<CPostProcessing>> presets;
+    for (int k = 0; k < IsoLadder::STEPS; ++k) {
+        const int iso = IsoLadder::Step(k).iso;
+        auto preset = std::make_shared<CPostProcessing>();
+        preset->SetSettingsPath(
+            QDir(host_->system).filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(preset->FromSettings()) << iso;
+        presets[iso] = preset;
+    }
+    const int width = 640, height = 480;
+    std::vector<unsigned short> grey(size_t(width) * height * 3);
+    std::mt19937 rng(17u);
+    std::normal_distribution<double> noise(0.0, 600.0);
+    for (unsigned short& v : grey)
+        v = static_cast<unsigned short>(std::clamp(30000.0 + noise(rng), 0.0, 65535.0));
+    int kept[2] = {};
+    const IsoLadder::ELevel levels[2] = {IsoLadder::eLevelEven, IsoLadder::eLevelGrainy};
+    for (int l = 0; l < 2; ++l) {
+        CBatchSeriesProcessor::SSettings settings;
+        settings.level = levels[l];
+        settings.isoPresets = presets;
+        CBatchSeriesProcessor batch(settings);
+        std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
+        ASSERT_TRUE(batch.DenoiseBuffer(grey.data(), width, height));
+        kept[l] = IsoLadder::StepOfIso(float(batch.LastIso()));
+        ASSERT_GE(kept[l], 0);
+    }
+    EXPECT_GT(kept[0], kept[1] + 2) << "homogen " << kept[0] << ", koernig " << kept[1];
+}
+
+} // namespace
+
