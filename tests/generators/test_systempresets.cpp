@@ -30,6 +30,7 @@ const int kLadder[30] = {50,    80,    100,   125,   200,    250,    400,    500
 
 const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
 const char* const kColor = "MP_calcPixelDeNoiseColor";
+const char* const kChromaWide = "MP_calcPixelDeNoiseChromaWide";
 const char* const kSharpen = "MP_calcPixelHDLumSharpen";
 
 CatalogueDocument ShippedCatalogue()
@@ -101,6 +102,9 @@ TEST_F(SystemPresetFiles, SixtyPresetsLoadAndNameOnlyHostedKernels)
             // The colour denoise joins where the steps' chroma noise leaves blotches.
             if (iso >= 51200)
                 expected << kColor;
+            // The wide one, whose range follows the chroma noise it measures, from the steps of sigma 5.
+            if (iso >= 2000)
+                expected << kChromaWide;
             if (QString(category) == "sharpen")
                 expected << kSharpen;
             EXPECT_EQ(kernels, expected);
@@ -121,9 +125,10 @@ TEST_F(SystemPresetFiles, DenoiseAndSharpeningNeverWeakenAlongTheLadder)
             ASSERT_TRUE(pp.FromSettings());
             const SOperator* lum = Find(pp, kLumHD);
             ASSERT_NE(lum, nullptr);
-            // Schärfe, Qualität, then the colour denoise's Intensität (0 while it is absent).
+            // Schärfe, Qualität, then the colour denoises' Intensität (0 while absent).
             const std::vector<float> now{Slider(lum, 0), Slider(lum, 1),
-                                         Find(pp, kColor) ? Slider(Find(pp, kColor), 1) : 0.f};
+                                         Find(pp, kColor) ? Slider(Find(pp, kColor), 1) : 0.f,
+                                         Find(pp, kChromaWide) ? Slider(Find(pp, kChromaWide), 0) : 0.f};
             if (!before.empty()) {
                 bool rises = false;
                 for (size_t i = 0; i < now.size(); ++i) {

@@ -34,11 +34,11 @@ using validationset::Image;
 
 // The most the automatic step may lose to the ladder's best, in one case and on
 // average over a photo's noise cases (dB), and how many of a photo's cases must
-// come within kNearGap. With the climb past the walk's step every tune-half case
-// came within 0.5 dB (worst 0.48), the check half's within 1.72 dB (the kite with
-// photon noise; its next step took away 0.0254 of the noise, just past the climb's
-// bound) and 33 of 35 within 0.5; the bars leave room for one decision near a
-// bound to go the other way on another processor.
+// come within kNearGap. With the climb past the walk's step and the wide colour
+// filter in the steps from ISO 2000, 28 of the tune half's 30 cases came within
+// 0.5 dB (worst 0.54), 33 of the check half's 35 (worst 0.72, the cat with photon
+// noise); the bars leave room for one decision near a bound to go the other way
+// on another processor.
 constexpr double kMostGap = 2.0;
 constexpr double kMostMeanGap = 0.6;
 constexpr double kNearGap = 0.5;
