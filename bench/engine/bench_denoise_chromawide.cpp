@@ -2,7 +2,8 @@
 // through the dispatcher, on one task and on all of the machine's threads: at its
 // catalogue default and at its heaviest (full strength, the full worker under a
 // soft geometry set and 70 % opacity). It sits in the automatic denoise's chain,
-// whose 24 MP road has a budget of two seconds.
+// whose 24 MP road has a budget of two seconds; its share of that at the default
+// setting: at most 100 ms on 8 threads and 450 ms on one.
 //
 //   build/bin/noctaro_bench --benchmark_filter=DeNoiseChromaWide
 //

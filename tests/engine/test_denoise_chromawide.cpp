@@ -1,12 +1,15 @@
 // The wide colour denoise: takes colour blotches off flat areas, keeps every
 // pixel's luminance, does not carry colour across an edge that differs only in
-// colour, leaves a clean photo and strength 0 alone, and does not depend on the
-// thread count.
+// colour, leaves a clean photo and strength 0 alone, does not depend on the
+// thread count, and gives exactly the bytes of the filter written plainly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
+#include "engine/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"
@@ -168,6 +171,89 @@ TEST_F(ChromaWide, TheSameOnOneAndOnEightThreads)
     Image truth;
     const Image noisy = noisyField(w, h, truth, 11);
     EXPECT_EQ(run(noisy, w, h, 0.5f, 1), run(noisy, w, h, 0.5f, 8));
+}
+
+// The filter written plainly: one sample or pixel at a time, clamped indices, the
+// kernel's formulas in the kernel's order (full image, grid factor 4).
+Image plainFilter(const Image& src, int w, int h, float strength)
+{
+    const int qw = (w + 3) / 4, qh = (h + 3) / 4;
+    const float s2 = 0.70710678f, s6 = 0.40824829f;
+    const auto clamp16 = [](float v) { return uint16_t(v <= 0.f ? 0.f : (v >= 65535.f ? 65535.f : v + 0.5f)); };
+    const auto at = [&](int qx, int qy) { return size_t(std::clamp(qy, 0, qh - 1)) * qw + std::clamp(qx, 0, qw - 1); };
+    std::vector<float> Y(size_t(qw) * qh), U(Y.size()), V(Y.size()), dU(Y.size()), dV(Y.size());
+    Image grid(Y.size() * 3);
+    for (int qy = 0; qy < qh; ++qy)
+        for (int qx = 0; qx < qw; ++qx) {
+            double sum[3] = {0.0, 0.0, 0.0};
+            int n = 0;
+            for (int y = qy * 4; y < std::min(h, qy * 4 + 4); ++y)
+                for (int x = qx * 4; x < std::min(w, qx * 4 + 4); ++x, ++n)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += src[(size_t(y) * w + x) * 3 + c];
+            const float r = float(sum[0] / n), g = float(sum[1] / n), b = float(sum[2] / n);
+            const size_t i = at(qx, qy);
+            Y[i] = (r + g + b) * (1.f / 3.f), U[i] = (r - g) * s2, V[i] = (r + g - 2.f * b) * s6;
+            grid[3 * i] = clamp16(r), grid[3 * i + 1] = clamp16(g), grid[3 * i + 2] = clamp16(b);
+        }
+    const float sigma = std::max(MP_EstimateChromaNoiseSigma(qw, qh, grid.data()), 1.f);
+    const float range = std::max(4.f * strength * sigma, 1e-3f), fine = 4.f * sigma;
+    const float scale = 1.f / (range * range) * (1024.f / 16.f) * (1.f / 3.f);
+    const float garrote2 = 8.f * strength * fine * fine, mix = std::min(1.f, 2.f * strength);
+    for (int qy = 0; qy < qh; ++qy)
+        for (int qx = 0; qx < qw; ++qx) {
+            const size_t c = at(qx, qy);
+            float sw = 0.f, su = 0.f, sv = 0.f;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const size_t s = at(qx + dx, qy + dy);
+                    const float a = Y[s] - Y[c], b = U[s] - U[c], d = V[s] - V[c];
+                    const float e = (3.f * a * a + b * b + d * d) * scale;
+                    if (e >= 1024.f)
+                        continue;
+                    const float wy = std::exp(-float(dy * dy) / 8.f), wx = std::exp(-float(dx * dx) / 8.f);
+                    const float w = wy * wx * std::exp(-0.5f * float(int(e)) * 16.f / 1024.f);
+                    sw += w, su += w * U[s], sv += w * V[s];
+                }
+            dU[c] = su / sw - U[c], dV[c] = sv / sw - V[c];
+        }
+    Image out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float gx = std::clamp((float(x) + 0.5f) * 0.25f - 0.5f, 0.f, float(qw - 1));
+            const float gy = std::clamp((float(y) + 0.5f) * 0.25f - 0.5f, 0.f, float(qh - 1));
+            const int x0 = int(gx), y0 = int(gy);
+            const float fx = gx - float(x0), fy = gy - float(y0);
+            float g[4];
+            for (int k = 0; k < 4; ++k) {
+                const std::vector<float>& D = k == 0 ? U : k == 1 ? V : k == 2 ? dU : dV;
+                const float t = D[at(x0, y0)] + (D[at(x0 + 1, y0)] - D[at(x0, y0)]) * fx;
+                const float b = D[at(x0, y0 + 1)] + (D[at(x0 + 1, y0 + 1)] - D[at(x0, y0 + 1)]) * fx;
+                g[k] = t + (b - t) * fy;
+            }
+            const size_t i = (size_t(y) * w + x) * 3;
+            const float r = src[i], gr = src[i + 1], bl = src[i + 2];
+            const float u = (r - gr) * s2, v = (r + gr - 2.f * bl) * s6, fu = u - g[0], fv = v - g[1];
+            const float e = fu * fu + fv * fv, keep = e > garrote2 ? 1.f - garrote2 / e : 0.f;
+            const float du = (g[0] + g[2] + fu * keep - u) * mix, dv = (g[1] + g[3] + fv * keep - v) * mix;
+            out[i] = clamp16(r + du * s2 + dv * s6);
+            out[i + 1] = clamp16(gr - du * s2 + dv * s6);
+            out[i + 2] = clamp16(bl - 2.f * dv * s6);
+        }
+    return out;
+}
+
+// Sizes that leave partial blocks and partial lane groups, a colour ramp with noise.
+TEST_F(ChromaWide, GivesExactlyTheBytesOfThePlainFilter)
+{
+    for (const auto& [w, h] : {std::pair{61, 37}, std::pair{13, 6}, std::pair{1, 1}})
+        for (float strength : {0.3f, 1.f}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " at " << strength);
+            const Image noisy = enginetest::noisyImage(w, h, 17, 0.06f, [](int x, int y, int c) {
+                return float(15000 + 400 * x + 300 * y + 9000 * c);
+            });
+            EXPECT_EQ(run(noisy, w, h, strength, 3), plainFilter(noisy, w, h, strength));
+        }
 }
 
 } // namespace

@@ -12,151 +12,345 @@
 // grid scaled back) is kept only where it stands clearly above the noise (a
 // non-negative garrote), so fine colour detail survives and fine colour noise goes.
 // The luminance stays as it was.
+//
+// Speed: the grid planes carry a margin of edge copies, so the filter's taps need
+// no clamped index; the filter and the full-size pass work on eight neighbouring
+// samples or pixels at once (vector lanes, AVX2 where the processor has it), each
+// lane doing exactly the one-sample arithmetic in the same order, so the result does
+// not depend on the lanes or the instruction set. The full-size pass scales each
+// grid row back along x once for the rows that share it, and writes straight into
+// the destination unless a layer mode, an opacity or a geometry set needs a blend.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
 
+#include "engine/MP_blur.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 
+// The lane types never cross a call (every helper that takes one is inlined), so
+// the ABI note about wide vectors does not apply.
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace {
 
+constexpr int32_t kFullFactor = 4;     // full-size pixels per grid sample and axis (a preview uses fewer)
 constexpr int kRadius = 4;             // samples of the quarter grid
 constexpr float kSpatialSigma = 2.f;   // of the Gaussian spatial weight, in samples
 constexpr int kRangeEntries = 1024;    // range weight table over d^2 / h^2 in [0, kRangeEnd)
 constexpr float kRangeEnd = 16.f;      // exp(-8) and beyond count as 0
 constexpr float kInvSqrt2 = 0.70710678f;
 constexpr float kInvSqrt6 = 0.40824829f;
+constexpr int32_t kLanes = 8;          // neighbouring samples or pixels worked at once
+constexpr int32_t kBlockStrip = 256;   // grid samples of a row whose block means are summed together
+constexpr int32_t kPixelStrip = 512;   // full-size columns scaled back and filtered together
+
+typedef float F8 __attribute__((vector_size(kLanes * sizeof(float))));
+typedef int32_t I8 __attribute__((vector_size(kLanes * sizeof(int32_t))));
+typedef uint16_t U16x8 __attribute__((vector_size(kLanes * sizeof(uint16_t))));
+typedef uint16_t U16x16 __attribute__((vector_size(2 * kLanes * sizeof(uint16_t))));
 
 struct ChromaWideValues : TaskParamsV {
-    int32_t factor = 4;          // full-size pixels per quarter-grid sample and axis
+    int32_t factor = kFullFactor; // full-size pixels per quarter-grid sample and axis
     int32_t qw = 0, qh = 0;      // quarter grid
-    float* planes = nullptr;     // Y, U, V of the quarter grid, qw x qh each
+    int32_t stride = 0;          // of a padded plane: kRadius left, qw, kRadius + kLanes right
+    size_t padded = 0;           // floats of a padded plane: stride x (qh + 2 kRadius)
+    float* planes = nullptr;     // Y, U, V of the quarter grid, padded by copies of their edges
     float* delta = nullptr;      // filtered minus original U and V, qw x qh each
-    uint16_t* grid = nullptr;    // the quarter grid as RGB48, for the noise measure
+    uint16_t* grid = nullptr;    // the quarter grid as RGB48, for the noise measure (in delta's memory)
     float invRange2 = 0.f;       // 1 / h^2
     float garrote2 = 0.f;        // squared chroma length below which fine chroma is noise
     float mix = 1.f;             // share of the change that is applied
     float spatial[2 * kRadius + 1] = {};
-    float range[kRangeEntries + 1] = {};
+    float range[kRangeEntries + 1] = {}; // the last entry, 0, stands for every d^2 / h^2 beyond the table
 };
 
+// Index of grid sample (qx, qy) in a padded plane.
+inline size_t padAt(const ChromaWideValues& v, int32_t qx, int32_t qy)
+{
+    return size_t(qy + kRadius) * size_t(v.stride) + size_t(qx + kRadius);
+}
+
+// A float rounded to a 16-bit sample, clamped.
 inline uint16_t clamp16(float v)
 {
     return uint16_t(v <= 0.f ? 0.f : (v >= 65535.f ? 65535.f : v + 0.5f));
 }
 
-// Block means of rows [yfrom, yto) of the quarter grid; the last block of a row or
-// column averages the pixels it has.
+// clamp16 of every lane (the same selects, then the same truncation to an integer).
+__attribute__((always_inline)) inline U16x8 clamp16(const F8& v)
+{
+    const F8 zero = {}, top = zero + 65535.f;
+    F8 r = v >= top ? top : v + 0.5f;
+    r = v <= zero ? zero : r;
+    return __builtin_convertvector(__builtin_convertvector(r, I8), U16x8);
+}
+
+// Eight floats from p on.
+__attribute__((always_inline)) inline F8 load8(const float* p)
+{
+    F8 r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+
+// Copies the first and last sample of grid row qy of each plane into the row's margins.
+void padRowEnds(const ChromaWideValues& v, int32_t qy)
+{
+    for (int k = 0; k < 3; ++k) {
+        float* row = v.planes + size_t(k) * v.padded + size_t(qy + kRadius) * size_t(v.stride);
+        std::fill(row, row + kRadius, row[kRadius]);
+        std::fill(row + kRadius + v.qw, row + v.stride, row[kRadius + v.qw - 1]);
+    }
+}
+
+// Copies the first and last padded row of each plane into the top and bottom margins.
+void padTopAndBottom(const ChromaWideValues& v)
+{
+    const size_t row = size_t(v.stride);
+    for (int k = 0; k < 3; ++k) {
+        float* P = v.planes + size_t(k) * v.padded;
+        for (int32_t m = 0; m < kRadius; ++m) {
+            std::memcpy(P + size_t(m) * row, P + size_t(kRadius) * row, row * sizeof(float));
+            std::memcpy(P + size_t(v.qh + kRadius + m) * row, P + size_t(v.qh + kRadius - 1) * row,
+                        row * sizeof(float));
+        }
+    }
+}
+
+// Block means of grid row qy, blocks [q0, q1); the last block of a row or column
+// averages the pixels it has. A block's channel sum is an integer far below 2^53,
+// so summing each column first gives exactly the sum in any other order.
+void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
+{
+    const uint16_t* S = static_cast<const uint16_t*>(v.source);
+    const int32_t y0 = qy * v.factor, y1 = std::min(v.sizey, y0 + v.factor);
+    const int32_t x0 = q0 * v.factor, x1 = std::min(v.sizex, q1 * v.factor);
+    const size_t samples = size_t(x1 - x0) * 3;
+    uint32_t columns[kBlockStrip * kFullFactor * 3];
+    const uint16_t* p = S + (size_t(y0) * size_t(v.sizex) + size_t(x0)) * 3;
+    for (size_t i = 0; i < samples; ++i)
+        columns[i] = p[i];
+    for (int32_t y = y0 + 1; y < y1; ++y) {
+        p += size_t(v.sizex) * 3;
+        for (size_t i = 0; i < samples; ++i)
+            columns[i] += p[i];
+    }
+    float* Y = v.planes;
+    float* U = v.planes + v.padded;
+    float* V = v.planes + 2 * v.padded;
+    for (int32_t qx = q0; qx < q1; ++qx) {
+        const int32_t bx0 = qx * v.factor, bx1 = std::min(v.sizex, bx0 + v.factor);
+        uint32_t sum[3] = {0, 0, 0};
+        for (int32_t x = bx0; x < bx1; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += columns[size_t(x - x0) * 3 + size_t(c)];
+        const double n = double((y1 - y0) * (bx1 - bx0));
+        const float r = float(double(sum[0]) / n), g = float(double(sum[1]) / n), b = float(double(sum[2]) / n);
+        const size_t i = padAt(v, qx, qy), q = size_t(qy) * size_t(v.qw) + size_t(qx);
+        Y[i] = (r + g + b) * (1.f / 3.f);
+        U[i] = (r - g) * kInvSqrt2;
+        V[i] = (r + g - 2.f * b) * kInvSqrt6;
+        v.grid[3 * q] = clamp16(r), v.grid[3 * q + 1] = clamp16(g), v.grid[3 * q + 2] = clamp16(b);
+    }
+}
+
+// Block means of rows [yfrom, yto) of the quarter grid, then their margins.
 void MP_TaskPre1_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
-    const uint16_t* S = static_cast<const uint16_t*>(v.source);
-    const size_t plane = size_t(v.qw) * size_t(v.qh);
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
-        const int32_t y0 = qy * v.factor, y1 = std::min(v.sizey, y0 + v.factor);
-        for (int32_t qx = 0; qx < v.qw; ++qx) {
-            const int32_t x0 = qx * v.factor, x1 = std::min(v.sizex, x0 + v.factor);
-            double sum[3] = {0.0, 0.0, 0.0};
-            for (int32_t y = y0; y < y1; ++y) {
-                const uint16_t* p = S + (size_t(y) * size_t(v.sizex) + size_t(x0)) * 3;
-                for (int32_t x = x0; x < x1; ++x, p += 3)
-                    sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
-            }
-            const double n = double((y1 - y0) * (x1 - x0));
-            const float r = float(sum[0] / n), g = float(sum[1] / n), b = float(sum[2] / n);
-            const size_t i = size_t(qy) * size_t(v.qw) + size_t(qx);
-            v.planes[i] = (r + g + b) * (1.f / 3.f);
-            v.planes[plane + i] = (r - g) * kInvSqrt2;
-            v.planes[2 * plane + i] = (r + g - 2.f * b) * kInvSqrt6;
-            v.grid[3 * i] = clamp16(r), v.grid[3 * i + 1] = clamp16(g), v.grid[3 * i + 2] = clamp16(b);
-        }
+        for (int32_t q0 = 0; q0 < v.qw; q0 += kBlockStrip)
+            blockMeans(v, qy, q0, std::min(v.qw, q0 + kBlockStrip));
+        padRowEnds(v, qy);
     }
 }
 
-// The joint bilateral filter on rows [yfrom, yto) of the quarter grid; writes the
-// change of U and V. Luminance enters the distance three times, so that noise
-// weighs the same in all three terms.
-void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+// The joint bilateral filter of grid samples qx .. qx + 7 of row qy (lanes past the
+// row's end read margin samples and are dropped). Luminance enters the distance three
+// times, so that noise weighs the same in all three terms. A distance beyond the
+// table reads its last entry, 0, and adds +0 to the sums: the same as leaving it out.
+__attribute__((always_inline)) inline void filterLanes(const ChromaWideValues& v, float scale, int32_t qx, int32_t qy)
+{
+    const float* Y = v.planes;
+    const float* U = v.planes + v.padded;
+    const float* V = v.planes + 2 * v.padded;
+    const size_t c = padAt(v, qx, qy);
+    const F8 y0 = load8(Y + c), u0 = load8(U + c), v0 = load8(V + c);
+    const F8 end = F8{} + float(kRangeEntries);
+    F8 sw = {}, su = {}, sv = {};
+    for (int32_t dy = -kRadius; dy <= kRadius; ++dy) {
+        const float wy = v.spatial[dy + kRadius];
+        for (int32_t dx = -kRadius; dx <= kRadius; ++dx) {
+            const size_t s = padAt(v, qx + dx, qy + dy);
+            const F8 us = load8(U + s), vs = load8(V + s);
+            const F8 a = load8(Y + s) - y0, b = us - u0, d = vs - v0;
+            F8 e = (3.f * a * a + b * b + d * d) * scale;
+            e = e < end ? e : end;
+            const I8 k = __builtin_convertvector(e, I8);
+            F8 r;
+            for (int32_t l = 0; l < kLanes; ++l)
+                r[l] = v.range[k[l]];
+            const F8 w = wy * v.spatial[dx + kRadius] * r;
+            sw += w, su += w * us, sv += w * vs;
+        }
+    }
+    // The centre always weighs in, so sw > 0.
+    const F8 du = su / sw - u0, dv = sv / sw - v0;
+    const size_t plane = size_t(v.qw) * size_t(v.qh), o = size_t(qy) * size_t(v.qw) + size_t(qx);
+    const int32_t n = std::min(kLanes, v.qw - qx);
+    for (int32_t l = 0; l < n; ++l)
+        v.delta[o + size_t(l)] = du[l], v.delta[plane + o + size_t(l)] = dv[l];
+}
+
+// The bilateral filter on rows [yfrom, yto) of the quarter grid; writes the change of U and V.
+__attribute__((target_clones("avx2", "default"))) void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
-    const size_t plane = size_t(v.qw) * size_t(v.qh);
-    const float* Y = v.planes;
-    const float* U = v.planes + plane;
-    const float* V = v.planes + 2 * plane;
     const float scale = v.invRange2 * (float(kRangeEntries) / kRangeEnd) * (1.f / 3.f);
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
-        for (int32_t qx = 0; qx < v.qw; ++qx) {
-            const size_t c = size_t(qy) * size_t(v.qw) + size_t(qx);
-            const float y0 = Y[c], u0 = U[c], v0 = V[c];
-            float sw = 0.f, su = 0.f, sv = 0.f;
-            for (int32_t dy = -kRadius; dy <= kRadius; ++dy) {
-                const int32_t sy = std::clamp(qy + dy, 0, v.qh - 1);
-                const size_t row = size_t(sy) * size_t(v.qw);
-                const float wy = v.spatial[dy + kRadius];
-                for (int32_t dx = -kRadius; dx <= kRadius; ++dx) {
-                    const size_t s = row + size_t(std::clamp(qx + dx, 0, v.qw - 1));
-                    const float a = Y[s] - y0, b = U[s] - u0, d = V[s] - v0;
-                    const float e = (3.f * a * a + b * b + d * d) * scale;
-                    if (!(e < float(kRangeEntries)))
-                        continue;
-                    const float w = wy * v.spatial[dx + kRadius] * v.range[int32_t(e)];
-                    sw += w, su += w * U[s], sv += w * V[s];
-                }
-            }
-            // The centre always weighs in, so sw > 0.
-            v.delta[c] = su / sw - u0;
-            v.delta[plane + c] = sv / sw - v0;
+        for (int32_t qx = 0; qx < v.qw; qx += kLanes)
+            filterLanes(v, scale, qx, qy);
+}
+
+// The grid columns and the fraction between them of full-size columns [x0, x1).
+struct ColumnTaps {
+    int32_t x0[kPixelStrip], x1[kPixelStrip];
+    float fx[kPixelStrip];
+};
+
+// Fills the taps of full-size columns [x0, x1).
+__attribute__((always_inline)) inline void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1, ColumnTaps& c)
+{
+    const float inv = 1.f / float(v.factor);
+    for (int32_t x = x0; x < x1; ++x) {
+        // Sample centres of the quarter grid sit at (q + 0.5) x factor.
+        const float gx = std::clamp((float(x) + 0.5f) * inv - 0.5f, 0.f, float(v.qw - 1));
+        const int32_t i = x - x0;
+        c.x0[i] = int32_t(gx), c.x1[i] = std::min(c.x0[i] + 1, v.qw - 1);
+        c.fx[i] = gx - float(c.x0[i]);
+    }
+}
+
+// U, V and their changes along grid row qy, scaled back to the n columns of the taps.
+__attribute__((always_inline)) inline void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n,
+                                                       int32_t qy, float (&out)[4][kPixelStrip + kLanes])
+{
+    const size_t plane = size_t(v.qw) * size_t(v.qh), row = size_t(qy) * size_t(v.qw);
+    const float* D[4] = {v.planes + v.padded + padAt(v, 0, qy), v.planes + 2 * v.padded + padAt(v, 0, qy),
+                         v.delta + row, v.delta + plane + row};
+    for (int k = 0; k < 4; ++k)
+        for (int32_t i = 0; i < n; ++i) {
+            const float a = D[k][c.x0[i]], b = D[k][c.x1[i]];
+            out[k][i] = a + (b - a) * c.fx[i];
         }
 }
 
-// Rows [yfrom, yto) of the full image: the filtered chroma, bilinear from the
-// quarter grid, plus the pixel's fine chroma after the garrote, mixed with the
-// pixel's chroma by the strength's share; Y is kept.
-void MP_Task_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+// Eight pixels from `in` to `out` (which may be the same): the filtered chroma
+// g0, g1 and its change g2, g3 plus the pixel's fine chroma after the garrote, mixed
+// with the pixel's chroma by the strength's share; Y is kept.
+__attribute__((always_inline)) inline void pixelLanes(const ChromaWideValues& v, const F8 (&g)[4], const uint16_t* in,
+                                                     uint16_t* out)
 {
-    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    U16x16 lo;
+    U16x8 hi;
+    std::memcpy(&lo, in, sizeof lo);
+    std::memcpy(&hi, in + 16, sizeof hi);
+    const U16x16 hi16 = __builtin_shufflevector(hi, hi, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const F8 r = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 0, 3, 6, 9, 12, 15, 18, 21), F8);
+    const F8 gr = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 1, 4, 7, 10, 13, 16, 19, 22), F8);
+    const F8 bl = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 2, 5, 8, 11, 14, 17, 20, 23), F8);
+    const F8 u = (r - gr) * kInvSqrt2, w = (r + gr - 2.f * bl) * kInvSqrt6;
+    const F8 fu = u - g[0], fw = w - g[1];
+    const F8 e = fu * fu + fw * fw;
+    const F8 zero = {}, garrote2 = zero + v.garrote2;
+    const F8 keep = e > garrote2 ? 1.f - garrote2 / e : zero;
+    const F8 du = (g[0] + g[2] + fu * keep - u) * v.mix, dw = (g[1] + g[3] + fw * keep - w) * v.mix;
+    // R, G, B move by the inverse of the opponent transform with Y held.
+    const U16x8 R = clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6);
+    const U16x8 G = clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6);
+    const U16x8 B = clamp16(bl - 2.f * dw * kInvSqrt6);
+    const U16x16 rg = __builtin_shufflevector(R, G, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const U16x16 bb = __builtin_shufflevector(B, B, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const U16x16 first =
+        __builtin_shufflevector(rg, bb, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5);
+    const U16x8 last = __builtin_shufflevector(rg, bb, 13, 21, 6, 14, 22, 7, 15, 23);
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + 16, &last, sizeof last);
+}
+
+// Full-size columns [x0, x1) of rows [yfrom, yto): the grid scaled back bilinearly
+// (each grid row along x once, then between the two rows along y) and the pixels
+// eight at a time.
+__attribute__((always_inline)) inline void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t yto,
+                                                     int32_t x0, int32_t x1)
+{
     const uint16_t* S = static_cast<const uint16_t*>(v.source);
     uint16_t* E = static_cast<uint16_t*>(v.effect_buffer);
-    const size_t plane = size_t(v.qw) * size_t(v.qh);
-    const float* grid[4] = {v.planes + plane, v.planes + 2 * plane, v.delta, v.delta + plane};
+    const int32_t n = x1 - x0;
+    ColumnTaps c;
+    columnTaps(v, x0, x1, c);
+    float rows[2][4][kPixelStrip + kLanes] = {};
+    int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
-    for (int32_t y = t.yfrom; y < t.yto; ++y) {
-        // Sample centres of the quarter grid sit at (q + 0.5) x factor.
+    for (int32_t y = yfrom; y < yto; ++y) {
         const float gy = std::clamp((float(y) + 0.5f) * inv - 0.5f, 0.f, float(v.qh - 1));
         const int32_t iy0 = int32_t(gy), iy1 = std::min(iy0 + 1, v.qh - 1);
         const float fy = gy - float(iy0);
-        const size_t a = size_t(iy0) * size_t(v.qw), b = size_t(iy1) * size_t(v.qw);
-        for (int32_t x = 0; x < v.sizex; ++x) {
-            const float gx = std::clamp((float(x) + 0.5f) * inv - 0.5f, 0.f, float(v.qw - 1));
-            const int32_t ix0 = int32_t(gx), ix1 = std::min(ix0 + 1, v.qw - 1);
-            const float fx = gx - float(ix0);
-            float g[4]; // U, V of the grid and their changes, at this pixel
+        if (iy0 == bottomRow)
+            top = 1 - top, std::swap(topRow, bottomRow);
+        if (iy0 != topRow)
+            scaleRowBack(v, c, n, iy0, rows[top]), topRow = iy0;
+        if (iy1 != bottomRow)
+            scaleRowBack(v, c, n, iy1, rows[1 - top]), bottomRow = iy1;
+        const size_t base = (size_t(y) * size_t(v.sizex) + size_t(x0)) * 3;
+        for (int32_t x = 0; x < n; x += kLanes) {
+            F8 g[4]; // U, V of the grid and their changes, at these pixels
             for (int k = 0; k < 4; ++k) {
-                const float* D = grid[k];
-                const float top = D[a + size_t(ix0)] + (D[a + size_t(ix1)] - D[a + size_t(ix0)]) * fx;
-                const float bottom = D[b + size_t(ix0)] + (D[b + size_t(ix1)] - D[b + size_t(ix0)]) * fx;
-                g[k] = top + (bottom - top) * fy;
+                const F8 a = load8(rows[top][k] + x), b = load8(rows[1 - top][k] + x);
+                g[k] = a + (b - a) * fy;
             }
-            const size_t i = (size_t(y) * size_t(v.sizex) + size_t(x)) * 3;
-            const float r = float(S[i]), gr = float(S[i + 1]), bl = float(S[i + 2]);
-            const float u = (r - gr) * kInvSqrt2, w = (r + gr - 2.f * bl) * kInvSqrt6;
-            const float fu = u - g[0], fw = w - g[1];
-            const float e = fu * fu + fw * fw;
-            const float keep = e > v.garrote2 ? 1.f - v.garrote2 / e : 0.f;
-            const float du = (g[0] + g[2] + fu * keep - u) * v.mix, dw = (g[1] + g[3] + fw * keep - w) * v.mix;
-            // R, G, B move by the inverse of the opponent transform with Y held.
-            E[i] = clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6);
-            E[i + 1] = clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6);
-            E[i + 2] = clamp16(bl - 2.f * dw * kInvSqrt6);
+            const int32_t m = std::min(kLanes, n - x);
+            const size_t i = base + size_t(x) * 3;
+            if (m == kLanes) {
+                pixelLanes(v, g, S + i, E + i);
+                continue;
+            }
+            uint16_t in[3 * kLanes] = {}, out[3 * kLanes];
+            std::memcpy(in, S + i, size_t(m) * 3 * sizeof(uint16_t));
+            pixelLanes(v, g, in, out);
+            std::memcpy(E + i, out, size_t(m) * 3 * sizeof(uint16_t));
         }
     }
 }
 
+// Rows [yfrom, yto) of the full image, a strip of columns at a time.
+__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+{
+    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    for (int32_t x0 = 0; x0 < v.sizex; x0 += kPixelStrip)
+        pixelStrip(v, t.yfrom, t.yto, x0, std::min(v.sizex, x0 + kPixelStrip));
+}
+
+// The full worker: layer mode, opacity and geometry over the effect image.
 void MP_Taskblend_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     MP_Task_fullRows<MP_EffectImageOp, MP_GeometryBlend::Always>(t);
+}
+
+// A working buffer on huge pages where the system has them: touching fresh small
+// pages costs more than the filter. Null when the memory is refused.
+using WorkImage = std::unique_ptr<void, decltype(&std::free)>;
+WorkImage workImage(size_t bytes)
+{
+    return WorkImage(MP_memoryRequestAllowed() ? MP_allocWorkImage(bytes) : nullptr, &std::free);
 }
 
 // Full-size pixels per quarter-grid sample: 4 on the full image, fewer on a
@@ -165,8 +359,8 @@ int32_t gridFactor(const MP_Params* params)
 {
     const float s = params->previewscalingfactor;
     if (!(s > 0.f) || s >= 1.f)
-        return 4;
-    return std::max(1, int32_t(4.f * s + 0.5f));
+        return kFullFactor;
+    return std::max(1, int32_t(float(kFullFactor) * s + 0.5f));
 }
 
 } // namespace
@@ -179,21 +373,32 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
         return MP_SUCCESS;
     ChromaWideValues v;
     MP_setHostValues(v, w, h, source, dest, MP_readLayerCombo(params, R::Layer), R::Geometry);
+    if (MP_calcPrepareGeometry(w, h, R::Geometry, params) != 0)
+        return MP_OUTOFMEMORY;
+    const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
     v.factor = gridFactor(params);
     v.qw = (w + v.factor - 1) / v.factor;
     v.qh = (h + v.factor - 1) / v.factor;
+    v.stride = v.qw + 2 * kRadius + kLanes;
+    v.padded = size_t(v.stride) * size_t(v.qh + 2 * kRadius);
     const float strength = std::clamp(MP_value(params, R::Intensity), 0.f, 1.f); // NaN reads as 0
     v.mix = std::min(1.f, 2.f * strength);
     const size_t plane = size_t(v.qw) * size_t(v.qh);
     const size_t bytes = size_t(w) * size_t(h) * 6;
-    MP_HostBuffer planes(plane * 5 * sizeof(float)), grid(plane * 3 * sizeof(uint16_t)), effect(bytes);
-    if (!planes.ok() || !grid.ok() || !effect.ok())
+    // The effect image only where the full worker blends it in; otherwise the last
+    // pass writes the destination, reading each pixel just before it writes it (the
+    // block means have read the whole source by then). The RGB48 grid is read before
+    // the filter writes the changes, so it borrows their memory.
+    const WorkImage planes = workImage((3 * v.padded + 2 * plane) * sizeof(float));
+    const WorkImage effect = full ? workImage(bytes) : WorkImage(nullptr, &std::free);
+    if (!planes || (full && !effect))
         return MP_OUTOFMEMORY;
-    v.planes = planes.as<float>();
-    v.delta = v.planes + 3 * plane;
-    v.grid = grid.as<uint16_t>();
-    v.effect_buffer = effect.as();
+    v.planes = static_cast<float*>(planes.get());
+    v.delta = v.planes + 3 * v.padded;
+    v.grid = reinterpret_cast<uint16_t*>(v.delta);
+    v.effect_buffer = full ? effect.get() : static_cast<void*>(dest);
     MP_runRowBands(MP_TaskPre1_calcPixelDeNoiseChromaWide, params, &v, v.qh, 0);
+    padTopAndBottom(v);
     MP_reportProgress(0.2f);
     // Block means are independent samples, so their chroma noise reads as the
     // noise at that size; a tiny floor keeps the range finite on a clean photo.
@@ -207,15 +412,12 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     for (int k = -kRadius; k <= kRadius; ++k)
         v.spatial[k + kRadius] = std::exp(-float(k * k) / (2.f * kSpatialSigma * kSpatialSigma));
     // The range weight exp(-d^2 / 2h^2) over d^2 / h^2 = i x kRangeEnd / kRangeEntries.
-    for (int i = 0; i <= kRangeEntries; ++i)
+    for (int i = 0; i < kRangeEntries; ++i)
         v.range[i] = std::exp(-0.5f * float(i) * kRangeEnd / float(kRangeEntries));
     MP_runRowBands(MP_TaskPre2_calcPixelDeNoiseChromaWide, params, &v, v.qh, 0);
     MP_reportProgress(0.4f);
     MP_runRowBands(MP_Task_calcPixelDeNoiseChromaWide, params, &v, h, 0);
     MP_reportProgress(0.8f);
-    if (MP_calcPrepareGeometry(w, h, R::Geometry, params) != 0)
-        return MP_OUTOFMEMORY;
-    const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
     MP_finishTwoPass(MP_Taskblend_calcPixelDeNoiseChromaWide, MP_taskTemplate(params, &v), v, full, bytes,
                      MP_BandPolicy{64, MP_ProgressPolicy{0}});
     MP_reportProgress(1.f);
