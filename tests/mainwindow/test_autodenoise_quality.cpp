@@ -3,8 +3,8 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 2 dB of the ladder's best step in every case, within 0.5 dB in at least three of
-// a photo's five noise cases and, over them, within 0.6 dB on average; on
+// 1.5 dB of the ladder's best step in every case, within 0.5 dB in at least three of
+// a photo's five noise cases and, over them, within 0.45 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
@@ -39,8 +39,8 @@ using validationset::Image;
 // 0.5 dB (worst 0.54), 33 of the check half's 35 (worst 0.72, the cat with photon
 // noise); the bars leave room for one decision near a bound to go the other way
 // on another processor.
-constexpr double kMostGap = 2.0;
-constexpr double kMostMeanGap = 0.6;
+constexpr double kMostGap = 1.5;
+constexpr double kMostMeanGap = 0.45;
 constexpr double kNearGap = 0.5;
 constexpr int kLeastNear = 3;
 
@@ -210,7 +210,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     // Climbing from the source's step (or its noisiest brightness band's), the lake
     // at night (whose best step is the ladder's strongest) lost about 1.3 dB on
     // average; climbing on while the recorrupted estimate improves, the worst
-    // photo's mean is 0.42 dB (the kite).
+    // photo's mean was 0.42 dB (the kite), with the wide colour filter 0.24 dB (the cat).
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
     EXPECT_GE(near, kLeastNear);
     RecordProperty("near_cases", near);
