@@ -30,13 +30,20 @@ double Normal(uint64_t index)
 int RegionWidth(const MP_NoiseBlockRegion& r) { return r.columns * 16; }
 int RegionHeight(const MP_NoiseBlockRegion& r) { return r.rows * 16; }
 
-// Runs body(region index, offset of its first value in region order) on the pool.
-template <typename Body>
-void ForRegions(const std::vector<MP_NoiseBlockRegion>& regions, const Body& body)
+// The offset of each region's first value in region order, and after them the count of all values.
+std::vector<size_t> Offsets(const std::vector<MP_NoiseBlockRegion>& regions)
 {
     std::vector<size_t> offsets(regions.size() + 1, 0);
     for (size_t i = 0; i < regions.size(); ++i)
         offsets[i + 1] = offsets[i] + size_t(RegionWidth(regions[i])) * size_t(RegionHeight(regions[i])) * 3;
+    return offsets;
+}
+
+// Runs body(region index, offset of its first value in region order) on the pool.
+template <typename Body>
+void ForRegions(const std::vector<MP_NoiseBlockRegion>& regions, const Body& body)
+{
+    const std::vector<size_t> offsets = Offsets(regions);
     pipeline::ForRows(unsigned(regions.size()), true, [&](unsigned from, unsigned to) {
         for (unsigned i = from; i < to; ++i)
             body(size_t(i), offsets[i]);
@@ -62,14 +69,6 @@ double SumOverRegions(const std::vector<MP_NoiseBlockRegion>& regions, const F& 
     for (double s : sums)
         total += s;
     return total;
-}
-
-size_t ValuesOf(const std::vector<MP_NoiseBlockRegion>& regions)
-{
-    size_t n = 0;
-    for (const MP_NoiseBlockRegion& r : regions)
-        n += size_t(RegionWidth(r)) * size_t(RegionHeight(r)) * 3;
-    return n;
 }
 
 } // namespace
@@ -98,7 +97,7 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
             m_Input.rgb[i] = uint16_t(std::clamp(std::lround(y + a * SigmaAt(y) * Normal(i)), 0L, 65535L));
         }
     });
-    m_Reference.resize(ValuesOf(regions));
+    m_Reference.resize(Offsets(regions).back());
     const double constant = SumOverRegions(regions, [&](size_t i, size_t at) {
         const double y = m_Source.rgb[i], sigma = SigmaAt(y);
         m_Reference[at] = float(y - sigma * Normal(i) / a);
