@@ -118,28 +118,47 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
         host.Pass();
         host.Select(kSteps[i].iso, true);
     }
-    if (best >= 0 && climb.onEstimate)
-        best = ClimbOn(host, best);
+    if (best >= 0)
+        best = ClimbOn(host, best, climb.bounds, climb.onEstimate);
     host.Done();
     if (best >= 0)
         host.Select(kSteps[best].iso, true);
     return best;
 }
 
-int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds)
+namespace {
+
+// Whether the climb goes from one step to the next, stronger one (see SClimbBounds).
+bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds& bounds)
 {
-    SStepReading at, next;
-    if (kept < 0 || kept >= STEPS - 1 || !host.Read(kSteps[kept].iso, at))
+    return to.distance < from.distance - bounds.fall && to.removed - from.removed < bounds.removed;
+}
+
+} // namespace
+
+int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
+{
+    SStepReading at, next, below;
+    if (kept < 0 || !host.Read(kSteps[kept].iso, at))
         return kept;
-    while (kept + 1 < STEPS) {
+    const int from = kept;
+    while (climb && kept + 1 < STEPS) {
         host.Pass();
-        if (!host.Read(kSteps[kept + 1].iso, next) || !(next.distance < at.distance - bounds.fall) ||
-            !(next.removed - at.removed < bounds.removed))
+        if (!host.Read(kSteps[kept + 1].iso, next) || !Climbs(at, next, bounds))
             break;
         ++kept;
         at = next;
     }
-    return kept;
+    if (kept != from || kept == 0)
+        return kept;
+    // The walk's own step stays where the climb would have come to it from the step
+    // below, or where it reads better than that one by more than a tie; otherwise
+    // the weaker step, which keeps more detail, wins.
+    host.Pass();
+    if (!host.Read(kSteps[kept - 1].iso, below) || Climbs(below, at, bounds) ||
+        at.distance < below.distance - bounds.tie)
+        return kept;
+    return kept - 1;
 }
 
 } // namespace IsoLadder

@@ -34,6 +34,35 @@ float LevelTarget(ELevel level);
 // of a noisy one. A source without a finite positive value gets the level's target.
 float WalkTarget(ELevel level, float sourceNoise);
 
+// Once the remaining noise has reached the level's target, the fine-scale measure
+// goes flat while a stronger step may still gain several dB (smooth and dark
+// photos, noise growing with brightness). So the walk climbs on from its kept
+// step while the next step's distance is lower by more than fall and it takes
+// away less than removed of the source's sigma more than the step before: a step
+// that takes away more is eating texture once the noise is gone, and where the
+// estimate misjudges (its sigma read high on a finely textured photo) this
+// bounds the loss. A step that gains next to nothing (a smooth photo whose noise
+// is gone) could be left out to save computations. Chosen on the tune half of
+// the validation set (tests/tuning/walktune.cpp on the tiles' own readings): the
+// bound on the removed share meets the bar equally often from 0.02 to 0.03
+// (23 of 30 cases, mean gap 0.16 dB; unbounded 18, 0.015 22, no climb 19), the
+// middle is kept; every fall above 0 stopped the lake at night short of its
+// best step, the ladder's strongest (up to 1.95 dB), so none is asked.
+// Where the climb does not move, the walk's own step must be one the climb would
+// have come to from the step below, or read a distance lower than that one's by
+// more than tie; otherwise the weaker step wins. At 20 to 30 of 255 the walk's
+// step was often one too strong where the two read alike (the texture it takes
+// costs more than the noise it takes). On the tune half (replayed) a tie of 0.01
+// or 0.015 brings all 30 cases within 0.5 dB (worst 0.33, mean gap 0.04 dB;
+// without it 25, 0.75 and 0.14; 0.02 keeps a step off the best more often); in
+// the window, the forest path at 20 of 255 reads its two steps 0.0146 apart, so
+// 0.015. Levels that do not climb still break the tie.
+struct SClimbBounds {
+    double removed = 0.025;
+    double fall = 0.0;
+    double tie = 0.015;
+};
+
 // How many steps above the source's step the walk climbs at least and at most.
 // Once the noise is gone, the result's measure reads the photo's own fine structure
 // (2 to 3 % of the source's noise, flat over many steps), so the crossing of the
@@ -42,6 +71,7 @@ float WalkTarget(ELevel level, float sourceNoise);
 struct SClimb {
     int least, most;
     bool onEstimate = false; // climbs on past the kept step while its reading says so (ClimbOn)
+    SClimbBounds bounds{};
 };
 SClimb LevelClimb(ELevel level);
 
@@ -68,25 +98,6 @@ struct SStepReading {
     double distance = 0.0;
     double estimate = 0.0;
     double removed = 0.0;
-};
-
-// Once the remaining noise has reached the level's target, the fine-scale measure
-// goes flat while a stronger step may still gain several dB (smooth and dark
-// photos, noise growing with brightness). So the walk climbs on from its kept
-// step while the next step's distance is lower by more than fall and it takes
-// away less than removed of the source's sigma more than the step before: a step
-// that takes away more is eating texture once the noise is gone, and where the
-// estimate misjudges (its sigma read high on a finely textured photo) this
-// bounds the loss. A step that gains next to nothing (a smooth photo whose noise
-// is gone) could be left out to save computations. Chosen on the tune half of
-// the validation set (tests/tuning/walktune.cpp on the tiles' own readings): the
-// bound on the removed share meets the bar equally often from 0.02 to 0.03
-// (23 of 30 cases, mean gap 0.16 dB; unbounded 18, 0.015 22, no climb 19), the
-// middle is kept; every fall above 0 stopped the lake at night short of its
-// best step, the ladder's strongest (up to 1.95 dB), so none is asked.
-struct SClimbBounds {
-    double removed = 0.025;
-    double fall = 0.0;
 };
 
 // What the walk over the ladder needs of the program: the noise value of the
@@ -116,12 +127,13 @@ public:
 // the target. It never walks below the start: on no photo of the validation set
 // did a weaker step than the source's own win. Returns the kept step, -1 when
 // there is none. passes bounds the steps read (the main view reads 28, the batch 29).
-// With climb.onEstimate the kept step is then climbed on from (ClimbOn).
+// The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate.
 constexpr int WALK_PASSES = 28;
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
-// SClimbBounds); the last such step, kept itself when the host reads nothing.
-int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {});
+// SClimbBounds; only where climb); the last such step, or the one below it where
+// that one reads within bounds.tie; kept itself when the host reads nothing.
+int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 
 } // namespace IsoLadder

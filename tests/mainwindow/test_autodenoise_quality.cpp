@@ -3,8 +3,9 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 1.5 dB of the ladder's best step in every case, within 0.5 dB in at least three of
-// a photo's five noise cases and, over them, within 0.45 dB on average; on
+// 0.5 dB of the ladder's best step in every case of the tune half and 1 dB in the
+// check half's, within 0.5 dB in at least four of a photo's five noise cases and,
+// over them, within 0.3 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
@@ -34,15 +35,16 @@ using validationset::Image;
 
 // The most the automatic step may lose to the ladder's best, in one case and on
 // average over a photo's noise cases (dB), and how many of a photo's cases must
-// come within kNearGap. With the climb past the walk's step and the wide colour
-// filter in the steps from ISO 2000, 28 of the tune half's 30 cases came within
-// 0.5 dB (worst 0.54), 33 of the check half's 35 (worst 0.72, the cat with photon
-// noise); the bars leave room for one decision near a bound to go the other way
-// on another processor.
-constexpr double kMostGap = 1.5;
-constexpr double kMostMeanGap = 0.45;
+// come within kNearGap; every case of the tune half must. With the climb past the
+// walk's step, the tie to the weaker step and the wide colour filter in the steps
+// from ISO 2000, all 30 cases of the tune half came within 0.5 dB (worst 0.25),
+// 33 of the check half's 35 (worst 0.72, the cat with photon noise; worst photo
+// mean 0.20 dB); the bars leave room for one decision near a bound to go the
+// other way on another processor.
+constexpr double kMostGap = 1.0;
+constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;
-constexpr int kLeastNear = 3;
+constexpr int kLeastNear = 4;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -171,7 +173,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
-        EXPECT_LE(gap, kMostGap);
+        EXPECT_LE(gap, info.half == validationset::Half::Tune ? kNearGap : kMostGap);
         if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
         }

@@ -243,15 +243,25 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<IsoLadder::SStepReading> unreadable = Readings(9);
     unreadable[7].distance = nan;
+    // Step 4 reads a hair better than step 3, with or without taking much more.
+    const auto belowAlike = [](bool jump) {
+        auto r = Readings(4, jump ? 4 : IsoLadder::STEPS);
+        for (int i = 4; i < IsoLadder::STEPS; ++i)
+            r[size_t(i)].distance = r[3].distance - IsoLadder::SClimbBounds().tie / 2 + 5.0 * (i - 4);
+        return r;
+    };
     const Case cases[] = {
         {"distance falls to step 8", Readings(8), true, {4, 5, 6, 7, 8, 9}, 8},
         {"a tie ends the climb", [] { auto r = Readings(8); r[6].distance = r[5].distance; return r; }(), true,
          {4, 5, 6}, 5},
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
-        {"the distance rises at once", Readings(4), true, {4, 5}, 4},
+        {"the distance rises at once; step 3 reads clearly worse", Readings(4), true, {4, 5, 3}, 4},
+        {"step 4 reads within a tie of step 3 and takes much more", belowAlike(true), true, {4, 5, 3}, 3},
+        {"step 4 reads within a tie of step 3 and takes little more", belowAlike(false), true, {4, 5, 3}, 4},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
         {"no reading at all", {}, true, {}, 4},
-        {"a level that does not climb", Readings(8), false, {}, 4},
+        {"a level that does not climb still breaks a tie", belowAlike(true), false, {4, 3}, 3},
+        {"a level that does not climb", Readings(8), false, {4, 3}, 4},
         {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
     };
     std::vector<int> toTheEnd;
@@ -270,21 +280,32 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     }
 }
 
-// The climb from any step ends no lower than from a lower one, so "weich" (which
-// walks at least as far as "homogen") keeps no weaker step after the climb, and
-// "körnig", which does not climb, none stronger.
+// The climb from any step ends no lower than from a lower one, and at most one
+// step below its start, so "weich" (which walks at least as far as "homogen")
+// keeps no weaker step after the climb, and "körnig", which does not climb, none
+// stronger; also where neighbouring steps read within a tie of each other.
 TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
 {
     EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).onEstimate);
     EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelEven).onEstimate);
     EXPECT_FALSE(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).onEstimate);
-    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15)}) {
+    // Gains of half and twice the tie in turn, every third step taking much more.
+    std::vector<IsoLadder::SStepReading> ties = Readings(IsoLadder::STEPS);
+    const IsoLadder::SClimbBounds bounds;
+    for (int i = 1; i < IsoLadder::STEPS; ++i) {
+        ties[size_t(i)].distance = ties[size_t(i - 1)].distance - (i % 2 ? 0.5 : 2.0) * bounds.tie;
+        ties[size_t(i)].removed = ties[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
+    }
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), ties}) {
         int last = -1;
         for (int from = 0; from < IsoLadder::STEPS; ++from) {
-            ScriptedClimb host({}, readings);
+            ScriptedClimb host({}, readings), still({}, readings);
             const int kept = IsoLadder::ClimbOn(host, from);
-            EXPECT_GE(kept, from);
+            const int grainy = IsoLadder::ClimbOn(still, from, bounds, false);
+            EXPECT_GE(kept, from - 1);
             EXPECT_GE(kept, last) << "from " << from;
+            EXPECT_LE(grainy, kept) << "from " << from;
+            EXPECT_GE(grainy, from - 1);
             last = kept;
         }
     }

@@ -100,11 +100,10 @@ Pick ProgramWalk(IsoLadder::ELevel level, const IsoLadder::SClimbBounds* bounds 
         const int start = StartStep(c);
         RecordedWalk host(c, start);
         IsoLadder::SClimb climb = IsoLadder::LevelClimb(level);
-        climb.onEstimate = climb.onEstimate && !bounds;
-        int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso), IsoLadder::WalkTarget(level, c.source),
-                                   climb);
-        if (bounds && kept >= 0)
-            kept = IsoLadder::ClimbOn(host, kept, *bounds);
+        if (bounds)
+            climb.bounds = *bounds;
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
+                                         IsoLadder::WalkTarget(level, c.source), climb);
         computations = host.Computations();
         return kept;
     };
@@ -256,12 +255,14 @@ int main(int argc, char** argv)
     // 0.02 / 0.025 / 0.03 / 0.04 / unbounded and no fall asked; every fall from
     // 0.0005 on stops the lake at night short (worst gap 1.26 to 1.95 dB).
     for (double removed : {0.0, 0.015, 0.02, 0.025, 0.03, 0.04, 1.0})
-        for (double fall : {0.0, 0.0005, 0.001, 0.002, 0.005, 0.01}) {
-            const IsoLadder::SClimbBounds bounds{removed, fall};
-            char name[96];
-            std::snprintf(name, sizeof name, "homogen, climbing while removing < %.3f more and falling by > %.4f",
-                          removed, fall);
-            Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
-        }
+        for (double fall : {0.0, 0.0005, 0.001, 0.002, 0.005, 0.01})
+            for (double tie : {-1.0, 0.0, 0.002, 0.005, 0.01, 0.015, 0.02, 0.03}) {
+                const IsoLadder::SClimbBounds bounds{removed, fall, tie};
+                char name[128];
+                std::snprintf(name, sizeof name,
+                              "homogen, climbing while removing < %.3f more and falling by > %.4f, tie %.3f", removed,
+                              fall, tie);
+                Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
+            }
     return 0;
 }
