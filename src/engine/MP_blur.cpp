@@ -320,6 +320,8 @@ void* MP_allocWorkImage(size_t bytes)
     return p;
 }
 
+void* MP_requestWorkImage(size_t bytes) { return MP_memoryRequestAllowed() ? MP_allocWorkImage(bytes) : nullptr; }
+
 // ---- Side-by-side jobs ------------------------------------------------------------------------------------
 
 int MP_threadsForAvailableMemory(uint64_t availableBytes, unsigned width, unsigned height, unsigned bytesPerPixel)

@@ -76,6 +76,8 @@ std::vector<int32_t> MP_blurPassRadii(MP_BlurSchedule schedule, int32_t radius, 
 // aligned for transparent huge pages: touching a fresh block of 4 KiB pages
 // costs more than a whole blur pass on some systems.
 void* MP_allocWorkImage(size_t bytes);
+// MP_allocWorkImage as a counted request (MP_memoryRequestAllowed): null when refused or out of memory.
+void* MP_requestWorkImage(size_t bytes);
 
 // ---- Side-by-side jobs -------------------------------------------------------------------------
 // How many image-sized jobs (width x height x bytesPerPixel each) fit side by

@@ -221,7 +221,7 @@ int MP_UI_RotateBuffer(int width, int height, const uint16_t* source, uint16_t* 
         return 0;
     const size_t bytes = size_t(width) * size_t(height) * 3 * sizeof(uint16_t);
     // The request goes through the hosts' memory switch, so tests can make it fail.
-    auto* result = MP_memoryRequestAllowed() ? static_cast<uint16_t*>(MP_allocWorkImage(bytes)) : nullptr;
+    auto* result = static_cast<uint16_t*>(MP_requestWorkImage(bytes));
     if (result == nullptr)
         return -1;
 

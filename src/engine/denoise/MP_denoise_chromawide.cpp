@@ -14,12 +14,14 @@
 // The luminance stays as it was.
 //
 // Speed: the grid planes carry a margin of edge copies, so the filter's taps need
-// no clamped index; the filter and the full-size pass work on eight neighbouring
-// samples or pixels at once (vector lanes, AVX2 where the processor has it), each
-// lane doing exactly the one-sample arithmetic in the same order, so the result does
-// not depend on the lanes or the instruction set. The full-size pass scales each
-// grid row back along x once for the rows that share it, and writes straight into
-// the destination unless a layer mode, an opacity or a geometry set needs a blend.
+// no clamped index. The filter and the full-size pass each write their body once,
+// as a template over float (one sample or pixel) and the lane type of
+// MP_tonelanes.h (eight neighbouring ones, AVX2 where the processor has it); the
+// lanes take a row's groups of eight and the one-sample body the rest, so every
+// value comes from the same arithmetic in the same order whatever the lanes or the
+// instruction set. The full-size pass scales each grid row back along x once for
+// the rows that share it, and writes straight into the destination unless a layer
+// mode, an opacity or a geometry set needs a blend.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,12 +34,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
-
-// The lane types never cross a call (every helper that takes one is inlined), so
-// the ABI note about wide vectors does not apply.
-#if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
+#include "engine/tone/MP_tonelanes.h"
 
 namespace {
 
@@ -48,19 +45,13 @@ constexpr int kRangeEntries = 1024;    // range weight table over d^2 / h^2 in [
 constexpr float kRangeEnd = 16.f;      // exp(-8) and beyond count as 0
 constexpr float kInvSqrt2 = 0.70710678f;
 constexpr float kInvSqrt6 = 0.40824829f;
-constexpr int32_t kLanes = 8;          // neighbouring samples or pixels worked at once
 constexpr int32_t kBlockStrip = 256;   // grid samples of a row whose block means are summed together
 constexpr int32_t kPixelStrip = 512;   // full-size columns scaled back and filtered together
-
-typedef float F8 __attribute__((vector_size(kLanes * sizeof(float))));
-typedef int32_t I8 __attribute__((vector_size(kLanes * sizeof(int32_t))));
-typedef uint16_t U16x8 __attribute__((vector_size(kLanes * sizeof(uint16_t))));
-typedef uint16_t U16x16 __attribute__((vector_size(2 * kLanes * sizeof(uint16_t))));
 
 struct ChromaWideValues : TaskParamsV {
     int32_t factor = kFullFactor; // full-size pixels per quarter-grid sample and axis
     int32_t qw = 0, qh = 0;      // quarter grid
-    int32_t stride = 0;          // of a padded plane: kRadius left, qw, kRadius + kLanes right
+    int32_t stride = 0;          // of a padded plane: kRadius left, qw, kRadius right
     size_t padded = 0;           // floats of a padded plane: stride x (qh + 2 kRadius)
     float* planes = nullptr;     // Y, U, V of the quarter grid, padded by copies of their edges
     float* delta = nullptr;      // filtered minus original U and V, qw x qh each
@@ -78,28 +69,16 @@ inline size_t padAt(const ChromaWideValues& v, int32_t qx, int32_t qy)
     return size_t(qy + kRadius) * size_t(v.stride) + size_t(qx + kRadius);
 }
 
-// A float rounded to a 16-bit sample, clamped.
-inline uint16_t clamp16(float v)
+// A float rounded to a 16-bit sample, clamped (of every lane for a stripe).
+template <class F> MP_TONE_INLINE MP_LaneIntOf<F> clamp16(F v)
 {
-    return uint16_t(v <= 0.f ? 0.f : (v >= 65535.f ? 65535.f : v + 0.5f));
+    const F top = MP_splat<F>(65535.f);
+    return MP_toInt(MP_select(v <= 0.f, MP_splat<F>(0.f), MP_select(v >= top, top, v + 0.5f)));
 }
 
-// clamp16 of every lane (the same selects, then the same truncation to an integer).
-__attribute__((always_inline)) inline U16x8 clamp16(const F8& v)
-{
-    const F8 zero = {}, top = zero + 65535.f;
-    F8 r = v >= top ? top : v + 0.5f;
-    r = v <= zero ? zero : r;
-    return __builtin_convertvector(__builtin_convertvector(r, I8), U16x8);
-}
-
-// Eight floats from p on.
-__attribute__((always_inline)) inline F8 load8(const float* p)
-{
-    F8 r;
-    std::memcpy(&r, p, sizeof r);
-    return r;
-}
+// Where the eight-lane groups of a row of n samples or pixels end; the one-sample
+// body takes the rest (all of it where the lanes are off).
+inline int32_t laneEnd(int32_t n) { return MP_toneLanes() ? n / MP_TONE_LANES * MP_TONE_LANES : 0; }
 
 // Copies the first and last sample of grid row qy of each plane into the row's margins.
 void padRowEnds(const ChromaWideValues& v, int32_t qy)
@@ -158,7 +137,9 @@ void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
         Y[i] = (r + g + b) * (1.f / 3.f);
         U[i] = (r - g) * kInvSqrt2;
         V[i] = (r + g - 2.f * b) * kInvSqrt6;
-        v.grid[3 * q] = clamp16(r), v.grid[3 * q + 1] = clamp16(g), v.grid[3 * q + 2] = clamp16(b);
+        v.grid[3 * q] = uint16_t(clamp16(r));
+        v.grid[3 * q + 1] = uint16_t(clamp16(g));
+        v.grid[3 * q + 2] = uint16_t(clamp16(b));
     }
 }
 
@@ -173,51 +154,51 @@ void MP_TaskPre1_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     }
 }
 
-// The joint bilateral filter of grid samples qx .. qx + 7 of row qy (lanes past the
-// row's end read margin samples and are dropped). Luminance enters the distance three
-// times, so that noise weighs the same in all three terms. A distance beyond the
-// table reads its last entry, 0, and adds +0 to the sums: the same as leaving it out.
-__attribute__((always_inline)) inline void filterLanes(const ChromaWideValues& v, float scale, int32_t qx, int32_t qy)
+// The joint bilateral filter of grid sample qx of row qy (F = float), or of samples
+// qx .. qx + 7 (F = MP_LaneF); writes the change of U and V. Luminance enters the
+// distance three times, so that noise weighs the same in all three terms. A distance
+// beyond the table reads its last entry, 0, and adds +0 to the sums: the same as
+// leaving it out.
+template <class F> MP_TONE_INLINE void filterSamples(const ChromaWideValues& v, float scale, int32_t qx, int32_t qy)
 {
     const float* Y = v.planes;
     const float* U = v.planes + v.padded;
     const float* V = v.planes + 2 * v.padded;
     const size_t c = padAt(v, qx, qy);
-    const F8 y0 = load8(Y + c), u0 = load8(U + c), v0 = load8(V + c);
-    const F8 end = F8{} + float(kRangeEntries);
-    F8 sw = {}, su = {}, sv = {};
+    const F y0 = MP_laneFloats(Y + c, F{}), u0 = MP_laneFloats(U + c, F{}), v0 = MP_laneFloats(V + c, F{});
+    const F end = MP_splat<F>(float(kRangeEntries));
+    F sw = MP_splat<F>(0.f), su = sw, sv = sw;
     for (int32_t dy = -kRadius; dy <= kRadius; ++dy) {
         const float wy = v.spatial[dy + kRadius];
         for (int32_t dx = -kRadius; dx <= kRadius; ++dx) {
             const size_t s = padAt(v, qx + dx, qy + dy);
-            const F8 us = load8(U + s), vs = load8(V + s);
-            const F8 a = load8(Y + s) - y0, b = us - u0, d = vs - v0;
-            F8 e = (3.f * a * a + b * b + d * d) * scale;
-            e = e < end ? e : end;
-            const I8 k = __builtin_convertvector(e, I8);
-            F8 r;
-            for (int32_t l = 0; l < kLanes; ++l)
-                r[l] = v.range[k[l]];
-            const F8 w = wy * v.spatial[dx + kRadius] * r;
+            const F us = MP_laneFloats(U + s, F{}), vs = MP_laneFloats(V + s, F{});
+            const F a = MP_laneFloats(Y + s, F{}) - y0, b = us - u0, d = vs - v0;
+            F e = (3.f * a * a + b * b + d * d) * scale;
+            e = MP_select(e < end, e, end);
+            const F w = wy * v.spatial[dx + kRadius] * MP_gather(v.range, MP_toInt(e));
             sw += w, su += w * us, sv += w * vs;
         }
     }
     // The centre always weighs in, so sw > 0.
-    const F8 du = su / sw - u0, dv = sv / sw - v0;
     const size_t plane = size_t(v.qw) * size_t(v.qh), o = size_t(qy) * size_t(v.qw) + size_t(qx);
-    const int32_t n = std::min(kLanes, v.qw - qx);
-    for (int32_t l = 0; l < n; ++l)
-        v.delta[o + size_t(l)] = du[l], v.delta[plane + o + size_t(l)] = dv[l];
+    MP_laneStoreFloats(su / sw - u0, v.delta + o);
+    MP_laneStoreFloats(sv / sw - v0, v.delta + plane + o);
 }
 
-// The bilateral filter on rows [yfrom, yto) of the quarter grid; writes the change of U and V.
-__attribute__((target_clones("avx2", "default"))) void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+// The bilateral filter on rows [yfrom, yto) of the quarter grid.
+MP_TONE_LANE_TASK void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
     const float scale = v.invRange2 * (float(kRangeEntries) / kRangeEnd) * (1.f / 3.f);
-    for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
-        for (int32_t qx = 0; qx < v.qw; qx += kLanes)
-            filterLanes(v, scale, qx, qy);
+    const int32_t lanes = laneEnd(v.qw);
+    for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
+        int32_t qx = 0;
+        for (; qx < lanes; qx += MP_TONE_LANES)
+            filterSamples<MP_LaneF>(v, scale, qx, qy);
+        for (; qx < v.qw; ++qx)
+            filterSamples<float>(v, scale, qx, qy);
+    }
 }
 
 // The grid columns and the fraction between them of full-size columns [x0, x1).
@@ -227,7 +208,7 @@ struct ColumnTaps {
 };
 
 // Fills the taps of full-size columns [x0, x1).
-__attribute__((always_inline)) inline void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1, ColumnTaps& c)
+MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1, ColumnTaps& c)
 {
     const float inv = 1.f / float(v.factor);
     for (int32_t x = x0; x < x1; ++x) {
@@ -240,8 +221,8 @@ __attribute__((always_inline)) inline void columnTaps(const ChromaWideValues& v,
 }
 
 // U, V and their changes along grid row qy, scaled back to the n columns of the taps.
-__attribute__((always_inline)) inline void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n,
-                                                       int32_t qy, float (&out)[4][kPixelStrip + kLanes])
+MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n, int32_t qy,
+                                 float (&out)[4][kPixelStrip])
 {
     const size_t plane = size_t(v.qw) * size_t(v.qh), row = size_t(qy) * size_t(v.qw);
     const float* D[4] = {v.planes + v.padded + padAt(v, 0, qy), v.planes + 2 * v.padded + padAt(v, 0, qy),
@@ -253,51 +234,45 @@ __attribute__((always_inline)) inline void scaleRowBack(const ChromaWideValues& 
         }
 }
 
-// Eight pixels from `in` to `out` (which may be the same): the filtered chroma
-// g0, g1 and its change g2, g3 plus the pixel's fine chroma after the garrote, mixed
+// Pixel x of the strip (F = float) or pixels x .. x + 7 (F = MP_LaneF) from `in`
+// to `out` (which may be the same): the grid's chroma and its change between the
+// two scaled-back rows at fy, plus the pixel's fine chroma after the garrote, mixed
 // with the pixel's chroma by the strength's share; Y is kept.
-__attribute__((always_inline)) inline void pixelLanes(const ChromaWideValues& v, const F8 (&g)[4], const uint16_t* in,
-                                                     uint16_t* out)
+template <class F>
+MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[4][kPixelStrip],
+                                const float (&lower)[4][kPixelStrip], float fy, int32_t x, const uint16_t* in,
+                                uint16_t* out)
 {
-    U16x16 lo;
-    U16x8 hi;
-    std::memcpy(&lo, in, sizeof lo);
-    std::memcpy(&hi, in + 16, sizeof hi);
-    const U16x16 hi16 = __builtin_shufflevector(hi, hi, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
-    const F8 r = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 0, 3, 6, 9, 12, 15, 18, 21), F8);
-    const F8 gr = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 1, 4, 7, 10, 13, 16, 19, 22), F8);
-    const F8 bl = __builtin_convertvector(__builtin_shufflevector(lo, hi16, 2, 5, 8, 11, 14, 17, 20, 23), F8);
-    const F8 u = (r - gr) * kInvSqrt2, w = (r + gr - 2.f * bl) * kInvSqrt6;
-    const F8 fu = u - g[0], fw = w - g[1];
-    const F8 e = fu * fu + fw * fw;
-    const F8 zero = {}, garrote2 = zero + v.garrote2;
-    const F8 keep = e > garrote2 ? 1.f - garrote2 / e : zero;
-    const F8 du = (g[0] + g[2] + fu * keep - u) * v.mix, dw = (g[1] + g[3] + fw * keep - w) * v.mix;
+    F g[4]; // U, V of the grid and their changes
+    for (int k = 0; k < 4; ++k) {
+        const F a = MP_laneFloats(upper[k] + x, F{}), b = MP_laneFloats(lower[k] + x, F{});
+        g[k] = a + (b - a) * fy;
+    }
+    const MP_LaneRGB<F> rgb = MP_laneRawSamples(in, F{});
+    const F r = rgb.x, gr = rgb.y, bl = rgb.z;
+    const F u = (r - gr) * kInvSqrt2, w = (r + gr - 2.f * bl) * kInvSqrt6;
+    const F fu = u - g[0], fw = w - g[1];
+    const F e = fu * fu + fw * fw;
+    const F garrote2 = MP_splat<F>(v.garrote2);
+    const F keep = MP_select(e > garrote2, 1.f - garrote2 / e, MP_splat<F>(0.f));
+    const F du = (g[0] + g[2] + fu * keep - u) * v.mix, dw = (g[1] + g[3] + fw * keep - w) * v.mix;
     // R, G, B move by the inverse of the opponent transform with Y held.
-    const U16x8 R = clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6);
-    const U16x8 G = clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6);
-    const U16x8 B = clamp16(bl - 2.f * dw * kInvSqrt6);
-    const U16x16 rg = __builtin_shufflevector(R, G, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const U16x16 bb = __builtin_shufflevector(B, B, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
-    const U16x16 first =
-        __builtin_shufflevector(rg, bb, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5);
-    const U16x8 last = __builtin_shufflevector(rg, bb, 13, 21, 6, 14, 22, 7, 15, 23);
-    std::memcpy(out, &first, sizeof first);
-    std::memcpy(out + 16, &last, sizeof last);
+    MP_laneStoreSamples(MP_LaneRGB<MP_LaneIntOf<F>>{clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6),
+                                                    clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6),
+                                                    clamp16(bl - 2.f * dw * kInvSqrt6)},
+                        out);
 }
 
 // Full-size columns [x0, x1) of rows [yfrom, yto): the grid scaled back bilinearly
-// (each grid row along x once, then between the two rows along y) and the pixels
-// eight at a time.
-__attribute__((always_inline)) inline void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t yto,
-                                                     int32_t x0, int32_t x1)
+// (each grid row along x once, then between the two rows along y), then the pixels.
+MP_TONE_INLINE void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t yto, int32_t x0, int32_t x1)
 {
     const uint16_t* S = static_cast<const uint16_t*>(v.source);
     uint16_t* E = static_cast<uint16_t*>(v.effect_buffer);
-    const int32_t n = x1 - x0;
+    const int32_t n = x1 - x0, lanes = laneEnd(n);
     ColumnTaps c;
     columnTaps(v, x0, x1, c);
-    float rows[2][4][kPixelStrip + kLanes] = {};
+    float rows[2][4][kPixelStrip];
     int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
     for (int32_t y = yfrom; y < yto; ++y) {
@@ -311,28 +286,18 @@ __attribute__((always_inline)) inline void pixelStrip(const ChromaWideValues& v,
         if (iy1 != bottomRow)
             scaleRowBack(v, c, n, iy1, rows[1 - top]), bottomRow = iy1;
         const size_t base = (size_t(y) * size_t(v.sizex) + size_t(x0)) * 3;
-        for (int32_t x = 0; x < n; x += kLanes) {
-            F8 g[4]; // U, V of the grid and their changes, at these pixels
-            for (int k = 0; k < 4; ++k) {
-                const F8 a = load8(rows[top][k] + x), b = load8(rows[1 - top][k] + x);
-                g[k] = a + (b - a) * fy;
-            }
-            const int32_t m = std::min(kLanes, n - x);
-            const size_t i = base + size_t(x) * 3;
-            if (m == kLanes) {
-                pixelLanes(v, g, S + i, E + i);
-                continue;
-            }
-            uint16_t in[3 * kLanes] = {}, out[3 * kLanes];
-            std::memcpy(in, S + i, size_t(m) * 3 * sizeof(uint16_t));
-            pixelLanes(v, g, in, out);
-            std::memcpy(E + i, out, size_t(m) * 3 * sizeof(uint16_t));
-        }
+        const uint16_t* in = S + base;
+        uint16_t* out = E + base;
+        int32_t x = 0;
+        for (; x < lanes; x += MP_TONE_LANES)
+            stripPixels<MP_LaneF>(v, rows[top], rows[1 - top], fy, x, in + size_t(x) * 3, out + size_t(x) * 3);
+        for (; x < n; ++x)
+            stripPixels<float>(v, rows[top], rows[1 - top], fy, x, in + size_t(x) * 3, out + size_t(x) * 3);
     }
 }
 
 // Rows [yfrom, yto) of the full image, a strip of columns at a time.
-__attribute__((target_clones("avx2", "default"))) void MP_Task_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+MP_TONE_LANE_TASK void MP_Task_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
     for (int32_t x0 = 0; x0 < v.sizex; x0 += kPixelStrip)
@@ -348,10 +313,7 @@ void MP_Taskblend_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 // A working buffer on huge pages where the system has them: touching fresh small
 // pages costs more than the filter. Null when the memory is refused.
 using WorkImage = std::unique_ptr<void, decltype(&std::free)>;
-WorkImage workImage(size_t bytes)
-{
-    return WorkImage(MP_memoryRequestAllowed() ? MP_allocWorkImage(bytes) : nullptr, &std::free);
-}
+WorkImage workImage(size_t bytes) { return WorkImage(MP_requestWorkImage(bytes), &std::free); }
 
 // Full-size pixels per quarter-grid sample: 4 on the full image, fewer on a
 // preview so that the filter covers the same part of the photo.
@@ -379,7 +341,7 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     v.factor = gridFactor(params);
     v.qw = (w + v.factor - 1) / v.factor;
     v.qh = (h + v.factor - 1) / v.factor;
-    v.stride = v.qw + 2 * kRadius + kLanes;
+    v.stride = v.qw + 2 * kRadius;
     v.padded = size_t(v.stride) * size_t(v.qh + 2 * kRadius);
     const float strength = std::clamp(MP_value(params, R::Intensity), 0.f, 1.f); // NaN reads as 0
     v.mix = std::min(1.f, 2.f * strength);

@@ -121,6 +121,17 @@ MP_TONE_INLINE MP_LaneF MP_laneSamples(const uint16_t* p, MP_LaneF)
     return r;
 }
 
+// Floats p[0] (one pixel) or p[0..7] (a stripe), and the same written back.
+MP_TONE_INLINE float MP_laneFloats(const float* p, float) { return p[0]; }
+MP_TONE_INLINE MP_LaneF MP_laneFloats(const float* p, MP_LaneF)
+{
+    MP_LaneF r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+MP_TONE_INLINE void MP_laneStoreFloats(float v, float* p) { p[0] = v; }
+MP_TONE_INLINE void MP_laneStoreFloats(const MP_LaneF& v, float* p) { std::memcpy(p, &v, sizeof v); }
+
 // The temporary image's pixel as the effect (MP_EffectImageOp), for stripes too.
 struct MP_EffectImageLaneOp {
     using Values = TaskParamsV;
@@ -162,6 +173,40 @@ MP_TONE_INLINE void MP_laneStoreSamples(const MP_LaneRGB<int32_t>& r, uint16_t* 
     d[0] = uint16_t(r.x);
     d[1] = uint16_t(r.y);
     d[2] = uint16_t(r.z);
+}
+
+// The same for a body written over F: one pixel, or the eight pixels of a stripe,
+// whose channels are taken apart and put together again by register shuffles
+// (lane by lane, the wide colour denoise ran 12 to 23 % slower on one thread).
+static_assert(MP_TONE_LANES == 8, "the shuffles below are written for eight lanes");
+using MP_LaneU16 = uint16_t __attribute__((vector_size(sizeof(uint16_t) * MP_TONE_LANES)));
+using MP_LaneU16x2 = uint16_t __attribute__((vector_size(2 * sizeof(uint16_t) * MP_TONE_LANES)));
+MP_TONE_INLINE MP_LaneRGB<float> MP_laneRawSamples(const uint16_t* s, float) { return MP_laneRawSamples(s); }
+MP_TONE_INLINE MP_LaneRGB<MP_LaneF> MP_laneRawSamples(const uint16_t* s, MP_LaneF)
+{
+    MP_LaneU16x2 lo;
+    MP_LaneU16 hi;
+    std::memcpy(&lo, s, sizeof lo);
+    std::memcpy(&hi, s + 2 * MP_TONE_LANES, sizeof hi);
+    const MP_LaneU16x2 h = __builtin_shufflevector(hi, hi, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    return MP_LaneRGB<MP_LaneF>{
+        __builtin_convertvector(__builtin_shufflevector(lo, h, 0, 3, 6, 9, 12, 15, 18, 21), MP_LaneF),
+        __builtin_convertvector(__builtin_shufflevector(lo, h, 1, 4, 7, 10, 13, 16, 19, 22), MP_LaneF),
+        __builtin_convertvector(__builtin_shufflevector(lo, h, 2, 5, 8, 11, 14, 17, 20, 23), MP_LaneF)};
+}
+// Each lane's value truncated to 16 bits, as the one-pixel form does.
+MP_TONE_INLINE void MP_laneStoreSamples(const MP_LaneRGB<MP_LaneI>& r, uint16_t* d)
+{
+    const MP_LaneU16x2 xy = __builtin_shufflevector(__builtin_convertvector(r.x, MP_LaneU16),
+                                                    __builtin_convertvector(r.y, MP_LaneU16), 0, 1, 2, 3, 4, 5, 6, 7,
+                                                    8, 9, 10, 11, 12, 13, 14, 15);
+    const MP_LaneU16 z8 = __builtin_convertvector(r.z, MP_LaneU16);
+    const MP_LaneU16x2 z = __builtin_shufflevector(z8, z8, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const MP_LaneU16x2 first =
+        __builtin_shufflevector(xy, z, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5);
+    const MP_LaneU16 last = __builtin_shufflevector(xy, z, 13, 21, 6, 14, 22, 7, 15, 23);
+    std::memcpy(d, &first, sizeof first);
+    std::memcpy(d + 2 * MP_TONE_LANES, &last, sizeof last);
 }
 
 // The one-pixel forms of a row whose body<F>(x, c) and reducedBody<F>(x, raw samples)
