@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/MP_noiselevel.h"
@@ -160,7 +161,23 @@ public:
     struct STileMosaic {
         std::vector<unsigned short> rgb;
         int width = 0, height = 0;
-        std::vector<MP_NoiseBlockRegion> regions;
+        std::vector<MP_NoiseBlockRegion> regions; // their pixels are rgb's
+
+        STileMosaic() = default;
+        // A copy's regions read the copy's pixels, never the original's.
+        STileMosaic(const STileMosaic& other)
+            : rgb(other.rgb), width(other.width), height(other.height), regions(other.regions)
+        {
+            for (MP_NoiseBlockRegion& r : regions)
+                r.rgb = rgb.data();
+        }
+        STileMosaic& operator=(const STileMosaic& other)
+        {
+            STileMosaic copy(other);
+            return *this = std::move(copy);
+        }
+        STileMosaic(STileMosaic&&) noexcept = default; // a moved vector keeps its pixels where they are
+        STileMosaic& operator=(STileMosaic&&) noexcept = default;
     };
     // With mostTiles, a regular subgrid of the layout's tiles (every k-th column and
     // row) of at most that many tiles, so that a large photo costs what a small one does.

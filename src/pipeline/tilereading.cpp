@@ -88,8 +88,6 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         return;
     constexpr double a = SHARE;
     m_Input = m_Source;
-    for (MP_NoiseBlockRegion& r : m_Input.regions)
-        r.rgb = m_Input.rgb.data();
     const size_t rowValues = size_t(m_Input.width) * 3;
     pipeline::ForRows(unsigned(m_Input.height), true, [&](unsigned from, unsigned to) {
         for (size_t i = size_t(from) * rowValues; i < size_t(to) * rowValues; ++i) {

@@ -1,6 +1,7 @@
 // The climb's reading of a step on the noise tiles: its recorrupted estimate reads
 // the error the step makes at the pair's noise, and its removed share what it
 // takes away, as the whole run's figures do on a photo without clipping.
+#include <utility>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,26 @@ TEST_F(TileReading, AMosaicOfAtMostSomeTilesIsASubgridOfTheLayout)
     for (int x = 0; x < 16 * a.columns * 3; ++x)
         ASSERT_EQ(all.rgb[size_t(a.y0 * a.width + a.x0) * 3 + size_t(x)],
                   some.rgb[size_t(b.y0 * b.width + b.x0) * 3 + size_t(x)]);
+}
+
+// A copied or assigned mosaic's regions read its own pixels, so that running a
+// chain on the copy is what a noise measure of its regions sees.
+TEST_F(TileReading, ACopiedMosaicsRegionsReadTheCopy)
+{
+    const std::vector<uint16_t> photo = Noisy(Clean(), 1000.0, 3u);
+    const CPostProcessing::STileMosaic original = CPostProcessing::TileMosaicOf(photo.data(), kW, kH, 3);
+    ASSERT_FALSE(original.regions.empty());
+    CPostProcessing::STileMosaic assigned;
+    assigned = original;
+    const CPostProcessing::STileMosaic copied(original);
+    for (const CPostProcessing::STileMosaic* m : {&std::as_const(assigned), &copied}) {
+        ASSERT_EQ(m->regions.size(), original.regions.size());
+        for (const MP_NoiseBlockRegion& r : m->regions)
+            EXPECT_EQ(r.rgb, m->rgb.data());
+    }
+    CPostProcessing::STileMosaic moved(std::move(assigned));
+    for (const MP_NoiseBlockRegion& r : moved.regions)
+        EXPECT_EQ(r.rgb, moved.rgb.data());
 }
 
 // A photo too small for one tile, or without noise, gives no reading.
