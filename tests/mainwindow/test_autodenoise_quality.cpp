@@ -9,7 +9,8 @@
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
-// and keep no weaker and no stronger step than the default. Every case
+// and keep no weaker and no stronger step than the default; "weich" meets the
+// default's bar of a single case too. Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
 // dB), how many steps off it kept ("steps_<photo>_<noise>") and the chroma blotches
 // left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
@@ -173,7 +174,8 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
-        EXPECT_LE(gap, info.half == validationset::Half::Tune ? kNearGap : kMostGap);
+        const double mostGap = info.half == validationset::Half::Tune ? kNearGap : kMostGap;
+        EXPECT_LE(gap, mostGap);
         if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
         }
@@ -194,11 +196,13 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             ASSERT_EQ(o.levels[l].result.size(), clean.rgb.size());
             const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
             EXPECT_GT(psnr, input);
-            if (l == 0)
-                EXPECT_GE(step, kept);
-            else
-                EXPECT_LE(step, kept);
             const double levelGap = scores.At(best) - psnr;
+            if (l == 0) {
+                EXPECT_GE(step, kept);
+                EXPECT_LE(levelGap, mostGap); // "weich" climbs as "homogen" does
+            } else {
+                EXPECT_LE(step, kept);
+            }
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         step - best);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));
