@@ -1,12 +1,12 @@
 // The climb's reading of a step on the noise tiles: its recorrupted estimate reads
 // the error the step makes at the pair's noise, and its removed share what it
 // takes away, as the whole run's figures do on a photo without clipping.
-#include <utility>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "pipeline/process_fixture.h"
