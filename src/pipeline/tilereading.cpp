@@ -39,31 +39,25 @@ std::vector<size_t> Offsets(const std::vector<MP_NoiseBlockRegion>& regions)
     return offsets;
 }
 
-// Runs body(region index, offset of its first value in region order) on the pool.
-template <typename Body>
-void ForRegions(const std::vector<MP_NoiseBlockRegion>& regions, const Body& body)
-{
-    const std::vector<size_t> offsets = Offsets(regions);
-    pipeline::ForRows(unsigned(regions.size()), true, [&](unsigned from, unsigned to) {
-        for (unsigned i = from; i < to; ++i)
-            body(size_t(i), offsets[i]);
-    });
-}
-
-// The sum over the regions' values of f(value index in the mosaic, offset in region order).
+// The sum over the regions' values of f(value index in the mosaic, offset in region
+// order), the regions summed on the pool; offsets as Offsets gives them.
 template <typename F>
-double SumOverRegions(const std::vector<MP_NoiseBlockRegion>& regions, const F& f)
+double SumOverRegions(const std::vector<MP_NoiseBlockRegion>& regions, const std::vector<size_t>& offsets,
+                      const F& f)
 {
     std::vector<double> sums(regions.size(), 0.0);
-    ForRegions(regions, [&](size_t i, size_t offset) {
-        const MP_NoiseBlockRegion& r = regions[i];
-        double sum = 0.0;
-        for (int y = 0; y < RegionHeight(r); ++y) {
-            const size_t row = (size_t(r.y0 + y) * size_t(r.width) + size_t(r.x0)) * 3;
-            for (size_t k = 0; k < size_t(RegionWidth(r)) * 3; ++k)
-                sum += f(row + k, offset++);
+    pipeline::ForRows(unsigned(regions.size()), true, [&](unsigned from, unsigned to) {
+        for (unsigned i = from; i < to; ++i) {
+            const MP_NoiseBlockRegion& r = regions[i];
+            size_t offset = offsets[i];
+            double sum = 0.0;
+            for (int y = 0; y < RegionHeight(r); ++y) {
+                const size_t row = (size_t(r.y0 + y) * size_t(r.width) + size_t(r.x0)) * 3;
+                for (size_t k = 0; k < size_t(RegionWidth(r)) * 3; ++k)
+                    sum += f(row + k, offset++);
+            }
+            sums[i] = sum;
         }
-        sums[i] = sum;
     });
     double total = 0.0;
     for (double s : sums)
@@ -95,8 +89,9 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
             m_Input.rgb[i] = uint16_t(std::clamp(std::lround(y + a * SigmaAt(y) * Normal(i)), 0L, 65535L));
         }
     });
-    m_Reference.resize(Offsets(regions).back());
-    const double constant = SumOverRegions(regions, [&](size_t i, size_t at) {
+    m_Offsets = Offsets(regions);
+    m_Reference.resize(m_Offsets.back());
+    const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
         const double y = m_Source.rgb[i], sigma = SigmaAt(y);
         m_Reference[at] = float(y - sigma * Normal(i) / a);
         return sigma * sigma * (1.0 + 1.0 / (a * a));
@@ -123,13 +118,13 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     const double values = double(m_Reference.size());
     CPostProcessing::STileMosaic result = m_Source;
     preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
-    const double removed = SumOverRegions(m_Source.regions, [&](size_t i, size_t) {
+    const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {
         const double d = double(m_Source.rgb[i]) - double(result.rgb[i]);
         return d * d;
     });
     CPostProcessing::STileMosaic recorrupted = m_Input;
     preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, recorrupted);
-    const double error = SumOverRegions(m_Source.regions, [&](size_t i, size_t at) {
+    const double error = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t at) {
         const double d = double(recorrupted.rgb[i]) - double(m_Reference[at]);
         return d * d;
     });

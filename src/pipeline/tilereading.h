@@ -47,6 +47,7 @@ private:
     int m_iWidth, m_iHeight;
     CPostProcessing::STileMosaic m_Source; // the source's tiles, never run
     CPostProcessing::STileMosaic m_Input;  // their recorrupted copy
+    std::vector<size_t> m_Offsets;         // of each region's first value in m_Reference, then their count
     std::vector<float> m_Reference;        // over the regions' pixels, region after region, row by row
     MP_NoiseBands m_Bands{};
     bool m_bByBand = false;
