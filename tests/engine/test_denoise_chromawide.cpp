@@ -117,6 +117,34 @@ TEST_F(ChromaWide, TakesBlotchesOffAFlatFieldAndKeepsLuminance)
     }
 }
 
+// Blotches wider than the quarter grid's reach: on a flat field, per-channel noise
+// whose colour part is 32 x 32 pixel blocks (opposite moves of R and G, smoothed
+// over a block) on top of fine noise. The coarser grid levels take them off.
+TEST_F(ChromaWide, TakesWideBlotchesOffOnTheCoarserLevels)
+{
+    const int w = 384, h = 256, block = 32;
+    const Image truth = enginetest::flatImage(w, h, 30000, 34000, 28000);
+    std::mt19937 rng(23u);
+    std::normal_distribution<float> spot(0.f, 500.f);
+    const int bw = w / block + 2, bh = h / block + 2;
+    std::vector<float> offsets(size_t(bw) * bh);
+    for (float& o : offsets)
+        o = spot(rng);
+    const Image noisy = enginetest::noisyImage(w, h, 29, 10.f / 255.f, [&](int x, int y, int c) {
+        // Bilinear between block centres, so the blotches have no edges of their own.
+        const float gx = (float(x) + 0.5f) / block + 0.5f, gy = (float(y) + 0.5f) / block + 0.5f;
+        const int x0 = int(gx), y0 = int(gy);
+        const float fx = gx - float(x0), fy = gy - float(y0);
+        const auto at = [&](int bx, int by) { return offsets[size_t(by) * bw + size_t(bx)]; };
+        const float o = (at(x0, y0) * (1.f - fx) + at(x0 + 1, y0) * fx) * (1.f - fy) +
+                        (at(x0, y0 + 1) * (1.f - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+        return float(truth[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)]) + (c == 0 ? o : c == 1 ? -o : 0.f);
+    });
+    const double before = blotch(noisy, truth, w, h);
+    const double after = blotch(run(noisy, w, h, 1.f), truth, w, h);
+    EXPECT_LT(after, 0.5 * before) << "the quarter grid alone leaves about three quarters";
+}
+
 // Two halves of the same luminance, one greenish and one purplish, both noisy:
 // the filter's range reads chroma, so the halves keep their colours up to the edge.
 TEST_F(ChromaWide, KeepsAnEdgeOfColourAloneWithoutALuminanceStep)
@@ -174,61 +202,116 @@ TEST_F(ChromaWide, TheSameOnOneAndOnEightThreads)
 }
 
 // The filter written plainly: one sample or pixel at a time, clamped indices, the
-// kernel's formulas in the kernel's order (full image, grid factor 4).
-Image plainFilter(const Image& src, int w, int h, float strength)
+// kernel's formulas in the kernel's order (full image, grid factor 4): the quarter
+// grid's block means, their 2 x 2 means while a level is 8 samples wide and high
+// (three levels at most), each level filtered coarsest first on its chroma plus the
+// coarser level's change scaled up, then the pixels.
+struct PlainLevel {
+    int w = 0, h = 0;
+    std::vector<float> Y, U, V, gU, gV, dU, dV; // planes, guide, change
+    size_t at(int x, int y) const { return size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1); }
+};
+
+// `base` plus the bilinear value of a coarser level's plane at sample (x, y) of the level twice as fine.
+float upFrom(float base, const PlainLevel& c, const std::vector<float>& D, int x, int y)
 {
-    const int qw = (w + 3) / 4, qh = (h + 3) / 4;
-    const float s2 = 0.70710678f, s6 = 0.40824829f;
-    const auto clamp16 = [](float v) { return uint16_t(v <= 0.f ? 0.f : (v >= 65535.f ? 65535.f : v + 0.5f)); };
-    const auto at = [&](int qx, int qy) { return size_t(std::clamp(qy, 0, qh - 1)) * qw + std::clamp(qx, 0, qw - 1); };
-    std::vector<float> Y(size_t(qw) * qh), U(Y.size()), V(Y.size()), dU(Y.size()), dV(Y.size());
-    Image grid(Y.size() * 3);
-    for (int qy = 0; qy < qh; ++qy)
-        for (int qx = 0; qx < qw; ++qx) {
-            double sum[3] = {0.0, 0.0, 0.0};
-            int n = 0;
-            for (int y = qy * 4; y < std::min(h, qy * 4 + 4); ++y)
-                for (int x = qx * 4; x < std::min(w, qx * 4 + 4); ++x, ++n)
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += src[(size_t(y) * w + x) * 3 + c];
-            const float r = float(sum[0] / n), g = float(sum[1] / n), b = float(sum[2] / n);
-            const size_t i = at(qx, qy);
-            Y[i] = (r + g + b) * (1.f / 3.f), U[i] = (r - g) * s2, V[i] = (r + g - 2.f * b) * s6;
-            grid[3 * i] = clamp16(r), grid[3 * i + 1] = clamp16(g), grid[3 * i + 2] = clamp16(b);
-        }
-    const float sigma = std::max(MP_EstimateChromaNoiseSigma(qw, qh, grid.data()), 1.f);
-    const float range = std::max(4.f * strength * sigma, 1e-3f), fine = 4.f * sigma;
-    const float scale = 1.f / (range * range) * (1024.f / 16.f) * (1.f / 3.f);
-    const float garrote2 = 8.f * strength * fine * fine, mix = std::min(1.f, 2.f * strength);
-    for (int qy = 0; qy < qh; ++qy)
-        for (int qx = 0; qx < qw; ++qx) {
-            const size_t c = at(qx, qy);
+    const float gx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.w - 1));
+    const float gy = std::clamp((float(y) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.h - 1));
+    const int x0 = int(gx), y0 = int(gy);
+    const float fx = gx - float(x0), fy = gy - float(y0);
+    const float a = D[c.at(x0, y0)] + (D[c.at(x0 + 1, y0)] - D[c.at(x0, y0)]) * fx;
+    const float b = D[c.at(x0, y0 + 1)] + (D[c.at(x0 + 1, y0 + 1)] - D[c.at(x0, y0 + 1)]) * fx;
+    return base + a + (b - a) * fy;
+}
+
+void plainBilateral(PlainLevel& L, float scale)
+{
+    for (int qy = 0; qy < L.h; ++qy)
+        for (int qx = 0; qx < L.w; ++qx) {
+            const size_t c = L.at(qx, qy);
             float sw = 0.f, su = 0.f, sv = 0.f;
             for (int dy = -4; dy <= 4; ++dy)
                 for (int dx = -4; dx <= 4; ++dx) {
-                    const size_t s = at(qx + dx, qy + dy);
-                    const float a = Y[s] - Y[c], b = U[s] - U[c], d = V[s] - V[c];
+                    const size_t s = L.at(qx + dx, qy + dy);
+                    const float a = L.Y[s] - L.Y[c], b = L.gU[s] - L.gU[c], d = L.gV[s] - L.gV[c];
                     const float e = (3.f * a * a + b * b + d * d) * scale;
                     if (e >= 1024.f)
                         continue;
                     const float wy = std::exp(-float(dy * dy) / 8.f), wx = std::exp(-float(dx * dx) / 8.f);
                     const float w = wy * wx * std::exp(-0.5f * float(int(e)) * 16.f / 1024.f);
-                    sw += w, su += w * U[s], sv += w * V[s];
+                    sw += w, su += w * L.gU[s], sv += w * L.gV[s];
                 }
-            dU[c] = su / sw - U[c], dV[c] = sv / sw - V[c];
+            L.dU[c] = su / sw - L.U[c], L.dV[c] = sv / sw - L.V[c];
         }
+}
+
+Image plainFilter(const Image& src, int w, int h, float strength)
+{
+    const float s2 = 0.70710678f, s6 = 0.40824829f;
+    const auto clamp16 = [](float v) { return uint16_t(v <= 0.f ? 0.f : (v >= 65535.f ? 65535.f : v + 0.5f)); };
+    std::vector<PlainLevel> levels(1);
+    levels.reserve(3); // q stays valid
+    PlainLevel& q = levels[0];
+    q.w = (w + 3) / 4, q.h = (h + 3) / 4;
+    const size_t n = size_t(q.w) * q.h;
+    q.Y.resize(n), q.U.resize(n), q.V.resize(n);
+    Image grid(n * 3);
+    for (int qy = 0; qy < q.h; ++qy)
+        for (int qx = 0; qx < q.w; ++qx) {
+            double sum[3] = {0.0, 0.0, 0.0};
+            int count = 0;
+            for (int y = qy * 4; y < std::min(h, qy * 4 + 4); ++y)
+                for (int x = qx * 4; x < std::min(w, qx * 4 + 4); ++x, ++count)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += src[(size_t(y) * w + x) * 3 + c];
+            const float r = float(sum[0] / count), g = float(sum[1] / count), b = float(sum[2] / count);
+            const size_t i = q.at(qx, qy);
+            q.Y[i] = (r + g + b) * (1.f / 3.f), q.U[i] = (r - g) * s2, q.V[i] = (r + g - 2.f * b) * s6;
+            grid[3 * i] = clamp16(r), grid[3 * i + 1] = clamp16(g), grid[3 * i + 2] = clamp16(b);
+        }
+    while (levels.size() < 3 && levels.back().w >= 8 && levels.back().h >= 8) {
+        const PlainLevel& f = levels.back();
+        PlainLevel c;
+        c.w = (f.w + 1) / 2, c.h = (f.h + 1) / 2;
+        for (const auto& [from, to] : {std::pair{&f.Y, &c.Y}, std::pair{&f.U, &c.U}, std::pair{&f.V, &c.V}})
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    float sum = 0.f;
+                    int count = 0;
+                    for (int fy = 2 * y; fy < std::min(f.h, 2 * y + 2); ++fy)
+                        for (int fx = 2 * x; fx < std::min(f.w, 2 * x + 2); ++fx, ++count)
+                            sum += (*from)[f.at(fx, fy)];
+                    to->push_back(sum / float(count));
+                }
+        levels.push_back(std::move(c));
+    }
+    const float sigma = std::max(MP_EstimateChromaNoiseSigma(q.w, q.h, grid.data()), 1.f);
+    for (int k = int(levels.size()) - 1; k >= 0; --k) {
+        PlainLevel& L = levels[size_t(k)];
+        L.gU = L.U, L.gV = L.V, L.dU.resize(L.U.size()), L.dV.resize(L.U.size());
+        if (k + 1 < int(levels.size()))
+            for (int y = 0; y < L.h; ++y)
+                for (int x = 0; x < L.w; ++x) {
+                    const PlainLevel& c = levels[size_t(k) + 1];
+                    L.gU[L.at(x, y)] = upFrom(L.U[L.at(x, y)], c, c.dU, x, y);
+                    L.gV[L.at(x, y)] = upFrom(L.V[L.at(x, y)], c, c.dV, x, y);
+                }
+        const float range = std::max(4.f * strength * sigma * (k ? 2.f : 1.f) / float(1 << k), 1e-3f);
+        plainBilateral(L, 1.f / (range * range) * (1024.f / 16.f) * (1.f / 3.f));
+    }
+    const float fine = 4.f * sigma, garrote2 = 8.f * strength * fine * fine, mix = std::min(1.f, 2.f * strength);
     Image out(src.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float gx = std::clamp((float(x) + 0.5f) * 0.25f - 0.5f, 0.f, float(qw - 1));
-            const float gy = std::clamp((float(y) + 0.5f) * 0.25f - 0.5f, 0.f, float(qh - 1));
+            const float gx = std::clamp((float(x) + 0.5f) * 0.25f - 0.5f, 0.f, float(q.w - 1));
+            const float gy = std::clamp((float(y) + 0.5f) * 0.25f - 0.5f, 0.f, float(q.h - 1));
             const int x0 = int(gx), y0 = int(gy);
             const float fx = gx - float(x0), fy = gy - float(y0);
             float g[4];
             for (int k = 0; k < 4; ++k) {
-                const std::vector<float>& D = k == 0 ? U : k == 1 ? V : k == 2 ? dU : dV;
-                const float t = D[at(x0, y0)] + (D[at(x0 + 1, y0)] - D[at(x0, y0)]) * fx;
-                const float b = D[at(x0, y0 + 1)] + (D[at(x0 + 1, y0 + 1)] - D[at(x0, y0 + 1)]) * fx;
+                const std::vector<float>& D = k == 0 ? q.U : k == 1 ? q.V : k == 2 ? q.dU : q.dV;
+                const float t = D[q.at(x0, y0)] + (D[q.at(x0 + 1, y0)] - D[q.at(x0, y0)]) * fx;
+                const float b = D[q.at(x0, y0 + 1)] + (D[q.at(x0 + 1, y0 + 1)] - D[q.at(x0, y0 + 1)]) * fx;
                 g[k] = t + (b - t) * fy;
             }
             const size_t i = (size_t(y) * w + x) * 3;
@@ -243,10 +326,11 @@ Image plainFilter(const Image& src, int w, int h, float strength)
     return out;
 }
 
-// Sizes that leave partial blocks and partial lane groups, a colour ramp with noise.
+// Sizes that leave partial blocks and partial lane groups and give three, two and
+// one grid levels, a colour ramp with noise.
 TEST_F(ChromaWide, GivesExactlyTheBytesOfThePlainFilter)
 {
-    for (const auto& [w, h] : {std::pair{61, 37}, std::pair{13, 6}, std::pair{1, 1}})
+    for (const auto& [w, h] : {std::pair{150, 100}, std::pair{61, 37}, std::pair{13, 6}, std::pair{1, 1}})
         for (float strength : {0.3f, 1.f}) {
             SCOPED_TRACE(testing::Message() << w << " x " << h << " at " << strength);
             const Image noisy = enginetest::noisyImage(w, h, 17, 0.06f, [](int x, int y, int c) {

@@ -7,11 +7,14 @@
 // areas often differ in colour but not in brightness (grass against sky), and a
 // guide of luminance alone would carry colour across them. The range is the
 // strength times 4 times the chroma noise measured on the quarter grid, so a clean
-// photo is barely touched and the filter grows with the colour noise. The filtered
-// grid is scaled back bilinearly; the pixel's own fine chroma (what differs from the
-// grid scaled back) is kept only where it stands clearly above the noise (a
-// non-negative garrote), so fine colour detail survives and fine colour noise goes.
-// The luminance stays as it was.
+// photo is barely touched and the filter grows with the colour noise. Blotches
+// wider than its reach are taken on coarser levels first: the quarter grid's 2 x 2
+// means and theirs (blocks of 8 and 16 pixels) are filtered the same way, coarsest
+// first, each level on its chroma plus the coarser level's change scaled up
+// bilinearly. The filtered grid is scaled back bilinearly; the pixel's own fine
+// chroma (what differs from the grid scaled back) is kept only where it stands
+// clearly above the noise (a non-negative garrote), so fine colour detail survives
+// and fine colour noise goes. The luminance stays as it was.
 //
 // Speed: the grid planes carry a margin of edge copies, so the filter's taps need
 // no clamped index. The filter and the full-size pass each write their body once,
@@ -39,7 +42,7 @@
 namespace {
 
 constexpr int32_t kFullFactor = 4;     // full-size pixels per grid sample and axis (a preview uses fewer)
-constexpr int kRadius = 4;             // samples of the quarter grid
+constexpr int kRadius = 4;             // samples of each grid level
 constexpr float kSpatialSigma = 2.f;   // of the Gaussian spatial weight, in samples
 constexpr int kRangeEntries = 1024;    // range weight table over d^2 / h^2 in [0, kRangeEnd)
 constexpr float kRangeEnd = 16.f;      // exp(-8) and beyond count as 0
@@ -47,26 +50,48 @@ constexpr float kInvSqrt2 = 0.70710678f;
 constexpr float kInvSqrt6 = 0.40824829f;
 constexpr int32_t kBlockStrip = 256;   // grid samples of a row whose block means are summed together
 constexpr int32_t kPixelStrip = 512;   // full-size columns scaled back and filtered together
+// The quarter grid and the 2 x 2 means of it, twice: blocks of 4, 8 and 16 pixels.
+constexpr int kLevels = 3;
+// A level at least this many samples wide and high gets a coarser one.
+constexpr int32_t kCoarseFrom = 8;
+// The range of a coarser level against the quarter grid's, per unit of its own
+// noise: its noise is averaged down while colour texture is not, so it may smooth
+// harder. Chosen on the tune half (noctaro_chromawidetune after each case's best
+// step): at strength 0.25, 2 left 3 to 8 % fewer blotches than the quarter grid
+// alone and lost no photo more than 0.01 dB; 4 left a few per cent fewer still but
+// smeared the moss's colour at sigma 5 (0.04 dB, blotch figure up 15 %).
+constexpr float kCoarseRange = 2.f;
+
+// One level of the grid pyramid. Its planes are padded by copies of their edges, so
+// the filter's taps need no clamped index.
+struct GridLevel {
+    int32_t qw = 0, qh = 0;  // samples
+    int32_t stride = 0;      // of a padded plane: kRadius left, qw, kRadius right
+    size_t padded = 0;       // floats of a padded plane: stride x (qh + 2 kRadius)
+    float* planes = nullptr; // Y, U, V: block means
+    float* guide = nullptr;  // U, V with the coarser level's change added: what the filter smooths
+                             // (the planes' own U, V on the coarsest level)
+    float* delta = nullptr;  // the filtered guide minus the planes' U and V, qw x qh each
+    float invRange2 = 0.f;   // 1 / h^2
+    size_t floats(bool coarser) const { return (coarser ? 5 : 3) * padded + 2 * size_t(qw) * size_t(qh); }
+};
 
 struct ChromaWideValues : TaskParamsV {
     int32_t factor = kFullFactor; // full-size pixels per quarter-grid sample and axis
-    int32_t qw = 0, qh = 0;      // quarter grid
-    int32_t stride = 0;          // of a padded plane: kRadius left, qw, kRadius right
-    size_t padded = 0;           // floats of a padded plane: stride x (qh + 2 kRadius)
-    float* planes = nullptr;     // Y, U, V of the quarter grid, padded by copies of their edges
-    float* delta = nullptr;      // filtered minus original U and V, qw x qh each
-    uint16_t* grid = nullptr;    // the quarter grid as RGB48, for the noise measure (in delta's memory)
-    float invRange2 = 0.f;       // 1 / h^2
-    float garrote2 = 0.f;        // squared chroma length below which fine chroma is noise
-    float mix = 1.f;             // share of the change that is applied
+    GridLevel level[kLevels];     // [0] is the quarter grid
+    int32_t levels = 1;
+    int32_t filtering = 0;        // the level the guide and filter passes work on
+    uint16_t* grid = nullptr;     // the quarter grid as RGB48, for the noise measure (in its delta's memory)
+    float garrote2 = 0.f;         // squared chroma length below which fine chroma is noise
+    float mix = 1.f;              // share of the change that is applied
     float spatial[2 * kRadius + 1] = {};
     float range[kRangeEntries + 1] = {}; // the last entry, 0, stands for every d^2 / h^2 beyond the table
 };
 
-// Index of grid sample (qx, qy) in a padded plane.
-inline size_t padAt(const ChromaWideValues& v, int32_t qx, int32_t qy)
+// Index of sample (qx, qy) in a padded plane of level g.
+inline size_t padAt(const GridLevel& g, int32_t qx, int32_t qy)
 {
-    return size_t(qy + kRadius) * size_t(v.stride) + size_t(qx + kRadius);
+    return size_t(qy + kRadius) * size_t(g.stride) + size_t(qx + kRadius);
 }
 
 // A float rounded to a 16-bit sample, clamped (of every lane for a stripe).
@@ -80,25 +105,25 @@ template <class F> MP_TONE_INLINE MP_LaneIntOf<F> clamp16(F v)
 // body takes the rest (all of it where the lanes are off).
 inline int32_t laneEnd(int32_t n) { return MP_toneLanes() ? n / MP_TONE_LANES * MP_TONE_LANES : 0; }
 
-// Copies the first and last sample of grid row qy of each plane into the row's margins.
-void padRowEnds(const ChromaWideValues& v, int32_t qy)
+// Copies the first and last sample of row qy of `count` padded planes from `first` into the row's margins.
+void padRowEnds(const GridLevel& g, float* first, int count, int32_t qy)
 {
-    for (int k = 0; k < 3; ++k) {
-        float* row = v.planes + size_t(k) * v.padded + size_t(qy + kRadius) * size_t(v.stride);
+    for (int k = 0; k < count; ++k) {
+        float* row = first + size_t(k) * g.padded + size_t(qy + kRadius) * size_t(g.stride);
         std::fill(row, row + kRadius, row[kRadius]);
-        std::fill(row + kRadius + v.qw, row + v.stride, row[kRadius + v.qw - 1]);
+        std::fill(row + kRadius + g.qw, row + g.stride, row[kRadius + g.qw - 1]);
     }
 }
 
-// Copies the first and last padded row of each plane into the top and bottom margins.
-void padTopAndBottom(const ChromaWideValues& v)
+// Copies the first and last padded row of `count` planes from `first` into the top and bottom margins.
+void padTopAndBottom(const GridLevel& g, float* first, int count)
 {
-    const size_t row = size_t(v.stride);
-    for (int k = 0; k < 3; ++k) {
-        float* P = v.planes + size_t(k) * v.padded;
+    const size_t row = size_t(g.stride);
+    for (int k = 0; k < count; ++k) {
+        float* P = first + size_t(k) * g.padded;
         for (int32_t m = 0; m < kRadius; ++m) {
             std::memcpy(P + size_t(m) * row, P + size_t(kRadius) * row, row * sizeof(float));
-            std::memcpy(P + size_t(v.qh + kRadius + m) * row, P + size_t(v.qh + kRadius - 1) * row,
+            std::memcpy(P + size_t(g.qh + kRadius + m) * row, P + size_t(g.qh + kRadius - 1) * row,
                         row * sizeof(float));
         }
     }
@@ -109,6 +134,7 @@ void padTopAndBottom(const ChromaWideValues& v)
 // so summing each column first gives exactly the sum in any other order.
 void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
 {
+    const GridLevel& g = v.level[0];
     const uint16_t* S = static_cast<const uint16_t*>(v.source);
     const int32_t y0 = qy * v.factor, y1 = std::min(v.sizey, y0 + v.factor);
     const int32_t x0 = q0 * v.factor, x1 = std::min(v.sizex, q1 * v.factor);
@@ -122,9 +148,9 @@ void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
         for (size_t i = 0; i < samples; ++i)
             columns[i] += p[i];
     }
-    float* Y = v.planes;
-    float* U = v.planes + v.padded;
-    float* V = v.planes + 2 * v.padded;
+    float* Y = g.planes;
+    float* U = g.planes + g.padded;
+    float* V = g.planes + 2 * g.padded;
     for (int32_t qx = q0; qx < q1; ++qx) {
         const int32_t bx0 = qx * v.factor, bx1 = std::min(v.sizex, bx0 + v.factor);
         uint32_t sum[3] = {0, 0, 0};
@@ -132,13 +158,13 @@ void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
             for (int c = 0; c < 3; ++c)
                 sum[c] += columns[size_t(x - x0) * 3 + size_t(c)];
         const double n = double((y1 - y0) * (bx1 - bx0));
-        const float r = float(double(sum[0]) / n), g = float(double(sum[1]) / n), b = float(double(sum[2]) / n);
-        const size_t i = padAt(v, qx, qy), q = size_t(qy) * size_t(v.qw) + size_t(qx);
-        Y[i] = (r + g + b) * (1.f / 3.f);
-        U[i] = (r - g) * kInvSqrt2;
-        V[i] = (r + g - 2.f * b) * kInvSqrt6;
+        const float r = float(double(sum[0]) / n), gr = float(double(sum[1]) / n), b = float(double(sum[2]) / n);
+        const size_t i = padAt(g, qx, qy), q = size_t(qy) * size_t(g.qw) + size_t(qx);
+        Y[i] = (r + gr + b) * (1.f / 3.f);
+        U[i] = (r - gr) * kInvSqrt2;
+        V[i] = (r + gr - 2.f * b) * kInvSqrt6;
         v.grid[3 * q] = uint16_t(clamp16(r));
-        v.grid[3 * q + 1] = uint16_t(clamp16(g));
+        v.grid[3 * q + 1] = uint16_t(clamp16(gr));
         v.grid[3 * q + 2] = uint16_t(clamp16(b));
     }
 }
@@ -147,31 +173,89 @@ void blockMeans(const ChromaWideValues& v, int32_t qy, int32_t q0, int32_t q1)
 void MP_TaskPre1_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    const GridLevel& g = v.level[0];
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
-        for (int32_t q0 = 0; q0 < v.qw; q0 += kBlockStrip)
-            blockMeans(v, qy, q0, std::min(v.qw, q0 + kBlockStrip));
-        padRowEnds(v, qy);
+        for (int32_t q0 = 0; q0 < g.qw; q0 += kBlockStrip)
+            blockMeans(v, qy, q0, std::min(g.qw, q0 + kBlockStrip));
+        padRowEnds(g, g.planes, 3, qy);
     }
 }
 
-// The joint bilateral filter of grid sample qx of row qy (F = float), or of samples
-// qx .. qx + 7 (F = MP_LaneF); writes the change of U and V. Luminance enters the
-// distance three times, so that noise weighs the same in all three terms. A distance
-// beyond the table reads its last entry, 0, and adds +0 to the sums: the same as
-// leaving it out.
-template <class F> MP_TONE_INLINE void filterSamples(const ChromaWideValues& v, float scale, int32_t qx, int32_t qy)
+// The planes of `coarse` as the 2 x 2 means of `fine`'s (the last row or column
+// averages what it has), with their margins. A coarser level is a sixteenth of the
+// quarter grid or less, so one thread does it.
+void coarseMeans(const GridLevel& fine, const GridLevel& coarse)
 {
-    const float* Y = v.planes;
-    const float* U = v.planes + v.padded;
-    const float* V = v.planes + 2 * v.padded;
-    const size_t c = padAt(v, qx, qy);
+    for (int k = 0; k < 3; ++k) {
+        const float* F = fine.planes + size_t(k) * fine.padded;
+        float* C = coarse.planes + size_t(k) * coarse.padded;
+        for (int32_t cy = 0; cy < coarse.qh; ++cy) {
+            const int32_t y0 = 2 * cy, y1 = std::min(fine.qh, y0 + 2);
+            for (int32_t cx = 0; cx < coarse.qw; ++cx) {
+                const int32_t x0 = 2 * cx, x1 = std::min(fine.qw, x0 + 2);
+                float sum = 0.f;
+                for (int32_t y = y0; y < y1; ++y)
+                    for (int32_t x = x0; x < x1; ++x)
+                        sum += F[padAt(fine, x, y)];
+                C[padAt(coarse, cx, cy)] = sum / float((y1 - y0) * (x1 - x0));
+            }
+        }
+    }
+    for (int32_t cy = 0; cy < coarse.qh; ++cy)
+        padRowEnds(coarse, coarse.planes, 3, cy);
+    padTopAndBottom(coarse, coarse.planes, 3);
+}
+
+// The guide of rows [yfrom, yto) of the level being filtered: its U and V plus the
+// change of the next coarser level, scaled up bilinearly (sample centres of the
+// coarser level sit between two of this one's).
+void MP_TaskGuide_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+{
+    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    const GridLevel& g = v.level[v.filtering];
+    const GridLevel& c = v.level[v.filtering + 1];
+    const size_t plane = size_t(c.qw) * size_t(c.qh);
+    for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
+        const float gy = std::clamp((float(qy) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.qh - 1));
+        const int32_t y0 = int32_t(gy), y1 = std::min(y0 + 1, c.qh - 1);
+        const float fy = gy - float(y0);
+        for (int k = 0; k < 2; ++k) {
+            const float* P = g.planes + size_t(k + 1) * g.padded;
+            float* G = g.guide + size_t(k) * g.padded;
+            const float* D = c.delta + size_t(k) * plane;
+            for (int32_t qx = 0; qx < g.qw; ++qx) {
+                const float gx = std::clamp((float(qx) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.qw - 1));
+                const int32_t x0 = int32_t(gx), x1 = std::min(x0 + 1, c.qw - 1);
+                const float fx = gx - float(x0);
+                const float* top = D + size_t(y0) * size_t(c.qw);
+                const float* bottom = D + size_t(y1) * size_t(c.qw);
+                const float a = top[x0] + (top[x1] - top[x0]) * fx, b = bottom[x0] + (bottom[x1] - bottom[x0]) * fx;
+                G[padAt(g, qx, qy)] = P[padAt(g, qx, qy)] + a + (b - a) * fy;
+            }
+        }
+        padRowEnds(g, g.guide, 2, qy);
+    }
+}
+
+// The joint bilateral filter of sample qx of row qy of level g (F = float), or of
+// samples qx .. qx + 7 (F = MP_LaneF); writes the change of U and V against the
+// level's own planes. Luminance enters the distance three times, so that noise
+// weighs the same in all three terms. A distance beyond the table reads its last
+// entry, 0, and adds +0 to the sums: the same as leaving it out.
+template <class F>
+MP_TONE_INLINE void filterSamples(const ChromaWideValues& v, const GridLevel& g, float scale, int32_t qx, int32_t qy)
+{
+    const float* Y = g.planes;
+    const float* U = g.guide;
+    const float* V = g.guide + g.padded;
+    const size_t c = padAt(g, qx, qy);
     const F y0 = MP_laneFloats(Y + c, F{}), u0 = MP_laneFloats(U + c, F{}), v0 = MP_laneFloats(V + c, F{});
     const F end = MP_splat<F>(float(kRangeEntries));
     F sw = MP_splat<F>(0.f), su = sw, sv = sw;
     for (int32_t dy = -kRadius; dy <= kRadius; ++dy) {
         const float wy = v.spatial[dy + kRadius];
         for (int32_t dx = -kRadius; dx <= kRadius; ++dx) {
-            const size_t s = padAt(v, qx + dx, qy + dy);
+            const size_t s = padAt(g, qx + dx, qy + dy);
             const F us = MP_laneFloats(U + s, F{}), vs = MP_laneFloats(V + s, F{});
             const F a = MP_laneFloats(Y + s, F{}) - y0, b = us - u0, d = vs - v0;
             F e = (3.f * a * a + b * b + d * d) * scale;
@@ -181,23 +265,24 @@ template <class F> MP_TONE_INLINE void filterSamples(const ChromaWideValues& v, 
         }
     }
     // The centre always weighs in, so sw > 0.
-    const size_t plane = size_t(v.qw) * size_t(v.qh), o = size_t(qy) * size_t(v.qw) + size_t(qx);
-    MP_laneStoreFloats(su / sw - u0, v.delta + o);
-    MP_laneStoreFloats(sv / sw - v0, v.delta + plane + o);
+    const size_t plane = size_t(g.qw) * size_t(g.qh), o = size_t(qy) * size_t(g.qw) + size_t(qx);
+    MP_laneStoreFloats(su / sw - MP_laneFloats(g.planes + g.padded + c, F{}), g.delta + o);
+    MP_laneStoreFloats(sv / sw - MP_laneFloats(g.planes + 2 * g.padded + c, F{}), g.delta + plane + o);
 }
 
-// The bilateral filter on rows [yfrom, yto) of the quarter grid.
+// The bilateral filter on rows [yfrom, yto) of the level being filtered.
 MP_TONE_LANE_TASK void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
-    const float scale = v.invRange2 * (float(kRangeEntries) / kRangeEnd) * (1.f / 3.f);
-    const int32_t lanes = laneEnd(v.qw);
+    const GridLevel& g = v.level[v.filtering];
+    const float scale = g.invRange2 * (float(kRangeEntries) / kRangeEnd) * (1.f / 3.f);
+    const int32_t lanes = laneEnd(g.qw);
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
         int32_t qx = 0;
         for (; qx < lanes; qx += MP_TONE_LANES)
-            filterSamples<MP_LaneF>(v, scale, qx, qy);
-        for (; qx < v.qw; ++qx)
-            filterSamples<float>(v, scale, qx, qy);
+            filterSamples<MP_LaneF>(v, g, scale, qx, qy);
+        for (; qx < g.qw; ++qx)
+            filterSamples<float>(v, g, scale, qx, qy);
     }
 }
 
@@ -213,9 +298,9 @@ MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1
     const float inv = 1.f / float(v.factor);
     for (int32_t x = x0; x < x1; ++x) {
         // Sample centres of the quarter grid sit at (q + 0.5) x factor.
-        const float gx = std::clamp((float(x) + 0.5f) * inv - 0.5f, 0.f, float(v.qw - 1));
+        const float gx = std::clamp((float(x) + 0.5f) * inv - 0.5f, 0.f, float(v.level[0].qw - 1));
         const int32_t i = x - x0;
-        c.x0[i] = int32_t(gx), c.x1[i] = std::min(c.x0[i] + 1, v.qw - 1);
+        c.x0[i] = int32_t(gx), c.x1[i] = std::min(c.x0[i] + 1, v.level[0].qw - 1);
         c.fx[i] = gx - float(c.x0[i]);
     }
 }
@@ -224,9 +309,10 @@ MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1
 MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n, int32_t qy,
                                  float (&out)[4][kPixelStrip])
 {
-    const size_t plane = size_t(v.qw) * size_t(v.qh), row = size_t(qy) * size_t(v.qw);
-    const float* D[4] = {v.planes + v.padded + padAt(v, 0, qy), v.planes + 2 * v.padded + padAt(v, 0, qy),
-                         v.delta + row, v.delta + plane + row};
+    const GridLevel& g = v.level[0];
+    const size_t plane = size_t(g.qw) * size_t(g.qh), row = size_t(qy) * size_t(g.qw);
+    const float* D[4] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy),
+                         g.delta + row, g.delta + plane + row};
     for (int k = 0; k < 4; ++k)
         for (int32_t i = 0; i < n; ++i) {
             const float a = D[k][c.x0[i]], b = D[k][c.x1[i]];
@@ -276,8 +362,8 @@ MP_TONE_INLINE void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t
     int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
     for (int32_t y = yfrom; y < yto; ++y) {
-        const float gy = std::clamp((float(y) + 0.5f) * inv - 0.5f, 0.f, float(v.qh - 1));
-        const int32_t iy0 = int32_t(gy), iy1 = std::min(iy0 + 1, v.qh - 1);
+        const float gy = std::clamp((float(y) + 0.5f) * inv - 0.5f, 0.f, float(v.level[0].qh - 1));
+        const int32_t iy0 = int32_t(gy), iy1 = std::min(iy0 + 1, v.level[0].qh - 1);
         const float fy = gy - float(iy0);
         if (iy0 == bottomRow)
             top = 1 - top, std::swap(topRow, bottomRow);
@@ -315,6 +401,54 @@ void MP_Taskblend_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 using WorkImage = std::unique_ptr<void, decltype(&std::free)>;
 WorkImage workImage(size_t bytes) { return WorkImage(MP_requestWorkImage(bytes), &std::free); }
 
+// The pyramid's sizes: each coarser level halves the one before, rounding up, while
+// the one before is at least kCoarseFrom samples wide and high. Returns the floats
+// all levels need.
+size_t layOutPyramid(ChromaWideValues& v, int32_t w, int32_t h)
+{
+    for (int32_t k = 0; k < kLevels; ++k) {
+        GridLevel& g = v.level[k];
+        g.qw = k ? (v.level[k - 1].qw + 1) / 2 : (w + v.factor - 1) / v.factor;
+        g.qh = k ? (v.level[k - 1].qh + 1) / 2 : (h + v.factor - 1) / v.factor;
+        g.stride = g.qw + 2 * kRadius;
+        g.padded = size_t(g.stride) * size_t(g.qh + 2 * kRadius);
+        v.levels = k + 1;
+        if (g.qw < kCoarseFrom || g.qh < kCoarseFrom)
+            break;
+    }
+    size_t floats = 0;
+    for (int32_t k = 0; k < v.levels; ++k)
+        floats += v.level[k].floats(k + 1 < v.levels);
+    return floats;
+}
+
+// Places the levels' planes one after another in `memory`.
+void placePyramid(ChromaWideValues& v, float* memory)
+{
+    for (int32_t k = 0; k < v.levels; ++k) {
+        GridLevel& g = v.level[k];
+        const bool coarser = k + 1 < v.levels;
+        g.planes = memory;
+        g.guide = coarser ? g.planes + 3 * g.padded : g.planes + g.padded;
+        g.delta = g.planes + (coarser ? 5 : 3) * g.padded;
+        memory += g.floats(coarser);
+    }
+}
+
+// Coarse to fine: each level smooths its chroma with the coarser level's change
+// already added, so blotches wider than one level's reach go too.
+void filterPyramid(ChromaWideValues& v, MP_Params* params)
+{
+    for (int32_t k = v.levels - 1; k >= 0; --k) {
+        v.filtering = k;
+        if (k + 1 < v.levels) {
+            MP_runRowBands(MP_TaskGuide_calcPixelDeNoiseChromaWide, params, &v, v.level[k].qh, 0);
+            padTopAndBottom(v.level[k], v.level[k].guide, 2);
+        }
+        MP_runRowBands(MP_TaskPre2_calcPixelDeNoiseChromaWide, params, &v, v.level[k].qh, 0);
+    }
+}
+
 // Full-size pixels per quarter-grid sample: 4 on the full image, fewer on a
 // preview so that the filter covers the same part of the photo.
 int32_t gridFactor(const MP_Params* params)
@@ -339,34 +473,35 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
         return MP_OUTOFMEMORY;
     const bool full = MP_needsFullWorker(v.layertype, v.layeropa, params);
     v.factor = gridFactor(params);
-    v.qw = (w + v.factor - 1) / v.factor;
-    v.qh = (h + v.factor - 1) / v.factor;
-    v.stride = v.qw + 2 * kRadius;
-    v.padded = size_t(v.stride) * size_t(v.qh + 2 * kRadius);
     const float strength = std::clamp(MP_value(params, R::Intensity), 0.f, 1.f); // NaN reads as 0
     v.mix = std::min(1.f, 2.f * strength);
-    const size_t plane = size_t(v.qw) * size_t(v.qh);
+    const size_t floats = layOutPyramid(v, w, h);
     const size_t bytes = size_t(w) * size_t(h) * 6;
     // The effect image only where the full worker blends it in; otherwise the last
     // pass writes the destination, reading each pixel just before it writes it (the
     // block means have read the whole source by then). The RGB48 grid is read before
     // the filter writes the changes, so it borrows their memory.
-    const WorkImage planes = workImage((3 * v.padded + 2 * plane) * sizeof(float));
+    const WorkImage planes = workImage(floats * sizeof(float));
     const WorkImage effect = full ? workImage(bytes) : WorkImage(nullptr, &std::free);
     if (!planes || (full && !effect))
         return MP_OUTOFMEMORY;
-    v.planes = static_cast<float*>(planes.get());
-    v.delta = v.planes + 3 * v.padded;
-    v.grid = reinterpret_cast<uint16_t*>(v.delta);
+    placePyramid(v, static_cast<float*>(planes.get()));
+    v.grid = reinterpret_cast<uint16_t*>(v.level[0].delta);
     v.effect_buffer = full ? effect.get() : static_cast<void*>(dest);
-    MP_runRowBands(MP_TaskPre1_calcPixelDeNoiseChromaWide, params, &v, v.qh, 0);
-    padTopAndBottom(v);
+    MP_runRowBands(MP_TaskPre1_calcPixelDeNoiseChromaWide, params, &v, v.level[0].qh, 0);
+    padTopAndBottom(v.level[0], v.level[0].planes, 3);
+    for (int32_t k = 1; k < v.levels; ++k)
+        coarseMeans(v.level[k - 1], v.level[k]);
     MP_reportProgress(0.2f);
     // Block means are independent samples, so their chroma noise reads as the
     // noise at that size; a tiny floor keeps the range finite on a clean photo.
-    const float sigma = std::max(MP_EstimateChromaNoiseSigma(v.qw, v.qh, v.grid), 1.f);
-    const float range = std::max(4.f * strength * sigma, 1e-3f);
-    v.invRange2 = 1.f / (range * range);
+    // Each coarser level averages four samples of the one before, which halves
+    // independent noise.
+    const float sigma = std::max(MP_EstimateChromaNoiseSigma(v.level[0].qw, v.level[0].qh, v.grid), 1.f);
+    for (int32_t k = 0; k < v.levels; ++k) {
+        const float range = std::max(4.f * strength * sigma * (k ? kCoarseRange : 1.f) / float(1 << k), 1e-3f);
+        v.level[k].invRange2 = 1.f / (range * range);
+    }
     // Pure noise leaves fine chroma of squared length about 2 sigma^2 at full size
     // (sigma = factor x the grid's); the garrote takes what lies below 4 x strength times that.
     const float fine = float(v.factor) * sigma;
@@ -376,7 +511,7 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     // The range weight exp(-d^2 / 2h^2) over d^2 / h^2 = i x kRangeEnd / kRangeEntries.
     for (int i = 0; i < kRangeEntries; ++i)
         v.range[i] = std::exp(-0.5f * float(i) * kRangeEnd / float(kRangeEntries));
-    MP_runRowBands(MP_TaskPre2_calcPixelDeNoiseChromaWide, params, &v, v.qh, 0);
+    filterPyramid(v, params);
     MP_reportProgress(0.4f);
     MP_runRowBands(MP_Task_calcPixelDeNoiseChromaWide, params, &v, h, 0);
     MP_reportProgress(0.8f);
