@@ -3,7 +3,8 @@
 // catalogue default and at its heaviest (full strength, the full worker under a
 // soft geometry set and 70 % opacity). It sits in the automatic denoise's chain,
 // whose 24 MP road has a budget of two seconds; its share of that at the default
-// setting: at most 100 ms on 8 threads and 450 ms on one.
+// setting: at most 120 ms on 8 threads and 450 ms on one. Its coarser grid levels
+// cost about a third more than the quarter grid alone (70 to 75 ms on 8 threads).
 //
 //   build/bin/noctaro_bench --benchmark_filter=DeNoiseChromaWide
 //

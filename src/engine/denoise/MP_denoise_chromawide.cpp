@@ -80,7 +80,7 @@ struct ChromaWideValues : TaskParamsV {
     int32_t factor = kFullFactor; // full-size pixels per quarter-grid sample and axis
     GridLevel level[kLevels];     // [0] is the quarter grid
     int32_t levels = 1;
-    int32_t filtering = 0;        // the level the guide and filter passes work on
+    int32_t filtering = 0;        // the level the means, guide and filter passes work on
     uint16_t* grid = nullptr;     // the quarter grid as RGB48, for the noise measure (in its delta's memory)
     float garrote2 = 0.f;         // squared chroma length below which fine chroma is noise
     float mix = 1.f;              // share of the change that is applied
@@ -181,16 +181,19 @@ void MP_TaskPre1_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     }
 }
 
-// The planes of `coarse` as the 2 x 2 means of `fine`'s (the last row or column
-// averages what it has), with their margins. A coarser level is a sixteenth of the
-// quarter grid or less, so one thread does it.
-void coarseMeans(const GridLevel& fine, const GridLevel& coarse)
+// Rows [yfrom, yto) of the level being filtered as the 2 x 2 means of the planes of
+// the level before (the last row or column averages what it has), with their
+// row margins.
+void MP_TaskMeans_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
-    for (int k = 0; k < 3; ++k) {
-        const float* F = fine.planes + size_t(k) * fine.padded;
-        float* C = coarse.planes + size_t(k) * coarse.padded;
-        for (int32_t cy = 0; cy < coarse.qh; ++cy) {
-            const int32_t y0 = 2 * cy, y1 = std::min(fine.qh, y0 + 2);
+    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    const GridLevel& fine = v.level[v.filtering - 1];
+    const GridLevel& coarse = v.level[v.filtering];
+    for (int32_t cy = t.yfrom; cy < t.yto; ++cy) {
+        const int32_t y0 = 2 * cy, y1 = std::min(fine.qh, y0 + 2);
+        for (int k = 0; k < 3; ++k) {
+            const float* F = fine.planes + size_t(k) * fine.padded;
+            float* C = coarse.planes + size_t(k) * coarse.padded;
             for (int32_t cx = 0; cx < coarse.qw; ++cx) {
                 const int32_t x0 = 2 * cx, x1 = std::min(fine.qw, x0 + 2);
                 float sum = 0.f;
@@ -200,10 +203,8 @@ void coarseMeans(const GridLevel& fine, const GridLevel& coarse)
                 C[padAt(coarse, cx, cy)] = sum / float((y1 - y0) * (x1 - x0));
             }
         }
-    }
-    for (int32_t cy = 0; cy < coarse.qh; ++cy)
         padRowEnds(coarse, coarse.planes, 3, cy);
-    padTopAndBottom(coarse, coarse.planes, 3);
+    }
 }
 
 // The guide of rows [yfrom, yto) of the level being filtered: its U and V plus the
@@ -490,8 +491,11 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     v.effect_buffer = full ? effect.get() : static_cast<void*>(dest);
     MP_runRowBands(MP_TaskPre1_calcPixelDeNoiseChromaWide, params, &v, v.level[0].qh, 0);
     padTopAndBottom(v.level[0], v.level[0].planes, 3);
-    for (int32_t k = 1; k < v.levels; ++k)
-        coarseMeans(v.level[k - 1], v.level[k]);
+    for (int32_t k = 1; k < v.levels; ++k) {
+        v.filtering = k;
+        MP_runRowBands(MP_TaskMeans_calcPixelDeNoiseChromaWide, params, &v, v.level[k].qh, 0);
+        padTopAndBottom(v.level[k], v.level[k].planes, 3);
+    }
     MP_reportProgress(0.2f);
     // Block means are independent samples, so their chroma noise reads as the
     // noise at that size; a tiny floor keeps the range finite on a clean photo.
