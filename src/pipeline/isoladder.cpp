@@ -39,8 +39,19 @@ constexpr float kReferenceSource = 0.284f;
 // (0.0025 and 0.0165 against 0.0071), "weich" ran to its climb's end on half the
 // tune cases, six steps up, and "körnig" stopped at its first step on nearly all.
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
-// "körnig" keeps grain on purpose and does not climb on past its kept step.
-constexpr SClimb kClimbs[4] = {{2, 5, true}, {2, 4, true}, {2, 3, false}, {2, 4, false}};
+// "körnig" keeps grain on purpose: it climbs on past its kept step only while each
+// step's distance falls by more than kGrainyFall, so it stops where a stronger step
+// gains little (on the lake at night, whose best step is the ladder's strongest,
+// the steps on the way up gain 0.00001 to 0.006 each). Without a climb it stayed up to 1.7 dB below the best
+// step on the tune half (mean 0.34 dB; 20 of 30 cases within one step of it);
+// with a fall of 0.0002 / 0.0005 / 0.001 / 0.002 the mean gap was 0.097 / 0.096 /
+// 0.155 / 0.171 dB and 24, 24, 24 and 23 cases were within one step (replayed;
+// 0.0005 kept a weaker step than "homogen" in 9 of the 30 cases).
+constexpr double kGrainyFall = 0.0005;
+constexpr SClimb kClimbs[4] = {{2, 5, true},
+                               {2, 4, true},
+                               {2, 3, true, {SClimbBounds().removed, kGrainyFall, SClimbBounds().tie}},
+                               {2, 4, false}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
 

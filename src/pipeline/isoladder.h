@@ -47,7 +47,8 @@ float WalkTarget(ELevel level, float sourceNoise);
 // bound on the removed share meets the bar equally often from 0.02 to 0.03
 // (23 of 30 cases, mean gap 0.16 dB; unbounded 18, 0.015 22, no climb 19), the
 // middle is kept; every fall above 0 stopped the lake at night short of its
-// best step, the ladder's strongest (up to 1.95 dB), so none is asked.
+// best step, the ladder's strongest (up to 1.95 dB), so "homogen" and "weich" ask
+// none; "körnig", which keeps grain, asks one (see isoladder.cpp).
 // Where the climb does not move, the walk's own step must be one the climb would
 // have come to from the step below, or read a distance lower than that one's by
 // more than tie; otherwise the weaker step wins. At 20 to 30 of 255 the walk's
@@ -56,7 +57,7 @@ float WalkTarget(ELevel level, float sourceNoise);
 // or 0.015 brings all 30 cases within 0.5 dB (worst 0.33, mean gap 0.04 dB;
 // without it 25, 0.75 and 0.14; 0.02 keeps a step off the best more often); in
 // the window, the forest path at 20 of 255 reads its two steps 0.0146 apart, so
-// 0.015. Levels that do not climb still break the tie.
+// 0.015. A level that does not climb still breaks the tie.
 struct SClimbBounds {
     double removed = 0.025;
     double fall = 0.0;

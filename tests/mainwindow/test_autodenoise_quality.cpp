@@ -10,7 +10,7 @@
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too
 // and keep no weaker and no stronger step than the default; "weich" meets the
-// default's bar of a single case too. Every case
+// default's bar of a single case too, "körnig" stays within 1.5 dB. Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
 // dB), how many steps off it kept ("steps_<photo>_<noise>") and the chroma blotches
 // left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
@@ -46,6 +46,10 @@ constexpr double kMostGap = 1.0;
 constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;
 constexpr int kLeastNear = 4;
+// "körnig" climbs only while each step gains clearly, so where many steps each gain
+// a little (the lake at night) it keeps grain the best step takes: 1.17 dB there,
+// at most 0.72 on every other case; before it climbed it lost up to 2.6 dB.
+constexpr double kGrainyGap = 1.5;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -202,6 +206,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                 EXPECT_LE(levelGap, mostGap); // "weich" climbs as "homogen" does
             } else {
                 EXPECT_LE(step, kept);
+                EXPECT_LE(levelGap, kGrainyGap);
             }
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         step - best);

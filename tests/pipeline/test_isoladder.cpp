@@ -282,13 +282,17 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 
 // The climb from any step ends no lower than from a lower one, and at most one
 // step below its start, so "weich" (which walks at least as far as "homogen")
-// keeps no weaker step after the climb, and "körnig", which does not climb, none
-// stronger; also where neighbouring steps read within a tie of each other.
+// keeps no weaker step after the climb, and "körnig", which asks each step to gain
+// more, none stronger; also where neighbouring steps read within a tie of each
+// other, and where they gain less than "körnig" asks.
 TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
 {
-    EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).onEstimate);
-    EXPECT_TRUE(IsoLadder::LevelClimb(IsoLadder::eLevelEven).onEstimate);
-    EXPECT_FALSE(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).onEstimate);
+    const IsoLadder::SClimb soft = IsoLadder::LevelClimb(IsoLadder::eLevelSoft);
+    const IsoLadder::SClimb even = IsoLadder::LevelClimb(IsoLadder::eLevelEven);
+    const IsoLadder::SClimb grainy = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy);
+    EXPECT_TRUE(soft.onEstimate && even.onEstimate && grainy.onEstimate);
+    EXPECT_EQ(soft.bounds.fall, even.bounds.fall);
+    EXPECT_GT(grainy.bounds.fall, even.bounds.fall);
     // Gains of half and twice the tie in turn, every third step taking much more.
     std::vector<IsoLadder::SStepReading> ties = Readings(IsoLadder::STEPS);
     const IsoLadder::SClimbBounds bounds;
@@ -296,19 +300,28 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
         ties[size_t(i)].distance = ties[size_t(i - 1)].distance - (i % 2 ? 0.5 : 2.0) * bounds.tie;
         ties[size_t(i)].removed = ties[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
     }
-    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), ties}) {
+    // Gains of half and one and a half times "körnig"'s fall in turn.
+    std::vector<IsoLadder::SStepReading> gentle = Readings(IsoLadder::STEPS);
+    for (int i = 1; i < IsoLadder::STEPS; ++i)
+        gentle[size_t(i)].distance = gentle[size_t(i - 1)].distance - (i % 2 ? 0.5 : 1.5) * grainy.bounds.fall;
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), ties, gentle}) {
         int last = -1;
         for (int from = 0; from < IsoLadder::STEPS; ++from) {
             ScriptedClimb host({}, readings), still({}, readings);
             const int kept = IsoLadder::ClimbOn(host, from);
-            const int grainy = IsoLadder::ClimbOn(still, from, bounds, false);
+            const int grainyKept = IsoLadder::ClimbOn(still, from, grainy.bounds);
             EXPECT_GE(kept, from - 1);
             EXPECT_GE(kept, last) << "from " << from;
-            EXPECT_LE(grainy, kept) << "from " << from;
-            EXPECT_GE(grainy, from - 1);
+            EXPECT_LE(grainyKept, kept) << "from " << from;
+            EXPECT_GE(grainyKept, from - 1);
             last = kept;
         }
     }
+    // Where the steps gain little, "homogen" climbs to the ladder's end and "körnig"
+    // stops at the first step that gains less than it asks.
+    ScriptedClimb host({}, gentle), still({}, gentle);
+    EXPECT_EQ(IsoLadder::ClimbOn(host, 1), IsoLadder::STEPS - 1);
+    EXPECT_EQ(IsoLadder::ClimbOn(still, 1, grainy.bounds), 2);
 }
 
 // The levels start their climb together; a softer one aims lower and may climb further.

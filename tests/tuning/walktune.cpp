@@ -13,8 +13,8 @@
 // per level says how many cases meet the bar (the kept step within 0.5 dB and one
 // step of the best step, above the noisy input), how many come within 0.5 dB, how
 // many keep a step within one of the best, the worst and mean gap and the
-// computations per walk; then "homogen" with other bounds of its climb. Every
-// summary line starts with "#".
+// computations per walk; then "homogen" with other bounds of its climb, and
+// "körnig" with other falls its climb asks. Every summary line starts with "#".
 //
 // What was tried before the climb went into the program (replayed on whole-image
 // recorrupted pairs at shares 0.3 and 0.5, with the estimated and the true sigma):
@@ -93,7 +93,7 @@ using Pick = std::function<int(const SCase& c, int& computations)>;
 // The step the walk climbs from: the source's own, or its noisiest band's.
 int StartStep(const SCase& c) { return std::max(IsoLadder::StepOfNoise(IsoLadder::WalkSource(c.source, c.peak)), 0); }
 
-// The program's walk at one level; with bounds, "homogen"'s climb bounded so instead.
+// The program's walk at one level; with bounds, its climb bounded so instead.
 Pick ProgramWalk(IsoLadder::ELevel level, const IsoLadder::SClimbBounds* bounds = nullptr)
 {
     return [level, bounds](const SCase& c, int& computations) {
@@ -267,5 +267,13 @@ int main(int argc, char** argv)
                               fall, tie);
                 Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
             }
+    // "körnig"'s climb: how much each step's distance must fall.
+    for (double fall : {0.0, 0.0002, 0.0005, 0.001, 0.002}) {
+        IsoLadder::SClimbBounds bounds = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).bounds;
+        bounds.fall = fall;
+        char name[96];
+        std::snprintf(name, sizeof name, "körnig, climbing while falling by > %.4f", fall);
+        Summarise(cases, name, ProgramWalk(IsoLadder::eLevelGrainy, &bounds), false);
+    }
     return 0;
 }
