@@ -29,6 +29,10 @@ enum class MP_RowCheck { Catalogue, CatalogueTail, Internal };
 #undef MP_RECORD_ROW
 #undef MP_RECORD_END
 
+// Whether two kernels' names stand for the same row: each kernel's rows are an
+// enumeration of its own, which a plain == would compare across types.
+constexpr bool MP_sameRow(int32_t a, int32_t b) { return a == b; }
+
 // Row `row` of the record (MP_MAX_PARAMETERSETS values).
 inline float* MP_row(MP_Params* params, int32_t row) { return params->p[row]; }
 inline const float* MP_row(const MP_Params* params, int32_t row) { return params->p[row]; }

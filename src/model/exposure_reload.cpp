@@ -72,10 +72,13 @@ void ClearSets(MP_Params& p) { std::memset(p.p, 0, sizeof(p.p)); }
 // Colour contrast, local contrast and variance denoise lay out radius,
 // strength, mask and layer alike: they are filled by the local-contrast names.
 namespace RS = LocalContrastRows;
-static_assert(ColorContrastRows::Strength == RS::Strength && ColorContrastRows::Mask == RS::Mask &&
-                  ColorContrastRows::Layer == RS::Layer && DeNoiseVarianceRows::Radius == RS::Radius &&
-                  DeNoiseVarianceRows::Sharpness == RS::Strength && DeNoiseVarianceRows::Mask == RS::Mask &&
-                  DeNoiseVarianceRows::Layer == RS::Layer,
+static_assert(MP_sameRow(ColorContrastRows::Strength, RS::Strength) &&
+                  MP_sameRow(ColorContrastRows::Mask, RS::Mask) &&
+                  MP_sameRow(ColorContrastRows::Layer, RS::Layer) &&
+                  MP_sameRow(DeNoiseVarianceRows::Radius, RS::Radius) &&
+                  MP_sameRow(DeNoiseVarianceRows::Sharpness, RS::Strength) &&
+                  MP_sameRow(DeNoiseVarianceRows::Mask, RS::Mask) &&
+                  MP_sameRow(DeNoiseVarianceRows::Layer, RS::Layer),
               "the radius-and-strength kernels share their rows");
 
 void RadiusStrength(CExposure& e, MP_Params& p, const char* kernel, float radius, float strength,

@@ -66,10 +66,15 @@ void SetCombo(MP_Params& p, int row)
 }
 
 namespace SC = SpeedCheckRows;
-static_assert(ColorIntensityRows::Strength == SC::Value && ColorIntensityRows::Mask == SC::Mask &&
-                  ColorIntensityRows::Layer == SC::Layer && DeNoiseMedianRows::Sharpness == SC::Value &&
-                  DeNoiseMedianRows::Mask == SC::Mask && DeNoiseMedianRows::Layer == SC::Layer &&
-                  SharpenRows::Strength == SC::Value && SharpenRows::Mask == SC::Mask && SharpenRows::Layer == SC::Layer,
+static_assert(MP_sameRow(ColorIntensityRows::Strength, SC::Value) &&
+                  MP_sameRow(ColorIntensityRows::Mask, SC::Mask) &&
+                  MP_sameRow(ColorIntensityRows::Layer, SC::Layer) &&
+                  MP_sameRow(DeNoiseMedianRows::Sharpness, SC::Value) &&
+                  MP_sameRow(DeNoiseMedianRows::Mask, SC::Mask) &&
+                  MP_sameRow(DeNoiseMedianRows::Layer, SC::Layer) &&
+                  MP_sameRow(SharpenRows::Strength, SC::Value) &&
+                  MP_sameRow(SharpenRows::Mask, SC::Mask) &&
+                  MP_sameRow(SharpenRows::Layer, SC::Layer),
               "the timed kernels read the standard record alike");
 
 // The standard record with the control's value v.

@@ -40,8 +40,9 @@ static_assert(TONE_ROWS(TMmeanlog) && TONE_ROWS(TMmeanlin) && TONE_ROWS(TMmeanex
               "the tone-mapping kernels share their rows");
 #undef TONE_ROWS
 namespace Sub = SubSharpenRows;
-static_assert(SubDeNoiseAverageRows::Strength == Sub::Strength && SubDeNoiseAverageRows::MeanWeight == Sub::Weight &&
-                  SubDeNoiseAverageRows::Geometry == Sub::Geometry,
+static_assert(MP_sameRow(SubDeNoiseAverageRows::Strength, Sub::Strength) &&
+                  MP_sameRow(SubDeNoiseAverageRows::MeanWeight, Sub::Weight) &&
+                  MP_sameRow(SubDeNoiseAverageRows::Geometry, Sub::Geometry),
               "the sub-passes share their rows");
 
 // A copy of the whole block, restored on request.
