@@ -57,8 +57,9 @@ constexpr int32_t kCoarseFrom = 8;
 // The range of a coarser level against the quarter grid's, per unit of its own
 // noise: its noise is averaged down while colour texture is not, so it may smooth
 // harder. Chosen on the tune half (noctaro_chromawidetune after each case's best
-// step): at strength 0.25, 2 left 3 to 8 % fewer blotches than the quarter grid
-// alone and lost no photo more than 0.01 dB; 4 left a few per cent fewer still but
+// step): at strength 0.25, 2 left up to 10 % fewer blotches at sigma 20 and 30
+// than the quarter grid alone and lost no case more than 0.01 dB (the moss's
+// figure rose 6 to 9 % at its lowest noise); 4 left a few per cent fewer still but
 // smeared the moss's colour at sigma 5 (0.04 dB, blotch figure up 15 %).
 constexpr float kCoarseRange = 2.f;
 
