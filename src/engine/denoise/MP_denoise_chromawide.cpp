@@ -95,6 +95,20 @@ inline size_t padAt(const GridLevel& g, int32_t qx, int32_t qy)
     return size_t(qy + kRadius) * size_t(g.stride) + size_t(qx + kRadius);
 }
 
+// Where position `at` of a finer axis falls on a grid of n samples whose centres sit
+// `scale` apart in it, at (q + 0.5) / scale: the samples on either side, clamped to
+// the grid, and the fraction between them.
+struct GridTap {
+    int32_t i0, i1;
+    float f;
+};
+MP_TONE_INLINE GridTap gridTap(int32_t at, float scale, int32_t n)
+{
+    const float g = std::clamp((float(at) + 0.5f) * scale - 0.5f, 0.f, float(n - 1));
+    const int32_t i0 = int32_t(g);
+    return {i0, std::min(i0 + 1, n - 1), g - float(i0)};
+}
+
 // A float rounded to a 16-bit sample, clamped (of every lane for a stripe).
 template <class F> MP_TONE_INLINE MP_LaneIntOf<F> clamp16(F v)
 {
@@ -218,21 +232,17 @@ void MP_TaskGuide_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     const GridLevel& c = v.level[v.filtering + 1];
     const size_t plane = size_t(c.qw) * size_t(c.qh);
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
-        const float gy = std::clamp((float(qy) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.qh - 1));
-        const int32_t y0 = int32_t(gy), y1 = std::min(y0 + 1, c.qh - 1);
-        const float fy = gy - float(y0);
-        for (int k = 0; k < 2; ++k) {
-            const float* P = g.planes + size_t(k + 1) * g.padded;
-            float* G = g.guide + size_t(k) * g.padded;
-            const float* D = c.delta + size_t(k) * plane;
-            for (int32_t qx = 0; qx < g.qw; ++qx) {
-                const float gx = std::clamp((float(qx) + 0.5f) * 0.5f - 0.5f, 0.f, float(c.qw - 1));
-                const int32_t x0 = int32_t(gx), x1 = std::min(x0 + 1, c.qw - 1);
-                const float fx = gx - float(x0);
-                const float* top = D + size_t(y0) * size_t(c.qw);
-                const float* bottom = D + size_t(y1) * size_t(c.qw);
-                const float a = top[x0] + (top[x1] - top[x0]) * fx, b = bottom[x0] + (bottom[x1] - bottom[x0]) * fx;
-                G[padAt(g, qx, qy)] = P[padAt(g, qx, qy)] + a + (b - a) * fy;
+        const GridTap ty = gridTap(qy, 0.5f, c.qh);
+        for (int32_t qx = 0; qx < g.qw; ++qx) {
+            const GridTap tx = gridTap(qx, 0.5f, c.qw);
+            for (int k = 0; k < 2; ++k) {
+                const float* D = c.delta + size_t(k) * plane;
+                const float* top = D + size_t(ty.i0) * size_t(c.qw);
+                const float* bottom = D + size_t(ty.i1) * size_t(c.qw);
+                const float a = top[tx.i0] + (top[tx.i1] - top[tx.i0]) * tx.f;
+                const float b = bottom[tx.i0] + (bottom[tx.i1] - bottom[tx.i0]) * tx.f;
+                const size_t at = size_t(k) * g.padded + padAt(g, qx, qy);
+                g.guide[at] = g.planes[g.padded + at] + a + (b - a) * ty.f;
             }
         }
         padRowEnds(g, g.guide, 2, qy);
@@ -299,11 +309,9 @@ MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1
 {
     const float inv = 1.f / float(v.factor);
     for (int32_t x = x0; x < x1; ++x) {
-        // Sample centres of the quarter grid sit at (q + 0.5) x factor.
-        const float gx = std::clamp((float(x) + 0.5f) * inv - 0.5f, 0.f, float(v.level[0].qw - 1));
+        const GridTap t = gridTap(x, inv, v.level[0].qw);
         const int32_t i = x - x0;
-        c.x0[i] = int32_t(gx), c.x1[i] = std::min(c.x0[i] + 1, v.level[0].qw - 1);
-        c.fx[i] = gx - float(c.x0[i]);
+        c.x0[i] = t.i0, c.x1[i] = t.i1, c.fx[i] = t.f;
     }
 }
 
@@ -364,9 +372,9 @@ MP_TONE_INLINE void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t
     int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
     for (int32_t y = yfrom; y < yto; ++y) {
-        const float gy = std::clamp((float(y) + 0.5f) * inv - 0.5f, 0.f, float(v.level[0].qh - 1));
-        const int32_t iy0 = int32_t(gy), iy1 = std::min(iy0 + 1, v.level[0].qh - 1);
-        const float fy = gy - float(iy0);
+        const GridTap t = gridTap(y, inv, v.level[0].qh);
+        const int32_t iy0 = t.i0, iy1 = t.i1;
+        const float fy = t.f;
         if (iy0 == bottomRow)
             top = 1 - top, std::swap(topRow, bottomRow);
         if (iy0 != topRow)
