@@ -31,19 +31,20 @@ constexpr float kTargets[4] = {0.0025f, 0.0071f, 0.0165f, 0.01f};
 // then ends where the result's noise falls to 2.5 % of the source's.
 constexpr float kReferenceSource = 0.284f;
 // Each level's target as a share of the "homogen" one, and its climb above the
-// source's step. Tuned on the same tune half so that each level keeps a step at
-// most one from the best, as often as the set allows, while it keeps a different
-// step than "homogen" in at least a third of the cases and never one on the other
-// side: "weich" aims a little lower and may climb one step further, "körnig" aims
-// higher and climbs one step less. Scaled by the ratios of the level targets
-// (0.0025 and 0.0165 against 0.0071), "weich" ran to its climb's end on half the
-// tune cases, six steps up, and "körnig" stopped at its first step on nearly all.
+// source's step. Tuned on the same tune half, before "körnig" climbed on, so that
+// each level kept a step at most one from the best as often as the set allows and
+// never one on the other side of "homogen": "weich" aims a little lower and may
+// climb one step further, "körnig" aims higher and climbs one step less. Scaled by
+// the ratios of the level targets (0.0025 and 0.0165 against 0.0071), "weich" ran
+// to its climb's end on half the tune cases, six steps up, and "körnig" stopped at
+// its first step on nearly all.
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
 // "körnig" keeps grain on purpose: it climbs on past its kept step only while each
 // step's distance falls by more than kGrainyFall, so it stops where a stronger step
 // gains little (on the lake at night, whose best step is the ladder's strongest,
-// the steps on the way up gain 0.00001 to 0.006 each). Without a climb it stayed up to 1.7 dB below the best
-// step on the tune half (mean 0.34 dB; 20 of 30 cases within one step of it);
+// the steps on the way up gain 0.00001 to 0.006 each). Without a climb it stayed
+// up to 1.7 dB below the best step on the tune half (mean 0.34 dB; 20 of 30 cases
+// within one step of it);
 // with a fall of 0.0002 / 0.0005 / 0.001 / 0.002 the mean gap was 0.097 / 0.096 /
 // 0.155 / 0.171 dB and 24, 24, 24 and 23 cases were within one step (replayed;
 // 0.0005 kept a weaker step than "homogen" in 9 of the 30 cases).
