@@ -76,7 +76,6 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         return;
     m_Bands = MP_EstimateNoiseBands(regions.data(), int(regions.size()));
     const float sigma = MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size()));
-    m_bByBand = IsoLadder::WalkSource(sigma, MP_PeakNoiseSigma(m_Bands)) != sigma;
     m_dSigma = double(sigma);
     if (!Valid())
         return;
@@ -101,8 +100,6 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
 
 double CTileReading::SigmaAt(double v) const
 {
-    if (!m_bByBand)
-        return m_dSigma;
     // The bands' levels interpolated between their middles.
     const double width = 65536.0 / MP_NOISE_BANDS;
     const double at = std::clamp(v / width - 0.5, 0.0, double(MP_NOISE_BANDS - 1));

@@ -10,9 +10,15 @@
 // mean squared distance of a step's result on the input from the reference is its
 // distance from the clean photo plus sigma^2 (1 + 1 / a^2): the step's error at the
 // noise sigma sqrt(1 + a^2), a little above the photo's own, read without x.
-// Sigma comes from the tiles' weak-texture estimate (engine/MP_noiselevel.h); where
-// its noisiest brightness band stands out (noise growing with brightness, see
-// IsoLadder::WalkSource) it is read per value from the bands.
+// The pair's noises are independent only where a sigma z follows the photo's own
+// noise at each value: the noise sigma is read per value from the tiles' brightness
+// bands (engine/MP_noiselevel.h), never their mean alone. Where the noise grows
+// with brightness, a mean sigma leaves the pair correlated in the light parts (and
+// anti-correlated in the dark ones), and the distance then favours weak steps on a
+// photo whose tiles are mostly light. With photon noise whose noisiest band read
+// only 7 % above the mean, the kite photo's distances ranked a step two below its
+// best first (1.3 dB).
+// The distance stays in units of the mean variance over the tiles (Sigma).
 #pragma once
 
 #include <vector>
@@ -50,7 +56,6 @@ private:
     std::vector<size_t> m_Offsets;         // of each region's first value in m_Reference, then their count
     std::vector<float> m_Reference;        // over the regions' pixels, region after region, row by row
     MP_NoiseBands m_Bands{};
-    bool m_bByBand = false;
     double m_dSigma = 0.0;
     double m_dOffset = 0.0; // the mean of sigma^2 (1 + 1 / a^2) over the regions' values
 };

@@ -39,9 +39,10 @@ using validationset::Image;
 // come within kNearGap; every case of the tune half must. With the climb past the
 // walk's step, the tie to the weaker step and the wide colour filter in the steps
 // from ISO 2000, all 30 cases of the tune half came within 0.5 dB (worst 0.25),
-// 33 of the check half's 35 (worst 0.72, the cat with photon noise; worst photo
-// mean 0.20 dB); the bars leave room for one decision near a bound to go the
-// other way on another processor.
+// and with the recorrupted pair following the noise of each value 34 of the check
+// half's 35 (worst 0.72, the cat with photon noise; worst photo mean 0.20 dB); the
+// bars leave room for one decision near a bound to go the other way on another
+// processor.
 constexpr double kMostGap = 1.0;
 constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;

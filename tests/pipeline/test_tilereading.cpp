@@ -33,14 +33,29 @@ protected:
                 }
         return img;
     }
-    static std::vector<uint16_t> Noisy(const std::vector<uint16_t>& clean, double sigma, unsigned seed)
+    // The clean photo with noise of sigma at mid grey (30000), the same everywhere
+    // or, photon-like, growing with the square root of the value.
+    static std::vector<uint16_t> Noisy(const std::vector<uint16_t>& clean, double sigma, unsigned seed,
+                                       bool photon = false)
     {
         std::mt19937 rng(seed);
-        std::normal_distribution<double> n(0.0, sigma);
+        std::normal_distribution<double> n(0.0, 1.0);
         std::vector<uint16_t> out(clean.size());
-        for (size_t i = 0; i < clean.size(); ++i)
-            out[i] = uint16_t(std::clamp(std::lround(clean[i] + n(rng)), 0L, 65535L));
+        for (size_t i = 0; i < clean.size(); ++i) {
+            const double s = photon ? sigma * std::sqrt(clean[i] / 30000.0) : sigma;
+            out[i] = uint16_t(std::clamp(std::lround(clean[i] + s * n(rng)), 0L, 65535L));
+        }
         return out;
+    }
+    // Clean, lifted into the light but for a dark strip of a sixth of the rows at the
+    // bottom: with photon-like noise its light part's sigma reads only a little
+    // above the mean, while its dark part's is less than half of it.
+    static std::vector<uint16_t> MostlyLight()
+    {
+        std::vector<uint16_t> img = Clean();
+        for (size_t i = 0; i < img.size(); ++i)
+            img[i] = uint16_t(i / 3 / kW < size_t(kH) * 5 / 6 ? img[i] + 8000 : img[i] / 4);
+        return img;
     }
     // The whole run of pp on a photo.
     std::vector<uint16_t> Run(const std::vector<uint16_t>& photo)
@@ -65,40 +80,53 @@ protected:
     }
 };
 
+// Uniform noise, and noise growing with brightness on a photo that is mostly
+// light, whose mean sigma is no sigma the photo has: the pair must follow the
+// noise of each value, or its noises correlate and the distances of two steps
+// differ by other than their errors do.
 TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
 {
     const double sigma = 2000.0;
-    const std::vector<uint16_t> clean = Clean(), noisy = Noisy(clean, sigma, 5u);
-    const CTileReading reading(noisy.data(), kW, kH);
-    ASSERT_TRUE(reading.Valid());
-    EXPECT_NEAR(reading.Sigma(), sigma, 0.05 * sigma);
-    // The step's error on a photo carrying the pair's noise, sigma sqrt(1 + a^2).
-    const double pairSigma = sigma * std::sqrt(1.0 + CTileReading::SHARE * CTileReading::SHARE);
-    const std::vector<uint16_t> pairNoisy = Noisy(clean, pairSigma, 7u);
-    std::vector<double> distances, errors;
-    for (float strength : {0.05f, 0.2f, 1.0f}) {
-        SCOPED_TRACE(strength);
-        pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
-        IsoLadder::SStepReading r;
-        ASSERT_TRUE(reading.Read(pp, r));
-        const double error = Rms(Run(pairNoisy), clean);
-        // The PSNR estimate rests on the sigma read from the photo, off by a per
-        // cent or two, which moves it by a few tenths of a dB.
-        EXPECT_NEAR(r.estimate, 20.0 * std::log10(65535.0 / error), 1.0);
-        EXPECT_NEAR(r.removed, Rms(Run(noisy), noisy) / reading.Sigma(), 0.02);
-        distances.push_back(r.distance * reading.Sigma() * reading.Sigma());
-        errors.push_back(error * error);
-        // The same photo always draws the same pair.
-        IsoLadder::SStepReading again;
-        ASSERT_TRUE(reading.Read(pp, again));
-        EXPECT_EQ(again.distance, r.distance);
+    const struct {
+        const char* name;
+        std::vector<uint16_t> clean;
+        bool photon;
+    } cases[] = {{"uniform", Clean(), false}, {"photon, mostly light", MostlyLight(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint16_t> noisy = Noisy(c.clean, sigma, 5u, c.photon);
+        const CTileReading reading(noisy.data(), kW, kH);
+        ASSERT_TRUE(reading.Valid());
+        if (!c.photon)
+            EXPECT_NEAR(reading.Sigma(), sigma, 0.05 * sigma);
+        // The step's error on a photo carrying the pair's noise, sigma sqrt(1 + a^2).
+        const double pairSigma = sigma * std::sqrt(1.0 + CTileReading::SHARE * CTileReading::SHARE);
+        const std::vector<uint16_t> pairNoisy = Noisy(c.clean, pairSigma, 7u, c.photon);
+        std::vector<double> distances, errors;
+        for (float strength : {0.05f, 0.2f, 1.0f}) {
+            SCOPED_TRACE(strength);
+            pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+            IsoLadder::SStepReading r;
+            ASSERT_TRUE(reading.Read(pp, r));
+            const double error = Rms(Run(pairNoisy), c.clean);
+            // The PSNR estimate rests on the sigma read from the photo, off by a per
+            // cent or two, which moves it by a few tenths of a dB.
+            EXPECT_NEAR(r.estimate, 20.0 * std::log10(65535.0 / error), 1.0);
+            EXPECT_NEAR(r.removed, Rms(Run(noisy), noisy) / reading.Sigma(), 0.02);
+            distances.push_back(r.distance * reading.Sigma() * reading.Sigma());
+            errors.push_back(error * error);
+            // The same photo always draws the same pair.
+            IsoLadder::SStepReading again;
+            ASSERT_TRUE(reading.Read(pp, again));
+            EXPECT_EQ(again.distance, r.distance);
+        }
+        // What the climb compares: the distances of two steps differ by what their
+        // errors differ, whatever the sigma's own error.
+        for (size_t i = 1; i < errors.size(); ++i)
+            EXPECT_NEAR(distances[i] - distances[i - 1], errors[i] - errors[i - 1],
+                        0.1 * std::abs(errors[i] - errors[i - 1]))
+                << i;
     }
-    // What the climb compares: the distances of two steps differ by what their
-    // errors differ, whatever the sigma's own error.
-    for (size_t i = 1; i < errors.size(); ++i)
-        EXPECT_NEAR(distances[i] - distances[i - 1], errors[i] - errors[i - 1],
-                    0.1 * std::abs(errors[i] - errors[i - 1]))
-            << i;
 }
 
 // A reading of a large photo keeps a regular subgrid of the layout's tiles: the
