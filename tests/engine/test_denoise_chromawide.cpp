@@ -1,7 +1,8 @@
 // The wide colour denoise: takes colour blotches off flat areas, keeps every
 // pixel's luminance, does not carry colour across an edge that differs only in
-// colour, leaves a clean photo and strength 0 alone, does not depend on the
-// thread count, and gives exactly the bytes of the filter written plainly.
+// colour, leaves a clean photo and strength 0 alone, keeps strong colour texture,
+// does not depend on the thread count, and gives exactly the bytes of the filter
+// written plainly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +193,45 @@ TEST_F(ChromaWide, LeavesCleanColourTextureAndStrengthZeroAlone)
     EXPECT_EQ(run(noisy, 96, 72, 0.f), noisy);
 }
 
+// Noisy colour stripes beside a noisy flat field, at full strength: the stripes
+// (8 pixels wide, red against green at one luminance, their chroma six times the
+// grid's noise from the mean) vary far more than the noise, so the filter applies
+// less than half its change there and they keep 0.70 of their contrast (0.24 with
+// the whole change applied everywhere), while the flat field's blotches go as
+// they do with the whole change.
+TEST_F(ChromaWide, KeepsColourTextureWhileItTakesBlotchesBeside)
+{
+    const int w = 192, h = 120, half = w / 2, d = 5500;
+    const auto stripe = [](int x) { return (x / 8) % 2 ? 1 : -1; };
+    const Image truth = enginetest::noisyImage(w, h, 1, 0.f, [&](int x, int, int c) {
+        const int s = x < half ? 0 : stripe(x);
+        return float(c == 0 ? 30000 + s * d : c == 1 ? 34000 - s * d : 28000);
+    });
+    const Image noisy = enginetest::noisyImage(w, h, 5, 20.f / 255.f, [&](int x, int y, int c) {
+        return float(truth[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)]);
+    });
+    const Image out = run(noisy, w, h, 1.f);
+    // The stripes' chroma contrast: mean U of the one kind minus the other's.
+    const auto contrast = [&](const Image& img) {
+        double sum[2] = {0.0, 0.0};
+        for (int y = 0; y < h; ++y)
+            for (int x = half + 8; x < w - 8; ++x) {
+                double u, v;
+                chroma(&img[(size_t(y) * size_t(w) + size_t(x)) * 3], u, v);
+                sum[stripe(x) > 0] += u;
+            }
+        return (sum[1] - sum[0]) / (double(h) * double(w - half - 16) / 2.0);
+    };
+    EXPECT_GT(contrast(out), 0.6 * contrast(truth));
+    const auto leftHalf = [&](const Image& img) {
+        Image left(size_t(half) * size_t(h) * 3);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&img[size_t(y) * size_t(w) * 3], size_t(half) * 3, &left[size_t(y) * size_t(half) * 3]);
+        return left;
+    };
+    EXPECT_LT(blotch(leftHalf(out), leftHalf(truth), half, h), 0.5 * blotch(leftHalf(noisy), leftHalf(truth), half, h));
+}
+
 TEST_F(ChromaWide, TheSameOnOneAndOnEightThreads)
 {
     // 130 rows of the quarter grid: several bands in every pass.
@@ -205,7 +245,8 @@ TEST_F(ChromaWide, TheSameOnOneAndOnEightThreads)
 // kernel's formulas in the kernel's order (full image, grid factor 4): the quarter
 // grid's block means, their 2 x 2 means while a level is 8 samples wide and high
 // (three levels at most), each level filtered coarsest first on its chroma plus the
-// coarser level's change scaled up, then the pixels.
+// coarser level's change scaled up, the share applied from the quarter grid's
+// chroma variance, then the pixels.
 struct PlainLevel {
     int w = 0, h = 0;
     std::vector<float> Y, U, V, gU, gV, dU, dV; // planes, guide, change
@@ -300,6 +341,26 @@ Image plainFilter(const Image& src, int w, int h, float strength)
         plainBilateral(L, 1.f / (range * range) * (1024.f / 16.f) * (1.f / 3.f));
     }
     const float fine = 4.f * sigma, garrote2 = 8.f * strength * fine * fine, mix = std::min(1.f, 2.f * strength);
+    // The share applied: 8 x noise / variance of U and V over 5 x 5 samples, times the strength's share.
+    std::vector<float> share(n);
+    for (int qy = 0; qy < q.h; ++qy)
+        for (int qx = 0; qx < q.w; ++qx) {
+            float variance = 0.f;
+            for (const std::vector<float>* P : {&q.U, &q.V}) {
+                float sum = 0.f, squares = 0.f;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        sum += (*P)[q.at(qx + dx, qy + dy)];
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const float d = (*P)[q.at(qx + dx, qy + dy)] - sum / 25.f;
+                        squares += d * d;
+                    }
+                variance += squares;
+            }
+            variance /= 2.f * 24.f;
+            share[q.at(qx, qy)] = std::min(1.f, variance > 0.f ? 8.f * mix * (sigma * sigma) / variance : 1.f);
+        }
     Image out(src.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -307,9 +368,9 @@ Image plainFilter(const Image& src, int w, int h, float strength)
             const float gy = std::clamp((float(y) + 0.5f) * 0.25f - 0.5f, 0.f, float(q.h - 1));
             const int x0 = int(gx), y0 = int(gy);
             const float fx = gx - float(x0), fy = gy - float(y0);
-            float g[4];
-            for (int k = 0; k < 4; ++k) {
-                const std::vector<float>& D = k == 0 ? q.U : k == 1 ? q.V : k == 2 ? q.dU : q.dV;
+            float g[5];
+            for (int k = 0; k < 5; ++k) {
+                const std::vector<float>& D = k == 0 ? q.U : k == 1 ? q.V : k == 2 ? q.dU : k == 3 ? q.dV : share;
                 const float t = D[q.at(x0, y0)] + (D[q.at(x0 + 1, y0)] - D[q.at(x0, y0)]) * fx;
                 const float b = D[q.at(x0, y0 + 1)] + (D[q.at(x0 + 1, y0 + 1)] - D[q.at(x0, y0 + 1)]) * fx;
                 g[k] = t + (b - t) * fy;
@@ -318,7 +379,7 @@ Image plainFilter(const Image& src, int w, int h, float strength)
             const float r = src[i], gr = src[i + 1], bl = src[i + 2];
             const float u = (r - gr) * s2, v = (r + gr - 2.f * bl) * s6, fu = u - g[0], fv = v - g[1];
             const float e = fu * fu + fv * fv, keep = e > garrote2 ? 1.f - garrote2 / e : 0.f;
-            const float du = (g[0] + g[2] + fu * keep - u) * mix, dv = (g[1] + g[3] + fv * keep - v) * mix;
+            const float du = (g[0] + g[2] + fu * keep - u) * g[4], dv = (g[1] + g[3] + fv * keep - v) * g[4];
             out[i] = clamp16(r + du * s2 + dv * s6);
             out[i + 1] = clamp16(gr - du * s2 + dv * s6);
             out[i + 2] = clamp16(bl - 2.f * dv * s6);

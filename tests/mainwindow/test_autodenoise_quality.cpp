@@ -38,19 +38,15 @@ using validationset::Image;
 // average over a photo's noise cases (dB), and how many of a photo's cases must
 // come within kNearGap; every case of the tune half must. With the climb past the
 // walk's step, the tie to the weaker step and the wide colour filter in the steps
-// from ISO 2000, all 30 cases of the tune half came within 0.5 dB (worst 0.25),
+// from ISO 2000, all 30 cases of the tune half came within 0.5 dB (worst 0.37),
 // and with the recorrupted pair following the noise of each value 34 of the check
-// half's 35 (worst 0.72, the cat with photon noise; worst photo mean 0.20 dB); the
+// half's 35 (worst 0.59, the cat with photon noise; worst photo mean 0.22 dB); the
 // bars leave room for one decision near a bound to go the other way on another
-// processor.
+// processor. Every level is held to the bars of a case.
 constexpr double kMostGap = 1.0;
 constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;
 constexpr int kLeastNear = 4;
-// "körnig" climbs only while each step gains clearly, so where many steps each gain
-// a little (the lake at night) it keeps grain the best step takes: 1.17 dB there,
-// at most 0.72 on every other case; before it climbed it lost up to 2.6 dB.
-constexpr double kGrainyGap = 1.5;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -202,13 +198,11 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
             EXPECT_GT(psnr, input);
             const double levelGap = scores.At(best) - psnr;
-            if (l == 0) {
-                EXPECT_GE(step, kept);
-                EXPECT_LE(levelGap, mostGap); // "weich" climbs as "homogen" does
-            } else {
-                EXPECT_LE(step, kept);
-                EXPECT_LE(levelGap, kGrainyGap);
-            }
+            // "weich" climbs as "homogen" does; "körnig" only while each step gains
+            // clearly, so where many steps each gain a little (the lake at night) it
+            // keeps grain (0.44 dB at most on the tune half; before it climbed up to 2.6).
+            EXPECT_TRUE(l == 0 ? step >= kept : step <= kept);
+            EXPECT_LE(levelGap, mostGap);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         step - best);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));

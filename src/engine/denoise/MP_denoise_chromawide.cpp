@@ -14,7 +14,10 @@
 // bilinearly. The filtered grid is scaled back bilinearly; the pixel's own fine
 // chroma (what differs from the grid scaled back) is kept only where it stands
 // clearly above the noise (a non-negative garrote), so fine colour detail survives
-// and fine colour noise goes. The luminance stays as it was.
+// and fine colour noise goes. How much of the change is applied follows the
+// quarter grid's local chroma variance: the strength's share where the colour is
+// flat, less where colour texture stands well above the noise. The luminance
+// stays as it was.
 //
 // Speed: the grid planes carry a margin of edge copies, so the filter's taps need
 // no clamped index. The filter and the full-size pass each write their body once,
@@ -63,6 +66,19 @@ constexpr int32_t kCoarseFrom = 8;
 // smeared the moss's colour at sigma 5 (0.04 dB, blotch figure up 15 %).
 constexpr float kCoarseRange = 2.f;
 
+// Planes after each level's padded ones: the change of U and V and the applied share.
+constexpr size_t kDeltaPlanes = 3;
+// The window of the quarter grid whose chroma variance sets the applied share (5 x 5
+// samples), and the variance, in units of the grid's chroma noise, up to which the
+// strength's whole share is applied. Chosen with noctaro_chromawidetune on the tune
+// half, on top of each case's best step without the filter: with a gain of 2 / 4 /
+// 8 the filter at strength 0.5 gained 0.12 / 0.20 / 0.29 dB on average and lost
+// nowhere, and left 0.60 / 0.53 / 0.49 of the noisy photo's blotches at sigma 20
+// and 30; with one share everywhere (the filter before) 0.5 gained 0.18 dB and left
+// 0.49, but the moss lost 1.7 dB at sigma 5 and the dune grass 0.2 dB at sigma 20.
+// At 8 and strength 0.75 or 1 the moss lost up to 0.07 dB.
+constexpr int kShareRadius = 2;
+constexpr float kShareGain = 8.f;
 // One level of the grid pyramid. Its planes are padded by copies of their edges, so
 // the filter's taps need no clamped index.
 struct GridLevel {
@@ -72,9 +88,10 @@ struct GridLevel {
     float* planes = nullptr; // Y, U, V: block means
     float* guide = nullptr;  // U, V with the coarser level's change added: what the filter smooths
                              // (the planes' own U, V on the coarsest level)
-    float* delta = nullptr;  // the filtered guide minus the planes' U and V, qw x qh each
+    float* delta = nullptr;  // the filtered guide minus the planes' U and V, then the share of the
+                             // change applied (the quarter grid's only), qw x qh each
     float invRange2 = 0.f;   // 1 / h^2
-    size_t floats(bool coarser) const { return (coarser ? 5 : 3) * padded + 2 * size_t(qw) * size_t(qh); }
+    size_t floats(bool coarser) const { return (coarser ? 5 : 3) * padded + kDeltaPlanes * size_t(qw) * size_t(qh); }
 };
 
 struct ChromaWideValues : TaskParamsV {
@@ -84,7 +101,8 @@ struct ChromaWideValues : TaskParamsV {
     int32_t filtering = 0;        // the level the means, guide and filter passes work on
     uint16_t* grid = nullptr;     // the quarter grid as RGB48, for the noise measure (in its delta's memory)
     float garrote2 = 0.f;         // squared chroma length below which fine chroma is noise
-    float mix = 1.f;              // share of the change that is applied
+    float mix = 1.f;              // share of the change applied up to kShareGain times the chroma noise
+    float noise2 = 0.f;           // the quarter grid's chroma noise variance
     float spatial[2 * kRadius + 1] = {};
     float range[kRangeEntries + 1] = {}; // the last entry, 0, stands for every d^2 / h^2 beyond the table
 };
@@ -298,6 +316,41 @@ MP_TONE_LANE_TASK void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     }
 }
 
+// The share of the change applied at each sample of rows [yfrom, yto) of the
+// quarter grid, from the variance of its noisy U and V over a 5 x 5 window: where
+// they vary little more than their noise the area is flat and the strength's whole
+// share of its blotches goes; where colour texture makes them vary more, the share
+// falls as noise / variance (the local Wiener gain), so texture keeps its colour.
+void MP_TaskShare_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+{
+    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    const GridLevel& g = v.level[0];
+    const size_t plane = size_t(g.qw) * size_t(g.qh);
+    constexpr float n = float((2 * kShareRadius + 1) * (2 * kShareRadius + 1));
+    for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
+        for (int32_t qx = 0; qx < g.qw; ++qx) {
+            float variance = 0.f;
+            for (int k = 1; k <= 2; ++k) {
+                const float* P = g.planes + size_t(k) * g.padded;
+                float sum = 0.f;
+                for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
+                    for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx)
+                        sum += P[padAt(g, qx + dx, qy + dy)];
+                const float mean = sum / n;
+                float squares = 0.f;
+                for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
+                    for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx) {
+                        const float d = P[padAt(g, qx + dx, qy + dy)] - mean;
+                        squares += d * d;
+                    }
+                variance += squares;
+            }
+            variance /= 2.f * (n - 1.f);
+            const float share = variance > 0.f ? kShareGain * v.mix * v.noise2 / variance : 1.f;
+            g.delta[2 * plane + size_t(qy) * size_t(g.qw) + size_t(qx)] = std::min(1.f, share);
+        }
+}
+
 // The grid columns and the fraction between them of full-size columns [x0, x1).
 struct ColumnTaps {
     int32_t x0[kPixelStrip], x1[kPixelStrip];
@@ -317,13 +370,13 @@ MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1
 
 // U, V and their changes along grid row qy, scaled back to the n columns of the taps.
 MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n, int32_t qy,
-                                 float (&out)[4][kPixelStrip])
+                                 float (&out)[5][kPixelStrip])
 {
     const GridLevel& g = v.level[0];
     const size_t plane = size_t(g.qw) * size_t(g.qh), row = size_t(qy) * size_t(g.qw);
-    const float* D[4] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy),
-                         g.delta + row, g.delta + plane + row};
-    for (int k = 0; k < 4; ++k)
+    const float* D[5] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy),
+                         g.delta + row, g.delta + plane + row, g.delta + 2 * plane + row};
+    for (int k = 0; k < 5; ++k)
         for (int32_t i = 0; i < n; ++i) {
             const float a = D[k][c.x0[i]], b = D[k][c.x1[i]];
             out[k][i] = a + (b - a) * c.fx[i];
@@ -335,12 +388,12 @@ MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c,
 // two scaled-back rows at fy, plus the pixel's fine chroma after the garrote, mixed
 // with the pixel's chroma by the strength's share; Y is kept.
 template <class F>
-MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[4][kPixelStrip],
-                                const float (&lower)[4][kPixelStrip], float fy, int32_t x, const uint16_t* in,
+MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[5][kPixelStrip],
+                                const float (&lower)[5][kPixelStrip], float fy, int32_t x, const uint16_t* in,
                                 uint16_t* out)
 {
-    F g[4]; // U, V of the grid and their changes
-    for (int k = 0; k < 4; ++k) {
+    F g[5]; // U, V of the grid, their changes and the share applied
+    for (int k = 0; k < 5; ++k) {
         const F a = MP_laneFloats(upper[k] + x, F{}), b = MP_laneFloats(lower[k] + x, F{});
         g[k] = a + (b - a) * fy;
     }
@@ -351,7 +404,7 @@ MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[
     const F e = fu * fu + fw * fw;
     const F garrote2 = MP_splat<F>(v.garrote2);
     const F keep = MP_select(e > garrote2, 1.f - garrote2 / e, MP_splat<F>(0.f));
-    const F du = (g[0] + g[2] + fu * keep - u) * v.mix, dw = (g[1] + g[3] + fw * keep - w) * v.mix;
+    const F du = (g[0] + g[2] + fu * keep - u) * g[4], dw = (g[1] + g[3] + fw * keep - w) * g[4];
     // R, G, B move by the inverse of the opponent transform with Y held.
     MP_laneStoreSamples(MP_LaneRGB<MP_LaneIntOf<F>>{clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6),
                                                     clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6),
@@ -368,7 +421,7 @@ MP_TONE_INLINE void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t
     const int32_t n = x1 - x0, lanes = laneEnd(n);
     ColumnTaps c;
     columnTaps(v, x0, x1, c);
-    float rows[2][4][kPixelStrip];
+    float rows[2][5][kPixelStrip];
     int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
     for (int32_t y = yfrom; y < yto; ++y) {
@@ -524,7 +577,9 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     // The range weight exp(-d^2 / 2h^2) over d^2 / h^2 = i x kRangeEnd / kRangeEntries.
     for (int i = 0; i < kRangeEntries; ++i)
         v.range[i] = std::exp(-0.5f * float(i) * kRangeEnd / float(kRangeEntries));
+    v.noise2 = sigma * sigma;
     filterPyramid(v, params);
+    MP_runRowBands(MP_TaskShare_calcPixelDeNoiseChromaWide, params, &v, v.level[0].qh, 0);
     MP_reportProgress(0.4f);
     MP_runRowBands(MP_Task_calcPixelDeNoiseChromaWide, params, &v, h, 0);
     MP_reportProgress(0.8f);
