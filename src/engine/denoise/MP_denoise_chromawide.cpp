@@ -27,9 +27,9 @@
 // value comes from the same arithmetic in the same order whatever the lanes or the
 // instruction set. The full-size pass scales each grid row back along x once for
 // the rows that share it, and writes straight into the destination unless a layer
-// mode, an opacity or a geometry set needs a blend. The share's 5 x 5 windows cost
-// a quarter to a half more on one thread (24 MP: 245 -> 303 to 374 ms), nothing
-// measurable on eight.
+// mode, an opacity or a geometry set needs a blend. The applied share's 5 x 5
+// windows run on the lanes too, at about a tenth of the filter pass's time (24 MP,
+// side by side: one thread 251 to 312 -> 277 to 285 ms, eight 80 to 87 -> 85 to 91).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -318,39 +318,52 @@ MP_TONE_LANE_TASK void MP_TaskPre2_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     }
 }
 
-// The share of the change applied at each sample of rows [yfrom, yto) of the
-// quarter grid, from the variance of its noisy U and V over a 5 x 5 window: where
-// they vary little more than their noise the area is flat and the strength's whole
-// share of its blotches goes; where colour texture makes them vary more, the share
-// falls as noise / variance (the local Wiener gain), so texture keeps its colour.
-void MP_TaskShare_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+// The share of the change applied at sample qx of row qy of the quarter grid
+// (F = float), or at samples qx .. qx + 7 (F = MP_LaneF), from the variance of its
+// noisy U and V over a 5 x 5 window: where they vary little more than their noise
+// the area is flat and the strength's whole share of its blotches goes; where
+// colour texture makes them vary more, the share falls as noise / variance (the
+// local Wiener gain), so texture keeps its colour.
+template <class F> MP_TONE_INLINE void shareSamples(const ChromaWideValues& v, int32_t qx, int32_t qy)
+{
+    const GridLevel& g = v.level[0];
+    constexpr float n = float((2 * kShareRadius + 1) * (2 * kShareRadius + 1));
+    F variance = MP_splat<F>(0.f);
+    for (int k = 1; k <= 2; ++k) {
+        const float* P = g.planes + size_t(k) * g.padded;
+        F sum = MP_splat<F>(0.f);
+        for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
+            for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx)
+                sum += MP_laneFloats(P + padAt(g, qx + dx, qy + dy), F{});
+        const F mean = sum / n;
+        F squares = MP_splat<F>(0.f);
+        for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
+            for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx) {
+                const F d = MP_laneFloats(P + padAt(g, qx + dx, qy + dy), F{}) - mean;
+                squares += d * d;
+            }
+        variance += squares;
+    }
+    variance /= 2.f * (n - 1.f);
+    // A window without any variance is flat: the whole share (its 1 / 0 is not used).
+    const F share = MP_select(variance > 0.f, kShareGain * v.mix * v.noise2 / variance, MP_splat<F>(1.f));
+    const size_t plane = size_t(g.qw) * size_t(g.qh);
+    MP_laneStoreFloats(MP_select(share < 1.f, share, MP_splat<F>(1.f)),
+                       g.delta + 2 * plane + size_t(qy) * size_t(g.qw) + size_t(qx));
+}
+
+// The share applied on rows [yfrom, yto) of the quarter grid.
+MP_TONE_LANE_TASK void MP_TaskShare_calcPixelDeNoiseChromaWide(TaskFuncParams t)
 {
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
-    const GridLevel& g = v.level[0];
-    const size_t plane = size_t(g.qw) * size_t(g.qh);
-    constexpr float n = float((2 * kShareRadius + 1) * (2 * kShareRadius + 1));
-    for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
-        for (int32_t qx = 0; qx < g.qw; ++qx) {
-            float variance = 0.f;
-            for (int k = 1; k <= 2; ++k) {
-                const float* P = g.planes + size_t(k) * g.padded;
-                float sum = 0.f;
-                for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
-                    for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx)
-                        sum += P[padAt(g, qx + dx, qy + dy)];
-                const float mean = sum / n;
-                float squares = 0.f;
-                for (int32_t dy = -kShareRadius; dy <= kShareRadius; ++dy)
-                    for (int32_t dx = -kShareRadius; dx <= kShareRadius; ++dx) {
-                        const float d = P[padAt(g, qx + dx, qy + dy)] - mean;
-                        squares += d * d;
-                    }
-                variance += squares;
-            }
-            variance /= 2.f * (n - 1.f);
-            const float share = variance > 0.f ? kShareGain * v.mix * v.noise2 / variance : 1.f;
-            g.delta[2 * plane + size_t(qy) * size_t(g.qw) + size_t(qx)] = std::min(1.f, share);
-        }
+    const int32_t qw = v.level[0].qw, lanes = laneEnd(qw);
+    for (int32_t qy = t.yfrom; qy < t.yto; ++qy) {
+        int32_t qx = 0;
+        for (; qx < lanes; qx += MP_TONE_LANES)
+            shareSamples<MP_LaneF>(v, qx, qy);
+        for (; qx < qw; ++qx)
+            shareSamples<float>(v, qx, qy);
+    }
 }
 
 // The grid columns and the fraction between them of full-size columns [x0, x1).
