@@ -107,6 +107,9 @@ TEST_F(RuntimeInit, ReleaseFreesEveryBlockAndMayRunTwice)
 {
     MP_UpdateBuffer(1000);
     MP_UI_AllocTextureData(3, 16, 16, 6, 0);
+    // An earlier test of the same process may have left a brush picture or a mask.
+    std::free(MP_Brush_buffer);
+    std::free(MP_SP_CreateMaskBuffer);
     MP_Brush_buffer = static_cast<uint8_t*>(std::malloc(64));
     MP_SP_CreateMaskBuffer = static_cast<uint8_t*>(std::malloc(128));
     MP_SP_CreateMaskBufferSize = 128;
