@@ -16,6 +16,7 @@
 #include "app/programsettings.h"
 #include "options/optionskeys.h"
 #include "app/services_ui.h"
+#include "pipeline/services.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QString>
@@ -229,7 +230,9 @@ private:
     void PaintPreview(QLabel* label, int w, int h, const std::function<void(uint32_t*, int, int)>& paint);
     QString ToolTip(const char* key) const;
 
-    std::atomic<float> m_afLuminance[3] = {{0.3f}, {0.5f}, {0.2f}};
+    std::atomic<float> m_afLuminance[3] = {{Services::EYE_LUMINANCE_WEIGHTS[0]},
+                                           {Services::EYE_LUMINANCE_WEIGHTS[1]},
+                                           {Services::EYE_LUMINANCE_WEIGHTS[2]}};
     std::atomic<bool> m_bGammaViewSnapshot{false};
     QString m_strSavedInfoText;
 };

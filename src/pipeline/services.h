@@ -54,6 +54,12 @@ public:
     virtual bool IsHDRGammaInView() const { return false; }
 };
 
+// The luminance weights of the eye (red 0.3, green 0.5, blue 0.2): the options
+// dialog and the denoise area's colour space start with them, so every run the
+// user does not change computes with them; tools that run presets as the program
+// does set them too (the engine's own are equal weights).
+inline constexpr float EYE_LUMINANCE_WEIGHTS[3] = {0.3f, 0.5f, 0.2f};
+
 // Hands the published luminance weights (IOptions::LuminanceWeights) to the engine;
 // without them the engine's weights stay.
 void ApplyLuminanceWeights();

@@ -35,7 +35,8 @@ const SColorSpace kColorSpaces[10] = {
     {"DeNoiseRGB_cyan", "Tooltip DeNoiseRGB cyan", 0.1f, 0.45f, 0.45f},
     {"DeNoiseRGB_blau", "Tooltip DeNoiseRGB blau", 0.15f, 0.15f, 0.7f},
     {"DeNoiseRGB_violett", "Tooltip DeNoiseRGB violett", 0.45f, 0.1f, 0.45f},
-    {"DeNoiseRGB_Eye", "Tooltip DeNoiseRGB Auge", 0.3f, 0.5f, 0.2f},
+    {"DeNoiseRGB_Eye", "Tooltip DeNoiseRGB Auge", Services::EYE_LUMINANCE_WEIGHTS[0], Services::EYE_LUMINANCE_WEIGHTS[1],
+     Services::EYE_LUMINANCE_WEIGHTS[2]},
 };
 constexpr int kEye = 9;
 // Layout order of the colour-space buttons; -1 stands for a spacing of 10.
