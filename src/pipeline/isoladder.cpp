@@ -42,16 +42,15 @@ constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
 // "körnig" keeps grain on purpose: it climbs on past its kept step only while each
 // step's distance falls by more than kGrainyFall, so it stops where a stronger step
 // gains little (on the lake at night, whose best step is the ladder's strongest,
-// the steps on the way up gain 0.00001 to 0.006 each). Without a climb it stayed
-// up to 1.7 dB below the best step on the tune half (mean 0.34 dB; 20 of 30 cases
-// within one step of it);
-// with a fall of 0.0002 / 0.0005 / 0.001 / 0.002 the mean gap was 0.097 / 0.096 /
-// 0.155 / 0.171 dB and 24, 24, 24 and 23 cases were within one step (replayed;
-// 0.0005 kept a weaker step than "homogen" in 9 of the 30 cases).
-constexpr double kGrainyFall = 0.0005;
+// the steps on the way up gain 0.00001 to 0.006 each). On the tune half (replayed,
+// the pair's share 0.2) a fall of 0 / 0.0002 / 0.0005 / 0.001 / 0.002 kept a step
+// within one of the best in 26 / 27 / 26 / 24 / 24 of 30 cases, mean gap 0.038 /
+// 0.044 / 0.056 / 0.060 / 0.090 dB (0.002 took the lake at night at 30 of 255
+// 0.52 dB off).
+constexpr double kGrainyFall = 0.0002;
 constexpr SClimb kClimbs[4] = {{2, 5, true},
                                {2, 4, true},
-                               {2, 3, true, {SClimbBounds().removed, kGrainyFall, SClimbBounds().tie}},
+                               {2, 3, true, {SClimbBounds().removed, kGrainyFall}},
                                {2, 4, false}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
@@ -161,16 +160,18 @@ int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
         ++kept;
         at = next;
     }
-    if (kept != from || kept == 0)
+    if (kept != from)
         return kept;
-    // The walk's own step stays where the climb would have come to it from the step
-    // below, or where it reads better than that one by more than a tie; otherwise
-    // the weaker step, which keeps more detail, wins.
-    host.Pass();
-    if (!host.Read(kSteps[kept - 1].iso, below) || Climbs(below, at, bounds) ||
-        at.distance < below.distance - bounds.tie)
-        return kept;
-    return kept - 1;
+    // The walk's own step may lie past the best: the weaker steps keep more detail
+    // while they read no worse.
+    while (kept > 0) {
+        host.Pass();
+        if (!host.Read(kSteps[kept - 1].iso, below) || !(below.distance < at.distance))
+            break;
+        --kept;
+        at = below;
+    }
+    return kept;
 }
 
 } // namespace IsoLadder

@@ -40,28 +40,21 @@ float WalkTarget(ELevel level, float sourceNoise);
 // step while the next step's distance is lower by more than fall and it takes
 // away less than removed of the source's sigma more than the step before: a step
 // that takes away more is eating texture once the noise is gone, and where the
-// estimate misjudges (its sigma read high on a finely textured photo) this
-// bounds the loss. A step that gains next to nothing (a smooth photo whose noise
-// is gone) could be left out to save computations. Chosen on the tune half of
-// the validation set (tests/tuning/walktune.cpp on the tiles' own readings): the
-// bound on the removed share meets the bar equally often from 0.02 to 0.03
-// (23 of 30 cases, mean gap 0.16 dB; unbounded 18, 0.015 22, no climb 19), the
-// middle is kept; every fall above 0 stopped the lake at night short of its
-// best step, the ladder's strongest (up to 1.95 dB), so "homogen" and "weich" ask
-// none; "körnig", which keeps grain, asks one (see isoladder.cpp).
-// Where the climb does not move, the walk's own step must be one the climb would
-// have come to from the step below, or read a distance lower than that one's by
-// more than tie; otherwise the weaker step wins. At 20 to 30 of 255 the walk's
-// step was often one too strong where the two read alike (the texture it takes
-// costs more than the noise it takes). On the tune half (replayed) a tie of 0.01
-// or 0.015 brings all 30 cases within 0.5 dB (worst 0.33, mean gap 0.04 dB;
-// without it 25, 0.75 and 0.14; 0.02 keeps a step off the best more often); in
-// the window, the forest path at 20 of 255 reads its two steps 0.0146 apart, so
-// 0.015. A level that does not climb still breaks the tie.
+// estimate misjudges (its sigma read high on a finely textured photo, which makes
+// the distance favour strong steps) this bounds the loss. Where the climb does
+// not move, the walk's own step may lie past the best (little noise, steps that
+// differ little): the walk then goes down while each step below reads a smaller
+// distance. Chosen on the tune half of the validation set, replayed on the
+// tiles' own readings (tests/tuning/walktune.cpp, the pair's share 0.2): with a
+// bound of 0.03 to 0.0375 on the removed share 26 of 30 cases keep a step within
+// one of the best (0.025: 24, 0.04: 25, unbounded 24 with the forest path's
+// photon noise 0.51 dB off), all 30 within 0.5 dB, mean gap 0.038 to 0.043 dB;
+// 0.0325 is kept. Every fall above 0 lost on "homogen" (0.0005: the forest path
+// at 30 of 255 0.65 dB off); "körnig", which keeps grain, asks one on its climb
+// (see isoladder.cpp).
 struct SClimbBounds {
-    double removed = 0.025;
+    double removed = 0.0325;
     double fall = 0.0;
-    double tie = 0.015;
 };
 
 // How many steps above the source's step the walk climbs at least and at most.
@@ -91,9 +84,10 @@ float WalkSource(float source, float peak);
 // recorrupted copy from the pair's reference, in units of the source's noise
 // variance, which is its error against the clean photo plus a constant of the
 // photo, so that a smaller distance is a better step; the PSNR that error is
-// estimated at (for the log: where the noise is clipped at black or white the
-// constant is read too high, and strong steps all read the estimate's ceiling
-// while their distances still differ); and the root mean square of what it took
+// estimated at (for the log only: it subtracts a constant many times the noise
+// variance, read with the sigma's error, so strong steps read it several dB off,
+// and where the noise is clipped at black or white all at its ceiling, while
+// their distances still differ); and the root mean square of what it took
 // away from the source, as a share of the source's noise sigma.
 struct SStepReading {
     double distance = 0.0;
@@ -128,13 +122,15 @@ public:
 // the target. It never walks below the start: on no photo of the validation set
 // did a weaker step than the source's own win. Returns the kept step, -1 when
 // there is none. passes bounds the steps read (the main view reads 28, the batch 29).
-// The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate.
+// The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate
+// and otherwise may go down (not below step 0).
 constexpr int WALK_PASSES = 28;
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
-// SClimbBounds; only where climb); the last such step, or the one below it where
-// that one reads within bounds.tie; kept itself when the host reads nothing.
+// SClimbBounds; only where climb); where none does, the steps below while each
+// reads a smaller distance than the one above it. kept itself when the host reads
+// nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 
 } // namespace IsoLadder

@@ -29,8 +29,15 @@
 
 class CTileReading {
 public:
-    // The share a of the pair; 0.3 read alike on the validation set.
-    static constexpr double SHARE = 0.5;
+    // The share a of the pair. The distance reads each step at the noise
+    // sigma sqrt(1 + a^2), where a stronger step does better than at the photo's own:
+    // with 0.5 (1.12 sigma) the step of the smallest distance lay one to three steps
+    // above the best on most photos of the validation set, with 0.2 (1.02 sigma) on
+    // few. A smaller share draws a noisier reference (sigma / a), but that noise is
+    // the same for every step and leaves their differences (replayed on the tune half
+    // with the climb's bounds retuned: 0.5 kept 25 of 30 cases within one step of
+    // the best, 0.3 25, 0.2 26).
+    static constexpr double SHARE = 0.2;
     // The most tiles read: about what a photo of one to two megapixels has, half a
     // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
     static constexpr int MOST_TILES = 12;

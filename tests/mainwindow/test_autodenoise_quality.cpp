@@ -37,12 +37,13 @@ using validationset::Image;
 // The most the automatic step may lose to the ladder's best, in one case and on
 // average over a photo's noise cases (dB), and how many of a photo's cases must
 // come within kNearGap; every case of the tune half must. With the climb past the
-// walk's step, the tie to the weaker step and the wide colour filter in the steps
-// from ISO 2000, all 30 cases of the tune half came within 0.5 dB (worst 0.37),
-// and with the recorrupted pair following the noise of each value 34 of the check
-// half's 35 (worst 0.59, the cat with photon noise; worst photo mean 0.22 dB); the
-// bars leave room for one decision near a bound to go the other way on another
-// processor. Every level is held to the bars of a case.
+// walk's step on a pair of share 0.2, the way down where it does not climb and the
+// wide colour filter in the steps from ISO 2000, all 30 cases of the tune half
+// came within 0.5 dB (worst 0.22, mean 0.03) and 34 of the check half's 35 (worst
+// 0.59, the cat with photon noise; mean 0.06, worst photo mean 0.18 dB, the dusk
+// shore); 60 of the 65 cases kept a step within one of the best. The bars leave
+// room for one decision near a bound to go the other way on another processor.
+// Every level is held to the bars of a case.
 constexpr double kMostGap = 1.0;
 constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;
@@ -200,7 +201,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             const double levelGap = scores.At(best) - psnr;
             // "weich" climbs as "homogen" does; "körnig" only while each step gains
             // clearly, so where many steps each gain a little (the lake at night) it
-            // keeps grain (0.44 dB at most on the tune half; before it climbed up to 2.6).
+            // keeps grain (0.22 dB at most on the tune half; before it climbed up to 2.6).
             EXPECT_TRUE(l == 0 ? step >= kept : step <= kept);
             EXPECT_LE(levelGap, mostGap);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,

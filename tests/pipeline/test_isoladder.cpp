@@ -230,7 +230,8 @@ std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::ST
 
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
-// SClimbBounds().removed more; the step it ends on is computed as the choice.
+// SClimbBounds().removed more; where it does not move, the walk goes down while
+// each step below reads a smaller distance. The step it ends on is computed as the choice.
 TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 {
     struct Case {
@@ -243,24 +244,18 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<IsoLadder::SStepReading> unreadable = Readings(9);
     unreadable[7].distance = nan;
-    // Step 4 reads a hair better than step 3, with or without taking much more.
-    const auto belowAlike = [](bool jump) {
-        auto r = Readings(4, jump ? 4 : IsoLadder::STEPS);
-        for (int i = 4; i < IsoLadder::STEPS; ++i)
-            r[size_t(i)].distance = r[3].distance - IsoLadder::SClimbBounds().tie / 2 + 5.0 * (i - 4);
-        return r;
-    };
+    // The smallest distance at step 2, with step 3 taking much more than step 2.
+    const std::vector<IsoLadder::SStepReading> bestBelow = Readings(2, 3);
     const Case cases[] = {
         {"distance falls to step 8", Readings(8), true, {4, 5, 6, 7, 8, 9}, 8},
-        {"a tie ends the climb", [] { auto r = Readings(8); r[6].distance = r[5].distance; return r; }(), true,
-         {4, 5, 6}, 5},
+        {"an equal distance ends the climb", [] { auto r = Readings(8); r[6].distance = r[5].distance; return r; }(),
+         true, {4, 5, 6}, 5},
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
-        {"the distance rises at once; step 3 reads clearly worse", Readings(4), true, {4, 5, 3}, 4},
-        {"step 4 reads within a tie of step 3 and takes much more", belowAlike(true), true, {4, 5, 3}, 3},
-        {"step 4 reads within a tie of step 3 and takes little more", belowAlike(false), true, {4, 5, 3}, 4},
+        {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
+        {"the distance falls below down to step 2", bestBelow, true, {4, 5, 3, 2, 1}, 2},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
         {"no reading at all", {}, true, {}, 4},
-        {"a level that does not climb still breaks a tie", belowAlike(true), false, {4, 3}, 3},
+        {"a level that does not climb still goes down", bestBelow, false, {4, 3, 2, 1}, 2},
         {"a level that does not climb", Readings(8), false, {4, 3}, 4},
         {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
     };
@@ -280,11 +275,11 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     }
 }
 
-// The climb from any step ends no lower than from a lower one, and at most one
-// step below its start, so "weich" (which walks at least as far as "homogen")
-// keeps no weaker step after the climb, and "körnig", which asks each step to gain
-// more, none stronger; also where neighbouring steps read within a tie of each
-// other, and where they gain less than "körnig" asks.
+// The climb from any step ends no lower than from a lower one, and below its start
+// only on steps that each read a smaller distance than the one above, so "weich"
+// (which walks at least as far as "homogen") keeps no weaker step after the climb,
+// and "körnig", which asks each step to gain more, none stronger; also where
+// neighbouring steps gain unevenly, and where they gain less than "körnig" asks.
 TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
 {
     const IsoLadder::SClimb soft = IsoLadder::LevelClimb(IsoLadder::eLevelSoft);
@@ -293,27 +288,27 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
     EXPECT_TRUE(soft.onEstimate && even.onEstimate && grainy.onEstimate);
     EXPECT_EQ(soft.bounds.fall, even.bounds.fall);
     EXPECT_GT(grainy.bounds.fall, even.bounds.fall);
-    // Gains of half and twice the tie in turn, every third step taking much more.
-    std::vector<IsoLadder::SStepReading> ties = Readings(IsoLadder::STEPS);
+    // Gains of 0.005 and 0.03 in turn, every third step taking much more.
+    std::vector<IsoLadder::SStepReading> uneven = Readings(IsoLadder::STEPS);
     const IsoLadder::SClimbBounds bounds;
     for (int i = 1; i < IsoLadder::STEPS; ++i) {
-        ties[size_t(i)].distance = ties[size_t(i - 1)].distance - (i % 2 ? 0.5 : 2.0) * bounds.tie;
-        ties[size_t(i)].removed = ties[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
+        uneven[size_t(i)].distance = uneven[size_t(i - 1)].distance - (i % 2 ? 0.005 : 0.03);
+        uneven[size_t(i)].removed = uneven[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
     }
     // Gains of half and one and a half times "körnig"'s fall in turn.
     std::vector<IsoLadder::SStepReading> gentle = Readings(IsoLadder::STEPS);
     for (int i = 1; i < IsoLadder::STEPS; ++i)
         gentle[size_t(i)].distance = gentle[size_t(i - 1)].distance - (i % 2 ? 0.5 : 1.5) * grainy.bounds.fall;
-    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), ties, gentle}) {
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), Readings(3), uneven, gentle}) {
         int last = -1;
         for (int from = 0; from < IsoLadder::STEPS; ++from) {
             ScriptedClimb host({}, readings), still({}, readings);
             const int kept = IsoLadder::ClimbOn(host, from);
             const int grainyKept = IsoLadder::ClimbOn(still, from, grainy.bounds);
-            EXPECT_GE(kept, from - 1);
+            for (int s = std::min(kept, grainyKept); s < from; ++s)
+                EXPECT_LT(readings[size_t(s)].distance, readings[size_t(s + 1)].distance) << "from " << from;
             EXPECT_GE(kept, last) << "from " << from;
             EXPECT_LE(grainyKept, kept) << "from " << from;
-            EXPECT_GE(grainyKept, from - 1);
             last = kept;
         }
     }

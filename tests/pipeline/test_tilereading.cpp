@@ -109,9 +109,9 @@ TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
             IsoLadder::SStepReading r;
             ASSERT_TRUE(reading.Read(pp, r));
             const double error = Rms(Run(pairNoisy), c.clean);
-            // The PSNR estimate rests on the sigma read from the photo, off by a per
-            // cent or two, which moves it by a few tenths of a dB.
-            EXPECT_NEAR(r.estimate, 20.0 * std::log10(65535.0 / error), 1.0);
+            // The PSNR estimate (only logged) subtracts sigma^2 (1 + 1 / a^2), 26
+            // times the noise variance, read with the sigma's own error of a per cent
+            // or two: on strong steps it is off by several dB, so it is not held here.
             EXPECT_NEAR(r.removed, Rms(Run(noisy), noisy) / reading.Sigma(), 0.02);
             distances.push_back(r.distance * reading.Sigma() * reading.Sigma());
             errors.push_back(error * error);

@@ -248,25 +248,21 @@ int main(int argc, char** argv)
     Summarise(cases, "weich", ProgramWalk(IsoLadder::eLevelSoft));
     Summarise(cases, "homogen", ProgramWalk(IsoLadder::eLevelEven));
     Summarise(cases, "körnig", ProgramWalk(IsoLadder::eLevelGrainy));
-    // The climb's bounds: how much more a step may take away, by how much its
-    // distance must fall, and within how much of the step below the walk's own step
-    // gives way to it (both in units of the source's noise variance; a tie of -1
-    // never gives way). Removed 0: no climb. On the tune half (replayed, 30 cases,
-    // no tie) the bar is met in 19 cases without the climb, 22 / 23 / 23 / 23 / 21 /
-    // 18 with removed 0.015 / 0.02 / 0.025 / 0.03 / 0.04 / unbounded and no fall
-    // asked; every fall from 0.0005 on stops the lake at night short (worst gap
-    // 1.26 to 1.95 dB). With removed 0.025, a tie of 0.01 or 0.015 brings all 30
-    // within 0.5 dB (without it 25).
-    for (double removed : {0.0, 0.015, 0.02, 0.025, 0.03, 0.04, 1.0})
-        for (double fall : {0.0, 0.0005, 0.001, 0.002, 0.005, 0.01})
-            for (double tie : {-1.0, 0.0, 0.002, 0.005, 0.01, 0.015, 0.02, 0.03}) {
-                const IsoLadder::SClimbBounds bounds{removed, fall, tie};
-                char name[128];
-                std::snprintf(name, sizeof name,
-                              "homogen, climbing while removing < %.3f more and falling by > %.4f, tie %.3f", removed,
-                              fall, tie);
-                Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
-            }
+    // The climb's bounds: how much more a step may take away and by how much its
+    // distance must fall (in units of the source's noise variance). Removed 0: no
+    // climb, only the way down. On the tune half (replayed, 30 cases, the pair's
+    // share 0.2) 24 / 24 / 26 / 26 / 25 / 24 cases keep a step within one of the
+    // best with removed 0.02 / 0.025 / 0.03 / 0.035 / 0.04 / unbounded and no fall
+    // asked, all within 0.5 dB but unbounded (29); a fall of 0.0005 takes the
+    // forest path at 30 of 255 0.65 dB off.
+    for (double removed : {0.0, 0.015, 0.02, 0.025, 0.03, 0.0325, 0.035, 0.04, 1.0})
+        for (double fall : {0.0, 0.0005, 0.001, 0.002, 0.005, 0.01}) {
+            const IsoLadder::SClimbBounds bounds{removed, fall};
+            char name[128];
+            std::snprintf(name, sizeof name, "homogen, climbing while removing < %.4f more and falling by > %.4f",
+                          removed, fall);
+            Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
+        }
     // "körnig"'s climb: how much each step's distance must fall.
     for (double fall : {0.0, 0.0002, 0.0005, 0.001, 0.002}) {
         IsoLadder::SClimbBounds bounds = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).bounds;
