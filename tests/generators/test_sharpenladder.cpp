@@ -86,6 +86,7 @@ TEST_P(SharpenLadderOnThePhoto, SharperThanThePercentStepWithoutHalos)
     const CatalogueDocument catalogue = LadderRun::ShippedCatalogue();
     ASSERT_TRUE(catalogue.ok);
     services.dock.Offer(LadderRun::Kernels(catalogue));
+    const LadderRun::ProgramLuminance luminance;
     const LadderRun::Ladder percent = LadderRun::Load(NOCTARO_SYSTEM_PRESETS_DIR, "percent");
     const LadderRun::Ladder sharpen = LadderRun::Load(NOCTARO_SYSTEM_PRESETS_DIR, "sharpen");
     ASSERT_EQ(percent.size(), size_t(IsoLadder::STEPS));

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/MP_calc.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/services.h"
 #include "presetgenerator.h"
 
 namespace LadderRun {
@@ -33,6 +35,15 @@ QStringList Kernels(const CatalogueDocument& catalogue)
         kernels << op->Text("kernel");
     return kernels;
 }
+
+ProgramLuminance::ProgramLuminance()
+{
+    MP_UI_GetLuminanzConvRGB(&before_[0], &before_[1], &before_[2]);
+    const float* eye = Services::EYE_LUMINANCE_WEIGHTS;
+    MP_UI_SetLuminanzConvRGB(eye[0], eye[1], eye[2]);
+}
+
+ProgramLuminance::~ProgramLuminance() { MP_UI_SetLuminanzConvRGB(before_[0], before_[1], before_[2]); }
 
 SImage Run(CPostProcessing& preset, const SImage& input)
 {

@@ -23,6 +23,20 @@ using Ladder = std::vector<std::unique_ptr<CPostProcessing>>;
 CatalogueDocument ShippedCatalogue();
 QStringList Kernels(const CatalogueDocument& catalogue);
 
+// While it lives, the engine runs with the luminance weights the program runs
+// presets with (those the options dialog starts with): the luminance denoise reads
+// its strength on them, and the engine's own equal weights put a step up to
+// 0.37 dB from the program's run. The weights before come back after it.
+class ProgramLuminance {
+public:
+    ProgramLuminance();
+    ~ProgramLuminance();
+    ProgramLuminance(const ProgramLuminance&) = delete;
+    ProgramLuminance& operator=(const ProgramLuminance&) = delete;
+
+private:
+    float before_[3] = {};
+};
 // The photo computed with the preset; empty when the run fails.
 SImage Run(CPostProcessing& preset, const SImage& input);
 // The presets of a category, one per ladder step in order, from the settings

@@ -1,8 +1,6 @@
 // What every tuning tool starts with: the engine on two threads, the program's
 // operator catalogue, the services a preset run needs with every kernel of the
-// catalogue offered, and the luminance weights the program runs with (the
-// engine's own equal weights read the luminance denoise's strength differently:
-// up to 0.37 dB apart from the program's run of the same step).
+// catalogue offered, and the luminance weights the program runs with.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,10 +8,8 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/MP_calc.h"
 #include "ladderrun.h"
 #include "pipeline/pipeline_fakes.h"
-#include "pipeline/services.h"
 #include "support/validationset.h"
 
 namespace tuning {
@@ -23,13 +19,12 @@ public:
     Setup() : catalogue((testsupport::StartEngineOnce(2), LadderRun::ShippedCatalogue()))
     {
         services.dock.Offer(LadderRun::Kernels(catalogue));
-        const float* eye = Services::EYE_LUMINANCE_WEIGHTS;
-        MP_UI_SetLuminanzConvRGB(eye[0], eye[1], eye[2]);
     }
     bool ok() const { return catalogue.ok; }
 
     const CatalogueDocument catalogue;
     pipelinetest::ServiceScope services;
+    const LadderRun::ProgramLuminance luminance;
 };
 
 // The main of a tool over one half of the validation set with the percent presets:
