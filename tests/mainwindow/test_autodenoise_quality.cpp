@@ -202,7 +202,11 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             // "weich" climbs as "homogen" does; "körnig" only while each step gains
             // clearly, so where many steps each gain a little (the lake at night) it
             // keeps grain (0.22 dB at most on the tune half; before it climbed up to 2.6).
-            EXPECT_TRUE(l == 0 ? step >= kept : step <= kept);
+            if (l == 0) {
+                EXPECT_GE(step, kept);
+            } else {
+                EXPECT_LE(step, kept);
+            }
             EXPECT_LE(levelGap, mostGap);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         step - best);
