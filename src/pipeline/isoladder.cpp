@@ -44,9 +44,9 @@ constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
 // gains little (on the lake at night, whose best step is the ladder's strongest,
 // the steps on the way up gain 0.00001 to 0.006 each). On the tune half (replayed,
 // the pair's share 0.2) a fall of 0 / 0.0002 / 0.0005 / 0.001 / 0.002 kept a step
-// within one of the best in 26 / 27 / 26 / 24 / 24 of 30 cases, mean gap 0.038 /
-// 0.044 / 0.056 / 0.060 / 0.090 dB (0.002 took the lake at night at 30 of 255
-// 0.52 dB off).
+// within one of the best in 26 / 27 / 26 / 24 / 24 of 30 cases, mean gap 0.043 /
+// 0.049 / 0.061 / 0.065 / 0.095 dB (0.002 took the lake at night at 30 of 255
+// 0.52 dB off); 0.0002 keeps a weaker step than "homogen" in 4 of the 30.
 constexpr double kGrainyFall = 0.0002;
 constexpr SClimb kClimbs[4] = {{2, 5, true},
                                {2, 4, true},
@@ -162,16 +162,15 @@ int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
     }
     if (kept != from)
         return kept;
-    // The walk's own step may lie past the best: the weaker steps keep more detail
-    // while they read no worse.
-    while (kept > 0) {
-        host.Pass();
-        if (!host.Read(kSteps[kept - 1].iso, below) || !(below.distance < at.distance))
-            break;
-        --kept;
-        at = below;
-    }
-    return kept;
+    // The walk's own step may lie past the best: the weaker step below keeps more
+    // detail where it reads a smaller distance. One step only: where the photo's
+    // noise is not white (a JPEG's), its sigma reads low and the distance then
+    // favours weak steps; on the tiled camera JPEG of the real-display road the way
+    // down went on two steps, to a result hardly less noisy than the photo.
+    if (kept == 0)
+        return kept;
+    host.Pass();
+    return host.Read(kSteps[kept - 1].iso, below) && below.distance < at.distance ? kept - 1 : kept;
 }
 
 } // namespace IsoLadder

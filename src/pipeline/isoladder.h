@@ -43,15 +43,17 @@ float WalkTarget(ELevel level, float sourceNoise);
 // estimate misjudges (its sigma read high on a finely textured photo, which makes
 // the distance favour strong steps) this bounds the loss. Where the climb does
 // not move, the walk's own step may lie past the best (little noise, steps that
-// differ little): the walk then goes down while each step below reads a smaller
-// distance. Chosen on the tune half of the validation set, replayed on the
-// tiles' own readings (tests/tuning/walktune.cpp, the pair's share 0.2): with a
-// bound of 0.03 to 0.0375 on the removed share 26 of 30 cases keep a step within
+// differ little): the walk then goes one step down where that step reads a
+// smaller distance. Chosen on the tune half of the validation set, replayed on
+// the tiles' own readings (tests/tuning/walktune.cpp, the pair's share 0.2): with
+// a bound of 0.03 to 0.035 on the removed share 26 of 30 cases keep a step within
 // one of the best (0.025: 24, 0.04: 25, unbounded 24 with the forest path's
-// photon noise 0.51 dB off), all 30 within 0.5 dB, mean gap 0.038 to 0.043 dB;
-// 0.0325 is kept. Every fall above 0 lost on "homogen" (0.0005: the forest path
-// at 30 of 255 0.65 dB off); "körnig", which keeps grain, asks one on its climb
-// (see isoladder.cpp).
+// photon noise 0.51 dB off), all 30 within 0.5 dB, mean gap 0.043 to 0.045 dB;
+// 0.0325 is kept. Going down as far as each step reads smaller: mean 0.038 dB, no
+// case more within one step; without the step down 24 cases, the forest path at
+// 30 of 255 0.65 dB off. Every fall above 0 lost on "homogen" (0.0005: mean 0.060
+// dB, the lake at night with photon noise 0.39 dB off); "körnig", which keeps
+// grain, asks one on its climb (see isoladder.cpp).
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
@@ -123,14 +125,13 @@ public:
 // did a weaker step than the source's own win. Returns the kept step, -1 when
 // there is none. passes bounds the steps read (the main view reads 28, the batch 29).
 // The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate
-// and otherwise may go down (not below step 0).
+// and otherwise may go one step down.
 constexpr int WALK_PASSES = 28;
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
-// SClimbBounds; only where climb); where none does, the steps below while each
-// reads a smaller distance than the one above it. kept itself when the host reads
-// nothing.
+// SClimbBounds; only where climb); where none does, the step below if it reads a
+// smaller distance. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 
 } // namespace IsoLadder

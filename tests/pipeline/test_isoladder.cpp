@@ -230,8 +230,8 @@ std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::ST
 
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
-// SClimbBounds().removed more; where it does not move, the walk goes down while
-// each step below reads a smaller distance. The step it ends on is computed as the choice.
+// SClimbBounds().removed more; where it does not move, the walk goes one step down
+// where that step reads a smaller distance. The step it ends on is computed as the choice.
 TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 {
     struct Case {
@@ -244,7 +244,8 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<IsoLadder::SStepReading> unreadable = Readings(9);
     unreadable[7].distance = nan;
-    // The smallest distance at step 2, with step 3 taking much more than step 2.
+    // The smallest distance at step 2, with step 3 taking much more than step 2: the
+    // walk goes down to step 3 only.
     const std::vector<IsoLadder::SStepReading> bestBelow = Readings(2, 3);
     const Case cases[] = {
         {"distance falls to step 8", Readings(8), true, {4, 5, 6, 7, 8, 9}, 8},
@@ -252,10 +253,10 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
          true, {4, 5, 6}, 5},
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
         {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
-        {"the distance falls below down to step 2", bestBelow, true, {4, 5, 3, 2, 1}, 2},
+        {"the distance falls below, down to step 2", bestBelow, true, {4, 5, 3}, 3},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
         {"no reading at all", {}, true, {}, 4},
-        {"a level that does not climb still goes down", bestBelow, false, {4, 3, 2, 1}, 2},
+        {"a level that does not climb still goes down", bestBelow, false, {4, 3}, 3},
         {"a level that does not climb", Readings(8), false, {4, 3}, 4},
         {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
     };
@@ -276,7 +277,7 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 }
 
 // The climb from any step ends no lower than from a lower one, and below its start
-// only on steps that each read a smaller distance than the one above, so "weich"
+// at most on the step below where that one reads a smaller distance, so "weich"
 // (which walks at least as far as "homogen") keeps no weaker step after the climb,
 // and "körnig", which asks each step to gain more, none stronger; also where
 // neighbouring steps gain unevenly, and where they gain less than "körnig" asks.
@@ -305,8 +306,11 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
             ScriptedClimb host({}, readings), still({}, readings);
             const int kept = IsoLadder::ClimbOn(host, from);
             const int grainyKept = IsoLadder::ClimbOn(still, from, grainy.bounds);
-            for (int s = std::min(kept, grainyKept); s < from; ++s)
-                EXPECT_LT(readings[size_t(s)].distance, readings[size_t(s + 1)].distance) << "from " << from;
+            for (int k : {kept, grainyKept})
+                if (k < from) {
+                    EXPECT_EQ(k, from - 1) << "from " << from;
+                    EXPECT_LT(readings[size_t(k)].distance, readings[size_t(from)].distance) << "from " << from;
+                }
             EXPECT_GE(kept, last) << "from " << from;
             EXPECT_LE(grainyKept, kept) << "from " << from;
             last = kept;
