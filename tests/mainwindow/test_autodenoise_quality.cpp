@@ -37,9 +37,9 @@ using validationset::Image;
 // The most the automatic step may lose to the ladder's best, in one case and on
 // average over a photo's noise cases (dB), and how many of a photo's cases must
 // come within kNearGap; every case of the tune half must. With the climb past the
-// walk's step on a pair of share 0.2, the way down where it does not climb and the
-// wide colour filter in the steps from ISO 2000, all 30 cases of the tune half
-// came within 0.5 dB (worst 0.22, mean 0.03) and 34 of the check half's 35 (worst
+// walk's step on a pair of share 0.2, the step down where it does not climb and
+// the wide colour filter in the steps from ISO 2000, all 30 cases of the tune half
+// came within 0.5 dB (worst 0.22, mean 0.04) and 34 of the check half's 35 (worst
 // 0.59, the cat with photon noise; mean 0.06, worst photo mean 0.18 dB, the dusk
 // shore); 60 of the 65 cases kept a step within one of the best. The bars leave
 // room for one decision near a bound to go the other way on another processor.
