@@ -250,11 +250,11 @@ int main(int argc, char** argv)
     Summarise(cases, "körnig", ProgramWalk(IsoLadder::eLevelGrainy));
     // The climb's bounds: how much more a step may take away and by how much its
     // distance must fall (in units of the source's noise variance). Removed 0: no
-    // climb, only the way down. On the tune half (replayed, 30 cases, the pair's
-    // share 0.2) 24 / 24 / 26 / 26 / 25 / 24 cases keep a step within one of the
-    // best with removed 0.02 / 0.025 / 0.03 / 0.035 / 0.04 / unbounded and no fall
-    // asked, all within 0.5 dB but unbounded (29); a fall of 0.0005 takes the
-    // forest path at 30 of 255 0.65 dB off.
+    // climb, only the step down (20 cases within one step, 26 within 0.5 dB). On the
+    // tune half (replayed, 30 cases, the pair's share 0.2) 24 / 24 / 26 / 26 / 25 /
+    // 24 cases keep a step within one of the best with removed 0.02 / 0.025 / 0.03 /
+    // 0.035 / 0.04 / unbounded and no fall asked, all within 0.5 dB but unbounded
+    // (29); a fall of 0.0005 raises the mean gap from 0.043 to 0.060 dB.
     for (double removed : {0.0, 0.015, 0.02, 0.025, 0.03, 0.0325, 0.035, 0.04, 1.0})
         for (double fall : {0.0, 0.0005, 0.001, 0.002, 0.005, 0.01}) {
             const IsoLadder::SClimbBounds bounds{removed, fall};
