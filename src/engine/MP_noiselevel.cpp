@@ -2,6 +2,7 @@
 #include "engine/MP_noiselevel.h"
 
 #include "engine/MP_host.h"
+#include "engine/MP_noisespectrum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ constexpr double kMaskEnergy = 36.0;
 // How far a noise-only block's energy strays: the squared responses of one block
 // (256 per channel, about 68 independent ones after the mask's overlap, three
 // channels) have a relative spread of about 0.1; three of those.
-constexpr double kTolerance = 0.3;
+constexpr double kTolerance = MP_WEAK_TEXTURE_TOLERANCE;
 constexpr int kMinBlocks = 8;
 constexpr int kRounds = 100;
 constexpr int kBins = MP_NOISE_BANDS;
@@ -101,8 +102,9 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
         out.chroma = energy(chromaSum, chromaCount, kBlock * kBlock * 2);
 }
 
-// The weak-texture iteration over sorted block energies; -1 with fewer than kMinBlocks.
-double WeakTextureVariance(const std::vector<double>& sorted)
+} // namespace
+
+double MP_WeakTextureVariance(const std::vector<double>& sorted)
 {
     if (int(sorted.size()) < kMinBlocks)
         return -1.0;
@@ -125,6 +127,8 @@ double WeakTextureVariance(const std::vector<double>& sorted)
     }
     return estimate;
 }
+
+namespace {
 
 // The measures of every block, in row-major order. Blocks are independent, so rows
 // of blocks are measured on the task pool; the order of the results, and so the
@@ -220,13 +224,13 @@ MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
     double level[kBins];
     for (int b = 0; b < kBins; ++b) {
         std::sort(bins[b].begin(), bins[b].end());
-        level[b] = WeakTextureVariance(bins[b]);
+        level[b] = MP_WeakTextureVariance(bins[b]);
         all.insert(all.end(), bins[b].begin(), bins[b].end());
     }
     if (all.empty())
         return out;
     std::sort(all.begin(), all.end());
-    const double overall = WeakTextureVariance(all);
+    const double overall = MP_WeakTextureVariance(all);
     // Brightness of the blocks the whole-photo level rests on. Photon noise's
     // variance grows at most in proportion to brightness, so a group may read at
     // most overall x its brightness / that brightness: above it, it reads texture.
@@ -277,6 +281,14 @@ float RootMeanSquare(const MP_NoiseBands& bands)
 float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes)
 {
     return RootMeanSquare(EstimateBands(regions, count, planes));
+}
+
+// What the sigma of noise a JPEG has left is to the fine-scale sigma the photo
+// reads (1 for white noise): a source is placed on the ladder by its whole noise.
+float SpectrumGain(int width, int height, const uint16_t* rgb, float sigma)
+{
+    const MP_NoiseSpectrum s = MP_EstimateNoiseSpectrum(width, height, rgb);
+    return s.Correlated() && sigma > 0.0f ? std::max(1.0f, float(std::sqrt(s.variance)) / sigma) : 1.0f;
 }
 
 } // namespace
@@ -341,8 +353,10 @@ float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, f
 {
     const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
     const MP_NoiseBands bands = EstimateBands(&whole, 1, Planes::Channels);
-    peak = MP_PeakNoiseSigma(bands);
-    return RootMeanSquare(bands);
+    const float sigma = RootMeanSquare(bands);
+    const float gain = SpectrumGain(width, height, rgb, sigma);
+    peak = MP_PeakNoiseSigma(bands) * gain;
+    return sigma * gain;
 }
 
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands)
@@ -364,7 +378,9 @@ MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const u
     MP_SourceNoiseSigmas out;
     const MP_NoiseBands bands = BandsOf(measured, false);
     out.sigma = RootMeanSquare(bands);
-    out.peak = MP_PeakNoiseSigma(bands);
+    const float gain = SpectrumGain(width, height, rgb, out.sigma);
+    out.sigma *= gain;
+    out.peak = MP_PeakNoiseSigma(bands) * gain;
     out.chroma = RootMeanSquare(BandsOf(measured, true));
     return out;
 }

@@ -25,6 +25,11 @@ float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb);
 // common to all channels (grain without colour) reads 0, and colour texture falls
 // out with the textured blocks, as luminance texture does above. 16-bit scale.
 float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb);
+// The weak-texture iteration over sorted block energies: from a low quantile, the
+// mean of the blocks below estimate x (1 + MP_WEAK_TEXTURE_TOLERANCE), until it
+// settles; -1 with fewer than eight blocks.
+constexpr double MP_WEAK_TEXTURE_TOLERANCE = 0.3;
+double MP_WeakTextureVariance(const std::vector<double>& sorted);
 // The noise value of the automatic denoise (ladder x = value x 100) for a sigma on
 // the 16-bit scale: 3.84 x sigma / 65535, what the earlier grid estimate read on white
 // noise in a photo of about one megapixel, so the ladder's bounds and the level
@@ -58,7 +63,9 @@ MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int coun
 // noise that grows with brightness is judged where it is largest (16-bit sigma).
 constexpr double MP_NOISE_PEAK_SHARE = 0.05;
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
-// MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one pass.
+// MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one
+// pass; both times the square root of the gain of MP_EstimateNoiseSpectrum, so that
+// noise a JPEG has left is read whole (a source's measure).
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
 // What a photo's source measure wants, from one reading of its blocks: exactly
 // MP_EstimateNoiseSigmaAndPeak's sigma and peak and MP_EstimateChromaNoiseSigma.

@@ -97,8 +97,9 @@ TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
         const std::vector<uint16_t> noisy = Noisy(c.clean, sigma, 5u, c.photon);
         const CTileReading reading(noisy.data(), kW, kH);
         ASSERT_TRUE(reading.Valid());
-        if (!c.photon)
+        if (!c.photon) {
             EXPECT_NEAR(reading.Sigma(), sigma, 0.05 * sigma);
+        }
         // The step's error on a photo carrying the pair's noise, sigma sqrt(1 + a^2).
         const double pairSigma = sigma * std::sqrt(1.0 + CTileReading::SHARE * CTileReading::SHARE);
         const std::vector<uint16_t> pairNoisy = Noisy(c.clean, pairSigma, 7u, c.photon);

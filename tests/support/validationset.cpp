@@ -1,5 +1,7 @@
 #include "validationset.h"
 
+#include <FreeImage.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -117,6 +119,49 @@ Image AddNoise(const Image& clean, const NoiseCase& noise)
         const double sigma = noise.signalDependent ? k * std::sqrt(v) : noise.sigma8 * 257.0;
         out.rgb[i] = uint16_t(std::clamp(std::lround(v + sigma * unit(rng)), 0L, 65535L));
     }
+    return out;
+}
+
+Image JpegRoundTrip(const Image& image, int quality)
+{
+    if (image.empty())
+        return {};
+    FIBITMAP* eight = FreeImage_Allocate(image.width, image.height, 24);
+    if (!eight)
+        return {};
+    // FreeImage's rows run bottom-up.
+    for (int y = 0; y < image.height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(eight, image.height - 1 - y);
+        const uint16_t* p = image.rgb.data() + size_t(y) * size_t(image.width) * 3;
+        for (int x = 0; x < image.width; ++x, p += 3, row += 3) {
+            row[FI_RGBA_RED] = BYTE((p[0] + 128) / 257);
+            row[FI_RGBA_GREEN] = BYTE((p[1] + 128) / 257);
+            row[FI_RGBA_BLUE] = BYTE((p[2] + 128) / 257);
+        }
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    FIBITMAP* read = nullptr;
+    if (FreeImage_SaveToMemory(FIF_JPEG, eight, memory, quality) && FreeImage_SeekMemory(memory, 0, SEEK_SET))
+        read = FreeImage_LoadFromMemory(FIF_JPEG, memory, 0);
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(eight);
+    if (!read || FreeImage_GetBPP(read) != 24 || int(FreeImage_GetWidth(read)) != image.width ||
+        int(FreeImage_GetHeight(read)) != image.height) {
+        if (read)
+            FreeImage_Unload(read);
+        return {};
+    }
+    Image out = image;
+    for (int y = 0; y < image.height; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(read, image.height - 1 - y);
+        uint16_t* p = out.rgb.data() + size_t(y) * size_t(image.width) * 3;
+        for (int x = 0; x < image.width; ++x, p += 3, row += 3) {
+            p[0] = uint16_t(row[FI_RGBA_RED] * 257);
+            p[1] = uint16_t(row[FI_RGBA_GREEN] * 257);
+            p[2] = uint16_t(row[FI_RGBA_BLUE] * 257);
+        }
+    }
+    FreeImage_Unload(read);
     return out;
 }
 

@@ -46,6 +46,12 @@ const std::vector<NoiseCase>& NoiseCases();
 
 // The noisy photo, per sample and channel independent, with a fixed seed per case.
 Image AddNoise(const Image& clean, const NoiseCase& noise);
+// The photo as a camera would have stored it: rounded to 8 bits, written as a
+// JPEG of the quality (4:2:0, as FreeImage writes by default) and read back to 16
+// bits. The compression keeps the noise's low frequencies and drops most of its
+// fine ones, so the noise left is correlated over about a block; empty when the
+// JPEG cannot be written or read.
+Image JpegRoundTrip(const Image& image, int quality);
 // The root mean square of the noise's sigma over the photo, 16-bit units (before clipping).
 double TrueSigma16(const Image& clean, const NoiseCase& noise);
 // Peak signal to noise ratio of a against b on the 16-bit scale, dB.

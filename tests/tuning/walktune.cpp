@@ -24,7 +24,10 @@
 // with little noise); a climb while the removed share stays flat climbed past the
 // best on the storm and kite photos. "homogen" followed by the climb on the
 // estimate, bounded by the removed share, did best on both halves.
-// Usage: noctaro_walktune <settings folder> tune|check [photo]
+// With --jpeg, each noisy photo is first stored as a camera would store it, an
+// 8-bit JPEG of quality 90, whose noise is correlated (its cases are labelled
+// "jpeg5", "jpegsignal" and so on); the PSNR is still taken against the clean photo.
+// Usage: noctaro_walktune [--jpeg] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -158,7 +161,10 @@ float PeakValue(int width, int height, const std::vector<uint16_t>& rgb)
     return MP_NoiseValueOfSigma(MP_PeakNoiseSigma(MP_EstimateNoiseBands(&whole, 1)));
 }
 
-bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, std::vector<SCase>& cases)
+// The quality of the JPEG the noisy photos pass through with --jpeg.
+constexpr int kJpegQuality = 90;
+
+bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, bool jpeg, std::vector<SCase>& cases)
 {
     const validationset::Image clean = validationset::Load(validationset::PathOf(info));
     if (clean.empty()) {
@@ -167,23 +173,32 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
     }
     const char* half = info.half == validationset::Half::Tune ? "tune" : "check";
     for (const auto& noise : validationset::NoiseCases()) {
-        const validationset::Image noisy = validationset::AddNoise(clean, noise);
-        const float source = NoiseValue(noisy.width, noisy.height, noisy.rgb);
-        const float sourcePeak = PeakValue(noisy.width, noisy.height, noisy.rgb);
+        const validationset::Image noisy = jpeg ? validationset::JpegRoundTrip(validationset::AddNoise(clean, noise), kJpegQuality)
+                                                : validationset::AddNoise(clean, noise);
+        if (noisy.empty()) {
+            std::fprintf(stderr, "%s %s: the JPEG round trip failed\n", info.name, noise.label);
+            return false;
+        }
+        const std::string label = (jpeg ? "jpeg" : "") + std::string(noise.label);
+        // The source's measure as the program takes it (with a JPEG's whole noise).
+        float peakSigma = 0.0f;
+        const float source =
+            MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(noisy.width, noisy.height, noisy.rgb.data(), peakSigma));
+        const float sourcePeak = MP_NoiseValueOfSigma(peakSigma);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
         const CTileReading tiles(noisy.rgb.data(), noisy.width, noisy.height);
-        SCase c{std::string(info.name) + " " + noise.label, input, source, sourcePeak, {}, {}, {}};
+        SCase c{std::string(info.name) + " " + label, input, source, sourcePeak, {}, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
             IsoLadder::SStepReading& r = c.reading[size_t(k)];
             if (out.rgb.empty() || !tiles.Read(*percent[size_t(k)], r)) {
-                std::fprintf(stderr, "%s %s: step %d did not run\n", info.name, noise.label, k);
+                std::fprintf(stderr, "%s %s: step %d did not run\n", info.name, label.c_str(), k);
                 return false;
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
             std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\n", info.name, half,
-                        noise.label, double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
+                        label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
                         r.estimate);
         }
@@ -237,10 +252,16 @@ int main(int argc, char** argv)
             return 1;
         }
     } else {
+        const bool jpeg = argc > 1 && std::string(argv[1]) == "--jpeg";
+        if (jpeg) {
+            argv[1] = argv[0];
+            ++argv;
+            --argc;
+        }
         const int rc = tuning::RunOverHalf(argc, argv,
-                                           [&cases](const tuning::Setup&, const LadderRun::Ladder& percent,
-                                                    const validationset::PhotoInfo& info) {
-                                               return Measure(percent, info, cases);
+                                           [&cases, jpeg](const tuning::Setup&, const LadderRun::Ladder& percent,
+                                                          const validationset::PhotoInfo& info) {
+                                               return Measure(percent, info, jpeg, cases);
                                            });
         if (rc != 0)
             return rc;
