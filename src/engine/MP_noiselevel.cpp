@@ -2,7 +2,7 @@
 #include "engine/MP_noiselevel.h"
 
 #include "engine/MP_host.h"
-#include "engine/MP_noisespectrum.h"
+#include "engine/MP_jpegnoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,10 +285,10 @@ float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes
 
 // What the sigma of noise a JPEG has left is to the fine-scale sigma the photo
 // reads (1 for white noise): a source is placed on the ladder by its whole noise.
-float SpectrumGain(int width, int height, const uint16_t* rgb, float sigma)
+float JpegNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
 {
-    const MP_NoiseSpectrum s = MP_EstimateNoiseSpectrum(width, height, rgb);
-    return s.Correlated() && sigma > 0.0f ? std::max(1.0f, float(std::sqrt(s.variance)) / sigma) : 1.0f;
+    const MP_JpegNoise s = MP_EstimateJpegNoise(width, height, rgb);
+    return s.Found() && sigma > 0.0f ? std::max(1.0f, float(std::sqrt(s.variance)) / sigma) : 1.0f;
 }
 
 } // namespace
@@ -354,7 +354,7 @@ float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, f
     const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
     const MP_NoiseBands bands = EstimateBands(&whole, 1, Planes::Channels);
     const float sigma = RootMeanSquare(bands);
-    const float gain = SpectrumGain(width, height, rgb, sigma);
+    const float gain = JpegNoiseGain(width, height, rgb, sigma);
     peak = MP_PeakNoiseSigma(bands) * gain;
     return sigma * gain;
 }
@@ -378,7 +378,7 @@ MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const u
     MP_SourceNoiseSigmas out;
     const MP_NoiseBands bands = BandsOf(measured, false);
     out.sigma = RootMeanSquare(bands);
-    const float gain = SpectrumGain(width, height, rgb, out.sigma);
+    const float gain = JpegNoiseGain(width, height, rgb, out.sigma);
     out.sigma *= gain;
     out.peak = MP_PeakNoiseSigma(bands) * gain;
     out.chroma = RootMeanSquare(BandsOf(measured, true));

@@ -64,8 +64,8 @@ MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int coun
 constexpr double MP_NOISE_PEAK_SHARE = 0.05;
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
 // MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one
-// pass; both times the square root of the gain of MP_EstimateNoiseSpectrum, so that
-// noise a JPEG has left is read whole (a source's measure).
+// pass: a source's measure. Where the photo shows noise a JPEG has left
+// (MP_jpegnoise.h), both are raised alike so that sigma reads that noise whole.
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
 // What a photo's source measure wants, from one reading of its blocks: exactly
 // MP_EstimateNoiseSigmaAndPeak's sigma and peak and MP_EstimateChromaNoiseSigma.

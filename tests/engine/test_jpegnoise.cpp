@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/MP_noiselevel.h"
-#include "engine/MP_noisespectrum.h"
+#include "engine/MP_jpegnoise.h"
 #include "support/validationset.h"
 
 namespace {
@@ -47,14 +47,14 @@ double Rms(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 // White noise stays white, whatever its level; a camera JPEG of the same photo at
 // noise 5 of 255 is found, and its whole noise read: the fine-scale estimate alone
 // reads well under half of it.
-TEST(NoiseSpectrum, FindsTheNoiseAJpegLeftAndReadsItWhole)
+TEST(JpegNoise, FindsTheNoiseAJpegLeftAndReadsItWhole)
 {
     const validationset::Image clean = Smooth();
     for (double sigma : {5.0 * 257.0, 20.0 * 257.0}) {
         SCOPED_TRACE(sigma);
         const validationset::Image noisy = WithNoise(clean, sigma);
-        const MP_NoiseSpectrum white = MP_EstimateNoiseSpectrum(kW, kH, noisy.rgb.data());
-        EXPECT_FALSE(white.Correlated());
+        const MP_JpegNoise white = MP_EstimateJpegNoise(kW, kH, noisy.rgb.data());
+        EXPECT_FALSE(white.Found());
         EXPECT_EQ(white.gain, 1.0);
         EXPECT_NEAR(white.blockiness, 1.0, 0.1);
     }
@@ -62,8 +62,8 @@ TEST(NoiseSpectrum, FindsTheNoiseAJpegLeftAndReadsItWhole)
     const validationset::Image jpegClean = validationset::JpegRoundTrip(clean, 90);
     ASSERT_FALSE(jpeg.empty());
     const double left = Rms(jpeg.rgb, jpegClean.rgb);
-    const MP_NoiseSpectrum s = MP_EstimateNoiseSpectrum(kW, kH, jpeg.rgb.data());
-    ASSERT_TRUE(s.Correlated());
+    const MP_JpegNoise s = MP_EstimateJpegNoise(kW, kH, jpeg.rgb.data());
+    ASSERT_TRUE(s.Found());
     EXPECT_GT(s.blockiness, 1.75);
     const double fine = MP_EstimateNoiseSigma(kW, kH, jpeg.rgb.data());
     EXPECT_LT(fine, 0.5 * left);
@@ -78,7 +78,7 @@ TEST(NoiseSpectrum, FindsTheNoiseAJpegLeftAndReadsItWhole)
     for (int y = 4; y < kH; ++y)
         shifted.rgb.insert(shifted.rgb.end(), jpeg.rgb.begin() + (size_t(y) * kW + 4) * 3,
                            jpeg.rgb.begin() + (size_t(y) * kW + kW) * 3);
-    EXPECT_FALSE(MP_EstimateNoiseSpectrum(shifted.width, shifted.height, shifted.rgb.data()).Correlated());
+    EXPECT_FALSE(MP_EstimateJpegNoise(shifted.width, shifted.height, shifted.rgb.data()).Found());
 }
 
 } // namespace

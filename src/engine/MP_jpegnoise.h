@@ -19,7 +19,7 @@
 #pragma once
 #include <cstdint>
 
-struct MP_NoiseSpectrum {
+struct MP_JpegNoise {
     // The flat blocks' whole variance over what the fine-scale (Immerkaer) measure
     // reads on them: 1 for white noise or a photo not shown to be a JPEG.
     double gain = 1.0;
@@ -31,8 +31,8 @@ struct MP_NoiseSpectrum {
     double blockiness = 1.0;
     double ratio = 0.0;
     int flatBlocks = 0;
-    bool Correlated() const { return gain > 1.0; }
+    bool Found() const { return gain > 1.0; }
 };
 
-// The spectrum of the photo (width x height RGB48).
-MP_NoiseSpectrum MP_EstimateNoiseSpectrum(int width, int height, const uint16_t* rgb);
+// The noise a JPEG has left in the photo (width x height RGB48).
+MP_JpegNoise MP_EstimateJpegNoise(int width, int height, const uint16_t* rgb);

@@ -1,5 +1,5 @@
-// The whole noise a JPEG has left (see MP_noisespectrum.h).
-#include "engine/MP_noisespectrum.h"
+// The whole noise a JPEG has left (see MP_jpegnoise.h).
+#include "engine/MP_jpegnoise.h"
 
 #include "engine/MP_noiselevel.h"
 
@@ -96,9 +96,9 @@ bool ReadBlock(const uint16_t* rgb, int width, int x0, int y0, BlockReading& out
 
 } // namespace
 
-MP_NoiseSpectrum MP_EstimateNoiseSpectrum(int width, int height, const uint16_t* rgb)
+MP_JpegNoise MP_EstimateJpegNoise(int width, int height, const uint16_t* rgb)
 {
-    MP_NoiseSpectrum out;
+    MP_JpegNoise out;
     // Blocks with a pixel around them and a whole neighbour to the right and below.
     const int columns = (width - 1) / kSide, rows = (height - 1) / kSide;
     if (!rgb || columns < 2 || rows < 2)
