@@ -2,12 +2,13 @@
 // and read at its whole variance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
-#include "engine/MP_noiselevel.h"
 #include "engine/MP_jpegnoise.h"
+#include "engine/MP_noiselevel.h"
 #include "support/validationset.h"
 
 namespace {
