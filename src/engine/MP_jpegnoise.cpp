@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -63,20 +64,18 @@ bool ReadBlock(const uint16_t* rgb, int width, int x0, int y0, BlockReading& out
         ac += squares - sum * sum / double(kCoefficients);
     }
     out.ac = ac / double(3 * (kCoefficients - 1));
-    // Immerkaer's mask (see MP_noiselevel.h) on the block's pixels, reading the ring
-    // around it as the weak-texture estimate does, so it sees the steps at the grid.
+    // Immerkaer's mask on the block's pixels, reading the ring around it as the
+    // weak-texture estimate does, so it sees the steps at the grid.
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
     double fine = 0.0;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             for (int c = 0; c < 3; ++c) {
-                const int px = x0 + x, py = y0 + y;
-                const double m = at(px - 1, py - 1, c) + at(px + 1, py - 1, c) + at(px - 1, py + 1, c) +
-                                 at(px + 1, py + 1, c) -
-                                 2.0 * (at(px, py - 1, c) + at(px - 1, py, c) + at(px + 1, py, c) + at(px, py + 1, c)) +
-                                 4.0 * at(px, py, c);
+                const double m = double(MP_ImmerkaerResponse(
+                    rgb + (std::ptrdiff_t(y0 + y) * std::ptrdiff_t(width) + std::ptrdiff_t(x0 + x)) * 3 + c, stride));
                 fine += m * m;
             }
-    out.fine = fine / (36.0 * double(kCoefficients) * 3.0);
+    out.fine = fine / (MP_IMMERKAER_ENERGY * double(kCoefficients) * 3.0);
     double across = 0.0, inside = 0.0;
     for (int i = 0; i < kSide; ++i)
         for (int c = 0; c < 3; ++c) {

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kBlock = 16;
-// Sum of the squared mask weights: a noise-only sample's response has variance 36 sigma^2.
-constexpr double kMaskEnergy = 36.0;
 // How far a noise-only block's energy strays: the squared responses of one block
 // (256 per channel, about 68 independent ones after the mask's overlap, three
 // channels) have a relative spread of about 0.1; three of those.
@@ -73,12 +71,13 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
             bool clipped[3] = {false, false, false};
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
-                const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
-                const int e = q[-3], f = q[0], g = q[3];
-                const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
-                if (search)
+                if (search) {
+                    const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
+                    const int e = q[-3], f = q[0], g = q[3];
+                    const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
                     clipped[c] = std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535;
-                r[c] = (a + d + h + j) - 2 * (b + e + g + i) + 4 * f;
+                }
+                r[c] = MP_ImmerkaerResponse(q, stride);
             }
             if (channels)
                 for (int c = 0; c < 3; ++c)
@@ -94,7 +93,7 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
         }
     out.mean = level / double(kBlock * kBlock * 3);
     const auto energy = [](double sum, int count, int samples) {
-        return count < samples / 2 ? -1.0 : sum / double(count) / kMaskEnergy;
+        return count < samples / 2 ? -1.0 : sum / double(count) / MP_IMMERKAER_ENERGY;
     };
     if (channels)
         out.energy = energy(double(channelSum), channelCount, kBlock * kBlock * 3);

@@ -14,8 +14,19 @@
 // its noise there. Because blocks have a fixed size, a crop reads what the whole
 // photo reads.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Immerkaer's mask at the value q of an RGB48 buffer whose rows are stride values
+// apart: a whole number, whose square has 36 sigma^2 as its mean on noise of sigma.
+constexpr double MP_IMMERKAER_ENERGY = 36.0;
+inline std::int64_t MP_ImmerkaerResponse(const uint16_t* q, std::ptrdiff_t stride)
+{
+    const std::int64_t corners = std::int64_t(q[-stride - 3]) + q[-stride + 3] + q[stride - 3] + q[stride + 3];
+    const std::int64_t edges = std::int64_t(q[-stride]) + q[-3] + q[3] + q[stride];
+    return corners - 2 * edges + 4 * std::int64_t(q[0]);
+}
 
 // The estimated standard deviation of independent per-channel noise, on the
 // 16-bit scale (0 for an image without any measurable block).
