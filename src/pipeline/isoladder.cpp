@@ -142,7 +142,8 @@ namespace {
 // Whether the climb goes from one step to the next, stronger one (see SClimbBounds).
 bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds& bounds)
 {
-    return to.distance < from.distance - bounds.fall && to.removed - from.removed < bounds.removed;
+    const double drop = from.distance - to.distance, more = to.removed - from.removed;
+    return drop > bounds.fall && (more < bounds.removed || drop > bounds.gain * more);
 }
 
 } // namespace

@@ -54,9 +54,16 @@ float WalkTarget(ELevel level, float sourceNoise);
 // 30 of 255 0.65 dB off. Every fall above 0 lost on "homogen" (0.0005: mean 0.060
 // dB, the lake at night with photon noise 0.39 dB off); "körnig", which keeps
 // grain, asks one on its climb (see isoladder.cpp).
+// A step past the removed bound is still climbed where its distance falls by more
+// than gain times the removed share it adds: a clear gain for what it takes away
+// is noise still there, not texture (the dusk shore at 10 of 255 stopped three
+// steps low, 0.45 dB off). On the tune half 0.5 kept every case where it was
+// (30 within 0.5 dB, 26 within one step) and lowered the mean gap from 0.043 to
+// 0.041 dB; 0.3 let the forest path's photon noise climb 0.37 dB off, 0.1 0.51 dB.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
+    double gain = 0.5;
 };
 
 // How many steps above the source's step the walk climbs at least and at most.

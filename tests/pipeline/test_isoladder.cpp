@@ -214,23 +214,25 @@ private:
     std::vector<IsoLadder::SStepReading> readings_;
 };
 
-// Readings from step 0 on: distance falling by 10 per step and removed rising by
-// 0.01, from step `flat` on the distance rising again, and at step `jump` the
-// removed share rising by a little more than SClimbBounds().removed at once.
+// Readings from step 0 on: distance falling by 0.01 per step (about what the
+// photos' steps gain near their best) and removed rising by 0.01, from step `flat`
+// on the distance rising again, and at step `jump` the removed share rising by a
+// little more than SClimbBounds().removed at once.
 std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::STEPS)
 {
     std::vector<IsoLadder::SStepReading> r(IsoLadder::STEPS);
     double removed = 0.5;
     for (int i = 0; i < IsoLadder::STEPS; ++i) {
         removed += i == jump ? IsoLadder::SClimbBounds().removed + 0.001 : 0.01;
-        r[size_t(i)] = {i < flat ? 1000.0 - 10.0 * i : 1000.0 - 10.0 * flat + 5.0 * (i - flat), 0.0, removed};
+        r[size_t(i)] = {i < flat ? 26.0 - 0.01 * i : 26.0 - 0.01 * flat + 0.005 * (i - flat), 0.0, removed};
     }
     return r;
 }
 
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
-// SClimbBounds().removed more; where it does not move, the walk goes one step down
+// SClimbBounds().removed more, or gains more than SClimbBounds().gain times what
+// it takes away more; where it does not move, the walk goes one step down
 // where that step reads a smaller distance. The step it ends on is computed as the choice.
 TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 {
@@ -252,6 +254,8 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"an equal distance ends the climb", [] { auto r = Readings(8); r[6].distance = r[5].distance; return r; }(),
          true, {4, 5, 6}, 5},
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
+        {"step 7 removes as much more but gains clearly for it",
+         [] { auto r = Readings(9, 7); r[7].distance -= 0.04; return r; }(), true, {4, 5, 6, 7, 8}, 7},
         {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
         {"the distance falls below, down to step 2", bestBelow, true, {4, 5, 3}, 3},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
