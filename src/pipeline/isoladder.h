@@ -56,10 +56,11 @@ float WalkTarget(ELevel level, float sourceNoise);
 // grain, asks one on its climb (see isoladder.cpp).
 // A step past the removed bound is still climbed where its distance falls by more
 // than gain times the removed share it adds: a clear gain for what it takes away
-// is noise still there, not texture (the dusk shore at 10 of 255 stopped three
-// steps low, 0.45 dB off). On the tune half 0.5 kept every case where it was
-// (30 within 0.5 dB, 26 within one step) and lowered the mean gap from 0.043 to
-// 0.041 dB; 0.3 let the forest path's photon noise climb 0.37 dB off, 0.1 0.51 dB.
+// is noise still there, not texture. On the tune half 0.5 kept every case where it
+// was (30 within 0.5 dB, 26 within one step) and lowered the mean gap from 0.043
+// to 0.041 dB; 0.3 let the forest path's photon noise climb 0.37 dB off, 0.1 0.51
+// dB. On the check half the dusk shore at 10 of 255, which stopped three steps low
+// (0.45 dB off), now keeps the best step.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
