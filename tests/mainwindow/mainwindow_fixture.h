@@ -8,6 +8,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "support/filedialog.h"
+#include "tools/hdrtimelinedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
@@ -30,6 +31,18 @@
 
 class MainWindowTest : public FreshHome {
 protected:
+    // A roomy disk for the undo points: the window asks to thin them out where the
+    // per-user folder's disk is short of space (by default under a tenth of the
+    // volume free), which a busy build machine can be, and no test answers that.
+    // Tests of the prompt set their own disk.
+    void SetUp() override
+    {
+        FreshHome::SetUp();
+        HDRTimelineDockWidget::s_DiskQuery = [](const char*, double* total, double* free) {
+            *total = 2000.0;
+            *free = 1000.0;
+        };
+    }
     std::unique_ptr<HDRMainWindow> Make(const QString& startPath = QString())
     {
         std::ostringstream captured;
@@ -101,6 +114,7 @@ protected:
     void TearDown() override
     {
         polls_.Clear();
+        HDRTimelineDockWidget::s_DiskQuery = nullptr;
         FreshHome::TearDown();
     }
 

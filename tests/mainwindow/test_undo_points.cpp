@@ -20,21 +20,9 @@
 
 namespace {
 
+// The fixture's disk has room: 1000 of 2000 GB free.
 class UndoPoints : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        HDRTimelineDockWidget::s_DiskQuery = [](const char*, double* total, double* free) {
-            *total = 2000.0;
-            *free = 1000.0;
-        };
-    }
-    void TearDown() override
-    {
-        HDRTimelineDockWidget::s_DiskQuery = nullptr;
-        MainWindowTest::TearDown();
-    }
     // A loaded photo, as the command line hands it over, in a shown and active window.
     std::unique_ptr<HDRMainWindow> Loaded()
     {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <string>
 
 namespace testsupport {
 
@@ -32,8 +34,11 @@ private:
         }
         if (!box || ++seconds_ < limit_)
             return;
-        ADD_FAILURE() << "a message box nobody answered: \"" << box->windowTitle().toStdString() << "\" "
-                      << box->text().toStdString() << ' ' << box->informativeText().toStdString();
+        const std::string what = "a message box nobody answered: \"" + box->windowTitle().toStdString() + "\" " +
+                                 box->text().toStdString() + ' ' + box->informativeText().toStdString();
+        // Also on stderr: a test that captures stdout while the box is up would swallow the failure's text.
+        std::cerr << what << std::endl;
+        ADD_FAILURE() << what;
         seconds_ = 0;
         box->reject();
     }
