@@ -143,7 +143,7 @@ namespace {
 bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds& bounds)
 {
     const double drop = from.distance - to.distance, more = to.removed - from.removed;
-    return drop > bounds.fall && (more < bounds.removed || drop > bounds.gain * more);
+    return drop > bounds.fall && (more < bounds.removed || drop > bounds.gain * more || (from.jpeg && to.jpeg));
 }
 
 } // namespace

@@ -65,9 +65,23 @@ double SumOverRegions(const std::vector<MP_NoiseBlockRegion>& regions, const std
     return total;
 }
 
+// A tile's copy in the mosaic (its region and the margin around it, cut where the
+// mosaic ends) and where the photo's 16-pixel grid begins in it: the tiles' blocks
+// begin one pixel past a line of the grid (MP_NoiseTileLayout).
+struct TileRect {
+    int x0, y0, w, h, gridX, gridY;
+};
+TileRect RectOf(const MP_NoiseBlockRegion& r, int margin)
+{
+    const int x0 = std::max(0, r.x0 - margin), y0 = std::max(0, r.y0 - margin);
+    const int x1 = std::min(r.width, r.x0 + RegionWidth(r) + margin);
+    const int y1 = std::min(r.height, r.y0 + RegionHeight(r) + margin);
+    return {x0, y0, x1 - x0, y1 - y0, r.x0 - 1 - x0, r.y0 - 1 - y0};
+}
+
 } // namespace
 
-CTileReading::CTileReading(const unsigned short* source, int width, int height)
+CTileReading::CTileReading(const unsigned short* source, int width, int height, const MP_JpegTables* jpeg)
     : m_pSource(source), m_iWidth(width), m_iHeight(height),
       m_Source(CPostProcessing::TileMosaicOf(source, width, height, MOST_TILES))
 {
@@ -79,6 +93,20 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     m_dSigma = double(sigma);
     if (!Valid())
         return;
+    // A JPEG's noise is drawn as the JPEG leaves it; its tables are the photo's
+    // own where its coefficients show them.
+    MP_JpegTables found{};
+    if (!jpeg) {
+        const int quality = MP_FindJpegQuality(width, height, source);
+        if (quality > 0) {
+            found = MP_JpegQualityTables(quality);
+            jpeg = &found;
+        }
+    }
+    if (jpeg) {
+        JpegPair(*jpeg);
+        return;
+    }
     constexpr double a = SHARE;
     m_Input = m_Source;
     const size_t rowValues = size_t(m_Input.width) * 3;
@@ -94,6 +122,74 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         const double y = m_Source.rgb[i], sigma = SigmaAt(y);
         m_Reference[at] = float(y - sigma * Normal(i) / a);
         return sigma * sigma * (1.0 + 1.0 / (a * a));
+    });
+    m_dOffset = constant / double(m_Reference.size());
+}
+
+void CTileReading::JpegPair(const MP_JpegTables& tables)
+{
+    constexpr double a = SHARE;
+    const std::vector<MP_NoiseBlockRegion>& regions = m_Source.regions;
+    std::vector<TileRect> rects;
+    for (const MP_NoiseBlockRegion& r : regions)
+        rects.push_back(RectOf(r, CPostProcessing::TILE_MARGIN));
+    const size_t stride = size_t(m_Source.width) * 3; // values of a mosaic row
+    const auto jpegOf = [&](std::vector<unsigned short>& rgb) {
+        pipeline::ForRows(unsigned(rects.size()), true, [&](unsigned from, unsigned to) {
+            for (unsigned i = from; i < to; ++i) {
+                const TileRect& t = rects[i];
+                MP_JpegRoundTrip(rgb.data() + size_t(t.y0) * stride + size_t(t.x0) * 3, t.w, t.h, stride, t.gridX,
+                                 t.gridY, tables);
+            }
+        });
+    };
+    std::vector<unsigned short> base = m_Source.rgb;
+    jpegOf(base);
+    // One draw per value, at the bands' sigma, scaled by the factor being tried.
+    std::vector<float> drawn(base.size()), d(base.size());
+    pipeline::ForRows(unsigned(m_Source.height), true, [&](unsigned from, unsigned to) {
+        for (size_t i = size_t(from) * stride; i < size_t(to) * stride; ++i)
+            drawn[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i));
+    });
+    CPostProcessing::STileMosaic probe = m_Source;
+    // d for the factor k, and the fine-scale sigma it reads on the tiles.
+    const auto draw = [&](double k) {
+        std::vector<unsigned short> noisy = m_Source.rgb;
+        for (size_t i = 0; i < noisy.size(); ++i)
+            noisy[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + k * double(drawn[i])), 0L, 65535L));
+        jpegOf(noisy);
+        for (size_t i = 0; i < d.size(); ++i) {
+            d[i] = float(noisy[i]) - float(base[i]);
+            probe.rgb[i] = uint16_t(std::clamp(std::lround(32768.0 + double(d[i])), 0L, 65535L));
+        }
+        return double(MP_EstimateNoiseSigmaOfRegions(probe.regions.data(), int(probe.regions.size())));
+    };
+    // The factor whose JPEG noise reads, on the fine scale, what the photo's reads:
+    // the secant on log k against log sigma, from 1.5 (what the validation set's
+    // JPEGs at 10 to 30 of 255 need) and a first step that takes sigma to grow
+    // as k^1.5 (the quantisation drops weak noise whole); a few per cent are as
+    // near as the fine scale reads.
+    constexpr double kNear = 0.03, kFirst = 1.5, kGrowth = 1.5;
+    const double least = std::log(0.25), most = std::log(16.0);
+    const auto miss = [&](double x) { return std::log(std::max(draw(std::exp(x)), 1.0) / m_dSigma); };
+    double x = std::log(kFirst), f = miss(x), before = 0.0, missedBefore = 0.0;
+    for (int round = 0; round < 3 && std::fabs(f) >= kNear; ++round) {
+        if (round > 0 && f == missedBefore)
+            break;
+        const double next = round == 0 ? x - f / kGrowth : x - f * (x - before) / (f - missedBefore);
+        before = x, missedBefore = f;
+        x = std::clamp(next, least, most);
+        f = miss(x); // d is always the last factor's
+    }
+    m_dJpegFactor = std::exp(x);
+    m_Input = m_Source;
+    for (size_t i = 0; i < d.size(); ++i)
+        m_Input.rgb[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + a * double(d[i])), 0L, 65535L));
+    m_Offsets = Offsets(regions);
+    m_Reference.resize(m_Offsets.back());
+    const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
+        m_Reference[at] = float(double(m_Source.rgb[i]) - double(d[i]) / a);
+        return double(d[i]) * double(d[i]) * (1.0 + 1.0 / (a * a));
     });
     m_dOffset = constant / double(m_Reference.size());
 }
@@ -129,5 +225,6 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     reading.distance = error / values / variance;
     reading.removed = std::sqrt(removed / values / variance);
     reading.estimate = 10.0 * std::log10(65535.0 * 65535.0 / std::max(error / values - m_dOffset, 1e-3));
+    reading.jpeg = m_dJpegFactor > 0.0;
     return true;
 }

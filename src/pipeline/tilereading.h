@@ -19,10 +19,22 @@
 // only 7 % above the mean, the kite photo's distances ranked a step two below its
 // best first (1.3 dB).
 // The distance stays in units of the mean variance over the tiles (Sigma).
+//
+// A camera JPEG's noise is not white: the JPEG quantised it block by block, most
+// fine coefficients to exactly 0. On such noise a white pair ranks weak steps
+// first (on the validation set through a JPEG of quality 90 the walk kept steps
+// 2.9 dB below the best on average, one case in four within 0.5 dB). Where the
+// photo's coefficients show a JPEG's lattice (MP_FindJpegQuality), the pair's
+// noise is drawn as that JPEG leaves noise: d = J(y + k sigma(y) z) - J(y) on each
+// tile, J the JPEG's lossy steps on the photo's own grid, which quantise the drawn
+// noise about the photo's lattice points as the camera quantised its own; k is
+// chosen so that d reads, on the fine scale, the sigma the photo reads. The input
+// is y + a d and the reference y - d / a.
 #pragma once
 
 #include <vector>
 
+#include "engine/MP_jpegsim.h"
 #include "engine/MP_noiselevel.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
@@ -43,18 +55,24 @@ public:
     static constexpr int MOST_TILES = 12;
 
     // Lays out the tiles of source (width x height RGB48, which must outlive this
-    // reading) and draws their recorrupted pair; not Valid when no tile fits or the
-    // tiles show no noise.
-    CTileReading(const unsigned short* source, int width, int height);
+    // reading) and draws their recorrupted pair, a JPEG's where the source shows
+    // one (or, given jpeg, as a JPEG of those tables on a grid from its first
+    // pixel); not Valid when no tile fits or the tiles show no noise.
+    CTileReading(const unsigned short* source, int width, int height, const MP_JpegTables* jpeg = nullptr);
     bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
     // Runs the preset on the tiles and on their recorrupted copy; false when not Valid.
     bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading) const;
     // The source's noise sigma on the tiles (16-bit scale).
     double Sigma() const { return m_dSigma; }
 
+    // The factor k of a JPEG's pair on the bands' sigma; 0 for a white pair.
+    double JpegFactor() const { return m_dJpegFactor; }
+
 private:
     // The noise sigma at a channel value v (16-bit).
     double SigmaAt(double v) const;
+    // The pair of a JPEG's noise (see above).
+    void JpegPair(const MP_JpegTables& tables);
 
     const unsigned short* m_pSource;
     int m_iWidth, m_iHeight;
@@ -64,5 +82,6 @@ private:
     std::vector<float> m_Reference;        // over the regions' pixels, region after region, row by row
     MP_NoiseBands m_Bands{};
     double m_dSigma = 0.0;
-    double m_dOffset = 0.0; // the mean of sigma^2 (1 + 1 / a^2) over the regions' values
+    double m_dOffset = 0.0; // the mean of the pair's noise variances, sigma^2 (1 + 1 / a^2), over the regions' values
+    double m_dJpegFactor = 0.0;
 };

@@ -33,7 +33,7 @@ class MainWindowTest : public FreshHome {
 protected:
     // A roomy disk for the undo points: the window asks to thin them out where the
     // per-user folder's disk is short of space (by default under a tenth of the
-    // volume free), which a busy build machine can be, and no test answers that.
+    // volume free), which a nearly full build machine is, and no test answers that.
     // Tests of the prompt set their own disk.
     void SetUp() override
     {

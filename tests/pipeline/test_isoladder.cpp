@@ -232,8 +232,9 @@ std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::ST
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
 // SClimbBounds().removed more, or gains more than SClimbBounds().gain times what
-// it takes away more; where it does not move, the walk goes one step down
-// where that step reads a smaller distance. The step it ends on is computed as the choice.
+// it takes away more, or was read on a JPEG's pair; where it does not move, the
+// walk goes one step down where that step reads a smaller distance. The step it
+// ends on is computed as the choice.
 TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 {
     struct Case {
@@ -256,6 +257,14 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
         {"step 7 removes as much more but gains clearly for it",
          [] { auto r = Readings(9, 7); r[7].distance -= 0.04; return r; }(), true, {4, 5, 6, 7, 8}, 7},
+        {"on a JPEG's pair the share step 7 removes does not bound the climb",
+         [] {
+             auto r = Readings(9, 7);
+             for (auto& reading : r)
+                 reading.jpeg = true;
+             return r;
+         }(),
+         true, {4, 5, 6, 7, 8, 9, 10}, 9},
         {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
         {"the distance falls below, down to step 2", bestBelow, true, {4, 5, 3}, 3},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},

@@ -11,6 +11,7 @@
 
 #include "pipeline/process_fixture.h"
 #include "pipeline/tilereading.h"
+#include "support/validationset.h"
 
 using namespace processtest;
 
@@ -166,6 +167,34 @@ TEST_F(TileReading, ACopiedMosaicsRegionsReadTheCopy)
     CPostProcessing::STileMosaic moved(std::move(assigned));
     for (const MP_NoiseBlockRegion& r : moved.regions)
         EXPECT_EQ(r.rgb, moved.rgb.data());
+}
+
+// A camera JPEG's noise is what the JPEG left of it: its fine frequencies mostly
+// quantised to 0, the rest whole steps. A pair of white noise ranks weak steps
+// first on it; the pair of the JPEG's own noise, drawn through its tables (found
+// in the photo), ranks the steps as their errors against the clean photo do. A
+// photo that never was a JPEG keeps the white pair.
+TEST_F(TileReading, OnAJpegThePairDrawsTheJpegsNoiseAndRanksTheStepsByTheirErrors)
+{
+    const std::vector<uint16_t> clean = Clean();
+    const validationset::Image noisy{kW, kH, Noisy(clean, 5.0 * 257.0, 5u)};
+    const validationset::Image jpeg = validationset::JpegRoundTrip(noisy, 90);
+    ASSERT_FALSE(jpeg.empty());
+    EXPECT_EQ(CTileReading(noisy.rgb.data(), kW, kH).JpegFactor(), 0.0);
+    const CTileReading reading(jpeg.rgb.data(), kW, kH);
+    ASSERT_TRUE(reading.Valid());
+    EXPECT_GT(reading.JpegFactor(), 1.0); // the noise before the JPEG was stronger than what it left reads
+    std::vector<double> distances, errors;
+    for (float strength : {0.05f, 0.15f, 0.3f, 0.6f, 1.0f}) {
+        pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        EXPECT_TRUE(r.jpeg);
+        distances.push_back(r.distance);
+        errors.push_back(Rms(Run(jpeg.rgb), clean));
+    }
+    const auto best = [](const std::vector<double>& v) { return std::min_element(v.begin(), v.end()) - v.begin(); };
+    EXPECT_EQ(best(distances), best(errors));
 }
 
 // A photo too small for one tile, or without noise, gives no reading.

@@ -142,7 +142,7 @@ Image JpegRoundTrip(const Image& image, int quality)
     FIMEMORY* memory = FreeImage_OpenMemory();
     FIBITMAP* read = nullptr;
     if (FreeImage_SaveToMemory(FIF_JPEG, eight, memory, quality) && FreeImage_SeekMemory(memory, 0, SEEK_SET))
-        read = FreeImage_LoadFromMemory(FIF_JPEG, memory, 0);
+        read = FreeImage_LoadFromMemory(FIF_JPEG, memory, JPEG_ACCURATE); // as the program reads a JPEG
     FreeImage_CloseMemory(memory);
     FreeImage_Unload(eight);
     if (!read || FreeImage_GetBPP(read) != 24 || int(FreeImage_GetWidth(read)) != image.width ||

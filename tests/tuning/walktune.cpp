@@ -7,7 +7,7 @@
 // climb reads of the step on the noise tiles (CTileReading: the recorrupted
 // distance and estimate, the removed share). One tab-separated line per step:
 //   photo half noise source_value noisy_psnr step psnr result_value source_peak
-//   result_peak removed distance estimate
+//   result_peak removed distance estimate jpeg_pair
 // At the end, the program's own walk (IsoLadder::Walk, from the step of
 // IsoLadder::WalkSource) runs on the recorded values at each level, and a summary
 // per level says how many cases meet the bar (the kept step within 0.5 dB and one
@@ -27,6 +27,8 @@
 // With --jpeg, each noisy photo is first stored as a camera would store it, an
 // 8-bit JPEG of quality 90, whose noise is correlated (its cases are labelled
 // "jpeg5", "jpegsignal" and so on); the PSNR is still taken against the clean photo.
+// The tiles then read their steps on a pair of the JPEG's own noise, as the
+// program does where it finds a JPEG's lattice (the last field says so).
 // Usage: noctaro_walktune [--jpeg] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
@@ -187,6 +189,9 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         const float sourcePeak = MP_NoiseValueOfSigma(peakSigma);
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
         const CTileReading tiles(noisy.rgb.data(), noisy.width, noisy.height);
+        if (tiles.JpegFactor() > 0.0)
+            std::fprintf(stderr, "%s %s: a JPEG's pair, drawn at %.2f times the bands' sigma\n", info.name,
+                         label.c_str(), tiles.JpegFactor());
         SCase c{std::string(info.name) + " " + label, input, source, sourcePeak, {}, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
@@ -197,10 +202,10 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\n", info.name, half,
-                        label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\n", info.name,
+                        half, label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
-                        r.estimate);
+                        r.estimate, r.jpeg ? 1 : 0);
         }
         cases.push_back(c);
         std::fflush(stdout);
@@ -223,12 +228,15 @@ bool Replay(const char* path, std::vector<SCase>& cases)
         float source = 0.0f, value = 0.0f, peak = 0.0f, resultPeak = 0.0f;
         double input = 0.0, psnr = 0.0;
         IsoLadder::SStepReading r;
-        int k = 0;
+        int k = 0, jpeg = 0;
+        // Lines of runs before the JPEG's pair have no last field: a white pair.
         if (line[0] == '#' ||
-            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf", photo, half, noise, &source,
-                        &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate) != 13 ||
+            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d", photo, half, noise, &source,
+                        &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
+                        &jpeg) < 13 ||
             k < 0 || k >= IsoLadder::STEPS)
             continue;
+        r.jpeg = jpeg != 0;
         const std::string name = std::string(photo) + " " + noise;
         if (k == 0 || cases.empty() || cases.back().name != name)
             cases.push_back(SCase{name, input, source, peak, {}, {}, {}});
