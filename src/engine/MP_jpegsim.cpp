@@ -35,8 +35,8 @@ const DctMatrix& Dct()
     return d;
 }
 
-// x rounded half up, for the few hundred either side of 0 that samples take here
-// (std::lround costs a call per sample).
+// x rounded half up, for x above -1024 (samples and the quantised coefficients
+// here stay within 1024 of 0); std::lround costs a call per value.
 inline int RoundInt(double x) { return int(x + 1024.5) - 1024; }
 
 // The 8-bit sample of a 16-bit value: an 8-bit photo's v reads v x 256 where the

@@ -81,7 +81,7 @@ TileRect RectOf(const MP_NoiseBlockRegion& r, int margin)
 
 } // namespace
 
-CTileReading::CTileReading(const unsigned short* source, int width, int height, const MP_JpegTables* jpeg)
+CTileReading::CTileReading(const unsigned short* source, int width, int height)
     : m_pSource(source), m_iWidth(width), m_iHeight(height),
       m_Source(CPostProcessing::TileMosaicOf(source, width, height, MOST_TILES))
 {
@@ -93,18 +93,10 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height, 
     m_dSigma = double(sigma);
     if (!Valid())
         return;
-    // A JPEG's noise is drawn as the JPEG leaves it; its tables are the photo's
-    // own where its coefficients show them.
-    MP_JpegTables found{};
-    if (!jpeg) {
-        const int quality = MP_FindJpegQuality(width, height, source);
-        if (quality > 0) {
-            found = MP_JpegQualityTables(quality);
-            jpeg = &found;
-        }
-    }
-    if (jpeg) {
-        JpegPair(*jpeg);
+    // A JPEG's noise is drawn as the JPEG leaves it, with the tables its
+    // coefficients show.
+    if (const int quality = MP_FindJpegQuality(width, height, source); quality > 0) {
+        JpegPair(MP_JpegQualityTables(quality));
         return;
     }
     constexpr double a = SHARE;

@@ -56,9 +56,8 @@ public:
 
     // Lays out the tiles of source (width x height RGB48, which must outlive this
     // reading) and draws their recorrupted pair, a JPEG's where the source shows
-    // one (or, given jpeg, as a JPEG of those tables on a grid from its first
-    // pixel); not Valid when no tile fits or the tiles show no noise.
-    CTileReading(const unsigned short* source, int width, int height, const MP_JpegTables* jpeg = nullptr);
+    // one; not Valid when no tile fits or the tiles show no noise.
+    CTileReading(const unsigned short* source, int width, int height);
     bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
     // Runs the preset on the tiles and on their recorrupted copy; false when not Valid.
     bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading) const;
