@@ -142,8 +142,13 @@ namespace {
 // Whether the climb goes from one step to the next, stronger one (see SClimbBounds).
 bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds& bounds)
 {
-    const double drop = from.distance - to.distance, more = to.removed - from.removed;
-    return drop > bounds.fall && (more < bounds.removed || drop > bounds.gain * more || (from.jpeg && to.jpeg));
+    const double drop = from.distance - to.distance;
+    if (!(drop > bounds.fall))
+        return false;
+    if (from.jpeg && to.jpeg)
+        return true;
+    const double more = to.removed - from.removed;
+    return more < bounds.removed || drop > bounds.gain * more;
 }
 
 } // namespace

@@ -108,7 +108,9 @@ struct SStepReading {
     double distance = 0.0;
     double estimate = 0.0;
     double removed = 0.0;
-    bool jpeg = false; // read on a pair of a JPEG's noise (the climb's removed share is not bounded)
+    // Read on a pair of a JPEG's noise: the climb does not bound the removed share,
+    // so it is not read there unless asked (NaN).
+    bool jpeg = false;
 };
 
 // What the walk over the ladder needs of the program: the noise value of the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "pipeline/forrows.h"
 
@@ -196,27 +197,30 @@ double CTileReading::SigmaAt(double v) const
     return std::sqrt(std::max(0.0, (1.0 - t) * m_Bands.variance[low] + t * m_Bands.variance[low + 1]));
 }
 
-bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& reading) const
+bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& reading, bool removedAlways) const
 {
     if (!Valid())
         return false;
     const double values = double(m_Reference.size());
-    CPostProcessing::STileMosaic result = m_Source;
-    preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
-    const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {
-        const double d = double(m_Source.rgb[i]) - double(result.rgb[i]);
-        return d * d;
-    });
+    const double variance = m_dSigma * m_dSigma;
+    reading.jpeg = m_dJpegFactor > 0.0;
+    reading.removed = std::numeric_limits<double>::quiet_NaN();
+    if (!reading.jpeg || removedAlways) {
+        CPostProcessing::STileMosaic result = m_Source;
+        preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
+        const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {
+            const double d = double(m_Source.rgb[i]) - double(result.rgb[i]);
+            return d * d;
+        });
+        reading.removed = std::sqrt(removed / values / variance);
+    }
     CPostProcessing::STileMosaic recorrupted = m_Input;
     preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, recorrupted);
     const double error = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t at) {
         const double d = double(recorrupted.rgb[i]) - double(m_Reference[at]);
         return d * d;
     });
-    const double variance = m_dSigma * m_dSigma;
     reading.distance = error / values / variance;
-    reading.removed = std::sqrt(removed / values / variance);
     reading.estimate = 10.0 * std::log10(65535.0 * 65535.0 / std::max(error / values - m_dOffset, 1e-3));
-    reading.jpeg = m_dJpegFactor > 0.0;
     return true;
 }

@@ -59,8 +59,12 @@ public:
     // one; not Valid when no tile fits or the tiles show no noise.
     CTileReading(const unsigned short* source, int width, int height);
     bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
-    // Runs the preset on the tiles and on their recorrupted copy; false when not Valid.
-    bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading) const;
+    // Runs the preset on the tiles' recorrupted copy for the distance and, for the
+    // share it takes away, on the tiles themselves; false when not Valid. On a
+    // JPEG's pair the climb does not bound that share, so the second run is left
+    // out (removed NaN) unless removedAlways: a JPEG's climb reads five to nine
+    // steps, and each costs one run less.
+    bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading, bool removedAlways = false) const;
     // The source's noise sigma on the tiles (16-bit scale).
     double Sigma() const { return m_dSigma; }
 

@@ -265,6 +265,16 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
              return r;
          }(),
          true, {4, 5, 6, 7, 8, 9, 10}, 9},
+        {"on a JPEG's pair the share is not read, and the climb goes on as far",
+         [] {
+             auto r = Readings(9, 7);
+             for (auto& reading : r) {
+                 reading.jpeg = true;
+                 reading.removed = std::numeric_limits<double>::quiet_NaN();
+             }
+             return r;
+         }(),
+         true, {4, 5, 6, 7, 8, 9, 10}, 9},
         {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
         {"the distance falls below, down to step 2", bestBelow, true, {4, 5, 3}, 3},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},

@@ -190,6 +190,13 @@ TEST_F(TileReading, OnAJpegThePairDrawsTheJpegsNoiseAndRanksTheStepsByTheirError
         IsoLadder::SStepReading r;
         ASSERT_TRUE(reading.Read(pp, r));
         EXPECT_TRUE(r.jpeg);
+        // The share taken away, which the climb does not bound on a JPEG, is read
+        // only where asked; the distance is the same either way.
+        EXPECT_TRUE(std::isnan(r.removed));
+        IsoLadder::SStepReading asked;
+        ASSERT_TRUE(reading.Read(pp, asked, true));
+        EXPECT_NEAR(asked.removed, Rms(Run(jpeg.rgb), jpeg.rgb) / reading.Sigma(), 0.02);
+        EXPECT_EQ(asked.distance, r.distance);
         distances.push_back(r.distance);
         errors.push_back(Rms(Run(jpeg.rgb), clean));
     }

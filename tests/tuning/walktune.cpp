@@ -77,19 +77,22 @@ public:
         const int k = IsoLadder::StepOfIso(float(iso));
         if (k < 0)
             return false;
-        readings_.insert(k);
         reading = case_.reading[size_t(k)];
+        if (readings_.insert(k).second)
+            runs_ += reading.jpeg ? 1 : 2;
         return true;
     }
     // How many steps the walk read (each a computation in the program), and how
-    // many the climb read (each two runs on the tiles: the step and its recorrupted copy).
-    int Computations() const { return int(read_.size()) + 2 * int(readings_.size()); }
+    // many runs on the tiles the climb made (the step and its recorrupted copy;
+    // on a JPEG's pair the recorrupted copy only).
+    int Computations() const { return int(read_.size()) + runs_; }
 
 private:
     const SCase& case_;
     int current_;
     mutable std::set<int> read_;
     std::set<int> readings_;
+    int runs_ = 0;
 };
 
 // A rule that keeps a step of a recorded case and says how many steps it computed.
@@ -196,7 +199,7 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
             IsoLadder::SStepReading& r = c.reading[size_t(k)];
-            if (out.rgb.empty() || !tiles.Read(*percent[size_t(k)], r)) {
+            if (out.rgb.empty() || !tiles.Read(*percent[size_t(k)], r, true)) {
                 std::fprintf(stderr, "%s %s: step %d did not run\n", info.name, label.c_str(), k);
                 return false;
             }
