@@ -140,21 +140,26 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
     jpegOf(base);
     // One draw per value, at the bands' sigma, scaled by the factor being tried.
     std::vector<float> drawn(base.size()), d(base.size());
-    pipeline::ForRows(unsigned(m_Source.height), true, [&](unsigned from, unsigned to) {
-        for (size_t i = size_t(from) * stride; i < size_t(to) * stride; ++i)
-            drawn[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i));
-    });
     CPostProcessing::STileMosaic probe = m_Source;
+    // The mosaic's values row by row on the pool: every value on its own.
+    const auto forValues = [&](const auto& body) {
+        pipeline::ForRows(unsigned(m_Source.height), true, [&](unsigned from, unsigned to) {
+            for (size_t i = size_t(from) * stride; i < size_t(to) * stride; ++i)
+                body(i);
+        });
+    };
+    forValues([&](size_t i) { drawn[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     // d for the factor k, and the fine-scale sigma it reads on the tiles.
+    std::vector<unsigned short> noisy(base.size());
     const auto draw = [&](double k) {
-        std::vector<unsigned short> noisy = m_Source.rgb;
-        for (size_t i = 0; i < noisy.size(); ++i)
+        forValues([&](size_t i) {
             noisy[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + k * double(drawn[i])), 0L, 65535L));
+        });
         jpegOf(noisy);
-        for (size_t i = 0; i < d.size(); ++i) {
+        forValues([&](size_t i) {
             d[i] = float(noisy[i]) - float(base[i]);
             probe.rgb[i] = uint16_t(std::clamp(std::lround(32768.0 + double(d[i])), 0L, 65535L));
-        }
+        });
         return double(MP_EstimateNoiseSigmaOfRegions(probe.regions.data(), int(probe.regions.size())));
     };
     // The factor whose JPEG noise reads, on the fine scale, what the photo's reads:
@@ -176,8 +181,9 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
     }
     m_dJpegFactor = std::exp(x);
     m_Input = m_Source;
-    for (size_t i = 0; i < d.size(); ++i)
+    forValues([&](size_t i) {
         m_Input.rgb[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + a * double(d[i])), 0L, 65535L));
+    });
     m_Offsets = Offsets(regions);
     m_Reference.resize(m_Offsets.back());
     const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
