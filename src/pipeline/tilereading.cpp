@@ -66,6 +66,17 @@ double SumOverRegions(const std::vector<MP_NoiseBlockRegion>& regions, const std
     return total;
 }
 
+// body(i) for every value index i of a mosaic, rows on the pool: every value on its own.
+template <typename F>
+void ForValues(const CPostProcessing::STileMosaic& mosaic, const F& body)
+{
+    const size_t rowValues = size_t(mosaic.width) * 3;
+    pipeline::ForRows(unsigned(mosaic.height), true, [&](unsigned from, unsigned to) {
+        for (size_t i = size_t(from) * rowValues; i < size_t(to) * rowValues; ++i)
+            body(i);
+    });
+}
+
 // A tile's copy in the mosaic (its region and the margin around it, cut where the
 // mosaic ends) and where the photo's 16-pixel grid begins in it: the tiles' blocks
 // begin one pixel past a line of the grid (MP_NoiseTileLayout).
@@ -102,12 +113,9 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     }
     constexpr double a = SHARE;
     m_Input = m_Source;
-    const size_t rowValues = size_t(m_Input.width) * 3;
-    pipeline::ForRows(unsigned(m_Input.height), true, [&](unsigned from, unsigned to) {
-        for (size_t i = size_t(from) * rowValues; i < size_t(to) * rowValues; ++i) {
-            const double y = m_Source.rgb[i];
-            m_Input.rgb[i] = uint16_t(std::clamp(std::lround(y + a * SigmaAt(y) * Normal(i)), 0L, 65535L));
-        }
+    ForValues(m_Source, [&](size_t i) {
+        const double y = m_Source.rgb[i];
+        m_Input.rgb[i] = uint16_t(std::clamp(std::lround(y + a * SigmaAt(y) * Normal(i)), 0L, 65535L));
     });
     m_Offsets = Offsets(regions);
     m_Reference.resize(m_Offsets.back());
@@ -141,22 +149,15 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
     // One draw per value, at the bands' sigma, scaled by the factor being tried.
     std::vector<float> drawn(base.size()), d(base.size());
     CPostProcessing::STileMosaic probe = m_Source;
-    // The mosaic's values row by row on the pool: every value on its own.
-    const auto forValues = [&](const auto& body) {
-        pipeline::ForRows(unsigned(m_Source.height), true, [&](unsigned from, unsigned to) {
-            for (size_t i = size_t(from) * stride; i < size_t(to) * stride; ++i)
-                body(i);
-        });
-    };
-    forValues([&](size_t i) { drawn[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
+    ForValues(m_Source, [&](size_t i) { drawn[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     // d for the factor k, and the fine-scale sigma it reads on the tiles.
     std::vector<unsigned short> noisy(base.size());
     const auto draw = [&](double k) {
-        forValues([&](size_t i) {
+        ForValues(m_Source, [&](size_t i) {
             noisy[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + k * double(drawn[i])), 0L, 65535L));
         });
         jpegOf(noisy);
-        forValues([&](size_t i) {
+        ForValues(m_Source, [&](size_t i) {
             d[i] = float(noisy[i]) - float(base[i]);
             probe.rgb[i] = uint16_t(std::clamp(std::lround(32768.0 + double(d[i])), 0L, 65535L));
         });
@@ -181,7 +182,7 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
     }
     m_dJpegFactor = std::exp(x);
     m_Input = m_Source;
-    forValues([&](size_t i) {
+    ForValues(m_Source, [&](size_t i) {
         m_Input.rgb[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + a * double(d[i])), 0L, 65535L));
     });
     m_Offsets = Offsets(regions);
