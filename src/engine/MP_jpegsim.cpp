@@ -44,27 +44,27 @@ inline int RoundInt(double x) { return int(x + 1024.5) - 1024; }
 // byte is v either way.
 inline int Eight(uint16_t value) { return value >> 8; }
 
-// The 2-D transform of a block of samples centred on 0 (rows, then columns), or
-// with inverse the transform back: the same passes with the matrix transposed.
-void Transform(const double in[8][8], double out[8][8], bool inverse = false)
+// One pass of the 1-D transform along each row of in, written transposed:
+// out[f][y] is row y's coefficient f (with inverse the matrix transposed). Two
+// passes make the 2-D transform, rows then columns.
+void TransformRows(const double in[8][8], double out[8][8], bool inverse)
 {
     const auto& m = Dct().m;
-    const auto at = [&](int f, int x) { return inverse ? m[x][f] : m[f][x]; };
-    double a[8][8];
     for (int y = 0; y < 8; ++y)
-        for (int u = 0; u < 8; ++u) {
+        for (int f = 0; f < 8; ++f) {
             double sum = 0.0;
             for (int x = 0; x < 8; ++x)
-                sum += at(u, x) * in[y][x];
-            a[y][u] = sum;
+                sum += (inverse ? m[x][f] : m[f][x]) * in[y][x];
+            out[f][y] = sum;
         }
-    for (int v = 0; v < 8; ++v)
-        for (int u = 0; u < 8; ++u) {
-            double sum = 0.0;
-            for (int y = 0; y < 8; ++y)
-                sum += at(v, y) * a[y][u];
-            out[v][u] = sum;
-        }
+}
+
+// The 2-D transform of a block of samples centred on 0, or with inverse the transform back.
+void Transform(const double in[8][8], double out[8][8], bool inverse = false)
+{
+    double a[8][8];
+    TransformRows(in, a, inverse);
+    TransformRows(a, out, inverse);
 }
 
 // One 8 x 8 block of samples (0..255, rows stride apart) through the transform,
