@@ -400,6 +400,42 @@ void CheckEstimateOnTheSet(Estimator estimate, Tolerance (*tolerance)(const vali
     }
 }
 
+// The tuning's correlated noise cases: the sigma they name, neighbours sharing it as
+// the kernel [1 2 1] x [1 2 1] makes them (2/3 at one pixel, 1/6 at two, along rows
+// and columns alike); the uniform cases stay white.
+TEST(ValidationNoise, CorrelatedCasesKeepTheirSigmaAndShareItWithNeighbours)
+{
+    const int w = 512, h = 512;
+    const Image grey{w, h, std::vector<uint16_t>(size_t(w) * size_t(h) * 3, 32768)};
+    struct Row {
+        validationset::NoiseCase noise;
+        double lag1, lag2;
+    };
+    for (const Row& row : {Row{validationset::CorrelatedNoiseCases()[1], 2.0 / 3.0, 1.0 / 6.0},
+                           Row{validationset::NoiseCases()[1], 0.0, 0.0}}) {
+        SCOPED_TRACE(row.noise.label);
+        const Image noisy = validationset::AddNoise(grey, row.noise);
+        const auto n = [&](int x, int y, int c) {
+            return double(noisy.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)]) - 32768.0;
+        };
+        // Inside a border of two pixels, where the edge's repeated values do not count.
+        double variance = 0.0, rows1 = 0.0, columns1 = 0.0, rows2 = 0.0;
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    variance += n(x, y, c) * n(x, y, c);
+                    rows1 += n(x, y, c) * n(x + 1, y, c);
+                    columns1 += n(x, y, c) * n(x, y + 1, c);
+                    rows2 += n(x, y, c) * n(x + 2, y, c);
+                }
+        const double sigma8 = std::sqrt(variance / double((w - 4) * (h - 4) * 3)) / 257.0;
+        EXPECT_NEAR(sigma8, row.noise.sigma8, 0.02 * row.noise.sigma8);
+        EXPECT_NEAR(rows1 / variance, row.lag1, 0.01);
+        EXPECT_NEAR(columns1 / variance, row.lag1, 0.01);
+        EXPECT_NEAR(rows2 / variance, row.lag2, 0.01);
+    }
+}
+
 // Clean photos read below half the smallest noise of the set: the grid measure
 // read clean textured photos as sigma 9.
 TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)

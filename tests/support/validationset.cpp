@@ -103,21 +103,55 @@ const std::vector<NoiseCase>& NoiseCases()
     return cases;
 }
 
+const std::vector<NoiseCase>& CorrelatedNoiseCases()
+{
+    static const std::vector<NoiseCase> cases = {
+        {"c5", 5.0, false, true}, {"c10", 10.0, false, true}, {"c20", 20.0, false, true}};
+    return cases;
+}
+
 namespace {
 // sigma(v) = k sqrt(v) with sigma = sigma8 x 257 at mid grey (32768).
 double SignalFactor(const NoiseCase& noise) { return noise.sigma8 * 257.0 / std::sqrt(32768.0); }
+
+// Each channel's plane of noise (RGB interleaved) blurred by [1 2 1] / 4 along rows,
+// then along columns, edges repeated, and multiplied by 8 / 3: the kernel keeps
+// (6 / 16)^2 of white noise's variance.
+void Correlate(std::vector<double>& noise, int width, int height)
+{
+    std::vector<double> rows(noise.size());
+    const auto at = [&](int x, int y, int c) {
+        return (size_t(std::clamp(y, 0, height - 1)) * size_t(width) + size_t(std::clamp(x, 0, width - 1))) * 3 +
+               size_t(c);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                rows[at(x, y, c)] = (noise[at(x - 1, y, c)] + 2.0 * noise[at(x, y, c)] + noise[at(x + 1, y, c)]) / 4.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                noise[at(x, y, c)] =
+                    (rows[at(x, y - 1, c)] + 2.0 * rows[at(x, y, c)] + rows[at(x, y + 1, c)]) / 4.0 * (8.0 / 3.0);
+}
 } // namespace
 
 Image AddNoise(const Image& clean, const NoiseCase& noise)
 {
     Image out = clean;
-    std::mt19937 rng(23u + unsigned(noise.sigma8) + (noise.signalDependent ? 1000u : 0u));
+    std::mt19937 rng(23u + unsigned(noise.sigma8) + (noise.signalDependent ? 1000u : 0u) +
+                     (noise.correlated ? 2000u : 0u));
     std::normal_distribution<double> unit(0.0, 1.0);
+    std::vector<double> drawn(out.rgb.size());
+    for (double& z : drawn)
+        z = unit(rng);
+    if (noise.correlated)
+        Correlate(drawn, out.width, out.height);
     const double k = SignalFactor(noise);
     for (size_t i = 0; i < out.rgb.size(); ++i) {
         const double v = double(clean.rgb[i]);
         const double sigma = noise.signalDependent ? k * std::sqrt(v) : noise.sigma8 * 257.0;
-        out.rgb[i] = uint16_t(std::clamp(std::lround(v + sigma * unit(rng)), 0L, 65535L));
+        out.rgb[i] = uint16_t(std::clamp(std::lround(v + sigma * drawn[i]), 0L, 65535L));
     }
     return out;
 }

@@ -41,8 +41,14 @@ struct NoiseCase {
     const char* label;     // "5", "10", "20", "30", "signal"
     double sigma8;         // Gaussian sigma of 255 (x 257 on 16 bits); for signal: at mid grey
     bool signalDependent;  // sigma grows with sqrt(value)
+    // Each channel's noise blurred by [1 2 1] x [1 2 1] and scaled back to its sigma:
+    // neighbours share noise as they do after a camera's demosaicing and its own
+    // processing (lag-one correlation 2/3 along rows and columns).
+    bool correlated = false;
 };
 const std::vector<NoiseCase>& NoiseCases();
+// Uniform noise of 5, 10 and 20 of 255, correlated ("c5", "c10", "c20").
+const std::vector<NoiseCase>& CorrelatedNoiseCases();
 
 // The noisy photo, per sample and channel independent, with a fixed seed per case.
 Image AddNoise(const Image& clean, const NoiseCase& noise);

@@ -29,7 +29,10 @@
 // "jpeg5", "jpegsignal" and so on); the PSNR is still taken against the clean photo.
 // The tiles then read their steps on a pair of the JPEG's own noise, as the
 // program does where it finds a JPEG's lattice (the last field says so).
-// Usage: noctaro_walktune [--jpeg] <settings folder> tune|check [photo]
+// With --correlated, the noise cases are those of validationset::CorrelatedNoiseCases:
+// uniform noise whose neighbouring pixels share it, as after a camera's demosaicing
+// (with --jpeg as well, that noise then passes through the JPEG).
+// Usage: noctaro_walktune [--jpeg] [--correlated] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -169,7 +172,8 @@ float PeakValue(int width, int height, const std::vector<uint16_t>& rgb)
 // The quality of the JPEG the noisy photos pass through with --jpeg.
 constexpr int kJpegQuality = 90;
 
-bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, bool jpeg, std::vector<SCase>& cases)
+bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, bool jpeg, bool correlated,
+             std::vector<SCase>& cases)
 {
     const validationset::Image clean = validationset::Load(validationset::PathOf(info));
     if (clean.empty()) {
@@ -177,7 +181,7 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         return false;
     }
     const char* half = info.half == validationset::Half::Tune ? "tune" : "check";
-    for (const auto& noise : validationset::NoiseCases()) {
+    for (const auto& noise : correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {
         const validationset::Image noisy = jpeg ? validationset::JpegRoundTrip(validationset::AddNoise(clean, noise), kJpegQuality)
                                                 : validationset::AddNoise(clean, noise);
         if (noisy.empty()) {
@@ -263,16 +267,18 @@ int main(int argc, char** argv)
             return 1;
         }
     } else {
-        const bool jpeg = argc > 1 && std::string(argv[1]) == "--jpeg";
-        if (jpeg) {
+        bool jpeg = false, correlated = false;
+        while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated")) {
+            (std::string(argv[1]) == "--jpeg" ? jpeg : correlated) = true;
             argv[1] = argv[0];
             ++argv;
             --argc;
         }
         const int rc = tuning::RunOverHalf(argc, argv,
-                                           [&cases, jpeg](const tuning::Setup&, const LadderRun::Ladder& percent,
-                                                          const validationset::PhotoInfo& info) {
-                                               return Measure(percent, info, jpeg, cases);
+                                           [&cases, jpeg, correlated](const tuning::Setup&,
+                                                                      const LadderRun::Ladder& percent,
+                                                                      const validationset::PhotoInfo& info) {
+                                               return Measure(percent, info, jpeg, correlated, cases);
                                            });
         if (rc != 0)
             return rc;
