@@ -50,7 +50,8 @@ const std::vector<NoiseCase>& NoiseCases();
 // Uniform noise of 5, 10 and 20 of 255, correlated ("c5", "c10", "c20").
 const std::vector<NoiseCase>& CorrelatedNoiseCases();
 
-// The noisy photo, per sample and channel independent, with a fixed seed per case.
+// The noisy photo with a fixed seed per case: per sample and channel independent,
+// but for a correlated case, whose neighbours in each channel share the noise.
 Image AddNoise(const Image& clean, const NoiseCase& noise);
 // The photo as a camera would have stored it: rounded to 8 bits, written as a
 // JPEG of the quality (4:2:0, as FreeImage writes by default) and read back to 16
