@@ -15,6 +15,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_noiselevel.h"
 #include "engine_fixture.h"
+#include "support/syntheticraw.h"
 #include "support/validationset.h"
 
 namespace {
@@ -433,6 +434,62 @@ TEST(ValidationNoise, CorrelatedCasesKeepTheirSigmaAndShareItWithNeighbours)
         EXPECT_NEAR(rows1 / variance, row.lag1, 0.01);
         EXPECT_NEAR(columns1 / variance, row.lag1, 0.01);
         EXPECT_NEAR(rows2 / variance, row.lag2, 0.01);
+    }
+}
+
+// A sensor's noise developed as the program opens a RAW (a flat grey taken as a
+// DNG, decoded by LibRaw): each channel keeps the grey and the noise the sensor
+// model gives it, but the demosaicing shares it between neighbours, so the fine
+// scale reads only about half of it. The half-size decode, one pixel per cell of
+// the colour filter, leaves it white and the measure reads it whole.
+TEST(SensorRaw, DemosaicingSharesTheNoiseAndTheFineScaleReadsHalfOfIt)
+{
+    const int w = 512, h = 512;
+    const Image grey{w, h, std::vector<uint16_t>(size_t(w) * size_t(h) * 3, 30000)};
+    const syntheticraw::SensorNoise& iso3200 = syntheticraw::SensorNoiseCases()[2];
+    ASSERT_STREQ(iso3200.label, "iso3200");
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(grey, &iso3200);
+    // The grey in linear light, and the red's noise there, both on the decode's
+    // 16-bit scale (the raw range 512 ... 16383 stretched to 0 ... 65535).
+    const double linear = std::pow((30000.0 / 65535.0 + 0.055) / 1.055, 2.4), scale = 65535.0 / (16383.0 - 512.0);
+    const double signal = linear * (16383.0 - 512.0);
+    const double sigma = std::sqrt(iso3200.gain * signal + iso3200.read * iso3200.read) * scale;
+    struct Row {
+        bool halfSize;
+        double lag1Low, lag1High, readLow, readHigh; // the green's lag-one correlation; the measure over sigma
+    };
+    for (const Row& row : {Row{false, 0.2, 0.45, 0.35, 0.65}, Row{true, -0.03, 0.03, 0.8, 1.1}}) {
+        SCOPED_TRACE(row.halfSize ? "half size" : "full size");
+        const Image decoded = syntheticraw::DecodeRaw(dng, row.halfSize);
+        ASSERT_EQ(decoded.width, row.halfSize ? w / 2 : w);
+        ASSERT_EQ(decoded.height, row.halfSize ? h / 2 : h);
+        const size_t pixels = decoded.rgb.size() / 3;
+        double mean[3] = {0, 0, 0}, square[3] = {0, 0, 0};
+        for (size_t i = 0; i < pixels; ++i)
+            for (int c = 0; c < 3; ++c) {
+                mean[c] += decoded.rgb[i * 3 + size_t(c)];
+                square[c] += double(decoded.rgb[i * 3 + size_t(c)]) * decoded.rgb[i * 3 + size_t(c)];
+            }
+        for (int c = 0; c < 3; ++c) {
+            mean[c] /= double(pixels);
+            EXPECT_NEAR(mean[c], linear * 65535.0, 0.01 * linear * 65535.0) << "channel " << c;
+        }
+        // Red: one sample of the sensor wherever it is read.
+        EXPECT_NEAR(std::sqrt(square[0] / double(pixels) - mean[0] * mean[0]), sigma, 0.06 * sigma);
+        double lag = 0.0, variance = 0.0;
+        for (int y = 0; y < decoded.height; ++y)
+            for (int x = 0; x + 1 < decoded.width; ++x) {
+                const size_t at = (size_t(y) * size_t(decoded.width) + size_t(x)) * 3 + 1;
+                const double a = decoded.rgb[at] - mean[1], b = decoded.rgb[at + 3] - mean[1];
+                lag += a * b;
+                variance += a * a;
+            }
+        EXPECT_GT(lag / variance, row.lag1Low);
+        EXPECT_LT(lag / variance, row.lag1High);
+        const double read = MP_EstimateNoiseSigma(decoded.width, decoded.height, decoded.rgb.data()) / sigma;
+        EXPECT_GT(read, row.readLow);
+        EXPECT_LT(read, row.readHigh);
+        RecordProperty(row.halfSize ? "half_read" : "full_read", std::to_string(read));
     }
 }
 

@@ -32,7 +32,10 @@
 // With --correlated, the noise cases are those of validationset::CorrelatedNoiseCases:
 // uniform noise whose neighbouring pixels share it, as after a camera's demosaicing
 // (with --jpeg as well, that noise then passes through the JPEG).
-// Usage: noctaro_walktune [--jpeg] [--correlated] <settings folder> tune|check [photo]
+// With --raw, each photo is taken by a sensor at four ISO settings and opened as
+// the program opens a camera's RAW (support/syntheticraw.h: "rawiso800" and so
+// on); the PSNR is then taken against the clean photo developed the same way.
+// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -46,7 +49,9 @@
 #include "engine/MP_noiselevel.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
+#include "pipeline/rawdevelop.h"
 #include "pipeline/tilereading.h"
+#include "support/syntheticraw.h"
 #include "support/validationset.h"
 #include "tuningsetup.h"
 
@@ -172,23 +177,69 @@ float PeakValue(int width, int height, const std::vector<uint16_t>& rgb)
 // The quality of the JPEG the noisy photos pass through with --jpeg.
 constexpr int kJpegQuality = 90;
 
-bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, bool jpeg, bool correlated,
+// Which noise the photos get: the white cases, through a JPEG, shared by
+// neighbours, or a sensor's noise through the program's RAW development.
+struct SNoiseSet {
+    bool jpeg = false, correlated = false, raw = false;
+};
+
+// One noise case of a photo: its label, the photo it is measured against and the noisy one.
+struct SNoisy {
+    std::string label;
+    validationset::Image clean, noisy;
+};
+
+// A photo taken as a DNG and opened as the program opens a RAW: the development's
+// white level is the noisy photo's, and the clean photo is developed at that level
+// too, so that the two differ by the noise only.
+SNoisy DevelopedRaw(const validationset::Image& clean, const syntheticraw::SensorNoise& noise)
+{
+    SNoisy out{std::string("raw") + noise.label, syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, nullptr)),
+               syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, &noise))};
+    if (out.clean.empty() || out.noisy.empty() || out.clean.rgb.size() != out.noisy.rgb.size()) {
+        out.noisy = {};
+        return out;
+    }
+    const std::vector<uint16_t> curve =
+        ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(out.noisy.rgb.data(), out.noisy.rgb.size() / 3));
+    for (validationset::Image* image : {&out.clean, &out.noisy})
+        for (uint16_t& v : image->rgb)
+            v = curve[v];
+    return out;
+}
+
+std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSet& set)
+{
+    std::vector<SNoisy> out;
+    if (set.raw) {
+        for (const auto& noise : syntheticraw::SensorNoiseCases())
+            out.push_back(DevelopedRaw(clean, noise));
+        return out;
+    }
+    for (const auto& noise : set.correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {
+        const validationset::Image noisy = validationset::AddNoise(clean, noise);
+        out.push_back({(set.jpeg ? "jpeg" : "") + std::string(noise.label), clean,
+                       set.jpeg ? validationset::JpegRoundTrip(noisy, kJpegQuality) : noisy});
+    }
+    return out;
+}
+
+bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, const SNoiseSet& set,
              std::vector<SCase>& cases)
 {
-    const validationset::Image clean = validationset::Load(validationset::PathOf(info));
-    if (clean.empty()) {
+    const validationset::Image photo = validationset::Load(validationset::PathOf(info));
+    if (photo.empty()) {
         std::fprintf(stderr, "cannot read %s\n", validationset::PathOf(info).c_str());
         return false;
     }
     const char* half = info.half == validationset::Half::Tune ? "tune" : "check";
-    for (const auto& noise : correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {
-        const validationset::Image noisy = jpeg ? validationset::JpegRoundTrip(validationset::AddNoise(clean, noise), kJpegQuality)
-                                                : validationset::AddNoise(clean, noise);
+    for (const SNoisy& one : NoisyCases(photo, set)) {
+        const validationset::Image &noisy = one.noisy, &clean = one.clean;
+        const std::string& label = one.label;
         if (noisy.empty()) {
-            std::fprintf(stderr, "%s %s: the JPEG round trip failed\n", info.name, noise.label);
+            std::fprintf(stderr, "%s %s: the JPEG or RAW round trip failed\n", info.name, label.c_str());
             return false;
         }
-        const std::string label = (jpeg ? "jpeg" : "") + std::string(noise.label);
         // The source's measure as the program takes it (with a JPEG's whole noise).
         float peakSigma = 0.0f;
         const float source =
@@ -267,18 +318,19 @@ int main(int argc, char** argv)
             return 1;
         }
     } else {
-        bool jpeg = false, correlated = false;
-        while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated")) {
-            (std::string(argv[1]) == "--jpeg" ? jpeg : correlated) = true;
+        SNoiseSet set;
+        while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated" ||
+                            std::string(argv[1]) == "--raw")) {
+            const std::string flag = argv[1];
+            (flag == "--jpeg" ? set.jpeg : flag == "--correlated" ? set.correlated : set.raw) = true;
             argv[1] = argv[0];
             ++argv;
             --argc;
         }
         const int rc = tuning::RunOverHalf(argc, argv,
-                                           [&cases, jpeg, correlated](const tuning::Setup&,
-                                                                      const LadderRun::Ladder& percent,
-                                                                      const validationset::PhotoInfo& info) {
-                                               return Measure(percent, info, jpeg, correlated, cases);
+                                           [&cases, &set](const tuning::Setup&, const LadderRun::Ladder& percent,
+                                                          const validationset::PhotoInfo& info) {
+                                               return Measure(percent, info, set, cases);
                                            });
         if (rc != 0)
             return rc;

@@ -1,0 +1,32 @@
+// A camera RAW made from a clean photo, so that the automatic denoise can be
+// measured on noise as the program's own RAW development leaves it: the photo is
+// taken back to linear light, sampled through an RGGB colour filter at 14 bits
+// with a sensor's noise (photon noise that grows with the signal, and read noise),
+// and written as a DNG; FreeImage's RAW decode (LibRaw: black level, white
+// balance, demosaicing) then reads it as the program reads a camera's file.
+#pragma once
+#include "support/validationset.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace syntheticraw {
+
+// Noise in raw units of 14 bits (white 16383, black 512): variance gain x signal + read^2.
+struct SensorNoise {
+    const char* label; // "iso100", "iso800", ...
+    double gain;       // raw units per photo-electron
+    double read;       // read noise, raw units
+};
+// A sensor at four ISO settings, fixed seeds.
+const std::vector<SensorNoise>& SensorNoiseCases();
+
+// The DNG of the photo (sRGB-encoded 16-bit values, taken as the scene's colours);
+// without noise when `noise` is null.
+std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise);
+
+// FreeImage's linear 16-bit decode of a RAW in memory (RAW_DEFAULT, as the program
+// opens a camera's file; RAW_HALFSIZE with `halfSize`); empty when it cannot be read.
+validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize = false);
+
+} // namespace syntheticraw
