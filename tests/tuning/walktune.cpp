@@ -35,6 +35,14 @@
 // With --raw, each photo is taken by a sensor at four ISO settings and opened as
 // the program opens a camera's RAW (support/syntheticraw.h: "rawiso800" and so
 // on); the PSNR is then taken against the clean photo developed the same way.
+// There the white pair at the fine scale's sigma ranks weak steps first: the
+// demosaicing shares the noise between neighbours and channels, and the sRGB
+// curve makes it far stronger in the shadows than the bands read. "homogen" kept
+// steps 2.2 dB (tune half) and 1.6 dB (check half) below the best on average,
+// most at ISO 3200 and 12800. A pair drawn from the sensor's true photon and read
+// noise, demosaiced and brought through the curve, brought that to 0.48 and 0.11
+// dB at ISO 800 to 12800; read from the photo, the sensor's noise is overrated
+// wherever texture is fine, and the climb then smears it.
 // Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
