@@ -474,7 +474,8 @@ TEST(SensorRaw, DemosaicingSharesTheNoiseAndTheFineScaleReadsHalfOfIt)
             mean[c] /= double(pixels);
             EXPECT_NEAR(mean[c], linear * 65535.0, 0.01 * linear * 65535.0) << "channel " << c;
         }
-        // Red: one sample of the sensor wherever it is read.
+        // Red keeps the sensor's sigma: LibRaw's interpolated values carry about as
+        // much noise as its samples.
         EXPECT_NEAR(std::sqrt(square[0] / double(pixels) - mean[0] * mean[0]), sigma, 0.06 * sigma);
         double lag = 0.0, variance = 0.0;
         for (int y = 0; y < decoded.height; ++y)

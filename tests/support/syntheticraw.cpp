@@ -3,8 +3,8 @@
 #include <FreeImage.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <random>
 #include <string>
 
