@@ -451,8 +451,9 @@ TEST(SensorRaw, DemosaicingSharesTheNoiseAndTheFineScaleReadsHalfOfIt)
     const std::vector<uint8_t> dng = syntheticraw::MosaicDng(grey, &iso3200);
     // The grey in linear light, and the red's noise there, both on the decode's
     // 16-bit scale (the raw range 512 ... 16383 stretched to 0 ... 65535).
-    const double linear = std::pow((30000.0 / 65535.0 + 0.055) / 1.055, 2.4), scale = 65535.0 / (16383.0 - 512.0);
-    const double signal = linear * (16383.0 - 512.0);
+    const double linear = syntheticraw::LinearOf(30000.0);
+    const double scale = 65535.0 / (syntheticraw::kWhite - syntheticraw::kBlack);
+    const double signal = linear * (syntheticraw::kWhite - syntheticraw::kBlack);
     const double sigma = std::sqrt(iso3200.gain * signal + iso3200.read * iso3200.read) * scale;
     struct Row {
         bool halfSize;

@@ -12,10 +12,6 @@ namespace syntheticraw {
 
 namespace {
 
-constexpr double kBlack = 512.0, kWhite = 16383.0;
-
-double SrgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-
 // A little-endian classic TIFF with one directory: the tags sorted, values that do
 // not fit in an entry placed after it, the pixels last.
 class TiffWriter {
@@ -86,6 +82,12 @@ std::vector<uint32_t> Ascii(const std::string& text)
 
 } // namespace
 
+double LinearOf(double value16)
+{
+    const double v = value16 / 65535.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
 const std::vector<SensorNoise>& SensorNoiseCases()
 {
     // Raw units per electron and read noise of a 14-bit sensor of about 40 000
@@ -102,7 +104,7 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
     std::vector<uint16_t> raw(size_t(w) * size_t(h));
     std::vector<double> linear(65536);
     for (size_t v = 0; v < linear.size(); ++v)
-        linear[v] = SrgbDecode(double(v) / 65535.0);
+        linear[v] = LinearOf(double(v));
     std::mt19937 rng(noise ? 77u + unsigned(noise->gain * 10.0) : 77u);
     std::normal_distribution<double> unit(0.0, 1.0);
     for (int y = 0; y < h; ++y)
@@ -154,8 +156,8 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
 
 validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize)
 {
-    std::vector<uint8_t> copy = file;
-    FIMEMORY* memory = FreeImage_OpenMemory(copy.data(), DWORD(copy.size()));
+    // A stream over given bytes is only read from.
+    FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(file.data()), DWORD(file.size()));
     FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_RAW, memory, halfSize ? RAW_HALFSIZE : RAW_DEFAULT) : nullptr;
     if (memory)
         FreeImage_CloseMemory(memory);

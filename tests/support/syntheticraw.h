@@ -12,7 +12,12 @@
 
 namespace syntheticraw {
 
-// Noise in raw units of 14 bits (white 16383, black 512): variance gain x signal + read^2.
+// The sensor's range in raw units of 14 bits: the decode stretches black ... white to 0 ... 65535.
+constexpr double kBlack = 512.0, kWhite = 16383.0;
+// The linear light (0 ... 1) of an sRGB-encoded 16-bit value, as the photo is taken back to it.
+double LinearOf(double value16);
+
+// Noise in raw units: variance gain x signal + read^2.
 struct SensorNoise {
     const char* label; // "iso100", "iso800", ...
     double gain;       // raw units per photo-electron

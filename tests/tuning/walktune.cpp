@@ -34,7 +34,8 @@
 // (with --jpeg as well, that noise then passes through the JPEG).
 // With --raw, each photo is taken by a sensor at four ISO settings and opened as
 // the program opens a camera's RAW (support/syntheticraw.h: "rawiso800" and so
-// on); the PSNR is then taken against the clean photo developed the same way.
+// on; --jpeg and --correlated then do not apply); the PSNR is then taken against
+// the clean photo developed the same way.
 // There the white pair at the fine scale's sigma ranks weak steps first: the
 // demosaicing shares the noise between neighbours and channels, and the sRGB
 // curve makes it far stronger in the shadows than the bands read. "homogen" kept
@@ -198,12 +199,12 @@ struct SNoisy {
 };
 
 // A photo taken as a DNG and opened as the program opens a RAW: the development's
-// white level is the noisy photo's, and the clean photo is developed at that level
-// too, so that the two differ by the noise only.
-SNoisy DevelopedRaw(const validationset::Image& clean, const syntheticraw::SensorNoise& noise)
+// white level is the noisy photo's, and the clean photo (`cleanRaw`, its linear
+// decode) is developed at that level too, so that the two differ by the noise only.
+SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Image& cleanRaw,
+                    const syntheticraw::SensorNoise& noise)
 {
-    SNoisy out{std::string("raw") + noise.label, syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, nullptr)),
-               syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, &noise))};
+    SNoisy out{std::string("raw") + noise.label, cleanRaw, syntheticraw::DecodeRaw(syntheticraw::MosaicDng(photo, &noise))};
     if (out.clean.empty() || out.noisy.empty() || out.clean.rgb.size() != out.noisy.rgb.size()) {
         out.noisy = {};
         return out;
@@ -216,12 +217,14 @@ SNoisy DevelopedRaw(const validationset::Image& clean, const syntheticraw::Senso
     return out;
 }
 
+// With --raw, --jpeg and --correlated do not apply: the sensor's cases are taken.
 std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSet& set)
 {
     std::vector<SNoisy> out;
     if (set.raw) {
+        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, nullptr));
         for (const auto& noise : syntheticraw::SensorNoiseCases())
-            out.push_back(DevelopedRaw(clean, noise));
+            out.push_back(DevelopedRaw(clean, cleanRaw, noise));
         return out;
     }
     for (const auto& noise : set.correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {
