@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/MP_sharednoise.h"
 #include "pipeline/forrows.h"
 
 namespace {
@@ -111,25 +112,65 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         JpegPair(MP_JpegQualityTables(quality));
         return;
     }
+    // Noise shared by neighbours reads far lower on the fine scale than binned; its
+    // pair is drawn so shared, at the sigma it truly has.
+    std::vector<float> d(m_Source.rgb.size());
+    if (const double t = MP_EstimateSharedNoiseBlur(regions.data(), int(regions.size()), m_dSigma); t > 0.0) {
+        m_dSharedBlur = t;
+        m_dSigma /= MP_SharedNoiseFineShare(t);
+        SharedDraw(t, d);
+    } else {
+        ForValues(m_Source, [&](size_t i) { d[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
+    }
+    PairOf(d);
+}
+
+void CTileReading::SharedDraw(double t, std::vector<float>& d) const
+{
+    // White draws blurred along rows, then columns, edges repeated; each value then
+    // takes the bands' fine sigma at its own value, raised to the whole sigma.
+    const int w = m_Source.width, h = m_Source.height;
+    const double scale = 1.0 / (MP_SharedNoiseFineShare(t) * (1.0 + 2.0 * t * t));
+    std::vector<float> rows(d.size());
+    const auto index = [w](int x, int y, int c) { return (size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c); };
+    pipeline::ForRows(unsigned(h), true, [&](unsigned from, unsigned to) {
+        for (int y = int(from); y < int(to); ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    rows[index(x, y, c)] = float(t * Normal(index(std::max(x - 1, 0), y, c)) + Normal(index(x, y, c)) +
+                                                 t * Normal(index(std::min(x + 1, w - 1), y, c)));
+    });
+    pipeline::ForRows(unsigned(h), true, [&](unsigned from, unsigned to) {
+        for (int y = int(from); y < int(to); ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = index(x, y, c);
+                    const double blurred = t * rows[index(x, std::max(y - 1, 0), c)] + rows[i] +
+                                           t * rows[index(x, std::min(y + 1, h - 1), c)];
+                    d[i] = float(blurred * scale * SigmaAt(m_Source.rgb[i]));
+                }
+    });
+}
+
+void CTileReading::PairOf(const std::vector<float>& d)
+{
     constexpr double a = SHARE;
+    const std::vector<MP_NoiseBlockRegion>& regions = m_Source.regions;
     m_Input = m_Source;
     ForValues(m_Source, [&](size_t i) {
-        const double y = m_Source.rgb[i];
-        m_Input.rgb[i] = uint16_t(std::clamp(std::lround(y + a * SigmaAt(y) * Normal(i)), 0L, 65535L));
+        m_Input.rgb[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + a * double(d[i])), 0L, 65535L));
     });
     m_Offsets = Offsets(regions);
     m_Reference.resize(m_Offsets.back());
     const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
-        const double y = m_Source.rgb[i], sigma = SigmaAt(y);
-        m_Reference[at] = float(y - sigma * Normal(i) / a);
-        return sigma * sigma * (1.0 + 1.0 / (a * a));
+        m_Reference[at] = float(double(m_Source.rgb[i]) - double(d[i]) / a);
+        return double(d[i]) * double(d[i]) * (1.0 + 1.0 / (a * a));
     });
     m_dOffset = constant / double(m_Reference.size());
 }
 
 void CTileReading::JpegPair(const MP_JpegTables& tables)
 {
-    constexpr double a = SHARE;
     const std::vector<MP_NoiseBlockRegion>& regions = m_Source.regions;
     std::vector<TileRect> rects;
     for (const MP_NoiseBlockRegion& r : regions)
@@ -181,17 +222,7 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
         f = miss(x); // d is always the last factor's
     }
     m_dJpegFactor = std::exp(x);
-    m_Input = m_Source;
-    ForValues(m_Source, [&](size_t i) {
-        m_Input.rgb[i] = uint16_t(std::clamp(std::lround(double(m_Source.rgb[i]) + a * double(d[i])), 0L, 65535L));
-    });
-    m_Offsets = Offsets(regions);
-    m_Reference.resize(m_Offsets.back());
-    const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
-        m_Reference[at] = float(double(m_Source.rgb[i]) - double(d[i]) / a);
-        return double(d[i]) * double(d[i]) * (1.0 + 1.0 / (a * a));
-    });
-    m_dOffset = constant / double(m_Reference.size());
+    PairOf(d);
 }
 
 double CTileReading::SigmaAt(double v) const

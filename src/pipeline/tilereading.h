@@ -30,6 +30,20 @@
 // noise about the photo's lattice points as the camera quantised its own; k is
 // chosen so that d reads, on the fine scale, the sigma the photo reads. The input
 // is y + a d and the reference y - d / a.
+//
+// Noise that neighbours share (a camera's demosaicing and processing) reads on the
+// fine scale a fraction of its sigma, a sixth under a [1 2 1] blur: a white pair at
+// that sigma ranked weak steps first (on the validation set with such noise the
+// walk kept steps 3.9 dB below the best on average on the tune half, 4.3 on the
+// check half). Where the tiles read far more binned than fine (MP_sharednoise.h),
+// the pair's noise is white noise blurred as the ratio says, at the bands' sigma
+// raised to the whole, and Sigma is the whole sigma: the removed share that bounds
+// the climb is read in it too (unbounded, as on a JPEG's pair, the forest path at
+// 20 of 255 climbed 1.5 dB past its best; mean gap on the tune half 0.20 against
+// 0.12 dB bounded). The source's measure, which places the walk's start, keeps the
+// fine reading: starting from the whole sigma saved half the computations but lost
+// on the tune half's moss and forest path, where texture lifts both readings up to
+// 2.3 times (mean gap 0.51 against 0.20 dB, both unbounded).
 #pragma once
 
 #include <vector>
@@ -65,17 +79,25 @@ public:
     // out (removed NaN) unless removedAlways: a JPEG's climb reads five to nine
     // steps, and each costs one run less.
     bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading, bool removedAlways = false) const;
-    // The source's noise sigma on the tiles (16-bit scale).
+    // The source's noise sigma on the tiles (16-bit scale); for noise shared by
+    // neighbours its whole sigma, not the fine scale's reading.
     double Sigma() const { return m_dSigma; }
 
     // The factor k of a JPEG's pair on the bands' sigma; 0 for a white pair.
     double JpegFactor() const { return m_dJpegFactor; }
+    // The blur t of a pair of shared noise (see SharedDraw); 0 for any other pair.
+    double SharedBlur() const { return m_dSharedBlur; }
 
 private:
     // The noise sigma at a channel value v (16-bit).
     double SigmaAt(double v) const;
     // The pair of a JPEG's noise (see above).
     void JpegPair(const MP_JpegTables& tables);
+    // Noise shared by neighbours as the [t 1 t] blur along rows and columns shares it,
+    // at the bands' sigma raised from the fine scale's reading to the whole.
+    void SharedDraw(double t, std::vector<float>& d) const;
+    // The input y + a d and the reference y - d / a of the drawn noise d.
+    void PairOf(const std::vector<float>& d);
 
     const unsigned short* m_pSource;
     int m_iWidth, m_iHeight;
@@ -87,4 +109,5 @@ private:
     double m_dSigma = 0.0;
     double m_dOffset = 0.0; // the mean of the pair's noise variances, sigma^2 (1 + 1 / a^2), over the regions' values
     double m_dJpegFactor = 0.0;
+    double m_dSharedBlur = 0.0;
 };

@@ -12,7 +12,8 @@
 // and keep no weaker and no stronger step than the default; "weich" meets the
 // default's bar of a single case too, "körnig" stays within 1.5 dB. Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
-// dB), how many steps off it kept ("steps_<photo>_<noise>") and the chroma blotches
+// dB), how many steps off it kept ("steps_<photo>_<noise>"; steps within 0.05 dB of
+// the best count as the best) and the chroma blotches
 // left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
 // the noisy photo's beside it), and for each other level its gap, steps off and
 // the bar ("weich_gap_…", "koernig_steps_…", "…_bar_…"). Skipped without the set.
@@ -41,9 +42,10 @@ using validationset::Image;
 // the wide colour filter in the steps from ISO 2000, all 30 cases of the tune half
 // came within 0.5 dB (worst 0.22, mean 0.04) and 34 of the check half's 35 (worst
 // 0.59, the cat with photon noise; mean 0.06, worst photo mean 0.18 dB, the dusk
-// shore); 60 of the 65 cases kept a step within one of the best. The bars leave
-// room for one decision near a bound to go the other way on another processor.
-// Every level is held to the bars of a case.
+// shore); 62 of the 65 cases kept a step within one of the best or of a step
+// tied with it (validationset::TIED_DB). The bars leave room for one decision
+// near a bound to go the other way on another processor. Every level is held to
+// the bars of a case.
 constexpr double kMostGap = 1.0;
 constexpr double kMostMeanGap = 0.3;
 constexpr double kNearGap = 0.5;
@@ -160,6 +162,8 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         ASSERT_GE(kept, 0);
         LadderScores scores(host_->system, noisy, clean);
         const int best = scores.Best(kept);
+        const auto psnrAt = [&scores](int s) { return scores.At(s); };
+        const int off = validationset::StepsOffBest(kept, best, psnrAt);
         const double gap = scores.At(best) - automatic;
         gaps += gap;
         near += gap <= kNearGap ? 1 : 0;
@@ -171,7 +175,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     info.half == validationset::Half::Tune ? "tune" : "check", noise.label,
                     validationset::TrueSigma16(clean, noise) / 257.0,
                     double(MP_EstimateNoiseSigma(noisy.width, noisy.height, noisy.rgb.data())) / 257.0, input,
-                    automatic, o.finalIso, o.sourceIso, scores.At(best), IsoLadder::Step(best).iso, gap, kept - best,
+                    automatic, o.finalIso, o.sourceIso, scores.At(best), IsoLadder::Step(best).iso, gap, off,
                     landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-",
                     validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
@@ -183,9 +187,10 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         }
         const std::string key = std::string(info.name) + "_" + noise.label;
         RecordProperty("gap_" + key, std::to_string(gap));
-        RecordProperty("steps_" + key, std::to_string(kept - best));
-        // The bar the automatic road aims at: within 0.5 dB and one step of the best.
-        RecordProperty("bar_" + key, gap <= 0.5 && std::abs(kept - best) <= 1 && automatic > input ? 1 : 0);
+        RecordProperty("steps_" + key, std::to_string(off));
+        // The bar the automatic road aims at: within 0.5 dB and one step of the best
+        // (steps within validationset::TIED_DB of it count as the best).
+        RecordProperty("bar_" + key, gap <= 0.5 && std::abs(off) <= 1 && automatic > input ? 1 : 0);
         RecordProperty("blotch_" + key, std::to_string(blotch));
         // The other levels, chosen by their buttons after the default's walk: each
         // beats the noisy input, "weich" keeps no weaker step and "körnig" no
@@ -199,6 +204,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
             EXPECT_GT(psnr, input);
             const double levelGap = scores.At(best) - psnr;
+            const int levelOff = validationset::StepsOffBest(step, best, psnrAt);
             // "weich" climbs as "homogen" does; "körnig" only while each step gains
             // clearly, so where many steps each gain a little (the lake at night) it
             // keeps grain (0.22 dB at most on the tune half; before it climbed up to 2.6).
@@ -209,11 +215,11 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             }
             EXPECT_LE(levelGap, mostGap);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
-                        step - best);
+                        levelOff);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));
-            RecordProperty(std::string(names[l]) + "_steps_" + key, std::to_string(step - best));
+            RecordProperty(std::string(names[l]) + "_steps_" + key, std::to_string(levelOff));
             RecordProperty(std::string(names[l]) + "_bar_" + key,
-                           levelGap <= 0.5 && std::abs(step - best) <= 1 && psnr > input ? 1 : 0);
+                           levelGap <= 0.5 && std::abs(levelOff) <= 1 && psnr > input ? 1 : 0);
         }
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
@@ -225,6 +231,41 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
     EXPECT_GE(near, kLeastNear);
     RecordProperty("near_cases", near);
+}
+
+// Noise that neighbours share, as after a camera's demosaicing, reads on the fine
+// scale a sixth of its sigma. The window's road reads its steps on a pair of such
+// noise and keeps a step near the best: the kite at 10 of 255 (check half) kept one
+// 8.2 dB below it on a white pair. Skipped without the set.
+class SharedNoiseRoad : public autodenoisetest::AutoDenoiseWindow {};
+
+TEST_F(SharedNoiseRoad, KeepsAStepNearTheBest)
+{
+    validationset::PhotoInfo kite{};
+    for (const validationset::PhotoInfo& info : validationset::Photos())
+        if (std::strcmp(info.name, "Kite") == 0)
+            kite = info;
+    ASSERT_NE(kite.name, nullptr);
+    const Image clean = validationset::Load(validationset::PathOf(kite));
+    if (clean.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(kite);
+    UseTranslation("hdrlumetra_de_DE.qm");
+    const Image noisy = validationset::AddNoise(clean, validationset::CorrelatedNoiseCases()[1]);
+    const QString path = Home() + QStringLiteral("/kite_shared.tif");
+    autodenoisetest::WriteTiff16(path, noisy.width, noisy.height, noisy.rgb.data());
+    const Outcome o = Open(path, "Prozentual");
+    ASSERT_FALSE(o.result.empty());
+    const int kept = IsoLadder::StepOfIso(float(o.finalIso));
+    ASSERT_GE(kept, 0);
+    LadderScores scores(host_->system, noisy, clean);
+    const int best = scores.Best(kept);
+    const double automatic = validationset::Psnr(o.result, clean.rgb);
+    std::printf("| Kite | c10 | %.2f | %.2f (%d) | %.2f (%d) |\n", validationset::Psnr(noisy.rgb, clean.rgb), automatic,
+                o.finalIso, scores.At(best), IsoLadder::Step(best).iso);
+    EXPECT_GT(automatic, validationset::Psnr(noisy.rgb, clean.rgb));
+    EXPECT_LE(scores.At(best) - automatic, kNearGap);
+    EXPECT_LE(std::abs(validationset::StepsOffBest(kept, best, [&scores](int s) { return scores.At(s); })), 1);
+    RecordProperty("gap_Kite_c10", std::to_string(scores.At(best) - automatic));
 }
 
 // The remaining noise of a denoise run read on the noise tiles against the whole

@@ -204,6 +204,36 @@ TEST_F(TileReading, OnAJpegThePairDrawsTheJpegsNoiseAndRanksTheStepsByTheirError
     EXPECT_EQ(best(distances), best(errors));
 }
 
+// Noise shared by neighbours (as after a camera's demosaicing) reads on the fine
+// scale a sixth of its sigma; its pair is drawn shared, at the whole sigma, and its
+// distances rank the steps as their errors do. White noise keeps the white pair.
+TEST_F(TileReading, OnSharedNoiseThePairDrawsItSharedAtItsWholeSigmaAndRanksTheStepsByTheirErrors)
+{
+    const std::vector<uint16_t> clean = Clean();
+    const validationset::NoiseCase& noise = validationset::CorrelatedNoiseCases()[1];
+    const std::vector<uint16_t> shared = validationset::AddNoise({kW, kH, clean}, noise).rgb;
+    const std::vector<uint16_t> white = Noisy(clean, noise.sigma8 * 257.0, 5u);
+    EXPECT_EQ(CTileReading(white.data(), kW, kH).SharedBlur(), 0.0);
+    const CTileReading reading(shared.data(), kW, kH);
+    ASSERT_TRUE(reading.Valid());
+    EXPECT_GT(reading.SharedBlur(), 0.4);
+    EXPECT_NEAR(reading.Sigma(), noise.sigma8 * 257.0, 0.15 * noise.sigma8 * 257.0);
+    std::vector<double> distances, errors;
+    for (float strength : {0.1f, 0.3f, 0.6f, 1.0f}) {
+        pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        // The climb bounds what a step takes away, in units of the whole sigma.
+        EXPECT_FALSE(r.jpeg);
+        const std::vector<uint16_t> run = Run(shared);
+        EXPECT_NEAR(r.removed, Rms(run, shared) / reading.Sigma(), 0.02);
+        distances.push_back(r.distance);
+        errors.push_back(Rms(run, clean));
+    }
+    const auto best = [](const std::vector<double>& v) { return std::min_element(v.begin(), v.end()) - v.begin(); };
+    EXPECT_EQ(best(distances), best(errors));
+}
+
 // A photo too small for one tile, or without noise, gives no reading.
 TEST_F(TileReading, NoReadingWithoutTilesOrNoise)
 {

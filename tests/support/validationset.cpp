@@ -210,6 +210,16 @@ double TrueSigma16(const Image& clean, const NoiseCase& noise)
     return SignalFactor(noise) * std::sqrt(mean);
 }
 
+int StepsOffBest(int kept, int best, const std::function<double(int)>& psnrAt)
+{
+    const double floor = psnrAt(best) - TIED_DB;
+    const int dir = kept < best ? 1 : -1;
+    for (int s = kept; s != best; s += dir)
+        if (psnrAt(s) >= floor)
+            return kept - s;
+    return kept - best;
+}
+
 double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 {
     if (a.size() != b.size() || a.empty())

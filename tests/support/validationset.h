@@ -3,6 +3,7 @@
 // figures measured on them. Plain C++ so engine tests and window tests share it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,15 @@ Image JpegRoundTrip(const Image& image, int quality);
 double TrueSigma16(const Image& clean, const NoiseCase& noise);
 // Peak signal to noise ratio of a against b on the 16-bit scale, dB.
 double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b);
+
+// How many steps of the ladder the kept step lies from the best (negative: weaker).
+// Steps whose PSNR lies within TIED_DB of the best's count as the best: a
+// difference that small is not seen, and where the curve is that flat the
+// best step is a matter of the draw of the noise (the lake at night at 5 of 255
+// reads 47.49 to 47.53 dB over five steps). psnrAt must give every step from
+// kept to best.
+constexpr double TIED_DB = 0.05;
+int StepsOffBest(int kept, int best, const std::function<double(int)>& psnrAt);
 
 // Chroma blotches: the colour error of `result` that survives a 9 x 9 box filter
 // (blotches of 5 to 15 pixels do, single noisy pixels mostly do not), RMS over the

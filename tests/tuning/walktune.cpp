@@ -31,7 +31,10 @@
 // program does where it finds a JPEG's lattice (the last field says so).
 // With --correlated, the noise cases are those of validationset::CorrelatedNoiseCases:
 // uniform noise whose neighbouring pixels share it, as after a camera's demosaicing
-// (with --jpeg as well, that noise then passes through the JPEG).
+// (with --jpeg as well, that noise then passes through the JPEG). On a white pair
+// "homogen" kept steps 3.9 dB (tune half) and 4.3 dB (check half) below the best on
+// average, five to seventeen steps too weak; with the pair of shared noise
+// (tilereading.h) 0.12 and 0.05 dB, the bar met in 15 of 18 and 19 of 21 cases.
 // With --raw, each photo is taken by a sensor at four ISO settings and opened as
 // the program opens a camera's RAW (support/syntheticraw.h: "rawiso800" and so
 // on; --jpeg and --correlated then do not apply); the PSNR is then taken against
@@ -137,7 +140,8 @@ Pick ProgramWalk(IsoLadder::ELevel level, const IsoLadder::SClimbBounds* bounds 
 // One line per case and a summary of a rule over the recorded cases: how many
 // meet the bar (the kept step within 0.5 dB and one step of the best, above the
 // noisy input), how many come within 0.5 dB, how many keep a step within one of
-// the best, the worst and mean gap and the mean computations per walk.
+// the best, the worst and mean gap and the mean computations per walk. Steps
+// tied with the best (validationset::StepsOffBest) count as the best.
 void Summarise(const std::vector<SCase>& cases, const std::string& name, const Pick& pick, bool lines = true)
 {
     int bar = 0, near = 0, oneStep = 0, computed = 0;
@@ -151,8 +155,9 @@ void Summarise(const std::vector<SCase>& cases, const std::string& name, const P
         const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
         const double gap = c.psnr[size_t(best)] - c.psnr[size_t(kept)];
         const bool above = c.psnr[size_t(kept)] > c.input;
-        oneStep += std::abs(kept - best) <= 1 && above ? 1 : 0;
-        bar += std::abs(kept - best) <= 1 && above && gap <= 0.5 ? 1 : 0;
+        const int off = validationset::StepsOffBest(kept, best, [&c](int s) { return c.psnr[size_t(s)]; });
+        oneStep += std::abs(off) <= 1 && above ? 1 : 0;
+        bar += std::abs(off) <= 1 && above && gap <= 0.5 ? 1 : 0;
         near += above && gap <= 0.5 ? 1 : 0;
         sum += gap;
         computed += computations;
@@ -161,8 +166,8 @@ void Summarise(const std::vector<SCase>& cases, const std::string& name, const P
             worstCase = c.name;
         }
         if (lines)
-            std::printf("# %s\t%s\tkept %d\tbest %d\tgap %.2f\tcomputed %d%s\n", name.c_str(), c.name.c_str(), kept,
-                        best, gap, computations, above ? "" : "\tBELOW INPUT");
+            std::printf("# %s\t%s\tkept %d\tbest %d\toff %d\tgap %.2f\tcomputed %d%s\n", name.c_str(), c.name.c_str(),
+                        kept, best, off, gap, computations, above ? "" : "\tBELOW INPUT");
     }
     const double n = cases.empty() ? 1.0 : double(cases.size());
     std::printf("# %s: bar met %d of %zu, within 0.5 dB %d, within one step %d, worst gap %.2f dB (%s), mean gap "
@@ -261,6 +266,9 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         if (tiles.JpegFactor() > 0.0)
             std::fprintf(stderr, "%s %s: a JPEG's pair, drawn at %.2f times the bands' sigma\n", info.name,
                          label.c_str(), tiles.JpegFactor());
+        if (tiles.SharedBlur() > 0.0)
+            std::fprintf(stderr, "%s %s: a pair of shared noise, blurred by [%.2f 1 %.2f]\n", info.name, label.c_str(),
+                         tiles.SharedBlur(), tiles.SharedBlur());
         SCase c{std::string(info.name) + " " + label, input, source, sourcePeak, {}, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});

@@ -1,0 +1,43 @@
+// Noise that neighbouring pixels share, which the fine-scale estimate reads only
+// part of.
+//
+// A camera's demosaicing and its processing spread each pixel's noise over its
+// neighbours. The weak-texture estimate (MP_noiselevel.h) sees only the finest
+// scale and reads such noise at a fraction of its sigma: a sixth under a [1 2 1]
+// blur along rows and columns. The same estimate on
+// the photo binned 2 x 2 reads about the whole of it, while white noise reads alike
+// on both scales (the binned reading is doubled to make it so). The shared noise is
+// modelled as white noise blurred by [t 1 t] along rows and columns, scaled to keep
+// its variance: the ratio of the two readings gives t, and t what the fine scale
+// reads of the sigma. Fine texture also adds more to the binned reading than to the
+// fine one, so a ratio counts only above MP_SHARED_NOISE_RATIO: on the validation
+// set white noise read up to 1.9 times (fine texture at 5 of 255), shared noise 2.8
+// to 6. Shared noise is white beyond its few pixels, so binned 4 x 4 its reading
+// grows over the 2 x 2 one by a fixed share (1.85 under [1 2 1]), while texture's
+// keeps growing: where it grows by MP_SHARED_NOISE_TEXTURE_GROWTH or more, texture
+// rules the binned readings and the noise is taken as white. On the tune half of
+// the validation set taken as developed camera RAWs, the moss at ISO 100 and 800
+// grew by 4.3 and 3.7 and read as shared noise of six and three times its sigma
+// (its walk then kept steps 4.4 and 2.3 dB below the best, against 0.3 and 1.3
+// dB on a white pair); shared noise grew by 1.6 to 3.0.
+#pragma once
+
+#include "engine/MP_noiselevel.h"
+
+constexpr double MP_SHARED_NOISE_RATIO = 2.4;
+constexpr double MP_SHARED_NOISE_TEXTURE_GROWTH = 3.2;
+
+// The noise sigma the regions read binned factor x factor, times factor (16-bit
+// scale; 0 when no region holds factor blocks each way).
+float MP_EstimateBinnedNoiseSigma(const MP_NoiseBlockRegion* regions, int count, int factor = 2);
+// What the fine scale and the binned scale read of noise blurred by [t 1 t], as
+// shares of its sigma (1 and 1 for t = 0).
+double MP_SharedNoiseFineShare(double t);
+double MP_SharedNoiseBinnedShare(double t);
+// The blur t in [0, 0.5] whose binned over fine reading is ratio; 0 at or below
+// MP_SHARED_NOISE_RATIO.
+double MP_SharedNoiseBlur(double ratio);
+// The blur of the noise the regions show, from their fine sigma (as
+// MP_EstimateNoiseSigmaOfRegions reads it) and their binned readings: 0 for white
+// noise and where texture rules the binned readings.
+double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count, double fineSigma);
