@@ -76,11 +76,10 @@ float MP_EstimateBinnedNoiseSigma(const MP_NoiseBlockRegion* regions, int count,
     return bins.empty() ? 0.0f : float(n) * MP_EstimateNoiseSigmaOfRegions(bins.data(), int(bins.size()));
 }
 
-double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count, double fineSigma)
+double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count, double fineSigma, double binned)
 {
     if (!(fineSigma > 0.0))
         return 0.0;
-    const double binned = MP_EstimateBinnedNoiseSigma(regions, count);
     if (!(binned > MP_SHARED_NOISE_RATIO * fineSigma))
         return 0.0;
     if (!(MP_EstimateBinnedNoiseSigma(regions, count, 4) < MP_SHARED_NOISE_TEXTURE_GROWTH * binned))

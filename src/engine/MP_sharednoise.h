@@ -38,6 +38,7 @@ double MP_SharedNoiseBinnedShare(double t);
 // MP_SHARED_NOISE_RATIO.
 double MP_SharedNoiseBlur(double ratio);
 // The blur of the noise the regions show, from their fine sigma (as
-// MP_EstimateNoiseSigmaOfRegions reads it) and their binned readings: 0 for white
-// noise and where texture rules the binned readings.
-double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count, double fineSigma);
+// MP_EstimateNoiseSigmaOfRegions reads it) and their binned readings (binned as
+// MP_EstimateBinnedNoiseSigma reads it 2 x 2; 4 x 4 is read here where needed): 0
+// for white noise and where texture rules the binned readings.
+double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count, double fineSigma, double binned);

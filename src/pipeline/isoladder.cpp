@@ -145,7 +145,7 @@ bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds
     const double drop = from.distance - to.distance;
     if (!(drop > bounds.fall))
         return false;
-    if (from.jpeg && to.jpeg)
+    if (from.unbounded && to.unbounded)
         return true;
     const double more = to.removed - from.removed;
     return more < bounds.removed || drop > bounds.gain * more;

@@ -61,11 +61,12 @@ float WalkTarget(ELevel level, float sourceNoise);
 // to 0.041 dB; 0.3 let the forest path's photon noise climb 0.37 dB off, 0.1 0.51
 // dB. On the check half the dusk shore at 10 of 255, which stopped three steps low
 // (0.45 dB off), now keeps the best step.
-// Steps read on a JPEG's pair (SStepReading::jpeg) are not bounded by the removed
-// share: a JPEG's best step lies five to nine steps above the walk's start, each
-// step taking 0.1 to 0.2 of the sigma more. On the validation set through a JPEG
-// of quality 90, tune half, the bound kept 19 of 30 cases within 0.5 dB (mean gap
-// 0.61 dB), without it 23 (0.37 dB); the check half 17 and 28 of 35.
+// Steps read on a JPEG's pair or on tiles without texture (SStepReading::unbounded,
+// see pipeline/tilereading.h) are not bounded by the removed share. A JPEG's best
+// step lies five to nine steps above the walk's start, each step taking 0.1 to 0.2
+// of the sigma more. On the validation set through a JPEG of quality 90, tune
+// half, the bound kept 19 of 30 cases within 0.5 dB (mean gap 0.61 dB), without
+// it 23 (0.37 dB); the check half 17 and 28 of 35.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
@@ -108,9 +109,10 @@ struct SStepReading {
     double distance = 0.0;
     double estimate = 0.0;
     double removed = 0.0;
-    // Read on a pair of a JPEG's noise: the climb does not bound the removed share,
-    // so it is not read there unless asked (NaN).
-    bool jpeg = false;
+    // Read where the climb does not bound the removed share (a JPEG's pair, tiles
+    // without texture: see pipeline/tilereading.h), so it is not read there
+    // unless asked (NaN).
+    bool unbounded = false;
 };
 
 // What the walk over the ladder needs of the program: the noise value of the

@@ -115,11 +115,13 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     // Noise shared by neighbours reads far lower on the fine scale than binned; its
     // pair is drawn so shared, at the sigma it truly has.
     std::vector<float> d(m_Source.rgb.size());
-    if (const double t = MP_EstimateSharedNoiseBlur(regions.data(), int(regions.size()), m_dSigma); t > 0.0) {
+    const double binned = MP_EstimateBinnedNoiseSigma(regions.data(), int(regions.size()));
+    if (const double t = MP_EstimateSharedNoiseBlur(regions.data(), int(regions.size()), m_dSigma, binned); t > 0.0) {
         m_dSharedBlur = t;
         m_dSigma /= MP_SharedNoiseFineShare(t);
         SharedDraw(t, d);
     } else {
+        m_bUnbounded = binned < UNTEXTURED_RATIO * m_dSigma;
         ForValues(m_Source, [&](size_t i) { d[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     }
     PairOf(d);
@@ -222,6 +224,7 @@ void CTileReading::JpegPair(const MP_JpegTables& tables)
         f = miss(x); // d is always the last factor's
     }
     m_dJpegFactor = std::exp(x);
+    m_bUnbounded = true;
     PairOf(d);
 }
 
@@ -241,9 +244,9 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
         return false;
     const double values = double(m_Reference.size());
     const double variance = m_dSigma * m_dSigma;
-    reading.jpeg = m_dJpegFactor > 0.0;
+    reading.unbounded = m_bUnbounded;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
-    if (!reading.jpeg || removedAlways) {
+    if (!reading.unbounded || removedAlways) {
         CPostProcessing::STileMosaic result = m_Source;
         preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
         const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {

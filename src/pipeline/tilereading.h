@@ -44,6 +44,23 @@
 // fine reading: starting from the whole sigma saved half the computations but lost
 // on the tune half's moss and forest path, where texture lifts both readings up to
 // 2.3 times (mean gap 0.51 against 0.20 dB, both unbounded).
+//
+// The removed share bounds the climb because texture read as noise lifts the
+// sigma, and a pair drawn too strong favours strong steps. Texture adds more to
+// the binned reading than to the fine one, while white noise reads alike on both
+// (MP_sharednoise.h): where the binned reading stays within UNTEXTURED_RATIO of
+// the fine one, the sigma is the noise's and the climb goes as far as the
+// distance falls. On the tune half of the validation set the smooth photos read
+// at most 1.07 times, and the moss and the forest path, where the bound kept
+// steps from eating texture, 1.30 to 1.87 at 5 and 10 of 255 and with photon
+// noise; 1.15 lies between. Replayed on the tune half the mean gap went from
+// 0.041 to 0.047 dB (the dune and the portrait at 5 of 255 climb one step past
+// the best, 0.11 and 0.06 dB), 28 of 30 cases kept a step within one of the best
+// as before, and the climb computed 5.5 steps instead of 8.5, as an unbounded reading
+// needs no run for the removed share. On the check half the cat and the planks
+// with photon noise, which the bound stopped a step below the best (0.59 and 0.35
+// dB), now keep it: mean gap 0.047 to 0.020 dB, all 35 cases within 0.5 dB and
+// one step, 4.7 computations instead of 8.2.
 #pragma once
 
 #include <vector>
@@ -64,6 +81,10 @@ public:
     // with the climb's bounds retuned: 0.5 kept 25 of 30 cases within one step of
     // the best, 0.3 25, 0.2 26).
     static constexpr double SHARE = 0.2;
+    // Where the tiles read binned 2 x 2 less than this times their fine reading,
+    // they show no texture, and the removed share does not bound the climb (see
+    // above).
+    static constexpr double UNTEXTURED_RATIO = 1.15;
     // The most tiles read: about what a photo of one to two megapixels has, half a
     // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
     static constexpr int MOST_TILES = 12;
@@ -74,10 +95,10 @@ public:
     CTileReading(const unsigned short* source, int width, int height);
     bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
     // Runs the preset on the tiles' recorrupted copy for the distance and, for the
-    // share it takes away, on the tiles themselves; false when not Valid. On a
-    // JPEG's pair the climb does not bound that share, so the second run is left
-    // out (removed NaN) unless removedAlways: a JPEG's climb reads five to nine
-    // steps, and each costs one run less.
+    // share it takes away, on the tiles themselves; false when not Valid. Where
+    // the climb does not bound that share (a JPEG's pair, tiles without texture),
+    // the second run is left out (removed NaN) unless removedAlways: each step
+    // read costs one run less.
     bool Read(CPostProcessing& preset, IsoLadder::SStepReading& reading, bool removedAlways = false) const;
     // The source's noise sigma on the tiles (16-bit scale); for noise shared by
     // neighbours its whole sigma, not the fine scale's reading.
@@ -87,6 +108,8 @@ public:
     double JpegFactor() const { return m_dJpegFactor; }
     // The blur t of a pair of shared noise (see SharedDraw); 0 for any other pair.
     double SharedBlur() const { return m_dSharedBlur; }
+    // Whether these tiles' readings leave the climb unbounded by the removed share.
+    bool Unbounded() const { return m_bUnbounded; }
 
 private:
     // The noise sigma at a channel value v (16-bit).
@@ -110,4 +133,5 @@ private:
     double m_dOffset = 0.0; // the mean of the pair's noise variances, sigma^2 (1 + 1 / a^2), over the regions' values
     double m_dJpegFactor = 0.0;
     double m_dSharedBlur = 0.0;
+    bool m_bUnbounded = false;
 };

@@ -178,8 +178,8 @@ bool HDRAutoDenoise::Read(int iso, IsoLadder::SStepReading& reading)
     HDRPresetGroupBox* tile = m_reader ? IsoTile(kPercentCategory, iso) : nullptr;
     if (!tile || !tile->PostProcessing() || !m_reader(*tile->PostProcessing(), reading))
         return false;
-    if (reading.jpeg)
-        std::printf("Auto denoise climb ISO %d: distance %.4f, estimated %.3f dB on a JPEG's pair\n", iso,
+    if (reading.unbounded)
+        std::printf("Auto denoise climb ISO %d: distance %.4f, estimated %.3f dB, unbounded\n", iso,
                     reading.distance, reading.estimate);
     else
         std::printf("Auto denoise climb ISO %d: distance %.4f, estimated %.3f dB, removed %.4f of the noise\n", iso,

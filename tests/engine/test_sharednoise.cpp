@@ -63,7 +63,7 @@ TEST(SharedNoise, TheScalesReadWhatTheBlurLeavesAndTheirRatioFindsItBack)
         const double binned = MP_EstimateBinnedNoiseSigma(&whole, 1);
         EXPECT_NEAR(fine, kSigma * MP_SharedNoiseFineShare(t), 0.05 * kSigma * MP_SharedNoiseFineShare(t));
         EXPECT_NEAR(binned, kSigma * MP_SharedNoiseBinnedShare(t), 0.05 * kSigma * MP_SharedNoiseBinnedShare(t));
-        const double t0 = MP_EstimateSharedNoiseBlur(&whole, 1, fine);
+        const double t0 = MP_EstimateSharedNoiseBlur(&whole, 1, fine, binned);
         // Shared noise binned 4 x 4 reads a fixed share more than binned 2 x 2, far
         // below what texture adds.
         EXPECT_LT(MP_EstimateBinnedNoiseSigma(&whole, 1, 4), 2.0 * binned);
@@ -98,9 +98,10 @@ TEST(SharedNoise, OnThePhotosWhiteNoiseStaysWhiteAndSharedNoiseReadsWhole)
             const int w = noisy.width, h = noisy.height;
             const MP_NoiseBlockRegion whole{noisy.rgb.data(), w, h, 1, 1, (w - 2) / 16, (h - 2) / 16};
             const double fine = MP_EstimateNoiseSigma(w, h, noisy.rgb.data());
-            const double t = MP_EstimateSharedNoiseBlur(&whole, 1, fine);
+            const double binned = MP_EstimateBinnedNoiseSigma(&whole, 1);
+            const double t = MP_EstimateSharedNoiseBlur(&whole, 1, fine, binned);
             if (!noise.correlated) {
-                EXPECT_LT(MP_EstimateBinnedNoiseSigma(&whole, 1) / fine, MP_SHARED_NOISE_RATIO);
+                EXPECT_LT(binned / fine, MP_SHARED_NOISE_RATIO);
                 EXPECT_EQ(t, 0.0);
                 continue;
             }

@@ -3,14 +3,13 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 0.5 dB of the ladder's best step in every case of the tune half and 1 dB in the
-// check half's, within 0.5 dB in at least four of a photo's five noise cases and,
-// over them, within 0.3 dB on average; on
+// 0.5 dB of the ladder's best step in every case and, over a photo's five noise
+// cases, within 0.3 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
-// "weich" and "körnig", clicked after the default's walk, beat the noisy input too
-// and keep no weaker and no stronger step than the default; "weich" meets the
-// default's bar of a single case too, "körnig" stays within 1.5 dB. Every case
+// "weich" and "körnig", clicked after the default's walk, beat the noisy input too,
+// keep no weaker and no stronger step than the default and meet the default's bar
+// of a single case. Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
 // dB), how many steps off it kept ("steps_<photo>_<noise>"; steps within 0.05 dB of
 // the best count as the best) and the chroma blotches
@@ -36,20 +35,17 @@ namespace {
 using validationset::Image;
 
 // The most the automatic step may lose to the ladder's best, in one case and on
-// average over a photo's noise cases (dB), and how many of a photo's cases must
-// come within kNearGap; every case of the tune half must. With the climb past the
-// walk's step on a pair of share 0.2, the step down where it does not climb and
-// the wide colour filter in the steps from ISO 2000, all 30 cases of the tune half
-// came within 0.5 dB (worst 0.22, mean 0.04) and 34 of the check half's 35 (worst
-// 0.59, the cat with photon noise; mean 0.06, worst photo mean 0.18 dB, the dusk
-// shore); 62 of the 65 cases kept a step within one of the best or of a step
-// tied with it (validationset::TIED_DB). The bars leave room for one decision
-// near a bound to go the other way on another processor. Every level is held to
-// the bars of a case.
-constexpr double kMostGap = 1.0;
+// average over a photo's noise cases (dB). With the climb unbounded where the
+// tiles show no texture, all 65 cases came within 0.5 dB (worst 0.22, the moss at
+// 20 of 255; mean 0.04 on the tune half, 0.02 on the check half, worst photo mean
+// 0.11 dB, the forest path), and 64 kept a step within one of the best or of a
+// step tied with it (validationset::TIED_DB); the forest path with photon noise
+// keeps one three steps above it, 0.20 dB off. Before, the cat with photon noise
+// stopped a step low, 0.59 dB off, and the check half was held to 1 dB. The bars
+// leave room for one decision near a bound to go the other way on another
+// processor. Every level is held to the bars of a case.
+constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
-constexpr double kNearGap = 0.5;
-constexpr int kLeastNear = 4;
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -133,7 +129,6 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     const bool landscape = std::strcmp(info.name, "Dune") == 0 || std::strcmp(info.name, "Storm") == 0;
     UseTranslation("hdrlumetra_de_DE.qm");
     double gaps = 0.0;
-    int near = 0;
     for (const auto& noise : validationset::NoiseCases()) {
         SCOPED_TRACE(std::string(info.name) + " noise " + noise.label);
         const Image noisy = validationset::AddNoise(clean, noise);
@@ -166,7 +161,6 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const int off = validationset::StepsOffBest(kept, best, psnrAt);
         const double gap = scores.At(best) - automatic;
         gaps += gap;
-        near += gap <= kNearGap ? 1 : 0;
         const double single = landscape ? BestSingleStrength(noisy, clean) : 0.0;
         const Image shown{noisy.width, noisy.height, o.result};
         const double blotch = validationset::ChromaBlotch(shown, clean);
@@ -180,8 +174,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     validationset::ChromaBlotch(noisy, clean), blotch);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
-        const double mostGap = info.half == validationset::Half::Tune ? kNearGap : kMostGap;
-        EXPECT_LE(gap, mostGap);
+        EXPECT_LE(gap, kMostGap);
         if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
         }
@@ -213,7 +206,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             } else {
                 EXPECT_LE(step, kept);
             }
-            EXPECT_LE(levelGap, mostGap);
+            EXPECT_LE(levelGap, kMostGap);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         levelOff);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));
@@ -229,8 +222,6 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
     // average; climbing on while the recorrupted estimate improves, the worst
     // photo's mean was 0.42 dB (the kite), with the wide colour filter 0.24 dB (the cat).
     EXPECT_LE(gaps / double(validationset::NoiseCases().size()), kMostMeanGap);
-    EXPECT_GE(near, kLeastNear);
-    RecordProperty("near_cases", near);
 }
 
 // Noise that neighbours share, as after a camera's demosaicing, reads on the fine
@@ -263,7 +254,7 @@ TEST_F(SharedNoiseRoad, KeepsAStepNearTheBest)
     std::printf("| Kite | c10 | %.2f | %.2f (%d) | %.2f (%d) |\n", validationset::Psnr(noisy.rgb, clean.rgb), automatic,
                 o.finalIso, scores.At(best), IsoLadder::Step(best).iso);
     EXPECT_GT(automatic, validationset::Psnr(noisy.rgb, clean.rgb));
-    EXPECT_LE(scores.At(best) - automatic, kNearGap);
+    EXPECT_LE(scores.At(best) - automatic, kMostGap);
     EXPECT_LE(std::abs(validationset::StepsOffBest(kept, best, [&scores](int s) { return scores.At(s); })), 1);
     RecordProperty("gap_Kite_c10", std::to_string(scores.At(best) - automatic));
 }

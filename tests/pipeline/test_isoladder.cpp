@@ -257,19 +257,19 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
         {"step 7 removes as much more but gains clearly for it",
          [] { auto r = Readings(9, 7); r[7].distance -= 0.04; return r; }(), true, {4, 5, 6, 7, 8}, 7},
-        {"on a JPEG's pair the share step 7 removes does not bound the climb",
+        {"where the reading is unbounded (a JPEG's pair, tiles without texture) the share step 7 removes does not bound the climb",
          [] {
              auto r = Readings(9, 7);
              for (auto& reading : r)
-                 reading.jpeg = true;
+                 reading.unbounded = true;
              return r;
          }(),
          true, {4, 5, 6, 7, 8, 9, 10}, 9},
-        {"on a JPEG's pair the share is not read, and the climb goes on as far",
+        {"where the share is not read, the unbounded climb goes on as far",
          [] {
              auto r = Readings(9, 7);
              for (auto& reading : r) {
-                 reading.jpeg = true;
+                 reading.unbounded = true;
                  reading.removed = std::numeric_limits<double>::quiet_NaN();
              }
              return r;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,7 +110,7 @@ TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
             SCOPED_TRACE(strength);
             pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
             IsoLadder::SStepReading r;
-            ASSERT_TRUE(reading.Read(pp, r));
+            ASSERT_TRUE(reading.Read(pp, r, true));
             const double error = Rms(Run(pairNoisy), c.clean);
             // The PSNR estimate (only logged) subtracts sigma^2 (1 + 1 / a^2), 26
             // times the noise variance, read with the sigma's own error of a per cent
@@ -117,10 +118,12 @@ TEST_F(TileReading, ReadsTheErrorAtThePairsNoiseAndWhatTheStepTakesAway)
             EXPECT_NEAR(r.removed, Rms(Run(noisy), noisy) / reading.Sigma(), 0.02);
             distances.push_back(r.distance * reading.Sigma() * reading.Sigma());
             errors.push_back(error * error);
-            // The same photo always draws the same pair.
+            // The same photo always draws the same pair, and the removed share,
+            // read where it bounds the climb, leaves the distance as it is.
             IsoLadder::SStepReading again;
             ASSERT_TRUE(reading.Read(pp, again));
             EXPECT_EQ(again.distance, r.distance);
+            EXPECT_EQ(std::isnan(again.removed), reading.Unbounded());
         }
         // What the climb compares: the distances of two steps differ by what their
         // errors differ, whatever the sigma's own error.
@@ -169,6 +172,39 @@ TEST_F(TileReading, ACopiedMosaicsRegionsReadTheCopy)
         EXPECT_EQ(r.rgb, moved.rgb.data());
 }
 
+// The removed share bounds the climb against texture read as noise: where the
+// tiles read binned about what they read on the fine scale, their sigma is the
+// noise's and the climb is unbounded. On the validation photos with white noise,
+// no unbounded reading misreads the sigma by more than 12 % (the portrait at 5 of
+// 255 reads 10 % high, its binned reading agreeing), and the moss and the forest
+// path, whose fine scale reads their texture (up to 38 % high at 5 of 255), stay
+// bounded at 5 and 10 of 255 and with photon noise. Skipped without the set.
+TEST_F(TileReading, OnlyTilesWhoseTextureReadsAsNoiseBoundTheClimb)
+{
+    int photos = 0;
+    for (const validationset::PhotoInfo& info : validationset::Photos()) {
+        const validationset::Image clean = validationset::Load(validationset::PathOf(info));
+        if (clean.empty())
+            continue;
+        ++photos;
+        for (const validationset::NoiseCase& noise : validationset::NoiseCases()) {
+            SCOPED_TRACE(std::string(info.name) + " " + noise.label);
+            const validationset::Image noisy = validationset::AddNoise(clean, noise);
+            const CTileReading reading(noisy.rgb.data(), noisy.width, noisy.height);
+            ASSERT_TRUE(reading.Valid());
+            const std::string name = info.name;
+            if ((name == "Path" || name == "OneStandsOut") && (noise.sigma8 <= 10.0 || noise.signalDependent)) {
+                EXPECT_FALSE(reading.Unbounded());
+            }
+            if (reading.Unbounded() && !noise.signalDependent) {
+                EXPECT_NEAR(reading.Sigma() / validationset::TrueSigma16(clean, noise), 1.0, 0.12);
+            }
+        }
+    }
+    if (photos == 0)
+        GTEST_SKIP() << "no validation photos in " << validationset::Folder();
+}
+
 // A camera JPEG's noise is what the JPEG left of it: its fine frequencies mostly
 // quantised to 0, the rest whole steps. A pair of white noise ranks weak steps
 // first on it; the pair of the JPEG's own noise, drawn through its tables (found
@@ -189,7 +225,7 @@ TEST_F(TileReading, OnAJpegThePairDrawsTheJpegsNoiseAndRanksTheStepsByTheirError
         pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
         IsoLadder::SStepReading r;
         ASSERT_TRUE(reading.Read(pp, r));
-        EXPECT_TRUE(r.jpeg);
+        EXPECT_TRUE(r.unbounded);
         // The share taken away, which the climb does not bound on a JPEG, is read
         // only where asked; the distance is the same either way.
         EXPECT_TRUE(std::isnan(r.removed));
@@ -224,7 +260,7 @@ TEST_F(TileReading, OnSharedNoiseThePairDrawsItSharedAtItsWholeSigmaAndRanksTheS
         IsoLadder::SStepReading r;
         ASSERT_TRUE(reading.Read(pp, r));
         // The climb bounds what a step takes away, in units of the whole sigma.
-        EXPECT_FALSE(r.jpeg);
+        EXPECT_FALSE(r.unbounded);
         const std::vector<uint16_t> run = Run(shared);
         EXPECT_NEAR(r.removed, Rms(run, shared) / reading.Sigma(), 0.02);
         distances.push_back(r.distance);

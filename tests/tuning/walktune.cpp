@@ -99,12 +99,12 @@ public:
             return false;
         reading = case_.reading[size_t(k)];
         if (readings_.insert(k).second)
-            runs_ += reading.jpeg ? 1 : 2;
+            runs_ += reading.unbounded ? 1 : 2;
         return true;
     }
     // How many steps the walk read (each a computation in the program), and how
     // many runs on the tiles the climb made (the step and its recorrupted copy;
-    // on a JPEG's pair the recorrupted copy only).
+    // where the climb is unbounded the recorrupted copy only).
     int Computations() const { return int(read_.size()) + runs_; }
 
 private:
@@ -282,7 +282,7 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\n", info.name,
                         half, label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
-                        r.estimate, r.jpeg ? 1 : 0);
+                        r.estimate, r.unbounded ? 1 : 0);
         }
         cases.push_back(c);
         std::fflush(stdout);
@@ -305,15 +305,15 @@ bool Replay(const char* path, std::vector<SCase>& cases)
         float source = 0.0f, value = 0.0f, peak = 0.0f, resultPeak = 0.0f;
         double input = 0.0, psnr = 0.0;
         IsoLadder::SStepReading r;
-        int k = 0, jpeg = 0;
-        // Lines of runs before the JPEG's pair have no last field: a white pair.
+        int k = 0, unbounded = 0;
+        // Lines of runs before the JPEG's pair have no last field: a bounded white pair.
         if (line[0] == '#' ||
             std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d", photo, half, noise, &source,
                         &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
-                        &jpeg) < 13 ||
+                        &unbounded) < 13 ||
             k < 0 || k >= IsoLadder::STEPS)
             continue;
-        r.jpeg = jpeg != 0;
+        r.unbounded = unbounded != 0;
         const std::string name = std::string(photo) + " " + noise;
         if (k == 0 || cases.empty() || cases.back().name != name)
             cases.push_back(SCase{name, input, source, peak, {}, {}, {}});
