@@ -83,12 +83,8 @@ TEST(SharedNoise, TheScalesReadWhatTheBlurLeavesAndTheirRatioFindsItBack)
 // without the set.
 TEST(SharedNoise, OnThePhotosWhiteNoiseStaysWhiteAndSharedNoiseReadsWhole)
 {
-    int photos = 0;
-    for (const validationset::PhotoInfo& info : validationset::Photos()) {
-        const validationset::Image clean = validationset::Load(validationset::PathOf(info));
-        if (clean.empty())
-            continue;
-        ++photos;
+    const int photos = validationset::ForEachPhoto([](const validationset::PhotoInfo& info,
+                                                      const validationset::Image& clean) {
         std::vector<validationset::NoiseCase> cases = validationset::NoiseCases();
         for (const validationset::NoiseCase& shared : validationset::CorrelatedNoiseCases())
             cases.push_back(shared);
@@ -112,7 +108,7 @@ TEST(SharedNoise, OnThePhotosWhiteNoiseStaysWhiteAndSharedNoiseReadsWhole)
             EXPECT_NEAR(fine / MP_SharedNoiseFineShare(t), truth, (info.textured ? 1.4 : 0.25) * truth);
             EXPECT_GT(fine / MP_SharedNoiseFineShare(t), 0.75 * truth);
         }
-    }
+    });
     if (photos == 0)
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation photos";
 }

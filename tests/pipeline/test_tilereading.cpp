@@ -181,12 +181,8 @@ TEST_F(TileReading, ACopiedMosaicsRegionsReadTheCopy)
 // bounded at 5 and 10 of 255 and with photon noise. Skipped without the set.
 TEST_F(TileReading, OnlyTilesWhoseTextureReadsAsNoiseBoundTheClimb)
 {
-    int photos = 0;
-    for (const validationset::PhotoInfo& info : validationset::Photos()) {
-        const validationset::Image clean = validationset::Load(validationset::PathOf(info));
-        if (clean.empty())
-            continue;
-        ++photos;
+    const int photos = validationset::ForEachPhoto([](const validationset::PhotoInfo& info,
+                                                      const validationset::Image& clean) {
         for (const validationset::NoiseCase& noise : validationset::NoiseCases()) {
             SCOPED_TRACE(std::string(info.name) + " " + noise.label);
             const validationset::Image noisy = validationset::AddNoise(clean, noise);
@@ -200,7 +196,7 @@ TEST_F(TileReading, OnlyTilesWhoseTextureReadsAsNoiseBoundTheClimb)
                 EXPECT_NEAR(reading.Sigma() / validationset::TrueSigma16(clean, noise), 1.0, 0.12);
             }
         }
-    }
+    });
     if (photos == 0)
         GTEST_SKIP() << "no validation photos in " << validationset::Folder();
 }

@@ -43,6 +43,19 @@ std::string Folder()
 
 std::string PathOf(const PhotoInfo& photo) { return Folder() + "/validation/" + photo.name + ".ppm"; }
 
+int ForEachPhoto(const std::function<void(const PhotoInfo&, const Image&)>& each)
+{
+    int read = 0;
+    for (const PhotoInfo& info : Photos()) {
+        const Image photo = Load(PathOf(info));
+        if (photo.empty())
+            continue;
+        ++read;
+        each(info, photo);
+    }
+    return read;
+}
+
 namespace {
 // The next header number of a PPM, skipping white space and comments; -1 on a fault.
 long HeaderNumber(std::istream& in)

@@ -35,6 +35,9 @@ std::string PathOf(const PhotoInfo& photo);
 // Reads a binary 16-bit PPM (P6, maxval 65535, comments allowed); empty when the
 // file is missing or not of that form.
 Image Load(const std::string& path);
+// Calls each with every photo of the set that can be read; how many could be (a
+// test skips when none).
+int ForEachPhoto(const std::function<void(const PhotoInfo&, const Image&)>& each);
 // A w x h crop at (x, y); the caller keeps it inside.
 Image Crop(const Image& image, int x, int y, int w, int h);
 
