@@ -121,7 +121,8 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         m_dSigma /= MP_SharedNoiseFineShare(t);
         SharedDraw(t, d);
     } else {
-        m_bUnbounded = binned < UNTEXTURED_RATIO * m_dSigma;
+        // No binned reading (noise that binning cancels) is no sign of a clean sigma.
+        m_bUnbounded = binned > 0.0 && binned < UNTEXTURED_RATIO * m_dSigma;
         ForValues(m_Source, [&](size_t i) { d[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     }
     PairOf(d);

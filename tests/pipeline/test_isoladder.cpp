@@ -257,7 +257,7 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"step 7 removes too much more", Readings(9, 7), true, {4, 5, 6, 7}, 6},
         {"step 7 removes as much more but gains clearly for it",
          [] { auto r = Readings(9, 7); r[7].distance -= 0.04; return r; }(), true, {4, 5, 6, 7, 8}, 7},
-        {"where the reading is unbounded (a JPEG's pair, tiles without texture) the share step 7 removes does not bound the climb",
+        {"on unbounded readings the share step 7 removes does not bound the climb",
          [] {
              auto r = Readings(9, 7);
              for (auto& reading : r)

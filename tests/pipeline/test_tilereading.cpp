@@ -201,6 +201,29 @@ TEST_F(TileReading, OnlyTilesWhoseTextureReadsAsNoiseBoundTheClimb)
         GTEST_SKIP() << "no validation photos in " << validationset::Folder();
 }
 
+// Noise that cancels in 2 x 2 bins (each pixel's draw taken away again by its
+// neighbour in the row) gives no binned reading, and with it no sign that the
+// sigma is clean: the climb stays bounded.
+TEST_F(TileReading, NoiseWithoutABinnedReadingKeepsTheBound)
+{
+    std::mt19937 rng(11u);
+    std::normal_distribution<double> n(0.0, 2000.0);
+    std::vector<uint16_t> photo(size_t(kW) * kH * 3, 30000);
+    // The blocks, and so the bins, begin one pixel past the photo's edge.
+    for (size_t y = 0; y < size_t(kH); ++y)
+        for (size_t x = 1; x + 1 < size_t(kW); x += 2) {
+            const double d = n(rng);
+            for (size_t c = 0; c < 3; ++c) {
+                photo[(y * kW + x) * 3 + c] = uint16_t(std::lround(30000.0 + d));
+                photo[(y * kW + x + 1) * 3 + c] = uint16_t(std::lround(30000.0 - d));
+            }
+        }
+    const CTileReading reading(photo.data(), kW, kH);
+    ASSERT_TRUE(reading.Valid());
+    EXPECT_EQ(reading.JpegFactor(), 0.0);
+    EXPECT_FALSE(reading.Unbounded());
+}
+
 // A camera JPEG's noise is what the JPEG left of it: its fine frequencies mostly
 // quantised to 0, the rest whole steps. A pair of white noise ranks weak steps
 // first on it; the pair of the JPEG's own noise, drawn through its tables (found
