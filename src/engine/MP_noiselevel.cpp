@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kBlock = 16;
+constexpr int kBlock = MP_NOISE_BLOCK;
 // How far a noise-only block's energy strays: the squared responses of one block
 // (256 per channel, about 68 independent ones after the mask's overlap, three
 // channels) have a relative spread of about 0.1; three of those.

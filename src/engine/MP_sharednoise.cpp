@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-constexpr int kBlock = 16;
-}
-
 double MP_SharedNoiseFineShare(double t)
 {
     // Immerkaer's mask is [1 -2 1] along each dimension; the blur's response to it,
@@ -53,7 +49,7 @@ float MP_EstimateBinnedNoiseSigma(const MP_NoiseBlockRegion* regions, int count,
             continue;
         // The region's blocks binned, with the one-pixel ring the mask reads (cut
         // where the buffer ends).
-        const int w = r.columns / n * kBlock + 2, h = r.rows / n * kBlock + 2;
+        const int w = r.columns / n * MP_NOISE_BLOCK + 2, h = r.rows / n * MP_NOISE_BLOCK + 2;
         std::vector<uint16_t>& out = binned.emplace_back(size_t(w) * size_t(h) * 3);
         for (int y = 0; y < h; ++y) {
             const int sy = std::clamp(r.y0 + n * (y - 1), 0, r.height - n);
@@ -80,9 +76,7 @@ double MP_EstimateSharedNoiseBlur(const MP_NoiseBlockRegion* regions, int count,
 {
     if (!(fineSigma > 0.0))
         return 0.0;
-    if (!(binned > MP_SHARED_NOISE_RATIO * fineSigma))
-        return 0.0;
-    if (!(MP_EstimateBinnedNoiseSigma(regions, count, 4) < MP_SHARED_NOISE_TEXTURE_GROWTH * binned))
-        return 0.0;
-    return MP_SharedNoiseBlur(binned / fineSigma);
+    // The 4 x 4 reading only where the ratio shows shared noise.
+    const double t = MP_SharedNoiseBlur(binned / fineSigma);
+    return t > 0.0 && MP_EstimateBinnedNoiseSigma(regions, count, 4) < MP_SHARED_NOISE_TEXTURE_GROWTH * binned ? t : 0.0;
 }

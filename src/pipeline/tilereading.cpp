@@ -28,9 +28,9 @@ double Normal(uint64_t index)
     return (index & 1u) ? r * std::sin(2.0 * kPi * u2) : r * std::cos(2.0 * kPi * u2);
 }
 
-// The pixels of a region: whole blocks of 16.
-int RegionWidth(const MP_NoiseBlockRegion& r) { return r.columns * 16; }
-int RegionHeight(const MP_NoiseBlockRegion& r) { return r.rows * 16; }
+// The pixels of a region: whole blocks.
+int RegionWidth(const MP_NoiseBlockRegion& r) { return r.columns * MP_NOISE_BLOCK; }
+int RegionHeight(const MP_NoiseBlockRegion& r) { return r.rows * MP_NOISE_BLOCK; }
 
 // The offset of each region's first value in region order, and after them the count of all values.
 std::vector<size_t> Offsets(const std::vector<MP_NoiseBlockRegion>& regions)

@@ -56,11 +56,11 @@
 // noise; 1.15 lies between. Replayed on the tune half the mean gap went from
 // 0.041 to 0.047 dB (the dune and the portrait at 5 of 255 climb one step past
 // the best, 0.11 and 0.06 dB), 28 of 30 cases kept a step within one of the best
-// as before, and the climb computed 5.5 steps instead of 8.5, as an unbounded reading
-// needs no run for the removed share. On the check half the cat and the planks
-// with photon noise, which the bound stopped a step below the best (0.59 and 0.35
-// dB), now keep it: mean gap 0.047 to 0.020 dB, all 35 cases within 0.5 dB and
-// one step, 4.7 computations instead of 8.2.
+// as before, and a walk took 5.5 computations instead of 8.5, as an unbounded
+// reading needs no run for the removed share. On the check half the cat and the
+// planks with photon noise, which the bound stopped a step below the best (0.59
+// and 0.35 dB), now keep it: mean gap 0.047 to 0.020 dB, all 35 cases within 0.5
+// dB and one step, 4.7 computations instead of 8.2.
 #pragma once
 
 #include <vector>
