@@ -186,12 +186,6 @@ bool Fits(const MP_NoiseBlockRegion& r)
            std::int64_t(r.y0) + std::int64_t(r.rows) * kBlock + 1 <= r.height;
 }
 
-// The whole photo's blocks as one region.
-MP_NoiseBlockRegion WholeImage(int width, int height, const uint16_t* rgb)
-{
-    return {rgb, width, height, 1, 1, (width - 2) / kBlock, (height - 2) / kBlock};
-}
-
 // The blocks of the regions that fit, one after the other.
 std::vector<BlockMeasure> MeasureRegions(const MP_NoiseBlockRegion* regions, int count, Planes planes)
 {
@@ -294,14 +288,19 @@ float JpegNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
 
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
 {
-    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     return EstimateSigma(&whole, 1, Planes::Channels);
 }
 
 float MP_EstimateChromaNoiseSigma(int width, int height, const uint16_t* rgb)
 {
-    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     return EstimateSigma(&whole, 1, Planes::Chroma);
+}
+
+MP_NoiseBlockRegion MP_WholeNoiseRegion(int width, int height, const uint16_t* rgb)
+{
+    return {rgb, width, height, 1, 1, (width - 2) / kBlock, (height - 2) / kBlock};
 }
 
 float MP_EstimateNoiseSigmaOfRegions(const MP_NoiseBlockRegion* regions, int count)
@@ -350,7 +349,7 @@ MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int coun
 
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak)
 {
-    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     const MP_NoiseBands bands = EstimateBands(&whole, 1, Planes::Channels);
     const float sigma = RootMeanSquare(bands);
     const float gain = JpegNoiseGain(width, height, rgb, sigma);
@@ -372,7 +371,7 @@ float MP_PeakNoiseSigma(const MP_NoiseBands& bands)
 
 MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const uint16_t* rgb)
 {
-    const MP_NoiseBlockRegion whole = WholeImage(width, height, rgb);
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     const std::vector<BlockMeasure> measured = MeasureRegions(&whole, 1, Planes::Both);
     MP_SourceNoiseSigmas out;
     const MP_NoiseBands bands = BandsOf(measured, false);

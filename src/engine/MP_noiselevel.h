@@ -52,12 +52,13 @@ constexpr int MP_NOISE_BLOCK = 16;
 // Whole 16 x 16 blocks of an RGB48 buffer: columns x rows blocks from pixel (x0, y0).
 // The mask reads one pixel around them, so x0 and y0 are at least 1 and the blocks
 // end a pixel before the buffer's edge; a region that does not fit is left out.
-// The whole photo's blocks are the region (1, 1, (width - 2) / 16, (height - 2) / 16).
 struct MP_NoiseBlockRegion {
     const uint16_t* rgb;
     int width, height;
     int x0, y0, columns, rows;
 };
+// The whole photo's blocks as one region.
+MP_NoiseBlockRegion MP_WholeNoiseRegion(int width, int height, const uint16_t* rgb);
 // MP_EstimateNoiseSigma over the blocks of several regions taken together; over
 // the whole photo's region it is MP_EstimateNoiseSigma itself.
 float MP_EstimateNoiseSigmaOfRegions(const MP_NoiseBlockRegion* regions, int count);

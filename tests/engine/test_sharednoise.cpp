@@ -58,7 +58,7 @@ TEST(SharedNoise, TheScalesReadWhatTheBlurLeavesAndTheirRatioFindsItBack)
     for (double t : {0.0, 0.2, 0.35, 0.5}) {
         SCOPED_TRACE(t);
         const std::vector<uint16_t> noisy = Noisy(t);
-        const MP_NoiseBlockRegion whole{noisy.data(), kSide, kSide, 1, 1, (kSide - 2) / 16, (kSide - 2) / 16};
+        const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(kSide, kSide, noisy.data());
         const double fine = MP_EstimateNoiseSigma(kSide, kSide, noisy.data());
         const double binned = MP_EstimateBinnedNoiseSigma(&whole, 1);
         EXPECT_NEAR(fine, kSigma * MP_SharedNoiseFineShare(t), 0.05 * kSigma * MP_SharedNoiseFineShare(t));
@@ -92,7 +92,7 @@ TEST(SharedNoise, OnThePhotosWhiteNoiseStaysWhiteAndSharedNoiseReadsWhole)
             SCOPED_TRACE(std::string(info.name) + " " + noise.label);
             const validationset::Image noisy = validationset::AddNoise(clean, noise);
             const int w = noisy.width, h = noisy.height;
-            const MP_NoiseBlockRegion whole{noisy.rgb.data(), w, h, 1, 1, (w - 2) / 16, (h - 2) / 16};
+            const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(w, h, noisy.rgb.data());
             const double fine = MP_EstimateNoiseSigma(w, h, noisy.rgb.data());
             const double binned = MP_EstimateBinnedNoiseSigma(&whole, 1);
             const double t = MP_EstimateSharedNoiseBlur(&whole, 1, fine, binned);

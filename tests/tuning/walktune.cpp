@@ -184,7 +184,7 @@ float NoiseValue(int width, int height, const std::vector<uint16_t>& rgb)
 // The noise value of the noisiest brightness group.
 float PeakValue(int width, int height, const std::vector<uint16_t>& rgb)
 {
-    const MP_NoiseBlockRegion whole{rgb.data(), width, height, 1, 1, (width - 2) / 16, (height - 2) / 16};
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb.data());
     return MP_NoiseValueOfSigma(MP_PeakNoiseSigma(MP_EstimateNoiseBands(&whole, 1)));
 }
 
