@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -74,6 +75,15 @@ protected:
     void Enter()
     {
         QEnterEvent e(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QCoreApplication::sendEvent(&m_Painter, &e);
+    }
+    // The pointer outside the editor. Where an earlier test left it over the spot
+    // the editor opens on, the platform's own enter may or may not have come by
+    // the time a test looks.
+    void Leave()
+    {
+        QCursor::setPos(m_Painter.geometry().topLeft() - QPoint(5, 5));
+        QEvent e(QEvent::Leave);
         QCoreApplication::sendEvent(&m_Painter, &e);
     }
 
@@ -204,6 +214,7 @@ TEST_F(GeometryPainterTest, MoveShortcutsWriteOnEveryPressOnlyWhileThePointerIsI
         ASSERT_NE(m_Painter.m_pDeleteShortcut, nullptr);
         m_Painter.m_pAddPosButton->click();
         const int added = writes.count();
+        Leave();
         emit m_Painter.m_apMoveShortcuts[1]->activated();
         EXPECT_EQ(writes.count(), added) << "blocked until the pointer enters";
 
