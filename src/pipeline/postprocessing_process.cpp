@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_clipbias.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
@@ -35,6 +36,7 @@ namespace {
 const char* const kLocalContrast = "MP_calcPixelLocalContrast";
 const char* const kBWPoint = "MP_calcPixelbwpoint";
 const char* const kLumHD = "MP_calcPixelDeNoiseLumHD";
+const char* const kChromaWide = "MP_calcPixelDeNoiseChromaWide";
 const char* const kLumUHD = "MP_calcPixelDeNoiseLumUHD";
 const char* const kLumIterHD = "MP_calcPixelDeNoiseLumIterHD";
 
@@ -243,6 +245,16 @@ void CPostProcessing::RunChain(PassContext& ctx)
         ctx.k = 0;
         // A copy of the chain: the run never writes back into the preset.
         const QVector<SOperator> chain = m_vecOperators;
+        // The wide colour denoise undoes the bias of noise clipped at the range's
+        // ends, which only the image before the chain still shows.
+        const bool clipBias = std::any_of(chain.begin(), chain.end(), [](const SOperator& op) {
+            return op.bActive && op.sKernel == QLatin1String(kChromaWide);
+        });
+        MP_SetChainSourceNoise(clipBias ? MP_MeasureClipNoiseModel(int(ctx.w), int(ctx.h), ctx.buffer)
+                                        : MP_ClipNoiseModel{});
+        const struct ClearNoise {
+            ~ClearNoise() { MP_SetChainSourceNoise({}); }
+        } clearNoise;
         for (int index = 0; index < chain.size(); ++index) {
             if (!chain[index].bActive)
                 continue;

@@ -1,7 +1,8 @@
 // The wide colour denoise: takes colour blotches off flat areas, keeps every
 // pixel's luminance, does not carry colour across an edge that differs only in
 // colour, leaves a clean photo and strength 0 alone, keeps strong colour texture,
-// does not depend on the thread count, and gives exactly the bytes of the filter
+// undoes the bias of the chain source's clipped noise, does not depend on the
+// thread count, and gives exactly the bytes of the filter
 // written plainly.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/MP_clipbias.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "engine_fixture.h"
@@ -230,6 +232,36 @@ TEST_F(ChromaWide, KeepsColourTextureWhileItTakesBlotchesBeside)
         return left;
     };
     EXPECT_LT(blotch(leftHalf(out), leftHalf(truth), half, h), 0.5 * blotch(leftHalf(noisy), leftHalf(truth), half, h));
+}
+
+// A dark blue sky under noise of 15 of 255: the red channel (10 of 255) loses its
+// noise below 0, so the noisy mean reads it lighter. With the noise of the chain's
+// source the filter brings the mean back; run on its own it reads no source noise
+// and leaves the bias.
+TEST_F(ChromaWide, UndoesTheBiasOfTheChainSourcesClippedNoise)
+{
+    const int w = 256, h = 256;
+    const Image truth = enginetest::flatImage(w, h, 10 * 257, 90 * 257, 180 * 257);
+    const Image noisy = enginetest::noisyImage(w, h, 5, 15.f / 255.f, [&](int x, int y, int c) {
+        return float(truth[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)]);
+    });
+    const auto mean = [&](const Image& img, int c) {
+        double sum = 0.0;
+        for (size_t i = size_t(c); i < img.size(); i += 3)
+            sum += img[i];
+        return sum / double(size_t(w) * size_t(h)) / 257.0;
+    };
+    const MP_ClipNoiseModel model = MP_MeasureClipNoiseModel(w, h, noisy.data());
+    EXPECT_NEAR(model.Sigma(90 * 257), 15 * 257, 257 * 1.5) << "read on the channels that do not clip";
+
+    const Image alone = run(noisy, w, h, 1.f);
+    EXPECT_GT(mean(alone, 0), 11.5) << "the clipped noise's bias stays without the source's noise";
+    MP_SetChainSourceNoise(model);
+    const Image chained = run(noisy, w, h, 1.f);
+    MP_SetChainSourceNoise({});
+    EXPECT_LT(std::fabs(mean(chained, 0) - 10.0), 0.3 * (mean(alone, 0) - 10.0));
+    EXPECT_NEAR(mean(chained, 1), mean(alone, 1), 0.2) << "what does not clip stays";
+    EXPECT_NEAR(mean(chained, 2), mean(alone, 2), 0.2);
 }
 
 TEST_F(ChromaWide, TheSameOnOneAndOnEightThreads)

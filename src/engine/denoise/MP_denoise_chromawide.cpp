@@ -17,7 +17,9 @@
 // and fine colour noise goes. How much of the change is applied follows the
 // quarter grid's local chroma variance: the strength's share where the colour is
 // flat, less where colour texture stands well above the noise. The luminance
-// stays as it was.
+// stays as it was, but near the ends of the range: there the filtered grid's
+// colour, a local mean, undoes the bias that the clipping of the chain's source
+// noise has left (MP_clipbias.h), in each channel.
 //
 // Speed: the grid planes carry a margin of edge copies, so the filter's taps need
 // no clamped index. The filter and the full-size pass each write their body once,
@@ -38,6 +40,7 @@
 #include <utility>
 
 #include "engine/MP_blur.h"
+#include "engine/MP_clipbias.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
 #include "engine/MP_noiselevel.h"
@@ -68,8 +71,10 @@ constexpr int32_t kCoarseFrom = 8;
 // smeared the moss's colour at sigma 5 (0.04 dB, blotch figure up 15 %).
 constexpr float kCoarseRange = 2.f;
 
-// Planes after each level's padded ones: the change of U and V and the applied share.
-constexpr size_t kDeltaPlanes = 3;
+// Planes after each level's padded ones: the change of U and V, the applied share
+// and what undoes the clipping's bias in R, G and B.
+constexpr size_t kDeltaPlanes = 6;
+constexpr int kScaledPlanes = 8; // U, V and the delta planes, scaled back to full size
 // The window of the quarter grid whose chroma variance sets the applied share (5 x 5
 // samples), and the variance, in units of the grid's chroma noise, up to which the
 // strength's whole share is applied. Chosen with noctaro_chromawidetune on the tune
@@ -79,6 +84,18 @@ constexpr size_t kDeltaPlanes = 3;
 // and 30; with one share everywhere (the filter before) 0.5 gained 0.18 dB and left
 // 0.49, but the moss lost 1.7 dB at sigma 5 and the dune grass 0.2 dB at sigma 20.
 // At 8 and strength 0.75 or 1 the moss lost up to 0.07 dB.
+// The variance, in units of the grid's chroma noise, at which a channel's
+// difference from the channels' mean counts half as colour when the clipping's
+// correction is read (MP_TaskBias_calcPixelDeNoiseChromaWide): the share kept is
+// d^4 / (d^4 + gate^2), which leaves a difference far above the gate as it is (a
+// Wiener gain d^2 / (d^2 + gate) still moved a dark sky's red, 80 levels from the
+// mean, by 2.5 levels, and the correction with it). Chosen on the tune half, each
+// case's best step with the correction: the sum of the blotch figures was 25.04
+// read per channel alone (24.49 without the correction), 24.02 / 23.29 / 23.07 at
+// 1 / 4 / 16, for a PSNR gain of 13.29 / 13.34 / 13.39 / 13.34 dB over the 30
+// cases; the moss at sigma 20 went 1.21 without the correction, 1.87 per channel,
+// 1.22 at 16. On the check half 16 keeps the whole gain (10.38 dB over 35 cases).
+constexpr float kClipColourGate = 16.f;
 constexpr int kShareRadius = 2;
 constexpr float kShareGain = 8.f;
 // One level of the grid pyramid. Its planes are padded by copies of their edges, so
@@ -91,7 +108,8 @@ struct GridLevel {
     float* guide = nullptr;  // U, V with the coarser level's change added: what the filter smooths
                              // (the planes' own U, V on the coarsest level)
     float* delta = nullptr;  // the filtered guide minus the planes' U and V, then the share of the
-                             // change applied (the quarter grid's only), qw x qh each
+                             // change applied and the clipping's corrections (the quarter grid's
+                             // only), qw x qh each
     float invRange2 = 0.f;   // 1 / h^2
     size_t floats(bool coarser) const { return (coarser ? 5 : 3) * padded + kDeltaPlanes * size_t(qw) * size_t(qh); }
 };
@@ -105,6 +123,7 @@ struct ChromaWideValues : TaskParamsV {
     float garrote2 = 0.f;         // squared chroma length below which fine chroma is noise
     float mix = 1.f;              // share of the change applied up to kShareGain times the chroma noise
     float noise2 = 0.f;           // the quarter grid's chroma noise variance
+    const MP_ClipBiasTable* bias = nullptr; // null where the noise clips nowhere
     float spatial[2 * kRadius + 1] = {};
     float range[kRangeEntries + 1] = {}; // the last entry, 0, stands for every d^2 / h^2 beyond the table
 };
@@ -366,6 +385,40 @@ MP_TONE_LANE_TASK void MP_TaskShare_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     }
 }
 
+// The clipping's corrections of rows [yfrom, yto) of the quarter grid, read at the
+// grid's colour after the share of its change: a local mean, so the inverse's
+// steeper slope near an end meets little of the noise.
+void MP_TaskBias_calcPixelDeNoiseChromaWide(TaskFuncParams t)
+{
+    const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
+    const GridLevel& g = v.level[0];
+    const size_t plane = size_t(g.qw) * size_t(g.qh);
+    for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
+        for (int32_t qx = 0; qx < g.qw; ++qx) {
+            const size_t p = padAt(g, qx, qy), o = size_t(qy) * size_t(g.qw) + size_t(qx);
+            const float share = g.delta[2 * plane + o];
+            const float y = g.planes[p];
+            const float u = g.planes[g.padded + p] + share * g.delta[o];
+            const float w = g.planes[2 * g.padded + p] + share * g.delta[plane + o];
+            const float rgb[3] = {y + u * kInvSqrt2 + w * kInvSqrt6, y - u * kInvSqrt2 + w * kInvSqrt6,
+                                  y - 2.f * w * kInvSqrt6};
+            // Where every channel is near black, their means differ by little more
+            // than the colour error they still have, which the inverse's steeper
+            // slope would raise: each channel is read at the channels' mean plus its
+            // own difference from it times a gain against the grid's chroma
+            // noise (kClipColourGate). A clipped channel beside bright ones (a dark
+            // blue sky's red) stands far out and is read as it is; black shadows are
+            // read as one level and do not turn blotchy.
+            const float mean = (rgb[0] + rgb[1] + rgb[2]) * (1.f / 3.f);
+            for (int c = 0; c < 3; ++c) {
+                const float d = rgb[c] - mean, d2 = d * d;
+                const float gate = kClipColourGate * v.noise2;
+                const float keep = d2 > 0.f ? d2 * d2 / (d2 * d2 + gate * gate) : 0.f;
+                g.delta[size_t(3 + c) * plane + o] = v.mix * v.bias->Correction(mean + keep * d);
+            }
+        }
+}
+
 // The grid columns and the fraction between them of full-size columns [x0, x1).
 struct ColumnTaps {
     int32_t x0[kPixelStrip], x1[kPixelStrip];
@@ -383,16 +436,18 @@ MP_TONE_INLINE void columnTaps(const ChromaWideValues& v, int32_t x0, int32_t x1
     }
 }
 
-// U, V, their changes and the share applied along grid row qy, scaled back to the n
-// columns of the taps.
+// U, V, their changes, the share applied and (where the noise clipped) the
+// corrections along grid row qy, scaled back to the n columns of the taps.
 MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c, int32_t n, int32_t qy,
-                                 float (&out)[5][kPixelStrip])
+                                 float (&out)[kScaledPlanes][kPixelStrip])
 {
     const GridLevel& g = v.level[0];
     const size_t plane = size_t(g.qw) * size_t(g.qh), row = size_t(qy) * size_t(g.qw);
-    const float* D[5] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy),
-                         g.delta + row, g.delta + plane + row, g.delta + 2 * plane + row};
-    for (int k = 0; k < 5; ++k)
+    const float* D[kScaledPlanes] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy)};
+    for (size_t k = 0; k < kDeltaPlanes; ++k)
+        D[2 + k] = g.delta + k * plane + row;
+    const int planes = v.bias ? kScaledPlanes : 5;
+    for (int k = 0; k < planes; ++k)
         for (int32_t i = 0; i < n; ++i) {
             const float a = D[k][c.x0[i]], b = D[k][c.x1[i]];
             out[k][i] = a + (b - a) * c.fx[i];
@@ -402,14 +457,18 @@ MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c,
 // Pixel x of the strip (F = float) or pixels x .. x + 7 (F = MP_LaneF) from `in`
 // to `out` (which may be the same): the grid's chroma and its change between the
 // two scaled-back rows at fy, plus the pixel's fine chroma after the garrote, mixed
-// with the pixel's chroma by the share applied there; Y is kept.
+// with the pixel's chroma by the share applied there; Y is kept, but for the
+// clipping's corrections.
 template <class F>
-MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[5][kPixelStrip],
-                                const float (&lower)[5][kPixelStrip], float fy, int32_t x, const uint16_t* in,
-                                uint16_t* out)
+MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[kScaledPlanes][kPixelStrip],
+                                const float (&lower)[kScaledPlanes][kPixelStrip], float fy, int32_t x,
+                                const uint16_t* in, uint16_t* out)
 {
-    F g[5]; // U, V of the grid, their changes and the share applied
-    for (int k = 0; k < 5; ++k) {
+    // U, V of the grid, their changes, the share applied and the clipping's corrections
+    F g[kScaledPlanes] = {MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f),
+                          MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f)};
+    const int planes = v.bias ? kScaledPlanes : 5;
+    for (int k = 0; k < planes; ++k) {
         const F a = MP_laneFloats(upper[k] + x, F{}), b = MP_laneFloats(lower[k] + x, F{});
         g[k] = a + (b - a) * fy;
     }
@@ -422,9 +481,9 @@ MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[
     const F keep = MP_select(e > garrote2, 1.f - garrote2 / e, MP_splat<F>(0.f));
     const F du = (g[0] + g[2] + fu * keep - u) * g[4], dw = (g[1] + g[3] + fw * keep - w) * g[4];
     // R, G, B move by the inverse of the opponent transform with Y held.
-    MP_laneStoreSamples(MP_LaneRGB<MP_LaneIntOf<F>>{clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6),
-                                                    clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6),
-                                                    clamp16(bl - 2.f * dw * kInvSqrt6)},
+    MP_laneStoreSamples(MP_LaneRGB<MP_LaneIntOf<F>>{clamp16(r + du * kInvSqrt2 + dw * kInvSqrt6 + g[5]),
+                                                    clamp16(gr - du * kInvSqrt2 + dw * kInvSqrt6 + g[6]),
+                                                    clamp16(bl - 2.f * dw * kInvSqrt6 + g[7])},
                         out);
 }
 
@@ -437,7 +496,7 @@ MP_TONE_INLINE void pixelStrip(const ChromaWideValues& v, int32_t yfrom, int32_t
     const int32_t n = x1 - x0, lanes = laneEnd(n);
     ColumnTaps c;
     columnTaps(v, x0, x1, c);
-    float rows[2][5][kPixelStrip];
+    float rows[2][kScaledPlanes][kPixelStrip];
     int32_t top = 0, topRow = -1, bottomRow = -1;
     const float inv = 1.f / float(v.factor);
     for (int32_t y = yfrom; y < yto; ++y) {
@@ -580,6 +639,11 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     // Each coarser level averages four samples of the one before, which halves
     // independent noise.
     const float sigma = std::max(MP_EstimateChromaNoiseSigma(v.level[0].qw, v.level[0].qh, v.grid), 1.f);
+    // The clipping's bias is that of the noise the chain started from: what this
+    // filter's input has left of it no longer tells.
+    const MP_ClipBiasTable bias(MP_ChainSourceNoise());
+    if (bias.Moves())
+        v.bias = &bias;
     for (int32_t k = 0; k < v.levels; ++k) {
         const float range = std::max(4.f * strength * sigma * (k ? kCoarseRange : 1.f) / float(1 << k), 1e-3f);
         v.level[k].invRange2 = 1.f / (range * range);
@@ -596,6 +660,8 @@ int32_t MP_calcPixelDeNoiseChromaWide(int32_t w, int32_t h, float* source, float
     v.noise2 = sigma * sigma;
     filterPyramid(v, params);
     MP_runRowBands(MP_TaskShare_calcPixelDeNoiseChromaWide, params, &v, v.level[0].qh, 0);
+    if (v.bias)
+        MP_runRowBands(MP_TaskBias_calcPixelDeNoiseChromaWide, params, &v, v.level[0].qh, 0);
     MP_reportProgress(0.4f);
     MP_runRowBands(MP_Task_calcPixelDeNoiseChromaWide, params, &v, h, 0);
     MP_reportProgress(0.8f);
