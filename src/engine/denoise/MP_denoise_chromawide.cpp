@@ -84,6 +84,8 @@ constexpr int kScaledPlanes = 8; // U, V and the delta planes, scaled back to fu
 // and 30; with one share everywhere (the filter before) 0.5 gained 0.18 dB and left
 // 0.49, but the moss lost 1.7 dB at sigma 5 and the dune grass 0.2 dB at sigma 20.
 // At 8 and strength 0.75 or 1 the moss lost up to 0.07 dB.
+constexpr int kShareRadius = 2;
+constexpr float kShareGain = 8.f;
 // The variance, in units of the grid's chroma noise, at which a channel's
 // difference from the channels' mean counts half as colour when the clipping's
 // correction is read (MP_TaskBias_calcPixelDeNoiseChromaWide): the share kept is
@@ -96,8 +98,6 @@ constexpr int kScaledPlanes = 8; // U, V and the delta planes, scaled back to fu
 // cases; the moss at sigma 20 went 1.21 without the correction, 1.87 per channel,
 // 1.22 at 16. On the check half 16 keeps the whole gain (10.38 dB over 35 cases).
 constexpr float kClipColourGate = 16.f;
-constexpr int kShareRadius = 2;
-constexpr float kShareGain = 8.f;
 // One level of the grid pyramid. Its planes are padded by copies of their edges, so
 // the filter's taps need no clamped index.
 struct GridLevel {
