@@ -75,6 +75,7 @@ constexpr float kCoarseRange = 2.f;
 // and what undoes the clipping's bias in R, G and B.
 constexpr size_t kDeltaPlanes = 6;
 constexpr int kScaledPlanes = 8; // U, V and the delta planes, scaled back to full size
+constexpr int kFilterPlanes = 5; // of those, what the filter alone needs (without the corrections)
 // The window of the quarter grid whose chroma variance sets the applied share (5 x 5
 // samples), and the variance, in units of the grid's chroma noise, up to which the
 // strength's whole share is applied. Chosen with noctaro_chromawidetune on the tune
@@ -133,6 +134,9 @@ inline size_t padAt(const GridLevel& g, int32_t qx, int32_t qy)
 {
     return size_t(qy + kRadius) * size_t(g.stride) + size_t(qx + kRadius);
 }
+
+// The planes scaled back to full size: the corrections only where the noise clipped.
+inline int scaledPlanes(const ChromaWideValues& v) { return v.bias ? kScaledPlanes : kFilterPlanes; }
 
 // Where position `at` of a finer axis falls on a grid of n samples whose centres sit
 // `scale` apart in it, at (q + 0.5) / scale: the samples on either side, clamped to
@@ -393,6 +397,7 @@ void MP_TaskBias_calcPixelDeNoiseChromaWide(TaskFuncParams t)
     const ChromaWideValues& v = *static_cast<const ChromaWideValues*>(t.values);
     const GridLevel& g = v.level[0];
     const size_t plane = size_t(g.qw) * size_t(g.qh);
+    const float gate = kClipColourGate * v.noise2;
     for (int32_t qy = t.yfrom; qy < t.yto; ++qy)
         for (int32_t qx = 0; qx < g.qw; ++qx) {
             const size_t p = padAt(g, qx, qy), o = size_t(qy) * size_t(g.qw) + size_t(qx);
@@ -412,7 +417,6 @@ void MP_TaskBias_calcPixelDeNoiseChromaWide(TaskFuncParams t)
             const float mean = (rgb[0] + rgb[1] + rgb[2]) * (1.f / 3.f);
             for (int c = 0; c < 3; ++c) {
                 const float d = rgb[c] - mean, d2 = d * d;
-                const float gate = kClipColourGate * v.noise2;
                 const float keep = d2 > 0.f ? d2 * d2 / (d2 * d2 + gate * gate) : 0.f;
                 g.delta[size_t(3 + c) * plane + o] = v.mix * v.bias->Correction(mean + keep * d);
             }
@@ -446,8 +450,7 @@ MP_TONE_INLINE void scaleRowBack(const ChromaWideValues& v, const ColumnTaps& c,
     const float* D[kScaledPlanes] = {g.planes + g.padded + padAt(g, 0, qy), g.planes + 2 * g.padded + padAt(g, 0, qy)};
     for (size_t k = 0; k < kDeltaPlanes; ++k)
         D[2 + k] = g.delta + k * plane + row;
-    const int planes = v.bias ? kScaledPlanes : 5;
-    for (int k = 0; k < planes; ++k)
+    for (int k = 0; k < scaledPlanes(v); ++k)
         for (int32_t i = 0; i < n; ++i) {
             const float a = D[k][c.x0[i]], b = D[k][c.x1[i]];
             out[k][i] = a + (b - a) * c.fx[i];
@@ -465,9 +468,10 @@ MP_TONE_INLINE void stripPixels(const ChromaWideValues& v, const float (&upper)[
                                 const uint16_t* in, uint16_t* out)
 {
     // U, V of the grid, their changes, the share applied and the clipping's corrections
-    F g[kScaledPlanes] = {MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f),
-                          MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f), MP_splat<F>(0.f)};
-    const int planes = v.bias ? kScaledPlanes : 5;
+    F g[kScaledPlanes];
+    const int planes = scaledPlanes(v);
+    for (int k = planes; k < kScaledPlanes; ++k)
+        g[k] = MP_splat<F>(0.f);
     for (int k = 0; k < planes; ++k) {
         const F a = MP_laneFloats(upper[k] + x, F{}), b = MP_laneFloats(lower[k] + x, F{});
         g[k] = a + (b - a) * fy;
