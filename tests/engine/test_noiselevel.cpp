@@ -320,6 +320,36 @@ TEST(ChromaBlotch, ReadsLowFrequencyColourErrorOnFlatAreasOnly)
     }
 }
 
+// The blotches as seen: a change from white to pure red reads red's CIELAB a* b*
+// (80.09, 67.20, the sRGB reference values) in every window; a cast common to all
+// channels of a near grey reads next to nothing (0.01), a colour cast of that size
+// more than 1; a colour cast over the left half reads whole in its
+// windows (the 99th percentile) and about the root of its share (0.70) in the mean.
+TEST(ChromaBlotch, SeenReadsTheCielabDifferenceOfTheWindowMeans)
+{
+    const Image white = Synthetic(256, 256, [](int, int) { return 65535.0; });
+    const validationset::SeenBlotch red = validationset::SeenChromaBlotch(Shifted(white, 0, -65535, -65535), white);
+    EXPECT_NEAR(red.rms, std::hypot(80.09, 67.20), 0.1);
+    EXPECT_NEAR(red.p99, red.rms, 1e-9);
+
+    const Image flat = Synthetic(256, 256, FlatGrey);
+    EXPECT_LT(validationset::SeenChromaBlotch(Shifted(flat, 514, 514, 514), flat).rms, 0.05);
+    const validationset::SeenBlotch whole = validationset::SeenChromaBlotch(Shifted(flat, 514, 0, -514), flat);
+    Image half = flat;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 128; ++x) {
+            half.rgb[(size_t(y) * 256 + size_t(x)) * 3] += 514;
+            half.rgb[(size_t(y) * 256 + size_t(x)) * 3 + 2] -= 514;
+        }
+    const validationset::SeenBlotch left = validationset::SeenChromaBlotch(half, flat);
+    EXPECT_GT(whole.rms, 1.0);
+    EXPECT_NEAR(left.p99, whole.rms, 1e-6);
+    EXPECT_NEAR(left.rms / whole.rms, 0.70, 0.02);
+
+    const Image texture = Synthetic(256, 256, [](int x, int y) { return ((x + y) % 2) ? 20000.0 : 40000.0; });
+    EXPECT_LT(validationset::SeenChromaBlotch(Shifted(texture, 514, 0, -514), texture).rms, 0.0);
+}
+
 // ---- the validation set ----------------------------------------------------------
 
 std::vector<std::pair<validationset::PhotoInfo, Image>> LoadSet()

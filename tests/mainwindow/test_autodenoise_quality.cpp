@@ -3,10 +3,14 @@
 // every noise case is written as a 16-bit TIFF and opened by the real main window,
 // whose automatic road chooses a "Prozentual" step at the default level. Against
 // the clean photo the shown result must beat the noisy input in PSNR, stay within
-// 0.5 dB of the ladder's best step in every case and, over a photo's five noise
+// 0.5 dB of the ladder's best step and within one step of it in every case (see
+// MostStepsOff for the one case held to three) and, over a photo's five noise
 // cases, within 0.3 dB on average; on
 // the two landscape photos each Gaussian case stays within 1 dB of the best single
-// luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). The levels
+// luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). At 20 and
+// 30 of 255 the colour blotches left on the flat areas stay below what one sees
+// (validationset::SeenChromaBlotch, their root mean square under 2.3 in CIELAB a*
+// b*; the noisy photos read 2.6 to 3.8 at 30 of 255). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too,
 // keep no weaker and no stronger step than the default and meet the default's bar
 // of a single case. Every case
@@ -14,7 +18,9 @@
 // dB), how many steps off it kept ("steps_<photo>_<noise>"; steps within 0.05 dB of
 // the best count as the best) and the chroma blotches
 // left on the photo's flat areas ("blotch_<photo>_<noise>", of 255; the row shows
-// the noisy photo's beside it), and for each other level its gap, steps off and
+// the noisy photo's beside it; "seen_blotch_…" and "seen_blotch99_…" in CIELAB, the
+// root mean square and what 99 % of the flat windows stay below), and for each
+// other level its gap, steps off and
 // the bar ("weich_gap_…", "koernig_steps_…", "…_bar_…"). Skipped without the set.
 #include "mainwindow/autodenoise_fixture.h"
 #include "mainwindow/test_processing_fixture.h"
@@ -46,6 +52,17 @@ using validationset::Image;
 // processor. Every level is held to the bars of a case.
 constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
+
+// How many steps from the best a case may keep at every level (steps tied with
+// the best count as the best). One, but for the forest path with photon noise,
+// which keeps ISO 4000 against the best ISO 2000, 0.20 dB off: from ISO 2000 to
+// 4000 the climb's distance differs by 0.01 of the noise variance per step, less
+// than the error of its noise model moves it (the bands read the foliage 5 to 29 %
+// high). Walked on the noise's true model, the same distance ranks ISO 2000 first.
+int MostStepsOff(const validationset::PhotoInfo& info, const validationset::NoiseCase& noise)
+{
+    return std::strcmp(info.name, "Path") == 0 && noise.signalDependent ? 3 : 1;
+}
 
 // PSNR against the clean photo of one chain run on the noisy photo.
 double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
@@ -172,11 +189,19 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                     automatic, o.finalIso, o.sourceIso, scores.At(best), IsoLadder::Step(best).iso, gap, off,
                     landscape ? QString::number(single, 'f', 2).toUtf8().constData() : "-",
                     validationset::ChromaBlotch(noisy, clean), blotch);
+        const validationset::SeenBlotch seenNoisy = validationset::SeenChromaBlotch(noisy, clean);
+        const validationset::SeenBlotch seen = validationset::SeenChromaBlotch(shown, clean);
+        std::printf("|   seen blotch | noisy %.2f, 99 %% below %.2f | result %.2f, 99 %% below %.2f |\n", seenNoisy.rms,
+                    seenNoisy.p99, seen.rms, seen.p99);
         std::fflush(stdout);
         EXPECT_GT(automatic, input);
         EXPECT_LE(gap, kMostGap);
+        EXPECT_LE(std::abs(off), MostStepsOff(info, noise));
         if (landscape && !noise.signalDependent) {
             EXPECT_GE(automatic, single - 1.0);
+        }
+        if (noise.sigma8 >= 20.0 && !noise.signalDependent) {
+            EXPECT_LT(seen.rms, validationset::JUST_SEEN_DELTA_E);
         }
         const std::string key = std::string(info.name) + "_" + noise.label;
         RecordProperty("gap_" + key, std::to_string(gap));
@@ -185,6 +210,8 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         // (steps within validationset::TIED_DB of it count as the best).
         RecordProperty("bar_" + key, gap <= 0.5 && std::abs(off) <= 1 && automatic > input ? 1 : 0);
         RecordProperty("blotch_" + key, std::to_string(blotch));
+        RecordProperty("seen_blotch_" + key, std::to_string(seen.rms));
+        RecordProperty("seen_blotch99_" + key, std::to_string(seen.p99));
         // The other levels, chosen by their buttons after the default's walk: each
         // beats the noisy input, "weich" keeps no weaker step and "körnig" no
         // stronger one than "homogen"; how far each lies from the best is recorded.
@@ -207,6 +234,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
                 EXPECT_LE(step, kept);
             }
             EXPECT_LE(levelGap, kMostGap);
+            EXPECT_LE(std::abs(levelOff), MostStepsOff(info, noise));
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         levelOff);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));

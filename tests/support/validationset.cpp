@@ -271,38 +271,108 @@ double WindowMean(const std::vector<double>& s, int w, int x, int y)
     const double n = double((2 * kBlotchRadius + 1) * (2 * kBlotchRadius + 1));
     return (s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0]) / n;
 }
+
+// Whether result and clean can be compared.
+bool Comparable(const Image& result, const Image& clean)
+{
+    return result.width == clean.width && result.height == clean.height && result.rgb.size() == clean.rgb.size() &&
+           !clean.empty();
+}
+
+// at(x, y) for the centre of every flat 9 x 9 window of the clean photo (its
+// luminance standard deviation below kFlatDeviation), row by row.
+template <typename F>
+void ForFlatWindows(const Image& clean, const F& at)
+{
+    const int w = clean.width, h = clean.height;
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<double> lum(n), lum2(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint16_t* c = &clean.rgb[3 * i];
+        lum[i] = (double(c[0]) + double(c[1]) + double(c[2])) / 3.0;
+        lum2[i] = lum[i] * lum[i];
+    }
+    const auto sl = Integral(lum, w, h), sl2 = Integral(lum2, w, h);
+    for (int y = kBlotchRadius; y < h - kBlotchRadius; ++y)
+        for (int x = kBlotchRadius; x < w - kBlotchRadius; ++x) {
+            const double m = WindowMean(sl, w, x, y);
+            if (WindowMean(sl2, w, x, y) - m * m < kFlatDeviation * kFlatDeviation)
+                at(x, y);
+        }
+}
+
+// CIELAB a* and b* of an sRGB colour given as 16-bit values (D65 white).
+std::pair<double, double> LabAB(double r16, double g16, double b16)
+{
+    const auto linear = [](double v) {
+        const double c = std::clamp(v / 65535.0, 0.0, 1.0);
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(r16), g = linear(g16), b = linear(b16);
+    // The rows sum to the white's X, Y and Z, so a grey reads a* = b* = 0.
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    return {500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
 } // namespace
 
 double ChromaBlotch(const Image& result, const Image& clean)
 {
-    if (result.width != clean.width || result.height != clean.height || result.rgb.size() != clean.rgb.size() ||
-        clean.empty())
+    if (!Comparable(result, clean))
         return -1.0;
     const int w = clean.width, h = clean.height;
     const size_t n = size_t(w) * size_t(h);
-    std::vector<double> lum(n), lum2(n), u(n), v(n);
+    std::vector<double> u(n), v(n);
     for (size_t i = 0; i < n; ++i) {
         const uint16_t* c = &clean.rgb[3 * i];
         const uint16_t* r = &result.rgb[3 * i];
-        lum[i] = (double(c[0]) + double(c[1]) + double(c[2])) / 3.0;
-        lum2[i] = lum[i] * lum[i];
         const double dr = double(r[0]) - c[0], dg = double(r[1]) - c[1], db = double(r[2]) - c[2];
         u[i] = (dr - dg) / std::sqrt(2.0);
         v[i] = (dr + dg - 2.0 * db) / std::sqrt(6.0);
     }
-    const auto sl = Integral(lum, w, h), sl2 = Integral(lum2, w, h), su = Integral(u, w, h), sv = Integral(v, w, h);
+    const auto su = Integral(u, w, h), sv = Integral(v, w, h);
     double sum = 0.0;
     size_t count = 0;
-    for (int y = kBlotchRadius; y < h - kBlotchRadius; ++y)
-        for (int x = kBlotchRadius; x < w - kBlotchRadius; ++x) {
-            const double m = WindowMean(sl, w, x, y);
-            if (WindowMean(sl2, w, x, y) - m * m >= kFlatDeviation * kFlatDeviation)
-                continue;
-            const double a = WindowMean(su, w, x, y), b = WindowMean(sv, w, x, y);
-            sum += (a * a + b * b) / 2.0;
-            ++count;
-        }
+    ForFlatWindows(clean, [&](int x, int y) {
+        const double a = WindowMean(su, w, x, y), b = WindowMean(sv, w, x, y);
+        sum += (a * a + b * b) / 2.0;
+        ++count;
+    });
     return count ? std::sqrt(sum / double(count)) / 257.0 : -1.0;
+}
+
+SeenBlotch SeenChromaBlotch(const Image& result, const Image& clean)
+{
+    if (!Comparable(result, clean))
+        return {};
+    const int w = clean.width, h = clean.height;
+    const size_t n = size_t(w) * size_t(h);
+    // The window means of each channel of the clean photo (0 to 2) and of the result (3 to 5).
+    std::vector<double> sums[6];
+    for (int k = 0; k < 6; ++k) {
+        const std::vector<uint16_t>& rgb = k < 3 ? clean.rgb : result.rgb;
+        std::vector<double> plane(n);
+        for (size_t i = 0; i < n; ++i)
+            plane[i] = rgb[3 * i + size_t(k % 3)];
+        sums[k] = Integral(plane, w, h);
+    }
+    std::vector<double> seen;
+    double sum = 0.0;
+    ForFlatWindows(clean, [&](int x, int y) {
+        const auto mean = [&](int k) { return WindowMean(sums[k], w, x, y); };
+        const auto [a0, b0] = LabAB(mean(0), mean(1), mean(2));
+        const auto [a1, b1] = LabAB(mean(3), mean(4), mean(5));
+        const double d = std::hypot(a1 - a0, b1 - b0);
+        seen.push_back(d);
+        sum += d * d;
+    });
+    if (seen.empty())
+        return {};
+    const size_t at = std::min(seen.size() - 1, size_t(0.99 * double(seen.size())));
+    std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(at), seen.end());
+    return {std::sqrt(sum / double(seen.size())), seen[at]};
 }
 
 } // namespace validationset

@@ -83,5 +83,15 @@ int StepsOffBest(int kept, int best, const std::function<double(int)>& psnrAt);
 // the clean photo (luminance standard deviation of the 9 x 9 window below 3 of 255),
 // on the 8-bit scale. -1 when the sizes differ or the photo has no flat pixel.
 double ChromaBlotch(const Image& result, const Image& clean);
+// The same blotches as they are seen: the difference in CIELAB a* b* (sRGB, D65)
+// between the 9 x 9 window means of `result` and of the clean photo, on the same
+// flat pixels; its root mean square and the value that 99 % of them stay below.
+// A difference of 2.3 is about the least one sees side by side (Sharma, Digital
+// Color Imaging Handbook, 2003). Negative when ChromaBlotch has none.
+struct SeenBlotch {
+    double rms = -1.0, p99 = -1.0;
+};
+SeenBlotch SeenChromaBlotch(const Image& result, const Image& clean);
+constexpr double JUST_SEEN_DELTA_E = 2.3;
 
 } // namespace validationset
