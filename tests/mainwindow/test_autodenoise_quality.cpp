@@ -10,7 +10,7 @@
 // luminance denoise ("MP_calcPixelDeNoiseLumHD", strengths 0.1 ... 1.0). At 20 and
 // 30 of 255 the colour blotches left on the flat areas stay below what one sees
 // (validationset::SeenChromaBlotch, their root mean square under 2.3 in CIELAB a*
-// b*; the noisy photos read 2.6 to 3.8 at 30 of 255). The levels
+// b*; the noisy photos read 2.1 to 3.8 at 30 of 255, 1.2 to 2.5 at 20). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too,
 // keep no weaker and no stronger step than the default and meet the default's bar
 // of a single case. Every case
