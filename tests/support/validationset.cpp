@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <random>
 #include <unistd.h>
+#include <utility>
 
 namespace validationset {
 
