@@ -74,8 +74,8 @@ constexpr float kCoarseRange = 2.f;
 // Planes after each level's padded ones: the change of U and V, the applied share
 // and what undoes the clipping's bias in R, G and B.
 constexpr size_t kDeltaPlanes = 6;
-constexpr int kScaledPlanes = 8; // U, V and the delta planes, scaled back to full size
-constexpr int kFilterPlanes = 5; // of those, what the filter alone needs (without the corrections)
+constexpr int kScaledPlanes = 2 + int(kDeltaPlanes); // U, V and the delta planes, scaled back to full size
+constexpr int kFilterPlanes = kScaledPlanes - 3;     // of those, what the filter alone needs (not the corrections)
 // The window of the quarter grid whose chroma variance sets the applied share (5 x 5
 // samples), and the variance, in units of the grid's chroma noise, up to which the
 // strength's whole share is applied. Chosen with noctaro_chromawidetune on the tune
