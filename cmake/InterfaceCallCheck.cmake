@@ -16,15 +16,20 @@
 set(CHECKED_PATHS pipeline/ model/ app/project.)
 
 # Names of interface objects: the accessors and setters of the locator, the
-# interface classes, and the window globals.
+# interface classes, and the window globals: those of the main window's rooms
+# (HDR…), of the RAW, batch and painter rooms, and any global named as a window,
+# dialog, dock, widget, painter, module, view or picture of the interface.
 set(W "[A-Za-z0-9_]")
 set(SERVICES "PostProcessingDock|MainWindow|Timeline|OptionsWindow|ImagePreview|NoiseDisplay")
+set(UI_GLOBALS "HDR${W}*|RAW${W}*|Raw${W}*|Batch${W}*|Benchmark${W}*|SelectivePainter${W}*")
+set(UI_SUFFIXES "Window|Dialog|Dock|DockWidget|Widget|Painter|Module|View|Preview|PreviewImage|Label")
 set(FORBIDDEN
   "(^|[^A-Za-z0-9_])(Set)?(${SERVICES})[ \t]*\\("
   "(^|[^A-Za-z0-9_])I(${SERVICES})($|[^A-Za-z0-9_])"
-  "(^|[^A-Za-z0-9_])g_p(HDR${W}*|OptionsWindow|RAWDevelopment|InfoDockWidget|PreviewImage)($|[^A-Za-z0-9_])")
+  "(^|[^A-Za-z0-9_])g_p(${UI_GLOBALS}|${W}*(${UI_SUFFIXES}))($|[^A-Za-z0-9_])")
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
 
 if(NOT SRC_DIR OR NOT IS_DIRECTORY "${SRC_DIR}")
   message(FATAL_ERROR "InterfaceCallCheck: SRC_DIR must name the source tree (got '${SRC_DIR}')")
@@ -43,17 +48,20 @@ endforeach()
 list(REMOVE_DUPLICATES files)
 list(SORT files)
 
-string(REPLACE ";" "|" ANY_FORBIDDEN "${FORBIDDEN}")
 set(problems 0)
 foreach(rel IN LISTS files)
-  file(STRINGS "${SRC_DIR}/${rel}" hits REGEX "${ANY_FORBIDDEN}")
-  # A line holding ';' arrives in pieces: count the pieces that match.
-  foreach(hit IN LISTS hits)
-    if(hit MATCHES "${ANY_FORBIDDEN}")
-      string(STRIP "${hit}" shown)
-      message("${rel}: the pipeline and the model must not reach an interface object: ${shown}")
-      math(EXPR problems "${problems} + 1")
-    endif()
+  noctaro_source_lines("${SRC_DIR}/${rel}" lines)
+  foreach(item IN LISTS lines)
+    noctaro_source_line("${item}" hit)
+    # One pattern at a time: CMake's expressions hold at most nine groups.
+    foreach(pattern IN LISTS FORBIDDEN)
+      if(hit MATCHES "${pattern}")
+        string(STRIP "${hit}" shown)
+        message("${rel}: the pipeline and the model must not reach an interface object: ${shown}")
+        math(EXPR problems "${problems} + 1")
+        break()
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
