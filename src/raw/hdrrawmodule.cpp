@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-CRawModule* g_pRawModule = nullptr;
-
 QSize CRawModule::DialogSize(const QRect& screenGeometry)
 {
     const int w = int(float(screenGeometry.right() - screenGeometry.left() + 1) * 0.9f);
@@ -31,7 +29,6 @@ QSize CRawModule::DialogSize(const QRect& screenGeometry)
 
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
-    g_pRawModule = this;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = DialogSize(screen ? screen->geometry() : QRect());
     m_iWidth = size.width();
@@ -55,27 +52,27 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     row->addLayout(middle);
     row->addLayout(right);
 
-    m_pExposureSeries = new CRawModuleExposureSeries(this);
+    m_pExposureSeries = new CRawModuleExposureSeries(this, *this);
     left->addWidget(m_pExposureSeries);
     connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
-    m_pProfileControls = new CRawModuleProfileControls(this);
+    m_pProfileControls = new CRawModuleProfileControls(this, *this);
     middle->addWidget(m_pProfileControls);
     connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
-    m_pImage = new CRawModuleImage(this);
+    m_pImage = new CRawModuleImage(this, *this);
     middle->addWidget(m_pImage);
     connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
     // Built before the selector and the controls panel, which build their buttons from the available values.
     m_pValueContainer = new CRawModuleValueContainer(this);
-    m_pOptions = new CRawModuleOptions(this);
+    m_pOptions = new CRawModuleOptions(this, *m_pImage);
     right->addWidget(m_pOptions);
     connect(m_pOptions, &CRawModuleOptions::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
     connect(m_pOptions, &CRawModuleOptions::SigUpdate, this, &CRawModule::OnUpdate);
     m_pTopControls = new CRawModuleTopControls(this);
     right->addWidget(m_pTopControls);
     connect(m_pTopControls, &CRawModuleTopControls::SigUpdate, this, &CRawModule::OnUpdate);
-    m_pSelector = new CRawModuleSelector(this);
+    m_pSelector = new CRawModuleSelector(this, *this);
     right->addWidget(m_pSelector);
-    m_pControls = new CRawModuleControls(this);
+    m_pControls = new CRawModuleControls(this, *this);
     right->addWidget(m_pControls);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pControls, &CRawModuleControls::SigPipette, m_pImage, &CRawModuleImage::OnPipette);
@@ -124,8 +121,6 @@ CRawModule::~CRawModule()
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     EnableControls();
-    if (g_pRawModule == this)
-        g_pRawModule = nullptr;
 }
 
 const SRawModuleData& CRawModule::DefaultData() const
@@ -136,8 +131,7 @@ const SRawModuleData& CRawModule::DefaultData() const
 
 void CRawModule::Show()
 {
-    RawModule::IHost* host = RawModule::Host();
-    CExposureSeries* series = host ? host->CurrentSeries() : nullptr;
+    CExposureSeries* series = CurrentSeries();
     if (!series || series->m_vecExposures.isEmpty())
         return;
     m_pValueContainer->SetValuesActive();
@@ -177,10 +171,10 @@ void CRawModule::Update(quint32 uiFlags)
 {
     UpdateControls();
     m_pOptions->Update();
-    m_pControls->Update((uiFlags & 4u) != 0);
+    m_pControls->Update((uiFlags & RawModule::eUPDATE_CONTROLS) != 0);
     // The view first, so of several pending calculations the preview starts first.
-    m_pImage->Update((uiFlags & 1u) != 0, unsigned(SelectedExposure()), m_CurrentData);
-    m_pExposureSeries->Update((uiFlags & 2u) != 0, m_CurrentData);
+    m_pImage->Update((uiFlags & RawModule::eUPDATE_IMAGE) != 0, unsigned(SelectedExposure()), m_CurrentData);
+    m_pExposureSeries->Update((uiFlags & RawModule::eUPDATE_THUMBNAILS) != 0, m_CurrentData);
     m_pSelector->Update();
 }
 
@@ -200,6 +194,30 @@ void CRawModule::CreateShortcuts(CShortcutHelper* helper)
     helper->SetCategory(QStringLiteral("RawModule"));
     m_pImage->CreateShortcuts(helper);
     helper->SetCategory(previous);
+}
+
+CExposureSeries* CRawModule::CurrentSeries() const
+{
+    const RawModule::IHost* host = RawModule::Host();
+    return host ? host->CurrentSeries() : nullptr;
+}
+
+QString CRawModule::CurrentProfileName() const
+{
+    const RawModule::IHost* host = RawModule::Host();
+    return host ? host->CurrentProfileName() : QString();
+}
+
+bool CRawModule::IsGroupModified(int iGroup) const
+{
+    return m_pControls && m_pControls->IsGroupModified(iGroup);
+}
+
+RawModule::SGrid CRawModule::Grid() const
+{
+    if (!m_pControls)
+        return {};
+    return {m_pControls->IsGridEnabled(), m_pControls->GridSize(), m_pControls->GridOpacity()};
 }
 
 bool CRawModule::PreviewMode() const
@@ -232,7 +250,7 @@ void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
     m_CurrentData = m_pProfileControls->GetCurrentProfileData();
     m_pControls->SetResetValues();
     m_pControls->SetOpenModifiedGroups(bOpenModifiedGroups);
-    Update(bUpdateImages ? 7u : 4u);
+    Update(bUpdateImages ? RawModule::eUPDATE_ALL : RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModule::OnResetToDefaults()
@@ -246,7 +264,7 @@ void CRawModule::OnResetToDefaults()
     m_CurrentData.CopySettings(DefaultData());
     m_pControls->SetResetValues();
     m_pControls->SetOpenModifiedGroups(true);
-    Update(7);
+    Update(RawModule::eUPDATE_ALL);
 }
 
 void CRawModule::accept()

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "raw/rawmoduledata.h"
+#include "raw/rawmodulepanelhost.h"
 #include "widgets/GUI_Dialog.h"
 
 class QHBoxLayout;
@@ -27,7 +28,7 @@ class CShortcutHelper;
 class CRawModuleControls;
 class CRawModuleProfileControls;
 
-class CRawModule : public GUI::CDialog {
+class CRawModule : public GUI::CDialog, public RawModule::IPanelHost {
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent);
@@ -42,9 +43,8 @@ public:
     // value block to the host; nothing at all without a series of exposures.
     void Show();
     // The record of table defaults (the controls panel's).
-    const SRawModuleData& DefaultData() const;
-    // Refreshes the panels: 1 recalculates the preview, 2 the strip's thumbnails,
-    // 4 refreshes the controls; a pending calculation starts at any refresh.
+    const SRawModuleData& DefaultData() const override;
+    // Refreshes the panels as the RawModule::EUpdate flags ask.
     void Update(quint32 uiFlags);
     // The profile row's buttons, and the reset and apply buttons enabled while the settings differ from the defaults.
     void UpdateControls();
@@ -66,22 +66,33 @@ public:
     SRawModuleData m_CurrentData;
 
     // Whether the image view works on the preview buffers (the dialog opens so).
-    bool PreviewMode() const;
+    bool PreviewMode() const override;
     // Whether the image view smooths its zoomed picture (off when the dialog opens).
-    bool SmoothTransform() const;
+    bool SmoothTransform() const override;
     // Draws the histogram of the picture the image view shows.
-    void UpdateHistogramm(const SRawModuleImageParam& param);
+    void UpdateHistogramm(const SRawModuleImageParam& param) override;
     CRawModuleHistogramm* Histogramm() const;
     // The exposure the image view shows: the strip's selected one (series index), -1 without one.
     int SelectedExposure() const;
 
     // Takes the input lock; false, changing nothing, when it is already held.
     // With a receiver, its mouse input passes and its OnAbort() slot hears SigAbort().
-    bool DisableControls(QObject* pAbortReceiver);
+    bool DisableControls(QObject* pAbortReceiver) override;
     // Releases the input lock (harmless when none is held).
-    void EnableControls();
+    void EnableControls() override;
     bool ControlsDisabled() const { return m_bControlsDisabled; }
     QObject* AbortReceiver() const { return m_pAbortReceiver; }
+    // The running preview calculation; null when none.
+    const CRawModuleCalcThread* CalcThread() const { return m_CalcSlot.pThread; }
+
+    // The main window's series and its profile name, through the module's host.
+    CExposureSeries* CurrentSeries() const override;
+    QString CurrentProfileName() const override;
+    SRawModuleData& CurrentData() override { return m_CurrentData; }
+    const CRawModuleValueContainer* Values() const override { return m_pValueContainer; }
+    bool IsGroupModified(int iGroup) const override;
+    RawModule::SGrid Grid() const override;
+    RawModule::SCalcSlot& CalcSlot() override { return m_CalcSlot; }
 
 signals:
     void SigAbort();
@@ -109,7 +120,6 @@ private:
 
     bool m_bControlsDisabled = false;
     QObject* m_pAbortReceiver = nullptr;
+    // Shared by every preview label of this dialog: one calculation at a time.
+    RawModule::SCalcSlot m_CalcSlot;
 };
-
-// The one dialog; set by its constructor, cleared when that dialog goes.
-extern CRawModule* g_pRawModule;

@@ -3,22 +3,13 @@
 // modified marks, group defaults, the colour row and the preview grid.
 #include "raw/rawmodulecontrols.h"
 
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulevalues.h"
 
 #include <QPushButton>
 
 namespace {
 
-const CRawModuleValueContainer* Values() { return g_pRawModule ? g_pRawModule->m_pValueContainer : nullptr; }
-SRawModuleData* Current() { return g_pRawModule ? &g_pRawModule->m_CurrentData : nullptr; }
-float RecordValue(SRawModuleData::EValueFloat id) { return Current() ? Current()->GetValue(id) : 0.0f; }
-bool RecordValue(SRawModuleData::EValueBool id) { return Current() && Current()->GetValue(id); }
-
 constexpr int kGROUP_GRID = 7;
-constexpr quint32 kUPDATE_REPAINT = 0;
-constexpr quint32 kUPDATE_CONTROLS = 4;
-constexpr quint32 kUPDATE_ALL = 7;
 
 } // namespace
 
@@ -38,17 +29,18 @@ void CRawModuleControls::Update(bool bUpdate)
 {
     if (!bUpdate || !isVisible())
         return;
+    const SRawModuleData& record = m_Host.CurrentData();
     for (CRawModuleSlider* s : m_vSliders)
-        s->SetValueFloat(RecordValue(s->m_Desc.eValue), true);
+        s->SetValueFloat(record.GetValue(s->m_Desc.eValue), true);
     bool allAtReset = true;
     for (CRawModuleSpinBox* s : m_vSpinBoxes) {
-        s->SetValue(Helper::MathLerp<int>(s->m_Desc.iMin, s->m_Desc.iMax, RecordValue(s->m_Desc.eValue)), true);
+        s->SetValue(Helper::MathLerp<int>(s->m_Desc.iMin, s->m_Desc.iMax, record.GetValue(s->m_Desc.eValue)), true);
         allAtReset = allAtReset && s->HasResetValue();
     }
     if (m_pResetColorButton)
         m_pResetColorButton->setEnabled(!allAtReset);
     for (CRawModuleCheckBox* c : m_vCheckBoxes)
-        c->SetValue(RecordValue(c->m_Desc.eValue), true);
+        c->SetValue(record.GetValue(c->m_Desc.eValue), true);
     if (m_pGridButton && m_pGridButton->isChecked() != m_bGridEnabled) {
         const bool wasBlocked = m_pGridButton->blockSignals(true);
         m_pGridButton->setChecked(m_bGridEnabled);
@@ -70,10 +62,11 @@ void CRawModuleControls::Update(bool bUpdate)
 
 void CRawModuleControls::SetResetValues()
 {
+    const SRawModuleData& record = m_Host.CurrentData();
     for (CRawModuleSlider* s : m_vSliders)
-        s->SetResetValueFloat(RecordValue(s->m_Desc.eValue));
+        s->SetResetValueFloat(record.GetValue(s->m_Desc.eValue));
     for (CRawModuleSpinBox* s : m_vSpinBoxes)
-        s->SetResetValue(Helper::MathLerp<int>(s->m_Desc.iMin, s->m_Desc.iMax, RecordValue(s->m_Desc.eValue)));
+        s->SetResetValue(Helper::MathLerp<int>(s->m_Desc.iMin, s->m_Desc.iMax, record.GetValue(s->m_Desc.eValue)));
 }
 
 bool CRawModuleControls::IsGroupModified(int iGroup) const
@@ -100,25 +93,25 @@ int CRawModuleControls::GetGroupIdx(int iGroup) const
 
 bool CRawModuleControls::SetValue(SRawModuleData::EValueFloat id, float value)
 {
-    SRawModuleData* current = Current();
-    if (!current || Helper::MathIsEqualFlt(current->GetValue(id), value))
+    SRawModuleData& current = m_Host.CurrentData();
+    if (Helper::MathIsEqualFlt(current.GetValue(id), value))
         return false;
-    current->SetValue(id, value);
+    current.SetValue(id, value);
     return true;
 }
 
 bool CRawModuleControls::SetValue(SRawModuleData::EValueBool id, bool value)
 {
-    SRawModuleData* current = Current();
-    if (!current || current->GetValue(id) == value)
+    SRawModuleData& current = m_Host.CurrentData();
+    if (current.GetValue(id) == value)
         return false;
-    current->SetValue(id, value);
+    current.SetValue(id, value);
     return true;
 }
 
 void CRawModuleControls::EnableControls()
 {
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     for (CRawModuleSlider* s : m_vSliders)
         s->m_bActive = values && values->IsValueActive(s->m_Desc.eValue);
     for (CRawModuleSpinBox* s : m_vSpinBoxes)
@@ -132,7 +125,7 @@ void CRawModuleControls::EnableGroup()
     if (!m_bUpdateGroupVisibility)
         return;
     m_bUpdateGroupVisibility = false;
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     const int chosen = GetGroupIdx(m_iSelectedGroup);
     for (int i = 0; i < m_vGroups.size(); ++i) {
         const bool active = values && values->IsGroupActive(m_vGroups[i]->m_iGroup);
@@ -204,7 +197,7 @@ bool CRawModuleControls::TakeOver(const QObject* control)
 void CRawModuleControls::OnControlUpdated()
 {
     if (TakeOver(sender()))
-        emit SigUpdate(kUPDATE_ALL);
+        emit SigUpdate(RawModule::eUPDATE_ALL);
 }
 
 void CRawModuleControls::OnPipette(bool bState)
@@ -219,7 +212,7 @@ void CRawModuleControls::OnPipette(bool bState)
 
 void CRawModuleControls::OnSetColor(QColor Color)
 {
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     if (!values || values->SpinBoxDescs().GetNum() < 3)
         return;
     const int components[3] = {Color.red(), Color.green(), Color.blue()};
@@ -227,7 +220,7 @@ void CRawModuleControls::OnSetColor(QColor Color)
         const SRawModuleSpinBoxDesc& d = values->SpinBoxDescs().Get(i);
         SetValue(d.eValue, Helper::MathPos<int>(d.iMin, d.iMax, components[i]));
     }
-    emit SigUpdate(kUPDATE_ALL);
+    emit SigUpdate(RawModule::eUPDATE_ALL);
 }
 
 void CRawModuleControls::OnResetColor()
@@ -238,7 +231,7 @@ void CRawModuleControls::OnResetColor()
         changed = TakeOver(m_vSpinBoxes[i]) || changed;
     }
     if (changed)
-        emit SigUpdate(kUPDATE_ALL);
+        emit SigUpdate(RawModule::eUPDATE_ALL);
 }
 
 void CRawModuleControls::OnGroupSelected(int iSelectedGroup)
@@ -247,13 +240,13 @@ void CRawModuleControls::OnGroupSelected(int iSelectedGroup)
         m_bOpenModifiedGroups = true;
     m_bUpdateGroupVisibility = true;
     m_iSelectedGroup = iSelectedGroup;
-    emit SigUpdate(kUPDATE_CONTROLS);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleControls::OnGridEnable(bool bState)
 {
     m_bGridEnabled = bState;
-    emit SigUpdate(kUPDATE_CONTROLS);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleControls::OnGridSize()
@@ -261,7 +254,7 @@ void CRawModuleControls::OnGridSize()
     if (!m_pGridSizeSlider)
         return;
     m_fGridSize = m_pGridSizeSlider->GetValueFloat();
-    emit SigUpdate(kUPDATE_CONTROLS);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleControls::OnGridOpacity()
@@ -269,7 +262,7 @@ void CRawModuleControls::OnGridOpacity()
     if (!m_pGridOpacitySlider)
         return;
     m_fGridOpacity = m_pGridOpacitySlider->GetValueFloat();
-    emit SigUpdate(kUPDATE_CONTROLS);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleControls::OnCollapseGroup()
@@ -278,7 +271,7 @@ void CRawModuleControls::OnCollapseGroup()
         return;
     RawModule::Log("CRawModuleControls::OnCollapseGroup -> Redraw grid.");
     m_bGridDrawn = IsGridEnabled();
-    emit SigUpdate(kUPDATE_REPAINT);
+    emit SigUpdate(RawModule::eUPDATE_REPAINT);
 }
 
 void CRawModuleControls::OnGroupDefaults(int iGroup)
@@ -292,18 +285,18 @@ void CRawModuleControls::OnGroupDefaults(int iGroup)
                              tr("Ja"), tr("Nein")},
                             "CRawModuleControls::OnGroupDefaults() -> Security query suppressed."))
         return;
-    SRawModuleData* current = Current();
-    const CRawModuleValueContainer* values = Values();
-    if (!current || !values)
+    SRawModuleData& current = m_Host.CurrentData();
+    const CRawModuleValueContainer* values = m_Host.Values();
+    if (!values)
         return;
     const auto reset = [&](const auto& table) {
         for (int i = 0; i < table.GetNum(); ++i)
             if (table.Get(i).iGroup == iGroup)
-                current->SetValue(table.Get(i).eValue, m_DefaultData.GetValue(table.Get(i).eValue));
+                current.SetValue(table.Get(i).eValue, m_DefaultData.GetValue(table.Get(i).eValue));
     };
     reset(values->SliderDescs());
     reset(values->SpinBoxDescs());
     reset(values->CheckBoxDescs());
     SetResetValues();
-    emit SigUpdate(kUPDATE_ALL);
+    emit SigUpdate(RawModule::eUPDATE_ALL);
 }

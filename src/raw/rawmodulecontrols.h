@@ -12,6 +12,7 @@
 #pragma once
 
 #include "raw/rawmodulecontrol.h"
+#include "raw/rawmodulepanelhost.h"
 
 #include <QScrollArea>
 #include <QVarLengthArray>
@@ -22,7 +23,8 @@ class QVBoxLayout;
 class CRawModuleControls : public QScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleControls(QWidget* parent);
+    // The panel reads and writes the host's current record.
+    CRawModuleControls(QWidget* parent, RawModule::IPanelHost& host);
 
     // Resets the view state; every group closes.
     void Init();
@@ -92,6 +94,7 @@ private:
     // Takes one control's value into the record; true when the record changed.
     bool TakeOver(const QObject* control);
 
+    RawModule::IPanelHost& m_Host;
     bool m_bOpenModifiedGroups = false;
     bool m_bUpdateGroupVisibility = true;
     int m_iSelectedGroup = -1;

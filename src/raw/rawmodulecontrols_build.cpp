@@ -5,7 +5,6 @@
 #include "raw/rawmodulecontrols.h"
 
 #include "engine/MP_calc.h"
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulevalues.h"
 #include "widgets/GUI_Painting.h"
 
@@ -30,14 +29,13 @@ QWidget* EmptyWidget(int w, int h)
 
 QColor ModifiedColor() { return QColor::fromRgb(QRgb(MP_UI_GetSliderIsChangedColor())); }
 
-const CRawModuleValueContainer* Values() { return g_pRawModule ? g_pRawModule->m_pValueContainer : nullptr; }
-
 constexpr int kGROUP_GRID = 7;
 constexpr int kGROUP_COLOR = 0;
 
 } // namespace
 
-CRawModuleControls::CRawModuleControls(QWidget* parent) : QScrollArea(parent)
+CRawModuleControls::CRawModuleControls(QWidget* parent, RawModule::IPanelHost& host)
+    : QScrollArea(parent), m_Host(host)
 {
     setFixedWidth(380);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -61,7 +59,7 @@ CRawModuleControls::CRawModuleControls(QWidget* parent) : QScrollArea(parent)
 
 void CRawModuleControls::SetUpDefaultData()
 {
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     if (!values)
         return;
     for (int i = 0; i < values->SliderDescs().GetNum(); ++i)
@@ -155,7 +153,7 @@ void CRawModuleControls::CreateCustomControls()
 
 void CRawModuleControls::CreateSlider()
 {
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     if (!values)
         return;
     for (int i = 0; i < values->SliderDescs().GetNum(); ++i) {
@@ -183,7 +181,7 @@ void CRawModuleControls::CreateSlider()
 
 void CRawModuleControls::CreateCheckBoxes()
 {
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     if (!values)
         return;
     for (int i = 0; i < values->CheckBoxDescs().GetNum(); ++i) {
@@ -208,7 +206,7 @@ void CRawModuleControls::CreateCheckBoxes()
 void CRawModuleControls::CreateColorPicker()
 {
     CRawModuleGroup* group = Group(kGROUP_COLOR);
-    const CRawModuleValueContainer* values = Values();
+    const CRawModuleValueContainer* values = m_Host.Values();
     if (!group || !values)
         return;
     AddSpace(group, 15);

@@ -1,7 +1,6 @@
 #include "raw/rawmoduleexposure.h"
 
 #include "model/exposureseries.h"
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmoduledata.h"
 #include "raw/rawmodulehost.h"
 #include "widgets/GUI_Painting.h"
@@ -17,9 +16,8 @@ Helper::CGrowingBuffer<unsigned short> CRawModuleExposureLabel::g_usImageBuffer;
 namespace {
 
 // The exposure at a series index; null without a series or outside its list.
-CExposure* SeriesExposure(unsigned int uiIdx)
+CExposure* SeriesExposure(const CExposureSeries* series, unsigned int uiIdx)
 {
-    const CExposureSeries* series = RawModule::Host() ? RawModule::Host()->CurrentSeries() : nullptr;
     if (!series || uiIdx >= unsigned(series->m_vecExposures.size()))
         return nullptr;
     return series->m_vecExposures.at(int(uiIdx));
@@ -29,8 +27,8 @@ CExposure* SeriesExposure(unsigned int uiIdx)
 
 // ---- Thumbnail ----
 
-CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure* pExposure)
-    : CRawModuleLabel(pExposure, true), m_pExposure(pExposure)
+CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure* pExposure, RawModule::IPanelHost& host)
+    : CRawModuleLabel(pExposure, true, host), m_pExposure(pExposure)
 {
     setFixedSize(160, 120);
 }
@@ -62,15 +60,14 @@ void CRawModuleExposureLabel::Update(bool bCalc, const SRawModuleData& data)
 
 // ---- Entry ----
 
-CRawModuleExposure::CRawModuleExposure(QWidget* parent) : QGroupBox(parent)
+CRawModuleExposure::CRawModuleExposure(QWidget* parent, RawModule::IPanelHost& host)
+    : QGroupBox(parent), m_Host(host)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
-    m_pLabel = new CRawModuleExposureLabel(this);
+    m_pLabel = new CRawModuleExposureLabel(this, host);
     layout->addWidget(m_pLabel, 0, Qt::AlignHCenter);
-    if (g_pRawModule)
-        connect(m_pLabel, &CRawModuleLabel::SigUpdate, g_pRawModule, &CRawModule::OnUpdate);
     m_pMasterLabel = new QLabel(tr("Masterbild"), this);
     layout->addWidget(m_pMasterLabel, 0, Qt::AlignLeft);
     setStyleSheet(QStringLiteral("QGroupBox { margin-top: 8px; }"));
@@ -108,7 +105,7 @@ void CRawModuleExposure::Select(bool bSelected)
 
 void CRawModuleExposure::UpdateTitle()
 {
-    const CExposure* exposure = SeriesExposure(m_uiSourceIdx);
+    const CExposure* exposure = SeriesExposure(m_Host.CurrentSeries(), m_uiSourceIdx);
     if (!exposure)
         return;
     const QString name = exposure->m_strFileName;
@@ -138,7 +135,8 @@ void CRawModuleExposure::showEvent(QShowEvent* event)
 
 // ---- Strip ----
 
-CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent) : QScrollArea(parent)
+CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent, RawModule::IPanelHost& host)
+    : QScrollArea(parent), m_Host(host)
 {
     setFixedWidth(222);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -162,13 +160,14 @@ CRawModuleExposureSeries::~CRawModuleExposureSeries()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries* series = RawModule::Host() ? RawModule::Host()->CurrentSeries() : nullptr;
+    const CExposureSeries* series = m_Host.CurrentSeries();
     if (series) {
         for (int i = 0; i < series->m_vecExposures.size(); ++i) {
             const CExposure* exposure = series->m_vecExposures.at(i);
             if (!exposure || exposure->m_bSynthetic)
                 continue;
-            auto* entry = new CRawModuleExposure(widget());
+            auto* entry = new CRawModuleExposure(widget(), m_Host);
+            connect(entry->m_pLabel, &CRawModuleLabel::SigUpdate, this, &CRawModuleExposureSeries::SigUpdate);
             entry->SetSourceIdx(unsigned(i));
             if (exposure->m_bMaster)
                 entry->SetMaster(true);
@@ -245,13 +244,13 @@ int CRawModuleExposureSeries::GetNumNeedsCalc() const
 void CRawModuleExposureSeries::OnExposureClicked(int iIdx)
 {
     SelectExposure(iIdx);
-    emit SigUpdate(5);
+    emit SigUpdate(RawModule::eUPDATE_IMAGE_CONTROLS);
 }
 
 void CRawModuleExposureSeries::OnSliderValueChanged(int)
 {
     if (GetNumNeedsCalc() > 0)
-        emit SigUpdate(4);
+        emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleExposureSeries::showEvent(QShowEvent* event)

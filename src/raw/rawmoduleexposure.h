@@ -21,7 +21,7 @@ class CRawModuleExposure;
 class CRawModuleExposureLabel : public CRawModuleLabel {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureLabel(CRawModuleExposure* pExposure);
+    CRawModuleExposureLabel(CRawModuleExposure* pExposure, RawModule::IPanelHost& host);
 
     void Init();
     // Drops the picture.
@@ -48,7 +48,7 @@ protected:
 class CRawModuleExposure : public QGroupBox {
     Q_OBJECT
 public:
-    explicit CRawModuleExposure(QWidget* parent);
+    CRawModuleExposure(QWidget* parent, RawModule::IPanelHost& host);
 
     void Init();
     void Exit();
@@ -73,12 +73,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    RawModule::IPanelHost& m_Host;
 };
 
 class CRawModuleExposureSeries : public QScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureSeries(QWidget* parent);
+    // The host goes on to every thumbnail; their refresh requests leave through SigUpdate.
+    CRawModuleExposureSeries(QWidget* parent, RawModule::IPanelHost& host);
     ~CRawModuleExposureSeries() override;
 
     // Rebuilds the entries from the current series; the master is selected.
@@ -110,6 +114,7 @@ private:
     // Scrolls the selected entry into view (or to the top without one).
     void AdjustScrollAera();
 
+    RawModule::IPanelHost& m_Host;
     QVBoxLayout* m_pLayout = nullptr;
     QSignalMapper* m_pSignalMapper = nullptr;
     QVarLengthArray<CRawModuleExposure*, 256> m_vExposures;

@@ -1,7 +1,6 @@
 #include "raw/rawmoduleimage.h"
 
 #include "app/ShortcutHelper.h"
-#include "raw/hdrrawmodule.h"
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 #include "widgets/hdrcursor.h"
@@ -27,7 +26,7 @@ float LogB(float b, float x)
 
 } // namespace
 
-CRawModuleImage::CRawModuleImage(QWidget* parent) : CRawModuleLabel(parent, false)
+CRawModuleImage::CRawModuleImage(QWidget* parent, RawModule::IPanelHost& host) : CRawModuleLabel(parent, false, host)
 {
     setAttribute(Qt::WA_MouseTracking);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -148,7 +147,7 @@ void CRawModuleImage::OnWheel(int iDelta)
     if (m_iMode != 0)
         return;
     Zoom(iDelta < 0 ? 1.0f / fZOOM_DELTA : fZOOM_DELTA);
-    emit SigUpdate(4);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 QPointF CRawModuleImage::GetImagePosRel(const QPoint& pos) const
@@ -184,13 +183,11 @@ void CRawModuleImage::OnPipette(bool bState)
     if (bState) {
         if (m_iMode != 0)
             return;
-        if (g_pRawModule)
-            g_pRawModule->DisableControls(this);
+        m_Host.DisableControls(this);
         m_iMode = 2;
         return;
     }
-    if (g_pRawModule)
-        g_pRawModule->EnableControls();
+    m_Host.EnableControls();
     if (QWidget* under = QApplication::widgetAt(QCursor::pos()))
         under->repaint();
     m_iMode = 0;
@@ -214,11 +211,10 @@ void CRawModuleImage::Update(bool bCalc, unsigned int uiExposureIdx, const SRawM
 
 void CRawModuleImage::SpecialUpdate(const SRawModuleImageParam& param)
 {
-    if (g_pRawModule)
-        g_pRawModule->UpdateHistogramm(param);
+    m_Host.UpdateHistogramm(param);
     if (!m_bResetZoom)
         return;
-    if (!g_pRawModule || g_pRawModule->PreviewMode())
+    if (m_Host.PreviewMode())
         SetZoomFactor(1.0f);
     else
         SetZoom(QPointF(0.5, 0.5), 1.0f);
@@ -253,7 +249,7 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* event)
     } else if (GUI::IsContextButton(event->button()) && m_iMode == 0) {
         ShowSourceImage();
     }
-    emit SigUpdate(4);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
     CRawModuleLabel::mousePressEvent(event);
 }
 
@@ -268,7 +264,7 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
                                  (rel.y() - m_ptDragRel.y()) * m_szFitScale.height() / m_fZoomFactor);
         m_ptDragRel = rel;
     }
-    emit SigUpdate(0);
+    emit SigUpdate(RawModule::eUPDATE_REPAINT);
     CRawModuleLabel::mouseMoveEvent(event);
 }
 
@@ -284,7 +280,7 @@ void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
         OnPipette(false);
         emit SigPipette(false);
     }
-    emit SigUpdate(4);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
     CRawModuleLabel::mouseReleaseEvent(event);
 }
 
@@ -299,7 +295,7 @@ void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event)
             SetZoomFactor(1.0f);
         }
     }
-    emit SigUpdate(4);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
     CRawModuleLabel::mouseDoubleClickEvent(event);
 }
 
@@ -312,6 +308,6 @@ void CRawModuleImage::wheelEvent(QWheelEvent* event)
 void CRawModuleImage::leaveEvent(QEvent* event)
 {
     m_bMouseOnImage = false;
-    emit SigUpdate(0);
+    emit SigUpdate(RawModule::eUPDATE_REPAINT);
     CRawModuleLabel::leaveEvent(event);
 }

@@ -24,7 +24,7 @@ public:
     static constexpr float fZOOM_SIZE_MAX = 10.0f;
     static constexpr float fDOUBLE_CLICK_ZOOM_SIZE = 1.0f;
 
-    explicit CRawModuleImage(QWidget* parent);
+    CRawModuleImage(QWidget* parent, RawModule::IPanelHost& host);
 
     void Init();
     // Drops the back buffer and the picture.

@@ -4,8 +4,6 @@
 // base label's busy indicator on top.
 #include "raw/rawmoduleimage.h"
 
-#include "raw/hdrrawmodule.h"
-#include "raw/rawmodulecontrols.h"
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 
@@ -36,7 +34,7 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
         const QPixmap pm = pixmap();
         if (!NeedsCalc() && S.width() > 0 && S.height() > 0 && !pm.isNull()) {
             back.fillRect(S, BackgroundColor());
-            back.setRenderHint(QPainter::SmoothPixmapTransform, g_pRawModule && g_pRawModule->SmoothTransform());
+            back.setRenderHint(QPainter::SmoothPixmapTransform, m_Host.SmoothTransform());
             back.setClipRect(S);
             back.drawPixmap(m_rectTarget, pm, QRectF(0, 0, pm.width(), pm.height()));
             back.setClipping(false);
@@ -53,13 +51,13 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
 void CRawModuleImage::DrawGrid(QPainter& painter)
 {
     const QRect r = contentsRect();
-    const CRawModuleControls* controls = g_pRawModule ? g_pRawModule->m_pControls : nullptr;
-    if (r.width() <= 0 || r.height() <= 0 || !controls || !controls->IsGridEnabled())
+    const RawModule::SGrid grid = m_Host.Grid();
+    if (r.width() <= 0 || r.height() <= 0 || !grid.bEnabled)
         return;
-    const int step = GridStep(std::min(r.width(), r.height()), controls->GridSize());
+    const int step = GridStep(std::min(r.width(), r.height()), grid.fSize);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setOpacity(controls->GridOpacity());
+    painter.setOpacity(grid.fOpacity);
     painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
     const int cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
     for (int x = cx - step / 2; x >= r.left(); x -= step)

@@ -5,7 +5,6 @@
 #include "engine/MP_preview.h"
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulehost.h"
 #include "widgets/GUI_HelperMath.h"
 
@@ -14,10 +13,10 @@
 #include <climits>
 #include <new>
 
-CRawModuleCalcThread* CRawModuleLabel::g_pCalcThread = nullptr;
 Helper::CGrowingBuffer<unsigned int> CRawModuleLabel::g_uiBitmapBuffer;
 
-CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bThumbnail) : GUI::CBaseLabel(parent), m_bThumbnail(bThumbnail)
+CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bThumbnail, RawModule::IPanelHost& host)
+    : GUI::CBaseLabel(parent), m_Host(host), m_bThumbnail(bThumbnail)
 {
     Init();
     m_pStartTimer = new QTimer(this);
@@ -32,12 +31,12 @@ CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bThumbnail) : GUI::CBaseL
 CRawModuleLabel::~CRawModuleLabel()
 {
     // A label that goes while its thread runs must not leave the slot pointing at a deleted parent's child.
-    if (g_pCalcThread && g_pCalcThread->parent() == this) {
-        g_pCalcThread->wait();
-        delete g_pCalcThread;
-        g_pCalcThread = nullptr;
-        if (g_pRawModule)
-            g_pRawModule->EnableControls();
+    CRawModuleCalcThread*& running = m_Host.CalcSlot().pThread;
+    if (running && running->parent() == this) {
+        running->wait();
+        delete running;
+        running = nullptr;
+        m_Host.EnableControls();
     }
 }
 
@@ -85,9 +84,9 @@ template bool CRawModuleLabel::GrowBuffer(Helper::CGrowingBuffer<unsigned int>&,
 
 void CRawModuleLabel::StartCalc(unsigned int uiExposure, const SRawModuleData& data)
 {
-    if (g_pCalcThread)
+    if (m_Host.CalcSlot().pThread)
         return;
-    CExposureSeries* series = RawModule::Host() ? RawModule::Host()->CurrentSeries() : nullptr;
+    CExposureSeries* series = m_Host.CurrentSeries();
     if (!series || uiExposure >= unsigned(series->m_vecExposures.size()))
         return;
     CExposure* exposure = series->m_vecExposures.at(int(uiExposure));
@@ -96,7 +95,7 @@ void CRawModuleLabel::StartCalc(unsigned int uiExposure, const SRawModuleData& d
     Helper::CGrowingBuffer<unsigned short>* result = GetCalcBuffer();
 
     if (!m_bThumbnail) {
-        const bool preview = !g_pRawModule || g_pRawModule->PreviewMode();
+        const bool preview = m_Host.PreviewMode();
         unsigned short* source = preview ? exposure->m_pusPreviewBuffer : exposure->m_pusBuffer;
         const unsigned w = preview ? exposure->m_uiPreviewWidth : exposure->m_uiWidth;
         const unsigned h = preview ? exposure->m_uiPreviewHeight : exposure->m_uiHeight;
@@ -126,32 +125,31 @@ void CRawModuleLabel::StartCalc(unsigned int uiExposure, const SRawModuleData& d
 
 void CRawModuleLabel::StartCalcThread(const SRawModuleCalcThreadParam& param)
 {
-    if (g_pCalcThread)
-        return;
-    if (g_pRawModule && !g_pRawModule->DisableControls(nullptr))
+    CRawModuleCalcThread*& running = m_Host.CalcSlot().pThread;
+    if (running || !m_Host.DisableControls(nullptr))
         return;
     m_bCalculating = true;
     MP_UI_ResetGlobalCalculationProgress();
     MP_UI_SetKeyPressedMode(0);
-    g_pCalcThread = new CRawModuleCalcThread(this, param);
-    connect(g_pCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
-    g_pCalcThread->start();
+    running = new CRawModuleCalcThread(this, param);
+    connect(running, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
+    running->start();
 }
 
 void CRawModuleLabel::OnCalcFinished()
 {
-    if (g_pCalcThread) {
+    CRawModuleCalcThread*& running = m_Host.CalcSlot().pThread;
+    if (running) {
         // finished() is emitted just before run() has fully returned.
-        g_pCalcThread->wait();
-        delete g_pCalcThread;
-        g_pCalcThread = nullptr;
+        running->wait();
+        delete running;
+        running = nullptr;
     }
     SetNeedsCalc(false);
     m_bCalculating = false;
     ShowCalcImage();
-    if (g_pRawModule)
-        g_pRawModule->EnableControls();
-    emit SigUpdate(4);
+    m_Host.EnableControls();
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleLabel::ShowCalcImage()

@@ -1,14 +1,16 @@
 // A picture of the RAW adjust dialog that shows an adjusted preview: the image
 // view and each thumbnail of the exposure strip. The label owns the road of one
-// calculation (request, source and result buffers, the one worker thread of the
-// program, the finished result as a pixmap) and draws an animated busy
-// indicator over its picture, with the engine's progress as a ring in the image
-// view. Only one calculation runs in the whole program at a time; a label that
-// asks while another runs stays pending and starts, with the settings current
-// then, when the dialog refreshes after the other has finished.
+// calculation (request, source and result buffers, the worker thread, the
+// finished result as a pixmap) and draws an animated busy indicator over its
+// picture, with the engine's progress as a ring in the image view. Only one
+// calculation runs at a time: the labels share the calculation slot of the one
+// dialog that holds them; a label that asks while another runs stays pending
+// and starts, with the settings current then, when the dialog refreshes after
+// the other has finished.
 #pragma once
 
 #include "raw/rawmodulecalcthread.h"
+#include "raw/rawmodulepanelhost.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 
@@ -18,7 +20,8 @@ class QTimer;
 class CRawModuleLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
-    CRawModuleLabel(QWidget* parent, bool bThumbnail);
+    // The host gives the input lock, the preview mode and the calculation slot all labels share.
+    CRawModuleLabel(QWidget* parent, bool bThumbnail, RawModule::IPanelHost& host);
     ~CRawModuleLabel() override;
 
     // Back to idle with nothing shown; a running thread is left alone.
@@ -46,11 +49,10 @@ public:
     template <typename T>
     static bool GrowBuffer(Helper::CGrowingBuffer<T>& buffer, unsigned long long n);
 
-    // The one running calculation of the program; null when none.
-    static CRawModuleCalcThread* g_pCalcThread;
     // Scratch ARGB32 picture of the pixmap conversion, shared by all labels.
     static Helper::CGrowingBuffer<unsigned int> g_uiBitmapBuffer;
 
+    RawModule::IPanelHost& m_Host;
     const bool m_bThumbnail;
     bool m_bNeedsCalc = false;
     bool m_bCalculating = false;

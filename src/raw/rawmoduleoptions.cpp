@@ -1,6 +1,5 @@
 #include "raw/rawmoduleoptions.h"
 
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulehistogramm.h"
 #include "raw/rawmodulehost.h"
 #include "raw/rawmoduleimage.h"
@@ -26,7 +25,8 @@ void SetCheckedQuietly(QPushButton* button, bool bChecked)
 
 } // namespace
 
-CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CSectionFrame(parent)
+CRawModuleOptions::CRawModuleOptions(QWidget* parent, CRawModuleImage& image)
+    : GUI::CSectionFrame(parent), m_Image(image)
 {
     setFixedWidth(380);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -78,31 +78,27 @@ void CRawModuleOptions::UpdateControls()
     SetCheckedQuietly(m_pSmoothTransformButton, m_bSmoothTransform);
     m_pPreviewModeButton->setIcon(QIcon::fromTheme(
         m_bPreviewMode ? QStringLiteral("RAWPreviewMode") : QStringLiteral("RAWPreviewMode_off"), QIcon()));
-    const CRawModuleImage* image = g_pRawModule ? g_pRawModule->m_pImage : nullptr;
-    if (!image)
-        return;
-    m_pZoomSlider->SetValueFloat(image->GetZoomStrengthRel(), true);
-    m_pZoomSlider->SetEnabled(image->IsZoomEnabled());
+    m_pZoomSlider->SetValueFloat(m_Image.GetZoomStrengthRel(), true);
+    m_pZoomSlider->SetEnabled(m_Image.IsZoomEnabled());
 }
 
 void CRawModuleOptions::OnPreviewModeEnable(bool bState)
 {
     m_bPreviewMode = bState;
     emit SigResetZoom();
-    emit SigUpdate(5);
+    emit SigUpdate(RawModule::eUPDATE_IMAGE_CONTROLS);
 }
 
 void CRawModuleOptions::OnSmoothTransformEnable(bool bState)
 {
     m_bSmoothTransform = bState;
-    emit SigUpdate(4);
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 void CRawModuleOptions::OnZoom()
 {
-    if (g_pRawModule && g_pRawModule->m_pImage)
-        g_pRawModule->m_pImage->SetZoomStrengthRel(m_pZoomSlider->GetValueFloat());
-    emit SigUpdate(4);
+    m_Image.SetZoomStrengthRel(m_pZoomSlider->GetValueFloat());
+    emit SigUpdate(RawModule::eUPDATE_CONTROLS);
 }
 
 CRawModuleTopControls::CRawModuleTopControls(QWidget* parent) : GUI::CSectionFrame(parent)

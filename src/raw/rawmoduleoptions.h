@@ -9,6 +9,7 @@
 
 class QPushButton;
 class CRawModuleHistogramm;
+class CRawModuleImage;
 struct SRawModuleImageParam;
 namespace GUI {
 class CSlider;
@@ -17,7 +18,8 @@ class CSlider;
 class CRawModuleOptions : public GUI::CSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleOptions(QWidget* parent);
+    // The zoom slider reads and sets the zoom of that image view.
+    CRawModuleOptions(QWidget* parent, CRawModuleImage& image);
 
     // Preview mode on, smooth display off; the buttons follow at the next Update.
     void Init();
@@ -39,6 +41,9 @@ public slots:
     void OnPreviewModeEnable(bool bState);
     void OnSmoothTransformEnable(bool bState);
     void OnZoom();
+
+private:
+    CRawModuleImage& m_Image;
 };
 
 class CRawModuleTopControls : public GUI::CSectionFrame {

@@ -1,6 +1,5 @@
 #include "raw/rawmoduleprofilecontrols.h"
 
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulehost.h"
 #include "widgets/GUI_Painting.h"
 
@@ -25,11 +24,10 @@ QPushButton* IconButton(QWidget* parent, const char* icon, const QString& toolTi
     return b;
 }
 
-const CRawModuleValueContainer* Values() { return g_pRawModule ? g_pRawModule->m_pValueContainer : nullptr; }
-
 } // namespace
 
-CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent) : GUI::CSectionFrame(parent)
+CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, RawModule::IPanelHost& host)
+    : GUI::CSectionFrame(parent), m_Host(host)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_pLayout = new QVBoxLayout(this);
@@ -69,9 +67,8 @@ void CRawModuleProfileControls::Init()
 {
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
-    const RawModule::IHost* host = RawModule::Host();
-    const QString autoName = host ? host->CurrentProfileName() : QString();
-    const SRawModuleData defaults = g_pRawModule ? g_pRawModule->DefaultData() : SRawModuleData();
+    const QString autoName = m_Host.CurrentProfileName();
+    const SRawModuleData defaults = m_Host.DefaultData();
 
     m_vProfiles.clear();
     const QString dir = CRawModuleProfile::GetDirName();
@@ -80,7 +77,7 @@ void CRawModuleProfileControls::Init()
     for (const QString& file : files) {
         CRawModuleProfile profile;
         QString reason;
-        if (CRawModuleProfile::Read(dir + file, defaults, Values(), &profile.m_Data, &reason)
+        if (CRawModuleProfile::Read(dir + file, defaults, m_Host.Values(), &profile.m_Data, &reason)
             && profile.m_Data.IsValid(HashFilename(file))) {
             profile.m_strFileName = file;
             m_vProfiles.append(profile);
@@ -100,7 +97,7 @@ void CRawModuleProfileControls::Init()
         profile.m_Data.strName = autoName;
         profile.m_strFileName = autoFile;
         profile.m_Data.strHash = HashFilename(autoFile);
-        profile.Store(Values());
+        profile.Store(m_Host.Values());
         m_vProfiles.append(profile);
     }
     m_pProfileLabel->setText(tr("Profile (%1):").arg(m_vProfiles.size()));
@@ -140,8 +137,7 @@ void CRawModuleProfileControls::OnSetAutoProfile()
 void CRawModuleProfileControls::OnProfileSelected(int iCBIdx)
 {
     m_CurrentProfile.Clr();
-    if (g_pRawModule)
-        m_CurrentProfile.m_Data = g_pRawModule->DefaultData();
+    m_CurrentProfile.m_Data = m_Host.DefaultData();
     if (Helper::MathIsIndexValid(iCBIdx, m_pProfileComboBox->count())) {
         const int idx = m_pProfileComboBox->itemData(iCBIdx).toInt();
         if (Helper::MathIsIndexValid(idx, int(m_vProfiles.size())))
@@ -176,8 +172,7 @@ void CRawModuleProfileControls::OnSaveProfile()
 
 void CRawModuleProfileControls::SaveProfileQuestion()
 {
-    if (!m_CurrentProfile.IsSet() || !g_pRawModule
-        || g_pRawModule->m_CurrentData.AreSettingsEqual(m_CurrentProfile.m_Data))
+    if (!m_CurrentProfile.IsSet() || m_Host.CurrentData().AreSettingsEqual(m_CurrentProfile.m_Data))
         return;
     if (RawModule::Confirm(this, {tr("Profil speichern"), tr("Soll das Profil gespeichert werden?"), tr("Ja"), tr("Nein")},
                            "CRawModuleProfileControls::SaveProfileQuestion() -> Security query suppressed."))
@@ -186,10 +181,8 @@ void CRawModuleProfileControls::SaveProfileQuestion()
 
 void CRawModuleProfileControls::SaveProfile()
 {
-    if (!g_pRawModule)
-        return;
-    m_CurrentProfile.m_Data = g_pRawModule->m_CurrentData;
-    m_CurrentProfile.Store(Values());
+    m_CurrentProfile.m_Data = m_Host.CurrentData();
+    m_CurrentProfile.Store(m_Host.Values());
     const int idx = FindProfile(m_CurrentProfile.m_Data.strName);
     if (idx >= 0)
         m_vProfiles[idx] = m_CurrentProfile;
@@ -199,8 +192,7 @@ void CRawModuleProfileControls::UpdateControls()
 {
     const int current = m_pProfileComboBox->currentIndex();
     const bool valid = Helper::MathIsIndexValid(current, m_pProfileComboBox->count());
-    const bool differs =
-        valid && g_pRawModule && !g_pRawModule->m_CurrentData.AreSettingsEqual(m_CurrentProfile.m_Data);
+    const bool differs = valid && !m_Host.CurrentData().AreSettingsEqual(m_CurrentProfile.m_Data);
     m_pResetButton->setEnabled(differs);
     m_pSaveButton->setEnabled(differs);
     m_pAutoProfileButton->setEnabled(valid && Helper::MathIsIndexValid(m_iAutoProfileIdx, m_pProfileComboBox->count())

@@ -6,6 +6,7 @@
 // SigProfileDataSet when the current profile's settings are to be taken.
 #pragma once
 
+#include "raw/rawmodulepanelhost.h"
 #include "raw/rawmoduleprofile.h"
 #include "widgets/GUI_Controls.h"
 
@@ -20,7 +21,8 @@ class CRawModuleProfileControls : public GUI::CSectionFrame {
 public:
     static constexpr const char* pcPROFILE_EXTENSION = CRawModuleProfile::pcPROFILE_EXTENSION;
 
-    explicit CRawModuleProfileControls(QWidget* parent);
+    // The row compares and stores the host's current settings.
+    CRawModuleProfileControls(QWidget* parent, RawModule::IPanelHost& host);
 
     // Rebuilds the list and the combo box from the folder; no profile is selected yet.
     void Init();
@@ -54,6 +56,7 @@ public slots:
     void OnSaveProfile();
 
 private:
+    RawModule::IPanelHost& m_Host;
     int m_iAutoProfileIdx = -1;
     QVBoxLayout* m_pLayout = nullptr;
     QLabel* m_pProfileLabel = nullptr;

@@ -1,9 +1,7 @@
 #include "raw/rawmoduleselector.h"
 
 #include "engine/MP_calc.h"
-#include "raw/hdrrawmodule.h"
 #include "raw/rawmodulecontrol.h"
-#include "raw/rawmodulecontrols.h"
 #include "raw/rawmodulehost.h"
 #include "raw/rawmodulevalues.h"
 #include "widgets/GUI_HelperMath.h"
@@ -29,7 +27,8 @@ constexpr SSelectorButton BUTTONS[] = {
 
 } // namespace
 
-CRawModuleSelector::CRawModuleSelector(QWidget* parent) : GUI::CSectionFrame(parent)
+CRawModuleSelector::CRawModuleSelector(QWidget* parent, RawModule::IPanelHost& host)
+    : GUI::CSectionFrame(parent), m_Host(host)
 {
     setFixedWidth(380);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -80,7 +79,7 @@ void CRawModuleSelector::Init()
 
 void CRawModuleSelector::EnableSelectors()
 {
-    const CRawModuleValueContainer* values = g_pRawModule ? g_pRawModule->m_pValueContainer : nullptr;
+    const CRawModuleValueContainer* values = m_Host.Values();
     for (CRawModuleGroupButton* button : m_vButtons) {
         if (button->m_iGroup == -1 || (values && values->IsGroupActive(button->m_iGroup))) {
             button->setVisible(true);
@@ -94,8 +93,6 @@ void CRawModuleSelector::EnableSelectors()
 
 void CRawModuleSelector::Update()
 {
-    const CRawModuleControls* controls = g_pRawModule ? g_pRawModule->m_pControls : nullptr;
     for (CRawModuleGroupButton* button : m_vButtons)
-        button->SetModified(Helper::MathIsIndexValid(button->m_iGroup, 10) && controls &&
-                            controls->IsGroupModified(button->m_iGroup));
+        button->SetModified(Helper::MathIsIndexValid(button->m_iGroup, 10) && m_Host.IsGroupModified(button->m_iGroup));
 }

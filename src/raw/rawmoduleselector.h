@@ -5,6 +5,7 @@
 // their neutral values.
 #pragma once
 
+#include "raw/rawmodulepanelhost.h"
 #include "widgets/GUI_Controls.h"
 
 #include <QVarLengthArray>
@@ -14,7 +15,8 @@ class CRawModuleGroupButton;
 class CRawModuleSelector : public GUI::CSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleSelector(QWidget* parent);
+    // The host tells which groups are active and which are modified.
+    CRawModuleSelector(QWidget* parent, RawModule::IPanelHost& host);
 
     // Checks the all-groups button, announces -1 and shows the active groups' buttons.
     void Init();
@@ -30,4 +32,7 @@ signals:
 
 public slots:
     void OnSelection(int iGroup) { emit SigGroupSelected(iGroup); }
+
+private:
+    RawModule::IPanelHost& m_Host;
 };

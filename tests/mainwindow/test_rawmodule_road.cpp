@@ -65,7 +65,7 @@ protected:
     // Shown, unlocked, its preview computed.
     static bool Settled(const CRawModule* dialog)
     {
-        return dialog->isVisible() && !dialog->ControlsDisabled() && !CRawModuleLabel::g_pCalcThread &&
+        return dialog->isVisible() && !dialog->ControlsDisabled() && !dialog->CalcThread() &&
                !dialog->m_pImage->NeedsCalc();
     }
     // Acts in turn on the settled dialog.

@@ -29,7 +29,9 @@ namespace {
 // A label of either kind with its own result buffer, painting only the indicator.
 class TestLabel : public CRawModuleLabel {
 public:
-    TestLabel(QWidget* parent, bool thumbnail) : CRawModuleLabel(parent, thumbnail) {}
+    TestLabel(QWidget* parent, bool thumbnail, RawModule::IPanelHost& host) : CRawModuleLabel(parent, thumbnail, host)
+    {
+    }
     Helper::CGrowingBuffer<unsigned short>* GetCalcBuffer() override { return &buffer; }
     void SpecialUpdate(const SRawModuleImageParam& param) override { updates.append(param.Size); }
     Helper::CGrowingBuffer<unsigned short> buffer;
@@ -106,14 +108,14 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(CRawModuleLabel::g_pCalcThread, nullptr);
+        EXPECT_EQ(Module().CalcThread(), nullptr);
         host_.series = nullptr;
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         RawModuleTest::TearDown();
     }
-    static bool Idle() { return CRawModuleLabel::g_pCalcThread == nullptr; }
-    static void WaitIdle() { ASSERT_TRUE(QTest::qWaitFor(Idle, 60000)); }
+    bool Idle() { return Module().CalcThread() == nullptr; }
+    void WaitIdle() { ASSERT_TRUE(QTest::qWaitFor([this] { return Idle(); }, 60000)); }
     static bool Same(const SRawModuleImageParam& a, const uint16_t* b)
     {
         return std::equal(a.pusBuffer, a.pusBuffer + 3 * a.Size.width() * a.Size.height(), b);
@@ -126,12 +128,12 @@ protected:
 TEST_F(RawModuleCalc, ARequestWhileAnotherRunsStaysPendingAndStartsOnceWithTheNewestSettings)
 {
     Gate gate;
-    TestLabel view(nullptr, false), thumb(nullptr, true);
+    TestLabel view(nullptr, false, Module()), thumb(nullptr, true, Module());
     QSignalSpy viewUpdates(&view, &CRawModuleLabel::SigUpdate);
 
     view.SetNeedsCalc(true);
     view.StartCalc(0, contrast_);
-    ASSERT_NE(CRawModuleLabel::g_pCalcThread, nullptr);
+    ASSERT_NE(Module().CalcThread(), nullptr);
     EXPECT_TRUE(view.m_bCalculating);
     EXPECT_TRUE(Module().ControlsDisabled());
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -152,9 +154,9 @@ TEST_F(RawModuleCalc, ARequestWhileAnotherRunsStaysPendingAndStartsOnceWithTheNe
     int starts = 0;
     QObject::connect(&view, &CRawModuleLabel::SigUpdate, &thumb, [&] {
         thumb.StartCalc(1, newest);
-        if (CRawModuleLabel::g_pCalcThread && CRawModuleLabel::g_pCalcThread->parent() == &thumb) {
+        if (Module().CalcThread() && Module().CalcThread()->parent() == &thumb) {
             ++starts;
-            startedWith = CRawModuleLabel::g_pCalcThread->Param().Data.GetValue(SRawModuleData::eEXPOSE_CONTRAST);
+            startedWith = Module().CalcThread()->Param().Data.GetValue(SRawModuleData::eEXPOSE_CONTRAST);
         }
     });
     gate.Open();
@@ -185,10 +187,10 @@ TEST_F(RawModuleCalc, NothingStartsWithoutASeriesOrAnExposure)
     for (const Case& c : cases) {
         host_.series = c.series;
         for (bool thumbnail : {false, true}) {
-            TestLabel label(nullptr, thumbnail);
+            TestLabel label(nullptr, thumbnail, Module());
             label.SetNeedsCalc(true);
             label.StartCalc(c.index, contrast_);
-            EXPECT_EQ(CRawModuleLabel::g_pCalcThread, nullptr) << c.index;
+            EXPECT_EQ(Module().CalcThread(), nullptr) << c.index;
             EXPECT_TRUE(label.NeedsCalc());
             EXPECT_FALSE(Module().ControlsDisabled());
         }
@@ -202,10 +204,10 @@ TEST_F(RawModuleCalc, AThumbnailIsAdjustedInPlaceAtTheReducedSize)
     CExposureSeries::CalcRAWAdjustMinimumSize(e.m_uiPreviewWidth, e.m_uiPreviewHeight, &w, &h);
     ASSERT_LT(w, e.m_uiPreviewWidth);
 
-    TestLabel thumb(nullptr, true);
+    TestLabel thumb(nullptr, true, Module());
     thumb.SetNeedsCalc(true);
     thumb.StartCalc(2, contrast_);
-    ASSERT_NE(CRawModuleLabel::g_pCalcThread, nullptr);
+    ASSERT_NE(Module().CalcThread(), nullptr);
     WaitIdle();
     EXPECT_EQ(thumb.m_SourceParam.Size, QSize(int(w), int(h)));
     EXPECT_EQ(thumb.m_SourceParam.pusBuffer, thumb.buffer.data);
@@ -214,7 +216,7 @@ TEST_F(RawModuleCalc, AThumbnailIsAdjustedInPlaceAtTheReducedSize)
     EXPECT_EQ(thumb.updates, QList<QSize>{QSize(int(w), int(h))});
 
     // The unadjusted scaled copy, for comparison: the adjustment changed it.
-    TestLabel plain(nullptr, true);
+    TestLabel plain(nullptr, true, Module());
     plain.SetNeedsCalc(true);
     plain.StartCalc(2, Current());
     WaitIdle();
@@ -223,7 +225,7 @@ TEST_F(RawModuleCalc, AThumbnailIsAdjustedInPlaceAtTheReducedSize)
 
 TEST_F(RawModuleCalc, ShowingWhilePendingAndInvalidPictures)
 {
-    TestLabel view(nullptr, false);
+    TestLabel view(nullptr, false, Module());
     view.SetNeedsCalc(true);
     view.StartCalc(0, contrast_);
     WaitIdle();
@@ -254,10 +256,10 @@ TEST_F(RawModuleCalc, AResultBufferThatCannotGrowLeavesTheLabelPendingAndUnlocke
     huge->m_pusBuffer = huge->m_pusPreviewBuffer = series_.m_vecExposures[0]->m_pusBuffer;
     series_.m_vecExposures.append(huge);
 
-    TestLabel label(nullptr, false);
+    TestLabel label(nullptr, false, Module());
     label.SetNeedsCalc(true);
     label.StartCalc(3, contrast_);
-    EXPECT_EQ(CRawModuleLabel::g_pCalcThread, nullptr);
+    EXPECT_EQ(Module().CalcThread(), nullptr);
     EXPECT_TRUE(label.NeedsCalc());
     EXPECT_FALSE(label.m_CalcParam.IsValid());
     EXPECT_FALSE(Module().ControlsDisabled());
@@ -271,7 +273,7 @@ TEST_F(RawModuleCalc, AResultBufferThatCannotGrowLeavesTheLabelPendingAndUnlocke
 
 TEST_F(RawModuleCalc, TheWorkerTakesTheSeriesFromItsParametersOnly)
 {
-    TestLabel view(nullptr, false);
+    TestLabel view(nullptr, false, Module());
     std::vector<uint16_t> source(3 * 8 * 6, 20000), result(3 * 8 * 6, 7);
     const SRawModuleImageParam src(source.data(), QSize(8, 6)), dst(result.data(), QSize(8, 6));
 
@@ -303,7 +305,7 @@ protected:
     // A label of `size` with the indicator at its first step, timers stopped.
     std::unique_ptr<TestLabel> Indicator(bool thumbnail, QSize size)
     {
-        auto label = std::make_unique<TestLabel>(nullptr, thumbnail);
+        auto label = std::make_unique<TestLabel>(nullptr, thumbnail, Module());
         label->setFixedSize(size);
         label->SetNeedsCalc(true);
         label->m_pProgressTimer->stop();

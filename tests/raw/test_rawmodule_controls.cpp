@@ -221,15 +221,19 @@ TEST_F(RawModuleControls, TheGridAsksForOneRepaintWhenItsGroupOpensOrCloses)
     EXPECT_TRUE(Lines().contains("CRawModuleControls::OnCollapseGroup -> Redraw grid."));
 }
 
-// The panels reach the dialog through the global; it never outlives its dialog.
-TEST_F(RawModuleControls, TheGlobalGoesWithItsDialog)
+// Each dialog hands itself to its own panels: a second dialog's controls write
+// its record and leave the first's alone, and the first's go on after it has gone.
+TEST_F(RawModuleControls, PanelsWriteTheRecordOfTheirOwnDialog)
 {
-    EXPECT_EQ(g_pRawModule, &Module());
+    const SRawModuleData before = Current();
     {
         CRawModule second(nullptr);
-        EXPECT_EQ(g_pRawModule, &second);
+        EXPECT_TRUE(second.m_pControls->SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.8125f));
+        EXPECT_FLOAT_EQ(second.m_CurrentData.GetValue(SRawModuleData::eEXPOSE_CONTRAST), 0.8125f);
+        EXPECT_TRUE(Current().AreSettingsEqual(before));
     }
-    EXPECT_EQ(g_pRawModule, nullptr);
+    EXPECT_TRUE(Controls().SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.1875f));
+    EXPECT_FLOAT_EQ(Current().GetValue(SRawModuleData::eEXPOSE_CONTRAST), 0.1875f);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
     // Shown, unlocked and with nothing left to compute.
     bool Settled()
     {
-        return Module().isVisible() && !Module().ControlsDisabled() && CRawModuleLabel::g_pCalcThread == nullptr &&
+        return Module().isVisible() && !Module().ControlsDisabled() && Module().CalcThread() == nullptr &&
                !Module().m_pImage->NeedsCalc();
     }
     // Runs the dialog; `steps` act in turn on the settled, open dialog, each once.

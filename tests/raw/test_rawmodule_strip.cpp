@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return CRawModuleLabel::g_pCalcThread == nullptr; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Module().CalcThread() == nullptr; }, 60000));
         Strip().Exit();
         Strip().hide();
         Strip().setParent(&Module());
@@ -82,7 +82,7 @@ protected:
         return v;
     }
     CRawModuleExposureLabel& Thumb(int j) { return *Strip().Exposure(j)->m_pLabel; }
-    static bool Idle() { return CRawModuleLabel::g_pCalcThread == nullptr; }
+    bool Idle() { return Module().CalcThread() == nullptr; }
 
     CExposureSeries series_;
 };
@@ -196,7 +196,7 @@ TEST_F(RawModuleStrip, DeletingTheEntriesWhileAThumbnailComputesWaitsAndReleases
     ShowAlone(600);
     Strip().Update(true, Current());
     ASSERT_FALSE(Idle());
-    ASSERT_EQ(CRawModuleLabel::g_pCalcThread->parent(), &Thumb(0));
+    ASSERT_EQ(Module().CalcThread()->parent(), &Thumb(0));
     EXPECT_TRUE(Module().ControlsDisabled());
 
     Strip().Exit();
