@@ -19,6 +19,7 @@
 #include "engine/MP_stats.h"
 #include "model/exposureseries.h"
 #include "pipeline/loadingservices.h"
+#include "pipeline/lumdenoisepasses.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -198,13 +199,15 @@ void RunDenoise(CChain& c, const SPlan& plan)
     if (plan.on[sLUMDENOISE]) {
         const float strength = std::pow(c.v(D::eDENOISE_NOISE), 1.2f);
         namespace R = DeNoiseLumHDRows;
+        namespace L = LumDenoisePasses;
         MP_value(P, R::Sharpness) = strength * root;
         MP_value(P, R::Quality) = quality;
         c.Tail(R::Mask, R::Layer, R::Geometry);
-        c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * 0.75f);
-        MP_value(P, R::Sharpness) = strength * 0.33333f * root;
-        MP_value(P, R::Quality) = 0.5f * quality;
-        c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * 0.25f);
+        c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * L::kFirstShare);
+        // The third is taken of the strength before the preview's root, as always.
+        MP_value(P, R::Sharpness) = L::SecondStrength(strength) * root;
+        MP_value(P, R::Quality) = L::SecondQuality(quality);
+        c.Run("MP_calcPixelDeNoiseLumHD", plan.weight[sLUMDENOISE] * L::kSecondShare);
     }
     if (plan.on[sCOLORCLOUDS]) {
         namespace R = ColorCloudsRows;

@@ -13,6 +13,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
+#include "pipeline/lumdenoisepasses.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/postprocessing_pass.h"
 #include "pipeline/services.h"
@@ -102,11 +103,12 @@ void CPostProcessing::ProcessDeNoiseLumHD(const char* kernel, PassContext& ctx)
     const SavedBlock saved(P);
     MP_row(P, DeNoiseLumHDRows::Layer)[0] = 0.0f;
     MP_row(P, DeNoiseLumHDRows::Layer)[1] = 100.0f;
-    ctx.Run(kernel, ctx.s0, 0.75f * ctx.share, ctx.U, false);
+    namespace L = LumDenoisePasses;
+    ctx.Run(kernel, ctx.s0, L::kFirstShare * ctx.share, ctx.U, false);
     saved.RestoreInto(P);
-    MP_value(P, DeNoiseLumHDRows::Sharpness) = 0.33333f * MP_value(P, DeNoiseLumHDRows::Sharpness);
-    MP_value(P, DeNoiseLumHDRows::Quality) = 0.5f * MP_value(P, DeNoiseLumHDRows::Quality);
-    ctx.Run(kernel, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, false, ctx.D);
+    MP_value(P, DeNoiseLumHDRows::Sharpness) = L::SecondStrength(MP_value(P, DeNoiseLumHDRows::Sharpness));
+    MP_value(P, DeNoiseLumHDRows::Quality) = L::SecondQuality(MP_value(P, DeNoiseLumHDRows::Quality));
+    ctx.Run(kernel, ctx.s0 + L::kFirstShare * ctx.share, L::kSecondShare * ctx.share, false, ctx.D);
 }
 
 void CPostProcessing::ProcessDeNoiseLumUHD(PassContext& ctx)
@@ -116,11 +118,13 @@ void CPostProcessing::ProcessDeNoiseLumUHD(PassContext& ctx)
     const SavedBlock saved(P);
     MP_row(P, DeNoiseLumUHDRows::Layer)[0] = 0.0f;
     MP_row(P, DeNoiseLumUHDRows::Layer)[1] = 100.0f;
-    ctx.Run(kLumUHD, ctx.s0, 0.75f * ctx.share, ctx.U, X);
+    namespace L = LumDenoisePasses;
+    ctx.Run(kLumUHD, ctx.s0, L::kFirstShare * ctx.share, ctx.U, X);
     saved.RestoreInto(P);
-    MP_value(P, DeNoiseLumUHDRows::Sharpness) = 0.33333f * MP_value(P, DeNoiseLumUHDRows::Sharpness);
+    // The second pass runs the HD kernel, so it keeps more of the quality.
+    MP_value(P, DeNoiseLumUHDRows::Sharpness) = L::SecondStrength(MP_value(P, DeNoiseLumUHDRows::Sharpness));
     MP_value(P, DeNoiseLumUHDRows::Quality) = 0.75f * MP_value(P, DeNoiseLumUHDRows::Quality) + 0.25f;
-    ctx.Run(kLumHD, ctx.s0 + 0.75f * ctx.share, 0.25f * ctx.share, X, ctx.D);
+    ctx.Run(kLumHD, ctx.s0 + L::kFirstShare * ctx.share, L::kSecondShare * ctx.share, X, ctx.D);
 }
 
 void CPostProcessing::ProcessDeNoiseLumIterHD(const char* kernel, PassContext& ctx)
