@@ -13,6 +13,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
+#include "pipeline/kernelrecord.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/services.h"
@@ -185,12 +186,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         return;
 
     auto params = std::make_unique<MP_Params>();
-    std::memset(params.get(), 0, sizeof(MP_Params));
-    params->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(int(fullWidth), int(fullHeight),
-                                                                               size.width(), size.height());
-    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
-    params->kernel_exponent = MP_UI_GetKernelExponent();
-    params->loopstep = MP_UI_GetLoopstep();
+    PrepareKernelRecord(*params, fullWidth, fullHeight, size.width(), size.height());
     FilmPass pass(buffer, size, params.get());
 
     const float s = m_fFilmTypeIntensity;

@@ -26,6 +26,7 @@
 #include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
+#include "pipeline/kernelrecord.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/postprocessing_pass.h"
 #include "pipeline/previewrender.h"
@@ -126,12 +127,7 @@ void CPostProcessing::ProcessOperator(int index, const SOperator& op, PassContex
     for (int i = 0; i < sets; ++i)
         std::memcpy(MP_row(*ctx.V, i), op.aParameters[i].pfValues, MP_ROW_BYTES);
 
-    std::memset(&P, 0, sizeof(MP_Params));
-    P.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanzConvRGB(&P.lumr, &P.lumg, &P.lumb);
-    P.previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(int(ctx.fullWidth), int(ctx.fullHeight),
-                                                                         int(ctx.w), int(ctx.h));
-    P.kernel_exponent = MP_UI_GetKernelExponent();
+    PrepareKernelRecord(P, ctx.fullWidth, ctx.fullHeight, int(ctx.w), int(ctx.h));
     if (op.bReadBWPoint)
         MP_UI_GetMinMaxLuminance(ctx.buffer, float(ctx.w), float(ctx.h), &P.lummin, &P.lummax);
 

@@ -12,6 +12,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_math.h"
+#include "pipeline/kernelrecord.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -47,12 +48,7 @@ public:
     CStepPass(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
         : m_buffer(buffer), m_size(size), m_p(std::make_unique<MP_Params>())
     {
-        std::memset(m_p.get(), 0, sizeof(MP_Params));
-        m_p->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(int(fullWidth), int(fullHeight),
-                                                                                size.width(), size.height());
-        MP_UI_GetLuminanzConvRGB(&m_p->lumr, &m_p->lumg, &m_p->lumb);
-        m_p->kernel_exponent = MP_UI_GetKernelExponent();
-        m_p->loopstep = MP_UI_GetLoopstep();
+        PrepareKernelRecord(*m_p, fullWidth, fullHeight, size.width(), size.height());
     }
     bool Valid() const { return m_buffer && m_size.width() > 0 && m_size.height() > 0; }
     void ClearValues() { std::memset(m_p->p, 0, sizeof(m_p->p)); }
