@@ -205,6 +205,25 @@ float centredFactor(float scale, const HostArgs& a)
     return m > 0 ? scale / float(m) : 0.f;
 }
 
+// The texture of the slots [first, first + count) the Type row chooses; false without memory.
+bool lookUpTexture(EmbossValues& v, int32_t first, int32_t count, const MP_Params* params, int typeRow)
+{
+    return MP_lookUpTypRgb8(v, first, count, MP_value(params, typeRow));
+}
+
+// The light position of a two-value row, centred on the picture.
+void readLight(EmbossValues& v, const MP_Params* params, int row)
+{
+    v.lightx = MP_row(params, row)[0] - 0.5f;
+    v.lighty = MP_row(params, row)[1] - 0.5f;
+}
+
+// A blur radius of `reach` picture pixels at the row's full value, scaled to the preview.
+float blurRadius(float reach, const MP_Params* params, int row)
+{
+    return reach * MP_value(params, row) * params->previewscalingfactor;
+}
+
 template <class Op, class PrePass = MP_NoPrePass>
 int32_t run(const HostArgs& a, EmbossValues& v, int32_t layer, MP_TaskFunc full, MP_TaskFunc reduced,
             PrePass&& prePass = PrePass{})
@@ -220,12 +239,12 @@ int32_t runCrackFamily(const HostArgs& a, int32_t base, MP_TaskFunc full, MP_Tas
 {
     namespace R = StructureCrackRows;
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, base, 6, MP_value(a.params, R::Type)))
+    if (!lookUpTexture(v, base, 6, a.params, R::Type))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 5.f * MP_value(a.params, R::Fineness);
     v.k = centredFactor(v.scale, a);
     v.strength = MP_value(a.params, R::Emboss);
-    v.blurradius = 20.f * MP_value(a.params, R::Blur) * a.params->previewscalingfactor;
+    v.blurradius = blurRadius(20.f, a.params, R::Blur);
     return run<CrackOp>(a, v, R::Layer, full, reduced);
 }
 
@@ -240,22 +259,19 @@ float MP_embossLight(float A, float B, float lx, float ly)
     return l * l;
 }
 
-void MP_Task_calcPixelStructurePuzzle(TaskFuncParams t) { MP_Task_fullRows<PuzzleOp>(t); }
-void MP_Task_calcPixelStructurePuzzleReduced(TaskFuncParams t) { MP_Task_reducedRows<PuzzleOp>(t); }
-void MP_Task_calcPixelStructureWave(TaskFuncParams t) { MP_Task_fullRows<WaveOp>(t); }
-void MP_Task_calcPixelStructureWaveReduced(TaskFuncParams t) { MP_Task_reducedRows<WaveOp>(t); }
-void MP_Task_calcPixelStructureMetal(TaskFuncParams t) { MP_Task_fullRows<MetalOp>(t); }
-void MP_Task_calcPixelStructureMetalReduced(TaskFuncParams t) { MP_Task_reducedRows<MetalOp>(t); }
-void MP_Task_calcPixelStructurePaper(TaskFuncParams t) { MP_Task_fullRows<PaperOp>(t); }
-void MP_Task_calcPixelStructurePaperReduced(TaskFuncParams t) { MP_Task_reducedRows<PaperOp>(t); }
-void MP_Task_calcPixelStructureCrack(TaskFuncParams t) { MP_Task_fullRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureCrackReduced(TaskFuncParams t) { MP_Task_reducedRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureLinen(TaskFuncParams t) { MP_Task_fullRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureLinenReduced(TaskFuncParams t) { MP_Task_reducedRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureCloth(TaskFuncParams t) { MP_Task_fullRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureClothReduced(TaskFuncParams t) { MP_Task_reducedRows<CrackOp>(t); }
-void MP_Task_calcPixelStructureStone(TaskFuncParams t) { MP_Task_fullRows<StoneOp>(t); }
-void MP_Task_calcPixelStructureStoneReduced(TaskFuncParams t) { MP_Task_reducedRows<StoneOp>(t); }
+// The full and reduced workers of each structure, by its operator.
+#define STRUCTURE_TASKS(Name, Op)                                                                              \
+    void MP_Task_calcPixelStructure##Name(TaskFuncParams t) { MP_Task_fullRows<Op>(t); }                     \
+    void MP_Task_calcPixelStructure##Name##Reduced(TaskFuncParams t) { MP_Task_reducedRows<Op>(t); }
+STRUCTURE_TASKS(Puzzle, PuzzleOp)
+STRUCTURE_TASKS(Wave, WaveOp)
+STRUCTURE_TASKS(Metal, MetalOp)
+STRUCTURE_TASKS(Paper, PaperOp)
+STRUCTURE_TASKS(Crack, CrackOp)
+STRUCTURE_TASKS(Linen, CrackOp)
+STRUCTURE_TASKS(Cloth, CrackOp)
+STRUCTURE_TASKS(Stone, StoneOp)
+#undef STRUCTURE_TASKS
 
 int32_t MP_calcPixelStructurePuzzle(int32_t width, int32_t height, float* source, float* dest,
                                     uint32_t srcPixelSize, uint32_t dstPixelSize, MP_Params* params)
@@ -263,13 +279,12 @@ int32_t MP_calcPixelStructurePuzzle(int32_t width, int32_t height, float* source
     namespace R = StructurePuzzleRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, 33, 6, MP_value(params, R::Type)))
+    if (!lookUpTexture(v, 33, 6, params, R::Type))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 3.f * MP_value(params, R::Fineness);
     v.strength = MP_value(params, R::Emboss);
     v.emboss = v.strength;
-    v.lightx = MP_row(params, R::Light)[0] - 0.5f;
-    v.lighty = MP_row(params, R::Light)[1] - 0.5f;
+    readLight(v, params, R::Light);
     return run<PuzzleOp>(a, v, R::Layer, MP_Task_calcPixelStructurePuzzle, MP_Task_calcPixelStructurePuzzleReduced,
                          [params](EmbossValues& values) {
                              MP_runTablePass(MP_TaskPre1_calcPixelStructurePuzzle, params, &values);
@@ -283,12 +298,11 @@ int32_t MP_calcPixelStructureWave(int32_t width, int32_t height, float* source, 
     namespace R = StructureWaveRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, 400, 3, MP_value(params, R::Type)))
+    if (!lookUpTexture(v, 400, 3, params, R::Type))
         return MP_OUTOFMEMORY;
     v.strength = 0.4f * MP_value(params, R::Emboss);
-    v.blurradius = 256.f * MP_value(params, R::Blur) * params->previewscalingfactor;
-    v.lightx = MP_row(params, R::Light)[0] - 0.5f;
-    v.lighty = MP_row(params, R::Light)[1] - 0.5f;
+    v.blurradius = blurRadius(256.f, params, R::Blur);
+    readLight(v, params, R::Light);
     return run<WaveOp>(a, v, R::Layer, MP_Task_calcPixelStructureWave, MP_Task_calcPixelStructureWaveReduced);
 }
 
@@ -298,14 +312,13 @@ int32_t MP_calcPixelStructureMetal(int32_t width, int32_t height, float* source,
     namespace R = StructureMetalRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, 25, 6, MP_value(params, R::Type)))
+    if (!lookUpTexture(v, 25, 6, params, R::Type))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 1.5f * MP_value(params, R::Fineness);
     v.k = centredFactor(v.scale, a);
     v.strength = 0.4f * MP_value(params, R::Emboss);
-    v.blurradius = 16.f * MP_value(params, R::Blur) * params->previewscalingfactor;
-    v.lightx = MP_row(params, R::Light)[0] - 0.5f;
-    v.lighty = MP_row(params, R::Light)[1] - 0.5f;
+    v.blurradius = blurRadius(16.f, params, R::Blur);
+    readLight(v, params, R::Light);
     return run<MetalOp>(a, v, R::Layer, MP_Task_calcPixelStructureMetal, MP_Task_calcPixelStructureMetalReduced);
 }
 
@@ -315,12 +328,12 @@ int32_t MP_calcPixelStructurePaper(int32_t width, int32_t height, float* source,
     namespace R = StructurePaperRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, 18, 6, MP_value(params, R::Type)))
+    if (!lookUpTexture(v, 18, 6, params, R::Type))
         return MP_OUTOFMEMORY;
     v.scale = 1.f + 5.f * MP_value(params, R::Fineness);
     v.k = centredFactor(v.scale, a);
     v.strength = MP_value(params, R::Emboss);
-    v.blurradius = 30.f * MP_value(params, R::Emboss) * params->previewscalingfactor;
+    v.blurradius = blurRadius(30.f, params, R::Emboss);
     v.tmax = 0.001f;
     for (int c = 0; c < 3; ++c) {
         const float t = MP_row(params, R::Tint)[2 + c];
@@ -357,7 +370,7 @@ int32_t MP_calcPixelStructureStone(int32_t width, int32_t height, float* source,
     namespace R = StructureStoneRows;
     const HostArgs a{width, height, source, dest, srcPixelSize, dstPixelSize, params};
     EmbossValues v;
-    if (!MP_lookUpTypRgb8(v, 200, 27, MP_value(params, R::Type)))
+    if (!lookUpTexture(v, 200, 27, params, R::Type))
         return MP_OUTOFMEMORY;
     // The texture turned as an RGB48 copy; the rotation writes MP_temp_table, so
     // it runs before anything of this kernel reads a table.
@@ -377,8 +390,7 @@ int32_t MP_calcPixelStructureStone(int32_t width, int32_t height, float* source,
     const int32_t m = width < height ? width : height;
     v.k = m > 0 ? v.scale / (2.f * float(m)) : 0.f;
     v.strength = MP_value(params, R::Emboss);
-    v.blurradius = 20.f * MP_value(params, R::Blur) * params->previewscalingfactor;
-    v.lightx = MP_row(params, R::Position)[0] - 0.5f;
-    v.lighty = MP_row(params, R::Position)[1] - 0.5f;
+    v.blurradius = blurRadius(20.f, params, R::Blur);
+    readLight(v, params, R::Position);
     return run<StoneOp>(a, v, R::Layer, MP_Task_calcPixelStructureStone, MP_Task_calcPixelStructureStoneReduced);
 }
