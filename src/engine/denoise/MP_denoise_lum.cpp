@@ -93,7 +93,7 @@ template <bool ComposeRows, bool Transposed> struct LumSink {
     {
         const long c = long(M + y + dy) * qs + M + dx;
         const long a = long(y) * qs;
-        accumulateRow(w[0], r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, xa, xb);
+        MP_patchAddWeightedRGB(w[0], r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, xa, xb);
     }
 
     // Whole rows [y0, y1) as one run (the sums use the planes' stride qs).
@@ -102,22 +102,7 @@ template <bool ComposeRows, bool Transposed> struct LumSink {
         const long c = long(M + y0 + dy) * qs + M + dx;
         const long a = long(y0) * qs;
         const int n = (y1 - y0 - 1) * qs + tw;
-        accumulateRow(w[0] + a, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, 0, n);
-    }
-
-    // Restrict-qualified parameters tell the vectoriser that the rows do not overlap.
-    __attribute__((always_inline)) static inline void
-    accumulateRow(const float* __restrict w, const float* __restrict cr, const float* __restrict cg,
-                  const float* __restrict cb, float* __restrict aw, float* __restrict ar, float* __restrict ag,
-                  float* __restrict ab, int xa, int xb)
-    {
-        for (int x = xa; x < xb; ++x) {
-            const float wx = w[x];
-            aw[x] += wx;
-            ar[x] += wx * cr[x];
-            ag[x] += wx * cg[x];
-            ab[x] += wx * cb[x];
-        }
+        MP_patchAddWeightedRGB(w[0] + a, r + c, g + c, b + c, sw + a, sr + a, sg + a, sb + a, 0, n);
     }
 
     __attribute__((always_inline)) inline void finish(int y0, int y1)

@@ -382,6 +382,24 @@ struct MP_PatchTileBuffers {
 // Instruction sets of the tile road.
 enum MP_PatchIsa { MP_PATCH_ISA_BASE = 0, MP_PATCH_ISA_AVX2 = 1, MP_PATCH_ISA_AVX512 = 2 };
 
+// One row of candidate weights added into a row of luminance-road sums: the
+// weight, and the weight times the candidate's R, G and B. Restrict-qualified
+// parameters tell the vectoriser that the rows do not overlap.
+__attribute__((always_inline)) inline void MP_patchAddWeightedRGB(const float* __restrict w, const float* __restrict r,
+                                                                  const float* __restrict g, const float* __restrict b,
+                                                                  float* __restrict sw, float* __restrict sr,
+                                                                  float* __restrict sg, float* __restrict sb, int xa,
+                                                                  int xb)
+{
+    for (int x = xa; x < xb; ++x) {
+        const float wx = w[x];
+        sw[x] += wx;
+        sr[x] += wx * r[x];
+        sg[x] += wx * g[x];
+        sb[x] += wx * b[x];
+    }
+}
+
 // The widest instruction set this machine and its operating system run (checked once).
 inline MP_PatchIsa MP_patchBestIsa()
 {

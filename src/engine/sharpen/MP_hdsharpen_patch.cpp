@@ -259,20 +259,6 @@ template <class Fam, bool Full> struct TileSink {
     int qs, M, tw, fx0, fy0;
     const MP_PatchComposer<Fam>* cmp;
 
-    __attribute__((always_inline)) static inline void addLuma(const float* __restrict w, const float* __restrict r,
-                                                              const float* __restrict g, const float* __restrict b,
-                                                              float* __restrict sw, float* __restrict sr,
-                                                              float* __restrict sg, float* __restrict sb, int xa,
-                                                              int xb)
-    {
-        for (int x = xa; x < xb; ++x) {
-            const float wx = w[x];
-            sw[x] += wx;
-            sr[x] += wx * r[x];
-            sg[x] += wx * g[x];
-            sb[x] += wx * b[x];
-        }
-    }
     __attribute__((always_inline)) static inline void addChannel(const float* __restrict w,
                                                                  const float* __restrict c, float* __restrict n,
                                                                  float* __restrict a, int xa, int xb)
@@ -286,8 +272,8 @@ template <class Fam, bool Full> struct TileSink {
     __attribute__((always_inline)) inline void add(const float* const* w, long wOff, long c, long a, int xa, int xb)
     {
         if constexpr (Fam::compared == 1)
-            addLuma(w[0] + wOff, col[0] + c, col[1] + c, col[2] + c, sum[0] + a, sum[1] + a, sum[2] + a,
-                    sum[3] + a, xa, xb);
+            MP_patchAddWeightedRGB(w[0] + wOff, col[0] + c, col[1] + c, col[2] + c, sum[0] + a, sum[1] + a,
+                                   sum[2] + a, sum[3] + a, xa, xb);
         else
             for (int q = 0; q < 3; ++q)
                 addChannel(w[q] + wOff, col[q] + c, sum[q] + a, sum[3 + q] + a, xa, xb);
