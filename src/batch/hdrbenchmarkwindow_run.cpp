@@ -125,61 +125,57 @@ void HDRBenchmarkWindow::RunPhase(int phase, MP_Params& p)
         ClearRow(p, row);
         SetGeometryToParams(&p, row, 1, 0.25f, 0.75f, 1, 1, 1, swing, 0.5f);
     };
+    // A denoise stage's closing rows: a flat mask curve, the default layer and one of
+    // the bands, then the run.
+    auto runStage = [&](const char* name, int mask, int layer, bool upright, int geometry) {
+        SetFlatCurve(p, mask);
+        SetLayerDefault(p, layer);
+        if (upright)
+            bandV(geometry);
+        else
+            bandH(geometry);
+        RunKernel(name, p);
+    };
     if (phase >= 1 && phase <= kStages)
         m_fTargetOffset = float(kPanel * (phase - 1));
     switch (phase) {
     case 1:
         p.p[DeNoiseLumHDRows::Sharpness][0] = 0.9f;
         p.p[DeNoiseLumHDRows::Quality][0] = 0.334f;
-        SetFlatCurve(p, DeNoiseLumHDRows::Mask);
-        SetLayerDefault(p, DeNoiseLumHDRows::Layer);
-        bandH(DeNoiseLumHDRows::Geometry);
-        RunKernel("MP_calcPixelDeNoiseLumHD", p);
+        runStage("MP_calcPixelDeNoiseLumHD",
+                 DeNoiseLumHDRows::Mask, DeNoiseLumHDRows::Layer, false, DeNoiseLumHDRows::Geometry);
         break;
     case 2:
         for (const char* name : {"MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseBanding"}) {
             p.p[DeNoiseFlattenRows::Radius][0] = 1.0f;
             p.p[DeNoiseFlattenRows::Intensity][0] = 1.0f;
-            SetFlatCurve(p, DeNoiseFlattenRows::Mask);
-            SetLayerDefault(p, DeNoiseFlattenRows::Layer);
-            bandV(DeNoiseFlattenRows::Geometry);
-            RunKernel(name, p);
+            runStage(name, DeNoiseFlattenRows::Mask, DeNoiseFlattenRows::Layer, true, DeNoiseFlattenRows::Geometry);
         }
         break;
     case 3:
         p.p[ColorCloudsRows::Radius][0] = 0.5f;
         p.p[ColorCloudsRows::Strength][0] = 1.0f;
-        SetFlatCurve(p, ColorCloudsRows::Mask);
-        SetLayerDefault(p, ColorCloudsRows::Layer);
-        bandH(ColorCloudsRows::Geometry);
-        RunKernel("MP_calcPixelColorClouds", p);
+        runStage("MP_calcPixelColorClouds",
+                 ColorCloudsRows::Mask, ColorCloudsRows::Layer, false, ColorCloudsRows::Geometry);
         break;
     case 4:
         p.p[DeNoiseMedianRows::Sharpness][0] = 1.0f;
-        SetFlatCurve(p, DeNoiseMedianRows::Mask);
-        SetLayerDefault(p, DeNoiseMedianRows::Layer);
-        bandV(DeNoiseMedianRows::Geometry);
-        RunKernel("MP_calcPixelDeNoiseMedian", p);
+        runStage("MP_calcPixelDeNoiseMedian",
+                 DeNoiseMedianRows::Mask, DeNoiseMedianRows::Layer, true, DeNoiseMedianRows::Geometry);
         break;
     case 5:
         p.p[DeNoiseColorRows::Radius][0] = 1.0f;
         p.p[DeNoiseColorRows::Intensity][0] = 0.5f;
-        SetFlatCurve(p, DeNoiseColorRows::Mask);
-        SetLayerDefault(p, DeNoiseColorRows::Layer);
-        bandH(DeNoiseColorRows::Geometry);
-        RunKernel("MP_calcPixelDeNoiseColor", p);
+        runStage("MP_calcPixelDeNoiseColor",
+                 DeNoiseColorRows::Mask, DeNoiseColorRows::Layer, false, DeNoiseColorRows::Geometry);
         p.p[DeNoiseLumHDRows::Sharpness][0] = 0.232f;
         p.p[DeNoiseLumHDRows::Quality][0] = 0.334f;
-        SetFlatCurve(p, DeNoiseLumHDRows::Mask);
-        SetLayerDefault(p, DeNoiseLumHDRows::Layer);
-        bandH(DeNoiseLumHDRows::Geometry);
-        RunKernel("MP_calcPixelDeNoiseLumHD", p);
+        runStage("MP_calcPixelDeNoiseLumHD",
+                 DeNoiseLumHDRows::Mask, DeNoiseLumHDRows::Layer, false, DeNoiseLumHDRows::Geometry);
         p.p[DeNoiseFlattenRows::Radius][0] = 1.0f;
         p.p[DeNoiseFlattenRows::Intensity][0] = 0.25f;
-        SetFlatCurve(p, DeNoiseFlattenRows::Mask);
-        SetLayerDefault(p, DeNoiseFlattenRows::Layer);
-        bandH(DeNoiseFlattenRows::Geometry);
-        RunKernel("MP_calcPixelDeNoiseFlatten", p);
+        runStage("MP_calcPixelDeNoiseFlatten",
+                 DeNoiseFlattenRows::Mask, DeNoiseFlattenRows::Layer, false, DeNoiseFlattenRows::Geometry);
         p.p[manualbwpointRows::Black][0] = 0.2f;
         p.p[manualbwpointRows::White][0] = 0.8f;
         SetLayerDefault(p, manualbwpointRows::Layer);
