@@ -3,6 +3,7 @@
 #include "app/ShortcutHelper.h"
 #include "tools/cropcaption.h"
 #include "tools/hdrcropwindow.h"
+#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QMouseEvent>
@@ -48,15 +49,9 @@ void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
     m_pSelection->SetFrame(m_ImageFrame);
 }
 
-bool CCropLabel::HasImage() const
-{
-    const QPixmap p = pixmap();
-    return GUI::IsPixmapValid(&p);
-}
-
 void CCropLabel::ToSelection(const std::function<void()>& act, quint32 uiFlags)
 {
-    if (!HasImage())
+    if (!GUI::HasPicture(*this))
         return;
     act();
     emit SigUpdate(uiFlags);
@@ -89,7 +84,7 @@ void CCropLabel::leaveEvent(QEvent* e)
 void CCropLabel::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // Inside the selection: back to the default; the refresh sets the frame again.
-    if (HasImage() && m_pSelection->IsHitting(e->position().toPoint())) {
+    if (GUI::HasPicture(*this) && m_pSelection->IsHitting(e->position().toPoint())) {
         m_pSelection->Reset();
         emit SigUpdate(3);
     }
@@ -98,7 +93,7 @@ void CCropLabel::mouseDoubleClickEvent(QMouseEvent* e)
 
 void CCropLabel::paintEvent(QPaintEvent*)
 {
-    if (!HasImage())
+    if (!GUI::HasPicture(*this))
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

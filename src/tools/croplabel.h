@@ -50,7 +50,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool HasImage() const;
     // Runs act on the selection and reports it, only while an image is shown.
     void ToSelection(const std::function<void()>& act, quint32 uiFlags);
 

@@ -2,6 +2,7 @@
 
 #include "engine/views/MP_compareview.h"
 #include "postprocessing/hdrpositionpicker.h"
+#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QImage>
@@ -135,15 +136,9 @@ void CGeometryLabel::Update()
     setPixmap(QPixmap::fromImage(image));
 }
 
-bool CGeometryLabel::HasPixmap() const
-{
-    const QPixmap pm = pixmap();
-    return GUI::IsPixmapValid(&pm);
-}
-
 void CGeometryLabel::OnTimer(float elapsed)
 {
-    if (!HasPixmap())
+    if (!GUI::HasPicture(*this))
         return;
     const float f = m_fFlashTime + elapsed;
     m_fFlashTime = Helper::MathMax(f - std::floor(f / fFLASH_TIME) * fFLASH_TIME, 0.0f);
@@ -309,7 +304,7 @@ void CGeometryLabel::SetGeometries(const HDRPositionPicker* picker)
 
 bool CGeometryLabel::RouteToShapes(const std::function<void(CGeometry&)>& deliver)
 {
-    if (!HasPixmap())
+    if (!GUI::HasPicture(*this))
         return false;
     for (CGeometry* g : m_apGeometries)
         deliver(*g);

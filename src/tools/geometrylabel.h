@@ -95,7 +95,6 @@ protected:
 
 private:
     const IGeometryDisplay* Display() const;
-    bool HasPixmap() const;
     // Runs the mouse event through every slot, lowest first, when an image is shown.
     bool RouteToShapes(const std::function<void(CGeometry&)>& deliver);
 

@@ -9,6 +9,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
 #include "widgets/GUI_HelperMath.h"
+#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QEnterEvent>
@@ -141,9 +142,9 @@ void CSequenceImageLabel::leaveEvent(QEvent* e)
 
 void CSequenceImageLabel::paintEvent(QPaintEvent*)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
+    if (!GUI::HasPicture(*this))
         return;
+    const QPixmap shown = pixmap();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     DrawBorder(p);
@@ -276,9 +277,9 @@ void CSequenceTimelineLabel::leaveEvent(QEvent* e)
 
 void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
+    if (!GUI::HasPicture(*this))
         return;
+    const QPixmap shown = pixmap();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     DrawBorder(p);

@@ -3,6 +3,7 @@
 #include "engine/views/MP_compareview.h"
 #include "pipeline/services.h"
 #include "views/cluminancelabel.h"
+#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QMouseEvent>
@@ -78,15 +79,9 @@ void CCompareLabel::Update(unsigned int mode, bool flip, bool grey, const CLumin
     setPixmap(Services::MakePixmap(image));
 }
 
-bool CCompareLabel::HasPicture() const
-{
-    const QPixmap p = pixmap();
-    return GUI::IsPixmapValid(&p);
-}
-
 void CCompareLabel::mousePressEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pDivider->OnMousePressEvent(e);
         emit SigUpdate();
     }
@@ -95,7 +90,7 @@ void CCompareLabel::mousePressEvent(QMouseEvent* e)
 
 void CCompareLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pDivider->OnMouseReleaseEvent(e);
         emit SigUpdate();
     }
@@ -104,7 +99,7 @@ void CCompareLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void CCompareLabel::mouseMoveEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pDivider->OnMouseMoveEvent(e);
         emit SigUpdate();
     }
@@ -113,7 +108,7 @@ void CCompareLabel::mouseMoveEvent(QMouseEvent* e)
 
 void CCompareLabel::leaveEvent(QEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pDivider->OnLeaveEvent(e);
         emit SigUpdate();
     }
@@ -122,7 +117,7 @@ void CCompareLabel::leaveEvent(QEvent* e)
 
 void CCompareLabel::paintEvent(QPaintEvent*)
 {
-    if (!HasPicture())
+    if (!GUI::HasPicture(*this))
         return;
     const QPixmap p = pixmap();
     QPainter painter(this);

@@ -58,7 +58,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool HasPicture() const;
     bool PostProcessingView() const;
     static unsigned short* Fetch(const SCompareImageSource::Buffer& buffer, int& width, int& height);
 

@@ -3,6 +3,7 @@
 #include "engine/MP_calc.h"
 #include "engine/views/MP_compareview.h"
 #include "pipeline/services.h"
+#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QMouseEvent>
@@ -179,15 +180,9 @@ void CLuminanceLabel::Update(unsigned int mode)
     setPixmap(Services::MakePixmap(image));
 }
 
-bool CLuminanceLabel::HasPicture() const
-{
-    const QPixmap p = pixmap();
-    return GUI::IsPixmapValid(&p);
-}
-
 void CLuminanceLabel::mousePressEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pHandles[0]->OnMousePressEvent(e);
         m_pHandles[1]->OnMousePressEvent(e);
         emit SigUpdate();
@@ -197,7 +192,7 @@ void CLuminanceLabel::mousePressEvent(QMouseEvent* e)
 
 void CLuminanceLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pHandles[0]->OnMouseReleaseEvent(e);
         m_pHandles[1]->OnMouseReleaseEvent(e);
         emit SigUpdate();
@@ -207,7 +202,7 @@ void CLuminanceLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         const unsigned index = GetMouseOverHandle();
         if (index != kNoHandle)
             SetHandlePos(index, pfHANDLE_DEFAULT_POS[index]);
@@ -218,7 +213,7 @@ void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* e)
 
 void CLuminanceLabel::mouseMoveEvent(QMouseEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         const unsigned index = GetActiveHandle();
         if (index != kNoHandle) {
             const float rel = GetXPosRel(int(e->position().x()) + m_pHandles[index]->m_iDragOffset).Get();
@@ -235,7 +230,7 @@ void CLuminanceLabel::mouseMoveEvent(QMouseEvent* e)
 
 void CLuminanceLabel::leaveEvent(QEvent* e)
 {
-    if (HasPicture()) {
+    if (GUI::HasPicture(*this)) {
         m_pHandles[0]->OnLeaveEvent(e);
         m_pHandles[1]->OnLeaveEvent(e);
         emit SigUpdate();
@@ -245,7 +240,7 @@ void CLuminanceLabel::leaveEvent(QEvent* e)
 
 void CLuminanceLabel::paintEvent(QPaintEvent*)
 {
-    if (!HasPicture())
+    if (!GUI::HasPicture(*this))
         return;
     const QRect r = GetGradientRect();
     QPainter painter(this);

@@ -75,5 +75,4 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool HasPicture() const;
 };
