@@ -55,6 +55,7 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     m_pExposureSeries = new CRawModuleExposureSeries(this, *this);
     left->addWidget(m_pExposureSeries);
     connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigThumbnailUpdate, this, &CRawModule::OnUpdate);
     m_pProfileControls = new CRawModuleProfileControls(this, *this);
     middle->addWidget(m_pProfileControls);
     connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);

@@ -167,7 +167,7 @@ void CRawModuleExposureSeries::Init()
             if (!exposure || exposure->m_bSynthetic)
                 continue;
             auto* entry = new CRawModuleExposure(widget(), m_Host);
-            connect(entry->m_pLabel, &CRawModuleLabel::SigUpdate, this, &CRawModuleExposureSeries::SigUpdate);
+            connect(entry->m_pLabel, &CRawModuleLabel::SigUpdate, this, &CRawModuleExposureSeries::SigThumbnailUpdate);
             entry->SetSourceIdx(unsigned(i));
             if (exposure->m_bMaster)
                 entry->SetMaster(true);

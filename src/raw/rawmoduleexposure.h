@@ -81,7 +81,7 @@ private:
 class CRawModuleExposureSeries : public QScrollArea {
     Q_OBJECT
 public:
-    // The host goes on to every thumbnail; their refresh requests leave through SigUpdate.
+    // The host goes on to every thumbnail; their refresh requests leave through SigThumbnailUpdate.
     CRawModuleExposureSeries(QWidget* parent, RawModule::IPanelHost& host);
     ~CRawModuleExposureSeries() override;
 
@@ -102,6 +102,8 @@ public:
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
+    // A thumbnail's own refresh request (its calculation has finished).
+    void SigThumbnailUpdate(quint32 uiUpdateFlags);
 
 public slots:
     void OnExposureClicked(int iIdx);
