@@ -156,8 +156,12 @@ Shot Take(const validationset::Image& photo, const Exposure& exposure)
         }
     shot.clean = Develop(ideal, w, h);
     shot.noisy = Develop(noisy, w, h);
-    if (exposure.jpegQuality > 0)
+    // The reference goes through the same JPEG: what its chroma subsampling takes
+    // from saturated edges (4 to 8 dB on the bright photos) is no noise to remove.
+    if (exposure.jpegQuality > 0) {
+        shot.clean = validationset::JpegRoundTrip(shot.clean, exposure.jpegQuality);
         shot.noisy = validationset::JpegRoundTrip(shot.noisy, exposure.jpegQuality);
+    }
     return shot;
 }
 

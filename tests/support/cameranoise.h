@@ -33,7 +33,7 @@ constexpr double kWhiteBalance[3] = {2.0, 1.0, 1.6};
 constexpr double kCameraToSrgb[9] = {1.78, -0.63, -0.15, -0.22, 1.52, -0.30, 0.04, -0.52, 1.48};
 
 struct Shot {
-    validationset::Image clean;  // the same development without noise and without JPEG: the reference
+    validationset::Image clean;  // the same development and JPEG without noise: the reference
     validationset::Image noisy;  // what the camera writes
     double lightScale = 1.0;     // what the scene's linear light was multiplied by
 };
