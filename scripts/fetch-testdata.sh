@@ -7,7 +7,9 @@
 #   photos/Dune.jpg, photos/Storm.jpg   two landscape photographs (package mate-backgrounds)
 #   validation/<name>.ppm   the photo validation set: each photo below scaled to about
 #     one megapixel (never enlarged), 16-bit binary PPM, made with ImageMagick (the RAW
-#     developed by dcraw first). Names, packages and files are listed in the table below.
+#     developed by dcraw first). Names, packages and files are listed in the table below;
+#     a fourth column gives another size (ImageMagick geometry) where a photo needs one:
+#     Lakeside20, the set's photo of 20 megapixels, is the 12-megapixel lake enlarged.
 # A package or file that is gone makes the script fail, naming it.
 set -euo pipefail
 cache="${1:-${NOCTARO_TESTDATA:-$HOME/.cache/noctaro-testdata}}"
@@ -43,7 +45,9 @@ done
 # The validation set: name, package, file in the package ("-" for the RAW above).
 wp=usr/share/wallpapers
 sk=usr/lib/python3/dist-packages/skimage/data
-while read -r name pkg file; do
+lx=usr/share/lxqt/wallpapers
+dk=usr/share/digikam/about/images/body-background.jpg
+while read -r name pkg file size; do
   out="$cache/validation/$name.ppm"
   [ -f "$out" ] && continue
   if [ "$pkg" = "-" ]; then
@@ -53,7 +57,8 @@ while read -r name pkg file; do
     ext="${file##*.}"
     fetch "$pkg" "$file" "$work/$name.src.$ext"
   fi
-  /usr/bin/convert "$work/$name".src.* -colorspace sRGB -type TrueColor -resize '1000000@>' -depth 16 "ppm:$out.part"
+  /usr/bin/convert "$work/$name".src.* -colorspace sRGB -type TrueColor -resize "${size:-1000000@>}" -depth 16 \
+    "ppm:$out.part"
   mv "$out.part" "$out"
 done <<LIST
 Dune         mate-backgrounds            usr/share/backgrounds/mate/nature/Dune.jpg
@@ -69,5 +74,14 @@ BytheWater   plasma-workspace-wallpapers $wp/BytheWater/contents/images/1920x108
 Astronaut    python3-skimage             $sk/astronaut.png
 Chelsea      python3-skimage             $sk/chelsea.png
 Raw5952      -                           -
+Beam         lxqt-themes                 $lx/beam.png
+AfterTheRain lxqt-themes                 $lx/after-the-rain.jpg
+Fog          lxqt-themes                 $lx/fog.jpg
+Flowers      lxqt-themes                 $lx/flowers.png
+Valendas     lxqt-themes                 $lx/Valendas.png
+Butterfly    lxqt-themes                 $lx/butterfly.png
+Maldives     sddm-theme-maldives         usr/share/sddm/themes/maldives/background.jpg
+Lakeside     digikam-data                $dk
+Lakeside20   digikam-data                $dk 130%
 LIST
 echo "test data in $cache"

@@ -5,7 +5,8 @@
 // MP_UI_FindBestDeNoiseRectangles cuts the image into square cells of about a
 // fiftieth of its larger side and keeps the cells whose brightness is away from
 // black and white and whose brightness range is small, graded by that range into
-// seven bands. MP_MT_GetGridDeNoiseValue measures every cell with the 3x3
+// seven bands; a blown or crushed cell is left out, however flat its clipping made
+// it. MP_MT_GetGridDeNoiseValue measures every cell with the 3x3
 // Immerkaer mask, weights the cells by band (flatter counts more) and, for large
 // images, measures again on a one-third copy: fine grain averages out there while
 // coarse (low-frequency) noise does not, so a much larger value at 33 % raises
@@ -39,6 +40,7 @@ float NoiseGridy2[MP_NOISEGRID_MAX] = {};
 float NoiseGridv[MP_NOISEGRID_MAX] = {};
 int NoiseGridkmin = 0;
 int NoiseGridkspread = 1;
+bool NoiseGridAllClipped = false;
 float VarianceSum = 0.f;
 
 namespace {
@@ -48,14 +50,16 @@ constexpr float kSqrtHalfPi = 1.2533141f;
 constexpr float kThird = 0.33333f;
 constexpr int kMaxSlots = 32;
 constexpr int kMaskShown = 12287; // overlay mask values above this are "inside"
+constexpr int kMostSeenCells = 200; // cells the seen noise reads at most
 
 // The grid's cell layout and the statistics of one cell's window.
 struct GridLayout {
     int c = 20, half = 10, mx = 0, my = 0, cols = 0, rows = 0;
 };
 struct CellStats {
-    int mean = 0;  // ((sum of (R + G + B) >> 8) / 3 / N) x 256
-    int range = 0; // largest minus smallest (R + G + B) / 3
+    int mean = 0;    // ((sum of (R + G + B) >> 8) / 3 / N) x 256
+    int range = 0;   // largest minus smallest (R + G + B) / 3
+    bool clipped = false; // more than MP_NOISE_CLIP_SHARE of its values touch an end of the range
 };
 
 // Number of centres first, first + step, ... below end.
@@ -208,11 +212,13 @@ void MP_task_FindBestDeNoiseRectangles(TaskFuncParams t)
             // the clamp only guards the arithmetic.
             const int xa = std::max(0, xc - radius), xb = std::min(v.sizex - 1, xc + radius);
             const int ya = std::max(0, yc - radius), yb = std::min(v.sizey - 1, yc + radius);
-            int64_t sum = 0;
+            int64_t sum = 0, touching = 0;
             int lo = 65535, hi = 0;
             for (int y = ya; y <= yb; ++y) {
                 const uint16_t* p = v.image + (size_t(y) * size_t(v.sizex) + size_t(xa)) * 3;
                 for (int x = xa; x <= xb; ++x, p += 3) {
+                    touching += int(MP_NoiseTouchesEnd(p[0])) + int(MP_NoiseTouchesEnd(p[1])) +
+                                int(MP_NoiseTouchesEnd(p[2]));
                     const int s = int(p[0]) + int(p[1]) + int(p[2]);
                     sum += s >> 8;
                     const int m = s / 3;
@@ -224,6 +230,7 @@ void MP_task_FindBestDeNoiseRectangles(TaskFuncParams t)
             CellStats& st = v.cells[size_t(row) * size_t(g.cols) + size_t(col)];
             st.mean = n > 0 ? int(sum / 3 / n) * 256 : 0;
             st.range = hi - lo;
+            st.clipped = double(touching) > MP_NOISE_CLIP_SHARE * double(3 * n);
         }
     }
 }
@@ -240,6 +247,8 @@ void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb)
         half = c / 2;
     }
     NoiseGridam = 0;
+    NoiseGridAllClipped = false;
+    int clippedCells = 0;
     if (rgb && width > 0 && height > 0) {
         // Cell statistics in parallel (one task per band of cell rows), then the
         // bands in cell order so the first 3000 qualifying cells are kept.
@@ -265,6 +274,11 @@ void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb)
             for (int col = 0; col < g.cols; ++col) {
                 const CellStats& st = stats[size_t(row) * size_t(g.cols) + size_t(col)];
                 const int xc = g.mx + half + col * c, yc = g.my + half + row * c;
+                // A blown or crushed cell is flat because its noise is clipped away.
+                if (st.clipped) {
+                    ++clippedCells;
+                    continue;
+                }
                 for (int k = 1; k <= 7; ++k) {
                     if (NoiseGridam < MP_NOISEGRID_MAX && st.mean >= 1024 * k && st.mean < 65536 - 1024 * k &&
                         st.range > 0 && st.range < MP_NoiseGridBandLimit(k)) {
@@ -283,7 +297,9 @@ void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb)
         std::free(stats);
     }
     if (NoiseGridam == 0) {
-        // No flat cell: one cell of band 1 around the centre.
+        // No flat cell: one cell of band 1 around the centre; where every cell that
+        // could have been flat was blown or crushed, the grid measures nothing.
+        NoiseGridAllClipped = clippedCells > 0;
         const float w = float(std::max(width, 1)), h = float(std::max(height, 1));
         NoiseGridk[0] = 1;
         NoiseGridx1[0] = float(width / 2 - c) / w;
@@ -348,7 +364,11 @@ void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams t)
 
 float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int)
 {
-    return MP_NoiseValueOfSigma(MP_EstimateNoiseSigma(width, height, rgb));
+    const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
+    const MP_NoiseBands bands = MP_EstimateNoiseBands(&whole, 1);
+    if (MP_NoiseBandsAllClipped(bands))
+        return std::nanf("");
+    return MP_NoiseValueOfSigma(MP_NoiseSigmaOfBands(bands));
 }
 
 float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int step)
@@ -356,6 +376,8 @@ float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int 
     const double t0 = MP_UI_GetActualTime();
     if (!rgb || width <= 0 || height <= 0)
         return 0.f;
+    if (NoiseGridAllClipped)
+        return std::nanf("");
     step = std::max(1, step);
     float g = 0.f;
     int w3 = 0, h3 = 0;
@@ -389,6 +411,65 @@ float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int 
     const float v = std::clamp(std::sqrt(a) * g * 0.5f, 0.f, 1.999f);
     std::printf("%11.4f ms Estimate DeNoise (All) - %f\r\n", MP_UI_CalcTimeDifference(t0), double(v * 100.f));
     return v;
+}
+
+namespace {
+// The variance of one channel of a pixel rectangle about its least-squares plane.
+double PlaneResidualVariance(const uint16_t* rgb, int width, int x0, int x1, int y0, int y1, int c)
+{
+    const double n = double(x1 - x0) * double(y1 - y0);
+    if (n < 16.0)
+        return 0.0;
+    const double mx = 0.5 * double(x0 + x1 - 1), my = 0.5 * double(y0 + y1 - 1);
+    double sum = 0.0, sq = 0.0, sx = 0.0, sy = 0.0, xx = 0.0, yy = 0.0;
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t* p = rgb + (size_t(y) * size_t(width) + size_t(x0)) * 3 + size_t(c);
+        const double dy = double(y) - my;
+        for (int x = x0; x < x1; ++x, p += 3) {
+            const double v = double(*p), dx = double(x) - mx;
+            sum += v;
+            sq += v * v;
+            sx += dx * v;
+            sy += dy * v;
+            xx += dx * dx;
+            yy += dy * dy;
+        }
+    }
+    const double mean = sum / n;
+    const double spread = sq - n * mean * mean - (xx > 0.0 ? sx * sx / xx : 0.0) - (yy > 0.0 ? sy * sy / yy : 0.0);
+    return std::max(0.0, spread / (n - 3.0));
+}
+} // namespace
+
+float MP_MT_GetSeenDeNoiseValue(int width, int height, const uint16_t* rgb)
+{
+    if (!rgb || width <= 0 || height <= 0 || NoiseGridam <= 0 || NoiseGridAllClipped)
+        return std::nanf("");
+    const auto shown = [](int i) {
+        return NoiseGridk[i] >= NoiseGridkmin && NoiseGridk[i] <= NoiseGridkmin + NoiseGridkspread;
+    };
+    int count = 0;
+    for (int i = 0; i < NoiseGridam; ++i)
+        count += shown(i) ? 1 : 0;
+    // At most kMostSeenCells of them, evenly spread: a large photo's cells are large.
+    const int every = std::max(1, (count + kMostSeenCells - 1) / kMostSeenCells);
+    double sum = 0.0;
+    int cells = 0;
+    for (int i = 0, k = 0; i < NoiseGridam; ++i) {
+        if (!shown(i) || k++ % every != 0)
+            continue;
+        const int x0 = std::clamp(int(float(width) * NoiseGridx1[i]), 0, width);
+        const int x1 = std::clamp(int(float(width) * NoiseGridx2[i]), 0, width);
+        const int y0 = std::clamp(int(float(height) * NoiseGridy1[i]), 0, height);
+        const int y1 = std::clamp(int(float(height) * NoiseGridy2[i]), 0, height);
+        double v[3];
+        for (int c = 0; c < 3; ++c)
+            v[c] = PlaneResidualVariance(rgb, width, x0, x1, y0, y1, c);
+        std::sort(v, v + 3);
+        sum += v[1];
+        ++cells;
+    }
+    return cells > 0 ? MP_NoiseValueOfSigma(float(std::sqrt(sum / double(cells)))) : std::nanf("");
 }
 
 // ---- 4. Whole image, shared accumulator ---------------------------------------------

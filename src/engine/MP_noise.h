@@ -27,21 +27,32 @@ extern float NoiseGridy2[MP_NOISEGRID_MAX];   // bottom edge
 extern float NoiseGridv[MP_NOISEGRID_MAX];    // the cell's latest noise measure
 extern int NoiseGridkmin;                     // smallest band present
 extern int NoiseGridkspread;                  // bands above kmin the overlay shows
+extern bool NoiseGridAllClipped;              // no cell qualified and some were left out as blown or crushed
 extern float VarianceSum;                     // accumulator of MP_MT_CalcOptimizeDeNoiseValue
 
 // Band limit thr(k) of band k (1..7) in 16-bit units: floor(p(k) x 256 / 100) x 256.
 int MP_NoiseGridBandLimit(int band);
 
-// Rebuilds the noise grid from an RGB48 image.
+// Rebuilds the noise grid from an RGB48 image. A cell more than MP_NOISE_CLIP_SHARE
+// of whose values touch an end of the range (MP_noiselevel.h) never counts as flat.
 void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb);
 // The noise level 0..1.999 of the automatic denoise (ladder x = value x 100): the
 // weak-texture estimate of MP_noiselevel.h, the same for a crop as for the whole
-// photo. step is not used (kept for the callers).
+// photo. NaN, no reading, where every block is blown or crushed. step is not used
+// (kept for the callers).
 float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step);
 // The earlier grid estimate: the band-weighted Immerkaer measure of the grid's cells
 // (the whole image without a grid), scaled by the image area; it reads fine texture
-// as noise. Writes NoiseGridv.
+// as noise. Writes NoiseGridv. NaN where the grid's cells were all blown or crushed.
 float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int step);
+// The noise a viewer sees in a result, on the scale of MP_MT_GetOptimizeDeNoiseValue:
+// the root mean square, over the grid's flattest cells (those the overlay shows,
+// chosen on the source), of each cell's variance about its best plane, its median
+// over the channels. A cell flat in the source holds nothing but noise and a
+// gradient, so what is left there is the result's noise at every scale, the
+// coarse blotches a denoise leaves included, which a fine-scale measure misses.
+// NaN without a grid of such cells (none built, or blown and crushed throughout).
+float MP_MT_GetSeenDeNoiseValue(int width, int height, const uint16_t* rgb);
 // Whole-image measure with the 3x3, 5x5 or 7x7 mask (other sizes mean 3).
 float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step, int maskSize);
 // Whole-image 3x3 measure with per-task partial sums (step below 1 means 1).

@@ -3,6 +3,7 @@
 
 #include "engine/MP_host.h"
 #include "engine/MP_jpegnoise.h"
+#include "engine/MP_sharednoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,49 +21,96 @@ constexpr double kTolerance = MP_WEAK_TEXTURE_TOLERANCE;
 constexpr int kMinBlocks = 8;
 constexpr int kRounds = 100;
 constexpr int kBins = MP_NOISE_BANDS;
+// Flat blocks stepping this much more across the 8 x 8 grid's lines than inside
+// them: a JPEG's grid. Camera JPEGs of quality 92 on the validation set stepped
+// 1.26 to 2.68 times, the same photos developed without a JPEG 1.00 to 1.14.
+constexpr double kJpegGridShows = 1.2;
 
 // What a block's mask responses are summed over: each colour channel on its own
 // (luminance), or the two opponent chroma planes (R - G) / sqrt 2 and
 // (R + G - 2B) / sqrt 6, which are orthonormal, so noise of sigma in every
 // channel reads sigma there, while noise common to all channels reads nothing.
 // Both: the two from one reading of the pixels (the source's measure wants both).
-enum class Planes { Channels, Chroma, Both };
+// Whole: the channels, and each block's variance about its best plane (the noise at
+// every scale on a flat block).
+enum class Planes { Channels, Chroma, Both, Whole };
 
-// A block's brightness and its mean squared mask responses; -1 when too many of
-// its samples touch a clipped value (clipping cuts the noise short and would read
-// low), -2 before it is measured or when its planes were not asked for.
+// A block's brightness and its mean squared mask responses; -1 when it is blown or
+// crushed (clipping cuts the noise short and would read low), -2 before it is
+// measured or when its planes were not asked for.
 struct BlockMeasure {
     double energy = -2.0; // the channels
     double chroma = -2.0; // the chroma planes
+    double plane = -2.0;  // the channels' variance about their planes (Planes::Whole)
     double mean = 0.0;
 };
+constexpr double kClipped = -1.0;
 
-// Whether a value of the block or of the one-pixel ring its mask reads is 0 or
-// 65535: only then does a sample's own neighbourhood have to be searched.
-bool TouchesClipping(const uint16_t* rgb, std::ptrdiff_t stride, int x0, int y0)
+// How many values of the block touch an end of the range (MP_NoiseTouchesEnd), and
+// whether any of the block or of the one-pixel ring its mask reads does: only then
+// does a sample's own neighbourhood have to be searched.
+struct ClipCount {
+    int inside = 0;
+    bool any = false;
+};
+ClipCount CountClipping(const uint16_t* rgb, std::ptrdiff_t stride, int x0, int y0)
 {
-    bool touches = false;
+    ClipCount out;
     for (int y = y0 - 1; y <= y0 + kBlock; ++y) {
         const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x0 - 1) * 3;
-        for (int i = 0; i < (kBlock + 2) * 3; ++i)
-            touches |= p[i] == 0 || p[i] == 65535;
+        const bool ring = y < y0 || y == y0 + kBlock;
+        for (int i = 0; i < (kBlock + 2) * 3; ++i) {
+            const bool t = MP_NoiseTouchesEnd(p[i]);
+            out.any |= t;
+            out.inside += t && !ring && i >= 3 && i < (kBlock + 1) * 3 ? 1 : 0;
+        }
     }
-    return touches;
+    return out;
 }
 
 // Measures the block at (x0, y0) on the planes asked for. The mask is linear, so a
 // chroma plane's response is the same mix of the channels'. Responses are whole
 // numbers, and so are the sums of their squares over a block (below 2^53): summed
 // as integers they are exactly what summing them as doubles gives.
+// The mean over the channels of a block's variance about its least-squares plane.
+double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0)
+{
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
+    // Centred coordinates -7.5 ... 7.5: their squares sum to 16 x 340 each way.
+    constexpr double kAxis = 16.0 * 340.0, kCount = kBlock * kBlock;
+    double total = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0.0, sq = 0.0, sx = 0.0, sy = 0.0;
+        for (int y = 0; y < kBlock; ++y) {
+            const uint16_t* p = rgb + std::ptrdiff_t(y0 + y) * stride + std::ptrdiff_t(x0) * 3 + c;
+            for (int x = 0; x < kBlock; ++x, p += 3) {
+                const double v = double(*p);
+                sum += v;
+                sq += v * v;
+                sx += (double(x) - 7.5) * v;
+                sy += (double(y) - 7.5) * v;
+            }
+        }
+        total += std::max(0.0, sq - sum * sum / kCount - sx * sx / kAxis - sy * sy / kAxis) / (kCount - 3.0);
+    }
+    return total / 3.0;
+}
+
 void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes, BlockMeasure& out)
 {
-    const bool channels = planes != Planes::Chroma, chroma = planes != Planes::Channels;
+    const bool channels = planes != Planes::Chroma, chroma = planes == Planes::Chroma || planes == Planes::Both;
     std::int64_t channelSum = 0;
     double chromaSum = 0.0, level = 0.0;
     int channelCount = 0, chromaCount = 0;
     // Signed, so the row above is reached without an unsigned wrap.
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
-    const bool search = TouchesClipping(rgb, stride, x0, y0);
+    const ClipCount clip = CountClipping(rgb, stride, x0, y0);
+    if (double(clip.inside) > MP_NOISE_CLIP_SHARE * double(kBlock * kBlock * 3)) {
+        out.energy = channels ? kClipped : -2.0;
+        out.chroma = chroma ? kClipped : -2.0;
+        return;
+    }
+    const bool search = clip.any;
     for (int y = y0; y < y0 + kBlock; ++y)
         for (int x = x0; x < x0 + kBlock; ++x) {
             const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
@@ -72,10 +120,9 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
                 if (search) {
-                    const int a = q[-stride - 3], b = q[-stride], d = q[-stride + 3];
-                    const int e = q[-3], f = q[0], g = q[3];
-                    const int h = q[stride - 3], i = q[stride], j = q[stride + 3];
-                    clipped[c] = std::min({a, b, d, e, f, g, h, i, j}) == 0 || std::max({a, b, d, e, f, g, h, i, j}) == 65535;
+                    for (const std::ptrdiff_t row : {-stride, std::ptrdiff_t(0), stride})
+                        for (const std::ptrdiff_t col : {-3, 0, 3})
+                            clipped[c] = clipped[c] || MP_NoiseTouchesEnd(q[row + col]);
                 }
                 r[c] = MP_ImmerkaerResponse(q, stride);
             }
@@ -93,10 +140,12 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
         }
     out.mean = level / double(kBlock * kBlock * 3);
     const auto energy = [](double sum, int count, int samples) {
-        return count < samples / 2 ? -1.0 : sum / double(count) / MP_IMMERKAER_ENERGY;
+        return count < samples / 2 ? kClipped : sum / double(count) / MP_IMMERKAER_ENERGY;
     };
     if (channels)
         out.energy = energy(double(channelSum), channelCount, kBlock * kBlock * 3);
+    if (planes == Planes::Whole)
+        out.plane = out.energy >= 0.0 ? PlaneVariance(rgb, width, x0, y0) : kClipped;
     if (chroma)
         out.chroma = energy(chromaSum, chromaCount, kBlock * kBlock * 2);
 }
@@ -199,7 +248,7 @@ std::vector<BlockMeasure> MeasureRegions(const MP_NoiseBlockRegion* regions, int
 // The weak-texture variance of each brightness group over measured blocks, from
 // their channels' energies or (chroma) their chroma planes', with the groups'
 // block counts.
-MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
+MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, double BlockMeasure::*field)
 {
     MP_NoiseBands out{};
     // Noise often grows with brightness (photon noise): blocks are grouped by their
@@ -209,9 +258,11 @@ MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
     std::vector<double> bins[kBins];
     std::vector<std::pair<double, double>> blocks; // (energy, brightness)
     for (const BlockMeasure& m : measured)
-        if (const double energy = chroma ? m.chroma : m.energy; energy >= 0.0) {
+        if (const double energy = m.*field; energy >= 0.0) {
             bins[std::clamp(int(m.mean / 65536.0 * kBins), 0, kBins - 1)].push_back(energy);
             blocks.emplace_back(energy, m.mean);
+        } else if (energy == kClipped) {
+            ++out.clipped;
         }
     std::vector<double> all;
     double level[kBins];
@@ -245,7 +296,7 @@ MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
         }
         if (v < 0.0)
             v = overall >= 0.0 ? overall : all[all.size() / 2];
-        if (overall >= 0.0 && quietMean > 0.0)
+        if (overall >= 0.0 && quietMean > 0.0 && field != &BlockMeasure::plane)
             v = std::min(v, overall * std::max(1.0, (double(b) + 0.5) * 65536.0 / kBins / quietMean));
         out.variance[b] = std::max(v, 0.0);
         out.blocks[b] = int(bins[b].size());
@@ -257,7 +308,8 @@ MP_NoiseBands BandsOf(const std::vector<BlockMeasure>& measured, bool chroma)
 // regions, with the groups' block counts.
 MP_NoiseBands EstimateBands(const MP_NoiseBlockRegion* regions, int count, Planes planes)
 {
-    return BandsOf(MeasureRegions(regions, count, planes), planes == Planes::Chroma);
+    return BandsOf(MeasureRegions(regions, count, planes),
+                   planes == Planes::Chroma ? &BlockMeasure::chroma : &BlockMeasure::energy);
 }
 
 // The root mean square of the groups' levels over the photo's blocks.
@@ -276,12 +328,49 @@ float EstimateSigma(const MP_NoiseBlockRegion* regions, int count, Planes planes
     return RootMeanSquare(EstimateBands(regions, count, planes));
 }
 
-// What the sigma of noise a JPEG has left is to the fine-scale sigma the photo
-// reads (1 for white noise): a source is placed on the ladder by its whole noise.
-float JpegNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
+// The noise tiles of the photo as block regions (the whole photo where not one fits).
+std::vector<MP_NoiseBlockRegion> TileRegions(int width, int height, const uint16_t* rgb)
 {
+    std::vector<MP_NoiseBlockRegion> regions;
+    for (const MP_NoiseTile& t : MP_NoiseTileLayout(width, height))
+        regions.push_back({rgb, width, height, t.x, t.y, MP_NOISETILE_BLOCKS, MP_NOISETILE_BLOCKS});
+    if (regions.empty())
+        regions.push_back(MP_WholeNoiseRegion(width, height, rgb));
+    return regions;
+}
+
+// What the whole sigma of the photo's noise is to the fine-scale sigma it reads (1
+// for white noise): a source is placed on the ladder by its whole noise. A JPEG's
+// noise is read on its own grid (MP_jpegnoise.h). Noise that neighbours share (a
+// camera's demosaicing and processing) shows where the noise tiles read far more
+// binned than fine and texture does not rule the binned readings
+// (MP_sharednoise.h); its whole sigma is then read as the fine one is, by the
+// weak-texture iteration per brightness group, on each block's variance about its
+// best plane instead of its mask energy: a flat block holds nothing else, and the
+// iteration keeps the flat ones. The model of MP_SharedNoiseFineShare covers only
+// the blur of a [1 2 1] kernel; a camera's noise, shared over a JPEG's blocks too,
+// read up to eight times its fine sigma.
+float WholeNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
+{
+    if (!(sigma > 0.0f))
+        return 1.0f;
     const MP_JpegNoise s = MP_EstimateJpegNoise(width, height, rgb);
-    return s.Found() && sigma > 0.0f ? std::max(1.0f, float(std::sqrt(s.variance)) / sigma) : 1.0f;
+    if (s.Found())
+        return std::max(1.0f, float(std::sqrt(s.variance)) / sigma);
+    const std::vector<MP_NoiseBlockRegion> tiles = TileRegions(width, height, rgb);
+    const int n = int(tiles.size());
+    const std::vector<BlockMeasure> measured = MeasureRegions(tiles.data(), n, Planes::Whole);
+    const double fine = RootMeanSquare(BandsOf(measured, &BlockMeasure::energy));
+    const double binned = MP_EstimateBinnedNoiseSigma(tiles.data(), n);
+    if (!(fine > 0.0) || MP_SharedNoiseBlur(binned / fine) <= 0.0)
+        return 1.0f;
+    // Binned readings that keep growing from 2 x 2 to 4 x 4 are texture's, unless a
+    // JPEG's grid shows: its blocks hold noise shared over eight pixels.
+    if (s.blockiness < kJpegGridShows &&
+        MP_EstimateBinnedNoiseSigma(tiles.data(), n, 4) >= MP_SHARED_NOISE_TEXTURE_GROWTH * binned)
+        return 1.0f;
+    const double whole = RootMeanSquare(BandsOf(measured, &BlockMeasure::plane));
+    return float(std::max(1.0, whole / fine));
 }
 
 } // namespace
@@ -352,9 +441,19 @@ float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, f
     const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     const MP_NoiseBands bands = EstimateBands(&whole, 1, Planes::Channels);
     const float sigma = RootMeanSquare(bands);
-    const float gain = JpegNoiseGain(width, height, rgb, sigma);
+    const float gain = WholeNoiseGain(width, height, rgb, sigma);
     peak = MP_PeakNoiseSigma(bands) * gain;
     return sigma * gain;
+}
+
+float MP_NoiseSigmaOfBands(const MP_NoiseBands& bands) { return RootMeanSquare(bands); }
+
+bool MP_NoiseBandsAllClipped(const MP_NoiseBands& bands)
+{
+    int blocks = 0;
+    for (int b = 0; b < MP_NOISE_BANDS; ++b)
+        blocks += bands.blocks[b];
+    return blocks == 0 && bands.clipped > 0;
 }
 
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands)
@@ -374,11 +473,12 @@ MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const u
     const MP_NoiseBlockRegion whole = MP_WholeNoiseRegion(width, height, rgb);
     const std::vector<BlockMeasure> measured = MeasureRegions(&whole, 1, Planes::Both);
     MP_SourceNoiseSigmas out;
-    const MP_NoiseBands bands = BandsOf(measured, false);
+    const MP_NoiseBands bands = BandsOf(measured, &BlockMeasure::energy);
+    out.allClipped = MP_NoiseBandsAllClipped(bands);
     out.sigma = RootMeanSquare(bands);
-    const float gain = JpegNoiseGain(width, height, rgb, out.sigma);
+    const float gain = WholeNoiseGain(width, height, rgb, out.sigma);
     out.sigma *= gain;
     out.peak = MP_PeakNoiseSigma(bands) * gain;
-    out.chroma = RootMeanSquare(BandsOf(measured, true));
+    out.chroma = RootMeanSquare(BandsOf(measured, &BlockMeasure::chroma));
     return out;
 }

@@ -18,6 +18,14 @@
 #include <cstdint>
 #include <vector>
 
+// A value touches an end of the range where it is 0 or 65535, or 65280: 8-bit photos
+// are read as value x 256, so their white is 65280. Noise there is cut short by the
+// clipping, and a block or cell more than MP_NOISE_CLIP_SHARE of whose values touch
+// an end is no flat area but a blown or crushed one.
+constexpr uint16_t MP_NOISE_WHITE8 = 65280;
+constexpr double MP_NOISE_CLIP_SHARE = 0.25;
+inline bool MP_NoiseTouchesEnd(uint16_t v) { return v == 0 || v == 65535 || v == MP_NOISE_WHITE8; }
+
 // Immerkaer's mask at the value q of an RGB48 buffer whose rows are stride values
 // apart: a whole number, whose square has 36 sigma^2 as its mean on noise of sigma.
 constexpr double MP_IMMERKAER_ENERGY = 36.0;
@@ -71,7 +79,13 @@ constexpr int MP_NOISE_BANDS = 8;
 struct MP_NoiseBands {
     double variance[MP_NOISE_BANDS];
     int blocks[MP_NOISE_BANDS];
+    int clipped; // blocks left out as blown or crushed
 };
+// Whether the bands rest on no block because every block was blown or crushed:
+// such a photo has no noise reading at all, which is not a clean photo.
+bool MP_NoiseBandsAllClipped(const MP_NoiseBands& bands);
+// The root mean square of the bands' levels over their blocks (16-bit sigma).
+float MP_NoiseSigmaOfBands(const MP_NoiseBands& bands);
 MP_NoiseBands MP_EstimateNoiseBands(const MP_NoiseBlockRegion* regions, int count);
 // The level of the noisiest group holding at least MP_NOISE_PEAK_SHARE of the blocks:
 // noise that grows with brightness is judged where it is largest (16-bit sigma).
@@ -79,12 +93,16 @@ constexpr double MP_NOISE_PEAK_SHARE = 0.05;
 float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
 // MP_EstimateNoiseSigma of the whole photo, and in peak its MP_PeakNoiseSigma, in one
 // pass: a source's measure. Where the photo shows noise a JPEG has left
-// (MP_jpegnoise.h), both are raised alike so that sigma reads that noise whole.
+// (MP_jpegnoise.h), or noise that neighbours share, as a camera's demosaicing
+// leaves it (MP_sharednoise.h, read on the noise tiles), both are raised alike so
+// that sigma reads that noise whole: its root mean square, not the fraction the
+// fine scale sees. White noise reads as the fine scale reads it.
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
 // What a photo's source measure wants, from one reading of its blocks: exactly
 // MP_EstimateNoiseSigmaAndPeak's sigma and peak and MP_EstimateChromaNoiseSigma.
 struct MP_SourceNoiseSigmas {
     float sigma = 0.0f, peak = 0.0f, chroma = 0.0f;
+    bool allClipped = false; // no block to read: blown or crushed throughout (sigma 0 then)
 };
 MP_SourceNoiseSigmas MP_EstimateSourceNoiseSigmas(int width, int height, const uint16_t* rgb);
 

@@ -101,6 +101,9 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     const std::vector<MP_NoiseBlockRegion>& regions = m_Source.regions;
     if (regions.empty())
         return;
+    MarkUnclipped();
+    if (m_dValues <= 0.0)
+        return;
     m_Bands = MP_EstimateNoiseBands(regions.data(), int(regions.size()));
     const float sigma = MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size()));
     m_dSigma = double(sigma);
@@ -126,6 +129,32 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         ForValues(m_Source, [&](size_t i) { d[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     }
     PairOf(d);
+}
+
+void CTileReading::MarkUnclipped()
+{
+    // A blown or crushed block keeps whatever a step does to it and the pair's
+    // noise there is clipped: it would only dilute the readings.
+    m_Kept.assign(m_Source.rgb.size() / 3, 0);
+    const int w = m_Source.width;
+    size_t kept = 0;
+    for (const MP_NoiseBlockRegion& r : m_Source.regions)
+        for (int by = 0; by < r.rows; ++by)
+            for (int bx = 0; bx < r.columns; ++bx) {
+                const int x0 = r.x0 + bx * MP_NOISE_BLOCK, y0 = r.y0 + by * MP_NOISE_BLOCK;
+                int touching = 0;
+                for (int y = y0; y < y0 + MP_NOISE_BLOCK; ++y) {
+                    const uint16_t* p = m_Source.rgb.data() + (size_t(y) * size_t(w) + size_t(x0)) * 3;
+                    for (int i = 0; i < MP_NOISE_BLOCK * 3; ++i)
+                        touching += MP_NoiseTouchesEnd(p[i]) ? 1 : 0;
+                }
+                if (double(touching) > MP_NOISE_CLIP_SHARE * double(MP_NOISE_BLOCK * MP_NOISE_BLOCK * 3))
+                    continue;
+                for (int y = y0; y < y0 + MP_NOISE_BLOCK; ++y)
+                    std::fill_n(m_Kept.begin() + std::ptrdiff_t(size_t(y) * size_t(w) + size_t(x0)), MP_NOISE_BLOCK, 1);
+                kept += MP_NOISE_BLOCK * MP_NOISE_BLOCK;
+            }
+    m_dValues = double(kept) * 3.0;
 }
 
 void CTileReading::SharedDraw(double t, std::vector<float>& d) const
@@ -167,9 +196,9 @@ void CTileReading::PairOf(const std::vector<float>& d)
     m_Reference.resize(m_Offsets.back());
     const double constant = SumOverRegions(regions, m_Offsets, [&](size_t i, size_t at) {
         m_Reference[at] = float(double(m_Source.rgb[i]) - double(d[i]) / a);
-        return double(d[i]) * double(d[i]) * (1.0 + 1.0 / (a * a));
+        return m_Kept[i / 3] ? double(d[i]) * double(d[i]) * (1.0 + 1.0 / (a * a)) : 0.0;
     });
-    m_dOffset = constant / double(m_Reference.size());
+    m_dOffset = constant / m_dValues;
 }
 
 void CTileReading::JpegPair(const MP_JpegTables& tables)
@@ -243,7 +272,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
 {
     if (!Valid())
         return false;
-    const double values = double(m_Reference.size());
+    const double values = m_dValues;
     const double variance = m_dSigma * m_dSigma;
     reading.unbounded = m_bUnbounded;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
@@ -252,7 +281,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
         preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
         const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {
             const double d = double(m_Source.rgb[i]) - double(result.rgb[i]);
-            return d * d;
+            return m_Kept[i / 3] ? d * d : 0.0;
         });
         reading.removed = std::sqrt(removed / values / variance);
     }
@@ -260,7 +289,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, recorrupted);
     const double error = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t at) {
         const double d = double(recorrupted.rgb[i]) - double(m_Reference[at]);
-        return d * d;
+        return m_Kept[i / 3] ? d * d : 0.0;
     });
     reading.distance = error / values / variance;
     reading.estimate = 10.0 * std::log10(65535.0 * 65535.0 / std::max(error / values - m_dOffset, 1e-3));

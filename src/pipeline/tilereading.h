@@ -19,6 +19,8 @@
 // only 7 % above the mean, the kite photo's distances ranked a step two below its
 // best first (1.3 dB).
 // The distance stays in units of the mean variance over the tiles (Sigma).
+// Blocks blown or crushed in the source are left out of every sum: a step leaves
+// them as they are, and the pair's noise is clipped there.
 //
 // A camera JPEG's noise is not white: the JPEG quantised it block by block, most
 // fine coefficients to exactly 0. On such noise a white pair ranks weak steps
@@ -114,6 +116,9 @@ public:
 private:
     // The noise sigma at a channel value v (16-bit).
     double SigmaAt(double v) const;
+    // Marks the pixels of the blocks that are not blown or crushed (MP_NOISE_CLIP_SHARE),
+    // the only ones the readings sum, and counts their values.
+    void MarkUnclipped();
     // The pair of a JPEG's noise (see above).
     void JpegPair(const MP_JpegTables& tables);
     // Noise shared by neighbours as the [t 1 t] blur along rows and columns shares it,
@@ -128,6 +133,8 @@ private:
     CPostProcessing::STileMosaic m_Input;  // their recorrupted copy
     std::vector<size_t> m_Offsets;         // of each region's first value in m_Reference, then their count
     std::vector<float> m_Reference;        // over the regions' pixels, region after region, row by row
+    std::vector<uint8_t> m_Kept;           // per mosaic pixel: 1 inside a block the readings sum
+    double m_dValues = 0.0;                // how many values they sum
     MP_NoiseBands m_Bands{};
     double m_dSigma = 0.0;
     double m_dOffset = 0.0; // the mean of the pair's noise variances, sigma^2 (1 + 1 / a^2), over the regions' values

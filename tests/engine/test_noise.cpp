@@ -14,6 +14,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
+#include "engine/MP_noiselevel.h"
 #include "engine/MP_preview.h"
 
 namespace {
@@ -117,6 +118,83 @@ TEST_F(Noise, NearBlackAndNearWhiteCellsGetNoBand)
         MP_UI_FindBestDeNoiseRectangles(w, h, img.data());
         EXPECT_EQ(NoiseGridam, 1) << mean; // only the fall-back cell
     }
+}
+
+// A blown white area of an 8-bit photo (read as value x 256: white 65280) is flat
+// only because its noise is clipped away: none of its cells is taken, the noisy
+// rest is. A photo blown throughout has no grid to measure and its grid estimate
+// says so (NaN) instead of reading clean.
+TEST_F(Noise, BlownCellsAreNeverFlat)
+{
+    const int w = 500, h = 500;
+    Image img = GaussianNoise(w, h, 12.0 * 256.0, 9);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            for (int c = 0; c < 3; ++c) {
+                uint16_t& v = img[(size_t(y) * w + x) * 3 + c];
+                v = uint16_t(std::min(65280, 65280 + (int(v) - 32768) / 2));
+            }
+    MP_UI_FindBestDeNoiseRectangles(w, h, img.data());
+    EXPECT_FALSE(NoiseGridAllClipped);
+    ASSERT_GT(NoiseGridam, 100);
+    for (int i = 0; i < NoiseGridam; ++i)
+        EXPECT_FALSE(NoiseGridx2[i] * w <= 200.0f && NoiseGridy2[i] * h <= 200.0f) << "cell " << i;
+    EXPECT_GT(MP_MT_GetGridDeNoiseValue(w, h, img.data(), 1), 0.0f);
+
+    for (auto& v : img)
+        v = uint16_t(std::min(65280, 65280 + (int(v) - 32768) / 2));
+    MP_UI_FindBestDeNoiseRectangles(w, h, img.data());
+    EXPECT_TRUE(NoiseGridAllClipped);
+    EXPECT_TRUE(std::isnan(MP_MT_GetGridDeNoiseValue(w, h, img.data(), 1)));
+}
+
+// A box blur of radius r, edges repeated: what a strong denoise leaves of white
+// noise is its coarse part, blotches a few pixels wide.
+Image BoxBlur(const Image& img, int w, int h, int r)
+{
+    Image out(img.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0.0;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        sum += img[(size_t(std::clamp(y + dy, 0, h - 1)) * w + size_t(std::clamp(x + dx, 0, w - 1))) * 3 + c];
+                out[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(sum / double((2 * r + 1) * (2 * r + 1))));
+            }
+    return out;
+}
+
+// The result's noise as seen: on the cells chosen flat in the source, the variance
+// about a plane, so the coarse blotches a denoise leaves count, which the fine
+// measure all but misses. On white noise it reads what the fine measure reads; on
+// the blurred result it reads the true remaining noise within 25 % where the fine
+// measure reads under a third of it; without a grid, or with one blown throughout,
+// it reads nothing (NaN).
+TEST_F(Noise, TheSeenNoiseReadsWhatADenoiseLeaves)
+{
+    const int w = 400, h = 300;
+    const Image source = GaussianNoise(w, h, 10.0 * 257.0, 17);
+    MP_UI_FindBestDeNoiseRectangles(w, h, source.data());
+    const float fineSource = MP_MT_GetOptimizeDeNoiseValue(w, h, source.data(), 1);
+    EXPECT_NEAR(MP_MT_GetSeenDeNoiseValue(w, h, source.data()) / fineSource, 1.0f, 0.1f);
+    const Image result = BoxBlur(source, w, h, 2);
+    double sq = 0.0;
+    for (uint16_t v : result)
+        sq += (double(v) - 32768.0) * (double(v) - 32768.0);
+    const float truth = MP_NoiseValueOfSigma(float(std::sqrt(sq / double(result.size()))));
+    const float fine = MP_MT_GetOptimizeDeNoiseValue(w, h, result.data(), 1);
+    const float seen = MP_MT_GetSeenDeNoiseValue(w, h, result.data());
+    EXPECT_LT(fine, truth / 3.0f);
+    EXPECT_NEAR(seen / truth, 1.0f, 0.25f);
+
+    const Image white = Flat(w, h, 65280);
+    MP_UI_FindBestDeNoiseRectangles(w, h, white.data());
+    EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(w, h, result.data())));
+    const int saved = NoiseGridam;
+    NoiseGridam = 0;
+    EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(w, h, result.data())));
+    NoiseGridam = saved;
 }
 
 // Builds a 1000 x 1000 uniform image (no cell qualifies) and gives chosen cells a

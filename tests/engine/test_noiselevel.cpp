@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
+#include "engine/MP_noise.h"
 #include "engine/MP_noiselevel.h"
 #include "engine_fixture.h"
 #include "support/syntheticraw.h"
+#include "support/cameranoise.h"
 #include "support/validationset.h"
 
 namespace {
@@ -189,6 +191,166 @@ TEST(NoiseLevel, PeakReadsTheNoisiestBrightnessBand)
         EXPECT_NEAR(mean / sigma, 1.0, 0.05);
         EXPECT_GE(peak, mean);
         EXPECT_LT(peak, 1.1f * mean);
+    }
+}
+
+// ---- blown and crushed areas -----------------------------------------------------
+
+// A flat grey photo of 8 bits with noise of sigma8, read into 16 bits as the
+// program reads 8-bit files (value x 256, white 65280) or as a 16-bit file of it
+// would be (x 257, white 65535); a square of patchShare of the frame is set to
+// patchLevel (0 or 255) before the noise (the whole frame for a share of 1), so the noise clips there as a camera's does.
+Image EightBitPhoto(double sigma8, double patchShare, int patchLevel, int scale, unsigned seed)
+{
+    const int w = 640, h = 480;
+    const int side = int(std::sqrt(patchShare * w * h));
+    Image out;
+    out.width = w;
+    out.height = h;
+    out.rgb.resize(size_t(w) * size_t(h) * 3);
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, sigma8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const bool patch = patchShare >= 1.0 || (x >= 40 && x < 40 + side && y >= 40 && y < 40 + side);
+                const double v8 = std::clamp(std::round((patch ? patchLevel : 110 + 10 * c) + n(rng)), 0.0, 255.0);
+                out.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = uint16_t(v8 * scale);
+            }
+    return out;
+}
+
+// A blown white or crushed black patch has its noise clipped away: its blocks are no
+// flat area and must not pull the reading down. On a flat photo with noise of 12 of
+// 255 the reading with a patch over 6 % (and 15 %) of the frame stays within 3 % of
+// the reading without it, at both 16-bit scalings of 8-bit white; the automatic
+// denoise's noise value follows.
+TEST(NoiseLevel, BlownAndCrushedPatchesDoNotLowerTheReading)
+{
+    for (int scale : {256, 257})
+        for (int level : {255, 0})
+            for (double share : {0.06, 0.15}) {
+                SCOPED_TRACE(std::to_string(scale) + (level ? " blown " : " crushed ") + std::to_string(share));
+                const Image plain = EightBitPhoto(12.0, 0.0, level, scale, 21u);
+                const Image patched = EightBitPhoto(12.0, share, level, scale, 21u);
+                const float without = MP_EstimateNoiseSigma(plain.width, plain.height, plain.rgb.data());
+                const float with = MP_EstimateNoiseSigma(patched.width, patched.height, patched.rgb.data());
+                EXPECT_NEAR(without / (12.0f * float(scale)), 1.0f, 0.05f);
+                EXPECT_NEAR(with / without, 1.0f, 0.03f);
+                const float value = MP_MT_GetOptimizeDeNoiseValue(patched.width, patched.height, patched.rgb.data(), 1);
+                EXPECT_NEAR(value / MP_MT_GetOptimizeDeNoiseValue(plain.width, plain.height, plain.rgb.data(), 1),
+                            1.0f, 0.03f);
+                const MP_SourceNoiseSigmas source =
+                    MP_EstimateSourceNoiseSigmas(patched.width, patched.height, patched.rgb.data());
+                EXPECT_FALSE(source.allClipped);
+                EXPECT_NEAR(source.sigma / without, 1.0f, 0.03f);
+            }
+}
+
+// A photo blown or crushed throughout has no noise reading: "no measure", not a
+// clean photo (the denoise area then shows dashes and chooses no step).
+TEST(NoiseLevel, APhotoClippedThroughoutReadsNoMeasure)
+{
+    for (int scale : {256, 257})
+        for (int level : {255, 0}) {
+            SCOPED_TRACE(std::to_string(scale) + (level ? " blown" : " crushed"));
+            const Image clipped = EightBitPhoto(12.0, 1.0, level, scale, 23u);
+            EXPECT_TRUE(std::isnan(MP_MT_GetOptimizeDeNoiseValue(clipped.width, clipped.height, clipped.rgb.data(), 1)));
+            EXPECT_TRUE(MP_EstimateSourceNoiseSigmas(clipped.width, clipped.height, clipped.rgb.data()).allClipped);
+        }
+    // A clean flat photo is measured, and reads clean.
+    const Image flat = Synthetic(256, 256, FlatGrey);
+    EXPECT_EQ(MP_MT_GetOptimizeDeNoiseValue(flat.width, flat.height, flat.rgb.data(), 1), 0.0f);
+    EXPECT_FALSE(MP_EstimateSourceNoiseSigmas(flat.width, flat.height, flat.rgb.data()).allClipped);
+}
+
+// ---- noise that neighbours and channels share -------------------------------------
+
+// The same white Gaussian field of sigma16 on flat grey, or blurred by [1 2 1] along
+// rows and columns in each channel and scaled back to the same RMS, as a camera's
+// demosaicing spreads noise over neighbours.
+Image NoiseField(double sigma16, bool blurred, unsigned seed)
+{
+    const int w = 640, h = 480;
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, 1.0);
+    std::vector<double> field(size_t(w) * size_t(h) * 3);
+    for (double& v : field)
+        v = n(rng);
+    if (blurred) {
+        const auto at = [&](const std::vector<double>& f, int x, int y, int c) {
+            return f[(size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))) * 3 + size_t(c)];
+        };
+        std::vector<double> rows(field.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    rows[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                        at(field, x - 1, y, c) + 2.0 * at(field, x, y, c) + at(field, x + 1, y, c);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    field[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                        at(rows, x, y - 1, c) + 2.0 * at(rows, x, y, c) + at(rows, x, y + 1, c);
+        double sum = 0.0;
+        for (double v : field)
+            sum += v * v;
+        const double rms = std::sqrt(sum / double(field.size()));
+        for (double& v : field)
+            v /= rms;
+    }
+    Image out;
+    out.width = w;
+    out.height = h;
+    out.rgb.resize(field.size());
+    for (size_t i = 0; i < field.size(); ++i)
+        out.rgb[i] = uint16_t(std::clamp(std::lround(30000.0 + 1500.0 * double(i % 3) + sigma16 * field[i]), 0L, 65535L));
+    return out;
+}
+
+// A camera's noise is read at its whole strength: the same noise field white and
+// blurred to the same RMS reads alike (within 15 %), at the white field's sigma.
+TEST(NoiseLevel, NoiseSharedByNeighboursReadsItsWholeSigma)
+{
+    for (double sigma8 : {5.0, 10.0, 20.0}) {
+        SCOPED_TRACE(sigma8);
+        const Image white = NoiseField(sigma8 * 257.0, false, 31u);
+        const Image blurred = NoiseField(sigma8 * 257.0, true, 31u);
+        const float w = MP_EstimateSourceNoiseSigmas(white.width, white.height, white.rgb.data()).sigma;
+        const float b = MP_EstimateSourceNoiseSigmas(blurred.width, blurred.height, blurred.rgb.data()).sigma;
+        std::printf("| %.0f | white %.1f | blurred %.1f | fine %.1f |\n", sigma8, double(w) / 257.0, double(b) / 257.0,
+                    double(MP_EstimateNoiseSigma(blurred.width, blurred.height, blurred.rgb.data())) / 257.0);
+        EXPECT_NEAR(w / (sigma8 * 257.0), 1.0, 0.05);
+        EXPECT_NEAR(b / w, 1.0, 0.15);
+        float peak = 0.0f;
+        EXPECT_EQ(MP_EstimateNoiseSigmaAndPeak(blurred.width, blurred.height, blurred.rgb.data(), peak), b);
+    }
+}
+
+// A camera's noise, made as a camera makes it (support/cameranoise.h: photon and
+// read noise on an RGGB mosaic, bilinear demosaicing, white balance, colour matrix,
+// sRGB curve; here without the JPEG), on a flat grey scene at ISO 800, 3200, 12800
+// and at night: the source measure reads the root mean square of the noise the
+// development leaves within 20 %, not the fraction the fine scale sees.
+TEST(NoiseLevel, CameraNoiseReadsItsWholeStrength)
+{
+    const Image scene = Synthetic(640, 480, [](int, int) { return 30000.0; });
+    for (cameranoise::Exposure exposure : cameranoise::Exposures()) {
+        SCOPED_TRACE(exposure.label);
+        exposure.jpegQuality = 0;
+        const cameranoise::Shot shot = cameranoise::Take(scene, exposure);
+        double sq = 0.0;
+        for (size_t i = 0; i < shot.noisy.rgb.size(); ++i) {
+            const double d = double(shot.noisy.rgb[i]) - double(shot.clean.rgb[i]);
+            sq += d * d;
+        }
+        const double truth = std::sqrt(sq / double(shot.noisy.rgb.size()));
+        const Image& n = shot.noisy;
+        const float read = MP_EstimateSourceNoiseSigmas(n.width, n.height, n.rgb.data()).sigma;
+        const float fine = MP_EstimateNoiseSigma(n.width, n.height, n.rgb.data());
+        std::printf("| %s | true %.2f | read %.2f | fine %.2f (of 255) |\n", exposure.label, truth / 257.0,
+                    double(read) / 257.0, double(fine) / 257.0);
+        EXPECT_NEAR(read / truth, 1.0, 0.2);
     }
 }
 

@@ -289,6 +289,34 @@ TEST_F(TileReading, OnSharedNoiseThePairDrawsItSharedAtItsWholeSigmaAndRanksTheS
     EXPECT_EQ(best(distances), best(errors));
 }
 
+// Blown blocks of the source are left out of the readings: a step leaves them as
+// they are, so they would lower the share it takes away and the distance by the
+// share of the tiles they cover. With the left third of the photo blown (8-bit
+// white, 65280), a strong step reads the removed share of the same photo without
+// it within 0.03 of the sigma; blown throughout, the photo gives no reading.
+TEST_F(TileReading, BlownBlocksAreLeftOutOfTheReadings)
+{
+    const std::vector<uint16_t> noisy = Noisy(Clean(), 2000.0, 5u);
+    std::vector<uint16_t> blown = noisy;
+    for (size_t i = 0; i < blown.size(); ++i)
+        if (i / 3 % kW < size_t(kW) / 3)
+            blown[i] = 65280;
+    pp.m_vecOperators = {Active(LumHD(1.0f, 0.223f, 100.0f))};
+    const CTileReading plain(noisy.data(), kW, kH), patched(blown.data(), kW, kH);
+    ASSERT_TRUE(plain.Valid());
+    ASSERT_TRUE(patched.Valid());
+    EXPECT_NEAR(patched.Sigma() / plain.Sigma(), 1.0, 0.05);
+    IsoLadder::SStepReading a, b;
+    ASSERT_TRUE(plain.Read(pp, a, true));
+    ASSERT_TRUE(patched.Read(pp, b, true));
+    EXPECT_GT(a.removed, 0.5);
+    EXPECT_NEAR(b.removed, a.removed, 0.03);
+    EXPECT_NEAR(b.distance / a.distance, 1.0, 0.02);
+    const std::vector<uint16_t> white(noisy.size(), 65280);
+    const CTileReading allBlown(white.data(), kW, kH);
+    EXPECT_FALSE(allBlown.Valid());
+}
+
 // A photo too small for one tile, or without noise, gives no reading.
 TEST_F(TileReading, NoReadingWithoutTilesOrNoise)
 {

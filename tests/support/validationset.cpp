@@ -34,6 +34,27 @@ const std::vector<PhotoInfo>& Photos()
     return photos;
 }
 
+const std::vector<PhotoInfo>& CameraPhotos()
+{
+    static const std::vector<PhotoInfo> photos = {
+        {"Beam", "sun beams through clouds: blown sky", Half::Tune, false},
+        {"AfterTheRain", "sunset clouds over black land: crushed shadows", Half::Tune, false},
+        {"Fog", "fog over a field: smooth, low contrast", Half::Tune, false},
+        {"Flowers", "meadow flowers: fine detail, blurred background", Half::Tune, true},
+        {"Lakeside", "lake under a cloudy sky: blown clouds, dark shore", Half::Check, false},
+        {"Valendas", "mountains under storm clouds: crushed valley", Half::Check, false},
+        {"Butterfly", "butterfly on a dark background: low light", Half::Check, false},
+        {"Maldives", "beach and jetty under a bright sky", Half::Check, false},
+    };
+    return photos;
+}
+
+const PhotoInfo& LargePhoto()
+{
+    static const PhotoInfo large{"Lakeside20", "lake under a cloudy sky, 20.6 megapixels", Half::Check, false};
+    return large;
+}
+
 std::string Folder()
 {
     if (const char* root = std::getenv("NOCTARO_TESTDATA"); root && *root)
@@ -108,6 +129,62 @@ Image Crop(const Image& image, int x, int y, int w, int h)
         std::copy(from, from + std::ptrdiff_t(w) * 3, out.rgb.begin() + std::ptrdiff_t(size_t(row) * size_t(w) * 3));
     }
     return out;
+}
+
+Clipping ClippedShares(const Image& image)
+{
+    Clipping c;
+    const size_t pixels = image.rgb.size() / 3;
+    if (pixels == 0)
+        return c;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint16_t* p = &image.rgb[3 * i];
+        const uint16_t high = std::max({p[0], p[1], p[2]}), low = std::min({p[0], p[1], p[2]});
+        c.blown += high > 65535 - 257 ? 1.0 : 0.0;
+        c.crushed += low < 257 ? 1.0 : 0.0;
+    }
+    c.blown /= double(pixels);
+    c.crushed /= double(pixels);
+    return c;
+}
+
+namespace {
+double PsnrOfMeanSquare(double meanSquare) { return 10.0 * std::log10(65535.0 * 65535.0 / std::max(meanSquare, 1e-9)); }
+} // namespace
+
+Image WithBlownPatch(const Image& photo, double share, Rect* patch)
+{
+    Image out = photo;
+    // Three wide by two high, a tenth of the frame in from the upper left corner.
+    const double side = std::sqrt(share * double(photo.width) * double(photo.height) / 6.0);
+    const Rect r{photo.width / 10, photo.height / 10, std::min(int(3.0 * side), photo.width - photo.width / 10),
+                 std::min(int(2.0 * side), photo.height - photo.height / 10)};
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::fill_n(out.rgb.begin() + std::ptrdiff_t((size_t(y) * size_t(photo.width) + size_t(r.x)) * 3),
+                    size_t(r.w) * 3, uint16_t(65535));
+    if (patch)
+        *patch = r;
+    return out;
+}
+
+double PsnrOutside(const Image& a, const Image& b, const Rect& outside)
+{
+    if (a.rgb.size() != b.rgb.size() || a.width != b.width || a.empty())
+        return 0.0;
+    double sum = 0.0;
+    size_t count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (outside.Holds(x, y))
+                continue;
+            for (size_t c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 3 + c;
+                const double d = double(a.rgb[i]) - double(b.rgb[i]);
+                sum += d * d;
+            }
+            count += 3;
+        }
+    return count ? PsnrOfMeanSquare(sum / double(count)) : 0.0;
 }
 
 const std::vector<NoiseCase>& NoiseCases()
@@ -243,7 +320,7 @@ double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
         const double d = double(a[i]) - double(b[i]);
         sum += d * d;
     }
-    return 10.0 * std::log10(65535.0 * 65535.0 / std::max(sum / double(a.size()), 1e-9));
+    return PsnrOfMeanSquare(sum / double(a.size()));
 }
 
 namespace {
@@ -374,6 +451,23 @@ SeenBlotch SeenChromaBlotch(const Image& result, const Image& clean)
     const size_t at = std::min(seen.size() - 1, size_t(0.99 * double(seen.size())));
     std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(at), seen.end());
     return {std::sqrt(sum / double(seen.size())), seen[at]};
+}
+
+double RemainingNoise(const Image& result, const Image& clean)
+{
+    if (!Comparable(result, clean))
+        return -1.0;
+    double sum = 0.0;
+    size_t count = 0;
+    ForFlatWindows(clean, [&](int x, int y) {
+        const size_t i = (size_t(y) * size_t(clean.width) + size_t(x)) * 3;
+        for (size_t c = 0; c < 3; ++c) {
+            const double d = double(result.rgb[i + c]) - double(clean.rgb[i + c]);
+            sum += d * d;
+        }
+        count += 3;
+    });
+    return count ? std::sqrt(sum / double(count)) : -1.0;
 }
 
 } // namespace validationset

@@ -21,6 +21,13 @@ struct PhotoInfo {
 };
 
 const std::vector<PhotoInfo>& Photos();
+// The photos the camera cases (support/cameranoise.h) are shot on: blown skies
+// and sun, crushed shadows, dark and bright scenes, split as the set is. None of
+// them is in Photos(): they hold what failed on camera noise and clipping.
+const std::vector<PhotoInfo>& CameraPhotos();
+// The one photo of 20 megapixels (the lake of CameraPhotos() enlarged 130 %),
+// check half: shot at one exposure only, to keep the test's time in bounds.
+const PhotoInfo& LargePhoto();
 
 struct Image {
     int width = 0, height = 0;
@@ -40,6 +47,22 @@ Image Load(const std::string& path);
 int ForEachPhoto(const std::function<void(const PhotoInfo&, const Image&)>& each);
 // A w x h crop at (x, y); the caller keeps it inside.
 Image Crop(const Image& image, int x, int y, int w, int h);
+
+// The shares of pixels (0 ... 1) with a channel in the top 8-bit level of the
+// range (blown) and with one in the bottom level (crushed).
+struct Clipping {
+    double blown = 0.0, crushed = 0.0;
+};
+Clipping ClippedShares(const Image& image);
+// The photo with a blown white patch over `share` of its frame (a rectangle in its
+// upper left, as a window or a lamp blows out); the patch's rectangle is given back.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+Image WithBlownPatch(const Image& photo, double share, Rect* patch = nullptr);
+// PSNR as Psnr, on the pixels outside `outside` only.
+double PsnrOutside(const Image& a, const Image& b, const Rect& outside);
 
 struct NoiseCase {
     const char* label;     // "5", "10", "20", "30", "signal"
@@ -93,5 +116,11 @@ struct SeenBlotch {
 };
 SeenBlotch SeenChromaBlotch(const Image& result, const Image& clean);
 constexpr double JUST_SEEN_DELTA_E = 2.3;
+
+// The noise a result still carries: the root mean square of result - clean over
+// every channel of the flat pixels of the clean photo (as ChromaBlotch picks them,
+// where detail lost cannot count as noise), 16-bit scale; -1 when the sizes differ
+// or the photo has no flat pixel.
+double RemainingNoise(const Image& result, const Image& clean);
 
 } // namespace validationset
