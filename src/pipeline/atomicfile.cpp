@@ -2,6 +2,7 @@
 #include "pipeline/atomicfile.h"
 
 #include "pipeline/filecommit.h"
+#include "pipeline/saferemoval.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,19 +64,20 @@ int RemoveStale(const QString& target)
     const QFileInfo info(target);
     const QDir dir = info.absoluteDir();
     const QString name = info.fileName();
-    int removed = 0;
-    const QStringList entries = dir.entryList({QLatin1Char('.') + name + QStringLiteral(".*.part")},
-                                              QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
-        if (!IsTempOf(entry, name))
-            continue;
+    QStringList chosen;
+    SafeRemoval::RemoveContents(dir.path(), [&](const QString& entry, SafeRemoval::EKind kind) {
+        if (kind == SafeRemoval::EKind::Folder || !IsTempOf(entry, name))
+            return false;
         // A temporary of a running process may be a save in progress.
         const qint64 pid = entry.mid(name.size() + 2).section(QLatin1Char('-'), 0, 0).toLongLong();
         if (ProcessRuns(pid))
-            continue;
-        if (QFile::remove(dir.filePath(entry)))
-            ++removed;
-    }
+            return false;
+        chosen << entry;
+        return true;
+    });
+    int removed = 0;
+    for (const QString& entry : chosen)
+        removed += QFileInfo(dir.filePath(entry)).exists() || QFileInfo(dir.filePath(entry)).isSymLink() ? 0 : 1;
     return removed;
 }
 
@@ -123,11 +125,8 @@ void CWriter::Discard()
         ::unlink(Native(m_strTemp).constData());
 }
 
-bool CWriter::Write(const void* data, qint64 size)
+bool CWriter::WriteThrough(const char* p, qint64 size)
 {
-    if (!Ok() || size < 0)
-        return false;
-    const char* p = static_cast<const char*>(data);
     while (size > 0) {
         CallHook(EStage::Write, m_iWritten);
         const ssize_t n = ::write(m_iFd, p, size_t(std::min<qint64>(size, 1 << 20)));
@@ -145,9 +144,32 @@ bool CWriter::Write(const void* data, qint64 size)
     return true;
 }
 
+bool CWriter::Flush()
+{
+    if (m_Buffer.isEmpty())
+        return Ok();
+    const bool ok = Ok() && WriteThrough(m_Buffer.constData(), m_Buffer.size());
+    m_Buffer.clear();
+    return ok;
+}
+
+bool CWriter::Write(const void* data, qint64 size)
+{
+    if (!Ok() || size < 0)
+        return false;
+    const char* p = static_cast<const char*>(data);
+    // Encoders that hand over a sample at a time are gathered into large writes.
+    if (m_Buffer.size() + size > kBufferBytes && !Flush())
+        return false;
+    if (size >= kBufferBytes)
+        return WriteThrough(p, size);
+    m_Buffer.append(p, qsizetype(size));
+    return true;
+}
+
 bool CWriter::Seek(qint64 offset, int whence)
 {
-    if (!Ok())
+    if (!Flush())
         return false;
     if (::lseek(m_iFd, off_t(offset), whence) < 0) {
         Fail(QStringLiteral("seek"), errno);
@@ -158,12 +180,12 @@ bool CWriter::Seek(qint64 offset, int whence)
 
 qint64 CWriter::Tell() const
 {
-    return m_iFd >= 0 ? qint64(::lseek(m_iFd, 0, SEEK_CUR)) : -1;
+    return m_iFd >= 0 ? qint64(::lseek(m_iFd, 0, SEEK_CUR)) + m_Buffer.size() : -1;
 }
 
 qint64 CWriter::Read(void* data, qint64 size)
 {
-    if (!Ok())
+    if (!Flush())
         return -1;
     ssize_t n;
     do {
@@ -176,7 +198,13 @@ qint64 CWriter::Read(void* data, qint64 size)
 
 bool CWriter::Commit()
 {
-    if (!Ok() || m_bCommitted) {
+    if (!Flush() || m_bCommitted) {
+        Discard();
+        return false;
+    }
+    // The new file takes the old one's mode (and owner where allowed): a private file stays private.
+    if (!FileCommit::KeepModeOf(m_strTarget, m_iFd)) {
+        Fail(QStringLiteral("chmod"), errno);
         Discard();
         return false;
     }

@@ -1,11 +1,12 @@
 // Writing a file so that its name shows either the old or the new content, whole.
 //
 // The bytes go to a hidden temporary ".<name>.<pid>-<n>.part" beside the target,
-// through one descriptor whose every write is checked (a full disk or a file-size
-// limit gives a short write or an error, never a silent cut). Commit() then
-// flushes the temporary to the disk (fsync), checks its close, renames it over the
-// target in one step and flushes the folder, so that after a crash or power loss
-// the name points at a complete file. Any failure removes the temporary and
+// gathered into writes of up to 1 MiB through one descriptor whose every write is
+// checked (a full disk or a file-size limit gives a short write or an error, never
+// a silent cut). Commit() gives the temporary the mode (and owner, where allowed)
+// of the file it replaces, flushes it to the disk (fsync), checks its close,
+// renames it over the target in one step and flushes the folder, so that after a
+// crash or power loss the name points at a complete file. Any failure removes the temporary and
 // leaves the target as it was. A save killed midway leaves its temporary behind;
 // the next writer of the same target removes such leftovers.
 #pragma once
@@ -39,7 +40,8 @@ public:
     QString Target() const { return m_strTarget; }
     QString TempPath() const { return m_strTemp; }
 
-    // Writes all bytes at the current position; false on a short write.
+    // Writes all bytes at the current position; false once a write failed (a write
+    // gathered in the buffer fails at the latest in Commit()).
     bool Write(const void* data, qint64 size);
     bool Write(const QByteArray& data) { return Write(data.constData(), data.size()); }
     // Position for writers that go back to patch headers (lseek semantics).
@@ -53,14 +55,20 @@ public:
     bool Commit();
 
 private:
+    // Writes gather up to this many bytes before they reach the file.
+    static constexpr qint64 kBufferBytes = 1 << 20;
+
     void Fail(const QString& what, int error);
     void Discard();
+    bool WriteThrough(const char* data, qint64 size);
+    bool Flush();
 
     QString m_strTarget;
     QString m_strTemp;
     QString m_strError;
     int m_iFd = -1;
     qint64 m_iWritten = 0;
+    QByteArray m_Buffer;
     bool m_bCommitted = false;
 };
 

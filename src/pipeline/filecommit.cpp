@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileCommit {
@@ -39,6 +40,33 @@ bool Replace(const QString& from, const QString& to)
     CrashPoint();
     const bool ok = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     CrashPoint();
+    return ok;
+}
+
+bool KeepModeOf(const QString& target, int freshFd)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(target).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true;
+    // Another owner only root may give, a group the user is in always; neither is needed.
+    if (::fchown(freshFd, old.st_uid, old.st_gid) != 0 && ::fchown(freshFd, uid_t(-1), old.st_gid) != 0)
+        errno = 0;
+    // The set-id bits are not carried over to a file the program wrote.
+    return ::fchmod(freshFd, old.st_mode & 0777) == 0;
+}
+
+bool KeepModeOf(const QString& target, const QString& fresh)
+{
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(fresh).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    const bool ok = KeepModeOf(target, fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
     return ok;
 }
 

@@ -20,6 +20,13 @@ bool SyncFolder(const QString& folder);
 // rename(2) of `from` over `to` (atomic on one filesystem); false on failure.
 bool Replace(const QString& from, const QString& to);
 
+// Gives the new file `fresh` (by path or open descriptor) the permission bits of
+// the file at `target` it is about to replace, and its owner and group where the
+// process may; nothing when there is no file at `target`. False when the
+// permissions could not be set (errno says why).
+bool KeepModeOf(const QString& target, const QString& fresh);
+bool KeepModeOf(const QString& target, int freshFd);
+
 // A point where a save may be cut off; calls the hook when one is installed.
 // Thread-safe: pixel files are written by several jobs at once.
 void CrashPoint();

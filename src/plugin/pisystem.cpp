@@ -78,28 +78,33 @@ bool PreparePrivateFolder(const std::string& path)
     return errno == EEXIST && IsPrivateFolder(path);
 }
 
-void CleanFolder(const std::string& folder)
+bool CleanFolder(const std::string& folder)
 {
     Guard(!folder.empty());
     const int fd = ::open(_hlp::RemoveSeparator(folder).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         ::close(fd);
-        return;
+        return false;
     }
+    bool ok = true;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
         struct stat st {};
-        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = ok && errno == ENOENT;
             continue;
+        }
+        // unlinkat without AT_REMOVEDIR never removes a folder, even one swapped in since the look.
         if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISFIFO(st.st_mode))
-            ::unlinkat(fd, name.c_str(), 0);
+            ok = (::unlinkat(fd, name.c_str(), 0) == 0 || errno == ENOENT) && ok;
     }
     ::closedir(dir);
+    return ok;
 }
 
 bool IsFile(const std::string& path)

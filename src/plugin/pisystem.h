@@ -20,9 +20,11 @@ bool CreateFolder(const std::string& path);
 bool IsPrivateFolder(const std::string& path);
 // Makes `path` a private folder: creates it or accepts it under IsPrivateFolder.
 bool PreparePrivateFolder(const std::string& path);
-// Removes every entry of `folder` that is no folder, without following links;
-// subfolders and their content stay; failures are ignored. A folder that is a link is left alone.
-void CleanFolder(const std::string& folder);
+// Removes every entry of `folder` that is no folder, without following links (a
+// link goes itself, never its target); subfolders and their content stay. A folder
+// that is a link is left alone. False when the folder cannot be opened or an entry
+// could not be removed.
+bool CleanFolder(const std::string& folder);
 // A regular file, a link, a socket or a FIFO (not a folder or device); links are not followed.
 bool IsFile(const std::string& path);
 // Opens for writing or reading; `create` makes a new file (mode 0600) and refuses

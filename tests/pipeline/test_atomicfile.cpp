@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -113,6 +114,61 @@ TEST(AtomicFile, HookSeesEveryStageInOrder)
     const std::vector<AtomicFile::EStage> expected = {AtomicFile::EStage::Write, AtomicFile::EStage::Synced,
                                                       AtomicFile::EStage::Renamed};
     EXPECT_EQ(stages, expected);
+}
+
+// Writes of a byte each are gathered into writes of up to 1 MiB; position, seek
+// and read-back (which some encoders use to patch headers) see every byte at once.
+TEST(AtomicFile, SmallWritesAreGatheredAndPositionsStayExact)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("gathered.bin");
+    int writes = 0;
+    AtomicFile::SetTestHook([&](AtomicFile::EStage s, qint64) { writes += s == AtomicFile::EStage::Write; });
+    QByteArray expected;
+    {
+        AtomicFile::CWriter writer(target);
+        for (int i = 0; i < 3 * 1024 * 1024; ++i) {
+            const char c = char('a' + i % 26);
+            ASSERT_TRUE(writer.Write(&c, 1));
+            expected += c;
+        }
+        EXPECT_EQ(writer.Tell(), expected.size());
+        ASSERT_TRUE(writer.Seek(1, SEEK_SET));
+        char back[3] = {};
+        EXPECT_EQ(writer.Read(back, 3), 3);
+        EXPECT_EQ(QByteArray(back, 3), expected.mid(1, 3));
+        ASSERT_TRUE(writer.Seek(2, SEEK_SET));
+        ASSERT_TRUE(writer.Write("XY", 2));
+        expected.replace(2, 2, "XY");
+        EXPECT_EQ(writer.Tell(), 4);
+        const QByteArray large(2 << 20, 'L');
+        ASSERT_TRUE(writer.Seek(0, SEEK_END));
+        ASSERT_TRUE(writer.Write(large));
+        expected += large;
+        ASSERT_TRUE(writer.Commit());
+    }
+    AtomicFile::SetTestHook(nullptr);
+    EXPECT_EQ(ReadAll(target), expected);
+    EXPECT_LE(writes, 6);
+}
+
+// The new file takes the mode of the one it replaces; a new name gets the usual mode.
+TEST(AtomicFile, ReplacingAFileKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("private.bin");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_TRUE(AtomicFile::WriteFile(target, "first"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0400)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
+        ASSERT_TRUE(AtomicFile::WriteFile(target, "again"));
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
 }
 
 } // namespace

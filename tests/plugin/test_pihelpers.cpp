@@ -3,6 +3,7 @@
 
 #include "plugin/pihelpers.h"
 #include "plugin/pisystem.h"
+#include "support/treesnapshot.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -91,6 +92,37 @@ TEST_F(PluginSystem, CleanFolderRemovesFilesAndLinksButKeepsFoldersAndLinkTarget
     EXPECT_TRUE(_hlp::GetFolderEntries(folder).empty());
     EXPECT_EQ(ReadAll(folder + "/sub/kept"), "k");
     EXPECT_EQ(ReadAll(Root() + "/target"), "t");
+}
+
+// The exchange folder's clean-up with links of every kind in it: each link goes,
+// never what it points at, and the folder outside stays byte for byte.
+TEST_F(PluginSystem, CleanFolderRemovesLinksThemselvesAndReportsFailures)
+{
+    const std::string outside = Root() + "/outside";
+    ASSERT_TRUE(_sys::CreateFolder(outside));
+    ASSERT_TRUE(_sys::CreateFolder(outside + "/folder"));
+    WriteAll(outside + "/folder/a.ppm", "precious");
+    WriteAll(outside + "/file.pfm", "also precious");
+    const testsupport::TreeSnapshot before = testsupport::Snapshot(outside);
+    const struct {
+        const char* name;
+        std::string target;
+    } kinds[] = {
+        {"to a folder outside", outside + "/folder"},
+        {"to a file outside", outside + "/file.pfm"},
+        {"to the folder above everything", Root()},
+        {"leading nowhere", outside + "/none"},
+    };
+    const std::string folder = Exchange();
+    ASSERT_TRUE(_sys::CreateFolder(folder));
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(::symlink(kind.target.c_str(), (folder + "/victim.ppm").c_str()), 0);
+        EXPECT_TRUE(_sys::CleanFolder(folder));
+        EXPECT_FALSE(_sys::PathExists(folder + "/victim.ppm"));
+        EXPECT_EQ(testsupport::Snapshot(outside), before);
+    }
+    EXPECT_FALSE(_sys::CleanFolder(Root() + "/missing"));
 }
 
 TEST_F(PluginSystem, CleanFolderLeavesALinkedFolderAlone)
