@@ -39,12 +39,11 @@ template <bool Inverse> struct SinCityOp {
             const float sum = t[0] + t[1] + t[2];
             const float k = sum > 0.f ? (c.x + c.y + c.z) / sum : 1.f;
             const float d = MP_sinCityHueDistance(c, v.tint);
-            const float wc = Inverse ? MP_invSinCityColourWeight(d) : MP_sinCityColourWeight(d);
-            const float wg = 1.f - wc;
+            const MP_SinCityWeights w = Inverse ? MP_invSinCityWeights(d) : MP_sinCityWeights(d);
             float o[3];
             for (int i = 0; i < 3; ++i) {
                 const float kept = t[i] * k;
-                o[i] = (kept < 1.f ? kept : 1.f) * wc + wg * Y;
+                o[i] = (kept < 1.f ? kept : 1.f) * w.colour + w.grey * Y;
             }
             return float3{o[0], o[1], o[2]};
         }
@@ -99,22 +98,25 @@ float MP_sinCityHueDistance(float3 c, const float tint[3])
     return std::fabs(h.x - n.x) + std::fabs(h.y - n.y) + std::fabs(h.z - n.z);
 }
 
-float MP_sinCityColourWeight(float d)
+MP_SinCityWeights MP_sinCityWeights(float d)
 {
-    float w = 1.f - d * 0.333333f;
-    w *= w;
-    w *= w;
-    return w * w;
+    float c = 1.f - d * 0.333333f;
+    c *= c;
+    c *= c;
+    c *= c;
+    return {c, 1.f - c};
 }
 
-float MP_invSinCityColourWeight(float d)
+MP_SinCityWeights MP_invSinCityWeights(float d)
 {
     const float e = d * 0.333333f * 1.2f - 0.2f;
     if (e < 0.f)
-        return 0.f;
+        return {0.f, 1.f};
+    // The grey weight is the one computed; the colour weight is what it leaves.
     float g = 1.f - e;
     g *= g;
-    return 1.f - g * g;
+    g *= g;
+    return {1.f - g, g};
 }
 
 void MP_TaskPre1_calcPixelSinCity(TaskFuncParams t) { sinCityTables(t); }

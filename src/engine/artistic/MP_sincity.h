@@ -12,10 +12,15 @@
 
 // Distance of the hue of (r, g, b) from that of tint: 0 for the same hue, at most 2.
 float MP_sinCityHueDistance(float3 c, const float tint[3]);
-// The colour weights of a hue distance d: Sin City keeps (1 - d/3)^8, the inverse
-// greys fully below d = 0.5 and brings the colour back as 1 - (1 - e)^4 beyond.
-float MP_sinCityColourWeight(float d);
-float MP_invSinCityColourWeight(float d);
+// The colour and grey weights of a hue distance d: Sin City keeps the colour by
+// (1 - d/3)^8 and greys by the rest; the inverse greys fully below d = 0.5 and
+// greys by (1 - e)^4 beyond, the colour taking the rest.
+struct MP_SinCityWeights {
+    float colour;
+    float grey;
+};
+MP_SinCityWeights MP_sinCityWeights(float d);
+MP_SinCityWeights MP_invSinCityWeights(float d);
 
 // Hosts: 0, or -1 (dest untouched) when the selective area's masks cannot be had.
 // Safe in place.

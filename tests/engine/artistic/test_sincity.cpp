@@ -60,6 +60,29 @@ protected:
     }
 };
 
+// The weights as written out: Sin City computes the colour weight by three
+// squarings and greys by the rest; the inverse computes the grey weight by two
+// squarings and colours by the rest, so the computed weight is exact in float.
+MP_SinCityWeights sinCityOracle(float d)
+{
+    float c = 1.f - d * 0.333333f;
+    c = c * c;
+    c = c * c;
+    c = c * c;
+    return {c, 1.f - c};
+}
+
+MP_SinCityWeights invSinCityOracle(float d)
+{
+    const float e = d * 0.333333f * 1.2f - 0.2f;
+    if (e < 0.f)
+        return {0.f, 1.f};
+    float g = 1.f - e;
+    g = g * g;
+    g = g * g;
+    return {1.f - g, g};
+}
+
 TEST(SinCityWeights, ColourAgainstGreyByHueDistance)
 {
     const float tint[3] = {0.43f, 0.2f, 0.2f};
@@ -69,11 +92,30 @@ TEST(SinCityWeights, ColourAgainstGreyByHueDistance)
     EXPECT_LE(blue, 2.f);
     for (const float d : {0.f, 0.25f, 0.49f, 0.5f, 0.51f, 1.f, 2.f}) {
         SCOPED_TRACE(d);
-        EXPECT_NEAR(MP_sinCityColourWeight(d), std::pow(1.0 - d * 0.333333, 8.0), 1e-6);
+        EXPECT_NEAR(MP_sinCityWeights(d).colour, std::pow(1.0 - d * 0.333333, 8.0), 1e-6);
         const double e = d * 0.333333 * 1.2 - 0.2;
-        EXPECT_NEAR(MP_invSinCityColourWeight(d), e < 0 ? 0.0 : 1.0 - std::pow(1.0 - e, 4.0), 1e-5);
+        EXPECT_NEAR(MP_invSinCityWeights(d).grey, e < 0 ? 1.0 : std::pow(1.0 - e, 4.0), 1e-5);
     }
-    EXPECT_EQ(MP_invSinCityColourWeight(0.49f), 0.f); // below half: fully grey
+    EXPECT_EQ(MP_invSinCityWeights(0.49f).colour, 0.f); // below half: fully grey
+    EXPECT_EQ(MP_invSinCityWeights(0.49f).grey, 1.f);
+}
+
+TEST(SinCityWeights, EachLookComputesItsOwnWeightAndLeavesTheRestToTheOther)
+{
+    int greyNotRoundTripped = 0;
+    for (int i = 0; i <= 20000; ++i) {
+        const float d = float(i) / 10000.f;
+        SCOPED_TRACE(d);
+        const MP_SinCityWeights plain = MP_sinCityWeights(d), plainWant = sinCityOracle(d);
+        ASSERT_EQ(plain.colour, plainWant.colour);
+        ASSERT_EQ(plain.grey, plainWant.grey);
+        const MP_SinCityWeights inv = MP_invSinCityWeights(d), invWant = invSinCityOracle(d);
+        ASSERT_EQ(inv.grey, invWant.grey);
+        ASSERT_EQ(inv.colour, invWant.colour);
+        greyNotRoundTripped += (1.f - (1.f - invWant.grey)) != invWant.grey;
+    }
+    // The sweep holds distances where the grey weight taken as 1 - colour would be off.
+    EXPECT_GT(greyNotRoundTripped, 0);
 }
 
 TEST_F(SinCity, TheChosenHueKeepsItsColourAndTurnsGreyUnderTheInverse)
