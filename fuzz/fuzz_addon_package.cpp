@@ -1,7 +1,8 @@
 // The add-on commands over a package file given the input: as an installed-file
 // list, read by the start-up clean-up, the removal and the report; and as a package
 // description, read by the import. Whatever the input names, nothing outside the
-// per-user add-on folder may be written or deleted.
+// per-user add-on folder may be written or deleted: a folder beside it, which the
+// inputs can name as "@OUT@", is compared after every input.
 #include "fuzz_support.h"
 
 #include "addons/addoninstaller.h"
@@ -34,15 +35,21 @@ void Put(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+const fuzz::COutside* g_outside = nullptr;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Start(false);
+    g_outside = new fuzz::COutside(fuzz::Folder() + "/outside");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    input.replace("@OUT@", g_outside->Path().toUtf8());
     // Fresh folders per input: QSettings caches files by path.
     const QString user = fuzz::Folder() + "/" + fuzz::Fresh("user") + "/";
     const QString addons = user + "Addons/";
@@ -69,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QDir(user).removeRecursively();
     QDir(package).removeRecursively();
+    g_outside->Check("fuzz_addon_package");
     return 0;
 }

@@ -3,10 +3,15 @@
 
 #include <FreeImage.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/MP_calc.h"
@@ -65,6 +70,77 @@ QString WriteFile(const QString& name, const QByteArray& bytes)
 QString WriteFile(const QString& name, const uint8_t* data, size_t size)
 {
     return WriteFile(name, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+}
+
+void BuildTree(const QString& root, const QByteArray& spec, const QString& outside)
+{
+    QDir().mkpath(root);
+    for (const QByteArray& line : spec.split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() < 2 || parts[0].size() != 1)
+            continue;
+        const QString relative = QString::fromUtf8(parts[1]);
+        if (relative.isEmpty() || relative.startsWith('/') || relative.split('/').contains(QStringLiteral("..")))
+            continue;
+        const QString path = root + "/" + relative;
+        const QString rest = QString::fromUtf8(line.trimmed().mid(parts[0].size() + parts[1].size() + 2));
+        QDir().mkpath(QFileInfo(path).path());
+        switch (parts[0][0]) {
+        case 'd': QDir().mkpath(path); break;
+        case 'f': {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(rest.toUtf8());
+            break;
+        }
+        case 'l': QFile::link(QString(rest).replace(QStringLiteral("@OUT@"), outside), path); break;
+        default: break;
+        }
+    }
+}
+
+COutside::COutside(const QString& path) : m_path(path)
+{
+    QDir(path).removeRecursively();
+    BuildTree(path,
+              "f keep.txt kept\nf victim kept\nf settings/p.ini [General]\nf textures/t.dat texels\n"
+              "f xml/ops.xml <operators/>\nd temp0\nf temp0/undo.dat undo\nl link-to-self .\n",
+              path);
+    m_before = State(path);
+}
+
+QByteArray COutside::State(const QString& folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString line = info.filePath().mid(folder.size()) + " " + QString::number(int(info.permissions()), 16);
+        if (info.isSymLink()) {
+            line += " link " + info.symLinkTarget();
+        } else if (info.isDir()) {
+            line += " folder";
+        } else {
+            QFile file(info.filePath());
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+            line += " " + QString::number(info.size()) + " " +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        }
+        lines << line;
+    }
+    lines.sort();
+    return lines.join('\n').toUtf8();
+}
+
+void COutside::Check(const char* target) const
+{
+    const QByteArray now = State(m_path);
+    if (now == m_before)
+        return;
+    std::fprintf(stderr, "%s changed the folder outside %s\nbefore:\n%s\nafter:\n%s\n", target,
+                 qPrintable(m_path), m_before.constData(), now.constData());
+    std::abort();
 }
 
 } // namespace fuzz

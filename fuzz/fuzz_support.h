@@ -27,6 +27,29 @@ QString Fresh(const QString& name);
 QString WriteFile(const QString& name, const QByteArray& bytes);
 QString WriteFile(const QString& name, const uint8_t* data, size_t size);
 
+// A folder tree below `root` made from the lines of `spec`: "d <path>" a folder,
+// "f <path> <text>" a file, "l <path> <target>" a symbolic link. "@OUT@" in a link's
+// target is replaced by `outside`. Paths are relative to `root`; one with a ".."
+// component or a leading "/" makes nothing (a link's target may point anywhere).
+void BuildTree(const QString& root, const QByteArray& spec, const QString& outside);
+
+// A folder beside the fuzzed ones that no input may change: it holds a few files,
+// a sub-folder and a link, and its state (names, kinds, link targets, permissions,
+// contents) is taken when it is made. Check() aborts the process, naming the target
+// and both states, when anything in it was written, made or deleted.
+class COutside {
+public:
+    explicit COutside(const QString& path);
+    const QString& Path() const { return m_path; }
+    void Check(const char* target) const;
+    // The state as text, one line per entry in name order.
+    static QByteArray State(const QString& folder);
+
+private:
+    QString m_path;
+    QByteArray m_before;
+};
+
 // Reads the input front to back; past its end every value reads 0.
 class Input {
 public:

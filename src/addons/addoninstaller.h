@@ -52,8 +52,9 @@ public:
     static QString Filter();
 
 private:
-    // Source -> destination as one complete copy; true when the destination holds the source.
-    static bool CopyFile(const QString& source, const QString& destination);
+    // Source -> destination as one complete copy; true when the destination holds the
+    // source. A source that grows past `maxBytes` (when not negative) is no copy.
+    static bool CopyFile(const QString& source, const QString& destination, qint64 maxBytes = -1);
     // The program's name and edition, "%1 %2".
     static QString ProgramName();
 

@@ -5,6 +5,7 @@
 
 #include "addons/addonpaths.h"
 #include "addons/addonprompter.h"
+#include "addons/texturecatalogue.h"
 #include "app/options.h"
 #include "pipeline/userfile.h"
 
@@ -43,7 +44,28 @@ QString RestartText()
 struct SCopy {
     QString source;
     QString destination;
+    qint64 maxBytes = -1; // a texture: the most the texture library reads of it
 };
+
+QString Megabytes(qint64 bytes) { return QString::number(double(bytes) / 1048576.0, 'f', 1) + QStringLiteral(" MB"); }
+
+// The texture copies of `copies` from `first` on whose source is larger than the
+// library ever reads are taken out and named in `refused` with both sizes.
+void DropOversizedTextures(std::vector<SCopy>& copies, size_t first, QStringList& refused)
+{
+    for (size_t i = first; i < copies.size();) {
+        SCopy& c = copies[i];
+        c.maxBytes = qint64(TextureCatalogue::MostBytesRead(QFileInfo(c.source).fileName().toStdString()));
+        const qint64 size = SizeOf(c.source);
+        if (size <= c.maxBytes) {
+            ++i;
+            continue;
+        }
+        refused << c.source + QStringLiteral(" (") + Megabytes(size) + QStringLiteral(", ") + Tr("höchstens") +
+                       QLatin1Char(' ') + Megabytes(c.maxBytes) + QLatin1Char(')');
+        copies.erase(copies.begin() + qsizetype(i));
+    }
+}
 
 } // namespace
 
@@ -66,7 +88,7 @@ void CAddonInstaller::ImportCommand(const QString& startFolder, QStringList& imp
     AddonImport(m_Prompter.OpenFileName(Tr("Addon importieren"), startFolder, Filter()), imported);
 }
 
-bool CAddonInstaller::CopyFile(const QString& source, const QString& destination)
+bool CAddonInstaller::CopyFile(const QString& source, const QString& destination, qint64 maxBytes)
 {
     // The same file under two names: deleting the destination would destroy the source.
     if (AddonPaths::Located(source) == AddonPaths::Located(destination))
@@ -82,8 +104,10 @@ bool CAddonInstaller::CopyFile(const QString& source, const QString& destination
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QByteArray block;
+    qint64 copied = 0;
     while (!(block = in.read(1 << 20)).isEmpty()) {
-        if (out.write(block) != block.size()) {
+        copied += block.size();
+        if ((maxBytes >= 0 && copied > maxBytes) || out.write(block) != block.size()) {
             out.cancelWriting();
             return false;
         }
@@ -150,6 +174,9 @@ void CAddonInstaller::AddonImport(QString path, QStringList& imported)
     plan(presetSource, QStringLiteral("*.ini"), QStringLiteral("settings/"));
     const size_t presetsEnd = copies.size();
     plan(textureSource, QStringLiteral("*.dat"), QStringLiteral("textures/"));
+    // A texture beyond what the library reads would fill the disk for nothing.
+    QStringList oversized;
+    DropOversizedTextures(copies, presetsEnd, oversized);
 
     // Every destination inside the add-on folder, links resolved, before anything is made.
     const QString listPath = CAddonRegistry::InstalledListPath(folder + packageName);
@@ -171,7 +198,7 @@ void CAddonInstaller::AddonImport(QString path, QStringList& imported)
     for (size_t i = 0; i < copies.size(); ++i) {
         const bool copied = (i == 1 && addon.strPPXml.isEmpty()) ||
                             ((i != 1 || AddonPaths::IsInside(copies[i].source, package)) &&
-                             CopyFile(copies[i].source, copies[i].destination));
+                             CopyFile(copies[i].source, copies[i].destination, copies[i].maxBytes));
         if (!copied)
             skipped << copies[i].source;
         if (!copied && i > 1)
@@ -196,14 +223,19 @@ void CAddonInstaller::AddonImport(QString path, QStringList& imported)
                           false);
         return;
     }
-    if (skipped.isEmpty())
+    QStringList problems;
+    if (!skipped.isEmpty())
+        problems << Tr("Diese Dateien des Addons konnten nicht kopiert werden:") + QStringLiteral("\r\n\r\n") +
+                        skipped.join(QStringLiteral("\r\n"));
+    if (!oversized.isEmpty())
+        problems << Tr("Diese Texturen sind größer, als das Programm sie lesen kann, und wurden nicht kopiert:") +
+                        QStringLiteral("\r\n\r\n") + oversized.join(QStringLiteral("\r\n"));
+    if (problems.isEmpty())
         m_Prompter.Inform(IAddonPrompter::eInformation, Tr("Addon importiert"),
                           Tr("Das Addon wurde erfolgtreich importiert.") + RestartText(), false);
     else
         m_Prompter.Inform(IAddonPrompter::eWarning, Tr("Warnung"),
-                          Tr("Diese Dateien des Addons konnten nicht kopiert werden:") + QStringLiteral("\r\n\r\n") +
-                              skipped.join(QStringLiteral("\r\n")) + RestartText(),
-                          false);
+                          problems.join(QStringLiteral("\r\n\r\n")) + RestartText(), false);
     imported.removeAll(packageName);
     imported << packageName;
 }

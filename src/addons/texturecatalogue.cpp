@@ -96,6 +96,18 @@ const std::vector<SRow>& Rows()
     return rows;
 }
 
+uint64_t MostBytesRead(const std::string& name)
+{
+    uint64_t most = 0;
+    for (const SRow& row : Rows()) {
+        const uint64_t bytes = uint64_t(row.width) * uint64_t(row.height) * kBytesPerTexel;
+        if (row.name == name)
+            return bytes;
+        most = bytes > most ? bytes : most;
+    }
+    return most;
+}
+
 const std::vector<int>& FixedSlots(EFamily family)
 {
     static const std::vector<int> none;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,16 @@ struct SRow {
     EFamily family;
 };
 
+// Bytes per texel of every texture file: 16-bit RGB.
+constexpr int kBytesPerTexel = 6;
+
 // Every row in load order: families 2d, cd0, cd2, an, nat, li, groups in table
 // order, files in ascending number.
 const std::vector<SRow>& Rows();
+
+// The most bytes the library ever reads of the texture file `name`: its row's
+// width x height x kBytesPerTexel, or the largest row's for a name not listed.
+uint64_t MostBytesRead(const std::string& name);
 
 // The slots a family marks as needed before its rows load, in marking order.
 const std::vector<int>& FixedSlots(EFamily family);

@@ -94,7 +94,7 @@ void CTextureLibrary::LoadAllTextures(const TextureCatalogue::Families& enabled)
             MP_UI_SetTextureNeeded(slot, 1);
         for (const SRow& row : Rows())
             if (row.family == f)
-                LoadTexture(row.name, row.slot, row.width, row.height, 6, row.type, row.convert);
+                LoadTexture(row.name, row.slot, row.width, row.height, kBytesPerTexel, row.type, row.convert);
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         m_Log(std::to_string(static_cast<long long>(MP_UI_CalcTimeDifference(start))) +

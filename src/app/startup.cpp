@@ -26,6 +26,7 @@
 #include "model/alignmentroutines.h"
 #include "model/imageanalysis.h"
 #include "model/lychrel.h"
+#include "pipeline/decodermessages.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/userfile.h"
 #include "widgets/globalstate.h"
@@ -264,7 +265,7 @@ int Run(QApplication& app, int argc, char** argv, double startTime, const Option
 
     InitEngine();
     traceStep(options, "MP_UI_Init");
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    DecoderMessages::Install(FreeImageErrorHandler);
 
     const QString path = options.pendingFilePath ? options.pendingFilePath() : QString();
     std::cout << "Argc: " << argc << " Argv: " << path.toStdString() << std::endl;

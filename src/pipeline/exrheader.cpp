@@ -5,7 +5,8 @@
 // end of the file loops for ever. Here each name, type and value must lie inside
 // the file, the attributes whose layout OpenEXR fixes must have exactly that size,
 // the channel list and windows must make sense, and every chunk the offset table
-// names must start inside the file. Only then may FreeImage see the file.
+// names must start (in a single-part file also end) inside the file. Only then may
+// FreeImage see the file.
 #include "pipeline/imageheader.h"
 
 #include <algorithm>
@@ -298,9 +299,12 @@ SHeader SniffExr(CSource& s)
         if (!multipart)
             break;
     }
-    // The offset table must lie inside the file, and every chunk start after it.
+    // The offset table must lie inside the file, and every chunk start after it. A
+    // single part's chunks must also end inside it: OpenEXR reads a last block cut
+    // short without a word.
     if (uint64_t(chunks) > (s.Size() - std::min(pos, s.Size())) / 8)
         return Refused();
+    const uint64_t sizeField = (version & FLAG_TILED) ? 16 : 4; // after the block's y or tile coordinates
     const uint64_t tableEnd = pos + uint64_t(chunks) * 8;
     std::vector<uint8_t> table(64 * 1024);
     for (uint64_t at = pos; at < tableEnd;) {
@@ -312,6 +316,9 @@ SHeader SniffExr(CSource& s)
             for (int b = 7; b >= 0; --b)
                 offset = offset << 8 | table[i + size_t(b)];
             if (offset < tableEnd || offset >= s.Size())
+                return Refused();
+            uint32_t bytes = 0;
+            if (!multipart && (!s.U32LE(offset + sizeField, &bytes) || bytes > s.Size() - offset - sizeField - 4))
                 return Refused();
         }
         at += n;

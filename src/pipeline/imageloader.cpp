@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "engine/MP_calc.h"
+#include "pipeline/decodermessages.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/rawdevelop.h"
@@ -178,6 +179,8 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         return refuse(ELoadStatus::NotAnImage, NotAnImageText());
     // Headers are walked and the declared size held against the memory limit
     // before any decoder sees the file; a JPEG is followed to its end.
+    DecoderMessages::Install();
+    const DecoderMessages::CListener decoder;
     const ImageGate::SVerdict gate = ImageGate::Inspect(qpath, format, true, format == FIF_JPEG);
     if (gate.verdict != ImageGate::EVerdict::Pass)
         return refuse(ELoadStatus::LoadFailed, gate.reason);
@@ -261,9 +264,10 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     bitmap = RotateFreeImageByExifOrientation(bitmap);
     if (status)
         *status = ELoadStatus::Loaded;
-    // libjpeg pads a cut-off file with grey: the picture loads, and the user is told.
+    // libjpeg pads a cut-off file with grey, and the other decoders deliver what they
+    // could read with a warning: the picture loads, and the user is told.
     if (reason)
-        *reason = gate.cutOff ? ImageGate::CutOffText() : QString();
+        *reason = gate.cutOff ? ImageGate::CutOffText() : decoder.Heard() ? DamagedImageText() : QString();
     return bitmap;
 }
 

@@ -186,3 +186,37 @@ TEST_F(InstallerTest, AnInstalledFileListThatCannotBeWrittenIsAFailure)
                                        "schreiben:\r\n\r\n" + Addons() + "pkg.ini");
     EXPECT_TRUE(imported_.isEmpty());
 }
+
+// The texture library reads at most width x height x 6 bytes of a catalogue texture
+// (of the largest, 1400 x 1400, for a name it does not list): a larger texture,
+// such as a sparse file of 4 GB, is not copied and is named with both sizes.
+TEST_F(InstallerTest, TexturesLargerThanTheLibraryReadsAreRefusedAndNamed)
+{
+    const QString path = WriteExamplePackage(Pkg());
+    const qint64 bubble = 128 * 128 * 6;
+    const struct {
+        const char* name;
+        qint64 size;
+    } textures[] = {{"riesig.dat", 4ll << 30}, {"2d_bubble1.dat", bubble}, {"2d_bubble2.dat", bubble + 1}};
+    for (const auto& t : textures) {
+        QFile f(Pkg() + "tex/" + t.name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(t.size)) << t.name; // sparse: no blocks written
+    }
+    Installer().AddonImport(path, imported_);
+
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    const QString text = prompter_.shown[0].text;
+    EXPECT_EQ(prompter_.shown[0].icon, IAddonPrompter::eWarning);
+    EXPECT_TRUE(text.startsWith("Diese Texturen sind größer, als das Programm sie lesen kann, und wurden nicht "
+                                "kopiert:\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(Pkg() + "tex/riesig.dat (4096.0 MB, höchstens 11.2 MB)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(Pkg() + "tex/2d_bubble2.dat (0.1 MB, höchstens 0.1 MB)")) << text.toStdString();
+    EXPECT_FALSE(text.contains("2d_bubble1.dat"));
+    EXPECT_TRUE(text.endsWith("Programm und starten es erneut."));
+    EXPECT_FALSE(QFileInfo::exists(Addons() + "textures/riesig.dat"));
+    EXPECT_FALSE(QFileInfo::exists(Addons() + "textures/2d_bubble2.dat"));
+    EXPECT_EQ(QFileInfo(Addons() + "textures/2d_bubble1.dat").size(), bubble);
+    EXPECT_EQ(Read(Addons() + "textures/t.dat"), Read(Pkg() + "tex/t.dat"));
+    EXPECT_EQ(ListValue("pkg.ini", "Amount").toInt(), 6);
+    EXPECT_EQ(imported_, QStringList{"pkg.lmaddon"});
+}
