@@ -339,7 +339,7 @@ void HDRMainWindow::CreateToolWindows()
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
     LogStep("createTimelineDock");
-    // The RAW adjust dialog opens only from its menu entry; its zoom keys come with it.
+    // The RAW adjust dialog, built when its slot first asks for it (no menu entry opens it), with its zoom keys.
     m_pRawModule.SetBuilder([this] {
         CRawModule* dialog = Named(new CRawModule(this), "raw_adjust_window");
         CShortcutHelper keys(ShortcutFile());
