@@ -70,10 +70,8 @@ struct Rig {
         SetSePaHost(&host);
         D::sSetConfigurationHook(&standardSlots);
         dialog = std::make_unique<CSelectivePainter>();
-        dialog->pPaintControls = new CSePa_PaintControls(dialog.get());
-        dialog->pMaskDisplayControls = new CSePa_MaskDisplayControls(dialog.get());
-        dialog->pPaintControls->paintParam.Init(1.f);
-        CSePa_MaskContainer& masks = *dialog->pMaskContainer;
+        dialog->PaintControls()->paintParam.Init(1.f);
+        CSePa_MaskContainer& masks = *dialog->MaskContainer();
         masks.tCreateMasks(Helper::CSize(kW, kH));
         masks.tInit();
         for (unsigned int i = 0; i < unsigned(active); ++i) {
@@ -84,7 +82,7 @@ struct Rig {
             m->pParam->bOccupied = true;
             masks.GetParam(desc)->bActive = true;
         }
-        dialog->pPainter->tInit();
+        dialog->Painter()->tInit();
         masks.OnSelectMask(D(D::eTYPE_STANDARD, 0u));
     }
     ~Rig()
@@ -104,8 +102,8 @@ int threadsOf(const benchmark::State& state)
 void Dab(benchmark::State& state)
 {
     Rig rig(1);
-    CSePa_Painter& painter = *rig.dialog->pPainter;
-    rig.dialog->pPaintControls->paintParam.SetBrushSizeRel(state.range(0) == 1 ? 1.f : 0.495f);
+    CSePa_Painter& painter = *rig.dialog->Painter();
+    rig.dialog->PaintControls()->paintParam.SetBrushSizeRel(state.range(0) == 1 ? 1.f : 0.495f);
     painter.SetActive(CSePa_Painter::eMODE_ADD);
     painter.BeginDrawBlock();
     const int threads = threadsOf(state);
@@ -125,7 +123,7 @@ void Dab(benchmark::State& state)
 void StrokeEnd(benchmark::State& state)
 {
     Rig rig(int(state.range(0)));
-    CSePa_Painter& painter = *rig.dialog->pPainter;
+    CSePa_Painter& painter = *rig.dialog->Painter();
     const int threads = threadsOf(state);
     MP_UI_SetIdealThreadCount(threads);
     for (auto _ : state)

@@ -1,8 +1,10 @@
-// Program entry: take the start time from the engine clock, create the
+// Program entry: only the export plug-in's box when the command line asks for
+// one; otherwise take the start time from the engine clock, create the
 // application object with the instance key, and run the start-up road, the event
 // loop and the shutdown (app/startup). The application object lives until main
 // returns, after everything else has been taken down.
 #include "app/hugepages.h"
+#include "app/pluginbox.h"
 #include "app/startup.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcommandline.h"
@@ -11,6 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    // The export plug-in's boxes are all this process shows when it asks for one.
+    if (const int box = PluginBox::RunIfAsked(argc, argv); box >= 0)
+        return box;
     Startup::RestartWithHugePages(argv);
     const double t0 = MP_UI_GetActualTime();
     HDRApplication app(argc, argv, Startup::InstanceKey());

@@ -1,12 +1,16 @@
 // The window system the module's about box and alerts talk to. No dialog
-// toolkit is linked into the module: the default interface writes the texts to
-// standard error and closes every box at once; a host or a test installs its own.
+// toolkit is linked into the module: the default interface shows each box in a
+// process of the main program's own ("noctaro --plugin-box ..."), which places
+// it on the main screen, and waits until the user closed it; where no display
+// or no program is at hand, the text goes to standard error and the box closes
+// at once. A host or a test installs its own interface.
 #pragma once
 
 #include "plugin/pihost.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class IPluginUI {
 public:
@@ -30,3 +34,10 @@ public:
 IPluginUI& PluginUI();
 // Installs `ui` (not owned); null restores the default.
 void SetPluginUI(IPluginUI* ui);
+
+namespace _sys {
+// The argument list that shows a box of `kind` ("about" or "alert") of the
+// template's size with `text` through `program`.
+std::vector<std::string> BoxArguments(const std::string& program, const char* kind, const VRect& bounds,
+                                      const std::string& text);
+} // namespace _sys

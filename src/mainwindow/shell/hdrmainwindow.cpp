@@ -9,6 +9,7 @@
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
+#include "mainwindow/shell/mainwindowpainterhost.h"
 #include "mainwindow/shell/mainwindowoperatorhost.h"
 #include "mainwindow/shell/mainwindowchainhost.h"
 #include "mainwindow/shell/mainwindowdockhost.h"
@@ -338,7 +339,7 @@ void HDRMainWindow::CreateToolWindows()
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
     LogStep("createTimelineDock");
-    // The RAW adjust dialog opens only from its menu entry; its zoom keys come with it.
+    // The RAW adjust dialog, built when its slot first asks for it (no menu entry opens it), with its zoom keys.
     m_pRawModule.SetBuilder([this] {
         CRawModule* dialog = Named(new CRawModule(this), "raw_adjust_window");
         CShortcutHelper keys(ShortcutFile());
@@ -372,6 +373,8 @@ void HDRMainWindow::CreateProcessingWindows()
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
     LogStep("createBatchWindow");
+    // Every selective painter reads the window's images and files through this host.
+    new CMainWindowPainterHost(*this);
     m_pPresetCombineWindow.SetBuilder([this] {
         return Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
     });

@@ -43,8 +43,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
     qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
 
     pMaskContainer = new CSePa_MaskContainer(this);
-    pImageContainer = new CSePa_ImageContainer(this);
-    pPainter = new CSePa_Painter(this);
+    pImageContainer = new CSePa_ImageContainer();
+    pPainter = new CSePa_Painter(this, pMaskContainer, pImageContainer);
     CreateLayout();
     Connect();
     Clear();
@@ -57,17 +57,17 @@ void CSelectivePainter::CreateLayout()
     auto* right = new QVBoxLayout();
     columns->addLayout(left);
     columns->addLayout(right);
-    pPaintControls = new CSePa_PaintControls(this);
+    pPaintControls = new CSePa_PaintControls(this, pPainter, pMaskContainer, this);
     left->addWidget(pPaintControls);
-    pCentralControls = new CSePa_CentralControls(this);
+    pCentralControls = new CSePa_CentralControls(this, pPainter, pMaskContainer, this);
     left->addWidget(pCentralControls);
-    pMainControls = new CSePa_MainControls(this);
+    pMainControls = new CSePa_MainControls(this, this);
     right->addWidget(pMainControls);
-    pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
     right->addWidget(pMaskDisplayControls);
-    pMaskControls = new CSePa_MaskControls(this);
+    pMaskControls = new CSePa_MaskControls(this, pMaskContainer, pImageContainer, pPainter, this);
     right->addWidget(pMaskControls);
-    pPageControls = new CSePa_PageControls(this);
+    pPageControls = new CSePa_PageControls(this, this);
     right->addWidget(pPageControls);
 }
 
@@ -142,6 +142,31 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
 }
 
 const SSePa_Data& CSelectivePainter::GetData() const { return pPainter->sData; }
+
+bool CSelectivePainter::IsImageActive() const { return !pCentralControls || pCentralControls->IsImageActive(); }
+
+CSePa_PaintParam::SParam CSelectivePainter::BrushParam() const
+{
+    return pPaintControls ? pPaintControls->GetPaintParam().GetParam() : CSePa_PaintParam().GetParam();
+}
+
+QColor CSelectivePainter::MaskColor() const
+{
+    return pMaskDisplayControls ? pMaskDisplayControls->GetMaskColor() : QColor(Qt::white);
+}
+
+float CSelectivePainter::MaskOpacity() const
+{
+    return pMaskDisplayControls ? pMaskDisplayControls->GetMaskOpacity() : 1.0f;
+}
+
+CSePa_Image* CSelectivePainter::ImageView() const { return pCentralControls ? pCentralControls->pImage : nullptr; }
+
+void CSelectivePainter::RecalculateResult()
+{
+    if (pPainter)
+        pPainter->CalcResult(SSePa_Brush());
+}
 
 bool CSelectivePainter::Init()
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/project.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "widgets/GUI_Dialog.h"
 #include "widgets/GUI_HelperTypes.h"
 
@@ -25,18 +26,13 @@ class CSePa_MaskDisplayControls;
 class CSePa_MaskControls;
 class CSePa_PageControls;
 
-class CSelectivePainter : public GUI::CDialog, public IProject {
+class CSelectivePainter : public GUI::CDialog, public IProject, public ISePa_DialogState {
     Q_OBJECT
 
 public:
     // What a part changed; 0 asks for a refresh only.
-    enum EUpdate : quint32 {
-        eUPDATE_IMAGE = 0x01,
-        eUPDATE_RADAR = 0x02,
-        eUPDATE_BRUSH = 0x04,
-        eUPDATE_PICK = 0x08,
-        eUPDATE_PARTIAL = 0x10,
-    };
+    using EUpdate = SePa::EUpdate;
+    using enum SePa::EUpdate;
 
     static constexpr float fWINDOW_SCALE = 0.9f;
     static const QString STR_DIR_NAME;
@@ -44,18 +40,6 @@ public:
     static const QString ID_FILE_VERSION_MINOR;
     static constexpr int iFILE_VERSION_MAJOR = 1;
     static constexpr int iFILE_VERSION_MINOR = 3;
-
-    int iWindowWidth = 0;
-    int iWindowHeight = 0;
-    CSePa_MaskContainer* pMaskContainer = nullptr;
-    CSePa_ImageContainer* pImageContainer = nullptr;
-    CSePa_Painter* pPainter = nullptr;
-    CSePa_CentralControls* pCentralControls = nullptr;
-    CSePa_PaintControls* pPaintControls = nullptr;
-    CSePa_MainControls* pMainControls = nullptr;
-    CSePa_MaskDisplayControls* pMaskDisplayControls = nullptr;
-    CSePa_MaskControls* pMaskControls = nullptr;
-    CSePa_PageControls* pPageControls = nullptr;
 
     // A fixed-size window on the default screen, registered as a project
     // participant, with the containers and the painter; ends empty.
@@ -70,9 +54,30 @@ public:
     // The painter's effect record.
     const SSePa_Data& GetData() const;
     // The main window's post-processing result; empty when there is none.
-    Helper::SImageMetric GetSourceImage() const;
+    Helper::SImageMetric GetSourceImage() const override;
     // The main window's merged HDR image; empty when there is none.
-    Helper::SImageMetric GetHDRImage() const;
+    Helper::SImageMetric GetHDRImage() const override;
+
+    // The parts the dialog owns, for its opener.
+    int WindowWidth() const override { return iWindowWidth; }
+    int WindowHeight() const { return iWindowHeight; }
+    CSePa_MaskContainer* MaskContainer() const { return pMaskContainer; }
+    CSePa_ImageContainer* ImageContainer() const { return pImageContainer; }
+    CSePa_Painter* Painter() const { return pPainter; }
+    CSePa_CentralControls* CentralControls() const { return pCentralControls; }
+    CSePa_PaintControls* PaintControls() const { return pPaintControls; }
+    CSePa_MainControls* MainControls() const { return pMainControls; }
+    CSePa_MaskDisplayControls* MaskDisplayControls() const { return pMaskDisplayControls; }
+    CSePa_MaskControls* MaskControls() const { return pMaskControls; }
+    CSePa_PageControls* PageControls() const { return pPageControls; }
+
+    // What the parts ask of the panels built after them.
+    bool IsImageActive() const override;
+    CSePa_PaintParam::SParam BrushParam() const override;
+    QColor MaskColor() const override;
+    float MaskOpacity() const override;
+    CSePa_Image* ImageView() const override;
+    void RecalculateResult() override;
 
     // One editing run: prepare, the modal loop, finish. True unless the
     // preparation failed or the program closed the window.
@@ -121,6 +126,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int iWindowWidth = 0;
+    int iWindowHeight = 0;
+    CSePa_MaskContainer* pMaskContainer = nullptr;
+    CSePa_ImageContainer* pImageContainer = nullptr;
+    CSePa_Painter* pPainter = nullptr;
+    CSePa_CentralControls* pCentralControls = nullptr;
+    CSePa_PaintControls* pPaintControls = nullptr;
+    CSePa_MainControls* pMainControls = nullptr;
+    CSePa_MaskDisplayControls* pMaskDisplayControls = nullptr;
+    CSePa_MaskControls* pMaskControls = nullptr;
+    CSePa_PageControls* pPageControls = nullptr;
+
     void CreateLayout();
     void Connect();
 

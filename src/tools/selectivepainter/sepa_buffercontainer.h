@@ -15,8 +15,6 @@
 #include <cstring>
 #include <exception>
 
-class CSelectivePainter;
-
 class CSePa_ExceptionImagesNotAvailable : public std::exception {
 public:
     const char* what() const noexcept override { return "System error: Images are not available."; }
@@ -55,7 +53,6 @@ class CSePa_BufferContainer {
 public:
     enum ETask { eTASK_CROP = 0, eTASK_MIRROR = 1, eTASK_FLIP = 2, eTASK_ROTATE_LEFT = 3, eTASK_ROTATE_RIGHT = 4 };
 
-    CSelectivePainter* pOwner = nullptr;
     bool bCreated = false;
     Helper::CSize size;
     T_BUFFER bufWork;
@@ -63,7 +60,6 @@ public:
     uint64_t uiBufferCount = 0;
     uint64_t uiMemorySize = 0;
 
-    explicit CSePa_BufferContainer(CSelectivePainter* owner) : pOwner(owner) {}
 
     // Marks the container created at `s` and logs what the creation counted.
     void SetCreated(const Helper::CSize& s)

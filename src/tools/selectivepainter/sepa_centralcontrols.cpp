@@ -2,7 +2,6 @@
 // the Escape shortcut that returns from the selector.
 #include "tools/selectivepainter/sepa_centralcontrols.h"
 
-#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/sepa_image.h"
 #include "tools/selectivepainter/sepa_selector.h"
 
@@ -10,13 +9,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter* owner) : GUI::CSectionFrame(owner), pOwner(owner)
+CSePa_CentralControls::CSePa_CentralControls(const ISePa_DialogState* state, CSePa_Painter* painter,
+                                             CSePa_MaskContainer* masks, QWidget* parent)
+    : GUI::CSectionFrame(parent)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto* layout = new QVBoxLayout(this);
     pStackedAreas = new QStackedWidget(this);
     layout->addWidget(pStackedAreas);
-    CreateImageArea();
+    CreateImageArea(state, painter, masks);
     CreateSelectorArea();
     pShortcutCloseSelector = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     pShortcutCloseSelector->setContext(Qt::WindowShortcut);
@@ -24,13 +25,14 @@ CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter* owner) : GUI::CS
     connect(pShortcutCloseSelector, &QShortcut::activated, this, &CSePa_CentralControls::OnCloseSelector);
 }
 
-void CSePa_CentralControls::CreateImageArea()
+void CSePa_CentralControls::CreateImageArea(const ISePa_DialogState* state, CSePa_Painter* painter,
+                                            CSePa_MaskContainer* masks)
 {
     pImageArea = new QWidget(pStackedAreas);
     pImageArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto* layout = new QVBoxLayout(pImageArea);
     layout->setContentsMargins(0, 0, 0, 0);
-    pImage = new CSePa_Image(pOwner);
+    pImage = new CSePa_Image(state, painter, masks, pImageArea);
     layout->addWidget(pImage);
     pStackedAreas->insertWidget(eAREA_IMAGE, pImageArea);
 }

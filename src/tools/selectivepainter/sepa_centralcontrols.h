@@ -5,7 +5,9 @@
 
 #include "widgets/GUI_Controls.h"
 
-class CSelectivePainter;
+class CSePa_MaskContainer;
+class CSePa_Painter;
+class ISePa_DialogState;
 class CSePa_Image;
 class CSePa_Selector;
 class CShortcutHelper;
@@ -19,14 +21,15 @@ public:
     // The value is the stack index of the area.
     enum EArea { eAREA_IMAGE = 0, eAREA_SELECTOR = 1 };
 
-    CSelectivePainter* pOwner;
     QStackedWidget* pStackedAreas = nullptr;
     QWidget* pImageArea = nullptr;
     CSePa_Selector* pSelector = nullptr;
     CSePa_Image* pImage = nullptr;
     QShortcut* pShortcutCloseSelector = nullptr;
 
-    explicit CSePa_CentralControls(CSelectivePainter* owner);
+    // The image view paints with the painter over the masks' selected mask.
+    CSePa_CentralControls(const ISePa_DialogState* state, CSePa_Painter* painter, CSePa_MaskContainer* masks,
+                          QWidget* parent);
 
     // Escape belongs to the selector exactly while the selector is shown.
     void ShowArea(EArea area);
@@ -47,6 +50,6 @@ public slots:
     void OnCloseSelector();
 
 private:
-    void CreateImageArea();
+    void CreateImageArea(const ISePa_DialogState* state, CSePa_Painter* painter, CSePa_MaskContainer* masks);
     void CreateSelectorArea();
 };

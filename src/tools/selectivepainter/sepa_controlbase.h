@@ -1,22 +1,18 @@
-// The base of the selective painter's side panels: the owning dialog, and a
-// lock while the texture selector covers the image area.
+// The base of the selective painter's side panels: the dialog's state they
+// read, and a lock while the texture selector covers the image area.
 #pragma once
 
-#include "tools/selectivepainter/selectivepainter.h"
-#include "tools/selectivepainter/sepa_centralcontrols.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
+
+class QWidget;
 
 template <typename T>
 class CSePa_ControlBase : public T {
 public:
-    CSelectivePainter* pOwner;
+    const ISePa_DialogState* pState;
 
-    explicit CSePa_ControlBase(CSelectivePainter* owner) : T(owner), pOwner(owner) {}
+    CSePa_ControlBase(const ISePa_DialogState* state, QWidget* parent) : T(parent), pState(state) {}
 
-    // Enabled exactly while the central panel shows the image area; a dialog
-    // without its central panel yet leaves the panel enabled.
-    void Update()
-    {
-        const CSePa_CentralControls* central = pOwner ? pOwner->pCentralControls : nullptr;
-        this->setEnabled(!central || central->IsImageActive());
-    }
+    // Enabled exactly while the image area is shown; without a state the panel stays enabled.
+    void Update() { this->setEnabled(!pState || pState->IsImageActive()); }
 };

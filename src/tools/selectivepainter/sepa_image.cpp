@@ -4,9 +4,8 @@
 
 #include "app/ShortcutHelper.h"
 #include "engine/MP_display.h"
-#include "tools/selectivepainter/selectivepainter.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
-#include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
 #include "tools/selectivepainter/sepa_painter.h"
 #include "tools/toollog.h"
 #include "widgets/GUI_HelperMath.h"
@@ -25,7 +24,7 @@ using Helper::MathRound;
 
 namespace {
 
-using E = CSelectivePainter::EUpdate;
+using E = SePa::EUpdate;
 
 // Per-axis placement of the zoomed image: the offset range a..b and the free space d.
 struct SAxis {
@@ -64,7 +63,9 @@ bool SameCursor(const QCursor& a, const QCursor& b)
 
 } // namespace
 
-CSePa_Image::CSePa_Image(CSelectivePainter* owner) : GUI::iCBaseLabel(owner), pOwner(owner)
+CSePa_Image::CSePa_Image(const ISePa_DialogState* state, CSePa_Painter* painter, CSePa_MaskContainer* masks,
+                         QWidget* parent)
+    : GUI::iCBaseLabel(parent), pState(state), pPainter(painter), pMasks(masks)
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -72,7 +73,7 @@ CSePa_Image::CSePa_Image(CSelectivePainter* owner) : GUI::iCBaseLabel(owner), pO
     Reset();
 }
 
-CSePa_Painter* CSePa_Image::Painter() const { return pOwner ? pOwner->pPainter : nullptr; }
+CSePa_Painter* CSePa_Image::Painter() const { return pPainter; }
 
 void CSePa_Image::Init()
 {
@@ -308,7 +309,7 @@ void CSePa_Image::UpdateImage()
     const CSePa_Painter* painter = Painter();
     Helper::SImageMetric m;
     if (bShowSourceImage)
-        m = pOwner ? pOwner->GetSourceImage() : Helper::SImageMetric();
+        m = pState ? pState->GetSourceImage() : Helper::SImageMetric();
     else if (painter)
         m = painter->GetDestImage();
     if (!m.IsValid())
@@ -403,12 +404,11 @@ void CSePa_Image::DrawImage(QPainter& p)
     p.setClipRect(c);
     const QRectF target(rectPainting);
     p.drawImage(target, imgDisplay, QRectF(imgDisplay.rect()));
-    if (const CSePa_MaskContainer* masks = pOwner ? pOwner->pMaskContainer : nullptr) {
+    if (const CSePa_MaskContainer* masks = pMasks) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const QImage& mask = masks->GetSelectedMaskImage();
         if (!mask.isNull() && mask.rect() == imgDisplay.rect()) {
-            const CSePa_MaskDisplayControls* display = pOwner->pMaskDisplayControls;
-            p.setOpacity(display ? display->GetMaskOpacity() : 1.0);
+            p.setOpacity(pState ? pState->MaskOpacity() : 1.0);
             p.drawImage(target, mask, QRectF(mask.rect()));
         }
         const CSePa_Painter* painter = Painter();
@@ -558,8 +558,8 @@ void CSePa_Image::wheelEvent(QWheelEvent* e)
 void CSePa_Image::leaveEvent(QEvent* e)
 {
     const CSePa_Painter* painter = Painter();
-    if (painter && painter->IsPickMode() && pOwner->pMaskContainer)
-        pOwner->pMaskContainer->ClearOverlayMask();
+    if (painter && painter->IsPickMode() && pMasks)
+        pMasks->ClearOverlayMask();
     if (!painter || painter->iBlock != 1) {
         SetBrushPosition(Helper::CPoint(-1, -1));
         emit SigUpdate(E::eUPDATE_BRUSH);

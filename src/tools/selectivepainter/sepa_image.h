@@ -18,8 +18,9 @@
 #include <QRectF>
 #include <QRegion>
 
-class CSelectivePainter;
+class CSePa_MaskContainer;
 class CSePa_Painter;
+class ISePa_DialogState;
 class CShortcutHelper;
 
 class CSePa_Image : public GUI::iCBaseLabel {
@@ -31,7 +32,6 @@ public:
     static constexpr float fZOOM_SIZE_MAX = 10.0f;
     static constexpr float fZOOM_SIZE_1TO1 = 1.0f;
 
-    CSelectivePainter* pOwner;
     bool bDragImage = false;
     bool bDragMoved = false;
     bool bShowSourceImage = false;
@@ -48,7 +48,9 @@ public:
     QImage imgDisplay;
     Helper::CARGB32Buffer bufDisplay;
 
-    explicit CSePa_Image(CSelectivePainter* owner);
+    // Shows the painter's result with the masks' selected mask over it, in the
+    // state's overlay colour and opacity; the source picture while the right button is held.
+    CSePa_Image(const ISePa_DialogState* state, CSePa_Painter* painter, CSePa_MaskContainer* masks, QWidget* parent);
 
     void Init();
     // Frees the display picture.
@@ -117,4 +119,8 @@ private:
     void DrawBrush(QPainter& p);
     void StartDrag(const QPoint& pos);
     CSePa_Painter* Painter() const;
+
+    const ISePa_DialogState* pState;
+    CSePa_Painter* pPainter;
+    CSePa_MaskContainer* pMasks;
 };

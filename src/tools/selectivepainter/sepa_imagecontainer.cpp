@@ -9,8 +9,7 @@
 const QString CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION = QStringLiteral("CompositeImageResolution");
 const QString CSePa_ImageContainer::ID_COMPOSITE_IMAGE = QStringLiteral("CompositeImage");
 
-CSePa_ImageContainer::CSePa_ImageContainer(CSelectivePainter* owner)
-    : CSePa_BufferContainer<TSePa_ImageBuffer>(owner)
+CSePa_ImageContainer::CSePa_ImageContainer(QObject* parent) : QObject(parent)
 {
     for (unsigned int i = 0; i < uiSLOTS; ++i)
         apCompositeImage[i] = new TSePa_ImageBuffer(SSePa_ParamBase::ePARAM_IMAGE_COMPOSITE, i);

@@ -22,7 +22,7 @@ public:
     TSePa_ImageBuffer* apCompositeImage[uiSLOTS] = {};
     TSePa_ImageBuffer* pFallbackImage = nullptr;
 
-    explicit CSePa_ImageContainer(CSelectivePainter* owner);
+    explicit CSePa_ImageContainer(QObject* parent = nullptr);
     ~CSePa_ImageContainer() override;
 
     // Throws unless the images exist at a positive size.

@@ -16,20 +16,15 @@ QString RichToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><
 
 } // namespace
 
-Helper::SImageMetric CSePa_MainControls::CSourceOfDialog::GetSourceImage() const
-{
-    return pDialog ? pDialog->GetSourceImage() : Helper::SImageMetric();
-}
-
-CSePa_MainControls::CSePa_MainControls(CSelectivePainter* owner)
-    : CSePa_ControlBase<GUI::CSectionFrame>(owner), pDialog(owner), sourceOfDialog(owner)
+CSePa_MainControls::CSePa_MainControls(const ISePa_DialogState* state, QWidget* parent)
+    : CSePa_ControlBase<GUI::CSectionFrame>(state, parent)
 {
     setFixedWidth(250);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(this);
 
     auto* rowRadar = new QHBoxLayout();
-    pRadar = new CSePa_Radar(&sourceOfDialog, this);
+    pRadar = new CSePa_Radar(state, this);
     pRadar->setFixedSize(224, 168);
     rowRadar->addWidget(pRadar, 4);
     layout->addLayout(rowRadar);
@@ -62,7 +57,7 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* owner)
 
 CSePa_Image* CSePa_MainControls::ImageView() const
 {
-    return pDialog && pDialog->pCentralControls ? pDialog->pCentralControls->pImage : nullptr;
+    return pState ? pState->ImageView() : nullptr;
 }
 
 void CSePa_MainControls::OnZoom()

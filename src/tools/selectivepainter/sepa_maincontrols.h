@@ -16,12 +16,12 @@ class CSePa_MainControls : public CSePa_ControlBase<GUI::CSectionFrame> {
     Q_OBJECT
 
 public:
-    CSelectivePainter* pDialog;
     CSePa_Radar* pRadar = nullptr;
     QPushButton* pButton1To1 = nullptr;
     GUI::CSlider* pSliderZoom = nullptr;
 
-    explicit CSePa_MainControls(CSelectivePainter* owner);
+    // The radar shows the state's source picture; the zoom drives the state's image view.
+    CSePa_MainControls(const ISePa_DialogState* state, QWidget* parent);
 
     // Radar, slider (silently) and 1:1 button follow the view; locked while the selector is open.
     void Update(quint32 flags);
@@ -36,17 +36,5 @@ public slots:
     void OnZoom();
 
 private:
-    // The radar's view of the dialog's source image.
-    class CSourceOfDialog : public ISePa_ImageSource {
-    public:
-        explicit CSourceOfDialog(const CSelectivePainter* dialog) : pDialog(dialog) {}
-        Helper::SImageMetric GetSourceImage() const override;
-
-    private:
-        const CSelectivePainter* pDialog;
-    };
-
     CSePa_Image* ImageView() const;
-
-    CSourceOfDialog sourceOfDialog;
 };

@@ -18,8 +18,7 @@ using P = SSePa_ParamBase;
 constexpr int kSlotTypes = 3;
 }
 
-CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter* owner)
-    : CSePa_BufferContainer<TSePa_MaskBuffer>(owner), pPainterOwner(owner)
+CSePa_MaskContainer::CSePa_MaskContainer(ISePa_DialogState* state) : pState(state)
 {
     pFallbackMask = new TSePa_MaskBuffer(P::ePARAM_NONE, P::uiNONE);
     pFallbackParam = new SSePa_MaskParam(P::ePARAM_NONE, P::uiNONE);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "tools/selectivepainter/sepa_buffercontainer.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
 #include "tools/selectivepainter/sepa_records.h"
 
@@ -30,7 +31,6 @@ public:
     static const QString ID_COMPOSITE_MASK;
     static const QString ID_TEXTURE_MASK;
 
-    CSelectivePainter* pPainterOwner = nullptr;
     bool bInitialised = false;
     bool bSelectedMaskImageValid = false;
     bool bOverlayImageValid = false;
@@ -55,7 +55,9 @@ public:
     SSePa_MaskParam* apTextureParam[uiTEXTURE] = {};
     SSePa_MaskParam* pFallbackParam = nullptr;
 
-    explicit CSePa_MaskContainer(CSelectivePainter* owner);
+    // The overlay colour comes from the dialog's state, which also recomputes
+    // the result when another mask is selected; without a state, white and nothing.
+    explicit CSePa_MaskContainer(ISePa_DialogState* state);
     ~CSePa_MaskContainer() override;
 
     // Throws unless the masks exist at a positive size; sizes the display buffers.
@@ -147,4 +149,6 @@ private:
     // Converts the whole mask into the display buffer, sized to the mask first.
     void ConvertWhole(const TSePa_MaskBuffer& mask, Helper::CARGB32Buffer& display, QImage& view);
     bool SameCount(const TSePa_MaskBuffer& a, const TSePa_MaskBuffer& b) const;
+
+    ISePa_DialogState* pState = nullptr;
 };

@@ -46,7 +46,9 @@ QIcon MarkerIcon(const QColor& colour)
 QSpacerItem* CentringSpacer() { return new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 } // namespace
 
-CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* owner) : CSePa_ControlBase<QScrollArea>(owner)
+CSePa_MaskControls::CSePa_MaskControls(const ISePa_DialogState* state, CSePa_MaskContainer* masks,
+                                       CSePa_ImageContainer* images, CSePa_Painter* painter, QWidget* parent)
+    : CSePa_ControlBase<QScrollArea>(state, parent), pMasks(masks), pImages(images), pPainter(painter)
 {
     iconInactive = MarkerIcon(QColor(0, 0, 0, 0));
     iconActive = MarkerIcon(Qt::green);

@@ -18,6 +18,9 @@
 #include <functional>
 
 class CShortcutHelper;
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+class CSePa_Painter;
 class CSePa_Thumbnail;
 class QBoxLayout;
 class QButtonGroup;
@@ -104,7 +107,10 @@ public:
     CTypeControlStack* pTypeControlStack = nullptr;
     QPushButton* apTypeButton[3] = {};
 
-    explicit CSePa_MaskControls(CSelectivePainter* owner);
+    // Edits the masks' selected mask and its record, the composite pictures of the
+    // images, and has the painter recompute the result after each change.
+    CSePa_MaskControls(const ISePa_DialogState* state, CSePa_MaskContainer* masks, CSePa_ImageContainer* images,
+                       CSePa_Painter* painter, QWidget* parent);
     ~CSePa_MaskControls() override;
     CSePa_MaskControls(const CSePa_MaskControls&) = delete;
     CSePa_MaskControls& operator=(const CSePa_MaskControls&) = delete;
@@ -169,6 +175,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    CSePa_MaskContainer* pMasks;
+    CSePa_ImageContainer* pImages;
+    CSePa_Painter* pPainter;
+
     // "<H3><p>" + the key translated in this panel's context + "</p></H3><p></p>".
     static QString ToolTip(const char* key);
     // A 30 x 30 kit button with a theme icon (none for an empty name) and a tool tip.

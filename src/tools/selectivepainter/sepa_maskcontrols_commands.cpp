@@ -15,12 +15,12 @@
 
 using D = CSePa_MaskDescription;
 
-SSePa_MaskParam& CSePa_MaskControls::SelectedParam() { return *pOwner->pMaskContainer->GetSelectedMaskParam(); }
+SSePa_MaskParam& CSePa_MaskControls::SelectedParam() { return *pMasks->GetSelectedMaskParam(); }
 
 void CSePa_MaskControls::Recompute()
 {
-    pOwner->pPainter->CalcResult(SSePa_Brush());
-    emit SigUpdate(CSelectivePainter::eUPDATE_IMAGE);
+    pPainter->CalcResult(SSePa_Brush());
+    emit SigUpdate(SePa::eUPDATE_IMAGE);
 }
 
 void CSePa_MaskControls::StoreSlider(float SSePa_MaskParam::*field, const GUI::CSlider* slider)
@@ -46,7 +46,7 @@ void CSePa_MaskControls::OnIntensity() { StoreSlider(&SSePa_MaskParam::fIntensit
 
 void CSePa_MaskControls::OnUndo()
 {
-    if (pOwner->pMaskContainer->CopyUndoToSelectedMask())
+    if (pMasks->CopyUndoToSelectedMask())
         Recompute();
     else
         emit SigUpdate(0);
@@ -54,28 +54,28 @@ void CSePa_MaskControls::OnUndo()
 
 void CSePa_MaskControls::OnInvert()
 {
-    pOwner->pMaskContainer->CopySelectedMaskToUndo();
-    pOwner->pMaskContainer->InvertSelectedMask();
+    pMasks->CopySelectedMaskToUndo();
+    pMasks->InvertSelectedMask();
     Recompute();
 }
 
 void CSePa_MaskControls::OnClear()
 {
-    pOwner->pMaskContainer->CopySelectedMaskToUndo();
-    pOwner->pMaskContainer->ClearSelectedMask();
+    pMasks->CopySelectedMaskToUndo();
+    pMasks->ClearSelectedMask();
     Recompute();
 }
 
 void CSePa_MaskControls::OnCopy()
 {
-    pOwner->pMaskContainer->CopySelectedMaskToClipboard();
+    pMasks->CopySelectedMaskToClipboard();
     emit SigUpdate(0);
 }
 
 void CSePa_MaskControls::OnPaste()
 {
-    pOwner->pMaskContainer->CopySelectedMaskToUndo();
-    if (pOwner->pMaskContainer->CopyClipboardToSelectedMask())
+    pMasks->CopySelectedMaskToUndo();
+    if (pMasks->CopyClipboardToSelectedMask())
         Recompute();
     else
         emit SigUpdate(0);
@@ -83,14 +83,14 @@ void CSePa_MaskControls::OnPaste()
 
 void CSePa_MaskControls::OnSave()
 {
-    pOwner->pMaskContainer->SaveSelectedMask();
+    pMasks->SaveSelectedMask();
     emit SigUpdate(0);
 }
 
 void CSePa_MaskControls::OnLoad()
 {
-    pOwner->pMaskContainer->CopySelectedMaskToUndo();
-    if (pOwner->pMaskContainer->LoadToSelectedMask())
+    pMasks->CopySelectedMaskToUndo();
+    if (pMasks->LoadToSelectedMask())
         Recompute();
     else
         emit SigUpdate(0);
@@ -99,7 +99,7 @@ void CSePa_MaskControls::OnLoad()
 void CSePa_MaskControls::OnRemove()
 {
     std::cout << "CSePa_MaskControls::OnRemove()" << std::endl;
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     if (!masks->IsMaskSelected())
         return;
     if (SafetyPrompts()) {
@@ -124,7 +124,7 @@ void CSePa_MaskControls::Update()
             const D desc(s_pType[t], pSubTypeSelector->itemData(i, Qt::UserRole).toUInt());
             if (!desc.IsValid())
                 continue;
-            const SSePa_MaskParam* param = pOwner->pMaskContainer->GetParam(desc);
+            const SSePa_MaskParam* param = pMasks->GetParam(desc);
             pSubTypeSelector->setItemIcon(i, param->bActive ? iconActive : iconInactive);
         }
     }
@@ -134,7 +134,7 @@ void CSePa_MaskControls::Update()
 void CSePa_MaskControls::UpdateControls()
 {
     const SSePa_MaskParam param = SelectedParam();
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     const bool active = param.bActive;
 
     pActivateButton->SetChecked(active, true);

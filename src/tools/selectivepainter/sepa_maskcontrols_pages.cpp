@@ -312,7 +312,7 @@ void CSePa_MaskControls::COM_OnImageClicked()
 void CSePa_MaskControls::Common_OnDefaults()
 {
     std::cout << "CSePa_MaskControls::Common_OnDefaults()" << std::endl;
-    if (!pOwner->pMaskContainer->IsMaskSelected())
+    if (!pMasks->IsMaskSelected())
         return;
     SelectedParam().SetParamDefaults();
     Recompute();
@@ -322,14 +322,14 @@ void CSePa_MaskControls::Common_OnDefaults()
 
 bool CSePa_MaskControls::LoadImage()
 {
-    const D desc = pOwner->pMaskContainer->descSelected;
+    const D desc = pMasks->descSelected;
     if (!desc.IsValid() || desc.eType != D::eTYPE_COMPOSITE)
         return false;
     ISePa_Host* host = SePaHost();
     const QString path = host ? host->ImageFileDialog() : QString();
     if (path.isEmpty())
         return false;
-    TSePa_ImageBuffer* image = pOwner->pImageContainer->AccessCompositeImage(desc.SubTypeIdx());
+    TSePa_ImageBuffer* image = pImages->AccessCompositeImage(desc.SubTypeIdx());
     if (!image->IsValid())
         return false;
     // The path and size are taken only from a picture that loaded: a failed load
@@ -359,10 +359,10 @@ bool CSePa_MaskControls::LoadImage()
 
 void CSePa_MaskControls::RemoveImage()
 {
-    const D desc = pOwner->pMaskContainer->descSelected;
+    const D desc = pMasks->descSelected;
     if (!desc.IsValid() || desc.eType != D::eTYPE_COMPOSITE)
         return;
-    TSePa_ImageBuffer* image = pOwner->pImageContainer->AccessCompositeImage(desc.SubTypeIdx());
+    TSePa_ImageBuffer* image = pImages->AccessCompositeImage(desc.SubTypeIdx());
     if (!image->IsValid())
         return;
     std::cout << "CSePa_MaskControls::RemoveImage()" << std::endl;
@@ -375,7 +375,7 @@ void CSePa_MaskControls::UpdateCompositeControls(const SSePa_MaskParam& param)
 {
     if (!param.strCOM_ImagePath.isEmpty()) {
         const TSePa_ImageBuffer* image =
-            pOwner->pImageContainer->AccessCompositeImage(pOwner->pMaskContainer->descSelected.SubTypeIdx());
+            pImages->AccessCompositeImage(pMasks->descSelected.SubTypeIdx());
         pCOM_ImageThumbnail->Set(Helper::SImageMetric(image->count ? image->data : nullptr,
                                                       Helper::CSize(image->width, image->height)));
     } else {

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <iostream>
 
-CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter* owner)
-    : CSePa_ControlBase<GUI::CSectionFrame>(owner), pOwner(owner)
+CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(const ISePa_DialogState* state, QWidget* parent)
+    : CSePa_ControlBase<GUI::CSectionFrame>(state, parent)
 {
     setFixedWidth(250);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);

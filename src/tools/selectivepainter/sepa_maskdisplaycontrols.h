@@ -22,13 +22,12 @@ public:
     static constexpr float fMASK_OPACITY_OVERWRITE_MAX = 1.0f;
 
     GUI::CSlider* pOpacitySlider = nullptr;
-    CSelectivePainter* pOwner = nullptr;
     float fMaskOpacity = 0.5f;
     float fOpacityOverwrite = 0.f;
     bool bOpacityOverwrite = false;
     int iMaskColor = 0;
 
-    explicit CSePa_MaskDisplayControls(CSelectivePainter* owner);
+    CSePa_MaskDisplayControls(const ISePa_DialogState* state, QWidget* parent);
 
     void Clear();
     // The forced opacity while an overwrite is on, else the slider's.

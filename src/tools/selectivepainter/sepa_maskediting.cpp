@@ -6,10 +6,7 @@
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 
 #include "engine/MP_display.h"
-#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/sepa_host.h"
-#include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
-#include "tools/selectivepainter/sepa_painter.h"
 #include "widgets/GUI_HelperMath.h"
 
 #include <algorithm>
@@ -28,9 +25,7 @@ QImage ViewOver(Helper::CARGB32Buffer& b)
 
 QColor CSePa_MaskContainer::MaskColor() const
 {
-    if (pPainterOwner && pPainterOwner->pMaskDisplayControls)
-        return pPainterOwner->pMaskDisplayControls->GetMaskColor();
-    return QColor(Qt::white);
+    return pState ? pState->MaskColor() : QColor(Qt::white);
 }
 
 TSePa_MaskBuffer* CSePa_MaskContainer::UsableSelectedMask()
@@ -65,9 +60,9 @@ void CSePa_MaskContainer::OnSelectMask(const CSePa_MaskDescription& desc)
         return;
     descSelected = desc;
     RefreshSelectedMaskImage();
-    if (pPainterOwner && pPainterOwner->pPainter)
-        pPainterOwner->pPainter->CalcResult(SSePa_Brush());
-    emit SigUpdate(CSelectivePainter::eUPDATE_IMAGE);
+    if (pState)
+        pState->RecalculateResult();
+    emit SigUpdate(SePa::eUPDATE_IMAGE);
 }
 
 const QImage& CSePa_MaskContainer::GetSelectedMaskImage() const

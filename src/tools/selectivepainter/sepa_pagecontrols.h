@@ -9,5 +9,5 @@ class CSePa_PageControls : public CSePa_ControlBase<GUI::CSectionFrame> {
     Q_OBJECT
 
 public:
-    explicit CSePa_PageControls(CSelectivePainter* owner);
+    CSePa_PageControls(const ISePa_DialogState* state, QWidget* parent);
 };

@@ -4,8 +4,7 @@
 
 #include "app/ShortcutHelper.h"
 #include "engine/views/MP_selectivepaint.h"
-#include "tools/selectivepainter/selectivepainter.h"
-#include "tools/selectivepainter/sepa_centralcontrols.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 #include "tools/selectivepainter/sepa_painter.h"
 #include "widgets/GUI_Slider.h"
@@ -31,7 +30,7 @@ struct SEditButton {
     int spacingAfter;
 };
 
-constexpr quint32 kBrush = CSelectivePainter::eUPDATE_BRUSH;
+constexpr quint32 kBrush = SePa::eUPDATE_BRUSH;
 const SEditButton kEditButtons[CSePa_PaintControls::iNUM_EDIT_BUTTONS] = {
     {CSePa_Painter::eMODE_ADD, kBrush, true, "SP_paint_add", "tooltip Selective Painter Window Paint Mode Add", 0},
     {CSePa_Painter::eMODE_ADD_CLIP, kBrush, true, "SP_paint_add_clip",
@@ -41,7 +40,7 @@ const SEditButton kEditButtons[CSePa_PaintControls::iNUM_EDIT_BUTTONS] = {
      "tooltip Selective Painter Window Paint Mode Subtract Clip", 10},
     {CSePa_Painter::eMODE_SMOOTH, kBrush, false, "SP_paint_smooth", "tooltip Selective Painter Window Paint Mode Smooth",
      -1},
-    {CSePa_Painter::eMODE_PICK, CSelectivePainter::eUPDATE_PICK, false, "SP_create_mask",
+    {CSePa_Painter::eMODE_PICK, SePa::eUPDATE_PICK, false, "SP_create_mask",
      "tooltip Selective Painter Window Paint Mode Pick", -1},
     {CSePa_Painter::eMODE_FILL, 0, true, "SP_fill_mask", "tooltip Selective Painter Window Paint Mode Fill", 0},
 };
@@ -50,11 +49,13 @@ void Log(const char* text) { std::cout << text << std::endl; }
 
 } // namespace
 
-CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* owner) : GUI::CSectionFrame(owner), pOwner(owner)
+CSePa_PaintControls::CSePa_PaintControls(const ISePa_DialogState* state, CSePa_Painter* painter,
+                                         CSePa_MaskContainer* masks, QWidget* parent)
+    : GUI::CSectionFrame(parent), pState(state), pPainter(painter), pMasks(masks)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     auto* layout = new QHBoxLayout(this);
-    const int windowWidth = owner ? owner->iWindowWidth : 0;
+    const int windowWidth = state ? state->WindowWidth() : 0;
     // The two outer spacers centre the tool bar.
     layout->addSpacerItem(new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     CreateEditButtons(layout);
@@ -158,7 +159,7 @@ GUI::CSlider* CSePa_PaintControls::MakeSlider(const char* caption, int min, int 
 
 void CSePa_PaintControls::CreateSliders(QBoxLayout* layout)
 {
-    const int gap = SliderGap(pOwner ? pOwner->iWindowWidth : 0);
+    const int gap = SliderGap(pState ? pState->WindowWidth() : 0);
     auto* inner = new QHBoxLayout();
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(2);
@@ -218,7 +219,7 @@ GUI::CSlider* CSePa_PaintControls::SoftnessSlider() const { return pCapsuleSoftn
 
 void CSePa_PaintControls::Init()
 {
-    const Helper::SImageMetric source = pOwner ? pOwner->GetSourceImage() : Helper::SImageMetric();
+    const Helper::SImageMetric source = pState ? pState->GetSourceImage() : Helper::SImageMetric();
     const bool valid = source.data && source.width > 0 && source.height > 0;
     paintParam.Init(valid ? MP_UI_MatchSPBrushSizeToReferenceSize(source.width, source.height, 1.0f) : 0.5f);
     for (QButtonGroup* group : {pBrushGroup, pPickGroup})
@@ -245,13 +246,13 @@ void CSePa_PaintControls::Update()
 void CSePa_PaintControls::EnableControls()
 {
     bool brush = false, pick = false, fill = false;
-    const bool imageActive = pOwner && pOwner->pCentralControls && pOwner->pCentralControls->IsImageActive();
-    if (imageActive && pOwner->pPainter) {
-        brush = pOwner->pPainter->IsDrawMode();
-        pick = pOwner->pPainter->IsPickMode();
-        fill = pOwner->pPainter->IsFillMode();
+    const bool imageActive = pState && pState->IsImageActive();
+    if (imageActive && pPainter) {
+        brush = pPainter->IsDrawMode();
+        pick = pPainter->IsPickMode();
+        fill = pPainter->IsFillMode();
     }
-    pEditGroup->SetEnabled(imageActive && pOwner->pMaskContainer && pOwner->pMaskContainer->IsMaskSelected());
+    pEditGroup->SetEnabled(imageActive && pMasks && pMasks->IsMaskSelected());
     const int mode = pick ? iPickModeIdx : brush ? iBrushModeIdx : -1;
     for (GUI::CPushButtonHideCapsule* capsule : apModeCapsule)
         capsule->ShowObject(mode);
@@ -295,8 +296,8 @@ void CSePa_PaintControls::OnEdit(int iButtonId)
 {
     std::cout << "CSePa_PaintControls::OnEdit() -> Button id: " << iButtonId << std::endl;
     const bool known = iButtonId >= 0 && iButtonId < iNUM_EDIT_BUTTONS;
-    if (pOwner && pOwner->pPainter)
-        pOwner->pPainter->SetActive(known ? kEditButtons[iButtonId].mode : CSePa_Painter::eMODE_NONE);
+    if (pPainter)
+        pPainter->SetActive(known ? kEditButtons[iButtonId].mode : CSePa_Painter::eMODE_NONE);
     emit SigUpdate(known ? kEditButtons[iButtonId].flags : 0);
 }
 
@@ -310,7 +311,7 @@ void CSePa_PaintControls::OnBrushMode(int iButtonId)
 {
     Log("CSePa_PaintControls::OnBrushMode()");
     paintParam.EnableRayCast(iButtonId == 1);
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH);
+    emit SigUpdate(SePa::eUPDATE_BRUSH);
 }
 
 void CSePa_PaintControls::OnPickMode(int iButtonId)
@@ -324,33 +325,33 @@ void CSePa_PaintControls::OnBrushSize()
 {
     Log("CSePa_PaintControls::OnBrushSize()");
     paintParam.SetBrushSizeRel(SizeSlider()->GetValueFloat());
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PARTIAL);
+    emit SigUpdate(SePa::eUPDATE_BRUSH | SePa::eUPDATE_PARTIAL);
 }
 
 void CSePa_PaintControls::OnTolerance()
 {
     Log("CSePa_PaintControls::OnTolerance()");
     paintParam.SetToleranceRel(ToleranceSlider()->GetValueFloat());
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PARTIAL);
+    emit SigUpdate(SePa::eUPDATE_BRUSH | SePa::eUPDATE_PARTIAL);
 }
 
 void CSePa_PaintControls::OnOpacity()
 {
     Log("CSePa_PaintControls::OnOpacity()");
     paintParam.SetOpacityRel(OpacitySlider()->GetValueFloat());
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PARTIAL);
+    emit SigUpdate(SePa::eUPDATE_BRUSH | SePa::eUPDATE_PARTIAL);
 }
 
 void CSePa_PaintControls::OnEdgeDetect()
 {
     Log("CSePa_PaintControls::OnEdgeDetect()");
     paintParam.SetEdgeDetectRel(EdgeDetectSlider()->GetValueFloat());
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PARTIAL);
+    emit SigUpdate(SePa::eUPDATE_BRUSH | SePa::eUPDATE_PARTIAL);
 }
 
 void CSePa_PaintControls::OnSoftness()
 {
     Log("CSePa_PaintControls::OnSoftness()");
     paintParam.SetSoftnessRel(SoftnessSlider()->GetValueFloat());
-    emit SigUpdate(CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PARTIAL);
+    emit SigUpdate(SePa::eUPDATE_BRUSH | SePa::eUPDATE_PARTIAL);
 }

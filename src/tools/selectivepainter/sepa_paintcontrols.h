@@ -8,7 +8,9 @@
 #include "widgets/GUI_Controls.h"
 #include "widgets/GUI_Dialog.h"
 
-class CSelectivePainter;
+class CSePa_MaskContainer;
+class CSePa_Painter;
+class ISePa_DialogState;
 class CShortcutHelper;
 class QBoxLayout;
 class QButtonGroup;
@@ -19,7 +21,6 @@ class CSePa_PaintControls : public GUI::CSectionFrame {
 public:
     static constexpr int iNUM_EDIT_BUTTONS = 7;
 
-    CSelectivePainter* pOwner = nullptr;
     GUI::CSliderHideCapsule* pCapsuleSize = nullptr;
     GUI::CSliderHideCapsule* pCapsuleOpacity = nullptr;
     GUI::CSliderHideCapsule* pCapsuleEdgeDetect = nullptr;
@@ -36,7 +37,10 @@ public:
     int iSoftnessIdx = -1;
     CSePa_PaintParam paintParam;
 
-    explicit CSePa_PaintControls(CSelectivePainter* owner);
+    // Sets the painter's mode; the edit buttons work while the image area is
+    // shown and the masks have one selected. Spaced after the state's window width.
+    CSePa_PaintControls(const ISePa_DialogState* state, CSePa_Painter* painter, CSePa_MaskContainer* masks,
+                        QWidget* parent);
 
     // Brush size limit from the source picture, mode buttons from the parameters, no edit mode.
     void Init();
@@ -86,6 +90,9 @@ private:
     void AddGap(QBoxLayout* layout, int width);
     static QString ToolTip(const char* key);
 
+    const ISePa_DialogState* pState;
+    CSePa_Painter* pPainter;
+    CSePa_MaskContainer* pMasks;
     QButtonGroup* pBrushGroup = nullptr;
     QButtonGroup* pPickGroup = nullptr;
 };

@@ -6,12 +6,10 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_display.h"
 #include "engine/views/MP_selectivepaint.h"
-#include "tools/selectivepainter/selectivepainter.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_host.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
-#include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
-#include "tools/selectivepainter/sepa_paintcontrols.h"
 #include "widgets/GUI_HelperMath.h"
 
 #include <cstring>
@@ -33,7 +31,11 @@ auto DataOf(TBuffer* b) -> decltype(b->data)
 
 } // namespace
 
-CSePa_Painter::CSePa_Painter(CSelectivePainter* owner) : pOwner(owner) { Reset(); }
+CSePa_Painter::CSePa_Painter(const ISePa_DialogState* state, CSePa_MaskContainer* masks, CSePa_ImageContainer* images)
+    : pState(state), pMasks(masks), pImages(images)
+{
+    Reset();
+}
 
 CSePa_Painter::~CSePa_Painter()
 {
@@ -58,10 +60,10 @@ void CSePa_Painter::tInit()
 {
     Exit();
     Reset();
-    if (!pOwner->pMaskContainer || !pOwner->pMaskContainer->bCreated)
+    if (!pMasks || !pMasks->bCreated)
         throw CSePa_ExceptionMasksNotAvailable();
-    const Helper::SImageMetric hdr = pOwner->GetHDRImage();
-    const Helper::SImageMetric source = pOwner->GetSourceImage();
+    const Helper::SImageMetric hdr = HDRImage();
+    const Helper::SImageMetric source = SourceImage();
     if (!hdr.IsValid() || !source.IsValid() || hdr.width != source.width || hdr.height != source.height)
         throw Helper::CExceptionInvalidParameter();
     bufDest.Create(Helper::CSize(source.width, source.height));
@@ -80,12 +82,19 @@ void CSePa_Painter::Exit()
 
 CSePa_PaintParam::SParam CSePa_Painter::PaintParam() const
 {
-    return pOwner->pPaintControls ? pOwner->pPaintControls->GetPaintParam().GetParam() : CSePa_PaintParam().GetParam();
+    return pState ? pState->BrushParam() : CSePa_PaintParam().GetParam();
 }
+
+Helper::SImageMetric CSePa_Painter::SourceImage() const
+{
+    return pState ? pState->GetSourceImage() : Helper::SImageMetric();
+}
+
+Helper::SImageMetric CSePa_Painter::HDRImage() const { return pState ? pState->GetHDRImage() : Helper::SImageMetric(); }
 
 QColor CSePa_Painter::MaskColor() const
 {
-    return pOwner->pMaskDisplayControls ? pOwner->pMaskDisplayControls->GetMaskColor() : QColor(Qt::white);
+    return pState ? pState->MaskColor() : QColor(Qt::white);
 }
 
 void CSePa_Painter::BeginBlock(int block, const char* name)
@@ -93,7 +102,7 @@ void CSePa_Painter::BeginBlock(int block, const char* name)
     ToolLog::Write(QString("CSePa_Painter::%1()").arg(name));
     iBlock = block;
     bMaskWasInactive = false;
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     if (!masks->GetSelectedMaskParam()->bActive) {
         ToolLog::Write(QString("CSePa_Painter::%1() -> Mask needs to be anabled.").arg(name));
         bMaskWasInactive = true;
@@ -132,7 +141,7 @@ bool CSePa_Painter::EndDrawBlock()
         iBlock = 0;
         return false;
     }
-    pOwner->pMaskContainer->RefreshSelectedMaskImage();
+    pMasks->RefreshSelectedMaskImage();
     // One dab on a mask that was already active changes only its square.
     CalcResult(iCommitCount == 1 && !bMaskWasInactive ? brushCurrent : brushNone);
     iBlock = 0;
@@ -162,7 +171,7 @@ bool CSePa_Painter::EndFillBlock()
 void CSePa_Painter::GenerateBrush(const Helper::CPoint& view, const Helper::CPoint& image)
 {
     brushCurrent.Reset();
-    const Helper::SImageMetric source = pOwner->GetSourceImage();
+    const Helper::SImageMetric source = SourceImage();
     if (!IsDrawMode() || !source.IsValid() || !Inside(image, source))
         return;
     const CSePa_PaintParam::SParam p = PaintParam();
@@ -181,7 +190,7 @@ void CSePa_Painter::GenerateBrush(const Helper::CPoint& view, const Helper::CPoi
 
 void CSePa_Painter::CommitBrush()
 {
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     if (!IsDrawMode() || iBlock != 1 || !masks->IsMaskSelected())
         return;
     TSePa_MaskBuffer* mask = masks->AccessSelectedMask();
@@ -204,11 +213,11 @@ void CSePa_Painter::CommitBrush()
 
 void CSePa_Painter::Fill(const Helper::CPoint& image)
 {
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     if (!IsFillMode() || iBlock != 3 || !masks->IsMaskSelected())
         return;
     TSePa_MaskBuffer* mask = masks->AccessSelectedMask();
-    const Helper::SImageMetric source = pOwner->GetSourceImage();
+    const Helper::SImageMetric source = SourceImage();
     if (!mask->IsValid() || !source.IsValid())
         return;
     if (!Inside(image, source)) {
@@ -222,13 +231,13 @@ void CSePa_Painter::Fill(const Helper::CPoint& image)
 
 void CSePa_Painter::Pick(const Helper::CPoint& image, bool overlay)
 {
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
+    CSePa_MaskContainer* masks = pMasks;
     if (!IsPickMode())
         return;
     if (!overlay && (iBlock != 2 || !masks->IsMaskSelected()))
         return;
     TSePa_MaskBuffer* target = overlay ? masks->AccessOverlayMask() : masks->AccessSelectedMask();
-    const Helper::SImageMetric source = pOwner->GetSourceImage();
+    const Helper::SImageMetric source = SourceImage();
     // The pick reads the image at the mask's size: both must agree.
     if (!target->IsValid() || !source.IsValid() || target->width != source.width || target->height != source.height)
         return;
@@ -249,8 +258,8 @@ void CSePa_Painter::Pick(const Helper::CPoint& image, bool overlay)
 void CSePa_Painter::PrepareData(bool internal)
 {
     ResetData();
-    CSePa_MaskContainer* masks = pOwner->pMaskContainer;
-    CSePa_ImageContainer* images = pOwner->pImageContainer;
+    CSePa_MaskContainer* masks = pMasks;
+    CSePa_ImageContainer* images = pImages;
     if (masks) {
         sData.SetMaskResolution(masks->bCreated ? masks->size : Helper::CSize(0, 0));
         for (unsigned int i = 0; i < MP_SP_STANDARD_MASKS; ++i) {
@@ -297,8 +306,8 @@ void CSePa_Painter::PrepareData(bool internal)
         ToolLog::Write("CSePa_Painter::PrepareData() -> Prepared for external use.");
         return;
     }
-    const Helper::SImageMetric hdr = pOwner->GetHDRImage();
-    const Helper::SImageMetric source = pOwner->GetSourceImage();
+    const Helper::SImageMetric hdr = HDRImage();
+    const Helper::SImageMetric source = SourceImage();
     // The engine reads all three images at the result's size: they must agree.
     if (hdr.IsValid() && source.IsValid() && hdr.width == source.width && hdr.height == source.height &&
         bufDest.width == source.width && bufDest.height == source.height) {
@@ -327,8 +336,7 @@ Helper::SImageMetric CSePa_Painter::GetDestImage() const
 
 int CSePa_Painter::MinAddDistance() const
 {
-    const int size = pOwner->pPaintControls ? pOwner->pPaintControls->GetPaintParam().GetBrushSize()
-                                            : CSePa_PaintParam().GetBrushSize();
+    const int size = PaintParam().iBrushSize;
     return Helper::MathClamp(size / 4, 1, 5);
 }
 

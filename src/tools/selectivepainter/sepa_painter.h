@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QObject>
 
-class CSelectivePainter;
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+class ISePa_DialogState;
 
 class CSePa_Painter : public QObject {
     Q_OBJECT
@@ -29,7 +31,6 @@ public:
         eMODE_FILL = 7,
     };
 
-    CSelectivePainter* pOwner;
     EMode eMode = eMODE_NONE;
     int iBlock = 0;  // 0 none, 1 draw, 2 pick, 3 fill
     bool bMaskWasInactive = false;
@@ -41,7 +42,9 @@ public:
     Helper::CRGB48Buffer bufDest;
     Helper::CARGB32Buffer bufBrushPicture;
 
-    explicit CSePa_Painter(CSelectivePainter* owner);
+    // Paints into the masks' selected mask and reads the composite pictures;
+    // the pictures, brush and overlay colour come from the dialog's state.
+    CSePa_Painter(const ISePa_DialogState* state, CSePa_MaskContainer* masks, CSePa_ImageContainer* images);
     ~CSePa_Painter() override;
     CSePa_Painter(const CSePa_Painter&) = delete;
     CSePa_Painter& operator=(const CSePa_Painter&) = delete;
@@ -93,6 +96,12 @@ signals:
     void SigUpdate(quint32 flags);
 
 private:
+    const ISePa_DialogState* pState;
+    CSePa_MaskContainer* pMasks;
+    CSePa_ImageContainer* pImages;
+
+    Helper::SImageMetric SourceImage() const;
+    Helper::SImageMetric HDRImage() const;
     CSePa_PaintParam::SParam PaintParam() const;
     QColor MaskColor() const;
     void BeginBlock(int block, const char* name);

@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 #include <exception>
 
-CSePa_Radar::CSePa_Radar(ISePa_ImageSource* owner, QWidget* parent) : GUI::iCBaseLabel(parent), pOwner(owner)
+CSePa_Radar::CSePa_Radar(const ISePa_ImageSource* source, QWidget* parent) : GUI::iCBaseLabel(parent), pSource(source)
 {
     setMouseTracking(true);
     iSetBorderSize(iBORDER);
@@ -43,7 +43,7 @@ void CSePa_Radar::Update(quint32 flags)
 
 void CSePa_Radar::UpdateImage()
 {
-    const Helper::SImageMetric source = pOwner ? pOwner->GetSourceImage() : Helper::SImageMetric();
+    const Helper::SImageMetric source = pSource ? pSource->GetSourceImage() : Helper::SImageMetric();
     const QRect contents = iContentsRect();
     if (!source.IsValid() || contents.isEmpty())
         return;

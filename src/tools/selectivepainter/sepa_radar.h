@@ -4,19 +4,13 @@
 // the wheel zooms the view.
 #pragma once
 
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "widgets/GUI_Dialog.h"
 #include "widgets/GUI_HelperPoint.h"
 #include "widgets/GUI_HelperTypes.h"
 
 #include <QPointF>
 #include <QRectF>
-
-// What the radar needs of its dialog: the source image it gives an overview of.
-class ISePa_ImageSource {
-public:
-    virtual ~ISePa_ImageSource() = default;
-    virtual Helper::SImageMetric GetSourceImage() const = 0;
-};
 
 class CSePa_Radar : public GUI::iCBaseLabel {
     Q_OBJECT
@@ -27,7 +21,7 @@ public:
     static constexpr int iZOOM_RECT_MIN = 5;
     static constexpr float fCROSS_SIZE = 6.0f;
 
-    CSePa_Radar(ISePa_ImageSource* owner, QWidget* parent = nullptr);
+    CSePa_Radar(const ISePa_ImageSource* source, QWidget* parent = nullptr);
 
     void Init();
     void Exit();
@@ -65,7 +59,7 @@ protected:
 private:
     void UpdateImage();
 
-    ISePa_ImageSource* pOwner;
+    const ISePa_ImageSource* pSource;
     bool bDragging = false;
     Helper::CRect rectImage;
     QRectF fRectZoomAeraRel{0.0, 0.0, 1.0, 1.0};

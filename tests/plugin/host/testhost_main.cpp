@@ -1,11 +1,13 @@
 // noctaroimport_testhost <plugin> <rgb8|rgb16|rgb32|gray8|gray16|gray32> <width> <height> [planes]
-//     [--abort-at=N] [--handle-procs=0|1|2]
+//     [--abort-at=N] [--handle-procs=0|1|2] [--about-only] [--without-advance-state]
 // Loads the export plug-in with dlopen and drives it as a host image editor
 // would (about, prepare, start, continue, finish) over a synthetic image, then
 // reads the written file back and compares it with what the image must give.
 // Prints each selector's result and the written path; exits 0 only when every
 // code is the expected one and the file is right. HOME, XDG_RUNTIME_DIR and
 // TMPDIR are taken as found: start succeeds only where plugin.ini names a program.
+// --about-only stops after the about box; --without-advance-state makes a host
+// whose export start meets the version alert and ends with -50.
 #include "synthetichost.h"
 
 #include <dlfcn.h>
@@ -26,7 +28,8 @@ std::unique_ptr<CSyntheticHost> g_Host;
 int Usage()
 {
     std::fprintf(stderr, "usage: noctaroimport_testhost <plugin> <rgb8|rgb16|rgb32|gray8|gray16|gray32> "
-                         "<width> <height> [planes] [--abort-at=N] [--handle-procs=0|1|2]\n");
+                         "<width> <height> [planes] [--abort-at=N] [--handle-procs=0|1|2] [--about-only] "
+                         "[--without-advance-state]\n");
     return 2;
 }
 } // namespace
@@ -42,11 +45,16 @@ int main(int argc, char** argv)
     const int32_t width = std::atoi(argv[3]), height = std::atoi(argv[4]);
     int16_t planes = gray ? 1 : 3;
     int abortAt = -1, handles = 1;
+    bool aboutOnly = false, advanceState = true;
     for (int i = 5; i < argc; ++i) {
         if (std::strncmp(argv[i], "--abort-at=", 11) == 0)
             abortAt = std::atoi(argv[i] + 11);
         else if (std::strncmp(argv[i], "--handle-procs=", 15) == 0)
             handles = std::atoi(argv[i] + 15);
+        else if (std::strcmp(argv[i], "--about-only") == 0)
+            aboutOnly = true;
+        else if (std::strcmp(argv[i], "--without-advance-state") == 0)
+            advanceState = false;
         else if (argv[i][0] != '-')
             planes = int16_t(std::atoi(argv[i]));
         else
@@ -66,17 +74,25 @@ int main(int argc, char** argv)
     CSyntheticHost& host = *g_Host;
     host.abortAtChunk = abortAt;
     host.handleProcsVersion = handles;
+    host.withAdvanceState = advanceState;
 
     bool ok = true;
     auto run = [&](const char* name, int16_t selector, int16_t expected) {
         const int16_t code = host.Call(plugin, selector);
         std::printf("%-8s %6d%s\n", name, code, code == expected ? "" : "  (expected another code)");
+        std::fflush(stdout);  // a watcher reads each call's end as it happens
         ok = ok && code == expected;
     };
     const bool valid = width > 0 && height > 0;
     run("about", exportSelectorAbout, noErr);
+    if (aboutOnly) {
+        std::printf("%s\n", ok ? "PASS" : "FAIL");
+        return ok ? 0 : 1;
+    }
     run("prepare", exportSelectorPrepare, valid ? noErr : paramErr);
-    if (valid) {
+    if (valid && !advanceState) {
+        run("start", exportSelectorStart, paramErr);
+    } else if (valid) {
         run("start", exportSelectorStart, abortAt > 0 ? userCanceledErr : noErr);
         run("continue", exportSelectorContinue, paramErr);
         run("finish", exportSelectorFinish, noErr);

@@ -12,7 +12,9 @@ printf '[General]\nApplicationPath=%s\nMaxImages=3\n' "$dir/bin" >"$dir/home/Noc
 host=$1
 plugin=$2
 shift 3
-HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" "$host" "$plugin" "$@" | tee "$dir/out"
+# Without a display the about box is text on standard error, so the recorder is
+# started only by the export.
+HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" env -u DISPLAY -u WAYLAND_DISPLAY "$host" "$plugin" "$@" | tee "$dir/out"
 grep -q '^PASS$' "$dir/out"
 written=$(sed -n 's/^written  //p' "$dir/out")
 # The program is started detached: wait for its record (a state, not a time).

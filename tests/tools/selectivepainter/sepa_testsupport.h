@@ -9,6 +9,7 @@
 #include "engine/MP_textures.h"
 #include "mainwindow/documents/documentreaders.h"
 #include "support/engine_start.h"
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_host.h"
 #include "tools/selectivepainter/sepa_maskdescription.h"
 #include "tools/selectivepainter/sepa_selector.h"
@@ -16,6 +17,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -160,6 +162,29 @@ public:
         for (int slot = CSePa_Selector::iFIRST_SLOT; slot <= CSePa_Selector::iLAST_SLOT; ++slot)
             MP_UI_FreeTextureData(slot);
     }
+};
+
+// A dialog's state as a test arranges it: every answer from the dialog's own,
+// except those the test replaces (its own window width, or panels of its own).
+class StateOver : public ISePa_DialogState {
+public:
+    explicit StateOver(ISePa_DialogState& inner) : inner_(inner) {}
+    Helper::SImageMetric GetSourceImage() const override { return inner_.GetSourceImage(); }
+    Helper::SImageMetric GetHDRImage() const override { return inner_.GetHDRImage(); }
+    bool IsImageActive() const override { return imageActive ? imageActive() : inner_.IsImageActive(); }
+    CSePa_PaintParam::SParam BrushParam() const override { return inner_.BrushParam(); }
+    QColor MaskColor() const override { return inner_.MaskColor(); }
+    float MaskOpacity() const override { return inner_.MaskOpacity(); }
+    CSePa_Image* ImageView() const override { return imageView ? imageView() : inner_.ImageView(); }
+    int WindowWidth() const override { return windowWidth >= 0 ? windowWidth : inner_.WindowWidth(); }
+    void RecalculateResult() override { inner_.RecalculateResult(); }
+
+    std::function<bool()> imageActive;
+    std::function<CSePa_Image*()> imageView;
+    int windowWidth = -1;
+
+private:
+    ISePa_DialogState& inner_;
 };
 
 } // namespace sepatest

@@ -87,15 +87,15 @@ protected:
     // Masks and images at the picture's size, as an editing run makes them.
     static void Fill(CSelectivePainter& d)
     {
-        d.pMaskContainer->tCreateMasks(CSize(kW, kH));
-        d.pMaskContainer->tInit();
-        d.pImageContainer->tCreateImages(CSize(kW, kH));
-        d.pImageContainer->tInit();
+        d.MaskContainer()->tCreateMasks(CSize(kW, kH));
+        d.MaskContainer()->tInit();
+        d.ImageContainer()->tCreateImages(CSize(kW, kH));
+        d.ImageContainer()->tInit();
     }
     // Paints a mask with the position values (plus an offset) and marks it used.
     static void Paint(CSelectivePainter& d, unsigned int sub, unsigned short offset = 0)
     {
-        TSePa_MaskBuffer* m = d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, sub));
+        TSePa_MaskBuffer* m = d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, sub));
         for (int y = 0; y < m->height; ++y)
             for (int x = 0; x < m->width; ++x)
                 m->data[y * m->width + x] = Value(x, y) + offset;
@@ -148,7 +148,7 @@ TEST(SelectivePainterWindow, IsAFixedWindowOnTheDefaultScreenAndAProjectParticip
     const QSize expected = CSelectivePainter::WindowSize(QGuiApplication::primaryScreen()->geometry().size());
     auto dialog = std::make_unique<CSelectivePainter>();
     IProject* participant = dialog.get();
-    EXPECT_EQ(QSize(dialog->iWindowWidth, dialog->iWindowHeight), expected);
+    EXPECT_EQ(QSize(dialog->WindowWidth(), dialog->WindowHeight()), expected);
     EXPECT_EQ(dialog->minimumSize(), expected);
     EXPECT_EQ(dialog->maximumSize(), expected);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -156,7 +156,7 @@ TEST(SelectivePainterWindow, IsAFixedWindowOnTheDefaultScreenAndAProjectParticip
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog->windowTitle(), CSelectivePainter::tr("Selective Painter Window"));
     EXPECT_EQ(std::count(std::begin(IProject::s_ppPtr), std::end(IProject::s_ppPtr), participant), 1);
-    EXPECT_FALSE(dialog->pMaskContainer->bCreated);
+    EXPECT_FALSE(dialog->MaskContainer()->bCreated);
     dialog.reset();
     EXPECT_EQ(std::count(std::begin(IProject::s_ppPtr), std::end(IProject::s_ppPtr), participant), 0);
     testing::internal::GetCapturedStdout();
@@ -179,8 +179,8 @@ TEST_F(SelectivePainter, ASecondSaveLeavesOnlyItsOwnFilesAndTheRoundTripBringsTh
         stray.close();
         ASSERT_TRUE(QDir(Folder()).mkdir("kept"));
 
-        d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND))->pParam->bOccupied = false;
-        blur = Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR)));
+        d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND))->pParam->bOccupied = false;
+        blur = Samples(*d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR)));
         ASSERT_TRUE(Save());
     }
     EXPECT_EQ(Listing(), (QStringList{"SelectivePainter.ini", "StandardMask07.dat", "kept"}));
@@ -192,13 +192,13 @@ TEST_F(SelectivePainter, ASecondSaveLeavesOnlyItsOwnFilesAndTheRoundTripBringsTh
 
     CSelectivePainter d;
     Load();
-    ASSERT_TRUE(d.pMaskContainer->bCreated);
-    EXPECT_EQ(Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))), blur);
-    EXPECT_FALSE(d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND))->IsOccupied());
-    EXPECT_TRUE(d.pImageContainer->bCreated);
+    ASSERT_TRUE(d.MaskContainer()->bCreated);
+    EXPECT_EQ(Samples(*d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))), blur);
+    EXPECT_FALSE(d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND))->IsOccupied());
+    EXPECT_TRUE(d.ImageContainer()->bCreated);
     // The record is prepared for the caller at once.
     EXPECT_EQ(d.GetData().apusSTD_Mask[D::eSUB_BLUR],
-              d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->data);
+              d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->data);
     EXPECT_TRUE(host_.criticals.isEmpty()) << host_.criticals.join('\n').toStdString();
 }
 
@@ -225,10 +225,10 @@ TEST_F(SelectivePainter, OnlyDataVersionOneLoadsWhateverItsMinorNumber)
         CSelectivePainter d;
         Fill(d);
         Load();
-        EXPECT_EQ(d.pMaskContainer->bCreated, c.loads) << c.major.toString().toStdString();
-        EXPECT_EQ(d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->IsOccupied(), c.loads);
+        EXPECT_EQ(d.MaskContainer()->bCreated, c.loads) << c.major.toString().toStdString();
+        EXPECT_EQ(d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->IsOccupied(), c.loads);
         if (!c.loads) {
-            EXPECT_FALSE(d.pImageContainer->bCreated);
+            EXPECT_FALSE(d.ImageContainer()->bCreated);
         }
     }
     EXPECT_TRUE(host_.criticals.isEmpty()) << host_.criticals.join('\n').toStdString();
@@ -240,8 +240,8 @@ TEST_F(SelectivePainter, AProjectWithoutItsFolderClearsSilently)
     Fill(d);
     Paint(d, D::eSUB_BLUR);
     Load();
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
-    EXPECT_FALSE(d.pImageContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
+    EXPECT_FALSE(d.ImageContainer()->bCreated);
     EXPECT_EQ(d.GetData().apusSTD_Mask[D::eSUB_BLUR], nullptr);
     EXPECT_TRUE(host_.criticals.isEmpty());
 }
@@ -253,7 +253,7 @@ TEST_F(SelectivePainter, AFifoUnderTheSettingsNameIsRefusedWithoutWaiting)
     CSelectivePainter d;
     Fill(d);
     Load();
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
     EXPECT_EQ(
         host_.criticals,
         QStringList{"Critical Error: A system error has occurred: System error: Failure during IO process detected.."});
@@ -276,7 +276,7 @@ TEST_F(SelectivePainter, ALinkedFolderIsNeitherEmptiedNorWrittenAndTheSaveFails)
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"keep.dat"});
     EXPECT_EQ(QFileInfo(elsewhere + "/keep.dat").size(), 8);
     // The dialog keeps its masks; the project writer reports the failed save.
-    EXPECT_TRUE(d.pMaskContainer->bCreated);
+    EXPECT_TRUE(d.MaskContainer()->bCreated);
     EXPECT_TRUE(host_.criticals.isEmpty());
 }
 
@@ -314,7 +314,7 @@ TEST_F(SelectivePainter, AFailedWriteIsReportedInOneBoxAndKeepsTheDialog)
     EXPECT_FALSE(Save());
     EXPECT_EQ(host_.criticals, QStringList{"Critical Error: A system error has occurred: System "
                                            "error: Failure during IO process detected.."});
-    EXPECT_TRUE(d.pMaskContainer->bCreated);
+    EXPECT_TRUE(d.MaskContainer()->bCreated);
 }
 
 TEST_F(SelectivePainter, AStoredSizeBeyondThePictureClearsAndShowsTheProgramsBox)
@@ -355,8 +355,8 @@ TEST_F(SelectivePainter, AStoredSizeBeyondThePictureClearsAndShowsTheProgramsBox
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(parentless);
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
-    EXPECT_FALSE(d.pImageContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
+    EXPECT_FALSE(d.ImageContainer()->bCreated);
 }
 
 TEST_F(SelectivePainter, GeometryMovesMasksAndImagesTogether)
@@ -393,14 +393,14 @@ TEST_F(SelectivePainter, GeometryMovesMasksAndImagesTogether)
         CSelectivePainter d;
         Fill(d);
         Paint(d, D::eSUB_BLUR);
-        TSePa_ImageBuffer* image = d.pImageContainer->AccessCompositeImage(0);
+        TSePa_ImageBuffer* image = d.ImageContainer()->AccessCompositeImage(0);
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
                 image->data[(y * kW + x) * 3] = Value(x, y);
         image->pParam->bOccupied = true;
 
         c.op(d);
-        const TSePa_MaskBuffer* mask = d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR));
+        const TSePa_MaskBuffer* mask = d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR));
         ASSERT_EQ(QSize(mask->width, mask->height), c.size);
         ASSERT_EQ(QSize(image->width, image->height), c.size);
         for (int y = 0; y < c.size.height(); ++y)
@@ -423,8 +423,8 @@ TEST_F(SelectivePainter, GeometryOnEmptyContainersChangesNothingAndABadCropClear
     d.Flip();
     d.Mirror();
     d.Crop(Helper::CRect(QPoint(0, 0), QPoint(2, 2)));
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
-    EXPECT_FALSE(d.pImageContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
+    EXPECT_FALSE(d.ImageContainer()->bCreated);
     EXPECT_TRUE(host_.criticals.isEmpty());
 
     Fill(d);
@@ -432,24 +432,24 @@ TEST_F(SelectivePainter, GeometryOnEmptyContainersChangesNothingAndABadCropClear
     d.Crop(Helper::CRect(QPoint(2, 2), QPoint(2, 2)));
     EXPECT_EQ(host_.criticals, QStringList{"Critical Error: A system error has occurred: System "
                                            "error: Invalid parameter detected.."});
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
-    EXPECT_FALSE(d.pImageContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
+    EXPECT_FALSE(d.ImageContainer()->bCreated);
 }
 
 TEST_F(SelectivePainter, ARunStartsOnTheSourcePictureAndASecondRunKeepsThePaintedMasks)
 {
     CSelectivePainter d;
     ASSERT_TRUE(d.Init());
-    EXPECT_EQ(d.pMaskContainer->size, CSize(kW, kH));
-    EXPECT_EQ(d.pImageContainer->size, CSize(kW, kH));
-    const Helper::SImageMetric copy = d.pPainter->GetDestImage();
+    EXPECT_EQ(d.MaskContainer()->size, CSize(kW, kH));
+    EXPECT_EQ(d.ImageContainer()->size, CSize(kW, kH));
+    const Helper::SImageMetric copy = d.Painter()->GetDestImage();
     ASSERT_TRUE(copy.IsValid());
     EXPECT_TRUE(std::equal(copy.data, copy.data + kW * kH * 3, host_.source.data()));
     Paint(d, D::eSUB_BLUR);
-    const auto painted = Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR)));
+    const auto painted = Samples(*d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR)));
     d.Exit();
     ASSERT_TRUE(d.Init());
-    EXPECT_EQ(Samples(*d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))), painted);
+    EXPECT_EQ(Samples(*d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))), painted);
     EXPECT_TRUE(host_.criticals.isEmpty());
 }
 
@@ -475,27 +475,27 @@ TEST_F(SelectivePainter, ARunWithoutAUsablePictureFailsClearedWithTheBox)
         EXPECT_FALSE(d.Init());
         EXPECT_EQ(host_.criticals,
                   QStringList{QString("Critical Error: A system error has occurred: System error: %1.").arg(c.reason)});
-        EXPECT_FALSE(d.pMaskContainer->bCreated);
-        EXPECT_FALSE(d.pImageContainer->bCreated);
+        EXPECT_FALSE(d.MaskContainer()->bCreated);
+        EXPECT_FALSE(d.ImageContainer()->bCreated);
     }
 }
 
 TEST_F(SelectivePainter, ClearEmptiesEverythingAndExitKeepsTheMasksWithARecordForTheCaller)
 {
     CSelectivePainter d;
-    d.pMaskDisplayControls->fMaskOpacity = 0.2f;
+    d.MaskDisplayControls()->fMaskOpacity = 0.2f;
     ASSERT_TRUE(d.Init());
     Paint(d, D::eSUB_BLUR);
     d.Exit();
-    EXPECT_TRUE(d.pMaskContainer->bCreated);
+    EXPECT_TRUE(d.MaskContainer()->bCreated);
     EXPECT_EQ(d.GetData().apusSTD_Mask[D::eSUB_BLUR],
-              d.pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->data);
+              d.MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, D::eSUB_BLUR))->data);
 
     d.Clear();
-    EXPECT_FALSE(d.pMaskContainer->bCreated);
-    EXPECT_FALSE(d.pImageContainer->bCreated);
+    EXPECT_FALSE(d.MaskContainer()->bCreated);
+    EXPECT_FALSE(d.ImageContainer()->bCreated);
     EXPECT_EQ(d.GetData().apusSTD_Mask[D::eSUB_BLUR], nullptr);
-    EXPECT_FLOAT_EQ(d.pMaskDisplayControls->GetMaskOpacity(), 0.5f);
+    EXPECT_FLOAT_EQ(d.MaskDisplayControls()->GetMaskOpacity(), 0.5f);
 }
 
 TEST_F(SelectivePainter, ShortcutsComeFromTheSelectivePainterGroupAndNothingWithoutAHelper)
@@ -516,11 +516,11 @@ TEST_F(SelectivePainter, ShortcutsComeFromTheSelectivePainterGroupAndNothingWith
         CShortcutHelper::EModifier modifier;
         QWidget* panel;
     } const cases[] = {
-        {"toggleMaskOpacity", CShortcutHelper::eNone, d.pMaskDisplayControls},
-        {"zoomIn", CShortcutHelper::eNone, d.pCentralControls},
-        {"paintModeAdd", CShortcutHelper::eNone, d.pPaintControls},
-        {"brushSoftnessMinus", CShortcutHelper::eNone, d.pPaintControls},
-        {"undo", CShortcutHelper::eNone, d.pMaskControls},
+        {"toggleMaskOpacity", CShortcutHelper::eNone, d.MaskDisplayControls()},
+        {"zoomIn", CShortcutHelper::eNone, d.CentralControls()},
+        {"paintModeAdd", CShortcutHelper::eNone, d.PaintControls()},
+        {"brushSoftnessMinus", CShortcutHelper::eNone, d.PaintControls()},
+        {"undo", CShortcutHelper::eNone, d.MaskControls()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

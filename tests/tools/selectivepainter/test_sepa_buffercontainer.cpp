@@ -21,7 +21,7 @@ public:
     B b{SSePa_ParamBase::ePARAM_MASK_STANDARD, 1};
     B c{SSePa_ParamBase::ePARAM_MASK_STANDARD, 2};
 
-    ThreeBuffers() : Base(nullptr) {}
+    ThreeBuffers() = default;
     void tCreate(const CSize& s, bool third = false)
     {
         this->BeginBookkeeping();

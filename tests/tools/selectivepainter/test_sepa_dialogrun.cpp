@@ -86,20 +86,20 @@ protected:
     bool DialogIsModal() const
     {
         return QApplication::activeModalWidget() == dialog_.get() && dialog_->isVisible() &&
-               dialog_->pCentralControls->pImage->isVisible();
+               dialog_->CentralControls()->pImage->isVisible();
     }
     void Escape() const
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog_.get();
         QTest::keyClick(target, Qt::Key_Escape);
     }
-    QPushButton* CloseButton() const { return dialog_->pPageControls->findChild<QPushButton*>(); }
+    QPushButton* CloseButton() const { return dialog_->PageControls()->findChild<QPushButton*>(); }
     // A hard brush of the given size at full opacity in add mode; the noisy ramp must not stop it.
     void AddWithHardBrush(int size = 8)
     {
-        if (!dialog_->pPaintControls->apEditButton[0]->isChecked())
-            QTest::mouseClick(dialog_->pPaintControls->apEditButton[0], Qt::LeftButton);
-        CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
+        if (!dialog_->PaintControls()->apEditButton[0]->isChecked())
+            QTest::mouseClick(dialog_->PaintControls()->apEditButton[0], Qt::LeftButton);
+        CSePa_PaintParam& param = dialog_->PaintControls()->paintParam;
         param.fEdgeDetectRel = 0.f;
         param.fOpacityRel = 1.f;
         param.iBrushSizeMin = param.iBrushSizeMax = size;
@@ -107,7 +107,7 @@ protected:
     // One left-button stroke on the view between two view points, moving in steps of 4 pixels.
     void Stroke(const QPoint& a, const QPoint& b)
     {
-        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        CSePa_Image* view = dialog_->CentralControls()->pImage;
         Move(view, a);
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, a);
         const int steps = std::max(1, std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) / 4);
@@ -172,7 +172,7 @@ TEST_F(SePaDialogRun, ARunWithoutAPictureShowsTheCriticalBoxAndNeverOpens)
     // The description ends in a full stop of its own, and the box adds one.
     EXPECT_EQ(boxText, QString("A system error has occurred: System error: Invalid parameter detected.."));
     EXPECT_EQ(host_.criticals.size(), 1);
-    EXPECT_FALSE(dialog_->pMaskContainer->bCreated);
+    EXPECT_FALSE(dialog_->MaskContainer()->bCreated);
 }
 
 TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
@@ -184,14 +184,14 @@ TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
         case eOPEN:
             if (!DialogIsModal())
                 return false;
-            dialog_->pCentralControls->OnOpenSelector(-1);
+            dialog_->CentralControls()->OnOpenSelector(-1);
             step = eSELECTOR;
             return false;
         case eSELECTOR:
-            if (dialog_->pCentralControls->IsImageActive())
+            if (dialog_->CentralControls()->IsImageActive())
                 return false;
-            sidePanelsLocked = !dialog_->pMainControls->isEnabled() && !dialog_->pPageControls->isEnabled() &&
-                               !dialog_->pMaskControls->isEnabled();
+            sidePanelsLocked = !dialog_->MainControls()->isEnabled() && !dialog_->PageControls()->isEnabled() &&
+                               !dialog_->MaskControls()->isEnabled();
             // The window's close button goes through the same slot.
             dialog_->reject();
             Escape();
@@ -199,7 +199,7 @@ TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
             step = eIMAGE;
             return false;
         case eIMAGE:
-            if (!dialog_->pCentralControls->IsImageActive())
+            if (!dialog_->CentralControls()->IsImageActive())
                 return false;
             Escape();
             return true;
@@ -210,7 +210,7 @@ TEST_F(SePaDialogRun, EscapeWithTheSelectorOpenClosesOnlyTheSelector)
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(sidePanelsLocked);
     EXPECT_EQ(step, eIMAGE);
-    EXPECT_TRUE(dialog_->pMainControls->isEnabled());
+    EXPECT_TRUE(dialog_->MainControls()->isEnabled());
 }
 
 TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBrushOnly)
@@ -220,17 +220,17 @@ TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBr
         Helper::CPoint from, to;
         int radius = 0;
     } stroke;
-    const CSePa_PaintParam& param = dialog_->pPaintControls->GetPaintParam();
+    const CSePa_PaintParam& param = dialog_->PaintControls()->GetPaintParam();
     WhenModal([&] {
-        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        CSePa_Image* view = dialog_->CentralControls()->pImage;
         if (!DialogIsModal() || view->width() < 100)
             return false;
         // The standard type's first mask, then the add button, as a user picks them.
-        dialog_->pMaskControls->OnTypeSelected(0, true);
-        if (!dialog_->pMaskContainer->IsMaskSelected())
+        dialog_->MaskControls()->OnTypeSelected(0, true);
+        if (!dialog_->MaskContainer()->IsMaskSelected())
             return false;
         AddWithHardBrush();
-        const Helper::SImageMetric d = dialog_->pPainter->GetDestImage();
+        const Helper::SImageMetric d = dialog_->Painter()->GetDestImage();
         stroke.before.assign(d.data, d.data + size_t(d.width) * d.height * 3);
 
         const QPoint centre = view->rect().center();
@@ -258,7 +258,7 @@ TEST_F(SePaDialogRun, OneStrokeOnAnEnabledStandardMaskChangesTheResultUnderTheBr
         }
     EXPECT_GT(changedInside, 0);
     EXPECT_EQ(changedOutside, 0);
-    EXPECT_TRUE(dialog_->pMaskContainer->GetSelectedMaskParam()->bActive);
+    EXPECT_TRUE(dialog_->MaskContainer()->GetSelectedMaskParam()->bActive);
 }
 
 // The same run with the X server's own pointer (xvfb_selectivepainter_road); skipped elsewhere.
@@ -281,21 +281,21 @@ TEST_F(SePaXvfbRoad, AStrokeOfTheServersPointerPaintsTheSelectedMaskAndTheCloseB
     WhenModal([&] {
         if (deadline.Passed(dialog_.get(), "step " + std::to_string(int(step))))
             return true;
-        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        CSePa_Image* view = dialog_->CentralControls()->pImage;
         switch (step) {
         case eOPEN:
             if (!DialogIsModal() || !xinput::OnScreen(view) || view->width() < 100)
                 return false;
-            dialog_->pMaskControls->OnTypeSelected(0, true);
-            if (!dialog_->pMaskContainer->IsMaskSelected())
+            dialog_->MaskControls()->OnTypeSelected(0, true);
+            if (!dialog_->MaskContainer()->IsMaskSelected())
                 return false;
-            xinput::ClickAt(dialog_->pPaintControls->apEditButton[0]);
+            xinput::ClickAt(dialog_->PaintControls()->apEditButton[0]);
             step = eADD;
             return false;
         case eADD: {
-            if (dialog_->pPainter->eMode != P::eMODE_ADD)
+            if (dialog_->Painter()->eMode != P::eMODE_ADD)
                 return false;
-            CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
+            CSePa_PaintParam& param = dialog_->PaintControls()->paintParam;
             param.fEdgeDetectRel = 0.f;
             param.fOpacityRel = 1.f;
             param.iBrushSizeMin = param.iBrushSizeMax = 16;
@@ -313,7 +313,7 @@ TEST_F(SePaXvfbRoad, AStrokeOfTheServersPointerPaintsTheSelectedMaskAndTheCloseB
             return false;
         }
         case eSTROKE:
-            if (!dialog_->pMaskContainer->AccessSelectedMask()->IsOccupied() || dialog_->pPainter->iBlock != 0)
+            if (!dialog_->MaskContainer()->AccessSelectedMask()->IsOccupied() || dialog_->Painter()->iBlock != 0)
                 return false;
             for (const QPoint& end : {from, to}) {
                 const QPoint local = view->mapFromGlobal(end);
@@ -330,7 +330,7 @@ TEST_F(SePaXvfbRoad, AStrokeOfTheServersPointerPaintsTheSelectedMaskAndTheCloseB
     });
     EXPECT_TRUE(dialog_->Show());
     EXPECT_EQ(step, eCLOSE);
-    const TSePa_MaskBuffer& mask = *dialog_->pMaskContainer->AccessSelectedMask();
+    const TSePa_MaskBuffer& mask = *dialog_->MaskContainer()->AccessSelectedMask();
     ASSERT_EQ(ends.size(), 2u);
     for (const Helper::CPoint& end : ends)
         EXPECT_GT(mask.data[end.y() * mask.width + end.x()], 0) << "painted at " << end.x() << "," << end.y();
@@ -342,11 +342,11 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
 {
     QImage picture;
     WhenModal([&] {
-        CSePa_Image* view = dialog_->pCentralControls->pImage;
+        CSePa_Image* view = dialog_->CentralControls()->pImage;
         if (!DialogIsModal() || view->width() < 100)
             return false;
-        dialog_->pMaskControls->OnTypeSelected(0, true);
-        if (!dialog_->pMaskContainer->IsMaskSelected())
+        dialog_->MaskControls()->OnTypeSelected(0, true);
+        if (!dialog_->MaskContainer()->IsMaskSelected())
             return false;
         AddWithHardBrush(24);
         // Strokes across the fitted picture, whatever the screen's size.
@@ -354,7 +354,7 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
         const int dx = view->width() / 3, dy = view->height() / 8;
         Stroke(centre + QPoint(-dx, -dy), centre + QPoint(dx / 3, -dy));
         // The second mask of the list, chosen as the user does.
-        dialog_->pMaskControls->pSubTypeSelector->setCurrentIndex(1);
+        dialog_->MaskControls()->pSubTypeSelector->setCurrentIndex(1);
         AddWithHardBrush(24);
         Stroke(centre + QPoint(-dx / 3, dy), centre + QPoint(dx, dy));
         QApplication::processEvents();
@@ -364,7 +364,7 @@ TEST_F(SePaDialogRun, TwoPaintedMasksAsTheUserSeesThem)
     });
     ASSERT_TRUE(dialog_->Show());
     for (unsigned int sub : {D::eSUB_ORIGINALBLEND, D::eSUB_BLUR})
-        EXPECT_TRUE(dialog_->pMaskContainer->AccessMask(D(D::eTYPE_STANDARD, sub))->IsOccupied()) << sub;
+        EXPECT_TRUE(dialog_->MaskContainer()->AccessMask(D(D::eTYPE_STANDARD, sub))->IsOccupied()) << sub;
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), dialog_->size() * picture.devicePixelRatio());
     if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {

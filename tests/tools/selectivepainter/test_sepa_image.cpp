@@ -54,10 +54,7 @@ protected:
         testsupport::StartEngineOnce();
         testing::internal::CaptureStdout();
         dialog_ = std::make_unique<CSelectivePainter>();
-        dialog_->pPaintControls = new CSePa_PaintControls(dialog_.get());
-        dialog_->pMaskDisplayControls = new CSePa_MaskDisplayControls(dialog_.get());
-        view_ = new CSePa_Image(dialog_.get());
-        view_->setParent(&frame_);
+        view_ = new CSePa_Image(dialog_.get(), dialog_->Painter(), dialog_->MaskContainer(), &frame_);
         // The dialog hands every part's flags back to the view.
         QObject::connect(view_, &CSePa_Image::SigUpdate, view_, [this](quint32 f) { view_->Update(f); });
         frame_.show();
@@ -76,7 +73,7 @@ protected:
         frame_.resize(w, h);
         view_->setGeometry(0, 0, w, h);
     }
-    P& painter() { return *dialog_->pPainter; }
+    P& painter() { return *dialog_->Painter(); }
 
     sepatest::PainterHost host_;
     QWidget frame_;
@@ -118,7 +115,7 @@ protected:
         SePaImageBase::SetUp();
         host_.SetImages(400, 200);
         masks_ = std::make_unique<sepatest::Slots>();
-        CSePa_MaskContainer& masks = *dialog_->pMaskContainer;
+        CSePa_MaskContainer& masks = *dialog_->MaskContainer();
         masks.tCreateMasks(Helper::CSize(400, 200));
         masks.tInit();
         painter().tInit();
@@ -241,7 +238,7 @@ TEST_F(SePaImage, TheRightButtonShowsTheSourceUntilItIsReleased)
 
 TEST_F(SePaImage, AStrokeWithTheMousePaintsTheMaskUnderTheBrushAndRefreshesTheImage)
 {
-    CSePa_PaintParam& param = dialog_->pPaintControls->paintParam;
+    CSePa_PaintParam& param = dialog_->PaintControls()->paintParam;
     param.fEdgeDetectRel = 0.f;  // the noisy ramp must not stop the brush
     param.iBrushSizeMin = param.iBrushSizeMax = 8;
     param.fOpacityRel = 1.f;
@@ -254,7 +251,7 @@ TEST_F(SePaImage, AStrokeWithTheMousePaintsTheMaskUnderTheBrushAndRefreshesTheIm
     ASSERT_FALSE(spy.isEmpty());
     EXPECT_EQ(spy.last().at(0).toUInt(), quint32(E::eUPDATE_IMAGE));
 
-    const TSePa_MaskBuffer& mask = *dialog_->pMaskContainer->AccessSelectedMask();
+    const TSePa_MaskBuffer& mask = *dialog_->MaskContainer()->AccessSelectedMask();
     for (const Helper::CPoint& at : {Helper::CPoint(50, 50), Helper::CPoint(60, 50)}) {
         const Helper::CPoint dab = view_->GetImagePos(at);
         EXPECT_GT(mask.data[dab.y() * mask.width + dab.x()], 0) << "painted under the dab at " << at.x();

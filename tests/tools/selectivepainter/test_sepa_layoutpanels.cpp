@@ -11,6 +11,7 @@
 #include "engine/MP_textures.h"
 #include "sepa_testsupport.h"
 #include "support/engine_start.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/sepa_image.h"
 #include "tools/selectivepainter/sepa_maincontrols.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
@@ -56,24 +57,20 @@ protected:
         testing::internal::CaptureStdout();
         host_.SetImages(1200, 600);
         dialog_ = std::make_unique<CSelectivePainter>();
-        if (!dialog_->pPaintControls)
-            dialog_->pPaintControls = new CSePa_PaintControls(dialog_.get());
-        if (!dialog_->pMaskDisplayControls)
-            dialog_->pMaskDisplayControls = new CSePa_MaskDisplayControls(dialog_.get());
-        saved_ = {dialog_->pCentralControls, dialog_->pMainControls, dialog_->pPageControls};
-        CSePa_MaskContainer& masks = *dialog_->pMaskContainer;
+        CSePa_MaskContainer& masks = *dialog_->MaskContainer();
         masks.tCreateMasks(Helper::CSize(1200, 600));
         masks.tInit();
-        dialog_->pPainter->tInit();
+        dialog_->Painter()->tInit();
         masks.OnSelectMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND));
 
-        central_ = new CSePa_CentralControls(dialog_.get());
-        main_ = new CSePa_MainControls(dialog_.get());
-        page_ = new CSePa_PageControls(dialog_.get());
-        maskPanel_ = new CSePa_ControlBase<QScrollArea>(dialog_.get());
-        dialog_->pCentralControls = central_;
-        dialog_->pMainControls = main_;
-        dialog_->pPageControls = page_;
+        // The panels read the image area and the view from the fixture's own central panel.
+        state_ = std::make_unique<sepatest::StateOver>(*dialog_);
+        state_->imageActive = [this] { return central_->IsImageActive(); };
+        state_->imageView = [this] { return central_->pImage; };
+        central_ = new CSePa_CentralControls(state_.get(), dialog_->Painter(), &masks, dialog_.get());
+        main_ = new CSePa_MainControls(state_.get(), dialog_.get());
+        page_ = new CSePa_PageControls(state_.get(), dialog_.get());
+        maskPanel_ = new CSePa_ControlBase<QScrollArea>(state_.get(), dialog_.get());
         Lay();
         Wire();
 
@@ -91,10 +88,6 @@ protected:
     {
         dialog_->hide();
         delete layer_;
-        // The dialog deletes what its fields hold: give it back its own panels.
-        dialog_->pCentralControls = saved_.central;
-        dialog_->pMainControls = saved_.main;
-        dialog_->pPageControls = saved_.page;
         dialog_.reset();
         const std::string log = testing::internal::GetCapturedStdout();
         if (HasFailure())
@@ -122,7 +115,7 @@ protected:
     {
         central_->Update(flags);
         main_->Update(flags);
-        dialog_->pMaskDisplayControls->Update(flags);
+        dialog_->MaskDisplayControls()->Update(flags);
         maskPanel_->Update();
         page_->Update();
     }
@@ -142,15 +135,10 @@ protected:
     bool SidePanelsEnabled() const { return main_->isEnabled() && page_->isEnabled() && maskPanel_->isEnabled(); }
     bool SidePanelsDisabled() const { return !main_->isEnabled() && !page_->isEnabled() && !maskPanel_->isEnabled(); }
 
-    struct SSaved {
-        CSePa_CentralControls* central = nullptr;
-        CSePa_MainControls* main = nullptr;
-        CSePa_PageControls* page = nullptr;
-    };
     sepatest::PainterHost host_;
     sepatest::Slots slots_;
     std::unique_ptr<CSelectivePainter> dialog_;
-    SSaved saved_;
+    std::unique_ptr<sepatest::StateOver> state_;
     QWidget* layer_ = nullptr;
     CSePa_CentralControls* central_ = nullptr;
     CSePa_MainControls* main_ = nullptr;
@@ -172,7 +160,7 @@ TEST_F(SePaLayoutPanels, EscapeWithTheSelectorOpenClosesOnlyTheSelectorAndLocksT
     EXPECT_TRUE(central_->pSelector->isVisible());
     EXPECT_FALSE(view()->isVisible());
     EXPECT_TRUE(SidePanelsDisabled());
-    EXPECT_TRUE(dialog_->pMaskDisplayControls->isEnabled()) << "the display panel does not lock";
+    EXPECT_TRUE(dialog_->MaskDisplayControls()->isEnabled()) << "the display panel does not lock";
     EXPECT_TRUE(central_->pSelector->Thumbnail(5)->IconParam().bSelected);
 
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);

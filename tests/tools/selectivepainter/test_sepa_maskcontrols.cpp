@@ -9,6 +9,7 @@
 #include "app/ShortcutHelper.h"
 #include "app/options.h"
 #include "sepa_testsupport.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 #include "tools/selectivepainter/sepa_maskdisplaycontrols.h"
@@ -86,17 +87,14 @@ protected:
         events_.clear();
         slots_ = std::make_unique<sepatest::Slots>(hook);
         dialog_ = std::make_unique<CSelectivePainter>();
-        dialog_->pPaintControls = new CSePa_PaintControls(dialog_.get());
-        dialog_->pMaskDisplayControls = new CSePa_MaskDisplayControls(dialog_.get());
         if (hook != &noSlots) {
             masks().tCreateMasks(CSize(kW, kH));
             masks().tInit();
             images().tCreateImages(CSize(kW, kH));
             images().tInit();
-            dialog_->pPainter->tInit();
+            dialog_->Painter()->tInit();
         }
-        panel_ = new M(dialog_.get());
-        dialog_->pMaskControls = panel_;
+        panel_ = new M(dialog_.get(), &masks(), &images(), dialog_->Painter(), dialog_.get());
         QObject::connect(panel_, &M::SigSelected, &masks(), &CSePa_MaskContainer::OnSelectMask);
         QObject::connect(panel_, &M::SigSelected, [this](const D& d) {
             events_ << QString("selected %1/%2").arg(int(d.eType)).arg(int(d.eSubType));
@@ -136,12 +134,12 @@ protected:
         panel_->pActivateButton->click();
         ASSERT_TRUE(masks().GetSelectedMaskParam()->bActive);
     }
-    CSePa_MaskContainer& masks() { return *dialog_->pMaskContainer; }
-    CSePa_ImageContainer& images() { return *dialog_->pImageContainer; }
+    CSePa_MaskContainer& masks() { return *dialog_->MaskContainer(); }
+    CSePa_ImageContainer& images() { return *dialog_->ImageContainer(); }
     SSePa_MaskParam& param() { return *masks().GetSelectedMaskParam(); }
     std::vector<unsigned short> mask() const
     {
-        const TSePa_MaskBuffer* m = dialog_->pMaskContainer->AccessSelectedMask();
+        const TSePa_MaskBuffer* m = dialog_->MaskContainer()->AccessSelectedMask();
         return std::vector<unsigned short>(m->data, m->data + m->Samples());
     }
     std::vector<int> ListedSubTypes() const

@@ -5,6 +5,7 @@
 
 #include "app/ShortcutHelper.h"
 #include "sepa_testsupport.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/GUI_Slider.h"
 
@@ -19,8 +20,7 @@ protected:
     void SetUp() override
     {
         testing::internal::CaptureStdout();
-        panel_ = new CSePa_MaskDisplayControls(&dialog_);
-        dialog_.pMaskDisplayControls = panel_;
+        panel_ = new CSePa_MaskDisplayControls(&dialog_, &dialog_);
     }
     void TearDown() override { testing::internal::GetCapturedStdout(); }
 
@@ -31,7 +31,7 @@ protected:
 TEST_F(SePaMaskDisplayControls, ClearGivesHalfOpacityInWhiteWithAGreyToLightGreyGroove)
 {
     EXPECT_EQ(panel_->parentWidget(), &dialog_);
-    EXPECT_EQ(panel_->CSePa_ControlBase<GUI::CSectionFrame>::pOwner, &dialog_);
+    EXPECT_EQ(panel_->pState, static_cast<const ISePa_DialogState*>(&dialog_));
     panel_->fMaskOpacity = 0.2f;
     panel_->iMaskColor = 3;
     panel_->ToggleMaskOpacityOverwrite(1.f);
@@ -113,8 +113,8 @@ TEST(SePaDialogInterface, ImagesComeFromTheMainWindowAndAreEmptyWithoutIt)
     host.SetImages(5, 3);
     EXPECT_EQ(dialog.GetSourceImage(), Helper::SImageMetric(host.source.data(), Helper::CSize(5, 3)));
     EXPECT_EQ(dialog.GetHDRImage(), Helper::SImageMetric(host.hdr.data(), Helper::CSize(5, 3)));
-    ASSERT_NE(dialog.pMaskContainer, nullptr);
-    ASSERT_NE(dialog.pImageContainer, nullptr);
+    ASSERT_NE(dialog.MaskContainer(), nullptr);
+    ASSERT_NE(dialog.ImageContainer(), nullptr);
     EXPECT_EQ(quint32(CSelectivePainter::eUPDATE_IMAGE | CSelectivePainter::eUPDATE_RADAR |
                       CSelectivePainter::eUPDATE_BRUSH | CSelectivePainter::eUPDATE_PICK |
                       CSelectivePainter::eUPDATE_PARTIAL),

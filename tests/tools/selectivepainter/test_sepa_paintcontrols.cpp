@@ -34,7 +34,7 @@ protected:
         host_.SetImages(64, 48);
         dialog_ = std::make_unique<CSelectivePainter>();
         ASSERT_TRUE(dialog_->Init());
-        paint_ = dialog_->pPaintControls;
+        paint_ = dialog_->PaintControls();
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     }
@@ -49,7 +49,7 @@ protected:
     }
     void SelectMask()
     {
-        dialog_->pMaskContainer->OnSelectMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND));
+        dialog_->MaskContainer()->OnSelectMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND));
         dialog_->Update(0);
     }
     // The page each holder shows: 0 is the placeholder, object i is page i + 1.
@@ -73,8 +73,9 @@ TEST_F(SePaPaintControls, GapsWidenFromAWindowWidthOf1500)
     } const cases[] = {{1499, 0, 10}, {1500, 30, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        dialog_->iWindowWidth = c.width;
-        CSePa_PaintControls bar(dialog_.get());
+        sepatest::StateOver state(*dialog_);
+        state.windowWidth = c.width;
+        CSePa_PaintControls bar(&state, dialog_->Painter(), dialog_->MaskContainer(), dialog_.get());
         auto* layout = qobject_cast<QBoxLayout*>(bar.layout());
         ASSERT_NE(layout, nullptr);
         // Leading spacer, edit buttons, gap, mode buttons, gap, sliders, trailing spacer.
@@ -92,17 +93,17 @@ TEST_F(SePaPaintControls, EditButtonsNeedASelectedMaskAndAClickOnTheCheckedOneSt
 {
     EXPECT_EQ(paint_->apEditButton[4], nullptr);
     EXPECT_EQ(paint_->apEditButton[5], nullptr);
-    dialog_->pMaskContainer->OnSelectMask(D());  // no mask selected
+    dialog_->MaskContainer()->OnSelectMask(D());  // no mask selected
     EXPECT_FALSE(paint_->apEditButton[0]->isEnabled());
 
     SelectMask();
     ASSERT_TRUE(paint_->apEditButton[0]->isEnabled());
     QSignalSpy updates(paint_, &CSePa_PaintControls::SigUpdate);
     QTest::mouseClick(paint_->apEditButton[2], Qt::LeftButton);
-    EXPECT_EQ(dialog_->pPainter->eMode, P::eMODE_SUB);
+    EXPECT_EQ(dialog_->Painter()->eMode, P::eMODE_SUB);
     EXPECT_TRUE(paint_->apEditButton[2]->isChecked());
     QTest::mouseClick(paint_->apEditButton[2], Qt::LeftButton);
-    EXPECT_EQ(dialog_->pPainter->eMode, P::eMODE_NONE);
+    EXPECT_EQ(dialog_->Painter()->eMode, P::eMODE_NONE);
     EXPECT_FALSE(paint_->apEditButton[2]->isChecked());
     ASSERT_EQ(updates.size(), 2);
     EXPECT_EQ(updates[0][0].toUInt(), quint32(E::eUPDATE_BRUSH));
@@ -125,13 +126,13 @@ TEST_F(SePaPaintControls, EachModeShowsItsHolders)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog_->pPainter->SetActive(c.mode);
+        dialog_->Painter()->SetActive(c.mode);
         dialog_->Update(0);
         EXPECT_EQ(Pages(), c.pages);
     }
     // Behind the texture selector every holder is blank and the edit buttons are locked.
-    dialog_->pPainter->SetActive(P::eMODE_ADD);
-    dialog_->pCentralControls->OnOpenSelector(-1);
+    dialog_->Painter()->SetActive(P::eMODE_ADD);
+    dialog_->CentralControls()->OnOpenSelector(-1);
     dialog_->Update(0);
     EXPECT_EQ(Pages(), std::vector<int>(6, 0));
     EXPECT_FALSE(paint_->apEditButton[0]->isEnabled());
@@ -170,11 +171,11 @@ TEST_F(SePaPaintControls, InitTakesTheBrushLimitFromThePictureAndReleasesTheEdit
 TEST_F(SePaPaintControls, ModeButtonsSetTheParametersAndAnUpdateEmitsNothing)
 {
     SelectMask();
-    dialog_->pPainter->SetActive(P::eMODE_ADD);
+    dialog_->Painter()->SetActive(P::eMODE_ADD);
     dialog_->Update(0);
     QTest::mouseClick(paint_->BrushModeButton(1), Qt::LeftButton);
     EXPECT_TRUE(paint_->GetPaintParam().bRayCast);
-    dialog_->pPainter->SetActive(P::eMODE_PICK);
+    dialog_->Painter()->SetActive(P::eMODE_PICK);
     dialog_->Update(0);
     QTest::mouseClick(paint_->PickModeButton(1), Qt::LeftButton);
     EXPECT_TRUE(paint_->GetPaintParam().bPickLuminance);

@@ -57,17 +57,15 @@ protected:
     void Open()
     {
         dialog_ = std::make_unique<CSelectivePainter>();
-        dialog_->pPaintControls = new CSePa_PaintControls(dialog_.get());
-        dialog_->pMaskDisplayControls = new CSePa_MaskDisplayControls(dialog_.get());
         param().fEdgeDetectRel = 0.f;  // the noisy picture must not stop the brush
         masks().tCreateMasks(CSize(kW, kH));
         masks().tInit();
         painter().tInit();
         masks().OnSelectMask(D(D::eTYPE_STANDARD, D::eSUB_ORIGINALBLEND));
     }
-    CSePa_MaskContainer& masks() { return *dialog_->pMaskContainer; }
-    P& painter() { return *dialog_->pPainter; }
-    CSePa_PaintParam& param() { return dialog_->pPaintControls->paintParam; }
+    CSePa_MaskContainer& masks() { return *dialog_->MaskContainer(); }
+    P& painter() { return *dialog_->Painter(); }
+    CSePa_PaintParam& param() { return dialog_->PaintControls()->paintParam; }
     TSePa_MaskBuffer& mask() { return *masks().AccessSelectedMask(); }
     void SetBrushSize(int size) { param().iBrushSizeMin = param().iBrushSizeMax = size; }
 
