@@ -61,6 +61,21 @@ double Detail(const uint16_t* rgb, int width, int x0, int y0, int size)
     return std::sqrt(sum / double(size - 2) / double(size - 2));
 }
 
+// The denoise area "Rauschverhalten" as the shown window draws it, with the
+// panel's readings; a null picture when the window or the area does not show.
+QImage DenoiseAreaPicture(HDRMainWindow& w)
+{
+    w.resize(1280, 1000);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return {};
+    QWidget* area = w.m_pPostProcessingDockWidget->Denoise();
+    area->show();
+    if (!QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000))
+        return {};
+    return area->grab().toImage();
+}
+
 class TexturedDenoiseScreenshot : public autodenoisetest::AutoDenoiseWindow {};
 
 TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
@@ -95,13 +110,8 @@ TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
     RecordProperty("crop_rms_result", int(resultDistance));
 
     if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
-        w->resize(1280, 1000);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QWidget* area = w->m_pPostProcessingDockWidget->Denoise();
-        area->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000));
-        const QImage areaPicture = area->grab().toImage();
+        const QImage areaPicture = DenoiseAreaPicture(*w);
+        ASSERT_FALSE(areaPicture.isNull());
         const QImage before = CropPicture(noisy.rgb.data(), clean.width, x0, y0, size).scaled(2 * size, 2 * size);
         const QImage after = CropPicture(result, clean.width, x0, y0, size).scaled(2 * size, 2 * size);
         QImage sheet(areaPicture.width() + 4 * size + 32, std::max(areaPicture.height(), 2 * size) + 16,
@@ -179,14 +189,8 @@ TEST_F(CameraDenoiseScreenshot, ClippedAndNightPhotosAtOneHundredPercent)
             continue;
         pictures.push_back(CropPicture(shot.noisy.rgb.data(), shot.clean.width, crop.x(), crop.y(), size));
         pictures.push_back(CropPicture(result, shot.clean.width, crop.x(), crop.y(), size));
-        // The denoise area as the window shows it, with the panel's readings.
-        w->resize(1280, 1000);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QWidget* area = w->m_pPostProcessingDockWidget->Denoise();
-        area->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000));
-        pictures.push_back(area->grab().toImage());
+        pictures.push_back(DenoiseAreaPicture(*w));
+        ASSERT_FALSE(pictures.back().isNull());
     }
     if (!shoot)
         return;
