@@ -61,11 +61,10 @@ const WalkCase kWalks[] = {
     // From two steps above the start (the start and the steps passed are not
     // computed) to the fourth: the target lies further up, the last step is the nearest.
     {"EvenClimbsFourStepsToTwoThousand", 2, Falling, {1250, 1600, 2000}, 2000},
-    // The same climb ends one step lower for "körnig" and one step higher for
-    // "weich"; without readings of the steps each then takes its own side of the
-    // kept step as well (IsoLadder::ShiftForLevel), which is computed as the choice.
-    {"GrainyClimbsThreeStepsAndTakesTwelveFifty", 3, Falling, {1250, 1600, 1250}, 1250},
-    {"SoftClimbsFiveStepsAndTakesThirtyTwoHundred", 1, Falling, {1250, 1600, 2000, 2500, 3200}, 3200},
+    // The same climb ends one step lower for "körnig" (its last step is kept, no
+    // final run) and one step higher for "weich".
+    {"GrainyClimbsThreeStepsToSixteenHundredWithoutFinalRun", 3, Falling, {1250, 1600}, 1600},
+    {"SoftClimbsFiveStepsToTwentyFiveHundred", 1, Falling, {1250, 1600, 2000, 2500}, 2500},
     // Already below the target: the walk never goes down, the least climb is kept.
     {"EvenBelowTheTargetStopsTwoStepsUp", 2, Rising, {1250}, 1250},
 };
@@ -143,10 +142,10 @@ TEST_F(DenoiseAreaTest, OnlyANewLevelSearchesAgainFromTheSourceStep)
     const Step steps[] = {
         {"second click", denoise_->DeNoiseAutoButton, {2000}, 2000},
         {"the chosen level again", denoise_->DeNoiseAutoLevel2Button, {}, 2000},
-        {"another level", denoise_->DeNoiseAutoLevel3Button, {1250, 1600, 1250}, 1250},
-        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1250},
-        {"a softer level", denoise_->DeNoiseAutoLevel1Button, {1250, 1600, 2000, 2500, 3200}, 3200},
-        {"the grainy level once more", denoise_->DeNoiseAutoLevel3Button, {1250, 1600, 1250}, 1250},
+        {"another level", denoise_->DeNoiseAutoLevel3Button, {1250, 1600}, 1600},
+        {"that level again", denoise_->DeNoiseAutoLevel3Button, {}, 1600},
+        {"a softer level", denoise_->DeNoiseAutoLevel1Button, {1250, 1600, 2000, 2500}, 2500},
+        {"the grainy level once more", denoise_->DeNoiseAutoLevel3Button, {1250, 1600}, 1600},
     };
     for (const Step& s : steps) {
         computed_.clear();
