@@ -132,8 +132,9 @@ enum class Bar { Asserted, Recorded };
 // result carries and Gaussian noise on fine texture at up to 3.6 times, a
 // stronger level leaves a little more noise than a weaker one on the forest path
 // (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
-// camera cases and every case of the forest path (two differed while "weich" and "körnig" stepped aside of the kept step).
-// Each becomes an assert where the program meets it.
+// camera cases and every case of the forest path (two differed while "weich" and
+// "körnig" stepped aside of the kept step). Each becomes an assert where the
+// program meets it.
 constexpr Bar kGapBar = Bar::Recorded;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
 constexpr Bar kLevelOrderBar = Bar::Recorded;
 constexpr Bar kLevelsDifferBar = Bar::Recorded;
