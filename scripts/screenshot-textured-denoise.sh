@@ -6,6 +6,7 @@
 # "Rauschverhalten" beside 100 % crops of the noisy photo and the result (each
 # shown twice enlarged).
 # Usage: scripts/screenshot-textured-denoise.sh [build-dir] [output.png]
+# (SCREENSHOT_TEST names another screenshot test of the window tests to run.)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -17,8 +18,8 @@ export NOCTARO_TESTDATA="${NOCTARO_TESTDATA:-$HOME/.cache/noctaro-testdata}"
 . "$root/scripts/xvfb-common.sh"
 export NOCTARO_SCREENSHOT="$out"
 on_xvfb '
-    "$1" --gtest_filter=TexturedDenoiseScreenshot.* >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
+    "$1" --gtest_filter="$4" >"$3/console.log" 2>&1 || { cat "$3/console.log" >&2; exit 1; }
     grep -q "\[  SKIPPED \]" "$3/console.log" && { echo "the validation set is missing: run scripts/fetch-testdata.sh" >&2; exit 1; }
     [ -s "$2" ] || { echo "no screenshot written" >&2; exit 1; }
-  ' "$tests" "$out" "$home"
+  ' "$tests" "$out" "$home" "${SCREENSHOT_TEST:-TexturedDenoiseScreenshot.*}"
 echo "saved $out"

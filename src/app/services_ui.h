@@ -60,7 +60,11 @@ public:
     virtual int GetDeNoiseChannelShowMode() const = 0;
     virtual float DifferenceSliderValue() const = 0;
     virtual float SourceNoiseValue() const = 0;
+    // The result's noise as the panel shows it (as seen, coarse noise included)...
     virtual void SetResultNoiseValue(float value) = 0;
+    // ... and as the automatic choice's fine measure reads it, which its targets are
+    // set in; SetResultNoiseValue sets both.
+    virtual void SetResultNoiseMeasured(float /*value*/) {}
     virtual void SetResultNoiseLabel(const QString& text) = 0;
     virtual void ClearDeNoiseIcon(bool source) = 0;
     // Stores the ISO level of the noise value and shows its icon (see IsoLevelOfNoise).

@@ -29,6 +29,8 @@ void PrintTime(double t0, const char* what)
 
 QString NoisePercentText(float estimate)
 {
+    if (!std::isfinite(estimate))
+        return QStringLiteral("---");
     const float p = std::clamp(estimate * 100.0f * 0.666f, 0.0f, 99.9f);
     return QString::asprintf("%4.1f%%", double(p));
 }
@@ -126,17 +128,14 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
             MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
             const double t0 = MP_UI_GetActualTime();
             const int width = int(series.m_uiWidth), height = int(series.m_uiHeight);
-            float peak = 0.0f;
-            if (colour) {
-                // The weak-texture estimate on the chroma planes: unlike the mean change of a
-                // colour-denoise run it does not read colour texture as noise.
-                const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, masterBuffer);
-                found.estimate = MP_NoiseValueOfSigma(sigmas.sigma);
-                peak = sigmas.peak;
-                chroma = sigmas.chroma;
-            } else {
-                found.estimate = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(width, height, masterBuffer, peak));
-            }
+            // One reading of the blocks gives the luminance noise, its noisiest band and
+            // the chroma noise: unlike the mean change of a colour-denoise run the chroma
+            // estimate does not read colour texture as noise.
+            const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, masterBuffer);
+            // A photo blown or crushed throughout has no noise reading, which is no clean photo.
+            found.estimate = sigmas.allClipped ? std::nanf("") : MP_NoiseValueOfSigma(sigmas.sigma);
+            const float peak = sigmas.peak;
+            chroma = sigmas.chroma;
             found.peak = MP_NoiseValueOfSigma(peak);
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }

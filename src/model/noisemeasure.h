@@ -11,7 +11,8 @@ class CExposureSeries;
 
 namespace Model {
 
-// The shown percentage of a noise estimate: estimate x 100 x 0.666, clamped to 0..99.9, "%4.1f%".
+// The shown percentage of a noise estimate: estimate x 100 x 0.666, clamped to 0..99.9, "%4.1f%";
+// "---" for no reading (not finite).
 QString NoisePercentText(float estimate);
 // The shown colour-noise percentage: value x 100 clamped to 0..99.9, "%5.1f%".
 QString ColorNoisePercentText(float value);
@@ -27,7 +28,8 @@ float ColorNoiseFromMeanChange(float c);
 
 // What one measure of the master found.
 struct SSourceNoise {
-    float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size)
+    float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size;
+                                   // NaN = no reading: blown or crushed throughout)
     float peak = 0.0f;             // the same of its noisiest brightness band (MP_PeakNoiseSigma)
     bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
     float colourNoise = 0.0f;      // ... else the chroma noise on the luminance estimate's scale (0..1.999)

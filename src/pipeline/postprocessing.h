@@ -139,7 +139,8 @@ public:
         bool ran = false;            // false: skipped (no or stale buffer, or a run already in progress)
         bool full = false;           // a run on the working buffer, not on the preview working buffer
         bool noiseMeasured = false;  // the remaining noise of a full run was measured ...
-        float resultNoise = 0.0f;    // ... as this estimate (0 = clean)
+        float resultNoise = 0.0f;    // ... as this estimate (0 = clean; NaN: blown or crushed throughout)
+        float resultSeen = 0.0f;     // ... and as seen, its coarse noise included (MP_MT_GetSeenDeNoiseValue; NaN: none)
         double milliseconds = 0.0;   // duration of the run
         bool cancelled = false;      // a cancel request was pending at the end of a full run
         SOptimizerValues optimizer;  // values for the optimizer's sliders

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_clipbias.h"
+#include "engine/MP_noise.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"
@@ -277,6 +279,8 @@ void CPostProcessing::MeasureResultNoise(PassContext& ctx, SRunResult& result)
         return;
     const double t0 = MP_UI_GetActualTime();
     result.resultNoise = analysis->GetOptimizeDeNoiseValue(int(ctx.w), int(ctx.h), ctx.buffer, 1);
+    // The panel shows what the user sees: the coarse noise a denoise leaves too.
+    result.resultSeen = MP_MT_GetSeenDeNoiseValue(int(ctx.w), int(ctx.h), ctx.buffer);
     result.noiseMeasured = true;
     if (ctx.output == 1) {
         std::printf("%11.4f ms Result noise estimate\n", MP_UI_CalcTimeDifference(t0));

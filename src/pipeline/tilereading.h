@@ -42,10 +42,10 @@
 // raised to the whole, and Sigma is the whole sigma: the removed share that bounds
 // the climb is read in it too (unbounded, as on a JPEG's pair, the forest path at
 // 20 of 255 climbed 1.5 dB past its best; mean gap on the tune half 0.20 against
-// 0.12 dB bounded). The source's measure, which places the walk's start, keeps the
-// fine reading: starting from the whole sigma saved half the computations but lost
-// on the tune half's moss and forest path, where texture lifts both readings up to
-// 2.3 times (mean gap 0.51 against 0.20 dB, both unbounded).
+// 0.12 dB bounded). The source's measure, which places the walk's start, reads the
+// whole sigma too (MP_noiselevel.h), but from each flat block's variance about its
+// plane, not from this model: a camera's noise, shared over more than a [1 2 1]
+// blur spreads it, read on the fine scale an eighth of its sigma.
 //
 // The removed share bounds the climb because texture read as noise lifts the
 // sigma, and a pair drawn too strong favours strong steps. Texture adds more to

@@ -148,7 +148,7 @@ float HDRAutoDenoise::WalkStartIso() const
 
 float HDRAutoDenoise::ResultValue() const
 {
-    const float value = m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultValue();
+    const float value = m_iMeasuredIso != 0 ? m_fMeasured : m_pArea->GetDeNoiseResultMeasured();
     std::printf("Auto denoise step ISO %d: result noise %.6f (%s)\n",
                 m_iVisitedIso, double(value),
                 m_iMeasuredIso != 0 ? "tiles" : "whole image");

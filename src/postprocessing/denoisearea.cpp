@@ -275,7 +275,15 @@ int HDRDenoiseArea::AutoLevel() const
 
 void HDRDenoiseArea::SetResultNoiseValue(float value)
 {
-    PPThread::RunOn(this, [this, value] { m_fResultValue.store(value); });
+    PPThread::RunOn(this, [this, value] {
+        m_fResultValue.store(value);
+        m_fResultMeasured.store(value);
+    });
+}
+
+void HDRDenoiseArea::SetResultNoiseMeasured(float value)
+{
+    PPThread::RunOn(this, [this, value] { m_fResultMeasured.store(value); });
 }
 
 void HDRDenoiseArea::SetResultNoiseLabel(const QString& text)

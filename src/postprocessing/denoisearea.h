@@ -52,7 +52,9 @@ public:
     float GetDeNoiseSourceValue() const { return m_fSourceValue.load(); }
     // The source's noise value in its noisiest brightness band; 0 when not measured.
     float GetDeNoiseSourcePeak() const { return m_fSourcePeak.load(); }
+    // The result's noise as the panel shows it, and as the automatic choice measures it.
     float GetDeNoiseResultValue() const { return m_fResultValue.load(); }
+    float GetDeNoiseResultMeasured() const { return m_fResultMeasured.load(); }
     float GetDeNoiseBeforeIso() const { return m_fBeforeIso.load(); }
     void SetDeNoiseBeforeIso(float iso);
     // Armed: the next automatic choice searches the ladder.
@@ -66,7 +68,9 @@ public:
     void SetSourceColorNoiseLabel(const QString& text) override;
     // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.
     void SetDeNoiseExifToLabel(int iso) override;
+    // Sets the shown and the measured value; SetResultNoiseMeasured the measured one.
     void SetResultNoiseValue(float value);
+    void SetResultNoiseMeasured(float value);
     void SetResultNoiseLabel(const QString& text);
     void ClearDeNoiseIcon(bool source);
     // Shows the ISO icon of a noise value's step; for the source also stores its ISO.
@@ -177,6 +181,7 @@ private:
     std::atomic<float> m_fSourceValue{0.0f};
     std::atomic<float> m_fSourcePeak{0.0f};
     std::atomic<float> m_fResultValue{0.0f};
+    std::atomic<float> m_fResultMeasured{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};
     bool m_bAutoPending = true;
 };

@@ -28,6 +28,7 @@ int HDRPPRunSource::GetDeNoiseChannelShowMode() const { return m_Areas.denoise->
 float HDRPPRunSource::DifferenceSliderValue() const { return m_Areas.denoise->DifferenceSliderValue(); }
 float HDRPPRunSource::SourceNoiseValue() const { return m_Areas.denoise->GetDeNoiseSourceValue(); }
 void HDRPPRunSource::SetResultNoiseValue(float value) { m_Areas.denoise->SetResultNoiseValue(value); }
+void HDRPPRunSource::SetResultNoiseMeasured(float value) { m_Areas.denoise->SetResultNoiseMeasured(value); }
 void HDRPPRunSource::SetResultNoiseLabel(const QString& text) { m_Areas.denoise->SetResultNoiseLabel(text); }
 void HDRPPRunSource::ClearDeNoiseIcon(bool source) { m_Areas.denoise->ClearDeNoiseIcon(source); }
 void HDRPPRunSource::SetDeNoiseIconByValue(bool source, float value)

@@ -33,6 +33,7 @@ public:
     float DifferenceSliderValue() const override;
     float SourceNoiseValue() const override;
     void SetResultNoiseValue(float value) override;
+    void SetResultNoiseMeasured(float value) override;
     void SetResultNoiseLabel(const QString& text) override;
     void ClearDeNoiseIcon(bool source) override;
     void SetDeNoiseIconByValue(bool source, float value) override;

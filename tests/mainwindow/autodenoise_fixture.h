@@ -135,6 +135,7 @@ protected:
         // With the other levels: "weich" then "körnig", each chosen by its button after the default's walk.
         struct Level {
             int iso = 0;
+            float resultNoise = 0; // the panel's result reading
             std::vector<unsigned short> result;
         };
         std::vector<Level> levels;
@@ -176,6 +177,7 @@ protected:
                 EXPECT_FALSE(dock->Denoise()->IsDeNoiseAutoPending());
                 Outcome::Level l;
                 l.iso = int(dock->Denoise()->GetDeNoiseBeforeIso());
+                l.resultNoise = dock->Denoise()->GetDeNoiseResultValue();
                 const QSize shown = CPostProcessing::GetBufferSize();
                 if (const unsigned short* result = CPostProcessing::GetBuffer())
                     l.result.assign(result, result + size_t(shown.width()) * size_t(shown.height()) * 3);

@@ -13,7 +13,10 @@
 // b*; the noisy photos read 2.1 to 3.8 at 30 of 255, 1.2 to 2.5 at 20). The levels
 // "weich" and "körnig", clicked after the default's walk, beat the noisy input too,
 // keep no weaker and no stronger step than the default and meet the default's bar
-// of a single case. Every case
+// of a single case; the three levels leave noise in their order, not all keep one
+// step where the ladder has room, and the panel's result reading lies within a
+// factor of two of the noise the result carries (autodenoise_quality.h, recorded
+// while the program does not meet them yet). Every case
 // prints a table row and records its gap to the best step ("gap_<photo>_<noise>",
 // dB), how many steps off it kept ("steps_<photo>_<noise>"; steps within 0.05 dB of
 // the best count as the best) and the chroma blotches
@@ -22,36 +25,20 @@
 // root mean square and what 99 % of the flat windows stay below), and for each
 // other level its gap, steps off and
 // the bar ("weich_gap_…", "koernig_steps_…", "…_bar_…"). Skipped without the set.
-#include "mainwindow/autodenoise_fixture.h"
+#include "mainwindow/autodenoise_quality.h"
 #include "mainwindow/test_processing_fixture.h"
-#include "engine/MP_noiselevel.h"
 #include "mainwindow/shell/processingcontroller.h"
-#include "support/validationset.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <random>
 
 namespace {
 
 using validationset::Image;
-
-// The most the automatic step may lose to the ladder's best, in one case and on
-// average over a photo's noise cases (dB). With the climb unbounded where the
-// tiles show no texture, all 65 cases came within 0.5 dB (worst 0.22, the moss at
-// 20 of 255; mean 0.04 on the tune half, 0.02 on the check half, worst photo mean
-// 0.11 dB, the forest path), and 64 kept a step within one of the best or of a
-// step tied with it (validationset::TIED_DB); the forest path with photon noise
-// keeps one three steps above it, 0.20 dB off. Before, the cat with photon noise
-// stopped a step low, 0.59 dB off, and the check half was held to 1 dB. The bars
-// leave room for one decision near a bound to go the other way on another
-// processor. Every level is held to the bars of a case.
-constexpr double kMostGap = 0.5;
-constexpr double kMostMeanGap = 0.3;
+using namespace autodenoisequality;
 
 // How many steps from the best a case may keep at every level (steps tied with
 // the best count as the best). One, but for the forest path with photon noise,
@@ -63,59 +50,6 @@ int MostStepsOff(const validationset::PhotoInfo& info, const validationset::Nois
 {
     return std::strcmp(info.name, "Path") == 0 && noise.signalDependent ? 3 : 1;
 }
-
-// PSNR against the clean photo of one chain run on the noisy photo.
-double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
-{
-    if (!CPostProcessing::InitBuffer(noisy.rgb.data(), QSize(noisy.width, noisy.height), QSize(-1, -1), false) ||
-        !chain.Process(unsigned(noisy.width), unsigned(noisy.height), false).ran)
-        return 0.0;
-    const unsigned short* out = CPostProcessing::GetBuffer();
-    return out ? validationset::Psnr(std::vector<uint16_t>(out, out + noisy.rgb.size()), clean.rgb) : 0.0;
-}
-
-// PSNR of the ladder's steps on one noisy photo, each computed once.
-class LadderScores {
-public:
-    LadderScores(QString folder, const Image& noisy, const Image& clean)
-        : folder_(std::move(folder)), noisy_(noisy), clean_(clean)
-    {
-    }
-    double At(int step)
-    {
-        if (auto it = scores_.find(step); it != scores_.end())
-            return it->second;
-        CPostProcessing preset;
-        const int iso = IsoLadder::Step(step).iso;
-        preset.SetSettingsPath(
-            QDir(folder_).filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
-        const double q = preset.FromSettings() ? RunChain(preset, noisy_, clean_) : 0.0;
-        EXPECT_GT(q, 0.0) << "step " << step;
-        return scores_[step] = q;
-    }
-    // The best step, climbing from `from` while the next step is better; a step
-    // past a worse one is looked at too, so one uneven step does not stop the climb.
-    int Best(int from)
-    {
-        int best = from;
-        for (int dir : {-1, 1})
-            for (int s = from + dir, worse = 0; s >= 0 && s < IsoLadder::STEPS && worse < 2; s += dir) {
-                if (At(s) > At(best)) {
-                    best = s;
-                    worse = 0;
-                } else {
-                    ++worse;
-                }
-            }
-        return best;
-    }
-
-private:
-    QString folder_;
-    const Image& noisy_;
-    const Image& clean_;
-    std::map<int, double> scores_;
-};
 
 // The best single luminance denoise on the strength grid 0.1 ... 1.0.
 double BestSingleStrength(const Image& noisy, const Image& clean)
@@ -222,7 +156,6 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             ASSERT_GE(step, 0);
             ASSERT_EQ(o.levels[l].result.size(), clean.rgb.size());
             const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
-            EXPECT_GT(psnr, input);
             const double levelGap = scores.At(best) - psnr;
             const int levelOff = validationset::StepsOffBest(step, best, psnrAt);
             // "weich" climbs as "homogen" does; "körnig" only while each step gains
@@ -242,6 +175,12 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             RecordProperty(std::string(names[l]) + "_bar_" + key,
                            levelGap <= 0.5 && std::abs(levelOff) <= 1 && psnr > input ? 1 : 0);
         }
+        const std::vector<LevelResult> levels = LevelsOf(o, clean);
+        std::printf("|   remaining noise | weich %.2f | homogen %.2f | koernig %.2f | panel %.4f for %.4f |\n",
+                    levels[0].remaining / 257.0, levels[1].remaining / 257.0, levels[2].remaining / 257.0,
+                    double(o.resultNoise), double(MP_NoiseValueOfSigma(float(levels[1].remaining))));
+        CheckLevels(levels, input, key);
+        CheckPanel(levels[1], key);
     }
     // The road that compared with absolute targets lost up to 7.9 dB on textured
     // photos, the walk that ended where the result hardly fell any more up to 5 dB.

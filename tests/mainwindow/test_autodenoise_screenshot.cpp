@@ -4,8 +4,11 @@
 // the clean photo than the noisy crop is, and not a flat wash of it). With
 // NOCTARO_SCREENSHOT set, the denoise area "Rauschverhalten" and the crops of
 // the noisy photo and the result are saved side by side
-// (scripts/screenshot-textured-denoise.sh runs it on Xvfb). Skipped without the set.
+// (scripts/screenshot-textured-denoise.sh runs it on Xvfb). The same at 100 % for
+// camera photos: the sun beams shot at ISO 3200 (blown sky) and the mountains at
+// night, saved by scripts/screenshot-camera-denoise.sh. Skipped without the set.
 #include "mainwindow/autodenoise_fixture.h"
+#include "support/cameranoise.h"
 #include "support/validationset.h"
 
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,21 @@ double Detail(const uint16_t* rgb, int width, int x0, int y0, int size)
     return std::sqrt(sum / double(size - 2) / double(size - 2));
 }
 
+// The denoise area "Rauschverhalten" as the shown window draws it, with the
+// panel's readings; a null picture when the window or the area does not show.
+QImage DenoiseAreaPicture(HDRMainWindow& w)
+{
+    w.resize(1280, 1000);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return {};
+    QWidget* area = w.m_pPostProcessingDockWidget->Denoise();
+    area->show();
+    if (!QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000))
+        return {};
+    return area->grab().toImage();
+}
+
 class TexturedDenoiseScreenshot : public autodenoisetest::AutoDenoiseWindow {};
 
 TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
@@ -91,13 +110,8 @@ TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
     RecordProperty("crop_rms_result", int(resultDistance));
 
     if (const QByteArray target = qgetenv("NOCTARO_SCREENSHOT"); !target.isEmpty()) {
-        w->resize(1280, 1000);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QWidget* area = w->m_pPostProcessingDockWidget->Denoise();
-        area->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isVisible()); }, 20000));
-        const QImage areaPicture = area->grab().toImage();
+        const QImage areaPicture = DenoiseAreaPicture(*w);
+        ASSERT_FALSE(areaPicture.isNull());
         const QImage before = CropPicture(noisy.rgb.data(), clean.width, x0, y0, size).scaled(2 * size, 2 * size);
         const QImage after = CropPicture(result, clean.width, x0, y0, size).scaled(2 * size, 2 * size);
         QImage sheet(areaPicture.width() + 4 * size + 32, std::max(areaPicture.height(), 2 * size) + 16,
@@ -110,6 +124,88 @@ TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
         paint.end();
         EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(target)));
     }
+}
+
+// A square crop of `size` around the blown pixels' centre of the photo, or the
+// frame's centre where none is blown; kept inside the frame.
+QRect CropAroundBlown(const Image& image, int size)
+{
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint16_t* p = &image.rgb[(size_t(y) * size_t(image.width) + size_t(x)) * 3];
+            if (std::max({p[0], p[1], p[2]}) > 65535 - 257) {
+                sx += x;
+                sy += y;
+                n += 1;
+            }
+        }
+    const int cx = n > 0 ? int(sx / n) : image.width / 2, cy = n > 0 ? int(sy / n) : image.height / 2;
+    return {std::clamp(cx - size / 2, 0, image.width - size), std::clamp(cy - size / 2, 0, image.height - size), size,
+            size};
+}
+
+class CameraDenoiseScreenshot : public autodenoisetest::AutoDenoiseWindow {};
+
+TEST_F(CameraDenoiseScreenshot, ClippedAndNightPhotosAtOneHundredPercent)
+{
+    struct Case {
+        const char* photo;
+        const char* exposure;
+    };
+    const Case cases[] = {{"Beam", "iso3200"}, {"Valendas", "night"}};
+    const int size = 360;
+    const bool shoot = !qgetenv("NOCTARO_SCREENSHOT").isEmpty();
+    std::vector<QImage> pictures; // per photo: noisy crop, result crop, the denoise area
+    UseTranslation("hdrlumetra_de_DE.qm");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo);
+        const auto& photos = validationset::CameraPhotos();
+        const auto info = std::find_if(photos.begin(), photos.end(), [&](const validationset::PhotoInfo& p) {
+            return std::strcmp(p.name, c.photo) == 0;
+        });
+        ASSERT_NE(info, photos.end());
+        const Image photo = validationset::Load(validationset::PathOf(*info));
+        if (photo.empty())
+            GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(*info);
+        const cameranoise::Exposure* exposure = cameranoise::ExposureNamed(c.exposure);
+        ASSERT_NE(exposure, nullptr);
+        const cameranoise::Shot shot = cameranoise::Take(photo, *exposure);
+        const QString file = Home() + QStringLiteral("/%1-%2.tif").arg(c.photo, c.exposure);
+        autodenoisetest::WriteTiff16(file, shot.noisy.width, shot.noisy.height, shot.noisy.rgb.data());
+        auto w = Make(file);
+        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        const unsigned short* result = CPostProcessing::GetBuffer();
+        ASSERT_NE(result, nullptr);
+        ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(shot.clean.width, shot.clean.height));
+        const QRect crop = CropAroundBlown(shot.clean, size);
+        const double noisyDistance =
+            CropDistance(shot.noisy.rgb.data(), shot.clean.rgb.data(), shot.clean.width, crop.x(), crop.y(), size);
+        const double resultDistance = CropDistance(result, shot.clean.rgb.data(), shot.clean.width, crop.x(), crop.y(), size);
+        RecordProperty(std::string("crop_rms_noisy_") + c.photo, int(noisyDistance));
+        RecordProperty(std::string("crop_rms_result_") + c.photo, int(resultDistance));
+        EXPECT_LT(resultDistance, noisyDistance * 0.9) << "the result is closer to the clean picture than the noisy one";
+        if (!shoot)
+            continue;
+        pictures.push_back(CropPicture(shot.noisy.rgb.data(), shot.clean.width, crop.x(), crop.y(), size));
+        pictures.push_back(CropPicture(result, shot.clean.width, crop.x(), crop.y(), size));
+        pictures.push_back(DenoiseAreaPicture(*w));
+        ASSERT_FALSE(pictures.back().isNull());
+    }
+    if (!shoot)
+        return;
+    int areaWidth = 0, rowHeight = size;
+    for (size_t i = 2; i < pictures.size(); i += 3) {
+        areaWidth = std::max(areaWidth, pictures[i].width());
+        rowHeight = std::max(rowHeight, pictures[i].height());
+    }
+    QImage sheet(2 * size + areaWidth + 32, int(pictures.size() / 3) * (rowHeight + 8) + 8, QImage::Format_RGB888);
+    sheet.fill(Qt::white);
+    QPainter paint(&sheet);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        paint.drawImage(8 + int(i % 3) * (size + 8), 8 + int(i / 3) * (rowHeight + 8), pictures[i]);
+    paint.end();
+    EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(qgetenv("NOCTARO_SCREENSHOT"))));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // measures, the processing controller shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "app/noisedisplay.h"
@@ -178,6 +179,8 @@ TEST(NoiseMeasureTexts, LabelFormatsAndColourMapping)
     EXPECT_EQ(Model::NoisePercentText(0.05f), QString(" 3.3%"));
     EXPECT_EQ(Model::NoisePercentText(1.5f), QString("99.9%"));
     EXPECT_EQ(Model::NoisePercentText(-1.0f), QString(" 0.0%"));
+    // No reading (a photo blown or crushed throughout) is not a clean photo.
+    EXPECT_EQ(Model::NoisePercentText(std::nanf("")), QString("---"));
     EXPECT_EQ(Model::ColorNoisePercentText(0.28f), QString(" 28.0%"));
     EXPECT_EQ(Model::ColorNoisePercentText(2.0f), QString(" 99.9%"));
     EXPECT_EQ(Model::IsoLabelText(3200), QString("ISO 3200"));

@@ -4,12 +4,17 @@
 // timeline, the preview's refresh button and the usage statistics. The windows
 // are the fakes of the run's tests; the run itself goes through the kernel-call
 // recorder. Also the run context a preset takes from the document.
+#include "engine/MP_noise.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/process_fixture.h"
 
 #include <cstdlib>
+#include <vector>
+#include <cmath>
+#include <algorithm>
+#include <random>
 
 using namespace processtest;
 using Processing::CProcessingController;
@@ -75,6 +80,43 @@ TEST_F(ProcessResult, ResultNoiseIsBoundedBySourceAndShownAsDashesInPreviewMode)
     Run(300, 260, false);
     EXPECT_EQ(services.dock.resultLabel, QString("---"));
     EXPECT_EQ(services.dock.iconCleared, 1);
+}
+
+// The panel shows the result as it is seen: where the fine measure reads little
+// (here the analysis says 0.001) but the flat cells of the source hold coarse
+// blotches, the panel's value, percentage and icon show the seen noise, bounded by
+// the source's (the automatic choice reads the measurement, set after it). A result
+// without any reading (blown throughout) shows dashes.
+TEST_F(ProcessResult, ThePanelShowsTheNoiseAsSeen)
+{
+    const int w = 300, h = 260;
+    std::vector<uint16_t> source(size_t(w) * h * 3), blotched(source.size());
+    std::mt19937 rng(3u);
+    std::normal_distribution<double> n(0.0, 2000.0);
+    for (auto& v : source)
+        v = uint16_t(std::clamp(std::lround(30000.0 + n(rng)), 0L, 65535L));
+    // Blotches of 8 x 8 pixels of sigma 1000: what a denoise may leave.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                std::mt19937 cell(unsigned((y / 8) * 1000 + x / 8) * 3u + unsigned(c));
+                std::normal_distribution<double> b(0.0, 1000.0);
+                blotched[(size_t(y) * w + x) * 3 + c] = uint16_t(30000.0 + b(cell));
+            }
+    MP_UI_FindBestDeNoiseRectangles(w, h, source.data());
+    ASSERT_TRUE(CPostProcessing::InitBuffer(blotched.data(), QSize(w, h), QSize(-1, -1), false));
+    services.options.preview = false;
+    services.dock.sourceNoise = 0.5f;
+    analysis.noise = 0.001f;
+    const CPostProcessing::SRunResult result = Run(w, h, false);
+    ASSERT_TRUE(result.noiseMeasured);
+    EXPECT_GT(result.resultSeen, 0.02f);
+    EXPECT_FLOAT_EQ(services.dock.resultNoise, result.resultSeen);
+    EXPECT_FLOAT_EQ(services.dock.iconValue, result.resultSeen);
+    EXPECT_EQ(services.dock.resultLabel, QString::asprintf("%4.1f%%", double(result.resultSeen * 100.0f * 0.666f)));
+    analysis.noise = std::nanf("");
+    Run(w, h, false);
+    EXPECT_EQ(services.dock.resultLabel, QString("---"));
 }
 
 TEST_F(ProcessResult, TheRunItselfShowsNothing)

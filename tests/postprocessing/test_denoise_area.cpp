@@ -325,6 +325,12 @@ TEST(DenoiseAreaAlone, ValuesFollowTheControls)
     EXPECT_EQ(v.sourceNoise, 0.05f);
     EXPECT_EQ(v.resultNoise, 0.02f);
     EXPECT_EQ(v.beforeIso, 800.0f);
+    // The panel's value is the noise as seen; the automatic choice reads the measure,
+    // which the shown value sets too unless it is set on its own after it.
+    EXPECT_EQ(area.GetDeNoiseResultMeasured(), 0.02f);
+    area.SetResultNoiseMeasured(0.01f);
+    EXPECT_EQ(area.GetDeNoiseResultMeasured(), 0.01f);
+    EXPECT_EQ(area.GetDeNoiseResultValue(), 0.02f);
     area.DeNoiseAutoLevel1Button->setChecked(false);
     EXPECT_EQ(area.Values().autoLevel, 0);
 }

@@ -31,7 +31,8 @@ public:
 // <settings folder> tune|check [photo]; measure runs on each photo of the half.
 using PhotoMeasure =
     std::function<bool(const Setup& setup, const LadderRun::Ladder& percent, const validationset::PhotoInfo& photo)>;
-inline int RunOverHalf(int argc, char** argv, const PhotoMeasure& measure)
+inline int RunOverHalf(int argc, char** argv, const PhotoMeasure& measure,
+                       const std::vector<validationset::PhotoInfo>& photos = validationset::Photos())
 {
     QCoreApplication app(argc, argv);
     if (argc < 3 || (std::strcmp(argv[2], "tune") != 0 && std::strcmp(argv[2], "check") != 0)) {
@@ -47,7 +48,7 @@ inline int RunOverHalf(int argc, char** argv, const PhotoMeasure& measure)
         std::fprintf(stderr, "cannot read the presets in %s\n", argv[1]);
         return 1;
     }
-    for (const auto& info : validationset::Photos())
+    for (const auto& info : photos)
         if (info.half == half && (argc < 4 || std::strcmp(argv[3], info.name) == 0) && !measure(setup, percent, info))
             return 1;
     return 0;

@@ -47,7 +47,11 @@
 // noise, demosaiced and brought through the curve, brought that to 0.48 and 0.11
 // dB at ISO 800 to 12800; read from the photo, the sensor's noise is overrated
 // wherever texture is fine, and the climb then smears it.
-// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] <settings folder> tune|check [photo]
+// With --camera, the photos of validationset::CameraPhotos() are shot at every
+// exposure of support/cameranoise.h (ISO 800 to 12800 and at night, through the
+// camera's JPEG: "cameraiso800" and so on) and measured against the same shot
+// without noise; the other flags then do not apply.
+// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -63,6 +67,7 @@
 #include "pipeline/isoladder.h"
 #include "pipeline/rawdevelop.h"
 #include "pipeline/tilereading.h"
+#include "support/cameranoise.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
 #include "tuningsetup.h"
@@ -194,7 +199,7 @@ constexpr int kJpegQuality = 90;
 // Which noise the photos get: the white cases, through a JPEG, shared by
 // neighbours, or a sensor's noise through the program's RAW development.
 struct SNoiseSet {
-    bool jpeg = false, correlated = false, raw = false;
+    bool jpeg = false, correlated = false, raw = false, camera = false;
 };
 
 // One noise case of a photo: its label, the photo it is measured against and the noisy one.
@@ -222,10 +227,17 @@ SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Imag
     return out;
 }
 
-// With --raw, --jpeg and --correlated do not apply: the sensor's cases are taken.
+// With --raw or --camera, --jpeg and --correlated do not apply: the sensor's cases are taken.
 std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSet& set)
 {
     std::vector<SNoisy> out;
+    if (set.camera) {
+        for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
+            cameranoise::Shot shot = cameranoise::Take(clean, exposure);
+            out.push_back({std::string("camera") + exposure.label, std::move(shot.clean), std::move(shot.noisy)});
+        }
+        return out;
+    }
     if (set.raw) {
         const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, nullptr));
         for (const auto& noise : syntheticraw::SensorNoiseCases())
@@ -339,9 +351,10 @@ int main(int argc, char** argv)
     } else {
         SNoiseSet set;
         while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated" ||
-                            std::string(argv[1]) == "--raw")) {
+                            std::string(argv[1]) == "--raw" || std::string(argv[1]) == "--camera")) {
             const std::string flag = argv[1];
-            (flag == "--jpeg" ? set.jpeg : flag == "--correlated" ? set.correlated : set.raw) = true;
+            (flag == "--jpeg" ? set.jpeg : flag == "--correlated" ? set.correlated : flag == "--raw" ? set.raw : set.camera) =
+                true;
             argv[1] = argv[0];
             ++argv;
             --argc;
@@ -350,7 +363,8 @@ int main(int argc, char** argv)
                                            [&cases, &set](const tuning::Setup&, const LadderRun::Ladder& percent,
                                                           const validationset::PhotoInfo& info) {
                                                return Measure(percent, info, set, cases);
-                                           });
+                                           },
+                                           set.camera ? validationset::CameraPhotos() : validationset::Photos());
         if (rc != 0)
             return rc;
     }

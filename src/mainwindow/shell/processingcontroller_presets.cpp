@@ -41,23 +41,31 @@ namespace Processing {
 
 namespace {
 
-// The remaining noise of a full run in the denoise area: dashes in preview mode,
-// else the measurement bounded by the source's noise, as a percentage and an icon.
-void ShowResultNoise(float measured)
+// The remaining noise of a full run in the denoise area: dashes in preview mode or
+// where nothing could be read (a result blown or crushed throughout); else the
+// measurement bounded by the source's noise is stored for the automatic choice,
+// and the panel's value, percentage and icon are the larger of it and the noise as
+// seen (its coarse part, which the fine measurement misses, included), bounded alike.
+void ShowResultNoise(float measured, float seen)
 {
     Services::IPostProcessingDock* dock = Services::PostProcessingDock();
     if (!dock)
         return;
-    if (Services::Options()->IsPreviewBuffer()) {
+    if (Services::Options()->IsPreviewBuffer() || !std::isfinite(measured)) {
+        if (!std::isfinite(measured))
+            dock->SetResultNoiseValue(measured);
         dock->SetResultNoiseLabel(QStringLiteral("---"));
         dock->ClearDeNoiseIcon(false);
         return;
     }
-    const float r = std::min(measured, dock->SourceNoiseValue());
-    dock->SetResultNoiseValue(r);
-    const float shown = std::clamp(r * 100.0f * 0.666f, 0.0f, 99.9f);
+    const float source = dock->SourceNoiseValue();
+    const float r = std::min(measured, source);
+    const float shownValue = std::isfinite(seen) ? std::min(std::max(measured, seen), source) : r;
+    dock->SetResultNoiseValue(shownValue);
+    dock->SetResultNoiseMeasured(r);
+    const float shown = std::clamp(shownValue * 100.0f * 0.666f, 0.0f, 99.9f);
     dock->SetResultNoiseLabel(QString::asprintf("%4.1f", double(shown)) + QLatin1Char('%'));
-    dock->SetDeNoiseIconByValue(false, r);
+    dock->SetDeNoiseIconByValue(false, shownValue);
 }
 
 // The optimizer's newly measured automatic values on its sliders.
@@ -266,7 +274,7 @@ void CProcessingController::ApplyRunResult(const CPostProcessing::SRunResult& re
         DocumentEdited();
     }
     if (result.noiseMeasured)
-        ShowResultNoise(result.resultNoise);
+        ShowResultNoise(result.resultNoise, result.resultSeen);
     ShowOptimizerValues(result.optimizer);
     if (window && window->HasStatistic())
         window->HandleStatisticValue(QStringLiteral("m_iHighestPPCalcTime"), int(result.milliseconds));

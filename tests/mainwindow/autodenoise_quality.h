@@ -1,0 +1,195 @@
+// What the quality tests of the automatic denoise share: the ladder's steps run
+// on a noisy photo as the program runs them, and the bars every case of the
+// validation set meets (the levels' order by the noise they leave, and the
+// panel's result reading against the noise really left).
+#pragma once
+
+#include "mainwindow/autodenoise_fixture.h"
+#include "engine/MP_noiselevel.h"
+#include "support/validationset.h"
+
+#include <QDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace autodenoisequality {
+
+using validationset::Image;
+
+// The most the automatic step may lose to the ladder's best, in one case and on
+// average over a photo's noise cases (dB).
+// On the photos of validationset::Photos(), with the climb unbounded where the
+// tiles show no texture, all 65 cases came within 0.5 dB (worst 0.22, the moss at
+// 20 of 255; mean 0.04 on the tune half, 0.02 on the check half, worst photo mean
+// 0.11 dB, the forest path), and 64 kept a step within one of the best or of a
+// step tied with it (validationset::TIED_DB); the forest path with photon noise
+// keeps one three steps above it, 0.20 dB off. Before, the cat with photon noise
+// stopped a step low, 0.59 dB off, and the check half was held to 1 dB. The bars
+// leave room for one decision near a bound to go the other way on another
+// processor.
+constexpr double kMostGap = 0.5;
+constexpr double kMostMeanGap = 0.3;
+// The panel's result reading describes the result when it lies within this
+// factor, either way, of the noise the result really carries (read on the same
+// scale: MP_NoiseValueOfSigma of validationset::RemainingNoise). A factor of two
+// in sigma is 6 dB, the difference between a clean and a visibly noisy result.
+constexpr double kPanelFactor = 2.0;
+// Two levels' remaining noise counts as the same below this relative difference
+// (the same step gives the same result; different steps of a flat stretch of the
+// ladder may leave all but the same noise).
+constexpr double kSameNoise = 0.02;
+
+// PSNR against the clean photo of one chain run on the noisy photo.
+inline double RunChain(CPostProcessing& chain, const Image& noisy, const Image& clean)
+{
+    if (!CPostProcessing::InitBuffer(noisy.rgb.data(), QSize(noisy.width, noisy.height), QSize(-1, -1), false) ||
+        !chain.Process(unsigned(noisy.width), unsigned(noisy.height), false).ran)
+        return 0.0;
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    return out ? validationset::Psnr(std::vector<uint16_t>(out, out + noisy.rgb.size()), clean.rgb) : 0.0;
+}
+
+// PSNR of the ladder's steps on one noisy photo, each computed once.
+class LadderScores {
+public:
+    LadderScores(QString folder, const Image& noisy, const Image& clean)
+        : folder_(std::move(folder)), noisy_(noisy), clean_(clean)
+    {
+    }
+    double At(int step)
+    {
+        if (auto it = scores_.find(step); it != scores_.end())
+            return it->second;
+        CPostProcessing preset;
+        const int iso = IsoLadder::Step(step).iso;
+        preset.SetSettingsPath(
+            QDir(folder_).filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
+        const double q = preset.FromSettings() ? RunChain(preset, noisy_, clean_) : 0.0;
+        EXPECT_GT(q, 0.0) << "step " << step;
+        return scores_[step] = q;
+    }
+    // The best step, climbing from `from` while the next step is better; a step
+    // past a worse one is looked at too, so one uneven step does not stop the climb,
+    // and a step as good as the best (the ladder's weakest presets give the same
+    // result) is passed without counting as worse.
+    int Best(int from)
+    {
+        int best = from;
+        for (int dir : {-1, 1})
+            for (int s = from + dir, worse = 0; s >= 0 && s < IsoLadder::STEPS && worse < 2; s += dir) {
+                if (At(s) > At(best)) {
+                    best = s;
+                    worse = 0;
+                } else if (At(s) < At(best)) {
+                    ++worse;
+                }
+            }
+        return best;
+    }
+
+private:
+    QString folder_;
+    const Image& noisy_;
+    const Image& clean_;
+    std::map<int, double> scores_;
+};
+
+// One level's result: its step, its PSNR, the noise it leaves (16-bit sigma) and
+// what the panel read for it.
+struct LevelResult {
+    const char* name;
+    int iso = 0;
+    double psnr = 0.0;
+    double remaining = 0.0;
+    float reading = 0.f;
+};
+
+inline LevelResult MeasureLevel(const char* name, int iso, const std::vector<unsigned short>& result, float reading,
+                                const Image& clean)
+{
+    const Image shown{clean.width, clean.height, result};
+    return {name, iso, validationset::Psnr(result, clean.rgb), validationset::RemainingNoise(shown, clean), reading};
+}
+
+// "weich", "homogen" and "körnig" of a road's outcome (autodenoisetest's Outcome:
+// the default's result, then the other levels in the order of their buttons).
+template <typename Outcome>
+std::vector<LevelResult> LevelsOf(const Outcome& o, const Image& clean)
+{
+    return {MeasureLevel("weich", o.levels[0].iso, o.levels[0].result, o.levels[0].resultNoise, clean),
+            MeasureLevel("homogen", o.finalIso, o.result, o.resultNoise, clean),
+            MeasureLevel("koernig", o.levels[1].iso, o.levels[1].result, o.levels[1].resultNoise, clean)};
+}
+
+// A bar is asserted, or, while the program does not meet it yet, only recorded:
+// "bar_<name>_<case>" is 1 where it is met and 0 where not, and a row names the
+// miss, so the table shows where the program stands.
+enum class Bar { Asserted, Recorded };
+// Measured on both halves with the automatic denoise of this build: the steps
+// kept on camera noise lie up to 4.6 dB below the best (the sun beams at ISO 3200
+// and 12800), the panel reads camera noise at a ninth to a half of what the
+// result carries and Gaussian noise on fine texture at up to 3.6 times, a
+// stronger level leaves a little more noise than a weaker one on the forest path
+// (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
+// camera cases and every case of the forest path (two differed while "weich" and
+// "körnig" stepped aside of the kept step). Each becomes an assert where the
+// program meets it.
+constexpr Bar kGapBar = Bar::Recorded;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
+constexpr Bar kLevelOrderBar = Bar::Recorded;
+constexpr Bar kLevelsDifferBar = Bar::Recorded;
+constexpr Bar kPanelBar = Bar::Recorded;
+
+inline void Hold(Bar bar, bool met, const std::string& name, const std::string& key, const std::string& miss)
+{
+    testing::Test::RecordProperty("bar_" + name + "_" + key, met ? 1 : 0);
+    if (bar == Bar::Asserted) {
+        EXPECT_TRUE(met) << name << ": " << miss;
+    } else if (!met) {
+        std::printf("|   not met yet | %s | %s | %s |\n", name.c_str(), key.c_str(), miss.c_str());
+    }
+}
+
+// The bars of the levels on one case, "weich", "homogen", "körnig" in that order:
+// each beats the noisy input, they leave noise in that order (within kSameNoise),
+// and where the ladder has a step on either side of the default's, not all three
+// keep the same step. Records each level's figures under `key`.
+inline void CheckLevels(const std::vector<LevelResult>& levels, double input, const std::string& key)
+{
+    ASSERT_EQ(levels.size(), 3u);
+    for (const LevelResult& l : levels) {
+        EXPECT_GT(l.psnr, input) << l.name;
+        testing::Test::RecordProperty(std::string("level_") + l.name + "_" + key,
+                                      "ISO " + std::to_string(l.iso) + ", " + std::to_string(l.psnr) + " dB, noise " +
+                                          std::to_string(l.remaining / 257.0) + " of 255");
+    }
+    bool ordered = true;
+    std::string miss;
+    for (size_t i = 0; i + 1 < levels.size(); ++i)
+        if (levels[i].remaining > levels[i + 1].remaining * (1.0 + kSameNoise)) {
+            ordered = false;
+            miss += std::string(levels[i].name) + " leaves more noise than " + levels[i + 1].name + " (" +
+                    std::to_string(levels[i].remaining / 257.0) + " against " +
+                    std::to_string(levels[i + 1].remaining / 257.0) + " of 255) ";
+        }
+    Hold(kLevelOrderBar, ordered, "level_order", key, miss);
+    const int kept = IsoLadder::StepOfIso(float(levels[1].iso));
+    if (kept > 0 && kept + 1 < IsoLadder::STEPS) {
+        Hold(kLevelsDifferBar, !(levels[0].iso == levels[1].iso && levels[1].iso == levels[2].iso), "levels_differ",
+             key, "the three levels keep ISO " + std::to_string(levels[1].iso));
+    }
+}
+
+// The panel's result reading against the noise the shown result carries.
+inline void CheckPanel(const LevelResult& shown, const std::string& key)
+{
+    const double truth = double(MP_NoiseValueOfSigma(float(shown.remaining)));
+    const double ratio = truth > 0.0 ? double(shown.reading) / truth : 0.0;
+    testing::Test::RecordProperty("panel_" + key, std::to_string(shown.reading) + " read, " + std::to_string(truth) +
+                                                      " left (ratio " + std::to_string(ratio) + ")");
+    ASSERT_GT(shown.remaining, 0.0) << "no flat pixel to read the remaining noise on";
+    Hold(kPanelBar, ratio >= 1.0 / kPanelFactor && ratio <= kPanelFactor, "panel", key,
+         "the panel reads " + std::to_string(shown.reading) + " for noise of " + std::to_string(truth));
+}
+
+} // namespace autodenoisequality
