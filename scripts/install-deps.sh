@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libfreeimage-dev libfreeimageplus-dev libexiv2-dev zlib1g-dev
+  # FreeImage writes TIFF through the system libtiff; the program sets its strip size there.
+  libtiff-dev
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libimage-exiftool-perl imagemagick libmagickcore-6.q16-6-extra

@@ -1261,6 +1261,14 @@
         <source>Addon Information</source>
         <translation>Addon Information</translation>
     </message>
+    <message>
+        <source>Die Addon-Beschreibung kann nicht gelesen werden:</source>
+        <translation>Die Addon-Beschreibung kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Verknüpfung auf</source>
+        <translation>Verknüpfung auf</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -11741,6 +11749,30 @@
     <message>
         <source>noctaro Einzelbild laden</source>
         <translation>noctaro Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner, keine Projektdatei.</source>
+        <translation>ist ein Ordner, keine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei.</source>
+        <translation>ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>ist eine Datei.</source>
+        <translation>ist eine Datei.</translation>
+    </message>
+    <message>
+        <source>ist kein Ordner.</source>
+        <translation>ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner des Projekts kann dort nicht angelegt werden.</source>
+        <translation>Der Datenordner des Projekts kann dort nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

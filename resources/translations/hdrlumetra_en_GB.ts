@@ -1265,6 +1265,14 @@
         <source>Addon Information</source>
         <translation>Add-on information</translation>
     </message>
+    <message>
+        <source>Die Addon-Beschreibung kann nicht gelesen werden:</source>
+        <translation>The add-on description cannot be read:</translation>
+    </message>
+    <message>
+        <source>Verknüpfung auf</source>
+        <translation>link to</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -11632,6 +11640,30 @@
     <message>
         <source>noctaro Einzelbild laden</source>
         <translation>Load noctaro single image</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner, keine Projektdatei.</source>
+        <translation>is a folder, not a project file.</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei.</source>
+        <translation>is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ist eine Datei.</source>
+        <translation>is a file.</translation>
+    </message>
+    <message>
+        <source>ist kein Ordner.</source>
+        <translation>is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner des Projekts kann dort nicht angelegt werden.</source>
+        <translation>The project's data folder cannot be made there.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,19 @@ void CAddonInstaller::AddonImport(QString path, QStringList& imported)
     if (path.isEmpty())
         return;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A description that cannot be read is named with what is wrong with it, not called incompatible.
+    QString unreadable;
+    if (!UserFile::IsReadable(path, CAddonRegistry::kMaxFileBytes, &unreadable)) {
+        const QFileInfo link(path);
+        if (link.isSymLink())
+            unreadable += QStringLiteral(" (") + Tr("Verknüpfung auf") + QLatin1Char(' ') + link.symLinkTarget() +
+                          QLatin1Char(')');
+        m_Prompter.Inform(IAddonPrompter::eWarning, Tr("Warnung"),
+                          Tr("Die Addon-Beschreibung kann nicht gelesen werden:") + QStringLiteral("\r\n\r\n") + path +
+                              QStringLiteral("\r\n") + unreadable,
+                          false);
+        return;
+    }
     sAddon addon;
     CAddonRegistry::AddonLoadToStructure(path, &addon);
 

@@ -7,6 +7,7 @@
 
 #include "addons/addonpaths.h"
 #include "addons/addonprompter.h"
+#include "pipeline/saferemoval.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +24,9 @@ QStringList FilesOf(const QString& folder, const QString& pattern)
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
 }
 
-// Deletes the file at `path` when it lies inside `folder`; true when no file is left
-// there. A folder under the name is never deleted.
+// Deletes the file at `path` when the entry lies inside `folder`; true when no file
+// is left there. A link is deleted itself, wherever it points; a folder under the
+// name is never deleted.
 bool DeleteInside(const QString& path, const QString& folder)
 {
     const QFileInfo info(path);
@@ -32,9 +34,19 @@ bool DeleteInside(const QString& path, const QString& folder)
         return true;
     if (info.isDir() && !info.isSymLink())
         return true;
-    if (!AddonPaths::IsInside(path, folder))
+    if (!AddonPaths::EntryIsInside(path, folder))
         return false;
     return QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+}
+
+void RemoveIfEmpty(const QString& path, const CAddonRegistry::LogSink& log)
+{
+    QString error;
+    // Never through a link, and only when nothing at all is left inside.
+    if (SafeRemoval::RemoveEmptyFolder(path, &error))
+        log(path);
+    else
+        log(QStringLiteral(" Kept: ") + error);
 }
 
 } // namespace
@@ -105,8 +117,9 @@ void CAddonInstaller::AddonCleanupFiles()
     QStringList candidates;
     for (int i = 0; i < 2; ++i) {
         for (const QString& f : FilesOf(subFolders[i], QStringLiteral("*.*"))) {
-            // A sub-folder linked elsewhere holds nothing of the add-on folder's to delete.
-            if (AddonPaths::IsInside(subFolders[i] + f, folder))
+            // A sub-folder linked elsewhere holds nothing of the add-on folder's to delete;
+            // a link in a real sub-folder is the folder's own entry (deleted, never followed).
+            if (AddonPaths::EntryIsInside(subFolders[i] + f, folder))
                 candidates << subFolders[i] + f;
         }
     }
@@ -140,12 +153,9 @@ void CAddonInstaller::AddonCleanupFiles()
         if (!empty[i] || !QFileInfo(subFolders[i]).isDir())
             continue;
         // Non-recursive: whatever else lies in the folder stays, and so does the folder.
-        QDir().rmdir(subFolders[i]);
-        m_log(subFolders[i]);
+        RemoveIfEmpty(subFolders[i], m_log);
     }
-    if (QFileInfo(folder).isDir() && FilesOf(folder, QStringLiteral("*.*")).isEmpty()) {
-        QDir().rmdir(folder);
-        m_log(folder);
-    }
+    if (QFileInfo(folder).isDir() && FilesOf(folder, QStringLiteral("*.*")).isEmpty())
+        RemoveIfEmpty(folder, m_log);
     m_log(QString(61, QLatin1Char('_')));
 }

@@ -33,14 +33,33 @@ QString Located(const QString& path)
     return (parent == QLatin1String("/") ? QString() : parent) + QLatin1Char('/') + absolute.mid(slash + 1);
 }
 
-bool IsInside(const QString& path, const QString& folder)
+namespace {
+bool LocatedInside(const QString& inner, const QString& folder)
 {
-    const QString inner = Located(path);
     const QString outer = Located(folder);
     if (inner.isEmpty() || outer.isEmpty())
         return false;
     const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
     return inner.startsWith(prefix) && inner.size() > prefix.size();
+}
+} // namespace
+
+bool IsInside(const QString& path, const QString& folder) { return LocatedInside(Located(path), folder); }
+
+bool EntryIsInside(const QString& path, const QString& folder)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    const QString name = trimmed.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QString parent =
+        Located(slash < 0 ? QDir::currentPath() : slash == 0 ? QStringLiteral("/") : trimmed.left(slash));
+    if (parent.isEmpty())
+        return false;
+    return LocatedInside((parent == QLatin1String("/") ? QString() : parent) + QLatin1Char('/') + name, folder);
 }
 
 } // namespace AddonPaths

@@ -17,4 +17,8 @@ QString Located(const QString& path);
 // Whether `path` lies strictly inside `folder`, both located.
 bool IsInside(const QString& path, const QString& folder);
 
+// Whether the entry at `path` itself lies strictly inside `folder`: its folder is
+// located, a link at `path` is not followed. For deleting, which never follows.
+bool EntryIsInside(const QString& path, const QString& folder);
+
 } // namespace AddonPaths

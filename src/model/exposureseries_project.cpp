@@ -511,10 +511,9 @@ bool SaveProject(const CExposureSeries& series, QSettings& settings, const QStri
         ImageLoading::AddMessage(kSaveCategory, writeError + QStringLiteral(" ") + dataFolder, ImageLoading::MSG_ERROR);
         failed = true;
     }
+    // "Saved" is said by the caller once the project file names these files.
     if (failed)
         RemoveGeneration(dataFolder, generation); // the project on disk names none of them
-    else
-        ImageLoading::AddMessage(kSaveCategory, Tr("Projekt gespeichert"), ImageLoading::MSG_INFO);
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(t0));
     return !failed;
 }

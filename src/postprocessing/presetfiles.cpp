@@ -3,6 +3,7 @@
 
 #include "pipeline/filecommit.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/saferemoval.h"
 #include "app/services_ui.h"
 #include "pipeline/userfile.h"
 
@@ -125,13 +126,13 @@ void RemoveProjectCopiesExcept(QSettings& ini, const QString& dataFolder)
     const bool hasKey = ini.contains(PROJECT_COPIES_KEY);
     const QString keep = hasKey ? QFileInfo(ProjectCopyFolder(ini, dataFolder)).fileName() : QString();
     const QDir folder(dataFolder);
-    // A link is left alone: removing "recursively" through it would empty the folder it points at.
-    for (const QString& name :
-         folder.entryList({QStringLiteral("presets*")}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden)) {
+    // Every kind of entry under such a name goes; a link is removed itself, never its target.
+    for (const QString& name : folder.entryList({QStringLiteral("presets*")},
+                                                QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (name == keep || CopyFolderNumber(name) == 0)
             continue;
         FileCommit::CrashPoint();
-        QDir(folder.filePath(name)).removeRecursively();
+        SafeRemoval::RemoveTree(folder.filePath(name));
     }
     if (!hasKey)
         return;

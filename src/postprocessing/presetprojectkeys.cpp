@@ -14,6 +14,7 @@
 #include "app/project.h"
 #include "pipeline/filecommit.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/saferemoval.h"
 #include "pipeline/services.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -108,7 +109,7 @@ void HDRPresetProjectKeys::Save(QSettings& settings, const QString& dataFolder) 
     if (!failed.isEmpty()) {
         // No project names the folder: removing it leaves the data folder as it was.
         if (made)
-            QDir(folder).removeRecursively();
+            SafeRemoval::RemoveTree(folder);
         if (Services::IProgress* progress = Services::Progress())
             progress->AddMessage(kSaveCategory,
                                  Tr("Geänderte Voreinstellungen konnten nicht ins Projekt kopiert werden:") + " " +

@@ -4,6 +4,7 @@
 #include "app/options.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace addontest;
@@ -219,4 +220,74 @@ TEST_F(InstallerTest, TexturesLargerThanTheLibraryReadsAreRefusedAndNamed)
     EXPECT_EQ(Read(Addons() + "textures/t.dat"), Read(Pkg() + "tex/t.dat"));
     EXPECT_EQ(ListValue("pkg.ini", "Amount").toInt(), 6);
     EXPECT_EQ(imported_, QStringList{"pkg.lmaddon"});
+}
+
+// A description that is no readable file is refused with what is wrong with it,
+// naming it, and nothing is created; a link to a good description is followed.
+TEST_F(InstallerTest, AnUnreadableDescriptionIsNamedWithWhatIsWrong)
+{
+    const QString good = WriteExamplePackage(Pkg());
+    struct Case {
+        const char* what;
+        std::function<QString()> make;  // the path chosen
+        QString reason;
+    };
+    const QString notRegular = "keine gewöhnliche Datei (Ordner, Gerät oder FIFO)";
+    const std::vector<Case> cases = {
+        {"a FIFO",
+         [&] {
+             const QString p = Pkg() + "fifo.lmaddon";
+             EXPECT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+             return p;
+         },
+         notRegular},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }, notRegular},
+        {"a folder",
+         [&] {
+             QDir().mkpath(Pkg() + "folder.lmaddon");
+             return Pkg() + "folder.lmaddon";
+         },
+         notRegular},
+        {"a link to a device",
+         [&] {
+             EXPECT_TRUE(QFile::link("/dev/zero", Pkg() + "zero.lmaddon"));
+             return Pkg() + "zero.lmaddon";
+         },
+         notRegular + " (Verknüpfung auf /dev/zero)"},
+        {"a link leading nowhere",
+         [&] {
+             EXPECT_TRUE(QFile::link(Pkg() + "gone", Pkg() + "gone.lmaddon"));
+             return Pkg() + "gone.lmaddon";
+         },
+         "Datei nicht gefunden (Verknüpfung auf " + Pkg() + "gone)"},
+        {"a file too large",
+         [&] {
+             QFile big(Pkg() + "big.lmaddon");
+             EXPECT_TRUE(big.open(QIODevice::WriteOnly));
+             EXPECT_TRUE(big.resize(qint64(CAddonRegistry::kMaxFileBytes) + 1));
+             return Pkg() + "big.lmaddon";
+         },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter_.shown.clear();
+        const QString path = c.make();
+        Installer().AddonImport(path, imported_);
+        ASSERT_EQ(prompter_.shown.size(), 1u);
+        EXPECT_EQ(prompter_.shown[0].icon, IAddonPrompter::eWarning);
+        const QString head = "Die Addon-Beschreibung kann nicht gelesen werden:\r\n\r\n" + path + "\r\n";
+        EXPECT_TRUE(prompter_.shown[0].text.startsWith(head)) << prompter_.shown[0].text.toStdString();
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(prompter_.shown[0].text, head + c.reason);
+        else
+            EXPECT_TRUE(prompter_.shown[0].text.contains("zu groß")) << prompter_.shown[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Addons())) << "nothing is created";
+        EXPECT_TRUE(imported_.isEmpty());
+    }
+    prompter_.shown.clear();
+    ASSERT_TRUE(QFile::link(good, Pkg() + "linked.lmaddon"));
+    Installer().AddonImport(Pkg() + "linked.lmaddon", imported_);
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].title, "Addon importiert") << prompter_.shown[0].text.toStdString();
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/documents/projectfile.h"
 #include "model/seriesops.h"
 #include "postprocessing/presetfiles.h"
+#include "support/treesnapshot.h"
 
 #include <QDirIterator>
 #include <QSettings>
@@ -362,8 +363,101 @@ TEST_F(Projects, ADataFolderThatCannotBeMadeIsReportedAndChangesNothing)
     host.SetProjectPath(Work("no/such/folder/p.noctaro"));
     EXPECT_FALSE(controller.SaveProjectFile());
     EXPECT_TRUE(controller.LastError().contains("konnte nicht erstellt werden"));
+    // The folder that could not be made is named, not the one above it.
+    EXPECT_TRUE(controller.LastError().contains(Work("no/such/folder/p.noctarodata"))) << controller.LastError().toStdString();
     EXPECT_TRUE(host.SaveEnabled());
     EXPECT_FALSE(QFileInfo::exists(Work("no/such/folder/p.noctaro")));
+}
+
+// A save that fails takes away what it made (a data folder of its own) and leaves
+// what was there byte for byte; the log says "saved" only after a save that
+// succeeded, and names what stood in the way.
+TEST_F(Projects, AFailedSaveRemovesWhatItMadeAndNamesTheObstacle)
+{
+    OpenDocument(Images(1));
+    struct Case {
+        const char* what;
+        std::function<void(const QString& project)> prepare;
+        const char* error;       // a part of the error
+        bool dataFolderBefore;   // a data folder was there before the save
+    };
+    const auto folderAt = [](const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+        ASSERT_TRUE(WriteText(path + "/inside/note.txt", "kept"));
+    };
+    const Case cases[] = {
+        {"the project's name is a folder", [&](const QString& p) { folderAt(p); }, "ist ein Ordner", false},
+        {"the project's name is a FIFO",
+         [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         "ist keine gewöhnliche Datei", false},
+        {"the data folder's name is a file",
+         [](const QString& p) { ASSERT_TRUE(WriteText(DeriveProjectNames(p).dataFolder, "a file")); },
+         "noctarodata ist eine Datei. Der Datenordner des Projekts kann dort nicht angelegt werden.", false},
+        {"the data folder's name is a link leading nowhere",
+         [&](const QString& p) { ASSERT_TRUE(QFile::link(Work("nowhere"), DeriveProjectNames(p).dataFolder)); },
+         "noctarodata ist kein Ordner.", false},
+        {"the commit fails, with a data folder of its own",
+         [&](const QString& p) { folderAt(p + ".saving"); }, "konnte nicht erstellt werden", false},
+        {"the commit fails, with a data folder that was there",
+         [&](const QString& p) {
+             folderAt(p + ".saving");
+             folderAt(DeriveProjectNames(p).dataFolder);
+         },
+         "konnte nicht erstellt werden", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Work(QStringLiteral("failed%1.noctaro").arg(n++));
+        const QString data = DeriveProjectNames(path).dataFolder;
+        c.prepare(path);
+        const testsupport::TreeSnapshot before = testsupport::Snapshot(Work().toStdString());
+        progress.lines.clear();
+        progress.errors.clear();
+        host.SetProjectPath(path);
+        host.SetSaveEnabled(true);
+        EXPECT_FALSE(controller.SaveProjectFile());
+        EXPECT_TRUE(controller.LastError().contains(QString::fromUtf8(c.error))) << controller.LastError().toStdString();
+        EXPECT_TRUE(host.SaveEnabled());
+        EXPECT_EQ(testsupport::Snapshot(Work().toStdString()), before);
+        EXPECT_EQ(QFileInfo(data).isDir(), c.dataFolderBefore);
+        EXPECT_EQ(progress.errors, QStringList{controller.LastError()});
+        EXPECT_FALSE(progress.lines.contains("Projekt gespeichert"));
+    }
+    // A save that succeeds says so once, as its last line.
+    progress.lines.clear();
+    host.SetProjectPath(Work("fine.noctaro"));
+    ASSERT_TRUE(controller.SaveProjectFile()) << controller.LastError().toStdString();
+    EXPECT_EQ(progress.lines.count("Projekt gespeichert"), 1);
+    EXPECT_EQ(progress.lines.last(), "Projekt gespeichert");
+    EXPECT_TRUE(progress.errors.isEmpty());
+}
+
+// Saving over a project keeps its file's permissions (and owner, where the process may give it).
+TEST_F(Projects, SavingOverAProjectKeepsItsModeAndOwner)
+{
+    OpenDocument(Images(1));
+    const QString path = SaveAs(Work("private.noctaro"));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "a new project gets the usual mode";
+    const bool root = ::geteuid() == 0;
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        ASSERT_TRUE(controller.SaveProjectFile()) << controller.LastError().toStdString();
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(st.st_uid, 65534u);
+            EXPECT_EQ(st.st_gid, 65534u);
+        }
+    }
 }
 
 TEST_F(Projects, OverwritingRemovesKeysNoLongerWritten)

@@ -5,12 +5,15 @@
 #include "mainwindow/test_writer_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "pipeline/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ResultWriter;
 using namespace writertest;
@@ -363,4 +366,115 @@ TEST_F(WriterTest, UnreadableMasterGivesNoMetadataButTheFile)
     const QJsonObject e = Exif(target);
     EXPECT_FALSE(e.contains(QStringLiteral("OriginatingProgram")));
     EXPECT_FALSE(e.contains(QStringLiteral("Make")));
+}
+
+// Saving over a file keeps its permissions (and owner where the process may give
+// it), in every row; a new file gets the usual mode.
+TEST_F(WriterTest, SavingOverAFileKeepsItsModeAndOwner)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool root = ::geteuid() == 0;
+    int n = 0;
+    const SFormat* rows = Formats(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(rows[i].pExtension);
+        const QString target = Path(QStringLiteral("m") + QLatin1String(rows[i].pExtension));
+        const QByteArray written = QFile::encodeName(WrittenFileName(target, rows[i]));
+        ASSERT_EQ(SaveImageFile(target, img_.data(), 100, w_, h_, QString(), nullptr, ctx_), EStatus::Ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(written.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+        for (const mode_t mode : {mode_t(0600), mode_t(0640)}) {
+            ASSERT_EQ(::chmod(written.constData(), mode), 0);
+            if (root) {
+                ASSERT_EQ(::chown(written.constData(), 65534, 65534), 0);
+            }
+            ASSERT_EQ(SaveImageFile(target, img_.data(), 100, w_, h_, QString(), nullptr, ctx_), EStatus::Ok);
+            ASSERT_EQ(::stat(written.constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            if (root) {
+                EXPECT_EQ(st.st_uid, 65534u);
+                EXPECT_EQ(st.st_gid, 65534u);
+            }
+        }
+    }
+}
+
+namespace {
+
+// A field of a TIFF's first directory as tiffdump (libtiff-tools) prints it: "<count><values>".
+QString TiffField(const QString& path, const QString& name)
+{
+    QProcess p;
+    p.start(QStringLiteral("tiffdump"), {path});
+    p.waitForFinished(60000);
+    for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(name + QLatin1Char(' ')))
+            return line.section(QLatin1Char('>'), 1).trimmed();
+        if (line.startsWith(QLatin1String("Directory 1")))
+            break;
+    }
+    return QString();
+}
+
+} // namespace
+
+// TIFF strips hold about a quarter MiB of pixels, not one row each; the pixels are
+// the same in every compression.
+TEST_F(WriterTest, TiffStripsHoldManyRowsAndThePixelsStay)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("tiffdump")).isEmpty())
+        GTEST_SKIP() << "tiffdump is not installed";
+    const int w = 3000, h = 60;
+    const std::vector<unsigned short> img = Gradient(w, h);
+    struct Case {
+        const char* name;
+        int bytesPerPixel;
+    } const cases[] = {{"s.tiff", 6}, {"s.tif", 3}, {"s.tif32", 12}};
+    for (int compression = 0; compression < 4; ++compression) {
+        ctx_.settings.iTiffCompression = compression;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " compression " + std::to_string(compression));
+            const QString target = Path(QString::fromLatin1(c.name));
+            ASSERT_EQ(SaveImageFile(target, img.data(), 100, w, h, QString(), nullptr, ctx_), EStatus::Ok);
+            const QString written = WrittenFileName(target, *FindFormat(target));
+            const int rows = std::min(h, int(256 * 1024 / (w * c.bytesPerPixel)));
+            EXPECT_EQ(TiffField(written, QStringLiteral("RowsPerStrip")).toInt(), rows)
+                << TiffField(written, QStringLiteral("RowsPerStrip")).toStdString();
+            const SReadBack r = ReadBack(written);
+            ASSERT_EQ(r.w, w);
+            ASSERT_EQ(r.h, h);
+            if (c.bytesPerPixel == 6) {
+                EXPECT_TRUE(r.rgb == img);
+            } else if (c.bytesPerPixel == 3) {
+                size_t bad = 0;
+                for (size_t i = 0; i < img.size(); ++i)
+                    bad += r.rgb[i] != (img[i] & 0xFF00);
+                EXPECT_EQ(bad, 0u);
+            } else {
+                ASSERT_EQ(r.rgbf.size(), img.size());
+                size_t bad = 0;
+                for (size_t i = 0; i < img.size(); ++i)
+                    bad += std::fabs(r.rgbf[i] - float(img[i]) / 65535.f) > 1e-6f;
+                EXPECT_EQ(bad, 0u);
+            }
+        }
+    }
+}
+
+// Encoders that hand over a sample at a time reach the disk in large writes: a
+// 16-bit PPM of 64 x 40 is one write, not 7680.
+TEST_F(WriterTest, SmallWritesOfTheEncodersAreGathered)
+{
+    for (const char* name : {"g.ppm", "g.pfm", "g.hdr"}) {
+        SCOPED_TRACE(name);
+        int writes = 0;
+        AtomicFile::SetTestHook([&](AtomicFile::EStage stage, qint64) { writes += stage == AtomicFile::EStage::Write; });
+        const EStatus status = SaveImageFile(Path(QString::fromLatin1(name)), img_.data(), 100, w_, h_, QString(),
+                                             nullptr, ctx_);
+        AtomicFile::SetTestHook(nullptr);
+        ASSERT_EQ(status, EStatus::Ok);
+        EXPECT_EQ(writes, 1);
+    }
 }

@@ -138,7 +138,8 @@ TEST_F(SeriesProject, RawFilesHoldTheBuffersExactly)
         EXPECT_EQ(std::memcmp(weight.data(), s.m_vecExposures[i]->m_psMWeightmap, weight.size()), 0);
     }
     EXPECT_FALSE(QFile::exists(Image(2)));
-    EXPECT_EQ(progress_.Count(9, ImageLoading::MSG_INFO, "Projekt gespeichert"), 1);
+    // Only the project's commit may say "saved": its INI may still fail to be put in place.
+    EXPECT_EQ(progress_.Count(9, ImageLoading::MSG_INFO, "Projekt gespeichert"), 0);
     EXPECT_EQ(progress_.CountType(ImageLoading::MSG_ERROR), 0);
 
     QSettings ini(Ini(), QSettings::IniFormat);

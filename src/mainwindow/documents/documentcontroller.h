@@ -128,6 +128,7 @@ private:
     // Received paths kept apart: one project, hand-over or image, or a series.
     void OpenReceivedPaths(QStringList paths, bool atStart, bool option);
     void ReportProjectError(const QString& text);
+    static QString SaveObstacle(const QString& path, const QString& dataFolder);
 
     IDocumentHost& m_Host;
     IDocumentPrompter& m_Prompter;

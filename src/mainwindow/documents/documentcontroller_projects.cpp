@@ -23,6 +23,7 @@
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
+#include "pipeline/loadingservices.h"
 #include "postprocessing/presetfiles.h"
 
 #include <QDir>
@@ -31,7 +32,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -171,10 +174,27 @@ bool StageTimeline(const QString& perUser, const QString& dataFolder, const QStr
 }
 } // namespace
 
+// What keeps a project from being saved at `path`, in words, or empty: a folder
+// (or another entry that is no file) under the project's name, or an entry that is
+// no folder under its data folder's name. Checked before anything is written.
+QString CDocumentController::SaveObstacle(const QString& path, const QString& dataFolder)
+{
+    const QFileInfo project(path);
+    if (project.isDir())
+        return path + " " + tr("ist ein Ordner, keine Projektdatei.");
+    if (project.exists() && !project.isFile())
+        return path + " " + tr("ist keine gewöhnliche Datei.");
+    const QFileInfo data(dataFolder);
+    if ((data.exists() || data.isSymLink()) && !data.isDir())
+        return dataFolder + " " + (data.isFile() && !data.isSymLink() ? tr("ist eine Datei.") : tr("ist kein Ordner.")) +
+               " " + tr("Der Datenordner des Projekts kann dort nicht angelegt werden.");
+    return QString();
+}
+
 void CDocumentController::ReportProjectError(const QString& text)
 {
     m_strLastError = text;
-    HDRProgressThread::AddMessage(kSaveCategory, text, 2);
+    ImageLoading::AddMessage(kSaveCategory, text, ImageLoading::MSG_ERROR);
 }
 
 QString CDocumentController::ProjectStartFolder()
@@ -312,9 +332,17 @@ bool CDocumentController::SaveProjectFile()
     HDRProgressThread::AddMessage(kSaveCategory, 0.001f);
 
     const SProjectNames names = DeriveProjectNames(path);
+    const QString obstacle = SaveObstacle(path, names.dataFolder);
+    if (!obstacle.isEmpty()) {
+        ReportProjectError(tr("Dateifehler:") + " " + obstacle + " " +
+                           tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
+        return false;
+    }
     // The data folder first: a project file must never point at a folder that is not there.
-    if (!QFileInfo(names.dataFolder).isDir() && !QDir(names.folder).mkdir(names.baseName + DATA_EXTENSION)) {
-        ReportProjectError(tr("Dateifehler:") + " " + names.folder + " " + tr("konnte nicht erstellt werden"));
+    const bool madeDataFolder = !QFileInfo(names.dataFolder).isDir();
+    if (madeDataFolder && !QDir(names.folder).mkdir(names.baseName + DATA_EXTENSION)) {
+        ReportProjectError(tr("Dateifehler:") + " " + names.dataFolder + " " + tr("konnte nicht erstellt werden") +
+                           " (" + QString::fromLocal8Bit(std::strerror(errno)) + ")");
         return false;
     }
     RemoveSaveLeftovers(path, names.dataFolder);
@@ -351,20 +379,25 @@ bool CDocumentController::SaveProjectFile()
         written = false;
     }
     // The commit point: rename() puts the new INI in place in one step, so a reader
-    // sees the old project or the new one.
-    if (!written || !FileCommit::SyncFile(temporary) || !FileCommit::Replace(temporary, path)) {
+    // sees the old project or the new one; it keeps the old one's mode and owner.
+    if (!written || !FileCommit::KeepModeOf(path, temporary) || !FileCommit::SyncFile(temporary) ||
+        !FileCommit::Replace(temporary, path)) {
         if (withTimeline)
             RemoveDir(timeline);
         if (stagedCopies != names.dataFolder && !stagedCopies.isEmpty())
             RemoveDir(stagedCopies);
-        // Nothing names the new files yet: removing them leaves the old project as it was.
+        // Nothing names the new files yet: removing them leaves the old project as it was,
+        // and a data folder this save made goes with them.
         RemoveSaveLeftovers(path, names.dataFolder);
+        if (madeDataFolder)
+            RemoveDir(names.dataFolder);
         ReportProjectError(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden") + " " +
                            tr("Das Projekt wurde nicht gespeichert, die gespeicherte Fassung bleibt unverändert."));
         return false;
     }
     FileCommit::SyncFolder(names.folder);
     RemoveSaveLeftovers(path, names.dataFolder); // now the old generation's files
+    ImageLoading::AddMessage(kSaveCategory, tr("Projekt gespeichert"), ImageLoading::MSG_INFO);
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
     progress.reset();
     m_Host.SetSaveEnabled(false);

@@ -6,6 +6,7 @@
 #include "engine/MP_calc.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
+#include "pipeline/saferemoval.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/presetfiles.h"
 
@@ -208,18 +209,11 @@ bool CopyDir(const QString& source, const QString& destination, bool override, Q
 
 bool RemoveDir(const QString& path)
 {
-    QDir dir(path);
-    if (!dir.exists())
+    QString error;
+    if (SafeRemoval::RemoveTree(path, &error))
         return true;
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::DirsFirst | QDir::Name);
-    for (const QFileInfo& e : entries) {
-        const bool ok = e.isDir() && !e.isSymLink() ? RemoveDir(e.absoluteFilePath()) : QFile::remove(e.absoluteFilePath());
-        if (!ok)
-            return false;
-    }
-    return dir.rmdir(dir.absolutePath());
+    std::cout << "removeDir: not removed: " << error.toStdString() << std::endl;
+    return false;
 }
 
 int TransferUndoFolders(const QString& fromParent, const QString& toParent, int level, int category, float start,
@@ -246,7 +240,9 @@ const QRegularExpression kUndoFolder(QStringLiteral("^temp[0-9]+$"));
 
 void RemoveFolders(const QString& parent, const QRegularExpression& pattern, const QString& keep)
 {
-    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    // Every kind of entry under such a name goes; a link is removed itself, never its target.
+    for (const QString& name :
+         QDir(parent).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (name == keep || !pattern.match(name).hasMatch())
             continue;
         std::cout << "removeDir: " << parent.toStdString() << "/" << name.toStdString() << std::endl;

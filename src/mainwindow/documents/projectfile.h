@@ -56,7 +56,8 @@ constexpr int MAX_COPY_DEPTH = 8;
 // or a file could not be copied (an existing target without `override`).
 bool CopyDir(const QString& source, const QString& destination, bool override, QStringList* skipped = nullptr,
              qint64 maxBytes = MAX_COPY_BYTES);
-// Recursive removal; true when the folder is gone (or never existed).
+// Removes the folder (or the link, never followed) at `path` with everything below it,
+// never leaving it (see SafeRemoval); true when nothing is left (or never was).
 bool RemoveDir(const QString& path);
 
 // Copies the undo folders 0..level from `fromParent` to `toParent` (each

@@ -5,6 +5,7 @@
 #include "mainwindow/output/output_sendto.h"
 
 #include "mainwindow/output/resultwriter.h"
+#include "pipeline/saferemoval.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,11 +107,17 @@ QString PrepareSendFolder()
         return QString();
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QDir dir(path);
-    for (const QString& file : dir.entryList({"*.ti*", "*.jp*"}, QDir::Files | QDir::System, QDir::Name)) {
-        std::printf("Remove File: %s\n", qPrintable(dir.filePath(file)));
-        QFile::remove(dir.filePath(file));
-    }
+    // The last hand-overs' pictures; a folder under such a name stays.
+    const QStringList patterns = {QStringLiteral("*.ti*"), QStringLiteral("*.jp*")};
+    QString error;
+    const bool emptied = SafeRemoval::RemoveContents(path, [&](const QString& name, SafeRemoval::EKind kind) {
+        const bool remove = kind != SafeRemoval::EKind::Folder && QDir::match(patterns, name);
+        if (remove)
+            std::printf("Remove File: %s%s\n", qPrintable(path), qPrintable(name));
+        return remove;
+    }, &error);
+    if (!emptied)
+        std::printf("Not removed: %s\n", qPrintable(error));
     return path;
 }
 

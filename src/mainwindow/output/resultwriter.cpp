@@ -9,6 +9,7 @@
 #include "mainwindow/output/resultwriter_clean.h"
 #include "pipeline/atomicfile.h"
 #include "pipeline/services.h"
+#include "pipeline/tiffstrips.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -222,6 +223,7 @@ bool EncodeToMemory(FIBITMAP* bitmap, int fif, int flags, QByteArray* bytes)
 bool SaveAtomically(FIBITMAP* bitmap, int fif, const QString& target, int flags,
                     const std::function<void(QByteArray&)>& editBytes, QString* error)
 {
+    TiffStrips::Install();
     AtomicFile::CWriter writer(target);
     bool encoded = false;
     if (editBytes) {

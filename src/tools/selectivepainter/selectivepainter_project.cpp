@@ -6,6 +6,7 @@
 // targets stay); subfolders and anything else stay untouched.
 #include "tools/selectivepainter/selectivepainter.h"
 
+#include "pipeline/saferemoval.h"
 #include "pipeline/userfile.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
@@ -37,12 +38,16 @@ bool PrepareFolder(const QString& dataFolder, const QString& folder)
         ToolLog::Write("CSelectivePainter::SaveProject() -> Could not create " + folder);
         return false;
     }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        if (entry.isSymLink() || entry.isFile())
-            QFile::remove(entry.filePath());
-    return true;
+    QString error;
+    const bool emptied = SafeRemoval::RemoveContents(
+        folder, [](const QString&, SafeRemoval::EKind kind) {
+            return kind == SafeRemoval::EKind::File || kind == SafeRemoval::EKind::Link;
+        },
+        &error);
+    // A file of the last save left in place could be read back as this one's.
+    if (!emptied)
+        ToolLog::Write("CSelectivePainter::SaveProject() -> Not emptied, nothing saved: " + error);
+    return emptied;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/ShortcutHelper.h"
 #include "sepa_testsupport.h"
 #include "support/engine_start.h"
+#include "support/treesnapshot.h"
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_centralcontrols.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
@@ -302,6 +303,43 @@ TEST_F(SelectivePainter, ALinkInsideTheFolderGoesButItsTargetStays)
     EXPECT_EQ(
         QSettings(CSelectivePainter::SettingsFilepath(Folder()), QSettings::IniFormat).value("VersionMajor").toInt(),
         1);
+}
+
+// Links of every kind in the folder a save empties: each goes itself, and the
+// folder outside stays byte for byte.
+TEST_F(SelectivePainter, EmptyingTheFolderRemovesLinksOfEveryKindNeverTheirTargets)
+{
+    const QString outside = root_.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/folder/sub"));
+    for (const char* name : {"/folder/a.dat", "/folder/sub/b.dat", "/file.dat"}) {
+        QFile f(outside + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    const testsupport::TreeSnapshot before = testsupport::Snapshot(outside.toStdString());
+    const struct {
+        const char* name;
+        QString target;
+    } kinds[] = {
+        {"to a folder outside", outside + "/folder"},
+        {"to a file outside", outside + "/file.dat"},
+        {"to the folder above everything", root_.path()},
+        {"leading nowhere", outside + "/none"},
+    };
+    CSelectivePainter d;
+    Fill(d);
+    Paint(d, D::eSUB_BLUR);
+    ASSERT_TRUE(Save());
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (const char* name : {"/StandardMask03.dat", "/stray"})
+            ASSERT_TRUE(QFile::link(kind.target, Folder() + name));
+        EXPECT_TRUE(Save());
+        EXPECT_FALSE(QFileInfo(Folder() + "/StandardMask03.dat").isSymLink());
+        EXPECT_FALSE(QFileInfo(Folder() + "/stray").isSymLink());
+        EXPECT_EQ(testsupport::Snapshot(outside.toStdString()), before);
+    }
+    EXPECT_TRUE(host_.criticals.isEmpty()) << host_.criticals.join('\n').toStdString();
 }
 
 TEST_F(SelectivePainter, AFailedWriteIsReportedInOneBoxAndKeepsTheDialog)
