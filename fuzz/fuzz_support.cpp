@@ -82,6 +82,12 @@ void BuildTree(const QString& root, const QByteArray& spec, const QString& outsi
         const QString relative = QString::fromUtf8(parts[1]);
         if (relative.isEmpty() || relative.startsWith('/') || relative.split('/').contains(QStringLiteral("..")))
             continue;
+        // The harness itself never writes through a link it made.
+        bool throughLink = false;
+        for (QString at = QFileInfo(root + "/" + relative).path(); at.size() > root.size(); at = QFileInfo(at).path())
+            throughLink = throughLink || QFileInfo(at).isSymLink();
+        if (throughLink)
+            continue;
         const QString path = root + "/" + relative;
         const QString rest = QString::fromUtf8(line.trimmed().mid(parts[0].size() + parts[1].size() + 2));
         QDir().mkpath(QFileInfo(path).path());

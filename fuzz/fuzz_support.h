@@ -30,7 +30,8 @@ QString WriteFile(const QString& name, const uint8_t* data, size_t size);
 // A folder tree below `root` made from the lines of `spec`: "d <path>" a folder,
 // "f <path> <text>" a file, "l <path> <target>" a symbolic link. "@OUT@" in a link's
 // target is replaced by `outside`. Paths are relative to `root`; one with a ".."
-// component or a leading "/" makes nothing (a link's target may point anywhere).
+// component, a leading "/" or a link among its folders makes nothing (a link's
+// target may point anywhere).
 void BuildTree(const QString& root, const QByteArray& spec, const QString& outside);
 
 // A folder beside the fuzzed ones that no input may change: it holds a few files,

@@ -31,16 +31,10 @@ CListener::CListener() : m_outer(t_innermost) { t_innermost = this; }
 
 CListener::~CListener() { t_innermost = m_outer; }
 
-void CListener::Hear(const char* message)
-{
-    if (m_count++ == 0)
-        m_first = QString::fromUtf8(message ? message : "");
-}
-
-void Report(const char* message)
+void Report(const char*)
 {
     for (CListener* l = t_innermost; l; l = l->m_outer)
-        l->Hear(message);
+        ++l->m_count;
 }
 
 } // namespace DecoderMessages

@@ -10,18 +10,15 @@
 
 #include <FreeImage.h>
 
-#include <QString>
-
 namespace DecoderMessages {
 
 using FPrinter = void (*)(FREE_IMAGE_FORMAT format, const char* message);
-
-// Passes a decoder's message to the listeners of the calling thread.
 
 // Makes this module FreeImage's message function (once per process). `print`, when
 // given, receives every message as well (the program's log).
 void Install(FPrinter print = nullptr);
 
+// Passes a decoder's message to the listeners of the calling thread.
 void Report(const char* message);
 
 // Hears the messages given on the constructing thread until it is destroyed;
@@ -34,16 +31,11 @@ public:
     CListener& operator=(const CListener&) = delete;
 
     bool Heard() const { return m_count > 0; }
-    // The first message heard (empty when none).
-    const QString& First() const { return m_first; }
-
-    void Hear(const char* message);
 
 private:
     friend void Report(const char* message);
     CListener* m_outer;
     int m_count = 0;
-    QString m_first;
 };
 
 } // namespace DecoderMessages

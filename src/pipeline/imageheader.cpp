@@ -403,7 +403,6 @@ namespace {
 class CForward {
 public:
     CForward(CSource& s, uint64_t pos) : m_s(s), m_pos(pos) {}
-    uint64_t Pos() const { return m_pos; }
     bool U8(uint8_t* v)
     {
         if (m_pos < m_start || m_pos >= m_start + m_filled) {

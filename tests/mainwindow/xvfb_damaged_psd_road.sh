@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Damaged Photoshop files opened on a real X display with real clicks and keys: the
+# program starts on a camera photo, then each of two PSDs whose PackBits rows lie
+# (row lengths of 65535; runs of 128 bytes in 8-byte rows, which crashed the decoder)
+# is opened through "Datei" > "noctaro Einzelbild laden..." with its path typed into
+# the file dialog. Each must be refused in a box ("Die Datei kann nicht geöffnet
+# werden: <file>: Bilddaten sind beschädigt oder unvollständig") that Return closes;
+# the program keeps running with the photo open.
+#
+# Usage: xvfb_damaged_psd_road.sh <noctaro> <noctaro_camera_photo> <work-folder>
+set -euo pipefail
+
+. "$(dirname "$0")/xvfb_road_lib.sh"
+
+if [ "${1:-}" != "--on-display" ]; then
+    [ $# -eq 3 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <work-folder>"
+    program="$1" maker="$2" work="$3"
+    prepare_road "$program" "$maker"
+    # The two inputs of the crash, as the fuzz regressions keep them.
+    regressions="$(cd "$(dirname "$0")/../../fuzz/regressions/imageload" && pwd)"
+    for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
+        # Without the comment lines and the target's leading extension byte.
+        hex="$(grep -v '^#' "$regressions/$name.hex" | tr -d ' \n')"
+        printf "$(sed 's/../\\x&/g' <<<"${hex:2}")" >"$work/out/$name.psd"
+    done
+    rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work"
+fi
+
+# ---- On the Xvfb display -------------------------------------------------------
+program="$2" photo="$3" work="$4"
+
+start_program "$program" "$photo"
+find_main_window "$photo"
+
+for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
+    file="$work/out/$name.psd"
+    # "Datei" opened by a click, its second entry chosen with the keys.
+    focus_main
+    before="$(count_windows)"
+    xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
+    wait_for 30 "the Datei menu" more_windows_than "$before"
+    xdotool key Down Down Return
+    type_path_into_dialog "noctaro Einzelbild laden" "$file" "$name"
+    # The box is a window of its own (its frame may carry no title).
+    wait_for 120 "the refusal box ($name)" more_windows_than "$before"
+    shot "$name-box"
+    # The box's text is checked by the offscreen table (DocumentsDamaged, ImageGateTest); here
+    # the program must survive the file and refuse it in a box that the keyboard closes.
+    xdotool key Return
+    box_gone() { [ "$(count_windows)" -le "$before" ]; }
+    wait_for 60 "the box closing ($name)" box_gone
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after $name.psd"
+    [ -n "$(window_named "$(basename "$photo" | sed 's/\./\\./g')")" ] || fail "the photo's window is gone after $name.psd"
+    echo "$name.psd refused in a box"
+done
+echo "both damaged PSDs refused in ${SECONDS}s"
