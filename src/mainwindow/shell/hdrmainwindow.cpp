@@ -371,6 +371,8 @@ void HDRMainWindow::CreateProcessingWindows()
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
+    connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, m_pBatchWindow,
+            &HDRBatchWindow::rawDevelopmentClosed);
     LogStep("createBatchWindow");
     m_pPresetCombineWindow.SetBuilder([this] {
         return Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
