@@ -40,7 +40,7 @@ TEST_F(BatchDialogShow, TheBrowserStartsInTheLastFolderOnlyWhenTheOptionAsksForI
     HDRBatchWindow* batch = w.m_pBatchWindow;
     ASSERT_NE(g_pOptionsWindow, nullptr);
     // The folder dialogs remember where they were last.
-    w.pathToFolderSettings(folder_.path(), QStringLiteral("lastDialogPath"), true);
+    w.pathToFolderSettings(folder_.path(), QStringLiteral("lastDialogPath"), false);
     for (bool autoLoad : {true, false}) {
         g_pOptionsWindow->m_pBatchAutoLoadCheckBox->setChecked(autoLoad);
         QString source;
@@ -48,8 +48,8 @@ TEST_F(BatchDialogShow, TheBrowserStartsInTheLastFolderOnlyWhenTheOptionAsksForI
         WhenModal([&] {
             if (!batch->isVisible())
                 return false;
-            // Started, the scan of the folder ends with its one photo listed.
-            if (autoLoad && (batch->Scanner()->IsLoading() || batch->SeriesRows().isEmpty()))
+            // A scan that was started has ended and its previews are computed.
+            if (batch->Scanner()->IsLoading() || (!batch->SeriesRows().isEmpty() && !batch->PreviewsReady()))
                 return false;
             source = batch->m_pSourcePathEdit->text();
             series = int(batch->SeriesRows().size());
@@ -115,16 +115,16 @@ TEST_F(BatchDialogShow, TheRawWindowOpenedFromTheDialogGivesItsInfoColumnBackAsT
             return false;
         }
         if (step == eRaw && w.m_pRAWDevelopmentWindow->isVisible()) {
-            // Its help button decides the main window's action.
-            w.m_pRAWDevelopmentWindow->InfoButton()->setChecked(true);
+            // Its help button decides the main window's action: out of step with the dialog's.
+            w.m_pRAWDevelopmentWindow->InfoButton()->setChecked(!batch->InfoButton()->isChecked());
             QTest::mouseClick(w.m_pRAWDevelopmentWindow->m_pConfirmButton, Qt::LeftButton);
             step = eBack;
             return false;
         }
         if (step == eBack && !w.m_pRAWDevelopmentWindow->isVisible()) {
             dockHidden = w.m_pInfoDockWidget->isHidden();
-            buttonFollows = batch->InfoButton()->isChecked() && w.IsShowInfoActChecked();
-            browserFollows = !batch->InfoBrowser()->isHidden();
+            buttonFollows = batch->InfoButton()->isChecked() == w.IsShowInfoActChecked();
+            browserFollows = !batch->InfoBrowser()->isHidden() == w.IsShowInfoActChecked();
             QTest::mouseClick(batch->m_pCloseBrowserButton, Qt::LeftButton);
             step = eDone;
             return true;

@@ -104,7 +104,8 @@ QString CMainWindowBatchHost::RememberedFolder() const
 
 void CMainWindowBatchHost::RememberFolder(const QString& folder)
 {
-    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), true);
+    // The chosen folder itself, not its parent.
+    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
 }
 
 bool CMainWindowBatchHost::RecursiveByDefault() const
