@@ -14684,6 +14684,86 @@
         <source>HDR-Formate</source>
         <translation>HDR-Formate</translation>
     </message>
+    <message>
+        <source>HDRBatchWindow Info</source>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie einen Quellordner; jede gefundene Bildserie erscheint in der Liste. Aktive Serien werden mit der gewählten Entrauschung berechnet und im Zielordner im gewählten Format gespeichert.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Browser Info</source>
+        <translation>&lt;b&gt;Bilddaten-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner; jede gefundene Bildserie erscheint in der Liste. Ein Doppelklick auf eine Serie öffnet sie als Projekt.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR-Verfahren der Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Die Bilder als 360-Grad-Panoramen behandeln</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnis automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Die Originaldateien jeder Serie unter neuen Namen in den Zielordner kopieren, statt sie zu berechnen</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Muster der neuen Dateinamen; jede Folge von # wird durch eine Nummer ersetzt (erst die Serie, dann die Datei)</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Reset Button</source>
+        <translation>Namensmaske leeren</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Standard-Namensmaske setzen</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Jede Originaldatei löschen, sobald ihre vollständige Kopie im Zielordner liegt</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Die Dateien jeder Serie in einen eigenen Unterordner des Zielordners kopieren</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Die Dateisortierung wurde aktiviert: die Stapelverarbeitung kopiert die Originaldateien, statt sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>

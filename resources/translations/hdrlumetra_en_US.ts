@@ -14696,6 +14696,86 @@
         <source>HDR-Formate</source>
         <translation>HDR formats</translation>
     </message>
+    <message>
+        <source>HDRBatchWindow Info</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder; every series of images found there appears in the list. Active series are denoised as chosen and saved into the target folder in the chosen format.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Browser Info</source>
+        <translation>&lt;b&gt;Image-data browser&lt;/b&gt;&lt;br&gt;Choose a folder; every series of images found there appears in the list. A double click on a series opens it as a project.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR method of the batch</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the images as 360 degree panoramas</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatic image optimization</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimize every result automatically</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Sort the files on disk</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copy each series' original files into the target folder under new names instead of computing them</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Pattern of the new file names; each run of # becomes a number (first the series, then the file)</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Reset Button</source>
+        <translation>Empty the name mask</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Set the default name mask</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete the original files</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Delete each original file once its complete copy is in the target folder</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Create a subfolder per sequence</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Copy the files of each series into a subfolder of the target folder of its own</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>File sorting is on: the batch copies the original files instead of computing them.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>

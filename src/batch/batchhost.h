@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <map>
@@ -44,4 +45,19 @@ public:
     virtual void RememberFolder(const QString& folder) = 0;
     // The options' choice to include subfolders by default.
     virtual bool RecursiveByDefault() const = 0;
+    // The options' choice to start the browser in the folder used last.
+    virtual bool AutoLoadLastFolder() const = 0;
+    // The options' fixed folders for series and for single photos ("" when none is set).
+    virtual QString SeriesFolder() const = 0;
+    virtual QString SingleFolder() const = 0;
+    // The post-processing dock's structure-assistant type (0 none); set without a recomputation.
+    virtual int StructureType() const = 0;
+    virtual void SetStructureType(int type) = 0;
+    // The HDR operator panel's operator names in list order, its current one, and a
+    // choice made there without the panel reporting it.
+    virtual QStringList OperatorNames() const = 0;
+    virtual QString CurrentOperator() const = 0;
+    virtual void SelectOperator(const QString& name) = 0;
+    // Shows the RAW development window; its closing reaches the dialog's rawDevelopmentClosed().
+    virtual void ShowRawDevelopment() = 0;
 };

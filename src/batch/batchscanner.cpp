@@ -11,6 +11,7 @@
 #include "batch/hdrbatchloadthread.h"
 #include "engine/MP_stats.h"
 #include "model/exposurebatch.h"
+#include "model/seriescongruence.h"
 #include "pipeline/imageloader.h"
 
 namespace {
@@ -28,7 +29,7 @@ QString CBatchScanner::SearchingText() { return Tr("Der Quellordner wird nach Da
 QString CBatchScanner::NoImagesText() { return Tr("Der Quellordner enthält keine Bilddateien."); }
 QString CBatchScanner::LoadingText() { return Tr("Order wird nach Bildmaterial durchsucht..."); }
 
-CBatchScanner::CBatchScanner(QObject* parent) : QObject(parent)
+CBatchScanner::CBatchScanner(QObject* parent) : QObject(parent), m_Scorer(&CBatchScanner::CalculateMatch)
 {
     m_Loader.SetHandler([this](HDRBatchLoadThread& t) { return Place(t); });
     connect(&m_Loader, &CBatchLoader::fileHandled, this, [this](int handled, int total) {
@@ -142,6 +143,16 @@ QString CBatchScanner::Place(HDRBatchLoadThread& thread)
     if (bitmap)
         FreeImage_Unload(bitmap);
     return reason;
+}
+
+float CBatchScanner::CalculateMatch(const SBatchSeries& series, CExposureBatch& photo)
+{
+    if (series.photos.isEmpty())
+        return 0.0f;
+    const QVector<const CExposure*> photos(series.photos.begin(), series.photos.end());
+    const CExposureBatch& first = *series.photos.first();
+    return SeriesCongruence(photos, series.width, series.height, first.m_uiPreviewWidth, first.m_uiPreviewHeight,
+                            photo);
 }
 
 QString CBatchScanner::PlaceIn(std::unique_ptr<CExposureBatch> photo, FIBITMAP* bitmap)

@@ -61,7 +61,10 @@ public:
     // Ends loading at once (running decodes are waited for); the series stay.
     void Stop();
     void Clear();
+    // The automatic grouping scores with CalculateMatch unless told otherwise.
     void SetScorer(Scorer scorer) { m_Scorer = std::move(scorer); }
+    // The series' congruence with the photo, as a series of the document scores a candidate.
+    static float CalculateMatch(const SBatchSeries& series, CExposureBatch& photo);
 
     // The folder is being listed or its files loaded.
     bool IsLoading() const { return m_pLister || m_Loader.IsLoading(); }

@@ -220,7 +220,7 @@ QList<QAction*> HDRBatchExposureWidget::ContextActions() const
     QList<QAction*> actions;
     if (m_bReady)
         actions << m_pOpenAsProjectAction;
-    if (m_iWindowMode == 0) {
+    if (m_iWindowMode == BatchWindowMode::eBatchProcessing) {
         actions << m_pDeactivateAction;
         if (m_bReady)
             actions << m_pRemoveSeriesAction;

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include "batch/batchwindowmode.h"
+
 class CBatchSeriesProcessor;
 class QAction;
 struct SBatchSeries;
@@ -61,7 +63,7 @@ class HDRBatchExposureWidget : public QGroupBox {
 public:
     static constexpr int NUM_LABELS = 15;
 
-    // windowMode 0: batch processing (checkable); otherwise the image-data browser.
+    // BatchWindowMode::eBatchProcessing: checkable; otherwise the image-data browser.
     explicit HDRBatchExposureWidget(int windowMode, QWidget* parent = nullptr);
     // Its labels say nothing more: leaving them while they are destroyed must not reach the dialog.
     ~HDRBatchExposureWidget() override;

@@ -1,5 +1,4 @@
-// The batch dialog's construction, window modes, format list and the actions
-// around its modal use (show, leave, defaults, closing, folder choice).
+// The batch dialog's construction, window modes and format list.
 #include "batch/hdrbatchwindow.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "batch/batchdialogrows.h"
 #include "batch/batchhost.h"
 #include "batch/batchrun.h"
 #include "batch/batchscanner.h"
@@ -33,47 +33,22 @@ bool HDRBatchWindow::s_bDenoiseAutomatikChecked = true;
 int HDRBatchWindow::s_iDenoiseAutomatikComboBoxIndex = 1;
 unsigned int HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
 
-namespace {
-constexpr int kLabelWidth = 125;
-constexpr int kFieldWidth = 200;
-const char* const kDashes = "--------------------------------------------------------------";
+using namespace BatchDialogRows;
 
-QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
-
-QLabel* FixedLabel(const QString& text, int width, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFixedWidth(width);
-    return label;
-}
-
-QHBoxLayout* Row(QVBoxLayout* box)
-{
-    auto* row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignLeft);
-    box->addLayout(row);
-    return row;
-}
-
-QVBoxLayout* GroupLayout(QGroupBox* group)
-{
-    auto* layout = new QVBoxLayout(group);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->setSpacing(0);
-    return layout;
-}
-} // namespace
+const char* const HDRBatchWindow::BATCH_INFO_KEY = QT_TRANSLATE_NOOP("HDRBatchWindow", "HDRBatchWindow Info");
+const char* const HDRBatchWindow::BROWSER_INFO_KEY =
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "HDRBatchWindow Browser Info");
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock,
                                HDRPresetsDockWidget* presetsDock)
-    : HDRToolDialog(tr("Stapelverarbeitung"), parent), m_pHDROperatorDock(operatorDock), m_pPresetsDock(presetsDock)
+    : HDRInfoDialog(parent), m_pHDROperatorDock(operatorDock), m_pPresetsDock(presetsDock)
 {
     setWindowIcon(QIcon::fromTheme("batch"));
+    setWindowTitle(tr("Stapelverarbeitung"));
     setAttribute(Qt::WA_MouseTracking);
-    // The controls on the left; the hover preview in the info column on the right.
-    auto* outer = new QHBoxLayout(this);
+    // The controls on the left; the info column with the hover preview on the right.
     auto* column = new QVBoxLayout;
-    outer->addLayout(column);
+    MainLayout()->addLayout(column);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     column->setSpacing(8);
     BuildSourceAndTarget(column);
@@ -93,13 +68,11 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     m_pProgressBar->setEnabled(false);
     column->addWidget(m_pProgressBar);
     BuildButtons(column);
-    auto* info = new QVBoxLayout;
-    info->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    outer->addLayout(info);
     m_Hover.label = new QLabel(this);
     m_Hover.label->setObjectName("batch_hover_preview");
     m_Hover.label->setFixedSize(1, 1);
-    info->addWidget(m_Hover.label);
+    CreateInfoArea();
+    m_pInfoLayout->addWidget(m_Hover.label);
 
     m_pScanner = new CBatchScanner(this);
     connect(m_pScanner, &CBatchScanner::statusChanged, m_pStatusLabel, &QLabel::setText);
@@ -182,6 +155,7 @@ void HDRBatchWindow::BuildSourceAndTarget(QVBoxLayout* column)
     m_pTargetFormatComboBox->setToolTip(Tip(tr("Speicherformat wählen")));
     row->addWidget(m_pTargetFormatComboBox);
     FillFormatComboBox();
+    BuildResortRows(target);
     both->addWidget(m_pTargetGroupBox);
 }
 
@@ -219,7 +193,20 @@ void HDRBatchWindow::BuildFilter(QVBoxLayout* column)
 void HDRBatchWindow::BuildProcessing(QVBoxLayout* column)
 {
     m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
-    QHBoxLayout* row = Row(GroupLayout(m_pProcessingGroupBox));
+    QVBoxLayout* group = GroupLayout(m_pProcessingGroupBox);
+    QHBoxLayout* row = Row(group);
+    m_pOperatorComboBox = new GUI::CComboBox(m_pProcessingGroupBox);
+    m_pOperatorComboBox->setFixedWidth(kFieldWidth);
+    m_pOperatorComboBox->setMaxVisibleItems(15);
+    m_pOperatorComboBox->setToolTip(Tip(tr("Batch HDR Preset")));
+    m_pOperatorComboBox->hide();
+    connect(m_pOperatorComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::operatorSelected);
+    row->addWidget(m_pOperatorComboBox);
+    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pProcessingGroupBox);
+    m_pPanoramaCheckBox->setToolTip(Tip(tr("tooltip 360 Grad Panorama mode")));
+    m_pPanoramaCheckBox->hide();
+    connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
+    row->addWidget(m_pPanoramaCheckBox);
     m_pDenoiseAutomatikCheckBox = new QCheckBox(tr("Entrausch-Automatik"), m_pProcessingGroupBox);
     m_pDenoiseAutomatikCheckBox->setChecked(true);
     m_pDenoiseAutomatikCheckBox->setToolTip(Tip(tr("tooltip DeNoise Automatik")));
@@ -246,6 +233,13 @@ void HDRBatchWindow::BuildProcessing(QVBoxLayout* column)
     connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
     row->addWidget(m_pPresetComboBox);
     SetDeNoiseAutomatikVisibleStates();
+    row = Row(group);
+    m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), m_pProcessingGroupBox);
+    m_pOptimizerCheckBox->setToolTip(Tip(tr("tooltip automatische Bildoptimierung")));
+    m_pOptimizerCheckBox->hide();
+    connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
+    row->addWidget(m_pOptimizerCheckBox);
+    group->addSpacing(8);
     column->addWidget(m_pProcessingGroupBox);
 }
 
@@ -299,10 +293,24 @@ void HDRBatchWindow::BuildButtons(QVBoxLayout* column)
     row->addWidget(m_pCloseBrowserButton);
 }
 
+void HDRBatchWindow::SetHost(IBatchHost* host)
+{
+    m_pHost = host;
+    FillOperatorComboBox();
+}
+
+void HDRBatchWindow::FillOperatorComboBox()
+{
+    QSignalBlocker block(m_pOperatorComboBox);
+    m_pOperatorComboBox->clear();
+    if (m_pHost)
+        m_pOperatorComboBox->addItems(m_pHost->OperatorNames());
+}
+
 void HDRBatchWindow::setWindowMode(int mode)
 {
     m_iWindowMode = mode;
-    const bool batch = mode == 0;
+    const bool batch = mode == BatchWindowMode::eBatchProcessing;
     setWindowTitle(batch ? tr("Stapelverarbeitung") : tr("Bilddaten-Browser"));
     m_pSourcePathEdit->setFixedWidth(batch ? kFieldWidth : 627);
     m_pProcessingGroupBox->setVisible(batch);
@@ -323,6 +331,7 @@ void HDRBatchWindow::setHDRMode(int mode)
         m_pPresetLabel->hide();
         m_pPresetComboBox->hide();
     }
+    SetResortOptionsVisible();
 }
 
 void HDRBatchWindow::FillFormatComboBox()
@@ -362,185 +371,3 @@ void HDRBatchWindow::FillPresetComboBox()
         m_pPresetComboBox->addItem(tile.title, tile.tile);
 }
 
-// ---- Show, leave, defaults, closing ---------------------------------------------------
-
-void HDRBatchWindow::showEvent(QShowEvent* event)
-{
-    DoShowBatchWindowActions();
-    HDRToolDialog::showEvent(event);
-}
-
-void HDRBatchWindow::DoShowBatchWindowActions()
-{
-    std::printf("%s\nHDRBatchWindow::DoShowBatchWindowActions()\n", kDashes);
-    COptions* options = COptions::getInstancePtr();
-    m_bPreviewBufferAtShow = options && options->m_bPreviewBuffer;
-    MP_UI_SetIsBatchMode(1);
-    if (options)
-        options->m_bPreviewBuffer = true;
-    m_iSavedShowExecuteKernelOutput = MP_UI_GetShowExecuteKernelOutput();
-    MP_UI_SetShowExecuteKernelOutput(0);
-    m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
-    MP_UI_SetTonemappingMultipleMode(0);
-    FillPresetComboBox();
-    defaultClicked();
-    if (!m_strDragDropFolder.isEmpty()) {
-        m_pSourcePathEdit->setText(m_strDragDropFolder);
-        m_strDragDropFolder.clear();
-        m_pSourceTrigger->Commit();
-    }
-    m_SeriesToOpen.clear();
-    m_FilesToOpen.clear();
-    m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
-    MP_UI_SetPanoramaMode(0);
-    FillFormatComboBox();
-}
-
-void HDRBatchWindow::DoLeaveBatchWindowActions()
-{
-    if (MP_UI_GetIsBatchMode() == 0)
-        return;
-    std::printf("%s\nHDRBatchWindow::DoLeaveBatchWindowActions()\n", kDashes);
-    MP_UI_SetShowExecuteKernelOutput(m_iSavedShowExecuteKernelOutput);
-    MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
-    MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
-    MP_UI_SetIsBatchMode(0);
-}
-
-void HDRBatchWindow::defaultClicked()
-{
-    m_pSourcePathEdit->clear();
-    SourceTextChanged();
-    m_pRecursiveCheckBox->setChecked(m_pHost && m_pHost->RecursiveByDefault());
-    m_pMatchModeComboBox->setCurrentIndex(1);
-    s_uiNumExposuresPerSeries = 1;
-    m_pTargetPathEdit->clear();
-    m_pTargetFormatComboBox->setCurrentIndex(1);
-    int calculated = 0;
-    if (m_pHost) {
-        const QVector<IBatchHost::SPresetTile> tiles = m_pHost->PresetTiles();
-        for (int i = 0; i < tiles.size(); ++i)
-            if (tiles[i].calculated)
-                calculated = i;
-    }
-    m_pPresetComboBox->setCurrentIndex(calculated);
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
-    m_pDenoiseAutomatikCheckBox->setChecked(true);
-    SetDeNoiseAutomatikVisibleStates();
-    s_bDenoiseAutomatikChecked = true;
-    m_pDenoiseStrengthComboBox->setCurrentIndex(1);
-    s_iDenoiseAutomatikComboBoxIndex = 1;
-    m_bStartRequested = false;
-}
-
-void HDRBatchWindow::cancelClicked() { close(); }
-
-void HDRBatchWindow::closeEvent(QCloseEvent* event)
-{
-    // The progress window is modal during a run; a close from elsewhere waits for its end.
-    if (m_pRun) {
-        event->ignore();
-        return;
-    }
-    DoLeaveBatchWindowActions();
-    HDRToolDialog::closeEvent(event);
-}
-
-void HDRBatchWindow::reject()
-{
-    if (m_pRun)
-        return;
-    DoLeaveBatchWindowActions();
-    HDRToolDialog::reject();
-}
-
-void HDRBatchWindow::done(int r)
-{
-    DoLeaveBatchWindowActions();
-    defaultClicked();
-    MP_UI_SetAnimCount(0);
-    // The flag is given back as it was found, not switched off.
-    if (COptions* options = COptions::getInstancePtr())
-        options->m_bPreviewBuffer = m_bPreviewBufferAtShow;
-    HDRToolDialog::done(r);
-}
-
-// ---- Folders and settings -------------------------------------------------------------
-
-QString HDRBatchWindow::ChooseFolder(const QString& title, const QString& current)
-{
-    const QString start = current.isEmpty() && m_pHost ? m_pHost->RememberedFolder() : current;
-    const QString folder = QFileDialog::getExistingDirectory(this, title, start, QFileDialog::ShowDirsOnly);
-    if (!folder.isEmpty() && m_pHost)
-        m_pHost->RememberFolder(folder);
-    return folder;
-}
-
-void HDRBatchWindow::selectSource()
-{
-    const QString folder = ChooseFolder(tr("Quellpfad auswählen"), m_pSourcePathEdit->text());
-    if (folder.isEmpty())
-        return;
-    // Chosen again, the same folder is scanned again.
-    m_strSourcePath.clear();
-    m_pSourcePathEdit->setText(folder);
-    m_pSourceTrigger->Commit();
-}
-
-void HDRBatchWindow::selectTarget()
-{
-    const QString folder = ChooseFolder(tr("Zielpfad auswählen"), m_pTargetPathEdit->text());
-    if (!folder.isEmpty())
-        m_pTargetPathEdit->setText(folder);
-}
-
-void HDRBatchWindow::denoiseAutomatikClicked()
-{
-    SetDeNoiseAutomatikVisibleStates();
-    s_bDenoiseAutomatikChecked = m_pDenoiseAutomatikCheckBox->isChecked();
-    SettingChanged(true);
-}
-
-void HDRBatchWindow::deNoiseAutoComboBoxChanged(int index)
-{
-    s_iDenoiseAutomatikComboBoxIndex = index;
-    SettingChanged(true);
-}
-
-void HDRBatchWindow::presetSelected(int)
-{
-    s_uiCurrentPPPresetIdx = m_pPresetComboBox->currentData().toUInt();
-    SettingChanged(false);
-}
-
-void HDRBatchWindow::recursiveClicked() { reloadClicked(); }
-void HDRBatchWindow::extensionSelected(int) { reloadClicked(); }
-
-void HDRBatchWindow::matchModeSelected(int)
-{
-    s_uiNumExposuresPerSeries = m_pMatchModeComboBox->currentData().toUInt();
-    reloadClicked();
-}
-
-void HDRBatchWindow::filterTextChanged()
-{
-    if (m_pTextFilterEdit->text() == m_strFilterText)
-        return;
-    m_strFilterText = m_pTextFilterEdit->text();
-    reloadClicked();
-}
-
-void HDRBatchWindow::resetFilterClicked()
-{
-    m_pTextFilterEdit->clear();
-    filterTextChanged();
-}
-
-void HDRBatchWindow::reloadClicked()
-{
-    stopImageLoading();
-    clearBatchExposures();
-    startImageLoading();
-}

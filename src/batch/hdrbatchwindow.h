@@ -3,7 +3,8 @@
 // browsed to choose one series to open (mode 1, the image-data browser). The
 // scan, the run and the series work live in their own classes; the dialog
 // holds the controls, takes the job list from them at start and keeps them
-// disabled until the run has ended.
+// disabled until the run has ended. Like the other dialogs of its family it
+// has the info column with the help button and the dialog's own info text.
 #pragma once
 
 #include <QPointer>
@@ -12,8 +13,9 @@
 #include <QVector>
 #include <memory>
 
-#include "app/hdrtooldialog.h"
+#include "batch/batchwindowmode.h"
 #include "batch/hdrbatchexposurewidget.h"
+#include "widgets/hdrdialogs.h"
 
 class CBatchRun;
 class CBatchScanner;
@@ -31,21 +33,23 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 struct SBatchJob;
+struct SBatchSorting;
 namespace GUI {
 class CComboBox;
 class QLineEditExt;
 } // namespace GUI
 
-class HDRBatchWindow : public HDRToolDialog {
+class HDRBatchWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock);
     ~HDRBatchWindow() override;
 
     // The main window's services; without a host a run has no presets and no writer.
-    void SetHost(IBatchHost* host) { m_pHost = host; }
+    void SetHost(IBatchHost* host);
 
-    // 0 batch processing, any other value the image-data browser; set before every opening.
+    // BatchWindowMode::eBatchProcessing, any other value the image-data browser;
+    // set before every opening.
     void setWindowMode(int mode);
     // 0 normal output, non-zero 32-bit output; the format list follows at the next show.
     void setHDRMode(int mode);
@@ -54,6 +58,11 @@ public:
     void setDragDropFolder(const QString& folder) { m_strDragDropFolder = folder; }
     void FillFormatComboBox();
     void SetDeNoiseAutomatikVisibleStates();
+    // With file sorting checked its four option rows show in place of the output format.
+    void SetResortOptionsVisible();
+    // The translation keys of the dialog's info text in its two modes.
+    static const char* const BATCH_INFO_KEY;
+    static const char* const BROWSER_INFO_KEY;
 
     // The series chosen to open (its photos' paths), read by the main window after closing.
     QStringList m_SeriesToOpen;
@@ -90,6 +99,21 @@ public:
     QPushButton* m_pCancelButton = nullptr;
     QPushButton* m_pStartButton = nullptr;
     QPushButton* m_pCloseBrowserButton = nullptr;
+    // Always hidden: the HDR operator, the panorama mode and the image optimiser.
+    GUI::CComboBox* m_pOperatorComboBox = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    // File sorting (no control of this edition shows its check box).
+    QLabel* m_pResortSpacerLabel = nullptr;
+    QCheckBox* m_pResortCheckBox = nullptr;
+    QLabel* m_pResortMaskLabel = nullptr;
+    GUI::QLineEditExt* m_pResortMaskEdit = nullptr;
+    QPushButton* m_pResortMaskResetButton = nullptr;
+    QPushButton* m_pResortMaskDefaultButton = nullptr;
+    QLabel* m_pDeleteOriginalsSpacerLabel = nullptr;
+    QCheckBox* m_pDeleteOriginalsCheckBox = nullptr;
+    QLabel* m_pSubfolderSpacerLabel = nullptr;
+    QCheckBox* m_pSubfolderPerSequenceCheckBox = nullptr;
 
     CBatchScanner* Scanner() const { return m_pScanner; }
     CBatchRun* Run() const { return m_pRun; }
@@ -121,6 +145,9 @@ public:
 public slots:
     void selectSource();
     void selectTarget();
+    // Shows the RAW development window, keeping the info text the dialog restores on closing.
+    void prepare();
+    void operatorSelected(int index);
     void denoiseAutomatikClicked();
     void deNoiseAutoComboBoxChanged(int index);
     void recursiveClicked();
@@ -129,7 +156,16 @@ public slots:
     void extensionSelected(int index);
     void matchModeSelected(int index);
     void presetSelected(int index);
+    // Bulk edits of the series list (no control of this edition offers them).
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    void loadSelectedClicked();
     void defaultClicked();
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskResetButtonClicked();
+    void resortMaskDefaultButtonClicked();
     void reloadClicked();
     void cancelClicked();
     void startClicked();
@@ -137,6 +173,10 @@ public slots:
     void calculatePreview(quint32 index);
     void previewsThreadFinished();
     void batchProcessFinished();
+    // The RAW development window closed: the dialog's info column as it was.
+    void rawDevelopmentClosed();
+    void panoramaModeClicked();
+    void optimizerModeClicked();
     void done(int r) override;
     void reject() override;
     // Photo-level edits a row asks for (no menu offers them in this edition).
@@ -152,6 +192,7 @@ protected:
 
 private:
     void BuildSourceAndTarget(QVBoxLayout* column);
+    void BuildResortRows(QVBoxLayout* target);
     void BuildFilter(QVBoxLayout* column);
     void BuildProcessing(QVBoxLayout* column);
     void BuildList(QVBoxLayout* column);
@@ -160,6 +201,14 @@ private:
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
     void FillPresetComboBox();
+    void FillOperatorComboBox();
+    // The folder the show starts the scan in: the dropped one, or the last one used.
+    QString StartFolder();
+    // The dialog's own info text in its current mode.
+    QString InfoText() const;
+    // The operator list at the HDR operator panel's choice, which it then takes silently.
+    void ResetOperator();
+    SBatchSorting Sorting() const;
     // A change of the source text: anything but an existing absolute folder empties the list.
     void SourceTextChanged();
     void SourceFolderChosen(const QString& folder);
@@ -172,6 +221,8 @@ private:
     // A row whose series an edit changed: thumbnails again, greyed when emptied.
     void RefreshRow(int index);
     void ClearCut();
+    // Checks or unchecks every series still in the batch.
+    void SetAllRowsChecked(bool checked);
     void UpdateImagesTitle();
     void SeriesAdded(int index);
     void startBatchProcess();
@@ -214,4 +265,9 @@ private:
     int m_iSavedPanoramaMode = 0;
     int m_iSavedShowExecuteKernelOutput = 0;
     int m_iSavedTonemappingMultipleMode = 0;
+    int m_iSavedStructureType = 0;
+    // The info dock's text before the dialog showed its own, restored on closing.
+    QString m_strSavedInfoText;
+    // That text, kept while the RAW development window is open.
+    QString m_strRememberedInfoText;
 };

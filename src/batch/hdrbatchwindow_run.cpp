@@ -131,7 +131,9 @@ void HDRBatchWindow::AddSeriesRow(int i)
             m_pScanner->Series()[size_t(i)]->checked = on;
     });
     connect(row, &HDRBatchExposureWidget::openSeriesAsProject, this, [this, i] { OpenSeries(i); });
-    connect(row, &HDRBatchExposureWidget::removeSeries, this, [this, i] {
+    connect(row, &HDRBatchExposureWidget::removeSeries, this, [this, i, row] {
+        // Unchecked, the row's series leaves the run too.
+        row->setChecked(false);
         if (i < int(m_pScanner->Series().size()))
             m_pScanner->Series()[size_t(i)]->checked = false;
         removeBatchExposure(quint32(i));
@@ -227,7 +229,7 @@ void HDRBatchWindow::previewsThreadFinished()
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewIndexA = m_iPreviewIndexB = -1;
     // The scan's own line, which counts the files it left out, stays in front.
-    const QString end = m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
+    const QString end = m_iWindowMode == BatchWindowMode::eBatchProcessing ? tr("Bilder anpassen oder Berechnung starten")
                                            : tr("Bildersuche abgeschlossen");
     m_pStatusLabel->setText(m_pScanner->Status().isEmpty() ? end : m_pScanner->Status() + " - " + end);
     m_bPreviewsReady = true;
@@ -254,14 +256,14 @@ int HDRBatchWindow::NumVisibleSeries() const
 bool HDRBatchWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // In the browser a double click on a series opens it as the document.
-    if (event->type() == QEvent::MouseButtonDblClick && m_iWindowMode != 0) {
+    if (event->type() == QEvent::MouseButtonDblClick && m_iWindowMode != BatchWindowMode::eBatchProcessing) {
         const QVariant index = watched->property("series");
         if (index.isValid()) {
             OpenSeries(index.toInt());
             return true;
         }
     }
-    return HDRToolDialog::eventFilter(watched, event);
+    return HDRInfoDialog::eventFilter(watched, event);
 }
 
 void HDRBatchWindow::OpenSeries(int index)
@@ -357,7 +359,7 @@ void HDRBatchWindow::startBatchProcess()
     stopPreviewCalculation();
     m_pPreviewProcessor.reset();
     m_pProcessor = MakeProcessor(true);
-    m_pRun = new CBatchRun(TakeJob(), m_pProcessor.get(), CBatchRun::SSorting(), this);
+    m_pRun = new CBatchRun(TakeJob(), m_pProcessor.get(), Sorting(), this);
     connect(m_pRun, &CBatchRun::removeSeries, this, &HDRBatchWindow::removeBatchExposure);
     connect(m_pRun, &CBatchRun::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);
     SetControlsEnabled(false);

@@ -10,22 +10,33 @@
 
 #include "engine/analysis/MP_mtb.h"
 #include "model/exposureseries.h"
+#include "model/seriescongruence.h"
 
 float CExposureSeries::CalcCongruence(CExposure* candidate)
 {
-    if (!candidate || candidate->m_uiWidth != m_uiWidth || candidate->m_uiHeight != m_uiHeight ||
-        m_vecExposures.isEmpty() || !candidate->m_pusPreviewBuffer)
+    if (!candidate)
         return 0.0f;
-    const QString& first = m_vecExposures.first()->m_strFileName;
+    const QVector<const CExposure*> photos(m_vecExposures.begin(), m_vecExposures.end());
+    return SeriesCongruence(photos, m_uiWidth, m_uiHeight, m_uiPreviewWidth, m_uiPreviewHeight, *candidate);
+}
+
+float SeriesCongruence(const QVector<const CExposure*>& photos, unsigned width, unsigned height,
+                       unsigned previewWidth, unsigned previewHeight, const CExposure& c)
+{
+    const CExposure* candidate = &c;
+    if (candidate->m_uiWidth != width || candidate->m_uiHeight != height || photos.isEmpty() ||
+        !candidate->m_pusPreviewBuffer)
+        return 0.0f;
+    const QString& first = photos.first()->m_strFileName;
     const QString& name = candidate->m_strFileName;
     if (name.mid(name.lastIndexOf('.') + 1) != first.mid(first.lastIndexOf('.') + 1))
         return 0.0f;
-    const int count = int(m_vecExposures.size());
+    const int count = int(photos.size());
     float F = 1.0f;
     const int iso = candidate->m_iISOSpeedRatings;
     if (iso >= 0 && count > 2) {
         int lo = -1, hi = -1;
-        for (const CExposure* e : m_vecExposures)
+        for (const CExposure* e : photos)
             if (e->m_iISOSpeedRatings >= 0) {
                 lo = lo < 0 ? e->m_iISOSpeedRatings : std::min(lo, e->m_iISOSpeedRatings);
                 hi = std::max(hi, e->m_iISOSpeedRatings);
@@ -33,7 +44,7 @@ float CExposureSeries::CalcCongruence(CExposure* candidate)
         if (lo >= 0 && (iso < lo || iso > hi))
             F = std::max(0.0f, 1.0f - float(iso < lo ? lo - iso : iso - hi) / 1200.0f);
     }
-    const int w = int(m_uiPreviewWidth), h = int(m_uiPreviewHeight);
+    const int w = int(previewWidth), h = int(previewHeight);
     const size_t bytes = size_t(w) * size_t(h);
     std::unique_ptr<uint8_t[]> bitmap(new (std::nothrow) uint8_t[bytes]);
     std::unique_ptr<uint8_t[]> scratch(new (std::nothrow) uint8_t[bytes]);
@@ -45,7 +56,7 @@ float CExposureSeries::CalcCongruence(CExposure* candidate)
     const int g = std::max(1, count / 20);
     float sum = 0.0f;
     for (int i = 0; i < count; i += g)
-        if (const unsigned short* preview = m_vecExposures[i]->m_pusPreviewBuffer)
+        if (const unsigned short* preview = photos[i]->m_pusPreviewBuffer)
             sum += MP_UI_CalcImageCongruenceConstantSrc(bitmap.get(), scratch.get(), scratch2.get(), preview, w, h);
     return std::sqrt(F) * (sum / float(count / g));
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace batchtest {
 
@@ -30,6 +31,33 @@ inline bool WritePhoto(const QString& path, unsigned width, unsigned height, FRE
         }
     }
     const bool ok = FreeImage_Save(format, b, QFile::encodeName(path).constData(), 0) != 0;
+    FreeImage_Unload(b);
+    return ok;
+}
+
+// One exposure of a scene: a 16-bit PNG of 16-pixel blocks whose levels come from
+// `scene` (the same scene gives the same pattern), multiplied by `gain`, so that
+// the exposures of one scene differ in brightness only.
+inline bool WriteSceneExposure(const QString& path, unsigned scene, float gain, unsigned width = 400,
+                               unsigned height = 304)
+{
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, int(width), int(height));
+    if (!b)
+        return false;
+    for (unsigned y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, int(y)));
+        for (unsigned x = 0; x < width; ++x) {
+            // A hash of the block and the scene: a fixed pattern per scene, unlike any other scene's.
+            unsigned h = (x / 16) * 73856093u ^ (y / 16) * 19349663u ^ (scene + 1u) * 83492791u;
+            h ^= h >> 13;
+            h *= 0x5bd1e995u;
+            h ^= h >> 15;
+            const float level = 0.25f + 0.3f * float(h % 1000u) / 1000.0f;
+            const auto v = WORD(std::min(65535.0f, level * gain * 65535.0f));
+            row[x] = FIRGB16{v, v, v};
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0) != 0;
     FreeImage_Unload(b);
     return ok;
 }

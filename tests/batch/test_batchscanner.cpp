@@ -2,6 +2,7 @@
 // files with their reasons in the status, and stopping mid-scan.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,43 @@ TEST_F(BatchScannerTest, FixedGroupSizes)
     ASSERT_EQ(scanner.Series().size(), 1u);
     EXPECT_EQ(scanner.Series()[0]->photos.size(), 3);
     EXPECT_EQ(scanner.Dropped().size(), 2);
+}
+
+TEST_F(BatchScannerTest, AutomaticGroupingGathersTheExposuresOfEachSceneAndSinglePhotosStayApart)
+{
+    // Two bracketed scenes of three exposures each, and two photos of scenes of their own.
+    for (const char* scene : {"Berg", "Meer"})
+        for (int e = 0; e < 3; ++e)
+            ASSERT_TRUE(batchtest::WriteSceneExposure(dir.filePath(QString("%1_%2.png").arg(scene).arg(e)),
+                                                      scene[0] == 'B' ? 1u : 2u, 0.6f + 0.45f * float(e)));
+    ASSERT_TRUE(batchtest::WriteSceneExposure(dir.filePath("Haus.png"), 3u, 1.0f));
+    ASSERT_TRUE(batchtest::WriteSceneExposure(dir.filePath("Wald.png"), 4u, 1.0f));
+    // The scene of each series' photos (the name before "_" or "."), one list per series.
+    auto Scenes = [](const CBatchScanner& scanner) {
+        QStringList out;
+        for (const auto& s : scanner.Series()) {
+            QStringList names;
+            for (const CExposureBatch* p : s->photos)
+                names << p->m_strFileName.section(QRegularExpression("[_.]"), 0, 0);
+            names.removeDuplicates();
+            out << names.join('+') + QString(":%1").arg(s->photos.size());
+        }
+        out.sort();
+        return out;
+    };
+    struct Case {
+        int grouping;
+        QStringList series;
+    } cases[] = {
+        {0, {"Berg:3", "Haus:1", "Meer:3", "Wald:1"}},
+        {1, {"Berg:1", "Berg:1", "Berg:1", "Haus:1", "Meer:1", "Meer:1", "Meer:1", "Wald:1"}},
+    };
+    for (const Case& c : cases) {
+        CBatchScanner scanner;
+        ASSERT_TRUE(Scan(scanner, c.grouping));
+        EXPECT_TRUE(scanner.Dropped().isEmpty()) << c.grouping;
+        EXPECT_EQ(Scenes(scanner), c.series) << c.grouping;
+    }
 }
 
 TEST_F(BatchScannerTest, EmptyFolderAndStopMidScan)

@@ -439,4 +439,113 @@ TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
     EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files).size(), 2);
 }
 
+// File sorting on a real X display: the test shows the sorting switch (nothing of
+// this edition does), and from there every click and key comes from the X server:
+// the switch and its warning, the name mask, the subfolder option, the folders and
+// "Starten". The two photos end in the target under the mask's names, unchanged.
+TEST_F(BatchXvfbRoad, SortingCopiesATypedFolderIntoATypedTargetUnderTheMask)
+{
+    auto window = ShownOverTwoPhotos(7u);
+    HDRMainWindow& w = *window;
+    HDRBatchWindow* batch = w.m_pBatchWindow;
+    const QByteArray berg = batchtest::Hash(source_.filePath("Berg.jpg"));
+    const QByteArray meer = batchtest::Hash(source_.filePath("Meer.jpg"));
+    enum { eRaw, eSwitch, eClickSwitch, eWarning, eMask, eSubfolder, eSource, eTarget, eStart, eSorted, eDone } step = eRaw;
+    bool warned = false;
+    const xinput::Deadline deadline;
+    WhenModal([&] {
+        QDialog* shown = w.m_pRAWDevelopmentWindow->isVisible() ? static_cast<QDialog*>(w.m_pRAWDevelopmentWindow)
+                                                                : static_cast<QDialog*>(batch);
+        if (deadline.Passed(shown, "the sorting step " + std::to_string(int(step))))
+            return true;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        switch (step) {
+        case eRaw:
+            if (!xinput::OnScreen(w.m_pRAWDevelopmentWindow))
+                return false;
+            xinput::ClickAt(w.m_pRAWDevelopmentWindow->m_pConfirmButton);
+            step = eSwitch;
+            return false;
+        case eSwitch:
+            if (w.m_pRAWDevelopmentWindow->isVisible() || !xinput::OnScreen(batch))
+                return false;
+            batch->m_pResortSpacerLabel->show();
+            batch->m_pResortCheckBox->show();
+            step = eClickSwitch;
+            return false;
+        case eClickSwitch:
+            // Clicked from the next poll on, once the dialog has laid the shown row out.
+            if (!xinput::OnScreen(batch->m_pResortCheckBox))
+                return false;
+            xinput::ClickAt(batch->m_pResortCheckBox);
+            step = eWarning;
+            return false;
+        case eWarning:
+            if (!box || !xinput::OnScreen(box))
+                return false;
+            warned = box->text() == QString("Batch Dateisortierung wurde aktiviert.");
+            xinput::ClickAt(box->buttons().first());
+            step = eMask;
+            return false;
+        case eMask:
+            if (box || !batch->m_pResortCheckBox->isChecked() || !xinput::OnScreen(batch->m_pResortMaskEdit))
+                return false;
+            xinput::ClickAt(batch->m_pResortMaskEdit);
+            xinput::TypeOver("Reihe.###");
+            step = eSubfolder;
+            return false;
+        case eSubfolder:
+            // The rule has made the dot an underscore by the time the last key arrived.
+            if (batch->m_pResortMaskEdit->text() != QString("Reihe_###"))
+                return false;
+            xinput::ClickAt(batch->m_pSubfolderPerSequenceCheckBox);
+            step = eSource;
+            return false;
+        case eSource:
+            if (batch->m_pSubfolderPerSequenceCheckBox->isChecked())
+                return false;
+            xinput::ClickAt(batch->m_pSourcePathEdit);
+            xinput::TypeOver(source_.path());
+            xinput::Xdotool({"key", "Return"});
+            step = eTarget;
+            return false;
+        case eTarget:
+            if (batch->SeriesRows().size() != 2 || !batch->PreviewsReady())
+                return false;
+            xinput::ClickAt(batch->m_pTargetPathEdit);
+            xinput::TypeOver(target_.path());
+            step = eStart;
+            return false;
+        case eStart:
+            if (batch->m_pTargetPathEdit->text() != target_.path() || !batch->m_pStartButton->isEnabled())
+                return false;
+            xinput::ClickAt(batch->m_pStartButton);
+            step = eSorted;
+            return false;
+        case eSorted:
+            // The sorting has ended once the dialog is back at its defaults.
+            if (batch->Run() || QDir(target_.path()).entryList(QDir::Files).size() != 2 ||
+                batch->m_pResortCheckBox->isChecked())
+                return false;
+            xinput::ClickAt(batch->m_pCancelButton);
+            step = eDone;
+            return true;
+        case eDone:
+            return true;
+        }
+        return true;
+    });
+    w.batchProcessing();
+    EXPECT_EQ(step, eDone);
+    EXPECT_TRUE(warned);
+    EXPECT_FALSE(batch->isVisible());
+    // Berg sorts after Meer, so its series is the last of the list: number 1.
+    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files), QStringList({"Reihe_001_01.jpg", "Reihe_002_01.jpg"}));
+    EXPECT_EQ(batchtest::Hash(target_.filePath("Reihe_001_01.jpg")), berg);
+    EXPECT_EQ(batchtest::Hash(target_.filePath("Reihe_002_01.jpg")), meer);
+    // "Originaldateien löschen" was left off: the sources stay.
+    EXPECT_EQ(batchtest::Hash(source_.filePath("Berg.jpg")), berg);
+    EXPECT_EQ(batchtest::Hash(source_.filePath("Meer.jpg")), meer);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 
 #include "app/hdrprogresswindow.h"
+#include "batch/batchwindowmode.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentreaders.h"
 #include "pipeline/imageloader.h"
@@ -338,7 +339,7 @@ void CDocumentController::ExposureSeriesBrowse()
     }
     m_Host.Statistic("m_iImageBrowserOpened", 1);
     QStringList series, paths;
-    m_Host.RunBatchWindow(1, 0, series, paths);
+    m_Host.RunBatchWindow(BatchWindowMode::eImageDataBrowser, 0, series, paths);
     MP_ClearBuffer();
     TakeBatchResult(*this, m_Host, series, paths);
 }
@@ -352,7 +353,7 @@ void CDocumentController::BatchProcessing(bool hdr32)
     m_Host.RawDevelopment(); // always shown before a batch, whatever its own setting
     m_Host.Statistic("m_iBatchProcessingOpened", 1);
     QStringList series, paths;
-    m_Host.RunBatchWindow(0, hdr32 ? 1 : 0, series, paths);
+    m_Host.RunBatchWindow(BatchWindowMode::eBatchProcessing, hdr32 ? 1 : 0, series, paths);
     MP_ClearBuffer();
     TakeBatchResult(*this, m_Host, series, paths);
 }

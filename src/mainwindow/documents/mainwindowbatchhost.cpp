@@ -6,11 +6,16 @@
 #include <QCheckBox>
 #include <QDir>
 
+#include "hdroperators/hdroperatordockwidget.h"
+#include "hdroperators/operatorarea.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "options/hdroptionswindow.h"
+#include "raw/hdrrawdevelopmentwindow.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
+#include "postprocessing/structurearea.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 
@@ -99,11 +104,69 @@ QString CMainWindowBatchHost::RememberedFolder() const
 
 void CMainWindowBatchHost::RememberFolder(const QString& folder)
 {
-    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), true);
+    // The chosen folder itself, not its parent.
+    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
 }
 
 bool CMainWindowBatchHost::RecursiveByDefault() const
 {
     return g_pOptionsWindow && g_pOptionsWindow->m_pBatchRecursiveCheckBox &&
            g_pOptionsWindow->m_pBatchRecursiveCheckBox->isChecked();
+}
+
+bool CMainWindowBatchHost::AutoLoadLastFolder() const
+{
+    return g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoLoadCheckBox &&
+           g_pOptionsWindow->m_pBatchAutoLoadCheckBox->isChecked();
+}
+
+QString CMainWindowBatchHost::SeriesFolder() const
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_SERIES) : QString();
+}
+
+QString CMainWindowBatchHost::SingleFolder() const
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_SINGLE) : QString();
+}
+
+int CMainWindowBatchHost::StructureType() const
+{
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    return dock && dock->Structure() ? dock->Structure()->Type() : 0;
+}
+
+void CMainWindowBatchHost::SetStructureType(int type)
+{
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    if (dock && dock->Structure())
+        dock->Structure()->SetType(type);
+}
+
+QStringList CMainWindowBatchHost::OperatorNames() const
+{
+    QStringList names;
+    HDROperatorArea* area = w.m_pHDROperatorDock ? w.m_pHDROperatorDock->Operators() : nullptr;
+    for (int row = 0; area && row < area->GetHDRAlgorithmAmount(); ++row)
+        names << area->GetOperatorName(row);
+    return names;
+}
+
+QString CMainWindowBatchHost::CurrentOperator() const
+{
+    HDROperatorArea* area = w.m_pHDROperatorDock ? w.m_pHDROperatorDock->Operators() : nullptr;
+    return area ? area->GetOperatorName(area->GetCurrentHDRAlgorithmIndex()) : QString();
+}
+
+void CMainWindowBatchHost::SelectOperator(const QString& name)
+{
+    const int row = OperatorNames().indexOf(name);
+    if (row >= 0)
+        w.m_pHDROperatorDock->Operators()->SelectSilently(row);
+}
+
+void CMainWindowBatchHost::ShowRawDevelopment()
+{
+    if (w.m_pRAWDevelopmentWindow)
+        w.m_pRAWDevelopmentWindow->show();
 }

@@ -22,6 +22,15 @@ public:
     QString RememberedFolder() const override;
     void RememberFolder(const QString& folder) override;
     bool RecursiveByDefault() const override;
+    bool AutoLoadLastFolder() const override;
+    QString SeriesFolder() const override;
+    QString SingleFolder() const override;
+    int StructureType() const override;
+    void SetStructureType(int type) override;
+    QStringList OperatorNames() const override;
+    QString CurrentOperator() const override;
+    void SelectOperator(const QString& name) override;
+    void ShowRawDevelopment() override;
 
 private:
     HDRMainWindow& w;

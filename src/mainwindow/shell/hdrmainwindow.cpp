@@ -372,6 +372,8 @@ void HDRMainWindow::CreateProcessingWindows()
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
+    connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, m_pBatchWindow,
+            &HDRBatchWindow::rawDevelopmentClosed);
     LogStep("createBatchWindow");
     // Every selective painter reads the window's images and files through this host.
     new CMainWindowPainterHost(*this);
