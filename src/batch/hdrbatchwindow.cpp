@@ -304,6 +304,8 @@ void HDRBatchWindow::setWindowMode(int mode)
     m_iWindowMode = mode;
     const bool batch = mode == 0;
     setWindowTitle(batch ? tr("Stapelverarbeitung") : tr("Bilddaten-Browser"));
+    if (m_strSourcePath.isEmpty())
+        m_pStatusLabel->setText(ChooseFoldersText());
     m_pSourcePathEdit->setFixedWidth(batch ? kFieldWidth : 627);
     m_pProcessingGroupBox->setVisible(batch);
     m_pTargetGroupBox->setVisible(batch);
@@ -314,6 +316,13 @@ void HDRBatchWindow::setWindowMode(int mode)
     const int mainHeight = parentWidget() ? parentWidget()->geometry().height() : 0;
     m_pScrollArea->setFixedHeight(batch ? std::max(165, mainHeight - 590) : std::max(265, mainHeight - 470));
     m_pSeriesLayout->setSpacing(batch ? 12 : 19);
+}
+
+QString HDRBatchWindow::ChooseFoldersText() const
+{
+    // The browser has no target field: it asks for the source folder alone.
+    return m_iWindowMode == 0 ? tr("Bitte gültigen Quell & Zielordner wählen...")
+                              : tr("Bitte gültigen Quellordner wählen...");
 }
 
 void HDRBatchWindow::setHDRMode(int mode)
@@ -424,7 +433,7 @@ void HDRBatchWindow::defaultClicked()
                 calculated = i;
     }
     m_pPresetComboBox->setCurrentIndex(calculated);
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setText(ChooseFoldersText());
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     m_pDenoiseAutomatikCheckBox->setChecked(true);
