@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST_F(MainWindowTest, WindowIniPersistsAcrossTwoConstructions)

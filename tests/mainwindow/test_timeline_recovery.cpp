@@ -12,6 +12,7 @@
 namespace {
 
 using namespace Documents;
+using namespace DocTest;
 
 class TimelineRecovery : public DocumentsTest {
 protected:
