@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own dialog texts ("Look in", "Cancel") in the interface language.
+  qt6-translations-l10n
   libfreeimage-dev libfreeimageplus-dev libexiv2-dev zlib1g-dev
   # FreeImage writes TIFF through the system libtiff; the program sets its strip size there.
   libtiff-dev

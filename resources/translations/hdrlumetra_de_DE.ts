@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 oder neuer&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib-Lizenz&lt;br&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; – Mark James, Creative Commons Namensnennung 3.0 (CC-BY 3.0)&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 oder neuer&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib-Lizenz&lt;br&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; – Mark James, Creative Commons Namensnennung 3.0 (CC-BY 3.0)&lt;br&gt;&lt;b&gt;LibRaw&lt;/b&gt; – GNU LGPL v2.1 oder CDDL 1.0&lt;br&gt;&lt;b&gt;libtiff&lt;/b&gt; – libtiff-Lizenz (BSD-artig)&lt;br&gt;&lt;b&gt;libjpeg&lt;/b&gt; – Independent JPEG Group, IJG-Lizenz&lt;br&gt;&lt;b&gt;libpng&lt;/b&gt; – libpng-Lizenz&lt;br&gt;&lt;b&gt;LittleCMS&lt;/b&gt; – Marti Maria, MIT-Lizenz&lt;br&gt;&lt;b&gt;DejaVu Sans&lt;/b&gt; – eingebettete Schrift, Bitstream-Vera-Lizenz mit gemeinfreien DejaVu-Änderungen&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -14479,6 +14479,10 @@
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quellordner wählen...</source>
+        <translation>Bitte gültigen Quellordner wählen...</translation>
     </message>
     <message>
         <source>Browser beenden</source>

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 or later&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib licence&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; – Mark James, Creative Commons Attribution 3.0 (CC-BY 3.0)&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Qt&lt;/b&gt; – The Qt Company, GNU LGPL v3&lt;br&gt;&lt;b&gt;FreeImage&lt;/b&gt; – FreeImage Public License 1.0&lt;br&gt;&lt;b&gt;Exiv2&lt;/b&gt; – GNU GPL v2 or later&lt;br&gt;&lt;b&gt;zlib&lt;/b&gt; – zlib licence&lt;br&gt;&lt;b&gt;Silk icons&lt;/b&gt; – Mark James, Creative Commons Attribution 3.0 (CC-BY 3.0)&lt;br&gt;&lt;b&gt;LibRaw&lt;/b&gt; – GNU LGPL v2.1 or CDDL 1.0&lt;br&gt;&lt;b&gt;libtiff&lt;/b&gt; – libtiff licence (BSD-style)&lt;br&gt;&lt;b&gt;libjpeg&lt;/b&gt; – Independent JPEG Group, IJG licence&lt;br&gt;&lt;b&gt;libpng&lt;/b&gt; – libpng licence&lt;br&gt;&lt;b&gt;LittleCMS&lt;/b&gt; – Marti Maria, MIT licence&lt;br&gt;&lt;b&gt;DejaVu Sans&lt;/b&gt; – embedded typeface, Bitstream Vera licence with public-domain DejaVu changes&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -14474,7 +14474,7 @@
     </message>
     <message>
         <source>Bilddaten-Browser</source>
-        <translation>Image browser</translation>
+        <translation>Image data browser</translation>
     </message>
     <message>
         <source>Bilder anpassen oder Berechnung starten</source>
@@ -14491,6 +14491,10 @@
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
         <translation>Please choose a valid source and target folder...</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quellordner wählen...</source>
+        <translation>Please choose a valid source folder...</translation>
     </message>
     <message>
         <source>Browser beenden</source>

@@ -1,5 +1,6 @@
 // COptions: locale choice with fallbacks, translator loading and language.ini.
 #include "app/options.h"
+#include "app/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -126,6 +127,9 @@ void COptions::init()
     }
     std::cout << "Selected Locale: " << candidate.toStdString() << std::endl;
     SetLocale(candidate);
+    // Without Qt's catalogue its dialogs stay English inside a translated interface.
+    if (!QtTranslations::Load(candidate))
+        std::cout << "Qt translations not found for " << candidate.toStdString() << std::endl;
 }
 
 std::optional<SProgramSettings> COptions::ProgramSettings() const

@@ -22,6 +22,7 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/platform.h"
+#include "app/qttranslations.h"
 #include "engine/MP_calc.h"
 #include "model/alignmentroutines.h"
 #include "model/imageanalysis.h"
@@ -248,6 +249,8 @@ int Run(QApplication& app, int argc, char** argv, double startTime, const Option
 
     COptions* opts = COptions::getInstance();
     opts->init();
+    // The translator installed last is asked first: the program's texts before Qt's.
+    QCoreApplication::installTranslator(&QtTranslations::Translator());
     QCoreApplication::installTranslator(&opts->m_Translator);
     std::cout << std::endl;
     traceStep(options, "COptions::init");

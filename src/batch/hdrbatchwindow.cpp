@@ -312,6 +312,8 @@ void HDRBatchWindow::setWindowMode(int mode)
     m_iWindowMode = mode;
     const bool batch = mode == BatchWindowMode::eBatchProcessing;
     setWindowTitle(batch ? tr("Stapelverarbeitung") : tr("Bilddaten-Browser"));
+    if (m_strSourcePath.isEmpty())
+        m_pStatusLabel->setText(ChooseFoldersText());
     m_pSourcePathEdit->setFixedWidth(batch ? kFieldWidth : 627);
     m_pProcessingGroupBox->setVisible(batch);
     m_pTargetGroupBox->setVisible(batch);
@@ -322,6 +324,13 @@ void HDRBatchWindow::setWindowMode(int mode)
     const int mainHeight = parentWidget() ? parentWidget()->geometry().height() : 0;
     m_pScrollArea->setFixedHeight(batch ? std::max(165, mainHeight - 590) : std::max(265, mainHeight - 470));
     m_pSeriesLayout->setSpacing(batch ? 12 : 19);
+}
+
+QString HDRBatchWindow::ChooseFoldersText() const
+{
+    // The browser has no target field: it asks for the source folder alone.
+    return m_iWindowMode == BatchWindowMode::eBatchProcessing ? tr("Bitte gültigen Quell & Zielordner wählen...")
+                              : tr("Bitte gültigen Quellordner wählen...");
 }
 
 void HDRBatchWindow::setHDRMode(int mode)

@@ -51,6 +51,8 @@ public:
     // BatchWindowMode::eBatchProcessing, any other value the image-data browser;
     // set before every opening.
     void setWindowMode(int mode);
+    // What the status line asks for while no valid source folder is chosen.
+    QString ChooseFoldersText() const;
     // 0 normal output, non-zero 32-bit output; the format list follows at the next show.
     void setHDRMode(int mode);
     int GetHDRMode() const { return m_iHDRMode; }

@@ -55,7 +55,7 @@ void HDRBatchWindow::SourceTextChanged()
     stopImageLoading();
     m_strSourcePath.clear();
     clearBatchExposures();
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setText(ChooseFoldersText());
 }
 
 void HDRBatchWindow::SourceFolderChosen(const QString& folder)

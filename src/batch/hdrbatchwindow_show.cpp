@@ -122,7 +122,7 @@ void HDRBatchWindow::defaultClicked()
     }
     m_pPresetComboBox->setCurrentIndex(calculated);
     m_pPanoramaCheckBox->setChecked(false);
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setText(ChooseFoldersText());
     m_pResortCheckBox->setChecked(false);
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);

@@ -50,6 +50,8 @@ int IHost::FilmType() const
 
 bool IHost::IsPreviewBufferMode() const { return Services::Options()->IsPreviewBuffer(); }
 void IHost::TogglePreviewModeButton() {}
+int IHost::PreviewZoom() const { return -1; }
+void IHost::SetPreviewZoom(int) {}
 void IHost::SetPreviewDisplayText(const QString&) {}
 
 bool IHost::ShowGeometryPainter(HDRPositionPicker* picker, const QString&)

@@ -41,6 +41,10 @@ public:
     // preview-mode button (which switches that mode). Default: no preview to toggle.
     virtual bool IsPreviewBufferMode() const;
     virtual void TogglePreviewModeButton();
+    // The image preview's zoom in percent, 0 for fit to screen, -1 without a
+    // preview (the default); setting it shows the picture so again (-1: nothing).
+    virtual int PreviewZoom() const;
+    virtual void SetPreviewZoom(int zoom);
     // The image preview's caption line. Default: nothing shows it.
     virtual void SetPreviewDisplayText(const QString& text);
 

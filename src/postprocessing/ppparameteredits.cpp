@@ -222,12 +222,15 @@ void HDRPPParameterPages::geometryButtonPressed()
     switch (action) {
     case eEdit: {
         const bool remembered = host.IsPreviewBufferMode();
+        // Switching the preview mode shows the picture at 100 %; the user's zoom comes back after.
+        const int zoom = host.PreviewZoom();
         if (!remembered)
             host.TogglePreviewModeButton();
         if (host.ShowGeometryPainter(picker, m_host.rowCaption(r))) {
             if (host.IsPreviewBufferMode() != remembered)
                 host.TogglePreviewModeButton();
             emit parameterEdited(false, false, true);
+            host.SetPreviewZoom(zoom);
         }
         break;
     }

@@ -181,8 +181,13 @@ void HDRPresetProjectKeys::Load(QSettings& settings, const QString& dataFolder) 
     }
 
     HDRPresetFilterBar& filter = *m_pFilter;
-    for (int i = 0; i < filter.CategoryButtonCount(); ++i)
-        filter.CategoryButton(i)->setChecked(settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
+    // A project written without the library's keys (an example, an older project)
+    // keeps the library's filter as it stands, so it never opens on an empty library.
+    for (int i = 0; i < filter.CategoryButtonCount(); ++i) {
+        const QString key = QStringLiteral("Filter/Button%1").arg(i);
+        if (settings.contains(key))
+            filter.CategoryButton(i)->setChecked(settings.value(key).toBool());
+    }
     filter.EnableFilterButtons();
     _QPushButton* favourites = filter.CategoryButton(filter.FavouritesButton());
     auto showAll = [&filter] {

@@ -7,6 +7,7 @@
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -296,6 +298,11 @@ void CCropWindow::SetUpAspectRatios()
         m_pAspectComboBox->insertItem(m_pAspectComboBox->count(), QIcon(), text,
                                       QVariant::fromValue(CAspectRatio::ERatios(v)));
     }
+    // The list opens as wide as its longest entry: no entry is cut short.
+    QAbstractItemView* list = m_pAspectComboBox->view();
+    list->setTextElideMode(Qt::ElideNone);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
     m_pAspectComboBox->blockSignals(false);
     ToolLog::Write(QString("CCropWindow::SetUpAspectRatios() -> %1 Item(s) available.").arg(m_pAspectComboBox->count()));
     m_pAspectComboBox->SetCurrentIndex(-1, true);

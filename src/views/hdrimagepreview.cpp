@@ -374,7 +374,12 @@ void HDRImagePreview::zoomOutClicked()
 void HDRImagePreview::actualSizeClicked()
 {
     ++m_iActualSizeClicks;
-    SetZoom(100);
+    ShowAtZoom(100);
+}
+
+void HDRImagePreview::ShowAtZoom(int z)
+{
+    SetZoom(z);
     m_pFitToScreenButton->setChecked(false);
     resizeLabel(true);
 }

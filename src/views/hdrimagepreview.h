@@ -58,6 +58,8 @@ public:
     void SetPixmap(const QPixmap& pixmap);
     void Clear();
     void FitToScreen();
+    // Shows the picture at zoom z percent (clamped), fit to screen off.
+    void ShowAtZoom(int z);
     void CenterImageToScreen();
     void MoveToPosition(float x, float y);
     void GetPosition(float* x, float* y);

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/translationscan.h"
+#include "batch/hdrbatchwindow.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "app/hdrshortcutwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -120,6 +122,22 @@ TEST(Translations, EveryTextOfTheProgramHasAGermanAndAnEnglishEntry)
         const QStringList missing = Missing(translator, texts);
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " without an entry:\n"
                                        << missing.join('\n').toStdString();
+    }
+}
+
+// The about box names every library and typeface the program ships or links,
+// in German and in English.
+TEST(Translations, TheLicenceListNamesEveryLibraryAndTheTypeface)
+{
+    const char* const shipped[] = {"Qt",     "FreeImage", "Exiv2",  "zlib",      "Silk",       "LibRaw",
+                                   "libtiff", "libjpeg",  "libpng", "LittleCMS", "DejaVu Sans"};
+    for (const char* language : {"de_DE", "en_GB", "en_US"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(TranslationsFolder() + "hdrlumetra_" + language + ".qm"));
+        const QString list = translator.translate("HDRAboutWindow", "About License Liste");
+        for (const char* name : shipped)
+            EXPECT_TRUE(list.contains(QLatin1String("<b>") + QLatin1String(name))) << name;
     }
 }
 
@@ -271,6 +289,20 @@ TEST_F(EnglishWindow, DocumentDialogsAndShortcutListReadEnglish)
     EXPECT_TRUE(text.contains("<font size=5>Quit</font>")) << text.toStdString();
     // No label is left as its key.
     EXPECT_FALSE(text.contains("<font size=5>[")) << text.toStdString();
+}
+
+
+// The image browser is called as its menu entry names it, and asks only for the
+// folder it has a field for.
+TEST_F(EnglishWindow, TheImageBrowserIsTitledAsItsMenuEntry)
+{
+    auto w = Make();
+    ASSERT_NE(w->m_pBatchWindow, nullptr);
+    w->m_pBatchWindow->setWindowMode(1);
+    EXPECT_EQ(w->m_pBatchWindow->windowTitle() + "...", w->batchBrowserAct->text());
+    EXPECT_EQ(w->m_pBatchWindow->m_pStatusLabel->text(), "Please choose a valid source folder...");
+    w->m_pBatchWindow->setWindowMode(0);
+    EXPECT_EQ(w->m_pBatchWindow->m_pStatusLabel->text(), "Please choose a valid source and target folder...");
 }
 
 } // namespace

@@ -72,11 +72,15 @@ TEST_F(BatchWindowTest, TheTwoWindowModesShowTheirOwnControls)
         const char* title;
         bool batch;
         int sourceWidth;
-    } cases[] = {{0, "Stapelverarbeitung", true, 200}, {1, "Bilddaten-Browser", false, 627},
-                 {7, "Bilddaten-Browser", false, 627}};
+        const char* status; // the browser has no target field and asks for none
+    } cases[] = {{0, "Stapelverarbeitung", true, 200, "Bitte gültigen Quell & Zielordner wählen..."},
+                 {1, "Bilddaten-Browser", false, 627, "Bitte gültigen Quellordner wählen..."},
+                 {7, "Bilddaten-Browser", false, 627, "Bitte gültigen Quellordner wählen..."},
+                 {0, "Stapelverarbeitung", true, 200, "Bitte gültigen Quell & Zielordner wählen..."}};
     for (const Case& c : cases) {
         window.setWindowMode(c.mode);
         EXPECT_EQ(window.windowTitle(), QString(c.title));
+        EXPECT_EQ(window.m_pStatusLabel->text(), QString::fromUtf8(c.status)) << c.mode;
         EXPECT_EQ(window.m_pSourcePathEdit->width(), c.sourceWidth);
         for (QWidget* w : {static_cast<QWidget*>(window.m_pProcessingGroupBox), static_cast<QWidget*>(window.m_pTargetGroupBox),
                            static_cast<QWidget*>(window.m_pStartButton), static_cast<QWidget*>(window.m_pCancelButton),

@@ -119,12 +119,17 @@ public:
     void RememberGroupboxStates() override { groupSteps << "remember"; }
     void DisableAllGroupboxStates() override { groupSteps << "disable"; }
     void RecoverGroupboxStates() override { groupSteps << "recover"; }
-    void RestoreTimeline(const QString&, int level) override { timelineLevels << level; }
+    void RestoreTimeline(const std::vector<Documents::STimelineEntry>& entries, int level) override
+    {
+        timelineLevels << level;
+        timelineEntries = entries;
+    }
     bool CalculationRunning() override { return calculating; }
 
     QMap<QString, int> counters;
     QStringList postLoads, browsed, groupSteps;
     QList<int> filterInfos, timelineLevels;
+    std::vector<Documents::STimelineEntry> timelineEntries;
     QString importApp;
     bool calculating = false;
 };

@@ -176,6 +176,27 @@ TEST_F(DocumentDialogs, StartFolderRules)
     }
 }
 
+// Nothing remembered and a photo in hand: the image and project dialogs start
+// in the photo's folder, and the project save proposes its name there (never
+// "/" + name, where a bare typed name would land in the root folder).
+TEST_F(DocumentDialogs, WithNothingRememberedTheDialogsStartBesideThePhoto)
+{
+    OpenDocument(Images(1));
+    QFile::remove(PerUser() + "lastsaveformat.ini");
+    ASSERT_TRUE(host.PathFromFolderSettings("lastDialogPath").isEmpty());
+    EXPECT_EQ(controller.ImageStartFolder(Documents::eFolderSingleImages), Work());
+    prompter.files = {{}, {}};
+    controller.OpenProject();
+    controller.SaveProjectAs();
+    ASSERT_EQ(prompter.folders.size(), 2);
+    EXPECT_EQ(prompter.folders[0], Work());
+    EXPECT_EQ(prompter.folders[1], Work("img0"));
+    // Without a document they start in the pictures folder (or home), never in the working folder.
+    controller.NewProject();
+    EXPECT_EQ(controller.ImageStartFolder(Documents::eFolderSingleImages), host.PicturesFolder());
+    EXPECT_TRUE(QFileInfo(host.PicturesFolder()).isDir());
+}
+
 TEST_F(DocumentDialogs, OptionsFolderPinsAndIsNotRecorded)
 {
     host.m_strOptionsPaths[Documents::eFolderSingleImages] = "/pinned";

@@ -9,6 +9,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 #include "model/seriesops.h"
+#include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -234,6 +235,57 @@ TEST_F(DocumentsMainWindow, StartPageExampleButtonsOpenTheGeneratedProjects)
         EXPECT_EQ(w->m_pExposureSeries, nullptr);
         EXPECT_FALSE(w->m_bExampleProject);
     }
+}
+
+// An example opens as a finished example: denoised in the post-processing view
+// with the library showing and choosing as after opening the example's photo
+// itself, and the same result on screen.
+TEST_F(DocumentsMainWindow, AnExampleOpensDenoisedWithTheLibraryAsItsPhotoDoes)
+{
+    struct SSeen {
+        bool postProcessing = false;
+        QStringList shownTiles;
+        QString chosen;
+        QByteArray result;
+    };
+    auto seen = [](HDRMainWindow& w) {
+        SSeen s;
+        s.postProcessing = w.postProcessingAct->isChecked() && !w.m_pPresetsDockWidget->isHidden();
+        for (HDRPresetGroupBox* tile : w.m_pPresetsDockWidget->PresetGroupBoxes())
+            if (!tile->isHidden())
+                s.shownTiles << tile->title();
+        if (HDRPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox())
+            s.chosen = tile->title();
+        const QSize size = CPostProcessing::GetBufferSize();
+        if (CPostProcessing::GetBuffer() && size.isValid())
+            s.result = QByteArray(reinterpret_cast<const char*>(CPostProcessing::GetBuffer()),
+                                  size.width() * size.height() * 3 * 2);
+        return s;
+    };
+    auto w = Make();
+    const QString example = w->DocumentController().ExamplePath(1);
+    const QString photo = QFileInfo(example).absolutePath() + "/pictures/night.png";
+    ASSERT_TRUE(QFileInfo(photo).isFile()) << photo.toStdString();
+    w.reset();
+
+    w = Make("-rawdevelopment " + photo);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    const SSeen asPhoto = seen(*w);
+    ASSERT_TRUE(asPhoto.postProcessing);
+    ASSERT_FALSE(asPhoto.shownTiles.isEmpty());
+    ASSERT_FALSE(asPhoto.chosen.isEmpty());
+    ASSERT_FALSE(asPhoto.result.isEmpty());
+
+    w->saveProjectAct->setEnabled(false);
+    ASSERT_TRUE(w->newProject());
+    w->exampleProject1Act->trigger();
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(w->m_bExampleProject);
+    const SSeen asExample = seen(*w);
+    EXPECT_TRUE(asExample.postProcessing);
+    EXPECT_EQ(asExample.shownTiles, asPhoto.shownTiles);
+    EXPECT_EQ(asExample.chosen, asPhoto.chosen);
+    EXPECT_TRUE(asExample.result == asPhoto.result) << "the example shows its photo's denoised result";
 }
 
 } // namespace

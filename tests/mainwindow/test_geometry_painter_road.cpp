@@ -152,3 +152,48 @@ TEST_F(GeometryPainterRoadTest, ANewProjectClosesTheEditorUnderProgramControl)
         EXPECT_TRUE(log.Lines().contains(c.line)) << log.Lines().join('\n').toStdString();
     }
 }
+
+// The editor runs in preview mode; closing it switches the mode back and the
+// picture keeps the zoom the user had (a percentage or fit to screen).
+TEST_F(GeometryPainterRoadTest, ClosingTheEditorKeepsThePreviewsZoom)
+{
+    CGeometryPainter* painter = window_->m_pGeometryPainter;
+    HDRImagePreview* preview = window_->m_pImagePreview;
+    ASSERT_TRUE(painter && preview);
+    const struct {
+        bool previewMode;
+        int zoom; // 0: fit to screen
+    } cases[] = {{false, 50}, {false, 0}, {true, 25}, {false, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "preview mode " << c.previewMode << ", zoom " << c.zoom);
+        if (preview->m_pPreviewModeButton->isChecked() != c.previewMode)
+            preview->m_pPreviewModeButton->toggle();
+        if (c.zoom == 0)
+            QTest::mouseClick(preview->m_pFitToScreenButton, Qt::LeftButton);
+        else
+            preview->ShowAtZoom(c.zoom);
+        const int before = preview->Zoom();
+        dock()->ChosenFilterList()->setCurrentRow(0);
+        const int page = dock()->Chain()->FindOperatorListItemIdxByRow(0);
+        ASSERT_GE(page, 0);
+        const HDRPostProcessingDockWidget::SParameterSet& set = dock()->Pages()->Set(page);
+        ASSERT_FALSE(set.apGeometryEditButtons.isEmpty());
+        bool shown = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (shown || !painter->isVisible() || QApplication::activeModalWidget() != painter)
+                return;
+            shown = true;
+            QTest::mouseClick(painter->m_pFinishButton, Qt::LeftButton);
+        });
+        driver.start(20);
+        QTest::mouseClick(set.apGeometryEditButtons[0], Qt::LeftButton);
+        driver.stop();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(preview->m_pPreviewModeButton->isChecked(), c.previewMode);
+        EXPECT_EQ(preview->m_pFitToScreenButton->isChecked(), c.zoom == 0);
+        EXPECT_EQ(preview->Zoom(), before);
+        if (c.zoom > 0)
+            EXPECT_EQ(before, c.zoom);
+    }
+}

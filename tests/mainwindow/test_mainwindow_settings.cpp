@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST_F(MainWindowTest, WindowIniPersistsAcrossTwoConstructions)
@@ -80,8 +81,9 @@ TEST_F(MainWindowTest, DefaultLayoutOnAFreshHome)
     EXPECT_EQ(w->dockWidgetArea(w->m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
     EXPECT_EQ(w->dockWidgetArea(w->m_pInfoDockWidget), Qt::BottomDockWidgetArea);
     EXPECT_EQ(w->dockWidgetArea(w->m_pTimelineDock), Qt::BottomDockWidgetArea);
-    EXPECT_TRUE(w->m_pExifDock->isFloating());
     EXPECT_TRUE(w->m_pCompareDock->isFloating());
+    EXPECT_EQ(w->dockWidgetArea(w->m_pExifDock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(w->dockWidgetArea(w->m_pHistogramDock), Qt::LeftDockWidgetArea);
     EXPECT_FALSE(w->showInfoAct->isChecked());
     EXPECT_FALSE(w->m_pInfoDockWidget->IsFixedSize());
     // The information dock and the timeline share one tabbed place.
@@ -90,6 +92,28 @@ TEST_F(MainWindowTest, DefaultLayoutOnAFreshHome)
     w->m_pTimelineDock->show();
     QApplication::processEvents();
     EXPECT_TRUE(w->tabifiedDockWidgets(w->m_pInfoDockWidget).contains(w->m_pTimelineDock));
+}
+
+// Switched on over a loaded photo, EXIF and histogram are docked on the left,
+// clear of the post-processing dock on the right.
+TEST_F(MainWindowTest, ExifAndHistogramDockOnTheLeft)
+{
+    auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 200, 150));
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    w->show();
+    ASSERT_TRUE(w->showExifAct->isEnabled());
+    ASSERT_TRUE(w->showHistogramAct->isEnabled());
+    w->showExifAct->trigger();
+    w->showHistogramAct->trigger();
+    w->m_pPostProcessingDockWidget->show();
+    for (QDockWidget* d : std::initializer_list<QDockWidget*>{w->m_pExifDock, w->m_pHistogramDock}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 20000);
+        EXPECT_FALSE(d->isFloating());
+        EXPECT_EQ(w->dockWidgetArea(d), Qt::LeftDockWidgetArea);
+        QApplication::processEvents();
+        EXPECT_FALSE(d->geometry().intersects(w->m_pPostProcessingDockWidget->geometry()));
+    }
 }
 
 TEST_F(MainWindowTest, ResettingTheLayoutCountsOnlyUserResets)

@@ -9,10 +9,14 @@
 #include "tools/hdrtimelinedockwidget.h"
 #include "model/exposureseries.h"
 
+#include "engine/MP_calc.h"
+
 #include <FreeImage.h>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -238,6 +242,48 @@ TEST_F(UndoPoints, ClearUndoRemovesOnlyUndoFolders)
         EXPECT_TRUE(QFileInfo::exists(user + kept)) << kept;
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 0);
     EXPECT_EQ(w->m_iUndoLevel, 0);
+}
+
+// A project saved with its timeline and opened again shows every undo point in
+// the timeline: its time stamp as the title and its thumbnail as the picture,
+// read from the project although the per-user undo folders were cleared.
+TEST_F(UndoPoints, ReopenedProjectShowsItsTimeline)
+{
+    auto w = Loaded();
+    const int saveTimeline = MP_UI_GetSaveTimeLineMode();
+    MP_UI_SetSaveTimeLineMode(1);
+    for (int i = 0; i < 2; ++i)
+        w->setUndoAct->trigger();
+    ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
+    QStringList stamps;
+    QList<QImage> pictures;
+    for (int i = 0; i < 2; ++i) {
+        // Each stamp is made unique, so a tile with the wrong folder's title shows.
+        QSettings(Undo(*w, i) + "/datetime.ini", QSettings::IniFormat).setValue("datetime", QString("point %1").arg(i));
+        stamps << QString("point %1").arg(i);
+        pictures << w->m_pTimelineDock->m_vLabels[i]->pixmap().toImage();
+        ASSERT_FALSE(pictures.last().isNull());
+    }
+    const QString project = Home() + "/timeline.noctaro";
+    ASSERT_TRUE(w->SaveProjectFromFilePath(project));
+    MP_UI_SetSaveTimeLineMode(saveTimeline);
+
+    w->clearUndo();
+    ASSERT_TRUE(w->newProject());
+    ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 0);
+    w->openProject(project);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_iUndoLevel, 1);
+    ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
+    EXPECT_EQ(w->m_pTimelineDock->m_iLastIndex, 1);
+    EXPECT_TRUE(w->timelineWindowAct->isChecked());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(w->m_pTimelineDock->m_vGroupBoxes[i]->title(), stamps[i]) << i;
+        EXPECT_EQ(w->m_pTimelineDock->m_vLabels[i]->pixmap().toImage(), pictures[i]) << i;
+        EXPECT_TRUE(QFileInfo(Undo(*w, i) + "/undo.noctaro").isFile()) << i;
+    }
+    // The newest point is the selected one, and its tile loads it back.
+    EXPECT_TRUE(w->getUndoAct->isEnabled());
 }
 
 TEST(UndoRules, ThumbnailFit)

@@ -4,6 +4,7 @@
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/test_writer_fixture.h"
 
+#include "app/options.h"
 #include "engine/MP_calc.h"
 #include "pipeline/atomicfile.h"
 
@@ -349,7 +350,11 @@ TEST_F(WriterTest, MetadataSurvivesInEveryFormatThatHoldsIt)
         EXPECT_FALSE(e.contains(QStringLiteral("MakerNoteUnknownText")));
         EXPECT_FALSE(Text(e, "ProfileDescription").isEmpty()) << "ICC profile lost";
         EXPECT_FALSE(Text(e, "OriginatingProgram").isEmpty());
-        EXPECT_FALSE(Text(e, "ProgramVersion").isEmpty());
+        // IPTC's ProgramVersion holds at most 10 bytes: the version number of the program.
+        const QString version = Text(e, "ProgramVersion");
+        EXPECT_FALSE(version.isEmpty());
+        EXPECT_LE(version.toUtf8().size(), 10) << version.toStdString();
+        EXPECT_TRUE(QString::fromLatin1(ProgramTexts::kVersionText).contains(version)) << version.toStdString();
         EXPECT_EQ(Text(e, "XResolution"), QStringLiteral("240"));
         // The pixels are still the image, not the master's.
         EXPECT_EQ(e.value(QStringLiteral("ImageWidth")).toInt(), w_);

@@ -92,12 +92,10 @@ TEST(WriterClean, IndependentReadersFindNoFaultInWrittenFiles)
                                                                 QStringLiteral("-a"), file});
         EXPECT_EQ(v.exitCode, 0) << v.err.toStdString();
         EXPECT_TRUE(v.out.contains(QStringLiteral("Validate"))) << v.out.toStdString();
+        // No warning at all, minor ones included (an IPTC ProgramVersion over 10 bytes was one).
         QStringList warnings;
         for (const QString& line : v.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            // The program's version tag holds "<version> <edition>" as the program defines it, longer
-            // than the 10 bytes IPTC suggests; exiftool counts that as minor.
-            const bool versionLength = line.contains(QStringLiteral("IPTC ProgramVersion too long"));
-            if (line.startsWith(QStringLiteral("Warning")) && !versionLength)
+            if (line.startsWith(QStringLiteral("Warning")))
                 warnings << line;
         }
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();

@@ -7,6 +7,7 @@
 #include "tools/toollog.h"
 #include "widgets/GUI_Controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -210,6 +211,32 @@ TEST(CropWindowShow, CaptionAndSelectionComeBackButGuidesNever)
         w.m_pCancelButton->click();
     });
     EXPECT_TRUE(again.bCancelled);
+}
+
+// The opened aspect list is as wide as its longest entry: no entry is elided.
+TEST(CropWindowAspect, TheOpenedListShowsEveryEntryWhole)
+{
+    const SImage image(80, 80);
+    CCropWindow window(nullptr, CCropWindow::eRESULT_IMAGE);
+    UseImage(window, image);
+    ShowAndAnswer(window, [&](CCropWindow& w) {
+        GUI::CComboBox* box = w.m_pAspectComboBox;
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 20000));
+        EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < box->count(); ++i) {
+            const QString text = box->itemText(i);
+            if (text.isEmpty())
+                continue; // a separator
+            EXPECT_LE(metrics.horizontalAdvance(text), list->visualRect(box->model()->index(i, 0)).width())
+                << text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(text), list->viewport()->width()) << text.toStdString();
+        }
+        box->hidePopup();
+        w.m_pCancelButton->click();
+    });
 }
 
 TEST(CropWindowAspect, ListDependsOnTheImageSize)

@@ -68,6 +68,8 @@ public:
     // Rule A (image dialogs) and rule B (curve dialogs) start folders.
     QString ImageStartFolder(EStandardFolder folder);
     QString CurveStartFolder();
+    // The file of the photo in hand (the series' master), empty without one.
+    QString PhotoPath() const;
     QString ImageFileDialog();
     QStringList ImageFilesDialog();
     QStringList ImageFilesDialogSRTrainImages();
@@ -134,6 +136,9 @@ private:
     IDocumentPrompter& m_Prompter;
     SHandOverState m_HandOver;
     QString m_strLastError;
+    // Set while an example project opens: it opens as a photo does, denoised in
+    // the post-processing view, not in the view it was written in.
+    bool m_bOpeningExample = false;
 };
 
 } // namespace Documents

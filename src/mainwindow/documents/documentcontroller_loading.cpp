@@ -12,6 +12,8 @@
 #include "mainwindow/documents/documentreaders.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/loadingservices.h"
+#include "pipeline/startfolder.h"
+#include "model/cexposure.h"
 
 #include <FreeImage.h>
 
@@ -93,9 +95,16 @@ QString CDocumentController::ImageStartFolder(EStandardFolder folder)
     const QString option = m_Host.OptionsPath(folder);
     if (!option.isEmpty())
         start = option;
+    // Nothing remembered: where the photo in hand lies, else where a user keeps photos.
     if (start.isEmpty())
-        start = m_Host.PicturesFolder();
+        start = PhotoPath().isEmpty() ? m_Host.PicturesFolder() : StartFolder::Choose(QString(), PhotoPath());
     return start;
+}
+
+QString CDocumentController::PhotoPath() const
+{
+    const CExposureSeries* series = m_Host.Series();
+    return series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
 }
 
 QString CDocumentController::CurveStartFolder()

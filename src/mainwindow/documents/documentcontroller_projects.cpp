@@ -19,11 +19,13 @@
 #include "app/project.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/projectfile.h"
+#include "mainwindow/documents/undothumbnail.h"
 #include "model/resultnames.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/seriesops.h"
 #include "pipeline/filecommit.h"
 #include "pipeline/loadingservices.h"
+#include "pipeline/startfolder.h"
 #include "postprocessing/presetfiles.h"
 
 #include <QDir>
@@ -200,7 +202,10 @@ void CDocumentController::ReportProjectError(const QString& text)
 QString CDocumentController::ProjectStartFolder()
 {
     const QString option = m_Host.OptionsPath(eFolderProjects);
-    return option.isEmpty() ? m_Host.PathFromFolderSettings("lastDialogPath") : option;
+    const QString start = option.isEmpty() ? m_Host.PathFromFolderSettings("lastDialogPath") : option;
+    if (!start.isEmpty())
+        return start;
+    return PhotoPath().isEmpty() ? m_Host.PicturesFolder() : StartFolder::Choose(QString(), PhotoPath());
 }
 
 // ---- New project and the save question ----------------------------------------------------
@@ -280,7 +285,7 @@ void CDocumentController::SaveProjectAs()
     QString name = Model::MergedFilename(series->m_vecExposures, 30, Model::ImportApplication());
     if (name.isEmpty())
         name = tr("MyProject");
-    QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), start + "/" + name, ProjectFilter(), nullptr);
+    QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), QDir(start).filePath(name), ProjectFilter(), nullptr);
     if (path.isEmpty())
         return;
     if (m_Host.OptionsPath(eFolderProjects).isEmpty())
@@ -460,7 +465,9 @@ void CDocumentController::ExampleProject(int number)
         return;
     }
     const QString path = ExamplePath(number);
+    m_bOpeningExample = true;
     OpenProject(path);
+    m_bOpeningExample = false;
     if (m_Host.Series() && m_Host.ProjectPath() == path)
         m_Host.SetExampleProject(true);
 }
@@ -508,22 +515,28 @@ void CDocumentController::OpenProjectFile()
         series->HasStateChanged(true);
         series->HDR(false, false);
     }
-    m_Host.PostLoad(true, postProcessing, false);
+    m_Host.PostLoad(true, postProcessing || m_bOpeningExample, m_bOpeningExample);
     m_Host.SetSaveEnabled(false);
     const QString timeline = TimelineParent(settings, names.dataFolder);
     if (!timeline.isEmpty() && QFileInfo(timeline + "/timeline.ini").isFile()) {
         const int level = ReadBoundedUndoLevel(timeline);
         m_Host.SetUndoLevel(level);
         if (level >= 0) {
+            std::vector<STimelineEntry> entries;
             {
                 auto progress = Progress(1, 0);
                 HDRProgressThread::OpenCategory(kUndoCategory);
                 HDRProgressThread::SetTitle(tr("Undo recovery"));
                 HDRProgressThread::AddMessage(kUndoCategory, 0.0f);
                 TransferUndoFolders(timeline, m_Host.PerUserFolder(), level, kUndoCategory, 0.0f, 0.8f);
+                // The tiles come from the project's own undo points, read as they were saved.
+                for (int i = 0; i <= level; ++i) {
+                    entries.push_back(ReadTimelineEntry(UndoFolder(timeline, i)));
+                    HDRProgressThread::AddMessage(kUndoCategory, 0.8f + 0.2f * float(i + 1) / float(level + 1));
+                }
                 HDRProgressThread::AddMessage(kUndoCategory, 1.0f);
             }
-            m_Host.RestoreTimeline(timeline, level);
+            m_Host.RestoreTimeline(entries, level);
         }
     }
     m_Host.UpdateWindowTitle();

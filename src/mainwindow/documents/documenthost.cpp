@@ -5,6 +5,7 @@
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
+#include "pipeline/startfolder.h"
 #include "pipeline/userfile.h"
 #include "widgets/hdrdialogs.h"
 
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace Documents {
 
@@ -150,7 +150,7 @@ void CDocumentHostBase::FileFilterToSettings(const QString& filter)
 
 QString CDocumentHostBase::PicturesFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return StartFolder::Choose(QString());
 }
 
 bool CDocumentHostBase::PrepareExposureSeries()

@@ -16,6 +16,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
+
+#include "mainwindow/documents/undothumbnail.h"
 
 class CExposureSeries;
 class QWidget;
@@ -136,8 +139,9 @@ public:
     virtual void PostLoad(bool fromProject, bool projectInPostProcessing, bool autoDenoise) = 0;
     // The HDR operator dock's kernel name and parameters into the series.
     virtual void CopyOperatorInto(CExposureSeries& series) = 0;
-    // Reader, undo recovery after the undo folders were copied back (timeline entries).
-    virtual void RestoreTimeline(const QString& dataFolder, int undoLevel) = 0;
+    // Reader, undo recovery after the undo folders were copied back: the timeline
+    // dock shows these entries (tile i = undo folder i), the last one selected.
+    virtual void RestoreTimeline(const std::vector<STimelineEntry>& entries, int undoLevel) = 0;
     virtual void PushToFront() = 0;
     virtual void MarkWelcomeShown() = 0;
     virtual void UpdateWindowTitle() = 0;
@@ -202,7 +206,7 @@ public:
     int ImageTypeIndex() override { return 0; }
     void PostLoad(bool, bool, bool) override { m_bSaveAsEnabled = true; }
     void CopyOperatorInto(CExposureSeries&) override {}
-    void RestoreTimeline(const QString&, int) override {}
+    void RestoreTimeline(const std::vector<STimelineEntry>&, int) override {}
     void PushToFront() override {}
     void MarkWelcomeShown() override {}
     void UpdateWindowTitle() override {}

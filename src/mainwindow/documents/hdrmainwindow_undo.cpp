@@ -36,8 +36,8 @@
 namespace {
 
 constexpr quint32 kUndoCleanupCategory = 17;
-constexpr int kThumbWidth = 160;
-constexpr int kThumbHeight = 120;
+constexpr int kThumbWidth = Documents::UNDO_THUMB_WIDTH;
+constexpr int kThumbHeight = Documents::UNDO_THUMB_HEIGHT;
 
 QString UndoProjectFile(const QString& folder)
 {
@@ -124,12 +124,7 @@ bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
     QFile dat(folder + "/undo.dat");
     if (dat.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // Little-endian samples, as the timeline of an opened project reads them back.
-        QByteArray bytes(kThumbWidth * kThumbHeight * 3 * 2, Qt::Uninitialized);
-        for (int i = 0; i < kThumbWidth * kThumbHeight * 3; ++i) {
-            bytes[2 * i] = char(small[i] & 0xFF);
-            bytes[2 * i + 1] = char(small[i] >> 8);
-        }
-        dat.write(bytes);
+        dat.write(Documents::EncodeUndoThumbnail(small.get()));
         dat.close();
     }
     m_pTimelineDock->AddItem(small.get(), kThumbWidth, kThumbHeight, level, DateTimeText(), true);

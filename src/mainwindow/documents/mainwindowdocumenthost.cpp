@@ -10,6 +10,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
+#include "pipeline/startfolder.h"
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
@@ -18,6 +19,7 @@
 #include "model/resultnames.h"
 #include "postprocessing/radararea.h"
 #include "tools/hdrstencilpainter.h"
+#include "tools/hdrtimelinedockwidget.h"
 #include "tools/srcomparewindow.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
@@ -28,7 +30,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <iostream>
@@ -97,7 +98,7 @@ bool CMainWindowDocumentHost::ImportPreparationOption()
 }
 QString CMainWindowDocumentHost::PicturesFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return StartFolder::Choose(QString());
 }
 void CMainWindowDocumentHost::Statistic(const QString& key, int amount)
 {
@@ -275,13 +276,24 @@ void CMainWindowDocumentHost::CopyOperatorInto(CExposureSeries& series)
     w.m_pHDROperatorDock->GetParameterValues(&series.m_fParameters[0][0]);
 }
 
-void CMainWindowDocumentHost::RestoreTimeline(const QString&, int undoLevel)
+void CMainWindowDocumentHost::RestoreTimeline(const std::vector<Documents::STimelineEntry>& entries, int undoLevel)
 {
     const bool previews = w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
     if (previews)
         w.m_pPresetsDockWidget->StopAllPreviews();
     if (undoLevel >= 0 && w.timelineWindowAct && !w.timelineWindowAct->isChecked())
         w.timelineWindowAct->trigger();
+    if (w.m_pTimelineDock) {
+        w.m_pTimelineDock->Reset();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            // A tile whose thumbnail could not be read shows no picture, never another's.
+            auto* rgb48 = entries[i].rgb48.empty() ? nullptr : const_cast<unsigned short*>(entries[i].rgb48.data());
+            const bool last = i + 1 == entries.size();
+            w.m_pTimelineDock->AddItem(rgb48, Documents::UNDO_THUMB_WIDTH, Documents::UNDO_THUMB_HEIGHT, int(i),
+                                       entries[i].dateTime, last);
+        }
+        w.AutoDeleteTimeline(false);
+    }
     if (previews)
         w.m_pPresetsDockWidget->CreateAllPreviews(true);
 }

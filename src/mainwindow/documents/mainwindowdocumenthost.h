@@ -47,7 +47,7 @@ public:
     int ImageTypeIndex() override;
     void PostLoad(bool fromProject, bool projectInPostProcessing, bool autoDenoise) override;
     void CopyOperatorInto(CExposureSeries& series) override;
-    void RestoreTimeline(const QString& dataFolder, int undoLevel) override;
+    void RestoreTimeline(const std::vector<STimelineEntry>& entries, int undoLevel) override;
     void PushToFront() override;
     void MarkWelcomeShown() override;
     void UpdateWindowTitle() override;

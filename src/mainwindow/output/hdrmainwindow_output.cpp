@@ -17,6 +17,7 @@
 #include "model/exposureseries.h"
 #include "model/mergerecord.h"
 #include "pipeline/postprocessing.h"
+#include "pipeline/startfolder.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
@@ -139,7 +140,7 @@ void HDRMainWindow::add_tags(FIBITMAP* bitmap)
     if (!bitmap)
         return;
     add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", MetadataCopy::ProgramName().toUtf8().constData());
-    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", MetadataCopy::ProgramVersion().toUtf8().constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", MetadataCopy::IptcProgramVersion().toUtf8().constData());
 }
 
 // ---- The save command ----------------------------------------------------------------
@@ -187,7 +188,9 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
-        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), start + QStringLiteral("/") + name,
+        // Nothing remembered: the result goes beside its photo, never into the working folder.
+        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
+                                            StartFolder::Proposal(start, series->m_pMaster->m_strFilePath, name),
                                             m_strSaveImageFilter, &selected);
         if (path.isEmpty()) {
             finish();

@@ -103,6 +103,15 @@ QString ProgramVersion()
         .arg(QCoreApplication::translate(ProgramTexts::kContext, ProgramTexts::kVersionText), ProgramTexts::Edition());
 }
 
+QString IptcProgramVersion()
+{
+    QString number;
+    for (const QChar c : QCoreApplication::translate(ProgramTexts::kContext, ProgramTexts::kVersionText))
+        if (c.isDigit() || c == QLatin1Char('.'))
+            number += c;
+    return number.left(IPTC_PROGRAM_VERSION_BYTES);
+}
+
 bool CanRead(const QString& path)
 {
     // Exiv2 would block on a FIFO and read a device without end.
@@ -173,7 +182,7 @@ SResult CopyInto(const QString& masterPath, Exiv2::BasicIo::AutoPtr io, int dpi,
         Exiv2::IptcData& iptc = image->iptcData();
         iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b%G");
         iptc["Iptc.Application2.Program"] = Utf8(ProgramName());
-        iptc["Iptc.Application2.ProgramVersion"] = Utf8(ProgramVersion());
+        iptc["Iptc.Application2.ProgramVersion"] = Utf8(IptcProgramVersion());
         image->xmpData()["Xmp.xmp.CreatorTool"] = Utf8(ProgramName() + QLatin1Char(' ') + ProgramVersion());
 
         // The profile of the colour space the pixels are in, the master's own when they still are.

@@ -24,6 +24,10 @@ struct SResult {
 // The program tags' values: the program's name and "<version> <edition>".
 QString ProgramName();
 QString ProgramVersion();
+// IPTC's ProgramVersion holds at most 10 bytes: the version number alone
+// ("1.21.02653"), cut to 10; the full text goes into XMP's CreatorTool.
+constexpr int IPTC_PROGRAM_VERSION_BYTES = 10;
+QString IptcProgramVersion();
 
 // Copies into `target` (an existing image file; its format is read from its
 // content). A master path that is empty or cannot be read gives no metadata at

@@ -3,6 +3,9 @@
 #include "mainwindow/output/outputhost.h"
 
 #include "app/options.h"
+#include "model/cexposure.h"
+#include "model/exposureseries.h"
+#include "pipeline/startfolder.h"
 
 #include <QDateTime>
 
@@ -11,7 +14,9 @@ namespace Output {
 QString StartFolder(IOutputHost& host)
 {
     const QString results = host.ResultsFolder();
-    return results.isEmpty() ? host.PathFromFolderSettings(QStringLiteral("lastDialogPath")) : results;
+    const QString start = results.isEmpty() ? host.PathFromFolderSettings(QStringLiteral("lastDialogPath")) : results;
+    const CExposureSeries* series = host.Series();
+    return ::StartFolder::Choose(start, series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString());
 }
 
 QString StampedName(const QString& tag)

@@ -8,6 +8,7 @@
 #include "model/exposureseries.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <new>
 
@@ -38,13 +39,10 @@ QString AskGreyFile(IOutputHost& host, const SGreyDialog& dialog, const QString&
 {
     QString start = dialog.useSourcePath ? host.HandOverSourcePath() : QString();
     if (start.isEmpty())
-        start = host.ResultsFolder();
-    if (start.isEmpty())
-        start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
+        start = StartFolder(host);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");
-    const QString answer = host.SaveFileName(Tr(dialog.title), start + QStringLiteral("/") + name +
-                                                 QLatin1String(dialog.suffix),
+    const QString answer = host.SaveFileName(Tr(dialog.title), QDir(start).filePath(name + QLatin1String(dialog.suffix)),
                                              filter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
     if (!answer.isEmpty() && host.ResultsFolder().isEmpty())
         host.PathToFolderSettings(answer, QStringLiteral("lastDialogPath"), true);

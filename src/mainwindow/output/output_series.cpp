@@ -29,14 +29,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("OutputExport"
 // The dialog of both commands; empty when cancelled.
 QString AskSeriesPath(IOutputHost& host)
 {
-    QString start = host.ResultsFolder();
-    if (start.isEmpty())
-        start = host.PathFromFolderSettings(QStringLiteral("lastDialogPath"));
+    const QString start = StartFolder(host);
     const CExposureSeries* series = host.Series();
     QString name = series ? series->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = Tr("MyImage");
-    const QString answer = host.SaveFileName(Tr("Belichtungsreihe exportieren"), start + QStringLiteral("/") + name,
+    const QString answer = host.SaveFileName(Tr("Belichtungsreihe exportieren"), QDir(start).filePath(name),
                                              QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
                                              QStringLiteral("TIFF 16-Bit (*.tiff)"));
     if (!answer.isEmpty() && host.ResultsFolder().isEmpty())

@@ -273,7 +273,7 @@ QString CalcVideoAnim(IOutputHost& host, const SAnimRequest& r)
     const QString start = StartFolder(host);
     const QString chosen = name.isEmpty() ? QString()
                                           : host.SaveFileName(Tr("Video speichern"),
-                                                              start.isEmpty() ? name : start + QLatin1Char('/') + name,
+                                                              QDir(start).filePath(name),
                                                               QStringLiteral(";;Quicktime (*.mov)"), QString());
     if (chosen.isEmpty())
         return QString();

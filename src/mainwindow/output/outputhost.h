@@ -78,7 +78,8 @@ public:
 };
 
 // ---- Shared by the exports (output_common.cpp) -----------------------------------------
-// Where export dialogs start: the options' results folder, else the remembered "lastDialogPath".
+// Where export dialogs start: the options' results folder, else the remembered "lastDialogPath",
+// else the photo's folder, the pictures folder or home (never an empty folder).
 QString StartFolder(IOutputHost& host);
 // The program's version name, tag, the date as "yyyyMMdd", "_" and the time without ":";
 // empty when the version name would leave its folder (a separator or "..").

@@ -97,12 +97,14 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pPostProcessingDockWidget->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
 
-    m_pExifDock->setFloating(true);
+    // EXIF and histogram sit in the left area: floating, they would cover the
+    // post-processing dock on the right as soon as they are switched on.
+    m_pExifDock->setFloating(false);
     addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
     m_pExifDock->setVisible(showExifAct->isChecked());
     m_pExifDock->resize(0, 0);
 
-    m_pHistogramDock->setFloating(true);
+    m_pHistogramDock->setFloating(false);
     addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());
 
@@ -129,9 +131,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     frame.moveCenter(centre);
     move(frame.topLeft());
 
-    const int x = pos().x(), y = pos().y(), w = width();
-    m_pExifDock->move(x + w - 40 - m_pExifDock->width(), y + 120);
-    m_pHistogramDock->move(x + w - 40 - m_pHistogramDock->width(), y + 170 + m_pExifDock->height());
+    const int x = pos().x(), y = pos().y();
 
     m_pCompareDock->setFloating(true);
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);

@@ -55,6 +55,23 @@ public:
         else
             m_pPrevious->TogglePreviewModeButton();
     }
+    int PreviewZoom() const override
+    {
+        const HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        if (!preview)
+            return m_pPrevious->PreviewZoom();
+        return preview->m_pFitToScreenButton->isChecked() ? 0 : preview->Zoom();
+    }
+    void SetPreviewZoom(int zoom) override
+    {
+        HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        if (!preview)
+            m_pPrevious->SetPreviewZoom(zoom);
+        else if (zoom == 0)
+            preview->FitToScreen();
+        else if (zoom > 0)
+            preview->ShowAtZoom(zoom);
+    }
     void SetPreviewDisplayText(const QString& text) override { m_pPrevious->SetPreviewDisplayText(text); }
     bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption) override
     {
