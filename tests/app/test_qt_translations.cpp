@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,14 +27,15 @@ TEST_F(QtDialogTexts, FileDialogAndStandardButtonsSpeakTheInterfaceLanguage)
 {
     struct Case {
         const char* locale;
+        const char* catalogue;
         const char* lookIn;
         const char* fileName;
         const char* save;
         const char* cancel;
     };
     const Case cases[] = {
-        {"de_DE", "Suchen in:", "Datei&name:", "S&peichern", "Abbrechen"},
-        {"en_US", "Look in:", "File &name:", "&Save", "Cancel"},
+        {"de_DE", "qtbase_de.qm", "Suchen in:", "Datei&name:", "S&peichern", "Abbrechen"},
+        {"en_US", "qtbase_en.qm", "Look in:", "File &name:", "&Save", "Cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -43,7 +45,9 @@ TEST_F(QtDialogTexts, FileDialogAndStandardButtonsSpeakTheInterfaceLanguage)
         COptions* options = COptions::getInstance();
         options->init();
         ASSERT_EQ(options->Locale(), c.locale);
-        ASSERT_FALSE(::QtTranslations::Translator().isEmpty()) << "qt6-translations-l10n is installed by install-deps.sh";
+        // English is Qt's source language: its catalogue is found but holds no message.
+        ASSERT_EQ(QFileInfo(::QtTranslations::Translator().filePath()).fileName(), c.catalogue)
+            << "qt6-translations-l10n is installed by install-deps.sh";
         QCoreApplication::installTranslator(&::QtTranslations::Translator());
 
         QFileDialog dialog(nullptr, QStringLiteral("t"));
