@@ -127,7 +127,7 @@ void ImageSeeds()
     Put("imageload", "grey16.ppm", Prefixed(8, Saved(fixtures::MakeGrey16(16, 12, gradient(16, 12)), FIF_PGM)));
     // The formats whose headers the loader's gate walks itself: a half-float EXR as
     // FreeImage writes it, one written attribute by attribute, a Radiance file with
-    // its header spelt out, and a Photoshop file (FreeImage writes none).
+    // its header spelt out, and Photoshop files (FreeImage writes none).
     Put("imageload", "half.exr",
         Prefixed(4, Saved(fixtures::MakeFloat(16, 12, gradient(16, 12), 3, 0.0f, 4.0f), FIF_EXR, EXR_DEFAULT)));
     crafted::Exr exr;
@@ -135,6 +135,11 @@ void ImageSeeds()
     Put("imageload", "crafted.exr", Prefixed(4, exr.WithLines(12, 16 * 3 * 2)));
     Put("imageload", "crafted.hdr", Prefixed(5, crafted::Hdr(16, 12, 16 * 12 * 4)));
     Put("imageload", "ramp.psd", Prefixed(6, crafted::Psd(16, 12)));
+    // PackBits Photoshop files: RGB, 16-bit grey, 1-bit and a large document's 4-byte row lengths.
+    Put("imageload", "packbits.psd", Prefixed(6, crafted::PsdPackBits(16, 12)));
+    Put("imageload", "packbits-grey16.psd", Prefixed(6, crafted::PsdPackBits(300, 4, 16, 1, 1)));
+    Put("imageload", "packbits-bitmap.psd", Prefixed(6, crafted::PsdPackBits(20, 6, 1, 1, 0)));
+    Put("imageload", "packbits.psb", Prefixed(6, crafted::PsdPackBits(16, 12, 8, 3, 3, 2)));
 
     Put("tiffsafety", "camera-icc.tif", Built(CameraTiff(false, false, true)));
     Put("tiffsafety", "camera-icc-motorola.tif", Built(CameraTiff(true, false, true)));

@@ -43,7 +43,7 @@ SVerdict Judge(ImageHeader::CSource& source, FREE_IMAGE_FORMAT format, bool pixe
     const std::optional<ImageHeader::EKind> kind = KindOf(format);
     if (!kind)
         return v;
-    const ImageHeader::SHeader h = ImageHeader::Sniff(*kind, source, toEnd);
+    const ImageHeader::SHeader h = ImageHeader::Sniff(*kind, source, toEnd, pixels);
     switch (h.outcome) {
     case ImageHeader::EOutcome::NotThisKind:
         v.verdict = EVerdict::NotThisKind;

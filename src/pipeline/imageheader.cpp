@@ -396,7 +396,101 @@ SHeader SniffHdr(CSource& s)
 
 // ---- Photoshop ---------------------------------------------------------------------
 
-SHeader SniffPsd(CSource& s)
+namespace {
+
+// Forward reads of a source through a small buffer, for walks that touch every
+// few bytes of a long stretch.
+class CForward {
+public:
+    CForward(CSource& s, uint64_t pos) : m_s(s), m_pos(pos) {}
+    uint64_t Pos() const { return m_pos; }
+    bool U8(uint8_t* v)
+    {
+        if (m_pos < m_start || m_pos >= m_start + m_filled) {
+            m_start = m_pos;
+            m_filled = m_s.ReadSome(m_pos, m_buffer.data(), m_buffer.size());
+            if (m_filled == 0)
+                return false;
+        }
+        *v = m_buffer[size_t(m_pos++ - m_start)];
+        return true;
+    }
+    bool Skip(uint64_t n)
+    {
+        if (n > m_s.Size() - std::min(m_pos, m_s.Size()))
+            return false;
+        m_pos += n;
+        return true;
+    }
+    bool Big(unsigned bytes, uint64_t* v)
+    {
+        *v = 0;
+        for (unsigned i = 0; i < bytes; ++i) {
+            uint8_t b = 0;
+            if (!U8(&b))
+                return false;
+            *v = *v << 8 | b;
+        }
+        return true;
+    }
+
+private:
+    CSource& m_s;
+    uint64_t m_pos;
+    uint64_t m_start = 0;
+    size_t m_filled = 0;
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(64 * 1024);
+};
+
+// One PackBits row of `count` bytes at the reader: it must unpack to exactly
+// rowBytes without a packet running past the row or past its count (FreeImage's
+// unpacker writes and reads on regardless). No-op packets may follow.
+bool PackBitsRowFits(CForward& in, uint64_t count, uint64_t rowBytes)
+{
+    uint64_t produced = 0;
+    while (count > 0) {
+        uint8_t header = 0;
+        if (!in.U8(&header))
+            return false;
+        --count;
+        if (header == 128)
+            continue;
+        const uint64_t n = header < 128 ? uint64_t(header) + 1 : 257u - header;
+        const uint64_t stored = header < 128 ? n : 1;
+        if (stored > count || n > rowBytes - produced || !in.Skip(stored))
+            return false;
+        count -= stored;
+        produced += n;
+    }
+    return produced == rowBytes;
+}
+
+// The merged picture after the compression word at `pos`: raw rows, or a table of
+// PackBits row lengths (2 bytes each, 4 in a large document) and the rows it counts.
+bool PsdDataHoldsPicture(CSource& s, uint64_t pos, uint16_t compression, uint64_t rows, uint64_t rowBytes,
+                         bool large)
+{
+    const uint64_t left = s.Size() - std::min(pos, s.Size());
+    if (compression == 0)
+        return rowBytes <= left / std::max<uint64_t>(rows, 1);
+    // Photoshop writes the merged picture raw or PackBits; FreeImage fills nothing for ZIP.
+    if (compression != 1)
+        return false;
+    const unsigned countBytes = large ? 4 : 2;
+    if (rows > left / countBytes)
+        return false;
+    CForward table(s, pos), data(s, pos + rows * countBytes);
+    for (uint64_t row = 0; row < rows; ++row) {
+        uint64_t count = 0;
+        if (!table.Big(countBytes, &count) || !PackBitsRowFits(data, count, rowBytes))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SHeader SniffPsd(CSource& s, bool pixels)
 {
     if (!Starts(s, "8BPS"))
         return Outcome(EOutcome::NotThisKind);
@@ -434,11 +528,14 @@ SHeader SniffPsd(CSource& s)
     uint16_t compression = 0;
     if (!s.U16BE(pos, &compression) || compression > 3)
         return Outcome(EOutcome::Damaged);
+    const uint64_t rowBytes = depth == 1 ? (uint64_t(width) + 7) / 8 : uint64_t(width) * (depth / 8);
+    if (pixels && !PsdDataHoldsPicture(s, pos + 2, compression, uint64_t(channels) * height, rowBytes, version == 2))
+        return Outcome(EOutcome::Damaged);
     const unsigned perChannel = std::max(1u, unsigned(depth) / 8);
     return Sized(width, height, std::min<unsigned>(channels, 4) * perChannel);
 }
 
-SHeader Sniff(EKind kind, CSource& source, bool toEnd)
+SHeader Sniff(EKind kind, CSource& source, bool toEnd, bool pixels)
 {
     switch (kind) {
     case EKind::Png: return SniffPng(source);
@@ -446,7 +543,7 @@ SHeader Sniff(EKind kind, CSource& source, bool toEnd)
     case EKind::Tiff: return SniffTiff(source);
     case EKind::Exr: return SniffExr(source);
     case EKind::Hdr: return SniffHdr(source);
-    case EKind::Psd: return SniffPsd(source);
+    case EKind::Psd: return SniffPsd(source, pixels);
     }
     return Outcome(EOutcome::NotThisKind);
 }

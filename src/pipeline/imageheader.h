@@ -75,13 +75,15 @@ private:
 
 // Walks the header of `kind`. `toEnd` (JPEG only) follows the scans to the
 // end-of-image marker, reading the file once in small pieces, to tell a cut-off file.
-SHeader Sniff(EKind kind, CSource& source, bool toEnd = false);
+// `pixels` (Photoshop only: its decoder trusts every count) also walks the picture
+// data that a decoder will read: a file whose data cannot hold the picture is Damaged.
+SHeader Sniff(EKind kind, CSource& source, bool toEnd = false, bool pixels = false);
 
 SHeader SniffPng(CSource& source);
 SHeader SniffJpeg(CSource& source, bool toEnd);
 SHeader SniffTiff(CSource& source);
 SHeader SniffHdr(CSource& source);
-SHeader SniffPsd(CSource& source);
+SHeader SniffPsd(CSource& source, bool pixels = false);
 // OpenEXR: exrheader.cpp.
 SHeader SniffExr(CSource& source);
 

@@ -235,7 +235,7 @@ TEST_F(ImageGateTest, DeclaredSizeBeyondTheLimitIsRefusedByTheHeader)
         {"TIFF", FIF_TIFF, crafted::Tiff(side, side, 64)},
         {"EXR", FIF_EXR, exr.WithLines(side, 0)},
         {"HDR", FIF_HDR, crafted::Hdr(side, side, 64)},
-        {"PSD", FIF_PSD, crafted::Psd(side, side, false)},
+        {"PSD", FIF_PSD, crafted::PsdPackBits(side, side, 1, 1, 0)},
     };
     for (const auto& c : cases) {
         ImageGate::SetMemoryLimit(256ull << 20);
@@ -247,6 +247,92 @@ TEST_F(ImageGateTest, DeclaredSizeBeyondTheLimitIsRefusedByTheHeader)
         EXPECT_EQ(ImageGate::InspectBytes(c.bytes, c.format, false, false).verdict, ImageGate::EVerdict::Pass) << c.name;
         ImageGate::SetMemoryLimit(uint64_t(1) << 50);
         EXPECT_EQ(ImageGate::InspectBytes(c.bytes, c.format, true, false).verdict, ImageGate::EVerdict::Pass) << c.name;
+    }
+}
+
+// The two files that crashed FreeImage's PackBits unpacker: row lengths of 65535 in a
+// 105-byte file, and 8-byte rows that each hold runs of 128 bytes.
+const char kPsdCountsThatLie[] =
+    "38425053000100000000000000030000000800000008000800030000000000000000000000000001ffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f0101010101010101010101010101"
+    "0101";
+const char kPsdRunPastTheRow[] =
+    "38425053000100000000000000030000000800000008000800030000000000000000000000000001000400040004000400040004"
+    "00040004000400040004000400040004000400040004000400040004000400040004000481558155815581558155815581558155"
+    "81558155815581558155815581558155815581558155815581558155815581558155815581558155815581558155815581558155"
+    "81558155815581558155815581558155815581558155815581558155";
+
+// PackBits Photoshop rows are unpacked by the gate before FreeImage's unpacker, which
+// trusts every row length and every packet, sees them: each row must give exactly one
+// row from its own bytes. Sound files of every depth and a large document pass.
+TEST_F(ImageGateTest, PackBitsPhotoshopRowsThatLieAreRefusedBeforeTheDecoder)
+{
+    const QByteArray sound = crafted::PsdPackBits(16, 12);
+    const qsizetype table = 26 + 12 + 2, data = table + 3 * 12 * 2;
+    QByteArray longCount = sound, shortCount = sound, literalPastCount = sound, psbLongCount;
+    longCount[table + 1] = char(longCount[table + 1] + 1);   // the first row claims a byte of the second
+    shortCount[table + 1] = char(shortCount[table + 1] - 1); // its run's value byte is cut off
+    literalPastCount[data] = 0x05;                           // six literal bytes in a two-byte row
+    psbLongCount = crafted::PsdPackBits(16, 12, 8, 3, 3, 2);
+    psbLongCount[table + 4 + 3] = char(psbLongCount[table + 4 + 3] + 1);
+    QByteArray zip = crafted::Psd(16, 12);
+    zip[table - 1] = 2;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } hostile[] = {
+        {"row lengths that lie", QByteArray::fromHex(kPsdCountsThatLie)},
+        {"runs past the row", QByteArray::fromHex(kPsdRunPastTheRow)},
+        {"a row length one too long", longCount},
+        {"a row length one too short", shortCount},
+        {"a literal past its row length", literalPastCount},
+        {"table cut off", sound.left(table + 10)},
+        {"rows cut off", sound.left(sound.size() - 3)},
+        {"large document, a row length one too long", psbLongCount},
+        {"raw rows cut off", crafted::Psd(16, 12).left(data + 100)},
+        {"ZIP picture FreeImage leaves unfilled", zip},
+    };
+    for (const auto& c : hostile) {
+        EXPECT_EQ(Sniff(EKind::Psd, c.bytes).outcome, EOutcome::Sized) << c.name << ": the header alone is sound";
+        EXPECT_EQ(ImageGate::InspectBytes(c.bytes, FIF_PSD, true, false).verdict, ImageGate::EVerdict::Damaged)
+            << c.name;
+    }
+    // The crash inputs through the loader: refused with the damaged-file text, in both modes.
+    for (const char* hex : {kPsdCountsThatLie, kPsdRunPastTheRow}) {
+        const QString path = Write(QStringLiteral("absturz.psd"), QByteArray::fromHex(hex));
+        ELoadStatus status = ELoadStatus::NotStarted;
+        QString reason;
+        EXPECT_EQ(ImageLoading::LoadImageFile(path, nullptr, &status, &reason), nullptr);
+        EXPECT_EQ(status, ELoadStatus::LoadFailed);
+        EXPECT_EQ(reason, ImageLoading::DamagedImageText());
+        EXPECT_EQ(TiffSafety::LoadSafely(FIF_PSD, path.toUtf8().constData(), 0), nullptr);
+    }
+    CImageLoader check;
+    check.Enqueue(dir.path(QStringLiteral("absturz.psd")), false);
+    check.Load();
+    EXPECT_EQ(check.m_vecStatus, QVector<ELoadStatus>{ELoadStatus::LoadFailed});
+    EXPECT_EQ(progress.Count(1, 2, QStringLiteral("absturz.psd: ") + ImageLoading::DamagedImageText()), 1);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        unsigned width;
+    } fine[] = {
+        {"RGB, 8 bits", sound, 16},
+        {"grey, 16 bits", crafted::PsdPackBits(300, 4, 16, 1, 1), 300},
+        {"bitmap, 1 bit", crafted::PsdPackBits(20, 6, 1, 1, 0), 20},
+        {"large document", crafted::PsdPackBits(16, 12, 8, 3, 3, 2), 16},
+    };
+    for (const auto& c : fine) {
+        EXPECT_EQ(ImageGate::InspectBytes(c.bytes, FIF_PSD, true, false).verdict, ImageGate::EVerdict::Pass) << c.name;
+        const QString path = Write(QStringLiteral("gut.psd"), c.bytes);
+        ELoadStatus status = ELoadStatus::NotStarted;
+        QString reason;
+        FIBITMAP* loaded = ImageLoading::LoadImageFile(path, nullptr, &status, &reason);
+        ASSERT_NE(loaded, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetWidth(loaded), c.width) << c.name;
+        EXPECT_TRUE(reason.isEmpty()) << c.name << ": " << reason.toStdString();
+        FreeImage_Unload(loaded);
     }
 }
 

@@ -133,6 +133,28 @@ inline QByteArray Tiff(uint32_t width, uint32_t height, uint32_t dataBytes)
     return out;
 }
 
+// A TIFF like Tiff() whose one strip holds `strip` under the compression code
+// `compression` (5 LZW, 7 JPEG, 8 Deflate).
+inline QByteArray TiffStrip(uint32_t width, uint32_t height, uint16_t compression, const QByteArray& strip)
+{
+    QByteArray out = Tiff(width, height, uint32_t(strip.size()));
+    constexpr int kCompressionValue = 8 + 2 + 3 * 12 + 8; // the fourth entry's value
+    out[kCompressionValue] = char(compression & 0xFF);
+    out[kCompressionValue + 1] = char(compression >> 8);
+    return out.left(out.size() - strip.size()) + strip;
+}
+
+// `n` bytes of no structure (a fixed pseudo-random sequence).
+inline QByteArray Garbage(qsizetype n, uint32_t seed = 1)
+{
+    QByteArray out(n, '\0');
+    for (qsizetype i = 0; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        out[i] = char(seed >> 24);
+    }
+    return out;
+}
+
 // ---- OpenEXR ------------------------------------------------------------------------
 
 // An OpenEXR header written attribute by attribute.
@@ -257,6 +279,42 @@ inline QByteArray Psd(uint32_t width, uint32_t height, bool pixels = true)
             for (uint32_t y = 0; y < height; ++y)
                 for (uint32_t x = 0; x < width; ++x)
                     out.append(char((x * 255 / std::max(1u, width - 1) + channel * 40) & 0xFF));
+    return out;
+}
+
+// A PackBits Photoshop file (version 2: a large document, 4-byte row lengths) of
+// width x height in `channels` planes of `depth` bits, each row one grey value
+// packed in runs of at most 128 bytes.
+inline QByteArray PsdPackBits(uint32_t width, uint32_t height, uint16_t depth = 8, uint16_t channels = 3,
+                              uint16_t mode = 3, uint16_t version = 1)
+{
+    QByteArray out("8BPS", 4);
+    Be16(out, version);
+    out.append(QByteArray(6, '\0'));
+    Be16(out, channels);
+    Be32(out, height);
+    Be32(out, width);
+    Be16(out, depth);
+    Be16(out, mode);
+    Be32(out, 0); // colour mode data
+    Be32(out, 0); // image resources
+    if (version == 2)
+        Be32(out, 0);
+    Be32(out, 0); // layers and masks
+    Be16(out, 1); // PackBits
+    const uint64_t rowBytes = depth == 1 ? (uint64_t(width) + 7) / 8 : uint64_t(width) * (depth / 8);
+    QByteArray row;
+    for (uint64_t left = rowBytes; left > 0;) {
+        const uint64_t n = std::min<uint64_t>(left, 128);
+        row.append(n == 1 ? char(0) : char(uint8_t(257 - n))).append('\x60');
+        left -= n;
+    }
+    const uint64_t rows = uint64_t(channels) * height;
+    for (uint64_t i = 0; i < rows; ++i)
+        version == 2 ? Be32(out, uint32_t(row.size())) : Be16(out, uint16_t(row.size()));
+    out.reserve(out.size() + qsizetype(rows) * row.size());
+    for (uint64_t i = 0; i < rows; ++i)
+        out.append(row);
     return out;
 }
 
