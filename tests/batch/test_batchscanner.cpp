@@ -2,6 +2,8 @@
 // files with their reasons in the status, and stopping mid-scan.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,7 +13,14 @@
 #include "batch/batchscanner.h"
 #include "model/exposurebatch.h"
 #include "pipeline/imageloader.h"
+#include "support/craftedimages.h"
 #include "support/engine_start.h"
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +180,69 @@ TEST_F(BatchScannerTest, DestroyedMidScanWaitsForItsThreads)
     CBatchScanner other;
     other.Start(s);
     EXPECT_TRUE(other.IsLoading());
+}
+
+// A folder holding what a temporary folder holds: a socket, a FIFO, links to a
+// device and to nowhere, a folder named like a photo, empty, garbage and huge
+// sparse files with photo endings, and a Photoshop file whose PackBits row
+// lengths all say 65535 (it took the program down through FreeImage's unpacker).
+// Flat and recursive, the scan ends with the one sound photo and every file it
+// tried named with its reason.
+TEST_F(BatchScannerTest, AFolderOfHostileEntriesEndsWithTheSoundPhotoAndTheRestNamed)
+{
+    Photo("gut.jpg", 300, 280);
+    QByteArray psd = crafted::PsdPackBits(8, 8);
+    psd.replace(40, 3 * 8 * 2, QByteArray(3 * 8 * 2, '\xff'));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("absturz.psd"), psd));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("leer.png"), QByteArray()));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("rauschen.tif"), crafted::Garbage(4096)));
+    ASSERT_TRUE(batchtest::WriteBytes(dir.filePath("gesperrt.jpg"), crafted::Garbage(64, 7)));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("gesperrt.jpg"), QFileDevice::Permissions()));
+    QFile sparse(dir.filePath("riesig.tif"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30));
+    sparse.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("rohr.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("geraet.jpg")));
+    ASSERT_TRUE(QFile::link(dir.filePath("fehlt.jpg"), dir.filePath("insleere.jpg")));
+    const struct SSocket {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ~SSocket()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } sock;
+    ASSERT_GE(sock.fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("sockel.jpg"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(sock.fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    // The link to a device is listed as a file: it is opened and refused.
+    const QStringList tried = {"rauschen.tif", "riesig.tif", "leer.png", "gesperrt.jpg", "geraet.jpg", "absturz.psd"};
+    for (bool recursive : {false, true}) {
+        CBatchScanner scanner;
+        CBatchScanner::SSettings s;
+        s.folder = dir.path();
+        s.grouping = 1;
+        s.recursive = recursive;
+        QSignalSpy finished(&scanner, &CBatchScanner::scanFinished);
+        scanner.Start(s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 120000)) << recursive;
+        EXPECT_EQ(Titles(scanner), QStringList({"gut_jpg"})) << recursive;
+        QStringList dropped;
+        for (const auto& d : scanner.Dropped()) {
+            dropped += QFileInfo(d.path).fileName();
+            EXPECT_FALSE(d.reason.isEmpty()) << d.path.toStdString();
+        }
+        dropped.sort();
+        QStringList expected = tried;
+        expected.sort();
+        EXPECT_EQ(dropped.join(' ').toStdString(), expected.join(' ').toStdString()) << recursive;
+    }
 }
 
 } // namespace
