@@ -72,10 +72,10 @@ QString WriteFile(const QString& name, const uint8_t* data, size_t size)
     return WriteFile(name, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 }
 
-void BuildTree(const QString& root, const QByteArray& spec, const QString& outside)
+void BuildTree(const QString& root, const QByteArray& layout, const QString& outside)
 {
     QDir().mkpath(root);
-    for (const QByteArray& line : spec.split('\n')) {
+    for (const QByteArray& line : layout.split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() < 2 || parts[0].size() != 1)
             continue;

@@ -27,12 +27,12 @@ QString Fresh(const QString& name);
 QString WriteFile(const QString& name, const QByteArray& bytes);
 QString WriteFile(const QString& name, const uint8_t* data, size_t size);
 
-// A folder tree below `root` made from the lines of `spec`: "d <path>" a folder,
+// A folder tree below `root` made from the lines of `layout`: "d <path>" a folder,
 // "f <path> <text>" a file, "l <path> <target>" a symbolic link. "@OUT@" in a link's
 // target is replaced by `outside`. Paths are relative to `root`; one with a ".."
 // component, a leading "/" or a link among its folders makes nothing (a link's
 // target may point anywhere).
-void BuildTree(const QString& root, const QByteArray& spec, const QString& outside);
+void BuildTree(const QString& root, const QByteArray& layout, const QString& outside);
 
 // A folder beside the fuzzed ones that no input may change: it holds a few files,
 // a sub-folder and a link, and its state (names, kinds, link targets, permissions,
