@@ -1262,6 +1262,14 @@
         <translation>Addon Information</translation>
     </message>
     <message>
+        <source>höchstens</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind größer, als das Programm sie lesen kann, und wurden nicht kopiert:</source>
+        <translation>Diese Texturen sind größer, als das Programm sie lesen kann, und wurden nicht kopiert:</translation>
+    </message>
+    <message>
         <source>Die Addon-Beschreibung kann nicht gelesen werden:</source>
         <translation>Die Addon-Beschreibung kann nicht gelesen werden:</translation>
     </message>

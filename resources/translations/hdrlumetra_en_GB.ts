@@ -1266,6 +1266,14 @@
         <translation>Add-on information</translation>
     </message>
     <message>
+        <source>höchstens</source>
+        <translation>at most</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind größer, als das Programm sie lesen kann, und wurden nicht kopiert:</source>
+        <translation>These textures are larger than the program can read and were not copied:</translation>
+    </message>
+    <message>
         <source>Die Addon-Beschreibung kann nicht gelesen werden:</source>
         <translation>The add-on description cannot be read:</translation>
     </message>
