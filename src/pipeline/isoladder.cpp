@@ -39,18 +39,25 @@ constexpr float kReferenceSource = 0.284f;
 // to its climb's end on half the tune cases, six steps up, and "körnig" stopped at
 // its first step on nearly all.
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
-// "körnig" keeps grain on purpose: it climbs on past its kept step only while each
-// step's distance falls by more than kGrainyFall, so it stops where a stronger step
-// gains little (on the lake at night, whose best step is the ladder's strongest,
-// the steps on the way up gain 0.00001 to 0.006 each). On the tune half (replayed,
-// the pair's share 0.2) a fall of 0 / 0.0002 / 0.0005 / 0.001 / 0.002 kept a step
-// within one of the best in 26 / 27 / 26 / 24 / 24 of 30 cases, mean gap 0.043 /
-// 0.049 / 0.061 / 0.065 / 0.095 dB (0.002 took the lake at night at 30 of 255
-// 0.52 dB off); 0.0002 keeps a weaker step than "homogen" in 4 of the 30.
-constexpr double kGrainyFall = 0.0002;
-constexpr SClimb kClimbs[4] = {{2, 5, true},
-                               {2, 4, true},
-                               {2, 3, true, {SClimbBounds().removed, kGrainyFall}},
+// The three levels share the climb; each then takes its own side of the step it
+// keeps (SClimb::shift): "weich" the next stronger step, "körnig" the next weaker
+// one (never below the walk's start), where that step reads a distance at most
+// kLevelShiftCost above the kept step's. Cost and distances are on one scale, the
+// source's noise variance. Near the best, a step's distance moves by 0.0005 to
+// 0.02 of it while its PSNR moves by 0.1 to 0.9 dB (the forest path at 30 of 255:
+// 0.002 above the kept step is 0.5 dB below it), so only a small cost keeps the
+// levels within 0.5 dB and one step of the best. On the tune half (walktune,
+// replayed) a cost of 0 / 0.0005 / 0.001 / 0.005 / 0.05 let a level differ from
+// "homogen" in 5 / 12 / 13 / 23 / 30 of 30 cases; up to 0.0005 both levels met
+// the bar wherever "homogen" did, at 0.001 "weich" kept the portrait at 5 of 255
+// two steps above the best, at 0.005 the forest path at 30 0.70 dB off. The check
+// half at 0.0005: a level differs in 11 of 35, all 35 within the bar (at 0.005
+// "körnig" kept the storm with photon noise 0.87 dB off). Before, "körnig" asked
+// each step of its climb to gain 0.0002, a fraction of what steps gain, and seldom stopped it.
+constexpr double kLevelShiftCost = 0.0005;
+constexpr SClimb kClimbs[4] = {{2, 5, true, {}, 1, kLevelShiftCost},
+                               {2, 4, true, {}, 0, 0.0},
+                               {2, 3, true, {}, -1, kLevelShiftCost},
                                {2, 4, false}};
 // Distances to the target closer than this share of it count as a tie.
 constexpr float kTieShare = 0.01f;
@@ -99,6 +106,10 @@ float WalkSource(float source, float peak)
     return std::isfinite(peak) && std::isfinite(source) && peak > source * (1.0f + PEAK_MARGIN) ? peak : source;
 }
 
+namespace {
+int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, SStepReading& at, bool& read);
+} // namespace
+
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes)
 {
     const int start = StepOfIso(startIso);
@@ -129,8 +140,12 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
         host.Pass();
         host.Select(kSteps[i].iso, true);
     }
-    if (best >= 0)
-        best = ClimbOn(host, best, climb.bounds, climb.onEstimate);
+    if (best >= 0) {
+        SStepReading reading;
+        bool read = false;
+        best = ClimbOnReading(host, best, climb.bounds, climb.onEstimate, reading, read);
+        best = ShiftForLevel(host, best, climb, std::max(start, 0), read ? &reading : nullptr);
+    }
     host.Done();
     if (best >= 0)
         host.Select(kSteps[best].iso, true);
@@ -153,11 +168,16 @@ bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds
 
 } // namespace
 
-int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
+namespace {
+
+// ClimbOn, also giving the kept step's reading where it was read (read).
+int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, SStepReading& at, bool& read)
 {
-    SStepReading at, next, below;
+    SStepReading next, below;
+    read = false;
     if (kept < 0 || !host.Read(kSteps[kept].iso, at))
         return kept;
+    read = true;
     const int from = kept;
     while (climb && kept + 1 < STEPS) {
         host.Pass();
@@ -176,7 +196,34 @@ int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
     if (kept == 0)
         return kept;
     host.Pass();
-    return host.Read(kSteps[kept - 1].iso, below) && below.distance < at.distance ? kept - 1 : kept;
+    if (host.Read(kSteps[kept - 1].iso, below) && below.distance < at.distance) {
+        at = below;
+        return kept - 1;
+    }
+    return kept;
+}
+
+} // namespace
+
+int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds, bool climb)
+{
+    SStepReading at;
+    bool read = false;
+    return ClimbOnReading(host, kept, bounds, climb, at, read);
+}
+
+int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, const SStepReading* keptReading)
+{
+    const int to = kept + climb.shift;
+    if (climb.shift == 0 || kept < 0 || to < lowest || to >= STEPS)
+        return kept;
+    // Unread, nothing says the neighbour stays near the best (one step near it costs
+    // 0.1 to 0.9 dB): the walk's own step is kept, which the level's target already sets.
+    SStepReading there;
+    if (!keptReading)
+        return kept;
+    host.Pass();
+    return host.Read(kSteps[to].iso, there) && there.distance <= keptReading->distance + climb.shiftCost ? to : kept;
 }
 
 } // namespace IsoLadder

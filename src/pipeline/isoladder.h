@@ -52,8 +52,8 @@ float WalkTarget(ELevel level, float sourceNoise);
 // 0.0325 is kept. Going down as far as each step reads smaller: mean 0.038 dB, no
 // case more within one step; without the step down 24 cases, the forest path at
 // 30 of 255 0.65 dB off. Every fall above 0 lost on "homogen" (0.0005: mean 0.060
-// dB, the lake at night with photon noise 0.39 dB off); "körnig", which keeps
-// grain, asks one on its climb (see isoladder.cpp).
+// dB, the lake at night with photon noise 0.39 dB off). The levels differ after
+// the climb, not in it (SClimb::shift).
 // A step past the removed bound is still climbed where its distance falls by more
 // than gain times the removed share it adds: a clear gain for what it takes away
 // is noise still there, not texture. On the tune half 0.5 kept every case where it
@@ -82,6 +82,12 @@ struct SClimb {
     int least, most;
     bool onEstimate = false; // climbs on past the kept step while its reading says so (ClimbOn)
     SClimbBounds bounds{};
+    // After the climb the level takes the step shift away from the kept one (+1
+    // "weich": smoother, -1 "körnig": more grain) where that step's distance reads at
+    // most shiftCost (in the distances' units, the source's noise variance) above
+    // the kept step's; unread, it keeps its step (see ShiftForLevel).
+    int shift = 0;
+    double shiftCost = 0.0;
 };
 SClimb LevelClimb(ELevel level);
 
@@ -143,7 +149,8 @@ public:
 // did a weaker step than the source's own win. Returns the kept step, -1 when
 // there is none. passes bounds the steps read (the main view reads 28, the batch 29).
 // The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate
-// and otherwise may go one step down.
+// and otherwise may go one step down, and moved to the level's side of it by
+// ShiftForLevel, never below the start.
 constexpr int WALK_PASSES = 28;
 int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes = WALK_PASSES);
 // From step kept, the steps above while each next one reads a distance smaller by
@@ -151,5 +158,9 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
+// The level's own step next to kept (climb.shift): kept + shift where it lies on the
+// ladder and not below lowest, both steps are read (keptReading null: not read) and
+// the neighbour's distance lies at most climb.shiftCost above keptReading's; else kept.
+int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, const SStepReading* keptReading);
 
 } // namespace IsoLadder

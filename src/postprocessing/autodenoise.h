@@ -45,8 +45,10 @@ public:
     // measures the steps it visits and shows only the one it keeps.
     using Measure = std::function<float(CPostProcessing& preset)>;
     void SetMeasure(Measure measure) { m_measure = std::move(measure); }
-    // Past the walk's kept step, "homogen" and "weich" climb on while each next
-    // step reads better (IsoLadder::ClimbOn). A reader of steps is made once per
+    // Past the walk's kept step every level climbs on while each next step reads
+    // better (IsoLadder::ClimbOn); "weich" then takes the next stronger step and
+    // "körnig" the next weaker one where it reads about as good
+    // (IsoLadder::ShiftForLevel). A reader of steps is made once per
     // walk, when the climb first asks; an empty one (no photo, preview-size mode)
     // reads nothing, and the walk keeps its step.
     using Reader = std::function<bool(CPostProcessing& preset, IsoLadder::SStepReading& reading)>;

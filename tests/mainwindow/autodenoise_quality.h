@@ -133,8 +133,12 @@ enum class Bar { Asserted, Recorded };
 // stronger level leaves a little more noise than a weaker one on the forest path
 // (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
 // camera cases and every case of the forest path (two differed while "weich" and
-// "körnig" stepped aside of the kept step). Each becomes an assert where the
-// program meets it.
+// "körnig" stepped aside of the kept step). With the levels' step aside at a
+// cost of 0.0005 of the noise variance, on the 65 cases of validationset::Photos()
+// a level differs from "homogen" in 23 (12 of 30 tune, 11 of 35 check), the other
+// 42 keep one step, and the levels leave noise in their order in 64 (the forest
+// path at 5 of 255: "körnig" one step weaker leaves 1.90 against 1.96 of 255).
+// Each becomes an assert where the program meets it.
 constexpr Bar kGapBar = Bar::Recorded;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
 constexpr Bar kLevelOrderBar = Bar::Recorded;
 constexpr Bar kLevelsDifferBar = Bar::Recorded;

@@ -158,9 +158,8 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             const double psnr = validationset::Psnr(o.levels[l].result, clean.rgb);
             const double levelGap = scores.At(best) - psnr;
             const int levelOff = validationset::StepsOffBest(step, best, psnrAt);
-            // "weich" climbs as "homogen" does; "körnig" only while each step gains
-            // clearly, so where many steps each gain a little (the lake at night) it
-            // keeps grain (0.22 dB at most on the tune half; before it climbed up to 2.6).
+            // All levels climb as "homogen" does; "weich" then takes the next stronger
+            // step and "körnig" the next weaker one where it reads about as good.
             if (l == 0) {
                 EXPECT_GE(step, kept);
             } else {

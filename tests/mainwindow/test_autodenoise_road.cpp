@@ -123,8 +123,9 @@ using BatchClimb = autodenoisetest::AutoDenoiseWindow;
 
 // The batch walks the ladder as the main view does, the climb included: on a noisy
 // flat grey, where every stronger step comes a little nearer the clean grey,
-// "homogen" climbs far past where "körnig" (which keeps its grain and does not
-// climb) ends; without the climb the two walks end at most two steps apart.
+// "homogen" and "körnig" both climb far past where their walks end without the
+// climb (at most four and three steps above the source's step, which the batch
+// keeps without a level), "körnig" at most as far as "homogen".
 TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
 {
     std::map<int, std::shared_ptr<CPostProcessing>> presets;
@@ -142,9 +143,9 @@ TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
     std::normal_distribution<double> noise(0.0, 600.0);
     for (unsigned short& v : grey)
         v = static_cast<unsigned short>(std::clamp(30000.0 + noise(rng), 0.0, 65535.0));
-    int kept[2] = {};
-    const IsoLadder::ELevel levels[2] = {IsoLadder::eLevelEven, IsoLadder::eLevelGrainy};
-    for (int l = 0; l < 2; ++l) {
+    int kept[3] = {};
+    const IsoLadder::ELevel levels[3] = {IsoLadder::eLevelEven, IsoLadder::eLevelGrainy, IsoLadder::eLevelNone};
+    for (int l = 0; l < 3; ++l) {
         CBatchSeriesProcessor::SSettings settings;
         settings.level = levels[l];
         settings.isoPresets = presets;
@@ -154,7 +155,11 @@ TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
         kept[l] = IsoLadder::StepOfIso(float(batch.LastIso()));
         ASSERT_GE(kept[l], 0);
     }
-    EXPECT_GT(kept[0], kept[1] + 2) << "homogen " << kept[0] << ", koernig " << kept[1];
+    const int source = kept[2];
+    for (int l = 0; l < 2; ++l)
+        EXPECT_GT(kept[l], source + IsoLadder::LevelClimb(levels[l]).most + 2)
+            << "level " << levels[l] << " kept " << kept[l] << ", the source's step " << source;
+    EXPECT_LE(kept[1], kept[0]) << "homogen " << kept[0] << ", koernig " << kept[1];
 }
 
 } // namespace

@@ -301,9 +301,8 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 
 // The climb from any step ends no lower than from a lower one, and below its start
 // at most on the step below where that one reads a smaller distance, so "weich"
-// (which walks at least as far as "homogen") keeps no weaker step after the climb,
-// and "körnig", which asks each step to gain more, none stronger; also where
-// neighbouring steps gain unevenly, and where they gain less than "körnig" asks.
+// (which walks at least as far as "homogen") keeps no weaker step after the climb;
+// all levels climb alike, also where neighbouring steps gain unevenly.
 TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
 {
     const IsoLadder::SClimb soft = IsoLadder::LevelClimb(IsoLadder::eLevelSoft);
@@ -311,7 +310,7 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
     const IsoLadder::SClimb grainy = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy);
     EXPECT_TRUE(soft.onEstimate && even.onEstimate && grainy.onEstimate);
     EXPECT_EQ(soft.bounds.fall, even.bounds.fall);
-    EXPECT_GT(grainy.bounds.fall, even.bounds.fall);
+    EXPECT_EQ(grainy.bounds.fall, even.bounds.fall);
     // Gains of 0.005 and 0.03 in turn, every third step taking much more.
     std::vector<IsoLadder::SStepReading> uneven = Readings(IsoLadder::STEPS);
     const IsoLadder::SClimbBounds bounds;
@@ -319,31 +318,83 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
         uneven[size_t(i)].distance = uneven[size_t(i - 1)].distance - (i % 2 ? 0.005 : 0.03);
         uneven[size_t(i)].removed = uneven[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
     }
-    // Gains of half and one and a half times "körnig"'s fall in turn.
-    std::vector<IsoLadder::SStepReading> gentle = Readings(IsoLadder::STEPS);
-    for (int i = 1; i < IsoLadder::STEPS; ++i)
-        gentle[size_t(i)].distance = gentle[size_t(i - 1)].distance - (i % 2 ? 0.5 : 1.5) * grainy.bounds.fall;
-    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), Readings(3), uneven, gentle}) {
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), Readings(3), uneven}) {
         int last = -1;
         for (int from = 0; from < IsoLadder::STEPS; ++from) {
-            ScriptedClimb host({}, readings), still({}, readings);
+            ScriptedClimb host({}, readings);
             const int kept = IsoLadder::ClimbOn(host, from);
-            const int grainyKept = IsoLadder::ClimbOn(still, from, grainy.bounds);
-            for (int k : {kept, grainyKept})
-                if (k < from) {
-                    EXPECT_EQ(k, from - 1) << "from " << from;
-                    EXPECT_LT(readings[size_t(k)].distance, readings[size_t(from)].distance) << "from " << from;
-                }
+            if (kept < from) {
+                EXPECT_EQ(kept, from - 1) << "from " << from;
+                EXPECT_LT(readings[size_t(kept)].distance, readings[size_t(from)].distance) << "from " << from;
+            }
             EXPECT_GE(kept, last) << "from " << from;
-            EXPECT_LE(grainyKept, kept) << "from " << from;
             last = kept;
         }
     }
-    // Where the steps gain little, "homogen" climbs to the ladder's end and "körnig"
-    // stops at the first step that gains less than it asks.
-    ScriptedClimb host({}, gentle), still({}, gentle);
-    EXPECT_EQ(IsoLadder::ClimbOn(host, 1), IsoLadder::STEPS - 1);
-    EXPECT_EQ(IsoLadder::ClimbOn(still, 1, grainy.bounds), 2);
+}
+
+// After the shared climb "weich" takes the next stronger step and "körnig" the next
+// weaker one, where that step's distance reads at most the level's cost above the
+// kept step's (both in units of the source's noise variance); "körnig" never goes
+// below the walk's start.
+// So the three levels are ordered by remaining noise, and differ wherever the
+// ladder has room and the neighbours are about as good. The stronger step is
+// computed as the choice.
+TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
+{
+    struct Case {
+        const char* name;
+        std::vector<IsoLadder::SStepReading> readings;
+        int start, least; // the walk's start and least climb
+        std::vector<float> values;
+        int soft, even, grainy;
+    };
+    // The result falls below the target 0.1 at step 4 from step 0.
+    const std::vector<float> falling = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
+    // Distances lowest at step low, each step away reading rise more (the step's
+    // cost is the same for "weich" and "körnig").
+    const double cost = IsoLadder::LevelClimb(IsoLadder::eLevelSoft).shiftCost;
+    ASSERT_EQ(cost, IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).shiftCost);
+    const auto valley = [](double rise, int low) {
+        auto r = Readings(IsoLadder::STEPS);
+        for (int i = 0; i < IsoLadder::STEPS; ++i)
+            r[size_t(i)].distance = 26.0 + rise * std::abs(i - low);
+        return r;
+    };
+    // A cost on the distances' scale: above a tie, far below the 0.1 to 0.2 by which
+    // steps away from the best differ (the old bound of "körnig"'s climb, 0.0002 a
+    // step against falls of 0.1 to 0.2, never stopped it).
+    EXPECT_GT(cost, 0.0);
+    EXPECT_LT(cost, 0.01);
+    const Case cases[] = {
+        {"both neighbours about as good", valley(0.8 * cost, 8), 0, 2, falling, 9, 8, 7},
+        {"both neighbours clearly worse", valley(1.5 * cost, 8), 0, 2, falling, 8, 8, 8},
+        {"no readings: each level keeps its walk's step", {}, 0, 2, falling, 4, 4, 4},
+        {"the walk's start bounds körnig", valley(0.8 * cost, 2), 2, 0, {0.4f, 0.2f, 0.05f}, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int kept[3];
+        for (int level = 0; level < 3; ++level) {
+            std::vector<float> values = c.values;
+            values.resize(IsoLadder::STEPS, 0.02f);
+            ScriptedClimb host(values, c.readings);
+            host.Select(IsoLadder::Step(c.start).iso, false);
+            IsoLadder::SClimb climb = IsoLadder::LevelClimb(IsoLadder::ELevel(level));
+            // The same walk for every level; only the side taken differs.
+            climb.least = c.least;
+            climb.most = 5;
+            kept[level] = IsoLadder::Walk(host, float(IsoLadder::Step(c.start).iso), 0.1f, climb);
+            EXPECT_EQ(host.computed.back(), kept[level]) << "level " << level;
+        }
+        EXPECT_EQ(kept[0], c.soft);
+        EXPECT_EQ(kept[1], c.even);
+        EXPECT_EQ(kept[2], c.grainy);
+    }
+    // The levels' shifts and costs as the table says.
+    EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).shift, 1);
+    EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelEven).shift, 0);
+    EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).shift, -1);
 }
 
 // The levels start their climb together; a softer one aims lower and may climb further.

@@ -13,8 +13,10 @@
 // per level says how many cases meet the bar (the kept step within 0.5 dB and one
 // step of the best step, above the noisy input), how many come within 0.5 dB, how
 // many keep a step within one of the best, the worst and mean gap and the
-// computations per walk; then "homogen" with other bounds of its climb, and
-// "körnig" with other falls its climb asks. Every summary line starts with "#".
+// computations per walk; then "homogen" with other bounds of its climb, "weich"
+// and "körnig" with other costs of their step aside of "homogen"'s, and how often
+// each then keeps another step than "homogen" (with WALKTUNE_LINES set, one line
+// per case for a few costs). Every summary line starts with "#".
 //
 // What was tried before the climb went into the program (replayed on whole-image
 // recorrupted pairs at shares 0.3 and 0.5, with the estimated and the true sigma):
@@ -57,6 +59,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -126,15 +129,18 @@ using Pick = std::function<int(const SCase& c, int& computations)>;
 // The step the walk climbs from: the source's own, or its noisiest band's.
 int StartStep(const SCase& c) { return std::max(IsoLadder::StepOfNoise(IsoLadder::WalkSource(c.source, c.peak)), 0); }
 
-// The program's walk at one level; with bounds, its climb bounded so instead.
-Pick ProgramWalk(IsoLadder::ELevel level, const IsoLadder::SClimbBounds* bounds = nullptr)
+// The program's walk at one level; with bounds, its climb bounded so instead; with
+// a shiftCost of 0 or more, the level's step aside of the kept one costs that.
+Pick ProgramWalk(IsoLadder::ELevel level, const IsoLadder::SClimbBounds* bounds = nullptr, double shiftCost = -1.0)
 {
-    return [level, bounds](const SCase& c, int& computations) {
+    return [level, bounds, shiftCost](const SCase& c, int& computations) {
         const int start = StartStep(c);
         RecordedWalk host(c, start);
         IsoLadder::SClimb climb = IsoLadder::LevelClimb(level);
         if (bounds)
             climb.bounds = *bounds;
+        if (shiftCost >= 0.0)
+            climb.shiftCost = shiftCost;
         const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(start).iso),
                                          IsoLadder::WalkTarget(level, c.source), climb);
         computations = host.Computations();
@@ -386,13 +392,44 @@ int main(int argc, char** argv)
                           removed, fall);
             Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
         }
-    // "körnig"'s climb: how much each step's distance must fall.
-    for (double fall : {0.0, 0.0002, 0.0005, 0.001, 0.002}) {
-        IsoLadder::SClimbBounds bounds = IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).bounds;
-        bounds.fall = fall;
-        char name[96];
-        std::snprintf(name, sizeof name, "körnig, climbing while falling by > %.4f", fall);
-        Summarise(cases, name, ProgramWalk(IsoLadder::eLevelGrainy, &bounds), false);
+    // What "weich" and "körnig" may pay for their step aside of the kept one (in
+    // units of the source's noise variance), and how often they then differ from
+    // "homogen". On the tune half both levels met the bar wherever "homogen" did up
+    // to 0.0005 (a level differing in 12 of 30 cases); at 0.001 "weich" kept the
+    // portrait at 5 of 255 two steps above the best, at 0.002 the forest path at 30
+    // 0.70 dB off. The check half at 0.0005: 11 of 35 differ, every case within the bar.
+    for (double cost : {0.0, 0.0005, 0.001, 0.002, 0.003, 0.005, 0.0075, 0.01, 0.02, 0.05}) {
+        for (IsoLadder::ELevel level : {IsoLadder::eLevelSoft, IsoLadder::eLevelGrainy}) {
+            char name[96];
+            std::snprintf(name, sizeof name, "%s, stepping aside at a cost of at most %.4f",
+                          level == IsoLadder::eLevelSoft ? "weich" : "körnig", cost);
+            Summarise(cases, name, ProgramWalk(level, nullptr, cost), false);
+        }
     }
+    // How often a level differs from "homogen", for each pair of costs.
+    for (double softCost : {0.0, 0.0005, 0.001, 0.002, 0.003, 0.005})
+        for (double grainyCost : {0.0, 0.0005, 0.001, 0.002, 0.003, 0.005, 0.0075}) {
+            int soft = 0, grainy = 0, either = 0;
+            for (const SCase& c : cases) {
+                int n = 0;
+                const int even = ProgramWalk(IsoLadder::eLevelEven)(c, n);
+                const bool s = ProgramWalk(IsoLadder::eLevelSoft, nullptr, softCost)(c, n) != even;
+                const bool g = ProgramWalk(IsoLadder::eLevelGrainy, nullptr, grainyCost)(c, n) != even;
+                soft += s ? 1 : 0;
+                grainy += g ? 1 : 0;
+                either += s || g ? 1 : 0;
+            }
+            std::printf("# levels at costs %.4f / %.4f: \"weich\" differs from \"homogen\" in %d, \"körnig\" in %d, "
+                        "either in %d of %zu cases\n",
+                        softCost, grainyCost, soft, grainy, either, cases.size());
+        }
+    if (std::getenv("WALKTUNE_LINES"))
+        for (double cost : {0.0, 0.0005, 0.001, 0.002, 0.005}) {
+            char name[64];
+            std::snprintf(name, sizeof name, "weich %.4f", cost);
+            Summarise(cases, name, ProgramWalk(IsoLadder::eLevelSoft, nullptr, cost));
+            std::snprintf(name, sizeof name, "körnig %.4f", cost);
+            Summarise(cases, name, ProgramWalk(IsoLadder::eLevelGrainy, nullptr, cost));
+        }
     return 0;
 }
