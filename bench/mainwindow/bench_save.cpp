@@ -26,6 +26,8 @@
 //   .tif32    8.62 s   11.7 s    317 MB    8-10
 //   .pfm      0.68 s    0.50 s   288 MB   11
 //
+// Single saves on the busy machine vary by a third: a repeat of .tif32 at load 11
+// gave 8.86 s before and 8.51 s after.
 // The 16-bit TIFF and PNG are bound by their compression (LZW; zlib level 6 and
 // libpng's filters, about 60 % of a PNG save) and by copies of the encoded file
 // (in memory for the metadata step: about a third of a TIFF save).
