@@ -8,6 +8,29 @@
 //
 // Counters: the written file's size (MB), the rate (MB of result pixels per
 // second, 144 MB per save) and the load average at the start of the run.
+//
+// Figures of 17 Dec 2026 (8 threads, shared machine), one save each, before = the
+// same benchmark linked against the previous writer (a write per encoder call,
+// libtiff's strip heights), run right after, format by format:
+//
+//   format  before      after    file    load
+//   .tif      1.85 s    1.64 s    59 MB   15
+//   .pn8      3.38 s    3.93 s    46 MB   14
+//   .jpg      0.25 s    0.33 s   5.7 MB   16
+//   .tiff     4.74 s    5.05 s   180 MB   16-18
+//   .png      7.65 s    7.24 s   131 MB   18-19
+//   .jp2     20.8 s    19.0 s    120 MB   19-21
+//   .ppm    140.3 s     1.05 s   144 MB   23-24
+//   .hdr     11.1 s     2.62 s    78 MB    9
+//   .exr      1.24 s    2.36 s   288 MB    8
+//   .tif32    8.62 s   11.7 s    317 MB    8-10
+//   .pfm      0.68 s    0.50 s   288 MB   11
+//
+// Single saves on the busy machine vary by a third: a repeat of .tif32 at load 11
+// gave 8.86 s before and 8.51 s after.
+// The 16-bit TIFF and PNG are bound by their compression (LZW; zlib level 6 and
+// libpng's filters, about 60 % of a PNG save) and by copies of the encoded file
+// (in memory for the metadata step: about a third of a TIFF save).
 #include "../program_start.h"
 #include "mainwindow/output/resultwriter.h"
 

@@ -424,8 +424,9 @@ TEST_F(Projects, AFailedSaveRemovesWhatItMadeAndNamesTheObstacle)
         EXPECT_EQ(progress.errors, QStringList{controller.LastError()});
         EXPECT_FALSE(progress.lines.contains("Projekt gespeichert"));
     }
-    // A save that succeeds says so once, as its last line.
+    // A save that succeeds says so once, as its last line, and reports no error.
     progress.lines.clear();
+    progress.errors.clear();
     host.SetProjectPath(Work("fine.noctaro"));
     ASSERT_TRUE(controller.SaveProjectFile()) << controller.LastError().toStdString();
     EXPECT_EQ(progress.lines.count("Projekt gespeichert"), 1);

@@ -125,7 +125,12 @@ TEST_F(RemovalRoads, NoRoadFollowsALinkOrLeavesItsFolder)
          [&] { EXPECT_TRUE(RemoveDir(UndoFolder(PerUser(), 0))); }},
         {"undo point that is a link", [&](const QString& t) { return link(t, UndoFolder(PerUser(), 1)); },
          [&] { EXPECT_TRUE(RemoveDir(UndoFolder(PerUser(), 1))); }},
-        {"undo points copied over a link", [&](const QString& t) { return link(t, UndoFolder(Work("undo-to"), 0)); },
+        {"undo points copied over a link",
+         [&](const QString& t) {
+             // The copy of the run before is a folder of its own under the name.
+             EXPECT_TRUE(RemoveDir(UndoFolder(Work("undo-to"), 0)));
+             return link(t, UndoFolder(Work("undo-to"), 0));
+         },
          [&] {
              QDir().mkpath(UndoFolder(Work("undo-from"), 0));
              EXPECT_EQ(TransferUndoFolders(Work("undo-from"), Work("undo-to"), 0, 16, 0.f, 1.f), 0);

@@ -384,7 +384,8 @@ TEST_F(WriterTest, SavingOverAFileKeepsItsModeAndOwner)
     const SFormat* rows = Formats(&n);
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(rows[i].pExtension);
-        const QString target = Path(QStringLiteral("m") + QLatin1String(rows[i].pExtension));
+        // A name of each row's own: .pn8 and .png (and .tif32 and .tif) write the same file name.
+        const QString target = Path(QStringLiteral("m%1").arg(i) + QLatin1String(rows[i].pExtension));
         const QByteArray written = QFile::encodeName(WrittenFileName(target, rows[i]));
         ASSERT_EQ(SaveImageFile(target, img_.data(), 100, w_, h_, QString(), nullptr, ctx_), EStatus::Ok);
         struct stat st {};
@@ -416,7 +417,7 @@ QString TiffField(const QString& path, const QString& name)
     p.waitForFinished(60000);
     for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(name + QLatin1Char(' ')))
-            return line.section(QLatin1Char('>'), 1).trimmed();
+            return line.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0).trimmed();
         if (line.startsWith(QLatin1String("Directory 1")))
             break;
     }

@@ -286,7 +286,8 @@ TEST_F(LibraryProject, ACopyThatCannotBeWrittenFailsTheSave)
 }
 
 // The next folder name steps past every "presets<n>" entry of any kind; the
-// clean-up removes unnamed copy folders but follows no link out of the data folder.
+// clean-up removes unnamed copy folders, and a link under such a name is removed
+// itself: it follows no link out of the data folder.
 TEST_F(LibraryProject, CopyFolderNamesAndTheCleanUp)
 {
     const struct {
@@ -321,7 +322,7 @@ TEST_F(LibraryProject, CopyFolderNamesAndTheCleanUp)
     QSettings named(project_, QSettings::IniFormat);
     PresetFiles::RemoveProjectCopiesExcept(named, data_);
     EXPECT_EQ(QDir(data_).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              QStringList({"presets2", "presets4"}));
+              QStringList({"presets2"}));
     EXPECT_TRUE(QFileInfo(outside + "/noctaropp_v2_b.ini").isFile());
 }
 

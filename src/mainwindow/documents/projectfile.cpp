@@ -209,6 +209,12 @@ bool CopyDir(const QString& source, const QString& destination, bool override, Q
 
 bool RemoveDir(const QString& path)
 {
+    // A file under a folder's name is not ours to remove: it stays, and making the folder fails.
+    const QFileInfo entry(path);
+    if (entry.exists() && !entry.isSymLink() && !entry.isDir()) {
+        std::cout << "removeDir: not removed: " << path.toStdString() << " is no folder" << std::endl;
+        return false;
+    }
     QString error;
     if (SafeRemoval::RemoveTree(path, &error))
         return true;

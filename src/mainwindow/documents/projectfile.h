@@ -57,7 +57,8 @@ constexpr int MAX_COPY_DEPTH = 8;
 bool CopyDir(const QString& source, const QString& destination, bool override, QStringList* skipped = nullptr,
              qint64 maxBytes = MAX_COPY_BYTES);
 // Removes the folder (or the link, never followed) at `path` with everything below it,
-// never leaving it (see SafeRemoval); true when nothing is left (or never was).
+// never leaving it (see SafeRemoval); true when nothing is left (or never was). Any
+// other entry under the name (a file, a FIFO) stays and the answer is false.
 bool RemoveDir(const QString& path);
 
 // Copies the undo folders 0..level from `fromParent` to `toParent` (each

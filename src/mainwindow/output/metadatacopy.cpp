@@ -200,9 +200,15 @@ SResult CopyInto(const QString& masterPath, Exiv2::BasicIo::AutoPtr io, int dpi,
             Exiv2::BasicIo& written = image->io();
             if (written.open() != 0)
                 return result;
-            const Exiv2::DataBuf buf = written.read(long(written.size()));
+            // The bytes are taken from the memory block in one copy (a read would make two of a
+            // file of a hundred megabytes and more).
+            const Exiv2::byte* data = written.mmap();
+            if (data)
+                *out = QByteArray(reinterpret_cast<const char*>(data), qsizetype(written.size()));
+            written.munmap();
             written.close();
-            *out = QByteArray(reinterpret_cast<const char*>(buf.pData_), qsizetype(buf.size_));
+            if (!data)
+                return result;
         }
         result.bWritten = true;
     } catch (const std::exception& e) {
