@@ -183,11 +183,11 @@ void Empty(int fd, const QString& path, dev_t device, const Filter& which, CRepo
     }
 }
 
-} // namespace
-
-bool RemoveTree(const QString& path, QString* error)
+// Opens the folder that holds `path`, reads the entry itself (never through a link) and hands
+// both to `act`; an entry or folder that is gone counts as removed.
+template <class Act>
+bool OnEntry(const QString& path, CReport& report, Act act)
 {
-    CReport report(error);
     SEntry entry;
     if (!Split(path, entry, report))
         return false;
@@ -202,22 +202,34 @@ bool RemoveTree(const QString& path, QString* error)
     if (::fstatat(parent, entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             report.Fail(path, errno);
-    } else if (!S_ISDIR(st.st_mode)) {
-        UnlinkEntry(parent, entry.name.constData(), path, report);
     } else {
-        const int fd = OpenEntryFolder(parent, entry.name.constData(), st);
+        act(parent, entry.name.constData(), st);
+    }
+    ::close(parent);
+    return report.Ok();
+}
+
+} // namespace
+
+bool RemoveTree(const QString& path, QString* error)
+{
+    CReport report(error);
+    return OnEntry(path, report, [&](int parent, const char* name, const struct stat& st) {
+        if (!S_ISDIR(st.st_mode)) {
+            UnlinkEntry(parent, name, path, report);
+            return;
+        }
+        const int fd = OpenEntryFolder(parent, name, st);
         if (fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
-            UnlinkEntry(parent, entry.name.constData(), path, report);
+            UnlinkEntry(parent, name, path, report);
         } else if (fd < 0) {
             report.Fail(path, errno);
         } else {
             Empty(fd, path, st.st_dev, Filter(), report);
-            if (::unlinkat(parent, entry.name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            if (::unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
                 report.Fail(path, errno);
         }
-    }
-    ::close(parent);
-    return report.Ok();
+    });
 }
 
 bool RemoveContents(const QString& folder, const Filter& which, QString* error)
@@ -238,27 +250,12 @@ bool RemoveContents(const QString& folder, const Filter& which, QString* error)
 bool RemoveEmptyFolder(const QString& path, QString* error)
 {
     CReport report(error);
-    SEntry entry;
-    if (!Split(path, entry, report))
-        return false;
-    const int parent = OpenFolder(entry.parent);
-    if (parent < 0) {
-        if (errno == ENOENT)
-            return true;
-        report.Fail(QFile::decodeName(entry.parent), errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstatat(parent, entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
+    return OnEntry(path, report, [&](int parent, const char* name, const struct stat& st) {
+        if (!S_ISDIR(st.st_mode))
+            report.Fail(path, QStringLiteral("not a folder"));
+        else if (::unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
             report.Fail(path, errno);
-    } else if (!S_ISDIR(st.st_mode)) {
-        report.Fail(path, QStringLiteral("not a folder"));
-    } else if (::unlinkat(parent, entry.name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        report.Fail(path, errno);
-    }
-    ::close(parent);
-    return report.Ok();
+    });
 }
 
 } // namespace SafeRemoval
