@@ -36,6 +36,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // Line by line, so a script can wait for a call's answer while the host still runs
+    // (stdbuf would preload its library ahead of a sanitizer build's runtime).
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc < 5)
         return Usage();
     int16_t mode = 0, depth = 0;

@@ -27,7 +27,7 @@ testhost="$1" plugin="$2" work="$4"
 
 # Runs the host in the background; $pid is the host, its lines go to $work/$1.out.
 start_host() {
-    stdbuf -oL "$testhost" "$plugin" "${@:2}" >"$work/$1.out" 2>"$work/$1.err" &
+    "$testhost" "$plugin" "${@:2}" >"$work/$1.out" 2>"$work/$1.err" &
     pid=$!
 }
 box_shown() { xdotool search --onlyvisible --name '^NoctaroImport$' >"$work/box" 2>/dev/null; }
