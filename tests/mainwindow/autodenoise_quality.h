@@ -31,8 +31,8 @@ using validationset::Image;
 constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
 // The panel's result reading describes the result when it lies within this
-// factor, either way, of the noise the result really carries (read on the same
-// scale: MP_NoiseValueOfSigma of validationset::RemainingNoise). A factor of two
+// factor, either way, of the noise a viewer sees in the result (read on the same
+// scale: MP_NoiseValueOfSigma of validationset::SeenRemainingNoise). A factor of two
 // in sigma is 6 dB, the difference between a clean and a visibly noisy result.
 constexpr double kPanelFactor = 2.0;
 // Two levels' remaining noise counts as the same below this relative difference
@@ -95,7 +95,8 @@ private:
     std::map<int, double> scores_;
 };
 
-// One level's result: its step, its PSNR, the noise it leaves (16-bit sigma) and
+// One level's result: its step, its PSNR, the noise it leaves (16-bit sigma),
+// the part of that a viewer sees as noise (validationset::SeenRemainingNoise) and
 // what the panel read for it.
 struct LevelResult {
     const char* name;
@@ -103,13 +104,15 @@ struct LevelResult {
     double psnr = 0.0;
     double remaining = 0.0;
     float reading = 0.f;
+    double seen = 0.0;
 };
 
 inline LevelResult MeasureLevel(const char* name, int iso, const std::vector<unsigned short>& result, float reading,
                                 const Image& clean)
 {
     const Image shown{clean.width, clean.height, result};
-    return {name, iso, validationset::Psnr(result, clean.rgb), validationset::RemainingNoise(shown, clean), reading};
+    return {name,    iso, validationset::Psnr(result, clean.rgb), validationset::RemainingNoise(shown, clean),
+            reading, validationset::SeenRemainingNoise(shown, clean)};
 }
 
 // "weich", "homogen" and "körnig" of a road's outcome (autodenoisetest's Outcome:
@@ -184,14 +187,21 @@ inline void CheckLevels(const std::vector<LevelResult>& levels, double input, co
     }
 }
 
-// The panel's result reading against the noise the shown result carries.
+// The panel's result reading against the noise a viewer sees in the shown result:
+// on the flat pixels of the clean photo, the difference to it without the tone
+// shifted and the texture lost or gained there (validationset::SeenRemainingNoise).
+// The plain difference there counted as noise the shadows a camera's clipped
+// noise lifts (up to half of it on the night shots) and the faint texture a
+// strong step smooths away, which leaves a smoother picture, not a noisier one.
 inline void CheckPanel(const LevelResult& shown, const std::string& key)
 {
-    const double truth = double(MP_NoiseValueOfSigma(float(shown.remaining)));
+    const double truth = double(MP_NoiseValueOfSigma(float(shown.seen)));
     const double ratio = truth > 0.0 ? double(shown.reading) / truth : 0.0;
     testing::Test::RecordProperty("panel_" + key, std::to_string(shown.reading) + " read, " + std::to_string(truth) +
-                                                      " left (ratio " + std::to_string(ratio) + ")");
-    ASSERT_GT(shown.remaining, 0.0) << "no flat pixel to read the remaining noise on";
+                                                      " left (ratio " + std::to_string(ratio) + ", " +
+                                                      std::to_string(MP_NoiseValueOfSigma(float(shown.remaining))) +
+                                                      " with tone and texture)");
+    ASSERT_GT(shown.seen, 0.0) << "no flat pixel to read the remaining noise on";
     Hold(kPanelBar, ratio >= 1.0 / kPanelFactor && ratio <= kPanelFactor, "panel", key,
          "the panel reads " + std::to_string(shown.reading) + " for noise of " + std::to_string(truth));
 }
