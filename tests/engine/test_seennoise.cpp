@@ -15,6 +15,7 @@
 #include "engine/MP_noise.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_seennoise.h"
+#include "support/validationset.h"
 
 namespace {
 
@@ -131,6 +132,49 @@ TEST(SeenNoise, ThePanelReadingIsBoundedByTheSourceAndNeedsFlatWindows)
     const Image white(s.source.size(), 65535);
     MP_UI_FindBestDeNoiseRectangles(kW, kH, white.data());
     EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(kW, kH, s.result.data())));
+}
+
+// The quality tests' measure of what a viewer sees as noise in a result counts
+// noise, but neither a tone the result shifts a flat area by nor a faint texture
+// it smooths away; the plain remaining noise counts all three.
+TEST(SeenRemainingNoise, CountsNoiseButNeitherAShiftOfToneNorTextureLost)
+{
+    const int w = 200, h = 120;
+    validationset::Image clean{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                clean.rgb[(size_t(y) * w + size_t(x)) * 3 + size_t(c)] =
+                    Clip(30000.0 + (x < w / 2 ? 0.0 : 600.0 * std::sin(x * 2.1) * std::sin(y * 1.7)));
+    std::mt19937 rng(11u);
+    std::normal_distribution<double> n(0.0, 1000.0);
+    const auto made = [&](const std::function<double(double v, int x)>& f) {
+        validationset::Image r = clean;
+        for (size_t i = 0; i < r.rgb.size(); ++i)
+            r.rgb[i] = Clip(f(double(clean.rgb[i]), int((i / 3) % size_t(w))));
+        return r;
+    };
+    struct Seen {
+        const char* name;
+        validationset::Image result;
+        double seen;  // what SeenRemainingNoise reads, within 8 %, or below 60 where 0
+        double plain; // the least RemainingNoise reads
+    };
+    const Seen cases[] = {
+        {"noise", made([&](double v, int) { return v + n(rng); }), 1000.0, 950.0},
+        {"a shift of tone", made([](double v, int) { return v + 2000.0; }), 0.0, 1990.0},
+        {"the texture smoothed away", made([](double, int) { return 30000.0; }), 0.0, 150.0},
+        {"noise where the texture was", made([&](double, int) { return 30000.0 + n(rng); }), 1000.0, 950.0},
+    };
+    for (const Seen& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double seen = validationset::SeenRemainingNoise(c.result, clean);
+        if (c.seen > 0.0)
+            EXPECT_NEAR(seen / c.seen, 1.0, 0.08);
+        else
+            EXPECT_LT(seen, 60.0);
+        EXPECT_GT(validationset::RemainingNoise(c.result, clean), c.plain);
+    }
 }
 
 } // namespace

@@ -131,8 +131,12 @@ std::vector<LevelResult> LevelsOf(const Outcome& o, const Image& clean)
 enum class Bar { Asserted, Recorded };
 // Measured on both halves with the automatic denoise of this build: the steps
 // kept on camera noise lie up to 4.6 dB below the best (the sun beams at ISO 3200
-// and 12800), the panel reads camera noise at a ninth to a half of what the
-// result carries and Gaussian noise on fine texture at up to 3.6 times, a
+// and 12800), the panel reads 0.48 to 1.84 of the noise a viewer sees in the
+// result (validationset::SeenRemainingNoise) on every case but the two photos
+// without flat areas (the moss, 0.48 to 11, and the forest path, up to 3.5, both
+// tune half: their flattest windows still hold texture the result keeps; the
+// check half 0.49 to 1.84, the lake at ISO 12800 0.49; before, with the cells of
+// the grid and the plain remaining noise, 0.11 to 6.8), a
 // stronger level leaves a little more noise than a weaker one on the forest path
 // (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
 // camera cases and every case of the forest path (two differed while "weich" and

@@ -1,24 +1,32 @@
-// Measures the panel's result reading against the noise a result really carries,
-// so that the reading can be tuned offline. Two stages:
-//   noctaro_paneltune dump <settings folder> <cache folder> tune|check [photo]
+// Measures the panel's result reading against the noise a viewer sees in a
+// result, so that the reading can be tuned offline.
+//   noctaro_paneltune dump <settings folder> <cache folder> tune|check [photo [case]]
 // takes every photo of the half from the old set (with validationset::NoiseCases)
-// and the camera set (with every exposure of support/cameranoise.h and Gaussian
-// noise of 12 of 255), runs every other step of the percent ladder (and the
-// strongest) on it and writes the noisy photo, the clean one and each result to
-// the cache folder (raw RGB48 after a line "width height").
-//   noctaro_paneltune read <cache folder> [photo]
-// reads them back and prints one tab-separated line per result:
+// and the camera set (every exposure of support/cameranoise.h, Gaussian noise of
+// 12 of 255, also over a blown patch), runs every other step of the percent
+// ladder (and the strongest) on it and writes the noisy photo, the clean one and
+// each result to the cache folder (raw RGB48 after a line "width height").
+//   noctaro_paneltune read <cache folder> [case prefix]
+// prints one tab-separated line per cached result:
 //   case step truth left seen fine source_seen source_fine
-// truth being MP_NoiseValueOfSigma of validationset::RemainingNoise, left that of
-// validationset::SeenRemainingNoise, seen the
-// result reading of the panel (MP_MT_GetSeenDeNoiseValue on the source's grid),
-// fine the weak-texture estimate the walk reads, and the same two on the source.
+// truth and left being MP_NoiseValueOfSigma of validationset::RemainingNoise and
+// of validationset::SeenRemainingNoise, seen the panel's reading
+// (MP_MT_GetSeenDeNoiseValue), fine the weak-texture estimate the walk reads, and
+// the same two on the source.
+//   noctaro_paneltune seen <cache folder> [case prefix]
+// only the panel's reading on the source's windows, the source's own and the PSNR.
+//   noctaro_paneltune windows <cache folder>/<case> <step>
+// one line per window of 16 pixels of one result (see Windows).
+//   noctaro_paneltune at <settings folder> <cache folder> <case> <iso>
+// runs the ladder's step of that ISO again and prints the panel's reading before and now with both
+// remaining noises.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -73,6 +81,9 @@ std::vector<Case> CasesOf(const validationset::PhotoInfo& info, bool camera)
             out.push_back({exposure.label, std::move(shot.clean), std::move(shot.noisy)});
         }
         out.push_back({"g12", photo, validationset::AddNoise(photo, {"12", 12.0, false})});
+        validationset::Rect patch;
+        const Image patched = validationset::WithBlownPatch(photo, 0.06, &patch);
+        out.push_back({"g12_patch", patched, validationset::AddNoise(patched, {"12", 12.0, false})});
     } else {
         for (const validationset::NoiseCase& noise : validationset::NoiseCases())
             out.push_back({noise.label, photo, validationset::AddNoise(photo, noise)});
@@ -99,6 +110,8 @@ int Dump(int argc, char** argv)
             if ((info.half == validationset::Half::Tune) != tune || (argc > 5 && std::strcmp(argv[5], info.name) != 0))
                 continue;
             for (const Case& c : CasesOf(info, camera)) {
+                if (argc > 6 && c.label != argv[6])
+                    continue;
                 const std::string base = cache + "/" + info.name + "_" + c.label + (tune ? "_tune" : "_check");
                 Write(base + ".clean", c.clean);
                 Write(base + ".noisy", c.noisy);
@@ -189,6 +202,81 @@ int Windows(int argc, char** argv)
     return 0;
 }
 
+// The panel's reading before the seen noise read its own windows, for comparison:
+// the root mean square over at most 200 of the grid's shown cells of each cell's
+// variance about its plane (median over the channels), the larger of it and the
+// fine measure, bounded by the source's fine estimate.
+float ReadingBefore(const Image& result, float sourceFine)
+{
+    const auto shown = [](int i) {
+        return NoiseGridk[i] >= NoiseGridkmin && NoiseGridk[i] <= NoiseGridkmin + NoiseGridkspread;
+    };
+    int count = 0;
+    for (int i = 0; i < NoiseGridam; ++i)
+        count += shown(i) ? 1 : 0;
+    const int every = std::max(1, (count + 199) / 200);
+    double sum = 0.0;
+    int cells = 0;
+    const int width = result.width, height = result.height;
+    for (int i = 0, k = 0; i < NoiseGridam; ++i) {
+        if (!shown(i) || k++ % every != 0)
+            continue;
+        const int x0 = std::clamp(int(float(width) * NoiseGridx1[i]), 0, width);
+        const int x1 = std::clamp(int(float(width) * NoiseGridx2[i]), 0, width);
+        const int y0 = std::clamp(int(float(height) * NoiseGridy1[i]), 0, height);
+        const int y1 = std::clamp(int(float(height) * NoiseGridy2[i]), 0, height);
+        double v[3];
+        for (int c = 0; c < 3; ++c) {
+            const double n = double(x1 - x0) * double(y1 - y0);
+            const double mx = 0.5 * double(x0 + x1 - 1), my = 0.5 * double(y0 + y1 - 1);
+            double sm = 0.0, sq = 0.0, sx = 0.0, sy = 0.0, xx = 0.0, yy = 0.0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const double p = double(result.rgb[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)]);
+                    const double dx = double(x) - mx, dy = double(y) - my;
+                    sm += p; sq += p * p; sx += dx * p; sy += dy * p; xx += dx * dx; yy += dy * dy;
+                }
+            const double mean = sm / n;
+            v[c] = n < 16.0 ? 0.0 : std::max(0.0, (sq - n * mean * mean - (xx > 0 ? sx * sx / xx : 0) - (yy > 0 ? sy * sy / yy : 0)) / (n - 3.0));
+        }
+        std::sort(v, v + 3);
+        sum += v[1];
+        ++cells;
+    }
+    const float fine = MP_MT_GetOptimizeDeNoiseValue(width, height, result.rgb.data(), 1);
+    const float seen = cells > 0 ? MP_NoiseValueOfSigma(float(std::sqrt(sum / double(cells)))) : std::nanf("");
+    return std::isfinite(seen) ? std::min(std::max(fine, seen), sourceFine) : std::min(fine, sourceFine);
+}
+
+// One step of one cached case run again: case step before after truth_before truth_after
+// (the panel's reading before and now, the plain remaining noise and the seen one).
+int At(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 6)
+        return 2;
+    const tuning::Setup setup;
+    const LadderRun::Ladder percent = LadderRun::Load(QString::fromLocal8Bit(argv[2]), "percent");
+    if (!setup.ok() || percent.empty())
+        return 1;
+    const std::string base = std::string(argv[3]) + "/" + argv[4];
+    const int step = IsoLadder::StepOfIso(float(std::atof(argv[5])));
+    const Image noisy = Read(base + ".noisy"), clean = Read(base + ".clean");
+    if (noisy.empty() || step < 0 || step >= IsoLadder::STEPS)
+        return 1;
+    const auto out = LadderRun::Run(*percent[size_t(step)], {noisy.width, noisy.height, noisy.rgb});
+    const Image result{out.width, out.height, out.rgb};
+    MP_UI_FindBestDeNoiseRectangles(noisy.width, noisy.height, noisy.rgb.data());
+    const float sourceFine =
+        MP_NoiseValueOfSigma(MP_EstimateSourceNoiseSigmas(noisy.width, noisy.height, noisy.rgb.data()).sigma);
+    const float before = ReadingBefore(result, sourceFine);
+    const float after = MP_MT_GetSeenDeNoiseValue(result.width, result.height, result.rgb.data());
+    std::printf("AT\t%s\t%d\t%.5f\t%.5f\t%.5f\t%.5f\n", argv[4], step, before, after,
+                MP_NoiseValueOfSigma(float(validationset::RemainingNoise(result, clean))),
+                MP_NoiseValueOfSigma(float(validationset::SeenRemainingNoise(result, clean))));
+    return 0;
+}
+
 int ReadBack(int argc, char** argv)
 {
     if (argc < 3)
@@ -228,6 +316,8 @@ int main(int argc, char** argv)
         return Dump(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "read") == 0)
         return ReadBack(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "at") == 0)
+        return At(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "windows") == 0)
         return Windows(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "seen") == 0)
