@@ -151,9 +151,9 @@ std::vector<float> Floors(const std::vector<std::vector<float>>& bands, double s
 MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_t* rgb)
 {
     MP_SeenNoiseWindows found;
-    if (!rgb || width < 8 || height < 8)
+    if (!rgb || width < 16 || height < 16)
         return found;
-    const int side = std::clamp(std::min(width, height) / 4, 2, kSide);
+    const int side = std::clamp(std::min(width, height) / 4, 4, kSide);
     const int cols = width / side, rows = height / side;
     const int every = std::max(1, int(std::ceil(std::sqrt(double(cols) * double(rows) / double(kMostWindows)))));
     found.width = width;

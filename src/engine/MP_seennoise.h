@@ -22,9 +22,9 @@ struct MP_SeenNoiseWindows {
     float sourceSigma = 0.0f;             // MP_SeenNoiseSigma of the source itself (0: none)
 };
 
-// The windows of a source (RGB48). A window more than MP_NOISE_CLIP_SHARE of whose
-// values touch an end of the range is left out: it is flat because its noise is
-// clipped away.
+// The windows of a source (RGB48; none below 16 x 16 pixels). A window more than
+// MP_NOISE_CLIP_SHARE of whose values touch an end of the range is left out: it
+// is flat because its noise is clipped away.
 MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_t* rgb);
 // The seen noise of an image of the source's size as a 16-bit sigma: the root mean
 // square over the source's flat windows of each window's variance about the
