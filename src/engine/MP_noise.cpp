@@ -30,6 +30,7 @@
 #include "engine/MP_host.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_preview.h"
+#include "engine/MP_seennoise.h"
 
 int NoiseGridam = 0;
 int NoiseGridk[MP_NOISEGRID_MAX] = {};
@@ -50,7 +51,6 @@ constexpr float kSqrtHalfPi = 1.2533141f;
 constexpr float kThird = 0.33333f;
 constexpr int kMaxSlots = 32;
 constexpr int kMaskShown = 12287; // overlay mask values above this are "inside"
-constexpr int kMostSeenCells = 200; // cells the seen noise reads at most
 
 // The grid's cell layout and the statistics of one cell's window.
 struct GridLayout {
@@ -61,6 +61,13 @@ struct CellStats {
     int range = 0;   // largest minus smallest (R + G + B) / 3
     bool clipped = false; // more than MP_NOISE_CLIP_SHARE of its values touch an end of the range
 };
+
+// The windows of the seen noise on the image the grid was last built on.
+MP_SeenNoiseWindows& SeenWindows()
+{
+    static MP_SeenNoiseWindows windows;
+    return windows;
+}
 
 // Number of centres first, first + step, ... below end.
 inline int CentreCount(int first, int end, int step) { return first < end ? (end - first + step - 1) / step : 0; }
@@ -326,6 +333,8 @@ void MP_UI_FindBestDeNoiseRectangles(int width, int height, const uint16_t* rgb)
         if (s + 1 > 7 || count >= NoiseGridam)
             break;
     }
+    // The seen noise reads its own windows of the same source (MP_seennoise.h).
+    SeenWindows() = MP_FindSeenNoiseWindows(width, height, rgb);
     std::printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\r\n",
                 MP_UI_CalcTimeDifference(t0), c, c, NoiseGridam, NoiseGridkmin);
 }
@@ -413,63 +422,13 @@ float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int 
     return v;
 }
 
-namespace {
-// The variance of one channel of a pixel rectangle about its least-squares plane.
-double PlaneResidualVariance(const uint16_t* rgb, int width, int x0, int x1, int y0, int y1, int c)
-{
-    const double n = double(x1 - x0) * double(y1 - y0);
-    if (n < 16.0)
-        return 0.0;
-    const double mx = 0.5 * double(x0 + x1 - 1), my = 0.5 * double(y0 + y1 - 1);
-    double sum = 0.0, sq = 0.0, sx = 0.0, sy = 0.0, xx = 0.0, yy = 0.0;
-    for (int y = y0; y < y1; ++y) {
-        const uint16_t* p = rgb + (size_t(y) * size_t(width) + size_t(x0)) * 3 + size_t(c);
-        const double dy = double(y) - my;
-        for (int x = x0; x < x1; ++x, p += 3) {
-            const double v = double(*p), dx = double(x) - mx;
-            sum += v;
-            sq += v * v;
-            sx += dx * v;
-            sy += dy * v;
-            xx += dx * dx;
-            yy += dy * dy;
-        }
-    }
-    const double mean = sum / n;
-    const double spread = sq - n * mean * mean - (xx > 0.0 ? sx * sx / xx : 0.0) - (yy > 0.0 ? sy * sy / yy : 0.0);
-    return std::max(0.0, spread / (n - 3.0));
-}
-} // namespace
-
 float MP_MT_GetSeenDeNoiseValue(int width, int height, const uint16_t* rgb)
 {
-    if (!rgb || width <= 0 || height <= 0 || NoiseGridam <= 0 || NoiseGridAllClipped)
-        return std::nanf("");
-    const auto shown = [](int i) {
-        return NoiseGridk[i] >= NoiseGridkmin && NoiseGridk[i] <= NoiseGridkmin + NoiseGridkspread;
-    };
-    int count = 0;
-    for (int i = 0; i < NoiseGridam; ++i)
-        count += shown(i) ? 1 : 0;
-    // At most kMostSeenCells of them, evenly spread: a large photo's cells are large.
-    const int every = std::max(1, (count + kMostSeenCells - 1) / kMostSeenCells);
-    double sum = 0.0;
-    int cells = 0;
-    for (int i = 0, k = 0; i < NoiseGridam; ++i) {
-        if (!shown(i) || k++ % every != 0)
-            continue;
-        const int x0 = std::clamp(int(float(width) * NoiseGridx1[i]), 0, width);
-        const int x1 = std::clamp(int(float(width) * NoiseGridx2[i]), 0, width);
-        const int y0 = std::clamp(int(float(height) * NoiseGridy1[i]), 0, height);
-        const int y1 = std::clamp(int(float(height) * NoiseGridy2[i]), 0, height);
-        double v[3];
-        for (int c = 0; c < 3; ++c)
-            v[c] = PlaneResidualVariance(rgb, width, x0, x1, y0, y1, c);
-        std::sort(v, v + 3);
-        sum += v[1];
-        ++cells;
-    }
-    return cells > 0 ? MP_NoiseValueOfSigma(float(std::sqrt(sum / double(cells)))) : std::nanf("");
+    const MP_SeenNoiseWindows& windows = SeenWindows();
+    const float sigma = MP_SeenNoiseSigma(windows, width, height, rgb);
+    // A denoise does not add noise: more than the source shows on the same windows
+    // is texture the chain brought out.
+    return std::isfinite(sigma) ? MP_NoiseValueOfSigma(std::min(sigma, windows.sourceSigma)) : std::nanf("");
 }
 
 // ---- 4. Whole image, shared accumulator ---------------------------------------------

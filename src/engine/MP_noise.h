@@ -46,12 +46,11 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, 
 // as noise. Writes NoiseGridv. NaN where the grid's cells were all blown or crushed.
 float MP_MT_GetGridDeNoiseValue(int width, int height, const uint16_t* rgb, int step);
 // The noise a viewer sees in a result, on the scale of MP_MT_GetOptimizeDeNoiseValue:
-// the root mean square, over the grid's flattest cells (those the overlay shows,
-// chosen on the source), of each cell's variance about its best plane, its median
-// over the channels. A cell flat in the source holds nothing but noise and a
-// gradient, so what is left there is the result's noise at every scale, the
-// coarse blotches a denoise leaves included, which a fine-scale measure misses.
-// NaN without a grid of such cells (none built, or blown and crushed throughout).
+// MP_SeenNoiseSigma (MP_seennoise.h) on the windows MP_UI_FindBestDeNoiseRectangles
+// last found on the source, never above the source's own reading there. Dark and
+// bright flat areas count, and coarse blotches as much as fine grain, texture
+// not. NaN where no window of the source is flat (none found, blown or crushed
+// throughout) or the result's size is not the source's.
 float MP_MT_GetSeenDeNoiseValue(int width, int height, const uint16_t* rgb);
 // Whole-image measure with the 3x3, 5x5 or 7x7 mask (other sizes mean 3).
 float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* rgb, int step, int maskSize);

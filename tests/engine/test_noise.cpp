@@ -165,12 +165,13 @@ Image BoxBlur(const Image& img, int w, int h, int r)
     return out;
 }
 
-// The result's noise as seen: on the cells chosen flat in the source, the variance
-// about a plane, so the coarse blotches a denoise leaves count, which the fine
-// measure all but misses. On white noise it reads what the fine measure reads; on
-// the blurred result it reads the true remaining noise within 25 % where the fine
-// measure reads under a third of it; without a grid, or with one blown throughout,
-// it reads nothing (NaN).
+// The result's noise as seen: on the windows chosen flat in the source, the
+// variance about a plane, so the coarse blotches a denoise leaves count, which the
+// fine measure all but misses. On white noise it reads what the fine measure
+// reads; on the blurred result it reads the true remaining noise within 25 % where
+// the fine measure reads under a third of it; with a source blown throughout, or
+// on a result of another size, it reads nothing (NaN). test_seennoise.cpp holds
+// the scenes of several areas.
 TEST_F(Noise, TheSeenNoiseReadsWhatADenoiseLeaves)
 {
     const int w = 400, h = 300;
@@ -191,10 +192,8 @@ TEST_F(Noise, TheSeenNoiseReadsWhatADenoiseLeaves)
     const Image white = Flat(w, h, 65280);
     MP_UI_FindBestDeNoiseRectangles(w, h, white.data());
     EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(w, h, result.data())));
-    const int saved = NoiseGridam;
-    NoiseGridam = 0;
-    EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(w, h, result.data())));
-    NoiseGridam = saved;
+    MP_UI_FindBestDeNoiseRectangles(w, h, source.data());
+    EXPECT_TRUE(std::isnan(MP_MT_GetSeenDeNoiseValue(w, h - 1, result.data())));
 }
 
 // Builds a 1000 x 1000 uniform image (no cell qualifies) and gives chosen cells a

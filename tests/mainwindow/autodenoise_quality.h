@@ -31,8 +31,8 @@ using validationset::Image;
 constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
 // The panel's result reading describes the result when it lies within this
-// factor, either way, of the noise the result really carries (read on the same
-// scale: MP_NoiseValueOfSigma of validationset::RemainingNoise). A factor of two
+// factor, either way, of the noise a viewer sees in the result (read on the same
+// scale: MP_NoiseValueOfSigma of validationset::SeenRemainingNoise). A factor of two
 // in sigma is 6 dB, the difference between a clean and a visibly noisy result.
 constexpr double kPanelFactor = 2.0;
 // Two levels' remaining noise counts as the same below this relative difference
@@ -95,7 +95,8 @@ private:
     std::map<int, double> scores_;
 };
 
-// One level's result: its step, its PSNR, the noise it leaves (16-bit sigma) and
+// One level's result: its step, its PSNR, the noise it leaves (16-bit sigma),
+// the part of that a viewer sees as noise (validationset::SeenRemainingNoise) and
 // what the panel read for it.
 struct LevelResult {
     const char* name;
@@ -103,13 +104,15 @@ struct LevelResult {
     double psnr = 0.0;
     double remaining = 0.0;
     float reading = 0.f;
+    double seen = 0.0;
 };
 
 inline LevelResult MeasureLevel(const char* name, int iso, const std::vector<unsigned short>& result, float reading,
                                 const Image& clean)
 {
     const Image shown{clean.width, clean.height, result};
-    return {name, iso, validationset::Psnr(result, clean.rgb), validationset::RemainingNoise(shown, clean), reading};
+    return {name,    iso, validationset::Psnr(result, clean.rgb), validationset::RemainingNoise(shown, clean),
+            reading, validationset::SeenRemainingNoise(shown, clean)};
 }
 
 // "weich", "homogen" and "körnig" of a road's outcome (autodenoisetest's Outcome:
@@ -128,8 +131,12 @@ std::vector<LevelResult> LevelsOf(const Outcome& o, const Image& clean)
 enum class Bar { Asserted, Recorded };
 // Measured on both halves with the automatic denoise of this build: the steps
 // kept on camera noise lie up to 4.6 dB below the best (the sun beams at ISO 3200
-// and 12800), the panel reads camera noise at a ninth to a half of what the
-// result carries and Gaussian noise on fine texture at up to 3.6 times, a
+// and 12800), the panel reads 0.48 to 1.84 of the noise a viewer sees in the
+// result (validationset::SeenRemainingNoise) on every case but the two photos
+// without flat areas (the moss, 0.48 to 11, and the forest path, up to 3.5, both
+// tune half: their flattest windows still hold texture the result keeps; the
+// check half 0.49 to 1.84, the lake at ISO 12800 0.49; before, with the cells of
+// the grid and the plain remaining noise, 0.11 to 6.8), a
 // stronger level leaves a little more noise than a weaker one on the forest path
 // (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
 // camera cases and every case of the forest path (two differed while "weich" and
@@ -184,14 +191,21 @@ inline void CheckLevels(const std::vector<LevelResult>& levels, double input, co
     }
 }
 
-// The panel's result reading against the noise the shown result carries.
+// The panel's result reading against the noise a viewer sees in the shown result:
+// on the flat pixels of the clean photo, the difference to it without the tone
+// shifted and the texture lost or gained there (validationset::SeenRemainingNoise).
+// The plain difference there counted as noise the shadows a camera's clipped
+// noise lifts (up to half of it on the night shots) and the faint texture a
+// strong step smooths away, which leaves a smoother picture, not a noisier one.
 inline void CheckPanel(const LevelResult& shown, const std::string& key)
 {
-    const double truth = double(MP_NoiseValueOfSigma(float(shown.remaining)));
+    const double truth = double(MP_NoiseValueOfSigma(float(shown.seen)));
     const double ratio = truth > 0.0 ? double(shown.reading) / truth : 0.0;
     testing::Test::RecordProperty("panel_" + key, std::to_string(shown.reading) + " read, " + std::to_string(truth) +
-                                                      " left (ratio " + std::to_string(ratio) + ")");
-    ASSERT_GT(shown.remaining, 0.0) << "no flat pixel to read the remaining noise on";
+                                                      " left (ratio " + std::to_string(ratio) + ", " +
+                                                      std::to_string(MP_NoiseValueOfSigma(float(shown.remaining))) +
+                                                      " with tone and texture)");
+    ASSERT_GT(shown.seen, 0.0) << "no flat pixel to read the remaining noise on";
     Hold(kPanelBar, ratio >= 1.0 / kPanelFactor && ratio <= kPanelFactor, "panel", key,
          "the panel reads " + std::to_string(shown.reading) + " for noise of " + std::to_string(truth));
 }

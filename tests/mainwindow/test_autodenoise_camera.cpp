@@ -74,12 +74,13 @@ protected:
         const std::vector<LevelResult> levels = LevelsOf(o, clean);
         const validationset::Clipping clipped = validationset::ClippedShares(noisy);
         std::printf("| %s | %s | %.1f%% / %.1f%% | %.2f | %.2f (%d) | %.2f (%d) | %.2f | weich %d %.2f %.2f | "
-                    "homogen %.2f | koernig %d %.2f %.2f | panel %.4f |\n",
+                    "homogen %.2f | koernig %d %.2f %.2f | panel %.4f for %.4f |\n",
                     key.c_str(), half == validationset::Half::Tune ? "tune" : "check",
                     100.0 * clipped.blown, 100.0 * clipped.crushed, f.input, f.automatic, o.finalIso,
                     scores.At(best), IsoLadder::Step(best).iso, f.gap, levels[0].iso, levels[0].psnr,
                     levels[0].remaining / 257.0, levels[1].remaining / 257.0, levels[2].iso, levels[2].psnr,
-                    levels[2].remaining / 257.0, double(o.resultNoise));
+                    levels[2].remaining / 257.0, double(o.resultNoise),
+                    double(MP_NoiseValueOfSigma(float(levels[1].seen))));
         std::fflush(stdout);
         RecordProperty("noisy_" + key, std::to_string(f.input));
         RecordProperty("kept_" + key, o.finalIso);

@@ -177,7 +177,7 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
         const std::vector<LevelResult> levels = LevelsOf(o, clean);
         std::printf("|   remaining noise | weich %.2f | homogen %.2f | koernig %.2f | panel %.4f for %.4f |\n",
                     levels[0].remaining / 257.0, levels[1].remaining / 257.0, levels[2].remaining / 257.0,
-                    double(o.resultNoise), double(MP_NoiseValueOfSigma(float(levels[1].remaining))));
+                    double(o.resultNoise), double(MP_NoiseValueOfSigma(float(levels[1].seen))));
         CheckLevels(levels, input, key);
         CheckPanel(levels[1], key);
     }

@@ -83,10 +83,10 @@ TEST_F(ProcessResult, ResultNoiseIsBoundedBySourceAndShownAsDashesInPreviewMode)
 }
 
 // The panel shows the result as it is seen: where the fine measure reads little
-// (here the analysis says 0.001) but the flat cells of the source hold coarse
-// blotches, the panel's value, percentage and icon show the seen noise, bounded by
-// the source's (the automatic choice reads the measurement, set after it). A result
-// without any reading (blown throughout) shows dashes.
+// (here the analysis says 0.001) but the flat windows of the source hold coarse
+// blotches, the panel's value, percentage and icon show the seen noise, even above
+// the source's fine estimate (here 0.01: it misses noise that neighbours share).
+// A result without any reading (blown throughout) shows dashes.
 TEST_F(ProcessResult, ThePanelShowsTheNoiseAsSeen)
 {
     const int w = 300, h = 260;
@@ -106,7 +106,7 @@ TEST_F(ProcessResult, ThePanelShowsTheNoiseAsSeen)
     MP_UI_FindBestDeNoiseRectangles(w, h, source.data());
     ASSERT_TRUE(CPostProcessing::InitBuffer(blotched.data(), QSize(w, h), QSize(-1, -1), false));
     services.options.preview = false;
-    services.dock.sourceNoise = 0.5f;
+    services.dock.sourceNoise = 0.01f;
     analysis.noise = 0.001f;
     const CPostProcessing::SRunResult result = Run(w, h, false);
     ASSERT_TRUE(result.noiseMeasured);

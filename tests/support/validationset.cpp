@@ -326,6 +326,9 @@ double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 namespace {
 constexpr int kBlotchRadius = 4;           // a 9 x 9 window
 constexpr double kFlatDeviation = 3.0 * 257.0;
+// A difference that varies more slowly than over a 1/kToneScale of the picture's
+// larger side is a shift of tone, not noise.
+constexpr int kToneScale = 64;
 
 // Summed-area table of one plane (w x h) with a zero first row and column.
 std::vector<double> Integral(const std::vector<double>& plane, int w, int h)
@@ -468,6 +471,73 @@ double RemainingNoise(const Image& result, const Image& clean)
         count += 3;
     });
     return count ? std::sqrt(sum / double(count)) : -1.0;
+}
+
+namespace {
+// Sum over the window [x - r, x + r] x [y - r, y + r], clamped to the picture, of
+// a summed-area table of a w x h plane, and the window's pixel count.
+double BoxSum(const std::vector<double>& s, int w, int h, int x, int y, int r, double* n = nullptr)
+{
+    const size_t x0 = size_t(std::max(0, x - r)), x1 = size_t(std::min(w, x + r + 1));
+    const size_t y0 = size_t(std::max(0, y - r)), y1 = size_t(std::min(h, y + r + 1));
+    const size_t row = size_t(w + 1);
+    if (n)
+        *n = double(x1 - x0) * double(y1 - y0);
+    return s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0];
+}
+} // namespace
+
+double SeenRemainingNoise(const Image& result, const Image& clean)
+{
+    if (!Comparable(result, clean))
+        return -1.0;
+    const int w = clean.width, h = clean.height;
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<double> flat(n, 0.0);
+    size_t flats = 0;
+    ForFlatWindows(clean, [&](int x, int y) {
+        flat[size_t(y) * size_t(w) + size_t(x)] = 1.0;
+        ++flats;
+    });
+    if (flats == 0)
+        return -1.0;
+    const int reach = std::max(8, std::max(w, h) / kToneScale);
+    // A window's own texture counts as lost only up to a difference of half a level
+    // per pixel: a window without texture has none to lose.
+    constexpr double kRidge = 0.25 * 257.0 * 257.0;
+    const auto sf = Integral(flat, w, h);
+    double sum = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<double> d(n), dm(n), v(n), v2(n), dv(n);
+        for (size_t i = 0; i < n; ++i) {
+            const double a = double(result.rgb[3 * i + size_t(c)]), b = double(clean.rgb[3 * i + size_t(c)]);
+            d[i] = a - b;
+            dm[i] = d[i] * flat[i];
+            v[i] = b;
+            v2[i] = b * b;
+            dv[i] = d[i] * b;
+        }
+        const auto sd = Integral(d, w, h), sdm = Integral(dm, w, h), sv = Integral(v, w, h),
+                   sv2 = Integral(v2, w, h), sdv = Integral(dv, w, h);
+        for (int y = kBlotchRadius; y < h - kBlotchRadius; ++y)
+            for (int x = kBlotchRadius; x < w - kBlotchRadius; ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                if (flat[i] == 0.0)
+                    continue;
+                // The tone the result shifts the flat areas around it by.
+                const double bias = BoxSum(sdm, w, h, x, y, reach) / BoxSum(sf, w, h, x, y, reach);
+                // The share of the window's texture the result lost or gained.
+                double count = 0.0;
+                const double sumV = BoxSum(sv, w, h, x, y, kBlotchRadius, &count);
+                const double mean = sumV / count;
+                const double texture = BoxSum(sv2, w, h, x, y, kBlotchRadius) - mean * sumV;
+                const double shared = BoxSum(sdv, w, h, x, y, kBlotchRadius) - mean * BoxSum(sd, w, h, x, y, kBlotchRadius);
+                const double gain = shared / (texture + count * kRidge);
+                const double r = d[i] - bias - gain * (v[i] - mean);
+                sum += r * r;
+            }
+    }
+    return std::sqrt(sum / double(3 * flats));
 }
 
 } // namespace validationset

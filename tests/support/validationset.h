@@ -122,5 +122,15 @@ constexpr double JUST_SEEN_DELTA_E = 2.3;
 // where detail lost cannot count as noise), 16-bit scale; -1 when the sizes differ
 // or the photo has no flat pixel.
 double RemainingNoise(const Image& result, const Image& clean);
+// The noise a viewer sees in a result: as RemainingNoise, on the same flat pixels,
+// but of the difference result - clean less what is no noise there: the tone the
+// result shifts the flat areas around a pixel by (the difference's mean over the
+// flat pixels within a 64th of the larger side: clipped noise lifts deep shadows)
+// and the share of a window's own texture it lost or gained (the difference's
+// least-squares part along the clean window's deviation from its mean: a
+// denoise that smooths a faint texture leaves a smoother picture, not a noisy
+// one). Coarse blotches smaller than the tone's reach count. 16-bit scale; -1
+// when the sizes differ or the photo has no flat pixel.
+double SeenRemainingNoise(const Image& result, const Image& clean);
 
 } // namespace validationset

@@ -44,8 +44,8 @@ namespace {
 // The remaining noise of a full run in the denoise area: dashes in preview mode or
 // where nothing could be read (a result blown or crushed throughout); else the
 // measurement bounded by the source's noise is stored for the automatic choice,
-// and the panel's value, percentage and icon are the larger of it and the noise as
-// seen (its coarse part, which the fine measurement misses, included), bounded alike.
+// and the panel's value, percentage and icon show the noise as seen
+// (MP_MT_GetSeenDeNoiseValue), the measurement only where that has no reading.
 void ShowResultNoise(float measured, float seen)
 {
     Services::IPostProcessingDock* dock = Services::PostProcessingDock();
@@ -60,7 +60,10 @@ void ShowResultNoise(float measured, float seen)
     }
     const float source = dock->SourceNoiseValue();
     const float r = std::min(measured, source);
-    const float shownValue = std::isfinite(seen) ? std::min(std::max(measured, seen), source) : r;
+    // The seen noise is read against the source on its own windows and bounded there;
+    // the fine measure and the source's fine estimate miss noise that neighbours
+    // share (a camera's) and read fine texture, so they only stand in without it.
+    const float shownValue = std::isfinite(seen) ? seen : r;
     dock->SetResultNoiseValue(shownValue);
     dock->SetResultNoiseMeasured(r);
     const float shown = std::clamp(shownValue * 100.0f * 0.666f, 0.0f, 99.9f);
