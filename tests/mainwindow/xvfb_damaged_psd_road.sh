@@ -36,7 +36,7 @@ for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
     file="$work/out/$name.psd"
     # "Datei" opened by a click, its second entry chosen with the keys.
     focus_main
-    before="$(count_windows)"
+    before="$(count_windows)" ids="$(window_ids)"
     xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
     wait_for 30 "the Datei menu" more_windows_than "$before"
     xdotool key Down Down Return
@@ -46,8 +46,21 @@ for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
     shot "$name-box"
     # The box's text is checked by the offscreen table (DocumentsDamaged, ImageGateTest); here
     # the program must survive the file and refuse it in a box that the keyboard closes.
-    xdotool key Return
+    # The box takes the keyboard before Return: a key sent while the window manager
+    # still gives the focus to the box would reach the main window.
+    box="$(new_window "$ids")"
+    [ -n "$box" ] || fail "no window of the refusal box ($name)"
     box_gone() { [ "$(count_windows)" -le "$before" ]; }
+    for try in 1 2 3; do
+        focus_window "$box"
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key Return
+        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
+        since=$SECONDS
+        wait_for 30 "the box closing or 20 s ($name)" settled
+        box_gone && break
+        echo "the box stayed after Return ($try); focused again"
+    done
     wait_for 60 "the box closing ($name)" box_gone
     kill -0 "$pid" 2>/dev/null || fail "the program ended after $name.psd"
     [ -n "$(window_named "$(basename "$photo" | sed 's/\./\\./g')")" ] || fail "the photo's window is gone after $name.psd"
