@@ -97,8 +97,10 @@ public:
     static constexpr double UNTEXTURED_RATIO = 1.15;
     // A JPEG whose flat blocks' whole variance over their fine reading
     // (MP_JpegNoise::ratio) reaches this holds noise shared before the JPEG: on the
-    // validation set white and signal-dependent noise through a JPEG of quality 90
-    // read at most 5.3, the camera JPEGs of validationset::CameraPhotos 9.2 to 30.
+    // tune half white and signal-dependent noise through a JPEG of quality 90 read
+    // at most 5.3, the camera JPEGs of validationset::CameraPhotos 9.6 to 30 (check
+    // half 5.0 and 9.2). Over the JPEGs of the tune and check halves (walktune
+    // --jpeg) no case reads shared, and their walks keep the steps they kept.
     static constexpr double SHARED_JPEG_RATIO = 7.0;
     // The most tiles read: about what a photo of one to two megapixels has, half a
     // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
