@@ -341,13 +341,13 @@ std::vector<MP_NoiseBlockRegion> TileRegions(int width, int height, const uint16
 
 // What the whole sigma of the photo's noise is to the fine-scale sigma it reads (1
 // for white noise): a source is placed on the ladder by its whole noise. A JPEG's
-// noise is read on its own grid (MP_jpegnoise.h). Noise that neighbours share (a
-// camera's demosaicing and processing) shows where the noise tiles read far more
-// binned than fine and texture does not rule the binned readings
-// (MP_sharednoise.h); its whole sigma is then read as the fine one is, by the
-// weak-texture iteration per brightness group, on each block's variance about its
-// best plane instead of its mask energy: a flat block holds nothing else, and the
-// iteration keeps the flat ones. The model of MP_SharedNoiseFineShare covers only
+// noise is read on its own grid (MP_jpegnoise.h). The whole sigma of noise that
+// neighbours share (a camera's demosaicing and processing) is read as the fine one
+// is, by the weak-texture iteration per brightness group, on each block's variance
+// about its best plane instead of its mask energy: a flat block holds nothing else,
+// and the iteration keeps the flat ones. It counts where it reads at least
+// MP_SHARED_NOISE_WHOLE_RATIO times the fine sigma and texture does not rule the
+// binned readings (MP_sharednoise.h). The model of MP_SharedNoiseFineShare covers only
 // the blur of a [1 2 1] kernel; a camera's noise, shared over a JPEG's blocks too,
 // read up to eight times its fine sigma.
 float WholeNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
@@ -361,19 +361,28 @@ float WholeNoiseGain(int width, int height, const uint16_t* rgb, float sigma)
     const int n = int(tiles.size());
     const std::vector<BlockMeasure> measured = MeasureRegions(tiles.data(), n, Planes::Whole);
     const double fine = RootMeanSquare(BandsOf(measured, &BlockMeasure::energy));
-    const double binned = MP_EstimateBinnedNoiseSigma(tiles.data(), n);
-    if (!(fine > 0.0) || MP_SharedNoiseBlur(binned / fine) <= 0.0)
+    const double whole = RootMeanSquare(BandsOf(measured, &BlockMeasure::plane));
+    if (!(fine > 0.0) || !(whole >= MP_SHARED_NOISE_WHOLE_RATIO * fine))
         return 1.0f;
     // Binned readings that keep growing from 2 x 2 to 4 x 4 are texture's, unless a
     // JPEG's grid shows: its blocks hold noise shared over eight pixels.
-    if (s.blockiness < kJpegGridShows &&
-        MP_EstimateBinnedNoiseSigma(tiles.data(), n, 4) >= MP_SHARED_NOISE_TEXTURE_GROWTH * binned)
-        return 1.0f;
-    const double whole = RootMeanSquare(BandsOf(measured, &BlockMeasure::plane));
-    return float(std::max(1.0, whole / fine));
+    if (s.blockiness < kJpegGridShows) {
+        const double binned = MP_EstimateBinnedNoiseSigma(tiles.data(), n);
+        if (MP_EstimateBinnedNoiseSigma(tiles.data(), n, 4) >= MP_SHARED_NOISE_TEXTURE_GROWTH * binned)
+            return 1.0f;
+    }
+    return float(std::min(whole / fine, MP_SHARED_NOISE_MOST_GAIN));
 }
 
 } // namespace
+
+double MP_WholeOverFineNoise(int width, int height, const uint16_t* rgb)
+{
+    const std::vector<MP_NoiseBlockRegion> tiles = TileRegions(width, height, rgb);
+    const std::vector<BlockMeasure> measured = MeasureRegions(tiles.data(), int(tiles.size()), Planes::Whole);
+    const double fine = RootMeanSquare(BandsOf(measured, &BlockMeasure::energy));
+    return fine > 0.0 ? RootMeanSquare(BandsOf(measured, &BlockMeasure::plane)) / fine : 0.0;
+}
 
 float MP_EstimateNoiseSigma(int width, int height, const uint16_t* rgb)
 {

@@ -98,6 +98,10 @@ float MP_PeakNoiseSigma(const MP_NoiseBands& bands);
 // that sigma reads that noise whole: its root mean square, not the fraction the
 // fine scale sees. White noise reads as the fine scale reads it.
 float MP_EstimateNoiseSigmaAndPeak(int width, int height, const uint16_t* rgb, float& peak);
+// What the flat blocks of the noise tiles read about their best planes (the noise at
+// every scale) over what the fine scale reads of them: 1 for white noise, more for
+// noise that neighbours share; 0 without a reading.
+double MP_WholeOverFineNoise(int width, int height, const uint16_t* rgb);
 // What a photo's source measure wants, from one reading of its blocks: exactly
 // MP_EstimateNoiseSigmaAndPeak's sigma and peak and MP_EstimateChromaNoiseSigma.
 struct MP_SourceNoiseSigmas {

@@ -25,6 +25,24 @@
 #include "engine/MP_noiselevel.h"
 
 constexpr double MP_SHARED_NOISE_RATIO = 2.4;
+// The source's measure (MP_noiselevel.h) reads shared noise at its whole sigma where
+// the flat blocks' variance about their planes reads at least this times their fine
+// sigma (MP_WholeOverFineNoise). On the tune half of the validation set white and
+// signal-dependent noise read at most 2.26 times (fine texture at 5 of 255),
+// shared noise 4.4 to 7.8 and camera-made noise (validationset::CameraPhotos) 4.0
+// to 7.6; on the check half white at most 1.83, shared and camera noise 3.8 to 15.
+// The binned ratio missed camera JPEGs of smooth skies: the sun beams at ISO 800
+// to 12800 read binned only 1.3 to 2.3 times their fine sigma (whole 4.8 to 7.6),
+// so their source read an eighth of their noise.
+constexpr double MP_SHARED_NOISE_WHOLE_RATIO = 3.0;
+// A camera's demosaicing and its JPEG's blocks share noise over a few pixels: the
+// tune half's camera and shared noise read at most 7.8 times its fine sigma whole.
+// More is texture on the flat blocks (the beach at ISO 800 and 3200 of the check
+// half read 15 and 10 times, its source then twice its noise, and its walk kept a
+// step 1.3 dB below the best; the cat's fur with shared noise of 5 of 255, 8.5
+// times, 0.47 dB, now 0.24), so the source's whole sigma is raised at most this
+// many times.
+constexpr double MP_SHARED_NOISE_MOST_GAIN = 8.0;
 constexpr double MP_SHARED_NOISE_TEXTURE_GROWTH = 3.2;
 
 // The noise sigma the regions read binned factor x factor, times factor (16-bit

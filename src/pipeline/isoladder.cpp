@@ -178,6 +178,8 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
     if (kept < 0 || !host.Read(kSteps[kept].iso, at))
         return kept;
     read = true;
+    if (at.shared)
+        return kept == STEPS - 1 ? kept : std::max(kept, StepOfX(kSteps[kept].below * float(bounds.sharedRise)));
     const int from = kept;
     while (climb && kept + 1 < STEPS) {
         host.Pass();
@@ -222,6 +224,8 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
     SStepReading there;
     if (!keptReading)
         return kept;
+    if (keptReading->shared)
+        return to;
     host.Pass();
     return host.Read(kSteps[to].iso, there) && there.distance <= keptReading->distance + climb.shiftCost ? to : kept;
 }

@@ -67,10 +67,23 @@ float WalkTarget(ELevel level, float sourceNoise);
 // of the sigma more. On the validation set through a JPEG of quality 90, tune
 // half, the bound kept 19 of 30 cases within 0.5 dB (mean gap 0.61 dB), without
 // it 23 (0.37 dB); the check half 17 and 28 of 35.
+// A camera's JPEG, whose noise its demosaicing shares between neighbours
+// (SStepReading::shared), defeats the pair: its distances rise from the weakest
+// step on, and the walk kept steps 0.5 to 5 dB below the best. There the climb
+// rises from the walk's step to the step of sharedRise times its noise bound,
+// without reading the steps: the source reads that noise whole, and on camera
+// noise the best step lies 1.4 to 2 times the walk's step's noise above it (in
+// steps, four or five up to ISO 12800, two or three of the doubling steps above).
+// On the tune half of validationset::CameraPhotos (walktune --camera, replayed)
+// 1.6 gave the smallest mean gap, 0.11 dB (1.5: 0.13, 1.7 and 1.8: 0.11, 2.0:
+// 0.13, 1.4: 0.21 dB with the fog at ISO 12800 0.83 dB off), 15 of 16 cases
+// within 0.5 dB of the ladder's best (the sun beams at ISO 3200, whose quality
+// rises to the ladder's last step, 0.62 dB); on the check half all 16, mean 0.08 dB.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
     double gain = 0.5;
+    double sharedRise = 1.6;
 };
 
 // How many steps above the source's step the walk climbs at least and at most.
@@ -119,6 +132,10 @@ struct SStepReading {
     // without texture: see pipeline/tilereading.h), so it is not read there
     // unless asked (NaN).
     bool unbounded = false;
+    // Read on a JPEG's pair where the photo's noise is shared by neighbours as a
+    // camera makes it (see pipeline/tilereading.h): the distances then rank weak
+    // steps first and the climb does not follow them (SClimbBounds::shared).
+    bool shared = false;
 };
 
 // What the walk over the ladder needs of the program: the noise value of the
@@ -156,11 +173,13 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
-// smaller distance. kept itself when the host reads nothing.
+// smaller distance. Where kept reads shared, the step of bounds.sharedRise times
+// its noise bound. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and
-// the neighbour's distance lies at most climb.shiftCost above keptReading's; else kept.
+// the neighbour's distance lies at most climb.shiftCost above keptReading's, or
+// keptReading is shared (its distances do not tell the neighbours apart); else kept.
 int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, const SStepReading* keptReading);
 
 } // namespace IsoLadder

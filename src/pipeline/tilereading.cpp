@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/MP_jpegnoise.h"
 #include "engine/MP_sharednoise.h"
 #include "pipeline/forrows.h"
 
@@ -112,6 +113,8 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     // A JPEG's noise is drawn as the JPEG leaves it, with the tables its
     // coefficients show.
     if (const int quality = MP_FindJpegQuality(width, height, source); quality > 0) {
+        m_bShared = MP_EstimateJpegNoise(width, height, source).ratio >= SHARED_JPEG_RATIO &&
+                    MP_WholeOverFineNoise(width, height, source) >= MP_SHARED_NOISE_WHOLE_RATIO;
         JpegPair(MP_JpegQualityTables(quality));
         return;
     }
@@ -275,6 +278,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     const double values = m_dValues;
     const double variance = m_dSigma * m_dSigma;
     reading.unbounded = m_bUnbounded;
+    reading.shared = m_bShared;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
     if (!reading.unbounded || removedAlways) {
         CPostProcessing::STileMosaic result = m_Source;

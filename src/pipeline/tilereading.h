@@ -32,6 +32,14 @@
 // noise about the photo's lattice points as the camera quantised its own; k is
 // chosen so that d reads, on the fine scale, the sigma the photo reads. The input
 // is y + a d and the reference y - d / a.
+// A camera's own JPEG holds noise that its demosaicing shared between neighbours
+// before the JPEG: the flat blocks read it about their planes several times as
+// strong as on the fine scale (MP_SHARED_NOISE_WHOLE_RATIO), and on the JPEG's
+// grid more than a JPEG leaves of white noise (SHARED_JPEG_RATIO). The JPEG's
+// white draw does not follow that noise, and its distances rise from the weakest
+// step on (on the camera photos of the validation set the smallest lay four to
+// twenty steps below the best): such readings say so (SStepReading::shared), and
+// the climb does not follow them.
 //
 // Noise that neighbours share (a camera's demosaicing and processing) reads on the
 // fine scale a fraction of its sigma, a sixth under a [1 2 1] blur: a white pair at
@@ -87,6 +95,13 @@ public:
     // they show no texture, and the removed share does not bound the climb (see
     // above).
     static constexpr double UNTEXTURED_RATIO = 1.15;
+    // A JPEG whose flat blocks' whole variance over their fine reading
+    // (MP_JpegNoise::ratio) reaches this holds noise shared before the JPEG: on the
+    // tune half white and signal-dependent noise through a JPEG of quality 90 read
+    // at most 5.3, the camera JPEGs of validationset::CameraPhotos 9.6 to 30 (check
+    // half 5.0 and 9.2). Over the JPEGs of the tune and check halves (walktune
+    // --jpeg) no case reads shared, and their walks keep the steps they kept.
+    static constexpr double SHARED_JPEG_RATIO = 7.0;
     // The most tiles read: about what a photo of one to two megapixels has, half a
     // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
     static constexpr int MOST_TILES = 12;
@@ -112,6 +127,8 @@ public:
     double SharedBlur() const { return m_dSharedBlur; }
     // Whether these tiles' readings leave the climb unbounded by the removed share.
     bool Unbounded() const { return m_bUnbounded; }
+    // Whether the pair is a JPEG's over noise that neighbours share (see above).
+    bool Shared() const { return m_bShared; }
 
 private:
     // The noise sigma at a channel value v (16-bit).
@@ -141,4 +158,5 @@ private:
     double m_dJpegFactor = 0.0;
     double m_dSharedBlur = 0.0;
     bool m_bUnbounded = false;
+    bool m_bShared = false;
 };

@@ -15,6 +15,7 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_noise.h"
 #include "engine/MP_noiselevel.h"
+#include "engine/MP_sharednoise.h"
 #include "engine_fixture.h"
 #include "support/syntheticraw.h"
 #include "support/cameranoise.h"
@@ -352,6 +353,37 @@ TEST(NoiseLevel, CameraNoiseReadsItsWholeStrength)
                     double(read) / 257.0, double(fine) / 257.0);
         EXPECT_NEAR(read / truth, 1.0, 0.2);
     }
+}
+
+// The same as the camera writes it, through its JPEG, on the flat grey scene and on
+// a smooth bright sky: there the binned reading of the tiles stays below the
+// shared-noise ratio (the sun beams' sky read 1.3 to 2.3 times), while the flat
+// blocks about their planes read the whole noise. The source measure reads the
+// noise's root mean square within 30 % (the JPEG takes its finest part), not the
+// fraction the fine scale sees.
+TEST(NoiseLevel, CameraJpegNoiseReadsItsWholeStrength)
+{
+    const Image grey = Synthetic(640, 480, [](int, int) { return 30000.0; });
+    const Image sky = Synthetic(640, 480, [](int x, int y) { return 50000.0 + 12.0 * x + 4.0 * y; });
+    for (const Image* scene : {&grey, &sky})
+        for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
+            SCOPED_TRACE(std::string(scene == &grey ? "grey " : "sky ") + exposure.label);
+            const cameranoise::Shot shot = cameranoise::Take(*scene, exposure);
+            double sq = 0.0;
+            for (size_t i = 0; i < shot.noisy.rgb.size(); ++i) {
+                const double d = double(shot.noisy.rgb[i]) - double(shot.clean.rgb[i]);
+                sq += d * d;
+            }
+            const double truth = std::sqrt(sq / double(shot.noisy.rgb.size()));
+            const Image& n = shot.noisy;
+            const float read = MP_EstimateSourceNoiseSigmas(n.width, n.height, n.rgb.data()).sigma;
+            const float fine = MP_EstimateNoiseSigma(n.width, n.height, n.rgb.data());
+            std::printf("| %s | %s | true %.2f | read %.2f | fine %.2f (of 255) | whole over fine %.2f |\n",
+                        scene == &grey ? "grey" : "sky", exposure.label, truth / 257.0, double(read) / 257.0,
+                        double(fine) / 257.0, MP_WholeOverFineNoise(n.width, n.height, n.rgb.data()));
+            EXPECT_GE(MP_WholeOverFineNoise(n.width, n.height, n.rgb.data()), MP_SHARED_NOISE_WHOLE_RATIO);
+            EXPECT_NEAR(read / truth, 1.0, 0.3);
+        }
 }
 
 // Both estimates, of the channels and of the chroma planes.

@@ -96,12 +96,17 @@ TEST(SharedNoise, OnThePhotosWhiteNoiseStaysWhiteAndSharedNoiseReadsWhole)
             const double fine = MP_EstimateNoiseSigma(w, h, noisy.rgb.data());
             const double binned = MP_EstimateBinnedNoiseSigma(&whole, 1);
             const double t = MP_EstimateSharedNoiseBlur(&whole, 1, fine, binned);
+            // The source measure's own test: white noise reads alike at every scale of
+            // a flat block, shared noise several times more about the block's plane.
+            const double wholeOverFine = MP_WholeOverFineNoise(w, h, noisy.rgb.data());
             if (!noise.correlated) {
                 EXPECT_LT(binned / fine, MP_SHARED_NOISE_RATIO);
                 EXPECT_EQ(t, 0.0);
+                EXPECT_LT(wholeOverFine, MP_SHARED_NOISE_WHOLE_RATIO);
                 continue;
             }
             ASSERT_GT(t, 0.0);
+            EXPECT_GE(wholeOverFine, MP_SHARED_NOISE_WHOLE_RATIO);
             // Fine texture lifts both readings on the moss and the forest path: up to
             // 2.3 times the sigma there.
             const double truth = validationset::TrueSigma16(clean, noise);

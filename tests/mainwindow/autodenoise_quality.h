@@ -145,8 +145,13 @@ enum class Bar { Asserted, Recorded };
 // a level differs from "homogen" in 23 (12 of 30 tune, 11 of 35 check), the other
 // 42 keep one step, and the levels leave noise in their order in 64 (the forest
 // path at 5 of 255: "körnig" one step weaker leaves 1.90 against 1.96 of 255).
-// Each becomes an assert where the program meets it.
-constexpr Bar kGapBar = Bar::Recorded;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
+// Each becomes an assert where the program meets it. With the source read whole
+// and the climb rising by the noise on a camera's JPEG (pipeline/isoladder.h,
+// SClimbBounds::sharedRise), every camera case of both halves came within 0.45 dB
+// of the best step (the sun beams at ISO 12800; the 20-megapixel lake 0.10 dB),
+// each photo's mean within 0.14 dB, and the levels kept their order on all of
+// them; the three levels keep one step on the Gaussian cases at 12 of 255.
+constexpr Bar kGapBar = Bar::Asserted;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
 constexpr Bar kLevelOrderBar = Bar::Recorded;
 constexpr Bar kLevelsDifferBar = Bar::Recorded;
 constexpr Bar kPanelBar = Bar::Recorded;

@@ -282,10 +282,20 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"a level that does not climb still goes down", bestBelow, false, {4, 3}, 3},
         {"a level that does not climb", Readings(8), false, {4, 3}, 4},
         {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
+        // Step 4 ends below 2.15, 1.6 times which (3.44) lies on step 6.
+        {"on a JPEG's pair over shared noise the climb rises by the noise, whatever the distances read",
+         [] {
+             auto r = Readings(4);
+             for (auto& reading : r)
+                 reading.shared = reading.unbounded = true;
+             return r;
+         }(),
+         true, {4}, 6},
     };
     std::vector<int> toTheEnd;
     for (int i = 4; i < IsoLadder::STEPS; ++i)
         toTheEnd.push_back(i);
+    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRise)), 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
@@ -318,7 +328,10 @@ TEST(IsoLadder, TheClimbKeepsTheLevelsInOrder)
         uneven[size_t(i)].distance = uneven[size_t(i - 1)].distance - (i % 2 ? 0.005 : 0.03);
         uneven[size_t(i)].removed = uneven[size_t(i - 1)].removed + (i % 3 ? 0.01 : 2.0 * bounds.removed);
     }
-    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), Readings(3), uneven}) {
+    std::vector<IsoLadder::SStepReading> shared = Readings(3);
+    for (auto& reading : shared)
+        reading.shared = true;
+    for (const auto& readings : {Readings(12, 9), Readings(20), Readings(6, 15), Readings(3), uneven, shared}) {
         int last = -1;
         for (int from = 0; from < IsoLadder::STEPS; ++from) {
             ScriptedClimb host({}, readings);
@@ -371,6 +384,16 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
         {"both neighbours clearly worse", valley(1.5 * cost, 8), 0, 2, falling, 8, 8, 8},
         {"no readings: each level keeps its walk's step", {}, 0, 2, falling, 4, 4, 4},
         {"the walk's start bounds körnig", valley(0.8 * cost, 2), 2, 0, {0.4f, 0.2f, 0.05f}, 3, 2, 2},
+        // The climb rises from step 4 to step 6 (see above); the distances of a JPEG's
+        // pair over shared noise do not say which side is about as good.
+        {"over shared noise the levels take their sides at any cost",
+         [&valley, cost] {
+             auto r = valley(1.5 * cost, 8);
+             for (auto& reading : r)
+                 reading.shared = reading.unbounded = true;
+             return r;
+         }(),
+         0, 2, falling, 7, 6, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

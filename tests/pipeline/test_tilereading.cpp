@@ -12,6 +12,7 @@
 
 #include "pipeline/process_fixture.h"
 #include "pipeline/tilereading.h"
+#include "support/cameranoise.h"
 #include "support/validationset.h"
 
 using namespace processtest;
@@ -257,6 +258,48 @@ TEST_F(TileReading, OnAJpegThePairDrawsTheJpegsNoiseAndRanksTheStepsByTheirError
     }
     const auto best = [](const std::vector<double>& v) { return std::min_element(v.begin(), v.end()) - v.begin(); };
     EXPECT_EQ(best(distances), best(errors));
+}
+
+// A camera's JPEG (support/cameranoise.h: photon and read noise demosaiced,
+// matrixed, through the sRGB curve and a JPEG of quality 92) at every exposure:
+// its pair is the JPEG's, and its readings say that the noise is shared, so that
+// the climb does not follow their distances. White noise of 5 and 10 of 255
+// through the same JPEG does not. The scene is smooth: fine texture on every
+// block of a JPEG reads as shared noise too (the photo of Clean() with white
+// noise of 5 through a JPEG of 90 reads 12.9 times on the JPEG's grid).
+TEST_F(TileReading, OnACameraJpegTheReadingsSayTheNoiseIsShared)
+{
+    validationset::Image scene{kW, kH, std::vector<uint16_t>(size_t(kW) * kH * 3)};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                scene.rgb[(size_t(y) * kW + x) * 3 + c] =
+                    uint16_t(30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) + 2000.0 * c);
+    pp.m_vecOperators = {Active(LumHD(0.3f, 0.223f, 100.0f))};
+    const int quality = cameranoise::Exposures()[0].jpegQuality;
+    for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
+        SCOPED_TRACE(exposure.label);
+        const cameranoise::Shot shot = cameranoise::Take(scene, exposure);
+        const CTileReading reading(shot.noisy.rgb.data(), kW, kH);
+        ASSERT_TRUE(reading.Valid());
+        EXPECT_GT(reading.JpegFactor(), 0.0);
+        EXPECT_TRUE(reading.Shared());
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        EXPECT_TRUE(r.shared);
+    }
+    for (double sigma8 : {5.0, 10.0}) {
+        SCOPED_TRACE(sigma8);
+        const validationset::Image white =
+            validationset::JpegRoundTrip({kW, kH, Noisy(scene.rgb, sigma8 * 257.0, 9u)}, quality);
+        const CTileReading reading(white.rgb.data(), kW, kH);
+        ASSERT_TRUE(reading.Valid());
+        EXPECT_GT(reading.JpegFactor(), 0.0);
+        EXPECT_FALSE(reading.Shared());
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        EXPECT_FALSE(r.shared);
+    }
 }
 
 // Noise shared by neighbours (as after a camera's demosaicing) reads on the fine

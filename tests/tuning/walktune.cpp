@@ -52,7 +52,15 @@
 // With --camera, the photos of validationset::CameraPhotos() are shot at every
 // exposure of support/cameranoise.h (ISO 800 to 12800 and at night, through the
 // camera's JPEG: "cameraiso800" and so on) and measured against the same shot
-// without noise; the other flags then do not apply.
+// without noise; the other flags then do not apply. Following the JPEG's pair's
+// distances there, "homogen" kept steps 0.7 to 2.9 dB below the best on average
+// per photo (tune half, the sun beams 5.2 dB at ISO 3200); with the source read
+// whole and the climb by the noise on shared readings (SClimbBounds::sharedRise)
+// 0.11 dB (tune) and 0.08 dB (check).
+// Each case also writes a line "NOISE" to stderr: what the source's measure rests
+// on (the fine scale, the tiles' binned readings, a JPEG's whole noise, the flat
+// blocks about their planes) against the noise's true value; with
+// WALKTUNE_NOISE_ONLY set, only those lines, without running the ladder.
 // Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
@@ -65,7 +73,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/MP_jpegnoise.h"
 #include "engine/MP_noiselevel.h"
+#include "engine/MP_sharednoise.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/rawdevelop.h"
@@ -287,6 +297,28 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         if (tiles.SharedBlur() > 0.0)
             std::fprintf(stderr, "%s %s: a pair of shared noise, blurred by [%.2f 1 %.2f]\n", info.name, label.c_str(),
                          tiles.SharedBlur(), tiles.SharedBlur());
+        {
+            // What the source's measure rests on: the fine scale, a JPEG's whole noise,
+            // the tiles' binned readings and the noise's true sigma.
+            std::vector<MP_NoiseBlockRegion> regions;
+            for (const MP_NoiseTile& t : MP_NoiseTileLayout(noisy.width, noisy.height))
+                regions.push_back({noisy.rgb.data(), noisy.width, noisy.height, t.x, t.y, MP_NOISETILE_BLOCKS,
+                                   MP_NOISETILE_BLOCKS});
+            const int n = int(regions.size());
+            const double fine = MP_EstimateNoiseSigmaOfRegions(regions.data(), n);
+            const double b2 = MP_EstimateBinnedNoiseSigma(regions.data(), n, 2);
+            const double b4 = MP_EstimateBinnedNoiseSigma(regions.data(), n, 4);
+            const MP_JpegNoise j = MP_EstimateJpegNoise(noisy.width, noisy.height, noisy.rgb.data());
+            std::fprintf(stderr,
+                         "NOISE %s %s source %.4f true %.4f fine %.1f binned2/fine %.2f binned4/binned2 %.2f jpeg gain "
+                         "%.2f blockiness %.2f ratio %.2f whole %.1f plane/fine %.2f\n",
+                         info.name, label.c_str(), double(source),
+                         double(MP_NoiseValueOfSigma(float(65535.0 * std::pow(10.0, -input / 20.0)))), fine,
+                         fine > 0 ? b2 / fine : 0.0, b2 > 0 ? b4 / b2 : 0.0, j.gain, j.blockiness, j.ratio,
+                         std::sqrt(j.variance), MP_WholeOverFineNoise(noisy.width, noisy.height, noisy.rgb.data()));
+            if (std::getenv("WALKTUNE_NOISE_ONLY"))
+                continue;
+        }
         SCase c{std::string(info.name) + " " + label, input, source, sourcePeak, {}, {}, {}};
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
             const SImage out = LadderRun::Run(*percent[size_t(k)], {noisy.width, noisy.height, noisy.rgb});
@@ -297,10 +329,10 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\n", info.name,
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\n", info.name,
                         half, label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
-                        r.estimate, r.unbounded ? 1 : 0);
+                        r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0);
         }
         cases.push_back(c);
         std::fflush(stdout);
@@ -323,15 +355,16 @@ bool Replay(const char* path, std::vector<SCase>& cases)
         float source = 0.0f, value = 0.0f, peak = 0.0f, resultPeak = 0.0f;
         double input = 0.0, psnr = 0.0;
         IsoLadder::SStepReading r;
-        int k = 0, unbounded = 0;
+        int k = 0, unbounded = 0, shared = 0;
         // Lines of runs before the JPEG's pair have no last field: a bounded white pair.
         if (line[0] == '#' ||
-            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d", photo, half, noise, &source,
+            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d %d", photo, half, noise, &source,
                         &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
-                        &unbounded) < 13 ||
+                        &unbounded, &shared) < 13 ||
             k < 0 || k >= IsoLadder::STEPS)
             continue;
         r.unbounded = unbounded != 0;
+        r.shared = shared != 0;
         const std::string name = std::string(photo) + " " + noise;
         if (k == 0 || cases.empty() || cases.back().name != name)
             cases.push_back(SCase{name, input, source, peak, {}, {}, {}});
@@ -392,6 +425,15 @@ int main(int argc, char** argv)
                           removed, fall);
             Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
         }
+    // How many steps the climb takes above the walk's step where the tiles read a
+    // JPEG's pair over noise shared by neighbours (SClimbBounds::shared).
+    for (double rise : {1.0, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.2, 2.5}) {
+        IsoLadder::SClimbBounds bounds;
+        bounds.sharedRise = rise;
+        char name[96];
+        std::snprintf(name, sizeof name, "homogen, climbing to %.2f times the noise on shared noise", rise);
+        Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), std::getenv("WALKTUNE_LINES") != nullptr);
+    }
     // What "weich" and "körnig" may pay for their step aside of the kept one (in
     // units of the source's noise variance), and how often they then differ from
     // "homogen". On the tune half both levels met the bar wherever "homogen" did up
