@@ -41,20 +41,14 @@ constexpr float kReferenceSource = 0.284f;
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
 // The three levels share the climb; each then takes its own side of the step it
 // keeps (SClimb::shift): "weich" the next stronger step, "körnig" the next weaker
-// one (never below the walk's start), where that step reads a distance at most
-// kLevelShiftCost above the kept step's. Cost and distances are on one scale, the
-// source's noise variance. Near the best, a step's distance moves by 0.0005 to
-// 0.02 of it while its PSNR moves by 0.1 to 0.9 dB (the forest path at 30 of 255:
-// 0.002 above the kept step is 0.5 dB below it), so only a small cost keeps the
-// levels within 0.5 dB and one step of the best. On the tune half (walktune,
-// replayed) a cost of 0 / 0.0005 / 0.001 / 0.005 / 0.05 let a level differ from
-// "homogen" in 5 / 12 / 13 / 23 / 30 of 30 cases; up to 0.0005 both levels met
-// the bar wherever "homogen" did, at 0.001 "weich" kept the portrait at 5 of 255
-// two steps above the best, at 0.005 the forest path at 30 0.70 dB off. The check
-// half at 0.0005: a level differs in 11 of 35, all 35 within the bar (at 0.005
-// "körnig" kept the storm with photon noise 0.87 dB off). Before, "körnig" asked
-// each step of its climb to gain 0.0002, a fraction of what steps gain, and seldom stopped it.
-constexpr double kLevelShiftCost = 0.0005;
+// one (never below the walk's start). The level is the user's choice of look, so
+// it takes its side at any cost: with a cost on the distances (0.0005 of the
+// source's noise variance, tuned so that both levels stayed within 0.5 dB of the
+// best) the three levels kept one step on 42 of the 65 cases of the photo set and
+// on every Gaussian case of the camera photos, and the user's only control over
+// the automatic denoise did nothing. A step aside costs 0.1 to 0.9 dB near the
+// best; "homogen" stays the level held to the best step.
+constexpr double kLevelShiftCost = std::numeric_limits<double>::infinity();
 constexpr SClimb kClimbs[4] = {{2, 5, true, {}, 1, kLevelShiftCost},
                                {2, 4, true, {}, 0, 0.0},
                                {2, 3, true, {}, -1, kLevelShiftCost},
@@ -224,7 +218,7 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
     SStepReading there;
     if (!keptReading)
         return kept;
-    if (keptReading->shared)
+    if (keptReading->shared || std::isinf(climb.shiftCost))
         return to;
     host.Pass();
     return host.Read(kSteps[to].iso, there) && there.distance <= keptReading->distance + climb.shiftCost ? to : kept;

@@ -178,8 +178,9 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and
-// the neighbour's distance lies at most climb.shiftCost above keptReading's, or
-// keptReading is shared (its distances do not tell the neighbours apart); else kept.
+// the neighbour's distance lies at most climb.shiftCost above keptReading's (an
+// infinite cost: any neighbour, unread), or keptReading is shared (its distances
+// do not tell the neighbours apart); else kept.
 int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, const SStepReading* keptReading);
 
 } // namespace IsoLadder

@@ -30,6 +30,11 @@ using validationset::Image;
 // processor.
 constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
+// "weich" and "körnig" lie one step aside of "homogen" by design, whatever that
+// step costs: on the photo set a step aside cost up to 1.67 dB (the smooth grey
+// and the lake at 5 of 255, where the ladder's steps lie far apart against the
+// noise), so they are held to this.
+constexpr double kMostSideGap = 2.0;
 // The panel's result reading describes the result when it lies within this
 // factor, either way, of the noise a viewer sees in the result (read on the same
 // scale: MP_NoiseValueOfSigma of validationset::SeenRemainingNoise). A factor of two
@@ -152,8 +157,8 @@ enum class Bar { Asserted, Recorded };
 // each photo's mean within 0.14 dB, and the levels kept their order on all of
 // them; the three levels keep one step on the Gaussian cases at 12 of 255.
 constexpr Bar kGapBar = Bar::Asserted;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
-constexpr Bar kLevelOrderBar = Bar::Recorded;
-constexpr Bar kLevelsDifferBar = Bar::Recorded;
+constexpr Bar kLevelOrderBar = Bar::Asserted;
+constexpr Bar kLevelsDifferBar = Bar::Asserted;
 constexpr Bar kPanelBar = Bar::Recorded;
 
 inline void Hold(Bar bar, bool met, const std::string& name, const std::string& key, const std::string& miss)
@@ -167,7 +172,9 @@ inline void Hold(Bar bar, bool met, const std::string& name, const std::string& 
 }
 
 // The bars of the levels on one case, "weich", "homogen", "körnig" in that order:
-// each beats the noisy input, they leave noise in that order (within kSameNoise),
+// each beats the noisy input, they leave noise a viewer sees in that order (within
+// kSameNoise; the plain difference to the clean photo counts a stronger step's lost
+// texture as noise, so a smoother level would read noisier),
 // and where the ladder has a step on either side of the default's, not all three
 // keep the same step. Records each level's figures under `key`.
 inline void CheckLevels(const std::vector<LevelResult>& levels, double input, const std::string& key)
@@ -182,11 +189,11 @@ inline void CheckLevels(const std::vector<LevelResult>& levels, double input, co
     bool ordered = true;
     std::string miss;
     for (size_t i = 0; i + 1 < levels.size(); ++i)
-        if (levels[i].remaining > levels[i + 1].remaining * (1.0 + kSameNoise)) {
+        if (levels[i].seen > levels[i + 1].seen * (1.0 + kSameNoise)) {
             ordered = false;
             miss += std::string(levels[i].name) + " leaves more noise than " + levels[i + 1].name + " (" +
-                    std::to_string(levels[i].remaining / 257.0) + " against " +
-                    std::to_string(levels[i + 1].remaining / 257.0) + " of 255) ";
+                    std::to_string(levels[i].seen / 257.0) + " against " +
+                    std::to_string(levels[i + 1].seen / 257.0) + " of 255) ";
         }
     Hold(kLevelOrderBar, ordered, "level_order", key, miss);
     const int kept = IsoLadder::StepOfIso(float(levels[1].iso));

@@ -159,14 +159,14 @@ TEST_P(AutomaticDenoiseQuality, AutomaticChoiceIsNearTheBestLadderStep)
             const double levelGap = scores.At(best) - psnr;
             const int levelOff = validationset::StepsOffBest(step, best, psnrAt);
             // All levels climb as "homogen" does; "weich" then takes the next stronger
-            // step and "körnig" the next weaker one where it reads about as good.
+            // step and "körnig" the next weaker one (not below the walk's start).
             if (l == 0) {
-                EXPECT_GE(step, kept);
+                EXPECT_GT(step, std::min(kept, IsoLadder::STEPS - 2));
             } else {
                 EXPECT_LE(step, kept);
             }
-            EXPECT_LE(levelGap, kMostGap);
-            EXPECT_LE(std::abs(levelOff), MostStepsOff(info, noise));
+            EXPECT_LE(levelGap, kMostSideGap);
+            EXPECT_LE(std::abs(levelOff), MostStepsOff(info, noise) + 1);
             std::printf("|   %s | ISO %d | %.2f | gap %.2f | %d steps off |\n", names[l], o.levels[l].iso, psnr, levelGap,
                         levelOff);
             RecordProperty(std::string(names[l]) + "_gap_" + key, std::to_string(levelGap));

@@ -364,31 +364,27 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
     };
     // The result falls below the target 0.1 at step 4 from step 0.
     const std::vector<float> falling = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
-    // Distances lowest at step low, each step away reading rise more (the step's
-    // cost is the same for "weich" and "körnig").
-    const double cost = IsoLadder::LevelClimb(IsoLadder::eLevelSoft).shiftCost;
-    ASSERT_EQ(cost, IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).shiftCost);
+    // Distances lowest at step low, each step away reading rise more.
     const auto valley = [](double rise, int low) {
         auto r = Readings(IsoLadder::STEPS);
         for (int i = 0; i < IsoLadder::STEPS; ++i)
             r[size_t(i)].distance = 26.0 + rise * std::abs(i - low);
         return r;
     };
-    // A cost on the distances' scale: above a tie, far below the 0.1 to 0.2 by which
-    // steps away from the best differ (the old bound of "körnig"'s climb, 0.0002 a
-    // step against falls of 0.1 to 0.2, never stopped it).
-    EXPECT_GT(cost, 0.0);
-    EXPECT_LT(cost, 0.01);
+    // The level is the user's choice of look: it takes its side at any cost, so
+    // that the three levels never give one result where the ladder has room.
+    EXPECT_TRUE(std::isinf(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).shiftCost));
+    EXPECT_TRUE(std::isinf(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).shiftCost));
     const Case cases[] = {
-        {"both neighbours about as good", valley(0.8 * cost, 8), 0, 2, falling, 9, 8, 7},
-        {"both neighbours clearly worse", valley(1.5 * cost, 8), 0, 2, falling, 8, 8, 8},
+        {"both neighbours about as good", valley(0.0001, 8), 0, 2, falling, 9, 8, 7},
+        {"both neighbours clearly worse", valley(0.05, 8), 0, 2, falling, 9, 8, 7},
         {"no readings: each level keeps its walk's step", {}, 0, 2, falling, 4, 4, 4},
-        {"the walk's start bounds körnig", valley(0.8 * cost, 2), 2, 0, {0.4f, 0.2f, 0.05f}, 3, 2, 2},
-        // The climb rises from step 4 to step 6 (see above); the distances of a JPEG's
-        // pair over shared noise do not say which side is about as good.
-        {"over shared noise the levels take their sides at any cost",
-         [&valley, cost] {
-             auto r = valley(1.5 * cost, 8);
+        {"the walk's start bounds körnig", valley(0.05, 2), 2, 0, {0.4f, 0.2f, 0.05f}, 3, 2, 2},
+        // The climb rises from step 4 to step 6 (see above) over a JPEG's pair of
+        // shared noise.
+        {"over shared noise the levels take their sides too",
+         [&valley] {
+             auto r = valley(0.05, 8);
              for (auto& reading : r)
                  reading.shared = reading.unbounded = true;
              return r;
