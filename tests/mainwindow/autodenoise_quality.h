@@ -31,9 +31,10 @@ using validationset::Image;
 constexpr double kMostGap = 0.5;
 constexpr double kMostMeanGap = 0.3;
 // "weich" and "körnig" lie one step aside of "homogen" by design, whatever that
-// step costs: on the photo set a step aside cost up to 1.67 dB (the smooth grey
-// and the lake at 5 of 255, where the ladder's steps lie far apart against the
-// noise), so they are held to this.
+// step costs: on the photo set a step aside cost up to 1.67 dB, where the ladder
+// doubles ("körnig" at ISO 25600 against 51200: the grey with photon noise, the
+// dunes and the cat at 20 of 255; on average 0.28 dB "weich", 0.33 dB "körnig"),
+// so they are held to this.
 constexpr double kMostSideGap = 2.0;
 // The panel's result reading describes the result when it lies within this
 // factor, either way, of the noise a viewer sees in the result (read on the same
@@ -134,28 +135,20 @@ std::vector<LevelResult> LevelsOf(const Outcome& o, const Image& clean)
 // "bar_<name>_<case>" is 1 where it is met and 0 where not, and a row names the
 // miss, so the table shows where the program stands.
 enum class Bar { Asserted, Recorded };
-// Measured on both halves with the automatic denoise of this build: the steps
-// kept on camera noise lie up to 4.6 dB below the best (the sun beams at ISO 3200
-// and 12800), the panel reads 0.48 to 1.84 of the noise a viewer sees in the
-// result (validationset::SeenRemainingNoise) on every case but the two photos
-// without flat areas (the moss, 0.48 to 11, and the forest path, up to 3.5, both
-// tune half: their flattest windows still hold texture the result keeps; the
-// check half 0.49 to 1.84, the lake at ISO 12800 0.49; before, with the cells of
-// the grid and the plain remaining noise, 0.11 to 6.8), a
-// stronger level leaves a little more noise than a weaker one on the forest path
-// (2.00 against 1.96 of 255), and the three levels keep one step on 43 of the 48
-// camera cases and every case of the forest path (two differed while "weich" and
-// "körnig" stepped aside of the kept step). With the levels' step aside at a
-// cost of 0.0005 of the noise variance, on the 65 cases of validationset::Photos()
-// a level differs from "homogen" in 23 (12 of 30 tune, 11 of 35 check), the other
-// 42 keep one step, and the levels leave noise in their order in 64 (the forest
-// path at 5 of 255: "körnig" one step weaker leaves 1.90 against 1.96 of 255).
-// Each becomes an assert where the program meets it. With the source read whole
-// and the climb rising by the noise on a camera's JPEG (pipeline/isoladder.h,
-// SClimbBounds::sharedRise), every camera case of both halves came within 0.45 dB
-// of the best step (the sun beams at ISO 12800; the 20-megapixel lake 0.10 dB),
-// each photo's mean within 0.14 dB, and the levels kept their order on all of
-// them; the three levels keep one step on the Gaussian cases at 12 of 255.
+// Measured on both halves with the automatic denoise of this build. With the
+// source read whole and the climb rising by the noise on a camera's JPEG
+// (pipeline/isoladder.h, SClimbBounds::sharedRise), every camera case came within
+// 0.45 dB of the best step (the sun beams at ISO 12800; the 20-megapixel lake 0.10
+// dB), each photo's mean within 0.14 dB; before, up to 4.6 dB below it (the sun
+// beams at ISO 3200 and 12800). With "weich" and "körnig" one step aside of the
+// kept one at any cost, the three levels differ on every case with room and leave
+// the noise a viewer sees in their order. The panel reads 0.48 to 1.84 of the
+// noise a viewer sees in the result (validationset::SeenRemainingNoise) on every
+// case but the two photos without flat areas (the moss, 0.48 to 11, and the forest
+// path, up to 3.5, both tune half: their flattest windows still hold texture the
+// result keeps); the check half 0.49 to 1.84, the lake at ISO 12800 0.49; before,
+// with the cells of the grid and the plain remaining noise, 0.11 to 6.8. Its bar
+// becomes an assert where the program meets it.
 constexpr Bar kGapBar = Bar::Asserted;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
 constexpr Bar kLevelOrderBar = Bar::Asserted;
 constexpr Bar kLevelsDifferBar = Bar::Asserted;
