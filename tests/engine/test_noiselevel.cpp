@@ -328,6 +328,17 @@ TEST(NoiseLevel, NoiseSharedByNeighboursReadsItsWholeSigma)
     }
 }
 
+// The root mean square of the noise a shot carries, against the same shot without it.
+double ShotSigma(const cameranoise::Shot& shot)
+{
+    double sq = 0.0;
+    for (size_t i = 0; i < shot.noisy.rgb.size(); ++i) {
+        const double d = double(shot.noisy.rgb[i]) - double(shot.clean.rgb[i]);
+        sq += d * d;
+    }
+    return std::sqrt(sq / double(shot.noisy.rgb.size()));
+}
+
 // A camera's noise, made as a camera makes it (support/cameranoise.h: photon and
 // read noise on an RGGB mosaic, bilinear demosaicing, white balance, colour matrix,
 // sRGB curve; here without the JPEG), on a flat grey scene at ISO 800, 3200, 12800
@@ -340,12 +351,7 @@ TEST(NoiseLevel, CameraNoiseReadsItsWholeStrength)
         SCOPED_TRACE(exposure.label);
         exposure.jpegQuality = 0;
         const cameranoise::Shot shot = cameranoise::Take(scene, exposure);
-        double sq = 0.0;
-        for (size_t i = 0; i < shot.noisy.rgb.size(); ++i) {
-            const double d = double(shot.noisy.rgb[i]) - double(shot.clean.rgb[i]);
-            sq += d * d;
-        }
-        const double truth = std::sqrt(sq / double(shot.noisy.rgb.size()));
+        const double truth = ShotSigma(shot);
         const Image& n = shot.noisy;
         const float read = MP_EstimateSourceNoiseSigmas(n.width, n.height, n.rgb.data()).sigma;
         const float fine = MP_EstimateNoiseSigma(n.width, n.height, n.rgb.data());
@@ -369,12 +375,7 @@ TEST(NoiseLevel, CameraJpegNoiseReadsItsWholeStrength)
         for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
             SCOPED_TRACE(std::string(scene == &grey ? "grey " : "sky ") + exposure.label);
             const cameranoise::Shot shot = cameranoise::Take(*scene, exposure);
-            double sq = 0.0;
-            for (size_t i = 0; i < shot.noisy.rgb.size(); ++i) {
-                const double d = double(shot.noisy.rgb[i]) - double(shot.clean.rgb[i]);
-                sq += d * d;
-            }
-            const double truth = std::sqrt(sq / double(shot.noisy.rgb.size()));
+            const double truth = ShotSigma(shot);
             const Image& n = shot.noisy;
             const float read = MP_EstimateSourceNoiseSigmas(n.width, n.height, n.rgb.data()).sigma;
             const float fine = MP_EstimateNoiseSigma(n.width, n.height, n.rgb.data());

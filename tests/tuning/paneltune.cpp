@@ -125,8 +125,10 @@ int Dump(int argc, char** argv)
     return 0;
 }
 
-// The seen noise alone, on the source's windows: case step seen source_seen psnr.
-int ReadSeen(int argc, char** argv)
+// Calls read(name, base, noisy, clean) on each cached case of the folder argv[2]
+// whose name starts with argv[3] (on every case without it).
+template <typename Reader>
+int ForEachCachedCase(int argc, char** argv, Reader read)
 {
     if (argc < 3)
         return 2;
@@ -134,9 +136,17 @@ int ReadSeen(int argc, char** argv)
     for (const QFileInfo& f : dir.entryInfoList({"*.noisy"}, QDir::Files, QDir::Name)) {
         const std::string base = f.absoluteFilePath().chopped(6).toStdString();
         const std::string name = f.completeBaseName().toStdString();
-        if (argc > 3 && name.rfind(argv[3], 0) != 0)
-            continue;
-        const Image noisy = Read(base + ".noisy"), clean = Read(base + ".clean");
+        if (argc <= 3 || name.rfind(argv[3], 0) == 0)
+            read(name, base, Read(base + ".noisy"), Read(base + ".clean"));
+    }
+    return 0;
+}
+
+// The seen noise alone, on the source's windows: case step seen source_seen psnr.
+int ReadSeen(int argc, char** argv)
+{
+    return ForEachCachedCase(argc, argv, [](const std::string& name, const std::string& base, const Image& noisy,
+                                            const Image& clean) {
         const MP_SeenNoiseWindows windows = MP_FindSeenNoiseWindows(noisy.width, noisy.height, noisy.rgb.data());
         const float source = MP_NoiseValueOfSigma(windows.sourceSigma);
         for (int k = 0; k < IsoLadder::STEPS; ++k) {
@@ -148,8 +158,7 @@ int ReadSeen(int argc, char** argv)
             std::printf("%s\t%d\t%.5f\t%.5f\t%.3f\n", name.c_str(), k, seen, source,
                         validationset::Psnr(result.rgb, clean.rgb));
         }
-    }
-    return 0;
+    });
 }
 
 // One line per window of side 16 of one result: x y brightness source result clean fine_source fine_result
@@ -279,15 +288,8 @@ int At(int argc, char** argv)
 
 int ReadBack(int argc, char** argv)
 {
-    if (argc < 3)
-        return 2;
-    const QDir dir(QString::fromLocal8Bit(argv[2]));
-    for (const QFileInfo& f : dir.entryInfoList({"*.noisy"}, QDir::Files, QDir::Name)) {
-        const std::string base = f.absoluteFilePath().chopped(6).toStdString();
-        const std::string name = f.completeBaseName().toStdString();
-        if (argc > 3 && name.rfind(argv[3], 0) != 0)
-            continue;
-        const Image noisy = Read(base + ".noisy"), clean = Read(base + ".clean");
+    return ForEachCachedCase(argc, argv, [](const std::string& name, const std::string& base, const Image& noisy,
+                                            const Image& clean) {
         MP_UI_FindBestDeNoiseRectangles(noisy.width, noisy.height, noisy.rgb.data());
         const float sourceSeen = MP_MT_GetSeenDeNoiseValue(noisy.width, noisy.height, noisy.rgb.data());
         const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(noisy.width, noisy.height, noisy.rgb.data());
@@ -304,8 +306,7 @@ int ReadBack(int argc, char** argv)
                         sourceFine);
             std::fflush(stdout);
         }
-    }
-    return 0;
+    });
 }
 
 } // namespace
