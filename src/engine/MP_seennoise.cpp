@@ -15,7 +15,11 @@
 // photo's: a band of textured windows alone would take its texture for noise.
 // On the result a flat window is read unless its variance lies far above its
 // band's floor there (texture the denoise kept stands out once the noise is
-// gone). Every band's flat windows count, so dark and bright flat areas weigh by
+// gone), nor where it kept far more of its variance than the result's other
+// flat windows: the source's pixels of the flat windows are kept, and a window
+// whose noise the denoise took while it kept the rest holds texture (the moss, the
+// forest path: whole bands of their flattest windows are faint texture). Every
+// band's flat windows count, so dark and bright flat areas weigh by
 // their share of the photo, as the eye sees them; a plane per window and channel
 // takes out the gradients and the tone a denoise shifts an area by.
 //
@@ -42,19 +46,19 @@ constexpr double kShapeFactor = 1.15; // a flat window's shape lies within this 
 constexpr double kShapeSpread = 2.0;  // a band's shape floor lies within this many of the photo's
 constexpr double kResultShare = 0.1;  // on the result: the band's floor, this quantile of its flat windows
 constexpr double kResultFactor = 2.5; // a flat window is read while within this many result floors
+constexpr double kKeptShare = 0.1;    // on the result: the floor of the share of the noise kept, this quantile of the windows'
+constexpr double kKeptFactor = 6.0;   // a window is read while its share kept lies within this many of that floor
 
-// The variance of one channel of a window about its least-squares plane; counts
-// the values that touch an end of the range.
-double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0, int side, int c, int& touching)
+// The variance about its least-squares plane of a side x side window whose
+// values value(x, y) gives.
+template <typename Value> double PlaneVarianceOf(int side, const Value& value)
 {
     const double n = double(side) * double(side), m = 0.5 * double(side - 1);
     double sum = 0.0, sq = 0.0, sx = 0.0, sy = 0.0, xx = 0.0;
     for (int y = 0; y < side; ++y) {
-        const uint16_t* p = rgb + (size_t(y0 + y) * size_t(width) + size_t(x0)) * 3 + size_t(c);
         double row = 0.0, rowx = 0.0;
-        for (int x = 0; x < side; ++x, p += 3) {
-            const double v = double(*p);
-            touching += MP_NoiseTouchesEnd(*p) ? 1 : 0;
+        for (int x = 0; x < side; ++x) {
+            const double v = value(x, y);
             row += v;
             rowx += (double(x) - m) * v;
             sq += v * v;
@@ -68,6 +72,30 @@ double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0, int side, i
     xx *= double(side); // the same sum for x and for y
     const double mean = sum / n;
     return std::max(0.0, (sq - n * mean * mean - sx * sx / xx - sy * sy / xx) / (n - 3.0));
+}
+
+// The variance of one channel of a window about its least-squares plane; counts
+// the values that touch an end of the range.
+double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0, int side, int c, int& touching)
+{
+    return PlaneVarianceOf(side, [&](int x, int y) {
+        const uint16_t v = rgb[(size_t(y0 + y) * size_t(width) + size_t(x0 + x)) * 3 + size_t(c)];
+        touching += MP_NoiseTouchesEnd(v) ? 1 : 0;
+        return double(v);
+    });
+}
+
+// The plane variance (mean over the channels) of what an image changed in a
+// window against the source's pixels of it (side x side RGB).
+double ChangeVariance(const uint16_t* rgb, int width, int x0, int y0, int side, const uint16_t* source)
+{
+    double variance = 0.0;
+    for (int c = 0; c < 3; ++c)
+        variance += PlaneVarianceOf(side, [&](int x, int y) {
+            const size_t at = (size_t(y) * size_t(side) + size_t(x)) * 3 + size_t(c);
+            return double(rgb[(size_t(y0 + y) * size_t(width) + size_t(x0 + x)) * 3 + size_t(c)]) - double(source[at]);
+        });
+    return variance / 3.0;
 }
 
 // A window's plane variance (mean over the channels) and brightness; false when
@@ -190,6 +218,13 @@ MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_
     }
     const float own = MP_SeenNoiseSigma(found, width, height, rgb);
     found.sourceSigma = std::isfinite(own) ? own : 0.0f;
+    found.pixels.reserve(size_t(found.flats) * size_t(side) * size_t(side) * 3);
+    for (const MP_SeenNoiseWindow& w : found.windows)
+        if (w.flat)
+            for (int y = 0; y < side; ++y) {
+                const uint16_t* row = rgb + (size_t(w.y + y) * size_t(width) + size_t(w.x)) * 3;
+                found.pixels.insert(found.pixels.end(), row, row + size_t(side) * 3);
+            }
     return found;
 }
 
@@ -199,24 +234,45 @@ float MP_SeenNoiseSigma(const MP_SeenNoiseWindows& windows, int width, int heigh
         return std::nanf("");
     struct Read {
         float variance;
+        float changed; // the plane variance of what the image changed against the source (0: unknown)
         size_t band;
     };
+    const size_t windowValues = size_t(windows.side) * size_t(windows.side) * 3;
+    const bool sourceKept = windows.pixels.size() == size_t(windows.flats) * windowValues;
     std::vector<Read> read;
     std::vector<std::vector<float>> bands(kBands);
+    size_t flat = 0;
     for (const MP_SeenNoiseWindow& w : windows.windows) {
-        double variance = 0.0, brightness = 0.0;
-        if (!w.flat || !ReadWindow(rgb, width, w.x, w.y, windows.side, variance, brightness))
+        if (!w.flat)
             continue;
-        read.push_back({float(variance), size_t(BandOf(w.brightness))});
+        const uint16_t* source = sourceKept ? windows.pixels.data() + flat * windowValues : nullptr;
+        ++flat;
+        double variance = 0.0, brightness = 0.0;
+        if (!ReadWindow(rgb, width, w.x, w.y, windows.side, variance, brightness))
+            continue;
+        const double changed = source ? ChangeVariance(rgb, width, w.x, w.y, windows.side, source) : 0.0;
+        read.push_back({float(variance), float(changed), size_t(BandOf(w.brightness))});
         bands[read.back().band].push_back(float(variance));
     }
     const std::vector<float> floors = Floors(bands, kResultShare);
-    double sum = 0.0;
-    int counted = 0;
+    std::vector<const Read*> counted;
+    std::vector<float> kept;
     for (const Read& r : read)
         if (r.variance <= float(kResultFactor) * floors[r.band]) {
-            sum += double(r.variance);
-            ++counted;
+            counted.push_back(&r);
+            if (r.changed > 0.0f)
+                kept.push_back(r.variance / std::max(1.0f, r.changed));
         }
-    return counted > 0 ? float(std::sqrt(sum / double(counted))) : std::nanf("");
+    // Where the denoise took the noise and kept the texture, what is left is the
+    // texture: such a window keeps far more of its variance than one that held
+    // noise alone.
+    const float keptFloor = Quantile(kept, kKeptShare);
+    double sum = 0.0;
+    int n = 0;
+    for (const Read* r : counted)
+        if (r->changed <= 0.0f || r->variance / std::max(1.0f, r->changed) <= float(kKeptFactor) * keptFloor) {
+            sum += double(r->variance);
+            ++n;
+        }
+    return n > 0 ? float(std::sqrt(sum / double(n))) : std::nanf("");
 }

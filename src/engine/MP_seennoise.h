@@ -20,6 +20,7 @@ struct MP_SeenNoiseWindows {
     std::vector<MP_SeenNoiseWindow> windows; // clipped windows left out
     int flats = 0;                        // how many of them are flat
     float sourceSigma = 0.0f;             // MP_SeenNoiseSigma of the source itself (0: none)
+    std::vector<uint16_t> pixels;         // the source's flat windows, side x side RGB each, in their order
 };
 
 // The windows of a source (RGB48; none below 16 x 16 pixels). A window more than
@@ -30,6 +31,8 @@ MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_
 // square over the source's flat windows of each window's variance about the
 // plane of each channel (mean over the channels), at every scale below the
 // window (the coarse blotches a denoise leaves count, a shift of tone does not);
-// a window the image clips, or whose variance there stands far above its
-// brightness band's, is left out. NaN where the sizes differ or no window is flat.
+// a window the image clips, whose variance there stands far above its
+// brightness band's, or that kept far more of its variance against what the
+// image changed there than the other windows (texture a denoise kept while it
+// took the noise) is left out. NaN where the sizes differ or no window is flat.
 float MP_SeenNoiseSigma(const MP_SeenNoiseWindows& windows, int width, int height, const uint16_t* rgb);

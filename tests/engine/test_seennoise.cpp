@@ -105,6 +105,10 @@ TEST(SeenNoise, ReadsTheNoiseLeftOnEveryFlatArea)
         // Fine texture the result keeps beside a flat area: the texture is no noise.
         {"texture beside a flat area",
          [](int, int y) { return y < kH / 2 ? Area{30000, 0, 2000, 500} : Area{30000, 5000, 2000, 500}; }},
+        // A band whose flattest windows still hold a faint texture the result keeps
+        // while it takes the noise: the texture left there is no noise.
+        {"faint texture kept in a band of its own",
+         [](int x, int) { return x < kW / 2 ? Area{8000, 0, 2000, 300} : Area{30000, 2000, 2000, 300}; }},
         // A blown half is flat only because its noise is clipped away.
         {"a blown half", [](int x, int) { return x < kW / 2 ? Area{65535, 0, 2000, 0} : Area{30000, 0, 2000, 800}; }},
     };

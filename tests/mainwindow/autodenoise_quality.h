@@ -142,13 +142,14 @@ enum class Bar { Asserted, Recorded };
 // dB), each photo's mean within 0.14 dB; before, up to 4.6 dB below it (the sun
 // beams at ISO 3200 and 12800). With "weich" and "körnig" one step aside of the
 // kept one at any cost, the three levels differ on every case with room and leave
-// the noise a viewer sees in their order. The panel reads 0.48 to 1.84 of the
+// the noise a viewer sees in their order. The panel reads 0.52 to 1.76 of the
 // noise a viewer sees in the result (validationset::SeenRemainingNoise) on every
-// case but the two photos without flat areas (the moss, 0.48 to 11, and the forest
-// path, up to 3.5, both tune half: their flattest windows still hold texture the
-// result keeps); the check half 0.49 to 1.84, the lake at ISO 12800 0.49; before,
-// with the cells of the grid and the plain remaining noise, 0.11 to 6.8. Its bar
-// becomes an assert where the program meets it.
+// case but three of the moss (tune half: 0.48 at 5 of 255, 5.0 at 20, 3.7 at 30;
+// even its flattest windows hold texture the result keeps); the check half 0.53
+// to 1.40. Leaving out the windows that kept far more of their variance than the
+// rest brought the forest path from up to 3.5 to 1.8 and the moss from up to 11;
+// before, with the cells of the grid and the plain remaining noise, 0.11 to 6.8.
+// Its bar becomes an assert where the program meets it.
 constexpr Bar kGapBar = Bar::Asserted;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
 constexpr Bar kLevelOrderBar = Bar::Asserted;
 constexpr Bar kLevelsDifferBar = Bar::Asserted;
