@@ -32,31 +32,33 @@ program="$2" photo="$3" work="$4"
 start_program "$program" "$photo"
 find_main_window "$photo"
 
+# Its title, matched up to its umlaut (X may hold the name in another encoding).
+box_title="Datei kann nicht ge"
 for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
     file="$work/out/$name.psd"
     # "Datei" opened by a click, its second entry chosen with the keys.
     focus_main
-    before="$(count_windows)" ids="$(window_ids)"
+    before="$(count_windows)"
     xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
     wait_for 30 "the Datei menu" more_windows_than "$before"
     xdotool key Down Down Return
     type_path_into_dialog "noctaro Einzelbild laden" "$file" "$name"
-    # The box is a window of its own (its frame may carry no title).
-    wait_for 120 "the refusal box ($name)" more_windows_than "$before"
+    # The box is a window of its own, found by its title: a count of windows also
+    # counts the menu or the dialog while they go.
+    wait_for 120 "the refusal box ($name)" found_window "^$box_title"
+    box="$found"
     shot "$name-box"
     # The box's text is checked by the offscreen table (DocumentsDamaged, ImageGateTest); here
     # the program must survive the file and refuse it in a box that the keyboard closes.
-    # The box takes the keyboard before Return: a key sent while the window manager
-    # still gives the focus to the box would reach the main window.
-    box="$(new_window "$ids")"
-    [ -n "$box" ] || fail "no window of the refusal box ($name)"
-    box_gone() { [ "$(count_windows)" -le "$before" ]; }
+    # The box takes the keyboard before Return: a key sent while the focus still goes
+    # to the box would reach the main window.
+    box_gone() { gone_window "^$box_title"; }
     for try in 1 2 3; do
         focus_window "$box"
         xdotool windowfocus --sync "$box" 2>/dev/null || true
         xdotool key Return
-        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
         since=$SECONDS
+        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
         wait_for 30 "the box closing or 20 s ($name)" settled
         box_gone && break
         echo "the box stayed after Return ($try); focused again"

@@ -99,10 +99,6 @@ gone_window() { [ -z "$(window_named "$1")" ]; }
 # Visible windows of the program, popups included.
 count_windows() { xdotool search --onlyvisible --class noctaro 2>/dev/null | wc -l; }
 more_windows_than() { [ "$(count_windows)" -gt "$1" ]; }
-# The program's visible windows, one id a line, sorted; new_window gives the first
-# of them not in an earlier such list.
-window_ids() { xdotool search --onlyvisible --class noctaro 2>/dev/null | sort; }
-new_window() { comm -13 <(printf '%s\n' "$1") <(window_ids) | head -1; }
 
 # Waits for the main window showing the photo; sets main, mx, my, mw.
 find_main_window() {
