@@ -55,16 +55,26 @@ struct ClipCount {
 };
 ClipCount CountClipping(const uint16_t* rgb, std::ptrdiff_t stride, int x0, int y0)
 {
+    // Plain counts over whole rows, which the compiler vectorises: this runs for
+    // every block of every measure.
+    const auto touching = [](const uint16_t* p, int n) {
+        int count = 0;
+        for (int i = 0; i < n; ++i)
+            count += MP_NoiseTouchesEnd(p[i]) ? 1 : 0;
+        return count;
+    };
     ClipCount out;
+    int ring = 0;
     for (int y = y0 - 1; y <= y0 + kBlock; ++y) {
         const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x0 - 1) * 3;
-        const bool ring = y < y0 || y == y0 + kBlock;
-        for (int i = 0; i < (kBlock + 2) * 3; ++i) {
-            const bool t = MP_NoiseTouchesEnd(p[i]);
-            out.any |= t;
-            out.inside += t && !ring && i >= 3 && i < (kBlock + 1) * 3 ? 1 : 0;
+        if (y < y0 || y == y0 + kBlock) {
+            ring += touching(p, (kBlock + 2) * 3);
+            continue;
         }
+        out.inside += touching(p + 3, kBlock * 3);
+        ring += touching(p, 3) + touching(p + (kBlock + 1) * 3, 3);
     }
+    out.any = out.inside > 0 || ring > 0;
     return out;
 }
 
@@ -96,6 +106,46 @@ double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0)
     return total / 3.0;
 }
 
+// A block that no clipped value reaches: the mask's responses of a whole row of
+// values in one loop the compiler vectorises. Its sums are of whole numbers and the
+// chroma planes are summed pixel by pixel in the same order as where clipped
+// values are searched, so both ways give the same figures.
+void MeasureUnclippedBlock(const uint16_t* rgb, std::ptrdiff_t stride, int x0, int y0, bool channels, bool chroma,
+                           BlockMeasure& out)
+{
+    constexpr int kValues = kBlock * 3;
+    std::int64_t channelSum = 0, level = 0;
+    double chromaSum = 0.0;
+    for (int y = y0; y < y0 + kBlock; ++y) {
+        const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x0) * 3;
+        const uint16_t* above = p - stride;
+        const uint16_t* below = p + stride;
+        // At most 16 x 65535 either way: an int holds it.
+        std::int32_t r[kValues];
+        std::int32_t rowLevel = 0;
+        for (int i = 0; i < kValues; ++i) {
+            const std::int32_t corners = std::int32_t(above[i - 3]) + above[i + 3] + below[i - 3] + below[i + 3];
+            const std::int32_t edges = std::int32_t(above[i]) + p[i - 3] + p[i + 3] + below[i];
+            r[i] = corners - 2 * edges + 4 * std::int32_t(p[i]);
+            rowLevel += p[i];
+        }
+        level += rowLevel;
+        if (channels)
+            for (int i = 0; i < kValues; ++i)
+                channelSum += std::int64_t(r[i]) * std::int64_t(r[i]);
+        if (chroma)
+            for (int i = 0; i < kValues; i += 3) {
+                const double u = double(r[i] - r[i + 1]), v = double(r[i] + r[i + 1] - 2 * r[i + 2]);
+                chromaSum += u * u / 2.0 + v * v / 6.0;
+            }
+    }
+    out.mean = double(level) / double(kBlock * kBlock * 3);
+    if (channels)
+        out.energy = double(channelSum) / double(kBlock * kBlock * 3) / MP_IMMERKAER_ENERGY;
+    if (chroma)
+        out.chroma = chromaSum / double(kBlock * kBlock * 2) / MP_IMMERKAER_ENERGY;
+}
+
 void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes, BlockMeasure& out)
 {
     const bool channels = planes != Planes::Chroma, chroma = planes == Planes::Chroma || planes == Planes::Both;
@@ -110,7 +160,14 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
         out.chroma = chroma ? kClipped : -2.0;
         return;
     }
-    const bool search = clip.any;
+    if (!clip.any) {
+        MeasureUnclippedBlock(rgb, stride, x0, y0, channels, chroma, out);
+        if (planes == Planes::Whole)
+            out.plane = PlaneVariance(rgb, width, x0, y0);
+        return;
+    }
+    // Some value of the block or its ring touches an end: each sample's own
+    // neighbourhood is searched.
     for (int y = y0; y < y0 + kBlock; ++y)
         for (int x = x0; x < x0 + kBlock; ++x) {
             const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3;
@@ -119,11 +176,9 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
             bool clipped[3] = {false, false, false};
             for (int c = 0; c < 3; ++c) {
                 const uint16_t* q = p + c;
-                if (search) {
-                    for (const std::ptrdiff_t row : {-stride, std::ptrdiff_t(0), stride})
-                        for (const std::ptrdiff_t col : {-3, 0, 3})
-                            clipped[c] = clipped[c] || MP_NoiseTouchesEnd(q[row + col]);
-                }
+                for (const std::ptrdiff_t row : {-stride, std::ptrdiff_t(0), stride})
+                    for (const std::ptrdiff_t col : {-3, 0, 3})
+                        clipped[c] = clipped[c] || MP_NoiseTouchesEnd(q[row + col]);
                 r[c] = MP_ImmerkaerResponse(q, stride);
             }
             if (channels)
