@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/MP_noiselevel.h"
 
@@ -124,18 +125,15 @@ bool ReadWindow(const uint16_t* rgb, int width, int x0, int y0, int side, double
 double FineVariance(const uint16_t* rgb, int width, int x0, int y0, int side)
 {
     double sum = 0.0;
-    const auto at = [&](int x, int y, int c) {
-        return int32_t(rgb[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)]);
-    };
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
     for (int y = y0 + 1; y < y0 + side - 1; ++y)
         for (int x = x0 + 1; x < x0 + side - 1; ++x)
             for (int c = 0; c < 3; ++c) {
-                const int32_t corners = at(x - 1, y - 1, c) + at(x + 1, y - 1, c) + at(x - 1, y + 1, c) + at(x + 1, y + 1, c);
-                const int32_t edges = at(x, y - 1, c) + at(x - 1, y, c) + at(x + 1, y, c) + at(x, y + 1, c);
-                const double m = double(corners - 2 * edges + 4 * at(x, y, c));
+                const uint16_t* q = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 3 + c;
+                const double m = double(MP_ImmerkaerResponse(q, stride));
                 sum += m * m;
             }
-    return sum / (36.0 * 3.0 * double(side - 2) * double(side - 2));
+    return sum / (MP_IMMERKAER_ENERGY * 3.0 * double(side - 2) * double(side - 2));
 }
 
 int BandOf(float brightness)

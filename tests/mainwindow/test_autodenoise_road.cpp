@@ -5,6 +5,7 @@
 // Flat greys with Gaussian noise of four strengths are written as 16-bit TIFFs at
 // test time; the Canon CR2 of scripts/fetch-testdata.sh is used when fetched.
 #include "mainwindow/autodenoise_fixture.h"
+#include "mainwindow/xdisplay_input.h"
 
 #include "batch/batchseriesprocessor.h"
 #include "pipeline/isoladder.h"
@@ -164,3 +165,80 @@ TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
 
 } // namespace
 
+
+namespace {
+
+// The three levels on a real X display: the pointer of the X server (xdotool) clicks
+// "weich", "körnig" and "homogen" where the denoise area shows them. Each click walks
+// the ladder again and shows its own step: "weich" a stronger one, "körnig" a
+// weaker one, and "homogen" again the first result (that the levels order the
+// noise a viewer sees is the quality test's, on the validation photos). Run by the xvfb_autolevel_road test on its own Xvfb; skipped in the
+// offscreen suites.
+class AutoLevelXvfbRoad : public autodenoisetest::AutoDenoiseWindow {
+protected:
+    void SetUp() override
+    {
+        if (!xinput::OnDisplayRoad())
+            GTEST_SKIP() << "runs on its own X display (xvfb_autolevel_road)";
+        AutoDenoiseWindow::SetUp();
+    }
+    struct Shown {
+        int iso = 0;
+        std::vector<unsigned short> result;
+    };
+    static Shown Now(HDRDenoiseArea* area)
+    {
+        Shown s;
+        s.iso = int(area->GetDeNoiseBeforeIso());
+        const QSize size = CPostProcessing::GetBufferSize();
+        if (const unsigned short* result = CPostProcessing::GetBuffer())
+            s.result.assign(result, result + size_t(size.width()) * size_t(size.height()) * 3);
+        return s;
+    }
+    // Clicks the level where it is on the screen and waits until its walk has shown its step.
+    static Shown Click(HDRDenoiseArea* area, QPushButton* level)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); }, 60000));
+        xinput::ClickAt(level);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); }, 180000))
+            << level->text().toStdString();
+        // The walk runs inside the click's handler: once the level is checked and
+        // nothing is pending, the shown result is the level's.
+        QTest::qWait(50);
+        return Now(area);
+    }
+};
+
+TEST_F(AutoLevelXvfbRoad, ClickedLevelsShowTheirOwnSteps)
+{
+    UseTranslation("hdrlumetra_de_DE.qm");
+    const QString path = autodenoisetest::WriteNoisyGrey(Home() + QStringLiteral("/grey.tif"), 3000);
+    auto w = Make(path);
+    HDRDenoiseArea* area = w->m_pPostProcessingDockWidget ? w->m_pPostProcessingDockWidget->Denoise() : nullptr;
+    ASSERT_NE(area, nullptr);
+    w->resize(1280, 1024);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(area->DeNoiseAutoLevel1Button->text(), QString::fromUtf8("weich"));
+    EXPECT_EQ(area->DeNoiseAutoLevel3Button->text(), QString::fromUtf8("körnig"));
+    ASSERT_TRUE(area->DeNoiseAutoLevel2Button->isChecked());
+    const Shown homogen = Now(area);
+    ASSERT_FALSE(homogen.result.empty());
+
+    const Shown weich = Click(area, area->DeNoiseAutoLevel1Button);
+    const Shown koernig = Click(area, area->DeNoiseAutoLevel3Button);
+    const Shown again = Click(area, area->DeNoiseAutoLevel2Button);
+
+    EXPECT_GT(weich.iso, homogen.iso);
+    EXPECT_LT(koernig.iso, homogen.iso);
+    EXPECT_NE(weich.result, homogen.result);
+    EXPECT_NE(koernig.result, homogen.result);
+    EXPECT_NE(weich.result, koernig.result);
+    // The walk of "homogen" from the same start keeps the same step and result.
+    EXPECT_EQ(again.iso, homogen.iso);
+    EXPECT_EQ(again.result, homogen.result);
+    std::printf("levels on the grey: weich ISO %d, homogen ISO %d, koernig ISO %d\n", weich.iso, homogen.iso,
+                koernig.iso);
+}
+
+} // namespace
