@@ -276,29 +276,24 @@ TEST_F(TileReading, OnACameraJpegTheReadingsSayTheNoiseIsShared)
                 scene.rgb[(size_t(y) * kW + x) * 3 + c] =
                     uint16_t(30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) + 2000.0 * c);
     pp.m_vecOperators = {Active(LumHD(0.3f, 0.223f, 100.0f))};
+    // A JPEG's pair, whose readings say shared as the tiles do.
+    const auto expectShared = [&](const validationset::Image& photo, bool shared) {
+        const CTileReading reading(photo.rgb.data(), kW, kH);
+        ASSERT_TRUE(reading.Valid());
+        EXPECT_GT(reading.JpegFactor(), 0.0);
+        EXPECT_EQ(reading.Shared(), shared);
+        IsoLadder::SStepReading r;
+        ASSERT_TRUE(reading.Read(pp, r));
+        EXPECT_EQ(r.shared, shared);
+    };
     const int quality = cameranoise::Exposures()[0].jpegQuality;
     for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
         SCOPED_TRACE(exposure.label);
-        const cameranoise::Shot shot = cameranoise::Take(scene, exposure);
-        const CTileReading reading(shot.noisy.rgb.data(), kW, kH);
-        ASSERT_TRUE(reading.Valid());
-        EXPECT_GT(reading.JpegFactor(), 0.0);
-        EXPECT_TRUE(reading.Shared());
-        IsoLadder::SStepReading r;
-        ASSERT_TRUE(reading.Read(pp, r));
-        EXPECT_TRUE(r.shared);
+        expectShared(cameranoise::Take(scene, exposure).noisy, true);
     }
     for (double sigma8 : {5.0, 10.0}) {
         SCOPED_TRACE(sigma8);
-        const validationset::Image white =
-            validationset::JpegRoundTrip({kW, kH, Noisy(scene.rgb, sigma8 * 257.0, 9u)}, quality);
-        const CTileReading reading(white.rgb.data(), kW, kH);
-        ASSERT_TRUE(reading.Valid());
-        EXPECT_GT(reading.JpegFactor(), 0.0);
-        EXPECT_FALSE(reading.Shared());
-        IsoLadder::SStepReading r;
-        ASSERT_TRUE(reading.Read(pp, r));
-        EXPECT_FALSE(r.shared);
+        expectShared(validationset::JpegRoundTrip({kW, kH, Noisy(scene.rgb, sigma8 * 257.0, 9u)}, quality), false);
     }
 }
 

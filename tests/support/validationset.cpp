@@ -343,14 +343,24 @@ std::vector<double> Integral(const std::vector<double>& plane, int w, int h)
     return s;
 }
 
-// Mean of the window around (x, y) from a summed-area table; the caller keeps it inside.
-double WindowMean(const std::vector<double>& s, int w, int x, int y)
+// Sum over the window [x - r, x + r] x [y - r, y + r], clamped to the picture, of
+// a summed-area table of a w x h plane, and the window's pixel count.
+double BoxSum(const std::vector<double>& s, int w, int h, int x, int y, int r, double* n = nullptr)
 {
-    const size_t x0 = size_t(x - kBlotchRadius), x1 = size_t(x + kBlotchRadius + 1);
-    const size_t y0 = size_t(y - kBlotchRadius), y1 = size_t(y + kBlotchRadius + 1);
+    const size_t x0 = size_t(std::max(0, x - r)), x1 = size_t(std::min(w, x + r + 1));
+    const size_t y0 = size_t(std::max(0, y - r)), y1 = size_t(std::min(h, y + r + 1));
     const size_t row = size_t(w + 1);
-    const double n = double((2 * kBlotchRadius + 1) * (2 * kBlotchRadius + 1));
-    return (s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0]) / n;
+    if (n)
+        *n = double(x1 - x0) * double(y1 - y0);
+    return s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0];
+}
+
+// The mean over the 9 x 9 window at (x, y) from a summed-area table; the caller keeps it inside.
+double WindowMean(const std::vector<double>& s, int w, int h, int x, int y)
+{
+    double n = 0.0;
+    const double sum = BoxSum(s, w, h, x, y, kBlotchRadius, &n);
+    return sum / n;
 }
 
 // Whether result and clean can be compared.
@@ -376,8 +386,8 @@ void ForFlatWindows(const Image& clean, const F& at)
     const auto sl = Integral(lum, w, h), sl2 = Integral(lum2, w, h);
     for (int y = kBlotchRadius; y < h - kBlotchRadius; ++y)
         for (int x = kBlotchRadius; x < w - kBlotchRadius; ++x) {
-            const double m = WindowMean(sl, w, x, y);
-            if (WindowMean(sl2, w, x, y) - m * m < kFlatDeviation * kFlatDeviation)
+            const double m = WindowMean(sl, w, h, x, y);
+            if (WindowMean(sl2, w, h, x, y) - m * m < kFlatDeviation * kFlatDeviation)
                 at(x, y);
         }
 }
@@ -417,7 +427,7 @@ double ChromaBlotch(const Image& result, const Image& clean)
     double sum = 0.0;
     size_t count = 0;
     ForFlatWindows(clean, [&](int x, int y) {
-        const double a = WindowMean(su, w, x, y), b = WindowMean(sv, w, x, y);
+        const double a = WindowMean(su, w, h, x, y), b = WindowMean(sv, w, h, x, y);
         sum += (a * a + b * b) / 2.0;
         ++count;
     });
@@ -442,7 +452,7 @@ SeenBlotch SeenChromaBlotch(const Image& result, const Image& clean)
     std::vector<double> seen;
     double sum = 0.0;
     ForFlatWindows(clean, [&](int x, int y) {
-        const auto mean = [&](int k) { return WindowMean(sums[k], w, x, y); };
+        const auto mean = [&](int k) { return WindowMean(sums[k], w, h, x, y); };
         const auto [a0, b0] = LabAB(mean(0), mean(1), mean(2));
         const auto [a1, b1] = LabAB(mean(3), mean(4), mean(5));
         const double d = std::hypot(a1 - a0, b1 - b0);
@@ -472,20 +482,6 @@ double RemainingNoise(const Image& result, const Image& clean)
     });
     return count ? std::sqrt(sum / double(count)) : -1.0;
 }
-
-namespace {
-// Sum over the window [x - r, x + r] x [y - r, y + r], clamped to the picture, of
-// a summed-area table of a w x h plane, and the window's pixel count.
-double BoxSum(const std::vector<double>& s, int w, int h, int x, int y, int r, double* n = nullptr)
-{
-    const size_t x0 = size_t(std::max(0, x - r)), x1 = size_t(std::min(w, x + r + 1));
-    const size_t y0 = size_t(std::max(0, y - r)), y1 = size_t(std::min(h, y + r + 1));
-    const size_t row = size_t(w + 1);
-    if (n)
-        *n = double(x1 - x0) * double(y1 - y0);
-    return s[y1 * row + x1] - s[y0 * row + x1] - s[y1 * row + x0] + s[y0 * row + x0];
-}
-} // namespace
 
 double SeenRemainingNoise(const Image& result, const Image& clean)
 {

@@ -142,6 +142,17 @@ int ForEachCachedCase(int argc, char** argv, Reader read)
     return 0;
 }
 
+// Calls read(step, result) on each step's result cached beside the case at base.
+template <typename Reader>
+void ForEachCachedResult(const std::string& base, Reader read)
+{
+    for (int k = 0; k < IsoLadder::STEPS; ++k) {
+        const Image result = Read(base + "_s" + std::to_string(k) + ".result");
+        if (!result.empty())
+            read(k, result);
+    }
+}
+
 // The seen noise alone, on the source's windows: case step seen source_seen psnr.
 int ReadSeen(int argc, char** argv)
 {
@@ -149,15 +160,12 @@ int ReadSeen(int argc, char** argv)
                                             const Image& clean) {
         const MP_SeenNoiseWindows windows = MP_FindSeenNoiseWindows(noisy.width, noisy.height, noisy.rgb.data());
         const float source = MP_NoiseValueOfSigma(windows.sourceSigma);
-        for (int k = 0; k < IsoLadder::STEPS; ++k) {
-            const Image result = Read(base + "_s" + std::to_string(k) + ".result");
-            if (result.empty())
-                continue;
+        ForEachCachedResult(base, [&](int k, const Image& result) {
             const float seen =
                 MP_NoiseValueOfSigma(MP_SeenNoiseSigma(windows, result.width, result.height, result.rgb.data()));
             std::printf("%s\t%d\t%.5f\t%.5f\t%.3f\n", name.c_str(), k, seen, source,
                         validationset::Psnr(result.rgb, clean.rgb));
-        }
+        });
     });
 }
 
@@ -294,10 +302,7 @@ int ReadBack(int argc, char** argv)
         const float sourceSeen = MP_MT_GetSeenDeNoiseValue(noisy.width, noisy.height, noisy.rgb.data());
         const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(noisy.width, noisy.height, noisy.rgb.data());
         const float sourceFine = MP_NoiseValueOfSigma(sigmas.sigma);
-        for (int k = 0; k < IsoLadder::STEPS; ++k) {
-            const Image result = Read(base + "_s" + std::to_string(k) + ".result");
-            if (result.empty())
-                continue;
+        ForEachCachedResult(base, [&](int k, const Image& result) {
             const float truth = MP_NoiseValueOfSigma(float(validationset::RemainingNoise(result, clean)));
             const float left = MP_NoiseValueOfSigma(float(validationset::SeenRemainingNoise(result, clean)));
             const float seen = MP_MT_GetSeenDeNoiseValue(result.width, result.height, result.rgb.data());
@@ -305,7 +310,7 @@ int ReadBack(int argc, char** argv)
             std::printf("%s\t%d\t%.5f\t%.5f\t%.5f\t%.5f\t%.5f\t%.5f\n", name.c_str(), k, truth, left, seen, fine, sourceSeen,
                         sourceFine);
             std::fflush(stdout);
-        }
+        });
     });
 }
 
