@@ -22,6 +22,10 @@
 // band's flat windows count, so dark and bright flat areas weigh by
 // their share of the photo, as the eye sees them; a plane per window and channel
 // takes out the gradients and the tone a denoise shifts an area by.
+// A shadow crushed until up to half its values are black is read too: its noise
+// shows above black, and where a photo is texture throughout (the moss) its
+// shadows are its only flat areas, the windows whose kept share tells what the
+// texture kept. Where the result leaves such a shadow black, it is left out there.
 //
 // Tuned with noctaro_paneltune on the tune half of the validation set (old set
 // and camera set, every other step of the percent ladder) against
@@ -45,8 +49,9 @@ constexpr double kFlatFactor = 1.5;  // a flat window's variance lies within thi
 constexpr double kShapeShare = 0.02; // the shape floor: this quantile of the band's shapes (of the photo's)
 constexpr double kShapeFactor = 1.15; // a flat window's shape lies within this many shape floors
 constexpr double kShapeSpread = 2.0;  // a band's shape floor lies within this many of the photo's
+constexpr double kSourceClipShare = 0.5; // a source window is read while at most this share of its values touch an end
 constexpr double kResultShare = 0.1;  // on the result: the band's floor, this quantile of its flat windows
-constexpr double kResultFactor = 2.5; // a flat window is read while within this many result floors
+constexpr double kResultFactor = 4.0; // a flat window is read while within this many result floors
 constexpr double kKeptShare = 0.1;    // on the result: the floor of the share of the noise kept, this quantile of the windows'
 constexpr double kKeptFactor = 6.0;   // a window is read while its share kept lies within this many of that floor
 
@@ -100,8 +105,9 @@ double ChangeVariance(const uint16_t* rgb, int width, int x0, int y0, int side, 
 }
 
 // A window's plane variance (mean over the channels) and brightness; false when
-// more than MP_NOISE_CLIP_SHARE of its values touch an end of the range.
-bool ReadWindow(const uint16_t* rgb, int width, int x0, int y0, int side, double& variance, double& brightness)
+// more than clipShare of its values touch an end of the range.
+bool ReadWindow(const uint16_t* rgb, int width, int x0, int y0, int side, double clipShare, double& variance,
+                double& brightness)
 {
     int touching = 0;
     variance = 0.0;
@@ -116,7 +122,7 @@ bool ReadWindow(const uint16_t* rgb, int width, int x0, int y0, int side, double
             brightness += (double(p[0]) + double(p[1]) + double(p[2])) / 3.0;
         }
     brightness /= double(samples);
-    return double(touching) <= MP_NOISE_CLIP_SHARE * 3.0 * double(side) * double(side);
+    return double(touching) <= clipShare * 3.0 * double(side) * double(side);
 }
 
 // The mean square of the 3x3 mask 1 -2 1 / -2 4 -2 / 1 -2 1 inside a window over
@@ -194,7 +200,7 @@ MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_
             w.x = mx + col * side;
             w.y = my + row * side;
             double variance = 0.0, brightness = 0.0;
-            if (!ReadWindow(rgb, width, w.x, w.y, side, variance, brightness))
+            if (!ReadWindow(rgb, width, w.x, w.y, side, kSourceClipShare, variance, brightness))
                 continue;
             w.variance = float(variance);
             w.brightness = float(brightness);
@@ -246,7 +252,7 @@ float MP_SeenNoiseSigma(const MP_SeenNoiseWindows& windows, int width, int heigh
         const uint16_t* source = sourceKept ? windows.pixels.data() + flat * windowValues : nullptr;
         ++flat;
         double variance = 0.0, brightness = 0.0;
-        if (!ReadWindow(rgb, width, w.x, w.y, windows.side, variance, brightness))
+        if (!ReadWindow(rgb, width, w.x, w.y, windows.side, MP_NOISE_CLIP_SHARE, variance, brightness))
             continue;
         const double changed = source ? ChangeVariance(rgb, width, w.x, w.y, windows.side, source) : 0.0;
         read.push_back({float(variance), float(changed), size_t(BandOf(w.brightness))});

@@ -24,15 +24,18 @@ struct MP_SeenNoiseWindows {
 };
 
 // The windows of a source (RGB48; none below 16 x 16 pixels). A window more than
-// MP_NOISE_CLIP_SHARE of whose values touch an end of the range is left out: it
-// is flat because its noise is clipped away.
+// half of whose values touch an end of the range is left out: it is flat because
+// its noise is clipped away. A crushed shadow that clips less still shows its noise
+// above black, and on a photo of texture it may be the only flat area there is.
 MP_SeenNoiseWindows MP_FindSeenNoiseWindows(int width, int height, const uint16_t* rgb);
 // The seen noise of an image of the source's size as a 16-bit sigma: the root mean
 // square over the source's flat windows of each window's variance about the
 // plane of each channel (mean over the channels), at every scale below the
 // window (the coarse blotches a denoise leaves count, a shift of tone does not);
-// a window the image clips, whose variance there stands far above its
-// brightness band's, or that kept far more of its variance against what the
-// image changed there than the other windows (texture a denoise kept while it
-// took the noise) is left out. NaN where the sizes differ or no window is flat.
+// a window the image clips (more than MP_NOISE_CLIP_SHARE of its values at an
+// end: a black area a denoise leaves black reads as clean), whose variance there
+// stands far above its brightness band's, or that kept far more of its variance
+// against what the image changed there than the other windows (texture a denoise
+// kept while it took the noise) is left out. NaN where the sizes differ or no
+// window is flat.
 float MP_SeenNoiseSigma(const MP_SeenNoiseWindows& windows, int width, int height, const uint16_t* rgb);

@@ -109,6 +109,11 @@ TEST(SeenNoise, ReadsTheNoiseLeftOnEveryFlatArea)
         // while it takes the noise: the texture left there is no noise.
         {"faint texture kept in a band of its own",
          [](int x, int) { return x < kW / 2 ? Area{8000, 0, 2000, 300} : Area{30000, 2000, 2000, 300}; }},
+        // Texture throughout but for a crushed shadow, a third of whose values the
+        // source clips to black: the shadow is the only flat area, and the texture
+        // kept beside it is no noise.
+        {"a crushed shadow beside texture kept",
+         [](int x, int) { return x < kW / 2 ? Area{1800, 0, 4000, 500} : Area{20000, 4000, 4000, 300}; }},
         // A blown half is flat only because its noise is clipped away.
         {"a blown half", [](int x, int) { return x < kW / 2 ? Area{65535, 0, 2000, 0} : Area{30000, 0, 2000, 800}; }},
     };

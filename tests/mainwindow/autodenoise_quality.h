@@ -9,7 +9,6 @@
 #include "support/validationset.h"
 
 #include <QDir>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -131,10 +130,6 @@ std::vector<LevelResult> LevelsOf(const Outcome& o, const Image& clean)
             MeasureLevel("koernig", o.levels[1].iso, o.levels[1].result, o.levels[1].resultNoise, clean)};
 }
 
-// A bar is asserted, or, while the program does not meet it yet, only recorded:
-// "bar_<name>_<case>" is 1 where it is met and 0 where not, and a row names the
-// miss, so the table shows where the program stands.
-enum class Bar { Asserted, Recorded };
 // Measured on both halves with the automatic denoise of this build. With the
 // source read whole and the climb rising by the noise on a camera's JPEG
 // (pipeline/isoladder.h, SClimbBounds::sharedRise), every camera case came within
@@ -142,27 +137,22 @@ enum class Bar { Asserted, Recorded };
 // dB), each photo's mean within 0.14 dB; before, up to 4.6 dB below it (the sun
 // beams at ISO 3200 and 12800). With "weich" and "körnig" one step aside of the
 // kept one at any cost, the three levels differ on every case with room and leave
-// the noise a viewer sees in their order. The panel reads 0.52 to 1.76 of the
-// noise a viewer sees in the result (validationset::SeenRemainingNoise) on every
-// case but three of the moss (tune half: 0.48 at 5 of 255, 5.0 at 20, 3.7 at 30;
-// even its flattest windows hold texture the result keeps); the check half 0.53
-// to 1.40. Leaving out the windows that kept far more of their variance than the
-// rest brought the forest path from up to 3.5 to 1.8 and the moss from up to 11;
-// before, with the cells of the grid and the plain remaining noise, 0.11 to 6.8.
-// Its bar becomes an assert where the program meets it.
-constexpr Bar kGapBar = Bar::Asserted;       // within kMostGap of the best, kMostMeanGap on average (camera cases)
-constexpr Bar kLevelOrderBar = Bar::Asserted;
-constexpr Bar kLevelsDifferBar = Bar::Asserted;
-constexpr Bar kPanelBar = Bar::Recorded;
-
-inline void Hold(Bar bar, bool met, const std::string& name, const std::string& key, const std::string& miss)
+// the noise a viewer sees in their order. The panel reads 0.58 to 1.93 of the
+// noise a viewer sees in the result (validationset::SeenRemainingNoise) on the
+// tune half, 0.57 to 1.49 on the check half. The moss read 0.48 at 5 of 255, 5.0
+// at 20 and 3.7 at 30 while crushed shadows were left out of the reading: its
+// only flat areas are its shadows, and its flattest windows elsewhere hold
+// texture the result keeps. Leaving out the windows that kept far more of their
+// variance than the rest brought the forest path from up to 3.5 to 1.8 and the
+// moss from up to 11; before, with the cells of the grid and the plain remaining
+// noise, 0.11 to 6.8.
+//
+// A bar on one case: "bar_<name>_<case>" records 1 where it is met and 0 where
+// not, so the table shows where the program stands, and a miss names itself.
+inline void Hold(bool met, const std::string& name, const std::string& key, const std::string& miss)
 {
     testing::Test::RecordProperty("bar_" + name + "_" + key, met ? 1 : 0);
-    if (bar == Bar::Asserted) {
-        EXPECT_TRUE(met) << name << ": " << miss;
-    } else if (!met) {
-        std::printf("|   not met yet | %s | %s | %s |\n", name.c_str(), key.c_str(), miss.c_str());
-    }
+    EXPECT_TRUE(met) << name << ": " << miss;
 }
 
 // The bars of the levels on one case, "weich", "homogen", "körnig" in that order:
@@ -189,10 +179,10 @@ inline void CheckLevels(const std::vector<LevelResult>& levels, double input, co
                     std::to_string(levels[i].seen / 257.0) + " against " +
                     std::to_string(levels[i + 1].seen / 257.0) + " of 255) ";
         }
-    Hold(kLevelOrderBar, ordered, "level_order", key, miss);
+    Hold(ordered, "level_order", key, miss);
     const int kept = IsoLadder::StepOfIso(float(levels[1].iso));
     if (kept > 0 && kept + 1 < IsoLadder::STEPS) {
-        Hold(kLevelsDifferBar, !(levels[0].iso == levels[1].iso && levels[1].iso == levels[2].iso), "levels_differ",
+        Hold(!(levels[0].iso == levels[1].iso && levels[1].iso == levels[2].iso), "levels_differ",
              key, "the three levels keep ISO " + std::to_string(levels[1].iso));
     }
 }
@@ -212,7 +202,7 @@ inline void CheckPanel(const LevelResult& shown, const std::string& key)
                                                       std::to_string(MP_NoiseValueOfSigma(float(shown.remaining))) +
                                                       " with tone and texture)");
     ASSERT_GT(shown.seen, 0.0) << "no flat pixel to read the remaining noise on";
-    Hold(kPanelBar, ratio >= 1.0 / kPanelFactor && ratio <= kPanelFactor, "panel", key,
+    Hold(ratio >= 1.0 / kPanelFactor && ratio <= kPanelFactor, "panel", key,
          "the panel reads " + std::to_string(shown.reading) + " for noise of " + std::to_string(truth));
 }
 

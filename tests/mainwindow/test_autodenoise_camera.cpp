@@ -47,7 +47,7 @@ protected:
     // photo's central square of that side only: on 20 megapixels each step's run
     // would take minutes on a busy machine.
     Figures Measure(const Image& noisy, const Image& clean, const std::string& key, validationset::Half half,
-                    Bar gapBar = kGapBar, int ladderSide = 0)
+                    int ladderSide = 0)
     {
         Figures f;
         SCOPED_TRACE(key);
@@ -89,7 +89,7 @@ protected:
         RecordProperty("clipped_" + key, std::to_string(100.0 * clipped.blown) + " % blown, " +
                                              std::to_string(100.0 * clipped.crushed) + " % crushed");
         EXPECT_GT(f.automatic, f.input);
-        Hold(gapBar, f.gap <= kMostGap, "gap", key, std::to_string(f.gap) + " dB below the best step");
+        Hold(f.gap <= kMostGap, "gap", key, std::to_string(f.gap) + " dB below the best step");
         CheckLevels(levels, f.input, key);
         CheckPanel(levels[1], key);
         return f;
@@ -124,8 +124,8 @@ TEST_P(CameraNoiseQuality, EveryExposureMeetsTheBars)
     const Image patched = validationset::WithBlownPatch(photo, kPatchShare, &patch);
     const Image plainNoisy = validationset::AddNoise(photo, kPatchNoise);
     const Image patchedNoisy = validationset::AddNoise(patched, kPatchNoise);
-    const Figures plain = Measure(plainNoisy, photo, std::string(info.name) + "_g12", info.half, Bar::Asserted);
-    const Figures blown = Measure(patchedNoisy, patched, std::string(info.name) + "_g12_patch", info.half, Bar::Asserted);
+    const Figures plain = Measure(plainNoisy, photo, std::string(info.name) + "_g12", info.half);
+    const Figures blown = Measure(patchedNoisy, patched, std::string(info.name) + "_g12_patch", info.half);
     gaps += plain.gap + blown.gap;
     cases += 2;
     const auto gainOutside = [&](const Figures& f, const Image& noisy, const Image& clean) {
@@ -138,7 +138,7 @@ TEST_P(CameraNoiseQuality, EveryExposureMeetsTheBars)
     RecordProperty(std::string("patch_gain_") + info.name,
                    std::to_string(gainPlain) + " without, " + std::to_string(gainBlown) + " with");
     EXPECT_GE(gainBlown, gainPlain - kMostPatchLoss);
-    Hold(kGapBar, gaps / double(cases) <= kMostMeanGap, "mean_gap", info.name,
+    Hold(gaps / double(cases) <= kMostMeanGap, "mean_gap", info.name,
          std::to_string(gaps / double(cases)) + " dB below the best on average");
 }
 
@@ -160,7 +160,7 @@ TEST_F(LargeCameraNoiseQuality, TwentyMegapixelsMeetTheBars)
     ASSERT_NE(exposure, nullptr);
     const cameranoise::Shot shot = cameranoise::Take(photo, *exposure);
     ASSERT_FALSE(shot.noisy.empty());
-    Measure(shot.noisy, shot.clean, std::string(info.name) + "_iso3200", info.half, kGapBar, 2048);
+    Measure(shot.noisy, shot.clean, std::string(info.name) + "_iso3200", info.half, 2048);
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, CameraNoiseQuality, ::testing::ValuesIn(validationset::CameraPhotos()),
