@@ -106,6 +106,14 @@ double PlaneVariance(const uint16_t* rgb, int width, int x0, int y0)
     return total / 3.0;
 }
 
+// The squared mask responses of a pixel's two opponent chroma planes, (R - G) / sqrt 2
+// and (R + G - 2B) / sqrt 6, summed.
+inline double ChromaEnergy(std::int64_t r, std::int64_t g, std::int64_t b)
+{
+    const double u = double(r - g), v = double(r + g - 2 * b);
+    return u * u / 2.0 + v * v / 6.0;
+}
+
 // A block that no clipped value reaches: the mask's responses of a whole row of
 // values in one loop the compiler vectorises. Its sums are of whole numbers and the
 // chroma planes are summed pixel by pixel in the same order as where clipped
@@ -118,15 +126,10 @@ void MeasureUnclippedBlock(const uint16_t* rgb, std::ptrdiff_t stride, int x0, i
     double chromaSum = 0.0;
     for (int y = y0; y < y0 + kBlock; ++y) {
         const uint16_t* p = rgb + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x0) * 3;
-        const uint16_t* above = p - stride;
-        const uint16_t* below = p + stride;
-        // At most 16 x 65535 either way: an int holds it.
         std::int32_t r[kValues];
         std::int32_t rowLevel = 0;
         for (int i = 0; i < kValues; ++i) {
-            const std::int32_t corners = std::int32_t(above[i - 3]) + above[i + 3] + below[i - 3] + below[i + 3];
-            const std::int32_t edges = std::int32_t(above[i]) + p[i - 3] + p[i + 3] + below[i];
-            r[i] = corners - 2 * edges + 4 * std::int32_t(p[i]);
+            r[i] = MP_ImmerkaerResponse<std::int32_t>(p + i, stride);
             rowLevel += p[i];
         }
         level += rowLevel;
@@ -134,10 +137,8 @@ void MeasureUnclippedBlock(const uint16_t* rgb, std::ptrdiff_t stride, int x0, i
             for (int i = 0; i < kValues; ++i)
                 channelSum += std::int64_t(r[i]) * std::int64_t(r[i]);
         if (chroma)
-            for (int i = 0; i < kValues; i += 3) {
-                const double u = double(r[i] - r[i + 1]), v = double(r[i] + r[i + 1] - 2 * r[i + 2]);
-                chromaSum += u * u / 2.0 + v * v / 6.0;
-            }
+            for (int i = 0; i < kValues; i += 3)
+                chromaSum += ChromaEnergy(r[i], r[i + 1], r[i + 2]);
     }
     out.mean = double(level) / double(kBlock * kBlock * 3);
     if (channels)
@@ -188,8 +189,7 @@ void MeasureBlock(const uint16_t* rgb, int width, int x0, int y0, Planes planes,
                         ++channelCount;
                     }
             if (chroma && !clipped[0] && !clipped[1] && !clipped[2]) {
-                const double u = double(r[0] - r[1]), v = double(r[0] + r[1] - 2 * r[2]);
-                chromaSum += u * u / 2.0 + v * v / 6.0;
+                chromaSum += ChromaEnergy(r[0], r[1], r[2]);
                 chromaCount += 2;
             }
         }

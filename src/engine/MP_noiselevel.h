@@ -28,12 +28,14 @@ inline bool MP_NoiseTouchesEnd(uint16_t v) { return v == 0 || v == 65535 || v ==
 
 // Immerkaer's mask at the value q of an RGB48 buffer whose rows are stride values
 // apart: a whole number, whose square has 36 sigma^2 as its mean on noise of sigma.
+// It lies within 16 x 65535 either way, so a 32-bit Int holds it (loops over a
+// row then vectorise twice as wide).
 constexpr double MP_IMMERKAER_ENERGY = 36.0;
-inline std::int64_t MP_ImmerkaerResponse(const uint16_t* q, std::ptrdiff_t stride)
+template <typename Int = std::int64_t> inline Int MP_ImmerkaerResponse(const uint16_t* q, std::ptrdiff_t stride)
 {
-    const std::int64_t corners = std::int64_t(q[-stride - 3]) + q[-stride + 3] + q[stride - 3] + q[stride + 3];
-    const std::int64_t edges = std::int64_t(q[-stride]) + q[-3] + q[3] + q[stride];
-    return corners - 2 * edges + 4 * std::int64_t(q[0]);
+    const Int corners = Int(q[-stride - 3]) + Int(q[-stride + 3]) + Int(q[stride - 3]) + Int(q[stride + 3]);
+    const Int edges = Int(q[-stride]) + Int(q[-3]) + Int(q[3]) + Int(q[stride]);
+    return corners - 2 * edges + 4 * Int(q[0]);
 }
 
 // The estimated standard deviation of independent per-channel noise, on the

@@ -163,17 +163,12 @@ TEST_F(BatchClimb, HomogenClimbsPastTheGrainyWalkOnAFlatGrey)
     EXPECT_LE(kept[1], kept[0]) << "homogen " << kept[0] << ", koernig " << kept[1];
 }
 
-} // namespace
-
-
-namespace {
-
 // The three levels on a real X display: the pointer of the X server (xdotool) clicks
 // "weich", "körnig" and "homogen" where the denoise area shows them. Each click walks
 // the ladder again and shows its own step: "weich" a stronger one, "körnig" a
 // weaker one, and "homogen" again the first result (that the levels order the
-// noise a viewer sees is the quality test's, on the validation photos). Run by the xvfb_autolevel_road test on its own Xvfb; skipped in the
-// offscreen suites.
+// noise a viewer sees is the quality test's, on the validation photos). Run by
+// the xvfb_autolevel_road test on its own Xvfb; skipped in the offscreen suites.
 class AutoLevelXvfbRoad : public autodenoisetest::AutoDenoiseWindow {
 protected:
     void SetUp() override
@@ -204,7 +199,6 @@ protected:
             << level->text().toStdString();
         // The walk runs inside the click's handler: once the level is checked and
         // nothing is pending, the shown result is the level's.
-        QTest::qWait(50);
         return Now(area);
     }
 };
