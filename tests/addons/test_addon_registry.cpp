@@ -82,7 +82,7 @@ protected:
         Write(AddonFolder() + file + ".ini", text);
     }
 
-    // The files of the Part's example package: description, catalogue, a preset and two textures.
+    // The files of an add-on package as the program lays one out: description, catalogue, a preset and two textures.
     static std::vector<SListedFile> ExampleFiles(const QString& file)
     {
         return {{file + ".lmaddon", "", true},

@@ -89,7 +89,7 @@ protected:
         EXPECT_EQ(s, src);
         return d;
     }
-    // Every element evaluated at every pixel, in table order, from the Part's values.
+    // Every element evaluated at every pixel, in table order, from the record's values as the host reads them.
     Image bruteForce(int w, int h, const Image& src)
     {
         using namespace LensFlareRows;
