@@ -33,4 +33,9 @@ public:
     static bool s_bSaving;
     static bool s_bLoading;
     static bool s_bSaveFailed;
+
+protected:
+    // A participant of no project: it takes no slot (work objects of other threads).
+    struct SUnregistered {};
+    explicit IProject(SUnregistered) {}
 };

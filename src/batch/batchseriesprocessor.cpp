@@ -13,6 +13,7 @@
 
 #include "batch/batchfusion.h"
 #include "batch/batchgrouping.h"
+#include "batch/batchmerge.h"
 #include "engine/MP_noise.h"
 #include "engine/MP_noiselevel.h"
 #include "engine/MP_stats.h"
@@ -179,19 +180,23 @@ IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::Run(const SBatchSeriesJob& s
 IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::RunResult(const SBatchSeriesJob& series,
                                                               const QString& outputPath)
 {
-    const QString master = MasterPath(series);
-    std::vector<unsigned short> source;
-    int width = 0, height = 0;
-    if (EOutcome failure; !LoadFull(master, source, width, height, failure))
-        return failure;
+    // The series rebuilt at full size and merged as the main window merges it;
+    // a single photo is its own merge.
+    const BatchMerge::CMergedSeries merged(series.paths);
+    const unsigned short* source = merged.Result();
+    if (!source)
+        return EOutcome::NotLoaded;
+    const int width = merged.Width(), height = merged.Height();
+    const QString master = merged.MasterPath();
+    const int dpi = merged.MasterDpi() > 0 ? merged.MasterDpi() : (series.dpiX > 0 ? series.dpiX : 300);
 
     // The working buffer is shared with the main view: one user at a time.
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-    if (!DenoiseBuffer(source.data(), width, height))
+    if (!DenoiseBuffer(source, width, height))
         return EOutcome::NoMemory;
     const QSize size = CPostProcessing::GetBufferSize();
     m_strLastError = m_Settings.saver ? m_Settings.saver(outputPath, CPostProcessing::GetBuffer(), size.width(),
-                                                         size.height(), master, series.dpiX > 0 ? series.dpiX : 300)
+                                                         size.height(), master, dpi)
                                       : QStringLiteral("no writer");
     return m_strLastError.isEmpty() ? EOutcome::Saved : EOutcome::SaveFailed;
 }

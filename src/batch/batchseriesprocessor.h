@@ -1,6 +1,7 @@
-// The real work of a batch series on the worker thread: the master photo loaded
-// at full quality, denoised with the chosen preset or by the automatic denoise's
-// walk over the ISO ladder, and written by the program's writer. Everything it
+// The real work of a batch series on the worker thread: the series rebuilt from
+// its files and merged as the document merges it, denoised with the chosen
+// preset or by the automatic denoise's walk over the ISO ladder, and written by
+// the program's writer with the elected master's metadata. Everything it
 // uses is taken on the GUI thread before the run starts (copies of the presets,
 // the writer's settings, the luminance weights), so the dialog and the docks may
 // change while it works.

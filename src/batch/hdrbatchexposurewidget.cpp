@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "batch/batchmerge.h"
 #include "batch/batchscanner.h"
 #include "batch/batchseriesprocessor.h"
 #include "model/exposurebatch.h"
@@ -201,13 +202,13 @@ void HDRBatchExposureWidget::CalculatePreview(CBatchSeriesProcessor& processor)
 {
     if (!m_pSeries || m_pSeries->photos.isEmpty() || !isVisible())
         return;
-    const CExposureBatch* master = m_pSeries->photos.first();
-    if (!master->m_pusPreviewBuffer)
+    // The series merged at its small size, as the run merges it at full size.
+    BatchMerge::SImage merged;
+    if (!BatchMerge::MergedPreview(m_pSeries->photos, merged))
         return;
-    const int width = int(master->m_uiPreviewWidth), height = int(master->m_uiPreviewHeight);
     // The shared working buffer serves one computation at a time.
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-    if (!processor.DenoiseBuffer(master->m_pusPreviewBuffer, width, height))
+    if (!processor.DenoiseBuffer(merged.rgb.data(), merged.width, merged.height))
         return;
     const QSize size = CPostProcessing::GetBufferSize();
     m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(CPostProcessing::GetBuffer(), unsigned(size.width()),

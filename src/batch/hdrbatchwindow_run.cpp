@@ -318,8 +318,13 @@ SBatchJob HDRBatchWindow::TakeJob() const
         for (const CExposureBatch* photo : s.photos)
             series.paths << photo->m_strFilePath;
         if (!s.photos.isEmpty()) {
-            series.masterPath = s.photos.first()->m_strFilePath;
-            series.dpiX = series.dpiY = s.photos.first()->m_iDestDPIValue;
+            // The master the preview's merge elected, else the first photo.
+            const CExposureBatch* master = s.photos.first();
+            for (const CExposureBatch* photo : s.photos)
+                if (photo->m_bMaster)
+                    master = photo;
+            series.masterPath = master->m_strFilePath;
+            series.dpiX = series.dpiY = master->m_iDestDPIValue;
         }
         job.series.append(series);
     }

@@ -99,6 +99,12 @@ CExposureSeries::CExposureSeries()
     g_pExposureSeries = this;
 }
 
+CExposureSeries::CExposureSeries(SDetached) : IProject(IProject::SUnregistered{})
+{
+    m_vecExposures.reserve(MAX_EXPOSURES);
+    std::memset(m_fParameters, 0, sizeof(m_fParameters));
+}
+
 CExposureSeries::~CExposureSeries()
 {
     m_pMaster = nullptr;
@@ -423,14 +429,24 @@ void CExposureSeries::UpdateMaster()
         }
     }
     int d = -1, f = -1;
+    // A photo without full-size pixels (a batch photo's preview) is judged on its preview.
+    struct SPixels {
+        const unsigned short* rgb;
+        int w, h;
+    };
+    const auto pixels = [](const CExposure* e) {
+        return e->m_pusBuffer ? SPixels{e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight)}
+                              : SPixels{e->m_pusPreviewBuffer, int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight)};
+    };
     if (n == 1) {
         m = 0;
     } else {
         float darkest = 0.05f;
         for (int i = 0; i < n; ++i) {
-            if (!c[i]->m_pusBuffer)
+            const SPixels p = pixels(c[i]);
+            if (!p.rgb)
                 continue;
-            const float g = Model::EstimateGamma(int(c[i]->m_uiWidth), int(c[i]->m_uiHeight), c[i]->m_pusBuffer);
+            const float g = Model::EstimateGamma(p.w, p.h, p.rgb);
             if (g < darkest) {
                 darkest = g;
                 d = i;
@@ -439,9 +455,10 @@ void CExposureSeries::UpdateMaster()
         float bestContrast = 0.0f;
         int byContrast = -1;
         for (int i = 0; i < n; ++i) {
-            if (i == d || !c[i]->m_pusBuffer)
+            const SPixels p = pixels(c[i]);
+            if (i == d || !p.rgb)
                 continue;
-            const float k = Model::EstimateContrast(int(c[i]->m_uiWidth), int(c[i]->m_uiHeight), c[i]->m_pusBuffer);
+            const float k = Model::EstimateContrast(p.w, p.h, p.rgb);
             if (k > bestContrast) {
                 bestContrast = k;
                 byContrast = i;
@@ -450,7 +467,7 @@ void CExposureSeries::UpdateMaster()
         if (byContrast >= 0)
             m = byContrast;
         for (int i = n - 1; i >= 0; --i)
-            if (c[i]->m_pusBuffer && i != m && i != d) {
+            if (pixels(c[i]).rgb && i != m && i != d) {
                 f = i;
                 break;
             }

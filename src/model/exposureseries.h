@@ -49,6 +49,10 @@ public:
     static constexpr size_t DUMMY_BUFFER_BYTES = 168000000;
 
     CExposureSeries();
+    // A series that is no document: it leaves g_pExposureSeries and the project
+    // slots alone, so work on another thread (the batch) may make and use it.
+    struct SDetached {};
+    explicit CExposureSeries(SDetached);
     ~CExposureSeries() override;
 
     // Loads and adds image files (progress categories 1 and 2).
