@@ -47,9 +47,10 @@ public:
     virtual bool RecursiveByDefault() const = 0;
     // The options' choice to start the browser in the folder used last.
     virtual bool AutoLoadLastFolder() const = 0;
-    // The options' fixed folders for series and for single photos ("" when none is set).
+    // The options' fixed folders for series, single photos and results ("" when none is set).
     virtual QString SeriesFolder() const = 0;
     virtual QString SingleFolder() const = 0;
+    virtual QString ResultsFolder() const = 0;
     // The post-processing dock's structure-assistant type (0 none); set without a recomputation.
     virtual int StructureType() const = 0;
     virtual void SetStructureType(int type) = 0;

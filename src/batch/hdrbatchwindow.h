@@ -235,7 +235,7 @@ private:
     void SettingChanged(bool recalculateHDR);
     void SetControlsEnabled(bool enabled);
     void OpenSeries(int index);
-    QString ChooseFolder(const QString& title, const QString& current);
+    QString ChooseFolder(const QString& title, const QString& current, const QString& fixed);
     int NumVisibleSeries() const;
 
     HDROperatorDockWidget* m_pHDROperatorDock;

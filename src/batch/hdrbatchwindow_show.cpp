@@ -54,6 +54,10 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     MP_UI_SetShowExecuteKernelOutput(0);
     m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
     MP_UI_SetTonemappingMultipleMode(0);
+    // The interface style of this moment, its colour codes replaced by the main window.
+    setStyleSheet(Kit::ReplaceStyleSheetCodes(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
+    m_Hover.label->setStyleSheet(Kit::ReplaceStyleSheetCodes(
+        QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
     if (Kit::IViewHost* views = Kit::ViewHost()) {
         m_strSavedInfoText = views->InfoDockHtml();
         views->UpdateInfoText(InfoText());
@@ -206,18 +210,23 @@ void HDRBatchWindow::rawDevelopmentClosed()
 
 // ---- Folders and settings -------------------------------------------------------------
 
-QString HDRBatchWindow::ChooseFolder(const QString& title, const QString& current)
+QString HDRBatchWindow::ChooseFolder(const QString& title, const QString& current, const QString& fixed)
 {
-    const QString start = current.isEmpty() && m_pHost ? m_pHost->RememberedFolder() : current;
+    // The field's folder, else the one chosen last, else the options' fixed folder.
+    QString start = current;
+    if (start.isEmpty() && m_pHost)
+        start = fixed.isEmpty() ? m_pHost->RememberedFolder() : fixed;
     const QString folder = QFileDialog::getExistingDirectory(this, title, start, QFileDialog::ShowDirsOnly);
-    if (!folder.isEmpty() && m_pHost)
+    // With a fixed folder in the options the choice is not remembered.
+    if (!folder.isEmpty() && m_pHost && fixed.isEmpty())
         m_pHost->RememberFolder(folder);
     return folder;
 }
 
 void HDRBatchWindow::selectSource()
 {
-    const QString folder = ChooseFolder(tr("Quellpfad auswählen"), m_pSourcePathEdit->text());
+    const QString folder = ChooseFolder(tr("Quellpfad auswählen"), m_pSourcePathEdit->text(),
+                                        m_pHost ? m_pHost->SeriesFolder() : QString());
     if (folder.isEmpty())
         return;
     // Chosen again, the same folder is scanned again.
@@ -228,9 +237,12 @@ void HDRBatchWindow::selectSource()
 
 void HDRBatchWindow::selectTarget()
 {
-    const QString folder = ChooseFolder(tr("Zielpfad auswählen"), m_pTargetPathEdit->text());
-    if (!folder.isEmpty())
-        m_pTargetPathEdit->setText(folder);
+    const QString folder = ChooseFolder(tr("Zielpfad auswählen"), m_pTargetPathEdit->text(),
+                                        m_pHost ? m_pHost->ResultsFolder() : QString());
+    if (folder.isEmpty())
+        return;
+    m_pTargetPathEdit->clear();
+    m_pTargetPathEdit->setText(folder);
 }
 
 void HDRBatchWindow::denoiseAutomatikClicked()

@@ -130,6 +130,11 @@ QString CMainWindowBatchHost::SingleFolder() const
     return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_SINGLE) : QString();
 }
 
+QString CMainWindowBatchHost::ResultsFolder() const
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+}
+
 int CMainWindowBatchHost::StructureType() const
 {
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;

@@ -25,6 +25,7 @@ public:
     bool AutoLoadLastFolder() const override;
     QString SeriesFolder() const override;
     QString SingleFolder() const override;
+    QString ResultsFolder() const override;
     int StructureType() const override;
     void SetStructureType(int type) override;
     QStringList OperatorNames() const override;
