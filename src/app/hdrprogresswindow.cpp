@@ -18,6 +18,7 @@
 
 #include "app/hdrprogresssheets.h"
 #include "engine/MP_messages.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/services.h"
 #include "widgets/kithost.h"
 
@@ -333,7 +334,7 @@ void HDRProgressThread::Quit()
         return;
     // The finished work's own error state decides, not whether the window is up yet
     // or its lines have arrived: every report raises it before its line is posted.
-    const bool wait = m_uiMaxType.load() > 1;
+    const bool wait = m_uiMaxType.load() > 1 && !m_bCallerReportsErrors.load();
     {
         QMutexLocker lock(&m_Mutex);
         if (m_bQuit)
@@ -472,10 +473,19 @@ public:
     }
     void AddProgress(unsigned category, float progress) override { HDRProgressThread::AddMessage(category, progress); }
 };
+
+// The loading side's window operations: the categories the model opens count in the bar.
+class LoadingWindow : public ImageLoading::IProgressWindow {
+public:
+    void OpenCategory(unsigned category, bool exclusive) override { HDRProgressThread::OpenCategory(category, exclusive); }
+    void SetTitle(const QString& title) override { HDRProgressThread::SetTitle(title); }
+};
 } // namespace
 
 void HDRProgressThread::RegisterProgressService()
 {
     static ProgressService service;
+    static LoadingWindow window;
     Services::SetProgress(&service);
+    ImageLoading::SetProgressWindow(&window);
 }

@@ -118,6 +118,9 @@ public:
     HDRProgressWindow* Window() const { return m_pWindow; }
     // Overall progress 0..1 of the open categories.
     f32 OverallProgress() const;
+    // For work whose caller names every failure in a box of its own: errors still
+    // go into the log, but the end does not wait for "Fortfahren" over them.
+    void SetCallerReportsErrors(bool on) { m_bCallerReportsErrors.store(on); }
     bool IsWaitingForContinue() const;
 
     // The engine's C_AddMessage hook and the pipeline's progress service.
@@ -150,6 +153,7 @@ private:
     HDRProgressWindow* m_pWindow = nullptr;
     // Highest message type reported into this scope (also from other threads).
     std::atomic<quint32> m_uiMaxType{0};
+    std::atomic<bool> m_bCallerReportsErrors{false};
 
     static std::atomic<HDRProgressThread*> s_pInstance;
     // Guards the current-scope pointer and every scope's category list.

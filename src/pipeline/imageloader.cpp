@@ -11,6 +11,8 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -341,6 +343,20 @@ bool CImageLoader::AllFinished() const
     return true;
 }
 
+namespace {
+// On the GUI thread the windows keep painting (the progress bar among them) while a decoder works.
+void WaitFor(QThread* thread)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        thread->wait();
+        return;
+    }
+    while (!thread->wait(QDeadlineTimer(50)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
 void CImageLoader::UpdateProgressBar()
 {
     if (m_vecThreads.isEmpty())
@@ -400,7 +416,7 @@ void CImageLoader::Load()
         m_vecBatchSizes.append(count);
         for (CLoadThread* t : m_vecThreads) {
             if (t && t->isRunning()) {
-                t->wait();
+                WaitFor(t);
                 UpdateProgressBar();
             }
         }
@@ -423,7 +439,7 @@ void CImageLoader::LoadNext()
                                         ImageLoading::ExtractFileName(t->m_strPath),
                                  ImageLoading::MSG_INFO);
         t->start(QThread::InheritPriority);
-        t->wait();
+        WaitFor(t);
         Collect(t);
         UpdateProgressBar();
         delete t;

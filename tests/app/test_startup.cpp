@@ -7,14 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -168,6 +172,39 @@ TEST_F(StartupTest, DocumentArgumentLeavesPluginIniAlone)
     EXPECT_EQ(steps[1], "StartLogging");
 }
 
+TEST_F(StartupTest, TheSplashShowsTheGeneratedPictureWhileTheStartHolds)
+{
+    // The build draws the picture into the images folder beside bin/.
+    const QString file = Platform::ResourceFolder("images") + "noctarostartup.png";
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull()) << file.toStdString();
+    EXPECT_GE(picture.width(), 320);
+    EXPECT_GE(picture.height(), 200);
+
+    QPointer<QSplashScreen> shown;
+    QSize shownSize;
+    bool visibleAtWindow = false;
+    QWidget* created = nullptr;
+    Startup::Options o;
+    o.showDelayMs = 100;
+    o.trace = [&](const char* step) {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        auto splash = std::find_if(tops.begin(), tops.end(), [](QWidget* w) { return qobject_cast<QSplashScreen*>(w); });
+        if (std::strcmp(step, "Splash") == 0 && splash != tops.end()) {
+            shown = qobject_cast<QSplashScreen*>(*splash);
+            shownSize = shown->pixmap().size();
+        }
+        if (std::strcmp(step, "MainWindow") == 0)
+            visibleAtWindow = shown && shown->isVisible();
+    };
+    o.createMainWindow = [&](int, const QString&, const QString&) -> QWidget* { return created = new QMainWindow(); };
+    EXPECT_EQ(RunRoad({"noctaro"}, o, [&] { return created && created->isVisible(); }), 0);
+    ASSERT_FALSE(shownSize.isEmpty()) << "no splash screen with a picture";
+    EXPECT_EQ(shownSize, picture.size());
+    EXPECT_TRUE(visibleAtWindow) << "the splash stays up while the main window is built";
+    EXPECT_TRUE(shown.isNull()) << "the splash goes with the shutdown";
+}
+
 TEST_F(StartupTest, InstallerCallStoresOnlyAnExactLanguageOption)
 {
     struct Case {
@@ -295,6 +332,59 @@ TEST_F(ProgramProcess, RelativeDocumentPathResolvesAgainstTheStartFolder)
     const QString log = PerUser() + "startup.log";
     const QString expected = "Argc: 2 Argv: " + QDir(Home()).absoluteFilePath("photos/a.jpg") + "\n";
     EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains(expected); }, 60000)) << ReadAll(log).toStdString();
+}
+
+TEST_F(ProgramProcess, PhotosNamedLikeQtOptionsOpen)
+{
+    // Photos whose names Qt would read as its own options, beside the caller.
+    const QString folder = Home() + "/photos";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x & 255, y & 255, (x + y) & 255));
+    for (const char* name : {"-reverse", "-style=Windows.jpg", "-platform", "x.jpg"})
+        ASSERT_TRUE(photo.save(folder + "/" + name, "JPG")) << name;
+    const struct {
+        QStringList arguments;
+        QStringList documents; // what reaches the window, in order
+        QStringList loaded;    // what the image loader reads
+    } cases[] = {
+        // One name without an image extension reaches the window, which names it in its refusal.
+        {{"-reverse"}, {"-reverse"}, {}},
+        {{"-style=Windows.jpg"}, {"-style=Windows.jpg"}, {"-style=Windows.jpg"}},
+        {{"-platform", "x.jpg"}, {"-platform", "x.jpg"}, {"-platform", "x.jpg"}},
+        // After "--" every argument is a document, one that names no file too (it is named in a box).
+        {{"--", "-reverse", "-qwindowtitle"}, {"-reverse", "-qwindowtitle"}, {}},
+    };
+    const QString log = PerUser() + "startup.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QFile::remove(log);
+        process_.setWorkingDirectory(folder);
+        process_.start(program_, c.arguments);
+        ASSERT_TRUE(process_.waitForStarted(10000));
+        QStringList paths;
+        for (const QString& d : c.documents)
+            paths << folder + "/" + d;
+        const QString expected =
+            QString("Argc: %1 Argv: %2\n").arg(c.documents.size() + 1).arg(paths.join(QChar(0)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAll(log).contains(expected); }, 60000))
+            << ReadAll(log).toStdString();
+        QByteArray out;
+        for (const QString& l : c.loaded) {
+            const QByteArray line = ("Load: " + folder + "/" + l + "\n").toUtf8();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    out += process_.readAllStandardOutput();
+                    return out.contains(line);
+                },
+                60000))
+                << line.toStdString() << out.toStdString();
+        }
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
 }
 
 TEST_F(ProgramProcess, NormalStartReachesTheEventLoop)

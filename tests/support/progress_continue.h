@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/hdrprogresswindow.h"
+#include "pipeline/loadingservices.h"
 #include "pipeline/services.h"
 
 #include <QApplication>
@@ -64,12 +65,17 @@ private:
 class ProgramProgressService {
 public:
     ProgramProgressService() { HDRProgressThread::RegisterProgressService(); }
-    ~ProgramProgressService() { Services::SetProgress(previous_); }
+    ~ProgramProgressService()
+    {
+        Services::SetProgress(previous_);
+        ImageLoading::SetProgressWindow(previousWindow_);
+    }
     ProgramProgressService(const ProgramProgressService&) = delete;
     ProgramProgressService& operator=(const ProgramProgressService&) = delete;
 
 private:
     Services::IProgress* previous_ = Services::Progress();
+    ImageLoading::IProgressWindow* previousWindow_ = ImageLoading::ProgressWindow();
 };
 
 } // namespace testsupport

@@ -5,14 +5,49 @@
 // front of the paths as the interpreter's prefix. The paths are kept apart by
 // ARGUMENT_SEPARATOR, a character no file name holds, so a name with spaces or
 // with an extension inside it ("trip.jpg.d/photo.jpg") stays one path.
+//
+// The application object takes what Qt reads as its own options out of argv
+// ("-reverse", "-style=Windows", "-platform x"), photos of such names too. So
+// the arguments are sorted before it is built (CCommandLine): every argument
+// after "--" and every one that names an existing file is a document, kept from
+// Qt and made absolute; the others, a Qt option's value among them, go to Qt,
+// and what Qt leaves of them comes back in its place.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QObject;
 
 namespace Documents {
+
+class CCommandLine {
+public:
+    enum EKind { eProgram, eQt, eDocument, eSeparator };
+    // How each argument is taken; relative names are looked up in the current folder.
+    static std::vector<EKind> Classify(int argc, char** argv);
+
+    CCommandLine(int argc, char** argv);
+    CCommandLine(const CCommandLine&) = delete;
+    CCommandLine& operator=(const CCommandLine&) = delete;
+    // The arguments for the application object; both live as long as this object.
+    int& QtArgc() { return m_iQtArgc; }
+    char** QtArgv() { return m_QtArgv.data(); }
+    // Once the application object was built (read first then): the program name, the
+    // documents and what Qt left of its arguments, in their order (argv ends with a null pointer).
+    int Argc();
+    char** Argv();
+
+private:
+    std::vector<EKind> m_Kinds;
+    std::vector<char*> m_Original;
+    std::vector<QByteArray> m_Absolute; // the documents' absolute names, by index
+    int m_iQtArgc = 0;
+    std::vector<char*> m_QtArgv;
+    std::vector<char*> m_Result;
+};
 
 // Between the paths of a message built from several arguments.
 inline constexpr QChar ARGUMENT_SEPARATOR = QChar(0);

@@ -97,6 +97,9 @@ public:
     void SaveProjectAs();
     // 1 yes (and saved), 0 no, -1 cancel (also when the save did not happen).
     int AskToSaveProject(bool withCancel = true);
+    // Whether the open document may go: asks the save question only while it has
+    // unsaved changes; false when the user keeps it (cancel, or a save that did not happen).
+    bool MayCloseDocument();
     bool SaveProjectFromFilePath(const QString& path);
     void SaveProjectUndo();
     // Writer and reader; the writer returns whether the project was written.

@@ -210,6 +210,9 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStri
 {
     QStringList accepted;
     auto progress = Progress(1, 1000);
+    // The refused files are named in one box by the caller, not held in this window.
+    if (progress && refused)
+        progress->SetCallerReportsErrors(true);
     CImageLoader loader;
     for (const QString& p : paths)
         loader.Enqueue(p, false);
@@ -294,10 +297,15 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
     CExposureSeries* series = m_Host.Series();
     if (!series)
         return;
+    const int before = series->m_vecExposures.size();
+    const bool wasModified = m_Host.SaveEnabled();
     {
         auto progress = Progress(unsigned(m_Host.LoadProgressCategories()), 0);
         series->RememberState();
         series->AddSeries(files);
+        // Nothing loaded: the box below names every file; the window need not wait over them.
+        if (progress && series->m_vecExposures.isEmpty())
+            progress->SetCallerReportsErrors(true);
     }
     if (series->m_vecExposures.isEmpty()) {
         m_Host.SetSeries(nullptr);
@@ -312,6 +320,10 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
     }
     m_Host.Statistic(QString("m_iRawDevMotiv%1").arg(qBound(0, m_Host.ImageTypeIndex(), 9)), 1);
     m_Host.PostLoad(false, false, forceNewProject);
+    // The load's own merge and denoise change nothing the user made: a photo just
+    // opened is unchanged, while an image added to an open document changes it.
+    m_Host.SetSaveEnabled(before > 0 && (wasModified || series->m_vecExposures.size() > before));
+    m_Host.UpdateWindowTitle();
 }
 
 } // namespace Documents

@@ -228,7 +228,7 @@ bool CDocumentController::NewProject()
     if (!series)
         return true;
     m_Host.BeforeAskToSave();
-    if (MP_UI_GetAskForSaveProjectMode() != 0 && m_Host.SaveEnabled() && AskToSaveProject(true) == -1)
+    if (!MayCloseDocument())
         return false;
     m_Host.ResetViewsBeforeDelete();
     m_Host.SetExampleProject(false);
@@ -245,6 +245,13 @@ bool CDocumentController::NewProject()
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::cout << "newProject() - " << clock.elapsed() << " ms" << std::endl;
     return true;
+}
+
+bool CDocumentController::MayCloseDocument()
+{
+    if (!m_Host.Series() || MP_UI_GetAskForSaveProjectMode() == 0 || !m_Host.SaveEnabled())
+        return true;
+    return AskToSaveProject(true) != -1;
 }
 
 int CDocumentController::AskToSaveProject(bool)

@@ -5,6 +5,7 @@
 // sends it into startup.log); the last line " ms - MainWindow Init" gives the
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
@@ -557,6 +558,11 @@ void HDRMainWindow::updateWindowTitle()
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
     if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    // Unsaved work is asked about as before any other document goes; "Abbrechen" keeps the program open.
+    if (!DocumentController().MayCloseDocument()) {
         event->ignore();
         return;
     }
