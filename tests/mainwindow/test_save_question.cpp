@@ -5,12 +5,15 @@
 // dialog) and Ctrl+Q ask it then, and only then: "Ja" saves first, "Nein" goes
 // on without saving, "Abbrechen" keeps the document and the program.
 #include "mainwindow/autodenoise_fixture.h"
+#include "mainwindow/xdisplay_input.h"
 
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -135,6 +138,102 @@ TEST_F(SaveQuestion, AskedExactlyWhenSomethingIsUnsaved)
         w.reset();
         CPostProcessing::DeleteBuffer();
     }
+}
+
+// Ctrl+Q on a real X display: the X server's own key presses and clicks (xdotool).
+// Unchanged, the program closes at once; after a denoise level was clicked the
+// question comes: "Abbrechen" keeps the window, "Ja" saves through the file
+// dialog (the path typed) and then closes. Run by the xvfb_quit_road test on its
+// own Xvfb; skipped in the offscreen suites.
+class QuitXvfbRoad : public SaveQuestion {
+protected:
+    void SetUp() override
+    {
+        if (!xinput::OnDisplayRoad())
+            GTEST_SKIP() << "runs on its own X display (xvfb_quit_road)";
+        SaveQuestion::SetUp();
+    }
+    // Clicks the button of that text on each new save question once it is on the screen.
+    void ClickOnQuestion(const QString& answer)
+    {
+        WhenModal([this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == asked_ || box->informativeText() != QLatin1String(kQuestion) || !xinput::OnScreen(box))
+                return false;
+            asked_ = box;
+            ++questions_;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == answer)
+                    xinput::ClickAt(b);
+            return false;
+        });
+    }
+    // Types the path into the next file dialog once it is on the screen, and presses Return.
+    void TypeIntoDialog(const QString& path)
+    {
+        WhenModal([path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !xinput::OnScreen(dialog) || !dialog->isActiveWindow())
+                return false;
+            xinput::TypeOver(path);
+            xinput::Xdotool({"key", "Return"});
+            return true;
+        });
+    }
+    static void QuitKey(HDRMainWindow& w)
+    {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
+        xinput::Xdotool({"key", "ctrl+q"});
+    }
+    QPointer<QMessageBox> asked_;
+};
+
+TEST_F(QuitXvfbRoad, CtrlQAsksOnlyAboutUnsavedWork)
+{
+    const QString project = Home() + "/quit.noctaro";
+    {
+        // Nothing changed: Ctrl+Q closes without a question.
+        auto w = Make(first_);
+        w->resize(1280, 900);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(w.get()); }, 60000));
+        ClickOnQuestion(QStringLiteral("Nein"));
+        QuitKey(*w);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 120000)) << "Ctrl+Q closed the window";
+        EXPECT_EQ(questions_, 0);
+        polls_.Clear();
+    }
+    CPostProcessing::DeleteBuffer();
+
+    auto w = Make(first_);
+    w->resize(1280, 900);
+    w->show();
+    HDRDenoiseArea* area = w->m_pPostProcessingDockWidget->Denoise();
+    QPushButton* level = area->DeNoiseAutoLevel1Button;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); }, 60000));
+    xinput::ClickAt(level);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); }, 180000));
+    ASSERT_TRUE(w->saveProjectAct->isEnabled()) << "the level click changed the document";
+
+    // "Abbrechen": the program stays, with its document.
+    ClickOnQuestion(QStringLiteral("Abbrechen"));
+    QuitKey(*w);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return questions_ == 1 && !QApplication::activeModalWidget(); }, 120000));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(w->m_pExposureSeries, nullptr);
+    polls_.Clear();
+
+    // "Ja": saved as a project through the file dialog, then closed.
+    questions_ = 0;
+    ClickOnQuestion(QStringLiteral("Ja"));
+    TypeIntoDialog(project);
+    QuitKey(*w);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 180000)) << "the window closed after the save";
+    EXPECT_EQ(questions_, 1);
+    EXPECT_TRUE(QFileInfo::exists(project));
+    EXPECT_TRUE(QFileInfo(Home() + "/quit.noctarodata").isDir());
+    polls_.Clear();
 }
 
 } // namespace
