@@ -128,8 +128,9 @@ TEST_F(DocumentsStacking, TheResultOpensOnlyAfterAWrittenFile)
         {"no frame loads", Stacking::eFlatFrames, {Work("missing.png")}, Work("a.png"), 1, 0},
         {"save cancelled", Stacking::eFlatFrames, {frame}, QString(), 2, 0},
         {"write fails", Stacking::eFlatFrames, {frame}, Work("no/such/folder/a.png"), 2, 0},
-        {"unknown format", Stacking::eFlatFrames, {frame}, Work("a.xyz"), 2, 0},
         {"written", Stacking::eFlatFrames, {frame}, Work("written.png"), 2, 1},
+        // No known extension: the chosen filter's is added, as on every save road.
+        {"unknown extension", Stacking::eFlatFrames, {frame}, Work("a.xyz"), 2, 1},
     };
     for (const Case& c : cases) {
         prompter = ScriptedPrompter();
@@ -140,6 +141,8 @@ TEST_F(DocumentsStacking, TheResultOpensOnlyAfterAWrittenFile)
         EXPECT_EQ(prompter.yesNo.size(), c.questions) << c.what;
         EXPECT_EQ(host.Series() != nullptr, c.questions == 1) << c.what;
     }
+    EXPECT_TRUE(QFileInfo(Work("a.xyz.tiff")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(Work("a.xyz")));
     // "Ja" opened the written master as the document.
     ASSERT_NE(host.Series(), nullptr);
     EXPECT_EQ(host.Series()->m_vecExposures.size(), 1);
