@@ -320,3 +320,30 @@ TEST(StackingArithmetic, BrightnessSearchMeetsTheReference)
 }
 
 } // namespace
+
+// A bare name whose completion (the preselected 16-bit TIFF) is there: asked, and "Nein"
+// keeps the planted file byte for byte; "Ja" replaces it.
+TEST_F(DocumentsStacking, ABareNameOfAPlantedFileIsReplacedOnlyAfterYes)
+{
+    const QString frame = Flat("one.png", {30000, 20000, 10000});
+    const QString planted = Work("stack.tiff");
+    const QByteArray bytes("planted bytes");
+    for (bool yes : {false, true}) {
+        QFile f(planted);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        prompter = ScriptedPrompter();
+        Answer(Stacking::eFlatFrames, {frame}, Work("stack"));
+        prompter.yesNoAnswers = {yes, false}; // the replace question, then "load it?"
+        controller.CalcLoadAndStackImages();
+        ASSERT_FALSE(prompter.yesNo.isEmpty());
+        EXPECT_EQ(prompter.yesNo[0], "Datei ersetzen?") << yes;
+        QFile back(planted);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        if (yes)
+            EXPECT_NE(back.readAll(), bytes) << "\"Ja\": replaced by the stacked image";
+        else
+            EXPECT_EQ(back.readAll(), bytes) << "\"Nein\": byte for byte";
+    }
+}
