@@ -12087,6 +12087,18 @@
 <context>
     <name>OutputExport</name>
     <message>
+        <source>Datei ersetzen?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Schon vorhanden:</source>
+        <translation>Schon vorhanden:</translation>
+    </message>
+    <message>
+        <source>Soll das Vorhandene ersetzt werden?</source>
+        <translation>Soll das Vorhandene ersetzt werden?</translation>
+    </message>
+    <message>
         <source>Das externe Programm wurde nicht gefunden:</source>
         <translation>Das externe Programm wurde nicht gefunden:</translation>
     </message>

@@ -12099,6 +12099,18 @@
 <context>
     <name>OutputExport</name>
     <message>
+        <source>Datei ersetzen?</source>
+        <translation>Replace file?</translation>
+    </message>
+    <message>
+        <source>Schon vorhanden:</source>
+        <translation>Already there:</translation>
+    </message>
+    <message>
+        <source>Soll das Vorhandene ersetzt werden?</source>
+        <translation>Replace what is there?</translation>
+    </message>
+    <message>
         <source>Das externe Programm wurde nicht gefunden:</source>
         <translation>The external program was not found:</translation>
     </message>

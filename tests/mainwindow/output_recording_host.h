@@ -57,9 +57,11 @@ public:
         launched = files;
     }
     QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                         const QString& selected) override
+                         QString* selected) override
     {
-        dialogs.append({title, proposed, filter, selected});
+        dialogs.append({title, proposed, filter, selected ? *selected : QString()});
+        if (selected && !chosenFilter.isEmpty())
+            *selected = chosenFilter;
         return answer;
     }
     void Warn(const QString&, const QString& text) override { warnings.append(text); }
@@ -70,7 +72,11 @@ public:
         choices = buttons;
         return choice;
     }
-    bool AskYesNo(const QString&, const QString&) override { return yes; }
+    bool AskYesNo(const QString& title, const QString& text) override
+    {
+        questions.append(title + QLatin1Char('|') + text);
+        return yes;
+    }
     SCropResult CropDialog() override
     {
         ++cropDialogs;
@@ -83,7 +89,8 @@ public:
     CExposureSeries* series = nullptr;
     std::vector<unsigned short> result, unprocessed;
     int resultWidth = 0, resultHeight = 0;
-    QString sourcePath, resultsFolder, lastDialogPath, remembered, answer, folder, userFolder;
+    // chosenFilter, when set, is the filter the dialog hands back as chosen.
+    QString sourcePath, resultsFolder, lastDialogPath, remembered, answer, chosenFilter, folder, userFolder;
     QStringList opened;
     bool reduced = false, yes = true;
     int toggles = 0, choice = 0, cropDialogs = 0;
@@ -91,7 +98,7 @@ public:
     bool cropAccepted = true;
     SCropData crop;
     int failFrame = -1;
-    QStringList statistics, launches, launched, warnings, masters, choices, captions;
+    QStringList statistics, launches, launched, warnings, masters, choices, captions, questions;
     struct SDialog {
         QString title, proposed, filter, selected;
     };

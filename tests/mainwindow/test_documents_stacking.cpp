@@ -128,8 +128,9 @@ TEST_F(DocumentsStacking, TheResultOpensOnlyAfterAWrittenFile)
         {"no frame loads", Stacking::eFlatFrames, {Work("missing.png")}, Work("a.png"), 1, 0},
         {"save cancelled", Stacking::eFlatFrames, {frame}, QString(), 2, 0},
         {"write fails", Stacking::eFlatFrames, {frame}, Work("no/such/folder/a.png"), 2, 0},
-        {"unknown format", Stacking::eFlatFrames, {frame}, Work("a.xyz"), 2, 0},
         {"written", Stacking::eFlatFrames, {frame}, Work("written.png"), 2, 1},
+        // No known extension: the chosen filter's is added, as on every save road.
+        {"unknown extension", Stacking::eFlatFrames, {frame}, Work("a.xyz"), 2, 1},
     };
     for (const Case& c : cases) {
         prompter = ScriptedPrompter();
@@ -140,6 +141,8 @@ TEST_F(DocumentsStacking, TheResultOpensOnlyAfterAWrittenFile)
         EXPECT_EQ(prompter.yesNo.size(), c.questions) << c.what;
         EXPECT_EQ(host.Series() != nullptr, c.questions == 1) << c.what;
     }
+    EXPECT_TRUE(QFileInfo(Work("a.xyz.tiff")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(Work("a.xyz")));
     // "Ja" opened the written master as the document.
     ASSERT_NE(host.Series(), nullptr);
     EXPECT_EQ(host.Series()->m_vecExposures.size(), 1);
@@ -317,3 +320,30 @@ TEST(StackingArithmetic, BrightnessSearchMeetsTheReference)
 }
 
 } // namespace
+
+// A bare name whose completion (the preselected 16-bit TIFF) is there: asked, and "Nein"
+// keeps the planted file byte for byte; "Ja" replaces it.
+TEST_F(DocumentsStacking, ABareNameOfAPlantedFileIsReplacedOnlyAfterYes)
+{
+    const QString frame = Flat("one.png", {30000, 20000, 10000});
+    const QString planted = Work("stack.tiff");
+    const QByteArray bytes("planted bytes");
+    for (bool yes : {false, true}) {
+        QFile f(planted);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        prompter = ScriptedPrompter();
+        Answer(Stacking::eFlatFrames, {frame}, Work("stack"));
+        prompter.yesNoAnswers = {yes, false}; // the replace question, then "load it?"
+        controller.CalcLoadAndStackImages();
+        ASSERT_FALSE(prompter.yesNo.isEmpty());
+        EXPECT_EQ(prompter.yesNo[0], "Datei ersetzen?") << yes;
+        QFile back(planted);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        if (yes)
+            EXPECT_NE(back.readAll(), bytes) << "\"Ja\": replaced by the stacked image";
+        else
+            EXPECT_EQ(back.readAll(), bytes) << "\"Nein\": byte for byte";
+    }
+}

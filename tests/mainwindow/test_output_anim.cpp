@@ -508,3 +508,31 @@ TEST_F(AnimRoad, TheDocksSaveButtonWritesTheWebAnimation)
 }
 
 #include "test_output_anim.moc"
+
+// The ".mov" added after the dialog: a planted movie under the completed name is asked
+// about, and stays byte for byte after "Nein"; "Ja" replaces it.
+TEST_F(OutputAnim, AMovieUnderTheCompletedNameIsReplacedOnlyAfterYes)
+{
+    Images(320, 200);
+    const QString planted = dir_.path() + "/Abend.mov";
+    const QByteArray bytes("planted movie");
+    for (bool yes : {false, true}) {
+        QFile f(planted);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        host_.answer = dir_.path() + "/Abend";
+        host_.yes = yes;
+        host_.questions.clear();
+        const QString movie = Output::CalcVideoAnim(host_, {false, 90, 0, 0, 0, 0, 0, QString(), QString()});
+        ASSERT_EQ(host_.questions.size(), 1) << yes;
+        EXPECT_TRUE(host_.questions[0].contains(planted)) << yes;
+        if (yes) {
+            EXPECT_EQ(movie, planted);
+            EXPECT_NE(ReadAll(planted), bytes);
+        } else {
+            EXPECT_TRUE(movie.isEmpty());
+            EXPECT_EQ(ReadAll(planted), bytes) << "\"Nein\": byte for byte";
+        }
+    }
+}

@@ -92,9 +92,13 @@ TEST_F(OutputExports, MaskOfTwoPixelsKeepsSixteenBitsOnlyInTiff)
         const char* name;
         FREE_IMAGE_TYPE type;
         unsigned short white; // the value read back, 8-bit files widened by << 8
-    } cases[] = {{"m.tiff", FIT_RGB16, 65535}, {"m.tif", FIT_BITMAP, 255 << 8}, {"m.png", FIT_RGB16, 65535}};
+        const char* chosen;   // the filter chosen in the dialog
+    } cases[] = {{"m.tiff", FIT_RGB16, 65535, "TIFF 16-Bit (*.tiff)"},
+                 {"m.tif", FIT_BITMAP, 255 << 8, "TIF 8-Bit (*.tif)"},
+                 {"m.png", FIT_RGB16, 65535, "PNG 16-Bit (*.png)"}};
     for (auto c : cases) {
         host_.answer = Path(c.name);
+        host_.chosenFilter = QString::fromLatin1(c.chosen);
         Output::SaveGrey16BufferToImage(host_, 2, 1, mask);
         const SReadBack back = ReadBack(host_.answer);
         ASSERT_EQ(back.type, c.type) << c.name;

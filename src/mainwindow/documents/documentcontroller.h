@@ -122,6 +122,9 @@ public:
     void CalcLoadAndStackImages();
 
 private:
+    // Completes a save-as name with the project extension; false unless nothing would be
+    // replaced that the dialog did not ask about, or the user agreed.
+    bool ConfirmProjectTarget(QString& path);
     // 0 dark, 1 flat, 2 light frames; -1 cancelled.
     int AskStackKind();
     // The chosen frames, sorted and cut to the stacking limit (empty: cancelled).

@@ -20,6 +20,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
+#include "mainwindow/output/savetarget.h"
 #include "model/resultnames.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/seriesops.h"
@@ -295,13 +296,26 @@ void CDocumentController::SaveProjectAs()
     QString path = m_Prompter.SaveFileName(tr("Projekt speichern"), QDir(start).filePath(name), ProjectFilter(), nullptr);
     if (path.isEmpty())
         return;
+    if (!ConfirmProjectTarget(path))
+        return;
     if (m_Host.OptionsPath(eFolderProjects).isEmpty())
         m_Host.PathToFolderSettings(path, "lastDialogPath", true);
-    if (!path.endsWith(QLatin1String(PROJECT_EXTENSION)))
-        path += PROJECT_EXTENSION;
     m_Host.SetProjectPath(path);
     m_Host.Statistic("m_iProjectsSaved", 1);
     SaveProjectFile();
+}
+
+bool CDocumentController::ConfirmProjectTarget(QString& path)
+{
+    const QString typed = path;
+    if (!path.endsWith(QLatin1String(PROJECT_EXTENSION)))
+        path += PROJECT_EXTENSION;
+    // A project the dialog asked about goes with its data folder; otherwise both are asked about here.
+    const bool confirmed = path == typed && QFileInfo(path).isFile();
+    const QStringList targets = confirmed ? QStringList() : QStringList{path, DeriveProjectNames(path).dataFolder};
+    return SaveTarget::MayReplace(targets, typed, [this](const QString& title, const QString& text) {
+        return m_Prompter.AskToReplace(title, text);
+    });
 }
 
 bool CDocumentController::SaveProjectFromFilePath(const QString& path)

@@ -3,6 +3,7 @@
 // matched in brightness (flat and light frames), turned and aligned to the
 // first frame (light frames), and summed; the master is the floor of the mean.
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/output/savetarget.h"
 
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_alignquality.h"
@@ -389,9 +390,12 @@ void CDocumentController::CalcLoadAndStackImages()
     const QString proposed = folder + "/" + Stacking::DefaultName(firstPath, stacked, tr(words[kind]), tr("MyImage"));
     // The stacked sums deserve 16 bits: that filter is the one preselected.
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString path = m_Prompter.SaveFileName(
+    const QString typed = m_Prompter.SaveFileName(
         tr("gestapeltes Bild speichern"), proposed,
         "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)", &selected);
+    const QString path = SaveTarget::ConfirmImageName(typed, selected, [this](const QString& title, const QString& text) {
+        return m_Prompter.AskToReplace(title, text);
+    });
     if (path.isEmpty())
         return;
     StoreDialogFolder(eFolderResults, path);

@@ -3,6 +3,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "mainwindow/output/resultwriter.h"
+#include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/startfolder.h"
@@ -114,6 +115,11 @@ bool CWidgetPrompter::AskYesNo(const QString& title, const QString& text, const 
     box.setStyleSheet(styleSheet);
     box.exec();
     return box.YesClicked();
+}
+
+bool CWidgetPrompter::AskToReplace(const QString& title, const QString& text)
+{
+    return SaveTarget::AskInBox(m_pParent, title, text);
 }
 
 // ---- Plain host ------------------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
                        const QString& rejectButton, const QString& styleSheet) = 0;
     // A yes/no question ("Ja" the default): true for "Ja".
     virtual bool AskYesNo(const QString& title, const QString& text, const QString& styleSheet) = 0;
+    // Whether files that are there may be replaced ("Nein" the default). SaveFileName's dialog
+    // asks only about the name as typed; this asks about what completing it added.
+    virtual bool AskToReplace(const QString& title, const QString& text) { return AskYesNo(title, text, QString()); }
 };
 
 // The real boxes and dialogs, modal over `parent`.
@@ -67,6 +70,7 @@ public:
     int Choose(const QString& text, const QString& informativeText, const QStringList& buttons,
                const QString& rejectButton, const QString& styleSheet) override;
     bool AskYesNo(const QString& title, const QString& text, const QString& styleSheet) override;
+    bool AskToReplace(const QString& title, const QString& text) override;
 
 private:
     QWidget* m_pParent;

@@ -12,6 +12,7 @@
 #include "engine/MP_calc.h"
 #include "engine/hdr/MP_fusion.h"
 #include "mainwindow/output/metadatacopy.h"
+#include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/subwindows.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -33,7 +34,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <memory>
 
@@ -78,11 +78,7 @@ QString FilterOf(int index)
 
 QString CompletePath(const QString& path, const QString& selectedFilter)
 {
-    if (path.isEmpty() || ResultWriter::FindFormat(path))
-        return path;
-    // The first "*.ext" of the chosen filter; none: the name stays and the writer says so.
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(selectedFilter);
-    return m.hasMatch() ? path + m.captured(1) : path;
+    return SaveTarget::CompleteImageName(path, selectedFilter);
 }
 
 } // namespace SaveFormats
@@ -181,6 +177,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
             }
         }
         QString selected = SaveFormats::FilterOf(int(remembered));
+        // A remembered format the dialog does not offer: the dialog starts on its first filter, and so does the name.
+        const QStringList filters = m_strSaveImageFilter.split(QStringLiteral(";;"));
+        if (!filters.contains(selected))
+            selected = filters.value(0);
         // A results folder set in the options pins the start folder; the remembered one is then left alone.
         const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
         const QString results = settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
@@ -188,16 +188,21 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
-        // Nothing remembered: the result goes beside its photo, never into the working folder.
-        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
-                                            StartFolder::Proposal(start, series->m_pMaster->m_strFilePath, name),
-                                            m_strSaveImageFilter, &selected);
+        // Nothing remembered: the result goes beside its photo, never into the working folder, and
+        // under a name nothing takes yet, so accepting the proposal never replaces the photo.
+        const QString proposed = SaveTarget::FreeName(
+            StartFolder::Choose(start, series->m_pMaster->m_strFilePath), name, SaveTarget::FilterExtension(selected),
+            [](const QString& candidate) { return QFileInfo::exists(SaveTarget::WrittenImageFile(candidate)); });
+        const QString typed =
+            QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), proposed, m_strSaveImageFilter, &selected);
+        // Completed with the chosen format, then asked about when that replaces a file.
+        path = SaveTarget::ConfirmImageName(typed, selected, [this](const QString& title, const QString& text) {
+            return SaveTarget::AskInBox(this, title, text);
+        });
         if (path.isEmpty()) {
             finish();
             return;
         }
-        // A name without a known extension takes the chosen filter's: a save never writes nothing silently.
-        path = SaveFormats::CompletePath(path, selected);
         if (!sendTo && results.isEmpty())
             pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     }

@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "tools/hdrcropwindow.h"
+#include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -117,10 +118,9 @@ void CMainWindowOutputHost::StartExternalProgram(const QString& application, con
 }
 
 QString CMainWindowOutputHost::SaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                                            const QString& selectedFilter)
+                                            QString* selectedFilter)
 {
-    QString selected = selectedFilter;
-    return QFileDialog::getSaveFileName(&w, title, proposed, filter, &selected);
+    return QFileDialog::getSaveFileName(&w, title, proposed, filter, selectedFilter);
 }
 
 void CMainWindowOutputHost::Warn(const QString& title, const QString& text)
@@ -151,11 +151,7 @@ int CMainWindowOutputHost::Choose(const QString& text, const QString& informativ
 
 bool CMainWindowOutputHost::AskYesNo(const QString& title, const QString& text)
 {
-    HDRMessageBox box(&w, QMessageBox::Question, title, text, QCoreApplication::translate("OutputExport", "Ja"),
-                      QCoreApplication::translate("OutputExport", "Nein"));
-    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    box.exec();
-    return box.YesClicked();
+    return SaveTarget::AskInBox(&w, title, text);
 }
 
 SCropResult CMainWindowOutputHost::CropDialog()

@@ -47,7 +47,7 @@ public:
     QString ExternalEditor() const override;
     void StartExternalProgram(const QString& application, const QStringList& files) override;
     QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                         const QString& selectedFilter) override;
+                         QString* selectedFilter) override;
     void Warn(const QString& title, const QString& text) override;
     QString ExistingDirectory(const QString& title, const QString& start) override;
     void OpenUrl(const QUrl& url) override;

@@ -5,6 +5,7 @@
 #include "mainwindow/output/outputhost.h"
 
 #include "app/hdrprogresswindow.h"
+#include "mainwindow/output/savetarget.h"
 #include "model/exposureseries.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ QString DefaultName(IOutputHost& host)
     return name.isEmpty() ? Tr("MyImage") : name;
 }
 
-// Steps 1 to 4: start folder, default name, dialog; empty when cancelled.
+// Start folder, default name, dialog, the completed name and the replace question; empty when cancelled.
 QString AskGreyFile(IOutputHost& host, const SGreyDialog& dialog, const QString& name)
 {
     QString start = dialog.useSourcePath ? host.HandOverSourcePath() : QString();
@@ -42,8 +43,11 @@ QString AskGreyFile(IOutputHost& host, const SGreyDialog& dialog, const QString&
         start = StartFolder(host);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");
-    const QString answer = host.SaveFileName(Tr(dialog.title), QDir(start).filePath(name + QLatin1String(dialog.suffix)),
-                                             filter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString typed = host.SaveFileName(Tr(dialog.title), QDir(start).filePath(name + QLatin1String(dialog.suffix)),
+                                            filter, &selected);
+    const QString answer = SaveTarget::ConfirmImageName(
+        typed, selected, [&](const QString& title, const QString& text) { return host.AskYesNo(title, text); });
     if (!answer.isEmpty() && host.ResultsFolder().isEmpty())
         host.PathToFolderSettings(answer, QStringLiteral("lastDialogPath"), true);
     return answer;

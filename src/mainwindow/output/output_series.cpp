@@ -7,6 +7,7 @@
 #include "app/hdrprogresswindow.h"
 #include "engine/MP_tables.h"
 #include "mainwindow/output/metadatacopy.h"
+#include "mainwindow/output/savetarget.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 
@@ -26,18 +27,28 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("OutputExport", text); }
 
-// The dialog of both commands; empty when cancelled.
-QString AskSeriesPath(IOutputHost& host)
+QStringList SeriesFileNames(const QString& path, int count);
+
+// The dialog of both commands, the completed name and the question when any of the
+// `count` numbered files is there already; empty when cancelled.
+QString AskSeriesPath(IOutputHost& host, int count)
 {
     const QString start = StartFolder(host);
     const CExposureSeries* series = host.Series();
     QString name = series ? series->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = Tr("MyImage");
-    const QString answer = host.SaveFileName(Tr("Belichtungsreihe exportieren"), QDir(start).filePath(name),
-                                             QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
-                                             QStringLiteral("TIFF 16-Bit (*.tiff)"));
-    if (!answer.isEmpty() && host.ResultsFolder().isEmpty())
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString typed = host.SaveFileName(Tr("Belichtungsreihe exportieren"), QDir(start).filePath(name),
+                                            QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), &selected);
+    if (typed.isEmpty())
+        return QString();
+    const QString answer = SaveTarget::CompleteImageName(typed, selected);
+    // The typed name itself is never written, only the numbered files beside it.
+    if (!SaveTarget::MayReplace(SeriesFileNames(answer, count), QString(),
+                                [&](const QString& title, const QString& text) { return host.AskYesNo(title, text); }))
+        return QString();
+    if (host.ResultsFolder().isEmpty())
         host.PathToFolderSettings(answer, QStringLiteral("lastDialogPath"), true);
     return answer;
 }
@@ -123,6 +134,16 @@ QString SeriesFileName(const QString& path, int index)
     const QString ext = dot < 0 ? QString() : path.mid(dot + 1);
     return QStringLiteral("%1_%2.%3").arg(base).arg(index, 2, 10, QLatin1Char('0')).arg(ext);
 }
+
+namespace {
+QStringList SeriesFileNames(const QString& path, int count)
+{
+    QStringList files;
+    for (int i = 1; i <= count; ++i)
+        files << SeriesFileName(path, i);
+    return files;
+}
+} // namespace
 
 std::vector<float> SeriesExponents(int count)
 {
@@ -215,7 +236,7 @@ void exportExposureSeries(IOutputHost& host, QString path)
     if (!series || series->m_vecExposures.isEmpty())
         return;
     if (path.isEmpty())
-        path = AskSeriesPath(host);
+        path = AskSeriesPath(host, int(series->m_vecExposures.size()));
     if (path.isEmpty())
         return;
     const QString master = series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
@@ -246,11 +267,11 @@ void createExposureSeries(IOutputHost& host, QString path)
                                    choices);
     if (choice < 0 || choice > 2)
         return;
+    const std::vector<float> exponents = SeriesExponents(choice == 0 ? 3 : choice == 1 ? 5 : 9);
     if (path.isEmpty())
-        path = AskSeriesPath(host);
+        path = AskSeriesPath(host, int(exponents.size()));
     if (path.isEmpty())
         return;
-    const std::vector<float> exponents = SeriesExponents(choice == 0 ? 3 : choice == 1 ? 5 : 9);
     int width = 0, height = 0;
     unsigned short* result = nullptr;
     std::vector<unsigned short> scratch;

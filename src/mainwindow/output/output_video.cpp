@@ -6,6 +6,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "mainwindow/output/outputhost.h"
+#include "mainwindow/output/savetarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -271,11 +272,15 @@ QString CalcVideoAnim(IOutputHost& host, const SAnimRequest& r)
     }
     const QString name = StampedName(QStringLiteral("_"));
     const QString start = StartFolder(host);
+    QString selected;
     const QString chosen = name.isEmpty() ? QString()
                                           : host.SaveFileName(Tr("Video speichern"),
                                                               QDir(start).filePath(name),
-                                                              QStringLiteral(";;Quicktime (*.mov)"), QString());
-    if (chosen.isEmpty())
+                                                              QStringLiteral(";;Quicktime (*.mov)"), &selected);
+    // The ".mov" added after the dialog is asked about here; the dialog asked about the typed name.
+    if (chosen.isEmpty() ||
+        !SaveTarget::MayReplace({MoviePath(chosen)}, chosen,
+                                [&](const QString& title, const QString& text) { return host.AskYesNo(title, text); }))
         return QString();
     host.Statistic(QStringLiteral("m_iVideoCreated"), 1);
     SCropData caption;

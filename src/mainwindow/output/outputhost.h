@@ -61,9 +61,10 @@ public:
     virtual void StartExternalProgram(const QString& application, const QStringList& files) = 0;
 
     // ---- Dialogs ----------------------------------------------------------------------
-    // A save-file dialog; empty when cancelled. selectedFilter is preselected.
+    // A save-file dialog; empty when cancelled. selectedFilter is preselected and comes back as
+    // the one chosen. The dialog asks before the name exactly as typed is replaced, nothing else.
     virtual QString SaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                                 const QString& selectedFilter) = 0;
+                                 QString* selectedFilter) = 0;
     virtual void Warn(const QString& title, const QString& text) = 0;
     // A folder dialog (folders only); empty when cancelled.
     virtual QString ExistingDirectory(const QString& title, const QString& start) = 0;
@@ -71,7 +72,7 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     // A question with buttons in order; the index of the pressed one, -1 when closed.
     virtual int Choose(const QString& text, const QString& informativeText, const QStringList& buttons) = 0;
-    // A yes/no question; true for "Ja".
+    // A yes/no question; true for "Ja" ("Nein" is the default).
     virtual bool AskYesNo(const QString& title, const QString& text) = 0;
     // The result's crop and caption dialog; cancelled when it is closed.
     virtual SCropResult CropDialog() = 0;
