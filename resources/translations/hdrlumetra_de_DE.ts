@@ -11571,6 +11571,18 @@
         <translation>Diese Dateien können nicht geöffnet werden:</translation>
     </message>
     <message>
+        <source>Bilddaten beschädigt</source>
+        <translation>Bilddaten beschädigt</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde geöffnet, ihre Bilddaten sind aber beschädigt:</source>
+        <translation>Die Datei wurde geöffnet, ihre Bilddaten sind aber beschädigt:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien wurden geöffnet, ihre Bilddaten sind aber beschädigt:</source>
+        <translation>Diese Dateien wurden geöffnet, ihre Bilddaten sind aber beschädigt:</translation>
+    </message>
+    <message>
         <source>Datei kann nicht geöffnet werden</source>
         <translation>Datei kann nicht geöffnet werden</translation>
     </message>

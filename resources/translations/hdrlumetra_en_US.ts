@@ -11462,6 +11462,18 @@
         <translation>These files cannot be opened:</translation>
     </message>
     <message>
+        <source>Bilddaten beschädigt</source>
+        <translation>Damaged image data</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde geöffnet, ihre Bilddaten sind aber beschädigt:</source>
+        <translation>The file was opened, but its image data is damaged:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien wurden geöffnet, ihre Bilddaten sind aber beschädigt:</source>
+        <translation>These files were opened, but their image data is damaged:</translation>
+    </message>
+    <message>
         <source>Datei kann nicht geöffnet werden</source>
         <translation>File cannot be opened</translation>
     </message>

@@ -122,14 +122,15 @@ CExposureSeries::~CExposureSeries()
 
 // ---- Adding ------------------------------------------------------------------
 
-void CExposureSeries::AddSeries(QVector<SExposure>& files)
+QStringList CExposureSeries::AddSeries(QVector<SExposure>& files)
 {
+    QStringList damage(files.size());
     ImageLoading::OpenCategory(1);
     ImageLoading::SetProgressTitle(Tr("ProgressWindowTitle", "Ladevorgang"));
     if (!CreateDummyBuffer()) {
         NotEnoughMemory();
         ClearDummyBuffer();
-        return;
+        return damage;
     }
     CImageLoader loader;
     const int before = m_vecExposures.size();
@@ -156,6 +157,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         if (k < loader.m_vecBitmaps.size())
             loader.m_vecBitmaps[k] = nullptr; // handed on
         const float luminance = k < loader.m_vecAvgLuminance.size() ? loader.m_vecAvgLuminance[k] : -1.0f;
+        if (bitmap)
+            damage[n] = loader.m_vecReasons.value(k);
         ++k;
         if (bitmap) {
             const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
@@ -213,6 +216,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         HDR(false, true);
     }
     ClearDummyBuffer();
+    return damage;
 }
 
 bool CExposureSeries::Add(const SExposure& file)

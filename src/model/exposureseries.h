@@ -55,8 +55,9 @@ public:
     explicit CExposureSeries(SDetached);
     ~CExposureSeries() override;
 
-    // Loads and adds image files (progress categories 1 and 2).
-    void AddSeries(QVector<SExposure>& files);
+    // Loads and adds image files (progress categories 1 and 2). Returns, per file,
+    // why its picture loaded with parts missing (empty for a whole or unloaded one).
+    QStringList AddSeries(QVector<SExposure>& files);
     // Makes one exposure of a loaded file; the bitmap is taken over (released
     // when the file is rejected). Returns whether the series is full.
     bool Add(const SExposure& file);

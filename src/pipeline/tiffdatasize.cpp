@@ -1,4 +1,5 @@
-// Whether a TIFF's pixel data can hold the image its first directory declares.
+// Whether a TIFF's pixel data can hold the image its first directory declares,
+// and whether every strip it names lies inside the file.
 //
 // FreeImage allocates the whole bitmap from the header before libtiff reads one
 // strip, so a file of a few hundred bytes declaring 20000 x 20000 pixels costs
@@ -6,6 +7,10 @@
 // give: their byte counts, each cut at the end of the file, times the most the
 // compression can expand (a bound of the coding itself, with a wide margin), plus
 // a small allowance so tiny images never trip the check.
+//
+// A strip that runs past the end of the file belongs to a cut file or to a
+// directory that lies about it; libtiff then quietly guesses the strip's size
+// from the image's, and the picture opens without a word from FreeImage.
 #include "pipeline/tiffdirectory.h"
 #include "pipeline/tiffsafety.h"
 
@@ -63,47 +68,84 @@ double Expansion(uint64_t compression, uint64_t width)
     }
 }
 
-} // namespace
+// What the first directory's strips or tiles hold, as far as the file goes.
+struct SStrips {
+    bool known = false;      // false when the walk cannot read the directory
+    bool pixels = false;     // the directory names its strips or tiles
+    bool readable = true;    // their offset and count lists could be read
+    bool inside = true;      // every one starts and ends inside the file
+    double stored = 0.0;     // their byte counts, each cut at the end of the file
+    double imageBytes = 0.0; // width x height x samples x bits / 8
+    uint64_t width = 0;
+    uint64_t compression = 1;
+};
 
-bool DataCoversImage(const QByteArray& file)
+SStrips ReadStrips(const QByteArray& file)
 {
+    SStrips s;
     TiffLayout layout;
     if (!ReadTiffLayout(file, &layout))
-        return true;
+        return s;
     const TiffBytes r(file, layout.bigEndian);
     std::vector<TiffEntry> ifd;
     if (!ReadTiffDirectory(r, layout, layout.firstIfd, &ifd))
-        return true;
-    const uint64_t width = ValueOr(r, ifd, TAG_WIDTH, 0), height = ValueOr(r, ifd, TAG_HEIGHT, 0);
-    if (width == 0 || height == 0)
-        return true;
+        return s;
+    s.width = ValueOr(r, ifd, TAG_WIDTH, 0);
+    const uint64_t height = ValueOr(r, ifd, TAG_HEIGHT, 0);
+    if (s.width == 0 || height == 0)
+        return s;
+    s.known = true;
     const uint64_t samples = std::max<uint64_t>(1, ValueOr(r, ifd, TAG_SAMPLES, 1));
     const uint64_t bits = std::max<uint64_t>(1, ValueOr(r, ifd, TAG_BITS, 1));
-    const double imageBytes = double(width) * double(height) * double(samples) * double(bits) / 8.0;
+    s.imageBytes = double(s.width) * double(height) * double(samples) * double(bits) / 8.0;
+    s.compression = ValueOr(r, ifd, TAG_COMPRESSION, 1);
 
     const bool tiled = Find(ifd, TAG_TILE_BYTES) || Find(ifd, TAG_TILE_OFFSETS);
     const TiffEntry* offsets = Find(ifd, tiled ? TAG_TILE_OFFSETS : TAG_STRIP_OFFSETS);
     const TiffEntry* counts = Find(ifd, tiled ? TAG_TILE_BYTES : TAG_STRIP_BYTES);
     const uint64_t fileSize = uint64_t(file.size());
-    double stored = 0.0;
+    s.pixels = offsets != nullptr;
     if (!offsets)
-        return false; // no pixel data at all
+        return s;
     if (!counts) {
-        stored = double(fileSize); // libtiff estimates missing counts from the file
-    } else {
-        if (!ValueInside(r, *counts) || !ValueInside(r, *offsets))
-            return false;
-        const uint64_t n = std::min(counts->count, offsets->count);
-        for (uint64_t i = 0; i < n; ++i) {
-            uint64_t at = 0, bytes = 0;
-            if (!Element(r, *offsets, i, &at) || !Element(r, *counts, i, &bytes))
-                return false;
-            if (at < fileSize)
-                stored += double(std::min(bytes, fileSize - at));
-        }
+        s.stored = double(fileSize); // libtiff estimates missing counts from the file
+        return s;
     }
-    const uint64_t compression = ValueOr(r, ifd, TAG_COMPRESSION, 1);
-    return imageBytes <= stored * Expansion(compression, width) + ALLOWANCE_BYTES;
+    if (!ValueInside(r, *counts) || !ValueInside(r, *offsets)) {
+        s.readable = false;
+        return s;
+    }
+    const uint64_t n = std::min(counts->count, offsets->count);
+    for (uint64_t i = 0; i < n; ++i) {
+        uint64_t at = 0, bytes = 0;
+        if (!Element(r, *offsets, i, &at) || !Element(r, *counts, i, &bytes)) {
+            s.readable = false;
+            return s;
+        }
+        if (at < fileSize)
+            s.stored += double(std::min(bytes, fileSize - at));
+        if (at > fileSize || bytes > fileSize - at)
+            s.inside = false;
+    }
+    return s;
+}
+
+} // namespace
+
+bool DataCoversImage(const QByteArray& file)
+{
+    const SStrips s = ReadStrips(file);
+    if (!s.known)
+        return true;
+    if (!s.pixels || !s.readable)
+        return false; // no pixel data at all, or none that can be found
+    return s.imageBytes <= s.stored * Expansion(s.compression, s.width) + ALLOWANCE_BYTES;
+}
+
+bool StripsEndInsideFile(const QByteArray& file)
+{
+    const SStrips s = ReadStrips(file);
+    return !s.known || (s.readable && s.inside);
 }
 
 } // namespace TiffSafety

@@ -4,6 +4,7 @@
 // same bytes (tiffexifrepair.h).
 #include "pipeline/tiffsafety.h"
 
+#include "pipeline/decodermessages.h"
 #include "pipeline/exifsafety.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/tiffdirectory.h"
@@ -136,6 +137,7 @@ SafeTiff::SafeTiff(const char* path) : m_path(path)
     m_bytes = FileBytes(path, &m_file);
     m_detour = SplitIccFromExifTiff(m_bytes, &m_neutralised, &m_icc);
     m_dataCovers = DataCoversImage(m_bytes);
+    m_stripsInside = StripsEndInsideFile(m_bytes);
 }
 
 FIBITMAP* SafeTiff::Load(int flags) const
@@ -144,6 +146,10 @@ FIBITMAP* SafeTiff::Load(int flags) const
     // allocate them all before it finds out.
     if (!(flags & FIF_LOAD_NOPIXELS) && !m_dataCovers)
         return nullptr;
+    // libtiff guesses the size of a strip that runs past the end and says nothing
+    // FreeImage passes on: the decode's listeners hear it here.
+    if (!(flags & FIF_LOAD_NOPIXELS) && !m_stripsInside)
+        DecoderMessages::Report("TIFF: a strip runs past the end of the file");
     if (m_detour)
         return LoadWithDetachedIcc(m_neutralised, m_icc, flags);
     FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, m_path.constData(), flags);

@@ -48,6 +48,7 @@ private:
     QByteArray m_icc;
     bool m_detour = false;
     bool m_dataCovers = true;
+    bool m_stripsInside = true;
 };
 
 // False when the first directory of the TIFF `file` declares an image
@@ -56,6 +57,9 @@ private:
 // compression can expand. True for a plausible image and for anything this walk
 // cannot read (FreeImage then judges the file itself).
 bool DataCoversImage(const QByteArray& file);
+// False when a strip or tile of the first directory starts or ends past the end of
+// `file` (a cut file, or a byte count that lies); true for anything this walk cannot read.
+bool StripsEndInsideFile(const QByteArray& file);
 
 // FreeImage_LoadFromMemory over `bytes`; nullptr when it cannot read them.
 FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int flags);

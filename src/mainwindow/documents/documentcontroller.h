@@ -60,6 +60,8 @@ public:
     QStringList CheckImageFiles(const QStringList& paths, QStringList* refused = nullptr, bool decode = true);
     // One message naming each file that could not be opened and why (none for an empty list).
     void ReportUnopened(const QStringList& lines);
+    // One message naming each file that opened with damaged picture data and why (none for an empty list).
+    void ReportDamaged(const QStringList& lines);
     // The image browser and the two batch commands (the batch window as browser).
     void ExposureSeriesBrowse();
     void BatchProcessing(bool hdr32);

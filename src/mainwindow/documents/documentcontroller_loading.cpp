@@ -17,6 +17,8 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,17 @@ bool DecodesAsImage(const QString& path)
         return false;
     FreeImage_Unload(bitmap);
     return true;
+}
+
+// One warning box listing "path: reason" lines under the text for one file or for several.
+void ReportFiles(IDocumentPrompter& prompter, const QString& title, const QString& one, const QString& many,
+                 const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    const QString text = (lines.size() == 1 ? one : many) + "\n\n" + lines.join("\n");
+    prompter.Inform(IDocumentPrompter::eWarning, title, text, QCoreApplication::translate("QMainWindow", "Ok"),
+                    "QPushButton{min-width:50px; min-height: 20px}");
 }
 
 // Why a file the loader could not open as an image is refused: its content is
@@ -236,13 +249,14 @@ QStringList CDocumentController::CheckImageFiles(const QStringList& paths, QStri
 
 void CDocumentController::ReportUnopened(const QStringList& lines)
 {
-    if (lines.isEmpty())
-        return;
-    const QString text = (lines.size() == 1 ? tr("Die Datei kann nicht geöffnet werden:")
-                                            : tr("Diese Dateien können nicht geöffnet werden:")) +
-                         "\n\n" + lines.join("\n");
-    m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Datei kann nicht geöffnet werden"), text, tr("Ok"),
-                      "QPushButton{min-width:50px; min-height: 20px}");
+    ReportFiles(m_Prompter, tr("Datei kann nicht geöffnet werden"), tr("Die Datei kann nicht geöffnet werden:"),
+                tr("Diese Dateien können nicht geöffnet werden:"), lines);
+}
+
+void CDocumentController::ReportDamaged(const QStringList& lines)
+{
+    ReportFiles(m_Prompter, tr("Bilddaten beschädigt"), tr("Die Datei wurde geöffnet, ihre Bilddaten sind aber beschädigt:"),
+                tr("Diese Dateien wurden geöffnet, ihre Bilddaten sind aber beschädigt:"), lines);
 }
 
 void CDocumentController::LoadExposureLatitude(QStringList paths, bool forceNewProject)
@@ -299,14 +313,24 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
         return;
     const int before = series->m_vecExposures.size();
     const bool wasModified = m_Host.SaveEnabled();
+    QStringList damage;
     {
         auto progress = Progress(unsigned(m_Host.LoadProgressCategories()), 0);
         series->RememberState();
-        series->AddSeries(files);
-        // Nothing loaded: the box below names every file; the window need not wait over them.
-        if (progress && series->m_vecExposures.isEmpty())
+        damage = series->AddSeries(files);
+        // Nothing loaded, or pictures that opened damaged: the box below names those
+        // files; the window need not wait over them.
+        const bool namedInBox = series->m_vecExposures.isEmpty() ||
+                                std::any_of(damage.begin(), damage.end(), [](const QString& d) { return !d.isEmpty(); });
+        if (progress && namedInBox)
             progress->SetCallerReportsErrors(true);
     }
+    // The loader's lines vanish with its progress window: a picture that opened
+    // with parts missing is named in a box once the document shows it.
+    QStringList damaged;
+    for (int i = 0; i < files.size() && i < damage.size(); ++i)
+        if (!damage[i].isEmpty())
+            damaged << QDir::toNativeSeparators(files[i].path) + ": " + damage[i];
     if (series->m_vecExposures.isEmpty()) {
         m_Host.SetSeries(nullptr);
         delete series;
@@ -324,6 +348,7 @@ void CDocumentController::LoadExposureLatitudeVecSExp(VecSExp files, bool forceN
     // opened is unchanged, while an image added to an open document changes it.
     m_Host.SetSaveEnabled(before > 0 && (wasModified || series->m_vecExposures.size() > before));
     m_Host.UpdateWindowTitle();
+    ReportDamaged(damaged);
 }
 
 } // namespace Documents
