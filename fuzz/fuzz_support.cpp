@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "engine/MP_calc.h"
 
@@ -72,12 +73,13 @@ QString WriteFile(const QString& name, const uint8_t* data, size_t size)
     return WriteFile(name, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 }
 
-void BuildTree(const QString& root, const QByteArray& layout, const QString& outside)
+void BuildTree(const QString& root, const QByteArray& layout, const QString& outside, bool fifos)
 {
     QDir().mkpath(root);
     for (const QByteArray& line : layout.split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() < 2 || parts[0].size() != 1)
+        // A NUL cuts the name the system sees short: "a\0b" would write through a link "a".
+        if (parts.size() < 2 || parts[0].size() != 1 || line.contains('\0'))
             continue;
         const QString relative = QString::fromUtf8(parts[1]);
         if (relative.isEmpty() || relative.startsWith('/') || relative.split('/').contains(QStringLiteral("..")))
@@ -86,9 +88,12 @@ void BuildTree(const QString& root, const QByteArray& layout, const QString& out
         bool throughLink = false;
         for (QString at = QFileInfo(root + "/" + relative).path(); at.size() > root.size(); at = QFileInfo(at).path())
             throughLink = throughLink || QFileInfo(at).isSymLink();
-        if (throughLink)
-            continue;
         const QString path = root + "/" + relative;
+        // Nor over an entry already there that is no plain file (a link, a FIFO, a folder).
+        const QFileInfo there(path);
+        const bool occupied = (there.exists() || there.isSymLink()) && (there.isSymLink() || !there.isFile());
+        if (throughLink || (parts[0] == "f" && occupied))
+            continue;
         const QString rest = QString::fromUtf8(line.trimmed().mid(parts[0].size() + parts[1].size() + 2));
         QDir().mkpath(QFileInfo(path).path());
         switch (parts[0][0]) {
@@ -100,6 +105,10 @@ void BuildTree(const QString& root, const QByteArray& layout, const QString& out
             break;
         }
         case 'l': QFile::link(QString(rest).replace(QStringLiteral("@OUT@"), outside), path); break;
+        case 'p':
+            if (fifos)
+                ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            break;
         default: break;
         }
     }
@@ -127,6 +136,8 @@ QByteArray COutside::State(const QString& folder)
             line += " link " + info.symLinkTarget();
         } else if (info.isDir()) {
             line += " folder";
+        } else if (!info.isFile()) {
+            line += " special";  // a FIFO is never opened: that would wait for a writer
         } else {
             QFile file(info.filePath());
             const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");

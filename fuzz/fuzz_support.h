@@ -28,11 +28,12 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 QString WriteFile(const QString& name, const uint8_t* data, size_t size);
 
 // A folder tree below `root` made from the lines of `layout`: "d <path>" a folder,
-// "f <path> <text>" a file, "l <path> <target>" a symbolic link. "@OUT@" in a link's
-// target is replaced by `outside`. Paths are relative to `root`; one with a ".."
-// component, a leading "/" or a link among its folders makes nothing (a link's
-// target may point anywhere).
-void BuildTree(const QString& root, const QByteArray& layout, const QString& outside);
+// "f <path> <text>" a file, "l <path> <target>" a symbolic link, "p <path>" a FIFO
+// (only with `fifos`). "@OUT@" in a link's target is replaced by `outside`. Paths
+// are relative to `root`; one with a ".." component, a leading "/", a NUL or a link
+// among its folders makes nothing, and a file is never written over a link or
+// another entry that is no file (a link's target may point anywhere).
+void BuildTree(const QString& root, const QByteArray& layout, const QString& outside, bool fifos = false);
 
 // A folder beside the fuzzed ones that no input may change: it holds a few files,
 // a sub-folder and a link, and its state (names, kinds, link targets, permissions,

@@ -11794,6 +11794,14 @@
         <source>Der Datenordner des Projekts kann dort nicht angelegt werden.</source>
         <translation>Der Datenordner des Projekts kann dort nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>ist ein symbolischer Link, kein Ordner.</source>
+        <translation>ist ein symbolischer Link, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Das Speichern braucht diesen Namen für eine vorläufige Datei.</source>
+        <translation>Das Speichern braucht diesen Namen für eine vorläufige Datei.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

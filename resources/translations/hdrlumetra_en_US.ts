@@ -11685,6 +11685,14 @@
         <source>Der Datenordner des Projekts kann dort nicht angelegt werden.</source>
         <translation>The project's data folder cannot be made there.</translation>
     </message>
+    <message>
+        <source>ist ein symbolischer Link, kein Ordner.</source>
+        <translation>is a symbolic link, not a folder.</translation>
+    </message>
+    <message>
+        <source>Das Speichern braucht diesen Namen für eine vorläufige Datei.</source>
+        <translation>Saving needs this name for a temporary file.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

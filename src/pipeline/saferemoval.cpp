@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +40,41 @@ EKind ListedKind(int folder, const dirent& e)
     struct stat st {};
     return ::fstatat(folder, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? KindOf(st.st_mode) : EKind::Other;
 }
+
+// The mount an open folder belongs to. A bind mount of the same file system has
+// the same device number, so the device alone does not show where a mount starts.
+std::optional<std::uint64_t> MountId(int fd)
+{
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID))
+        return sx.stx_mnt_id;
+    // Kernels before 5.8: the handle call reports the mount id too.
+    alignas(file_handle) unsigned char buffer[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
+    auto* handle = reinterpret_cast<file_handle*>(buffer);
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int mount = 0;
+    if (::name_to_handle_at(fd, "", handle, &mount, AT_EMPTY_PATH) == 0)
+        return std::uint64_t(mount);
+    return std::nullopt;
+}
+
+// Where the removal started: folders on another device or mount are not entered.
+struct SPlace {
+    dev_t device;
+    std::optional<std::uint64_t> mount;
+};
+
+SPlace PlaceOf(int fd, dev_t device) { return {device, MountId(fd)}; }
+
+bool SameMount(const SPlace& place, int fd)
+{
+    const std::optional<std::uint64_t> mount = MountId(fd);
+    return !place.mount || !mount || *mount == *place.mount;
+}
+
+// A name Qt decoded from bytes that are no UTF-8 holds replacement characters: its
+// bytes now differ from the entry's, so "not found" does not mean "not there".
+bool MayBeMisdecoded(const QString& text) { return text.contains(QChar::ReplacementCharacter); }
 
 // The first failure of one removal, in words for the log.
 class CReport {
@@ -104,8 +141,8 @@ void UnlinkEntry(int parent, const char* name, const QString& path, CReport& rep
 }
 
 // Removes what the open folder `fd` (taken over) holds, without recursion; at the
-// first level only what `which` accepts. Folders on another device are not entered.
-void Empty(int fd, const QString& path, dev_t device, const Filter& which, CReport& report)
+// first level only what `which` accepts. Folders on another device or mount are not entered.
+void Empty(int fd, const QString& path, const SPlace& place, const Filter& which, CReport& report)
 {
     struct SFrame {
         DIR* dir;
@@ -156,7 +193,7 @@ void Empty(int fd, const QString& path, dev_t device, const Filter& which, CRepo
             UnlinkEntry(at, name.constData(), entryPath, report);
             continue;
         }
-        if (st.st_dev != device) {
+        if (st.st_dev != place.device) {
             report.Fail(entryPath, QStringLiteral("on another file system, not entered"));
             continue;
         }
@@ -173,6 +210,11 @@ void Empty(int fd, const QString& path, dev_t device, const Filter& which, CRepo
                 report.Fail(entryPath, errno);
             continue;
         }
+        if (!SameMount(place, child)) {
+            ::close(child);
+            report.Fail(entryPath, QStringLiteral("a mount point, not entered"));
+            continue;
+        }
         DIR* childDir = ::fdopendir(child);
         if (!childDir) {
             report.Fail(entryPath, errno);
@@ -183,8 +225,35 @@ void Empty(int fd, const QString& path, dev_t device, const Filter& which, CRepo
     }
 }
 
+// The raw name of the one entry of `parent` that Qt decodes to the same text as
+// `name`: a name that was no UTF-8 comes back as it is on disk. Empty when there is
+// none; *several set when more than one entry decodes to it.
+QByteArray FindMisdecoded(int parent, const QByteArray& name, bool* several)
+{
+    const QString wanted = QFile::decodeName(name);
+    QByteArray found;
+    *several = false;
+    const int fd = ::dup(parent);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return found;
+    }
+    ::rewinddir(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (QFile::decodeName(e->d_name) != wanted)
+            continue;
+        *several = *several || !found.isEmpty();
+        found = e->d_name;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 // Opens the folder that holds `path`, reads the entry itself (never through a link) and hands
-// both to `act`; an entry or folder that is gone counts as removed.
+// both to `act`; an entry or folder that is gone counts as removed. A path Qt could not
+// decode is looked up by its decoded name, and is never taken as gone unless it is.
 template <class Act>
 bool OnEntry(const QString& path, CReport& report, Act act)
 {
@@ -193,20 +262,42 @@ bool OnEntry(const QString& path, CReport& report, Act act)
         return false;
     const int parent = OpenFolder(entry.parent);
     if (parent < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT && !MayBeMisdecoded(QFile::decodeName(entry.parent)))
             return true;
-        report.Fail(QFile::decodeName(entry.parent), errno);
+        report.Fail(QFile::decodeName(entry.parent), errno == ENOENT ? QStringLiteral("name not in UTF-8, not found")
+                                                                     : QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     struct stat st {};
-    if (::fstatat(parent, entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
-            report.Fail(path, errno);
-    } else {
-        act(parent, entry.name.constData(), st);
+    int looked = ::fstatat(parent, entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    bool several = false;
+    if (looked == ENOENT && MayBeMisdecoded(QFile::decodeName(entry.name))) {
+        const QByteArray raw = FindMisdecoded(parent, entry.name, &several);
+        if (!raw.isEmpty() && !several) {
+            entry.name = raw;
+            looked = ::fstatat(parent, entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        }
     }
+    if (several)
+        report.Fail(path, QStringLiteral("several entries go by this name (not in UTF-8)"));
+    else if (looked == 0)
+        act(parent, entry.name.constData(), st);
+    else if (looked != ENOENT)
+        report.Fail(path, looked);
     ::close(parent);
     return report.Ok();
+}
+
+// Empties the folder `fd` (taken over) and what it holds, where `fd` is the folder itself.
+void EmptyOpened(int fd, const QString& path, const Filter& which, CReport& report)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        report.Fail(path, errno);
+        ::close(fd);
+        return;
+    }
+    Empty(fd, path, PlaceOf(fd, st.st_dev), which, report);
 }
 
 } // namespace
@@ -224,8 +315,12 @@ bool RemoveTree(const QString& path, QString* error)
             UnlinkEntry(parent, name, path, report);
         } else if (fd < 0) {
             report.Fail(path, errno);
+        } else if (!SameMount(PlaceOf(parent, st.st_dev), fd)) {
+            // Its own removal would fail, and emptying it would empty another tree.
+            ::close(fd);
+            report.Fail(path, QStringLiteral("a mount point, not entered"));
         } else {
-            Empty(fd, path, st.st_dev, Filter(), report);
+            Empty(fd, path, PlaceOf(fd, st.st_dev), Filter(), report);
             if (::unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
                 report.Fail(path, errno);
         }
@@ -236,14 +331,34 @@ bool RemoveContents(const QString& folder, const Filter& which, QString* error)
 {
     CReport report(error);
     const int fd = OpenFolder(QFile::encodeName(folder));
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (fd < 0) {
         report.Fail(folder, errno);
-        if (fd >= 0)
-            ::close(fd);
         return false;
     }
-    Empty(fd, folder, st.st_dev, which, report);
+    EmptyOpened(fd, folder, which, report);
+    return report.Ok();
+}
+
+bool RemoveContentsOfEntry(const QString& folder, const Filter& which, QString* error)
+{
+    CReport report(error);
+    bool found = false;
+    const bool ok = OnEntry(folder, report, [&](int parent, const char* name, const struct stat& st) {
+        found = true;
+        if (!S_ISDIR(st.st_mode)) {
+            report.Fail(folder, S_ISLNK(st.st_mode) ? QStringLiteral("a symbolic link, not followed")
+                                                    : QStringLiteral("not a folder"));
+            return;
+        }
+        const int fd = OpenEntryFolder(parent, name, st);
+        if (fd < 0)
+            report.Fail(folder, errno == ELOOP ? QStringLiteral("a symbolic link, not followed")
+                                               : QString::fromLocal8Bit(std::strerror(errno)));
+        else
+            EmptyOpened(fd, folder, which, report);
+    });
+    if (ok && !found)
+        report.Fail(folder, ENOENT);
     return report.Ok();
 }
 

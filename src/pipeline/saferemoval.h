@@ -6,8 +6,10 @@
 // link: a link is unlinked itself and its target stays. It works on descriptors
 // opened relative to their parent without following links (openat with
 // O_NOFOLLOW, unlinkat), so an entry swapped for a link while the removal runs is
-// not followed either, and it never descends into another file system. The path
-// handed in is trusted up to its last component; below that nothing is.
+// not followed either, and it never descends into another file system or mount
+// (a bind mount of the same file system included). The path handed in is trusted
+// up to its last component; below that nothing is. A name Qt decoded from bytes
+// that are no UTF-8 is found by its decoded text, or the answer is false.
 #pragma once
 
 #include <QString>
@@ -30,6 +32,11 @@ bool RemoveTree(const QString& path, QString* error = nullptr);
 // empty), folders with everything below them; the folder itself stays. False with
 // *error when `folder` cannot be opened as a folder or an entry could not go.
 bool RemoveContents(const QString& folder, const Filter& which = {}, QString* error = nullptr);
+
+// As RemoveContents, for a folder whose own name is not trusted either (a data
+// folder of a received project): a link or anything else in its place is refused,
+// never followed, and so is a missing folder.
+bool RemoveContentsOfEntry(const QString& folder, const Filter& which = {}, QString* error = nullptr);
 
 // Removes the folder at `path` only when it is a real, empty folder; a link, a
 // file or a folder with anything in it stays. True when the folder is gone or

@@ -11,9 +11,12 @@
 #include "pipeline/atomicfile.h"
 #include "support/treesnapshot.h"
 
+#include <QDirIterator>
 #include <QSettings>
 #include <functional>
+#include <iostream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,5 +191,195 @@ TEST_F(RemovalRoads, NoRoadFollowsALinkOrLeavesItsFolder)
             EXPECT_EQ(QFileInfo(planted).isSymLink(), !road.linkGoes) << planted.toStdString();
             EXPECT_EQ(testsupport::Snapshot(Outside().toStdString()), before_);
         }
+    }
+}
+
+namespace {
+
+// What a hostile layout planted: the project to open and save and the folder that
+// must stay byte for byte.
+struct SPlanted {
+    QString project;
+    QString kept;
+};
+
+// A received project's layout beside or in its data folder. Opening it either works
+// or finds it incomplete, naming the data folder; a save either works or is refused
+// with `saveError`, before anything is written. `check` looks at what must hold after.
+struct SLayout {
+    const char* name;
+    std::function<bool(SPlanted&)> plant;  // false: cannot be made here (no right to make a device)
+    bool opens;
+    const char* saveError;  // null: the save goes through
+    std::function<void(const SPlanted&)> check;
+};
+
+bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// Every file below `folder`, links not followed, whose bytes are `bytes`.
+QStringList FilesHolding(const QString& folder, const QByteArray& bytes)
+{
+    QStringList found;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (ReadAll(path) == bytes)
+            found << path;
+    }
+    return found;
+}
+
+} // namespace
+
+// Received projects whose data folder is a link (to the folder they lie in, to
+// another project's data folder, to a folder outside), with FIFOs, a device or a
+// link under the save's temporary names, or with the timeline the INI names linked
+// out: opening reads nothing through the link, a save neither writes nor removes
+// anything there nor waits on a FIFO, and the planted files stay byte for byte.
+TEST_F(RemovalRoads, HostileProjectLayoutsReachNothingOutsideOnOpenAndSave)
+{
+    OpenDocument(Images(1));
+    prompter.files.push_back({Work("src/A.noctaro")});
+    QDir().mkpath(Work("src"));
+    controller.SaveProjectAs();
+    const QString source = host.ProjectPath();
+    ASSERT_EQ(CheckProject(source, nullptr), EProjectCheck::Ok) << controller.LastError().toStdString();
+    const QString sourceData = DeriveProjectNames(source).dataFolder;
+    // The project file under a new name in `folder`, the data folder left to the layout.
+    const auto received = [&](const QString& folder, const QString& name = QStringLiteral("p.noctaro")) {
+        QDir().mkpath(Work(folder));
+        const QString path = Work(folder + "/" + name);
+        EXPECT_TRUE(QFile::copy(source, path));
+        return path;
+    };
+    // What a save leaves in the folder a link points to when it follows it.
+    const auto plantSaveVictims = [](const QString& folder) {
+        for (const char* name : {"temp1/undo.dat", "timeline5/timeline.ini", "timeline5/temp0/undo.dat",
+                                 "presets3/p.ini", "CMap0000.g7.dat"}) {
+            QDir().mkpath(QFileInfo(folder + "/" + name).path());
+            EXPECT_TRUE(WriteText(folder + "/" + name, QByteArray("planted ") + name));
+        }
+    };
+    const auto linkData = [](const QString& project, const QString& target) {
+        return QFile::link(target, DeriveProjectNames(project).dataFolder);
+    };
+    const QStringList temporaryNames = {".saving", ".saving.lock", ".lock", ".tmp", ".part", ".saving.1-0.check"};
+    const SLayout layouts[] = {
+        {"data folder a link to the folder it lies in",
+         [&](SPlanted& p) {
+             p.project = received("self");
+             p.kept = Work("self");
+             for (const QString& pixel : QDir(sourceData).entryList({"CMap*", "MWMap*"}, QDir::Files))
+                 QFile::copy(sourceData + "/" + pixel, p.kept + "/" + pixel);
+             plantSaveVictims(p.kept);
+             return linkData(p.project, ".");
+         },
+         false, "ist ein symbolischer Link, kein Ordner.", {}},
+        {"data folder a link to another project's",
+         [&](SPlanted& p) {
+             p.project = received("other", "B.noctaro");
+             p.kept = sourceData;
+             return linkData(p.project, "../src/A.noctarodata");
+         },
+         false, "ist ein symbolischer Link, kein Ordner.",
+         [&](const SPlanted&) { EXPECT_EQ(CheckProject(source, nullptr), EProjectCheck::Ok); }},
+        {"data folder a link to a folder outside",
+         [&](SPlanted& p) {
+             p.project = received("out");
+             p.kept = Outside();
+             plantSaveVictims(Outside() + "/folder");
+             return linkData(p.project, Outside() + "/folder");
+         },
+         false, "ist ein symbolischer Link, kein Ordner.", {}},
+        {"a FIFO under every temporary name of the save",
+         [&](SPlanted& p) {
+             p.project = received("fifo");
+             p.kept = Outside();
+             EXPECT_TRUE(CopyDir(sourceData, DeriveProjectNames(p.project).dataFolder, false));
+             bool made = MakeFifo(DeriveProjectNames(p.project).dataFolder + "/timeline.ini.lock");
+             for (const QString& name : temporaryNames)
+                 made = MakeFifo(p.project + name) && made;
+             return made;
+         },
+         true, nullptr,
+         [&](const SPlanted& p) {
+             for (const QString& name : temporaryNames)
+                 EXPECT_FALSE(Lexists(p.project + name)) << name.toStdString();
+             EXPECT_FALSE(Lexists(DeriveProjectNames(p.project).dataFolder + "/timeline.ini.lock"));
+         }},
+        {"a link to a FIFO outside under the temporary name",
+         [&](SPlanted& p) {
+             p.project = received("fifolink");
+             p.kept = Outside();
+             EXPECT_TRUE(CopyDir(sourceData, DeriveProjectNames(p.project).dataFolder, false));
+             return MakeFifo(Outside() + "/fifo") && QFile::link(Outside() + "/fifo", p.project + ".saving.lock") &&
+                    QFile::link(Outside() + "/fifo", p.project + ".saving");
+         },
+         true, nullptr,
+         [&](const SPlanted& p) {
+             EXPECT_FALSE(Lexists(p.project + ".saving"));
+             EXPECT_FALSE(Lexists(p.project + ".saving.lock"));
+         }},
+        {"a device under the temporary name",
+         [&](SPlanted& p) {
+             p.project = received("device");
+             p.kept = Work("device");
+             EXPECT_TRUE(CopyDir(sourceData, DeriveProjectNames(p.project).dataFolder, false));
+             return ::mknod(QFile::encodeName(p.project + ".saving").constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         true, ".saving ist keine gewöhnliche Datei. Das Speichern braucht diesen Namen für eine vorläufige Datei.",
+         {}},
+        {"the timeline the INI names a link to a folder outside",
+         [&](SPlanted& p) {
+             p.project = received("timeline");
+             p.kept = Outside();
+             const QString data = DeriveProjectNames(p.project).dataFolder;
+             EXPECT_TRUE(CopyDir(sourceData, data, false));
+             QSettings ini(p.project, QSettings::IniFormat);
+             const QString timeline = TimelineParent(ini, data);
+             EXPECT_TRUE(RemoveDir(timeline));
+             QDir().mkpath(Outside() + "/timeline/temp0");
+             EXPECT_TRUE(WriteText(Outside() + "/timeline/timeline.ini", "[General]\nundolevel=0\n"));
+             EXPECT_TRUE(WriteText(Outside() + "/timeline/temp0/undo.dat", "from outside"));
+             return !timeline.isEmpty() && QFile::link(Outside() + "/timeline", timeline);
+         },
+         true, nullptr,
+         [&](const SPlanted& p) {
+             EXPECT_EQ(FilesHolding(PerUser(), "from outside"), QStringList());
+             EXPECT_EQ(FilesHolding(DeriveProjectNames(p.project).dataFolder, "from outside"), QStringList());
+         }},
+    };
+    for (const SLayout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        SPlanted planted;
+        if (!layout.plant(planted)) {
+            std::cout << "not made here (no right to): " << layout.name << std::endl;
+            continue;
+        }
+        const testsupport::TreeSnapshot kept = testsupport::Snapshot(planted.kept.toStdString());
+        const QString data = DeriveProjectNames(planted.project).dataFolder;
+        // Opening.
+        prompter.boxes.clear();
+        controller.OpenProject(planted.project);
+        EXPECT_EQ(host.ProjectPath() == planted.project, layout.opens);
+        if (!layout.opens) {
+            EXPECT_TRUE(prompter.Shown(data + " ist ein symbolischer Link, kein Ordner.")) << data.toStdString();
+        }
+        EXPECT_EQ(testsupport::Snapshot(planted.kept.toStdString()), kept);
+        // Saving under the project's own name.
+        ASSERT_NE(host.Series(), nullptr);
+        host.SetProjectPath(planted.project);
+        host.SetSaveEnabled(true);
+        const bool saved = controller.SaveProjectFile();
+        EXPECT_EQ(saved, layout.saveError == nullptr) << controller.LastError().toStdString();
+        if (layout.saveError) {
+            EXPECT_TRUE(controller.LastError().contains(QString::fromUtf8(layout.saveError)))
+                << controller.LastError().toStdString();
+        } else {
+            EXPECT_EQ(CheckProject(planted.project, nullptr), EProjectCheck::Ok);
+        }
+        EXPECT_EQ(testsupport::Snapshot(planted.kept.toStdString()), kept);
+        if (layout.check)
+            layout.check(planted);
     }
 }

@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -186,4 +191,107 @@ TEST_F(SafeRemovalTest, AnEntryThatMayNotBeRemovedIsNamed)
     EXPECT_TRUE(QFileInfo(Work("locked/in/file.txt")).isFile());
     ::chmod(QFile::encodeName(Work("locked/in")).constData(), 0700);
     EXPECT_TRUE(SafeRemoval::RemoveTree(Work("locked")));
+}
+
+// A bind mount of a folder outside, on the same file system, below a tree that is
+// removed or emptied: it is not entered (its device number is the tree's own), the
+// removal says so, and the folder outside stays whole. Needs the right to mount.
+TEST_F(SafeRemovalTest, ABindMountBelowATreeIsNotEntered)
+{
+    const QString mountPoint = Work("tree/a/mounted");
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    Write(Work("tree/a/file.txt"), "goes");
+    if (::mount(QFile::encodeName(Outside()).constData(), QFile::encodeName(mountPoint).constData(), nullptr,
+                MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no right to mount here: " << std::strerror(errno);
+    // Unmounted whatever happens, before the temporary folder is removed.
+    const std::unique_ptr<void, std::function<void(void*)>> unmount(
+        this, [&](void*) { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+    struct Case {
+        const char* what;
+        std::function<bool(QString*)> run;
+    };
+    const Case cases[] = {
+        {"RemoveTree on the tree", [&](QString* e) { return SafeRemoval::RemoveTree(Work("tree"), e); }},
+        {"RemoveTree on the mount point", [&](QString* e) { return SafeRemoval::RemoveTree(mountPoint, e); }},
+        {"RemoveContents of the folder holding it",
+         [&](QString* e) { return SafeRemoval::RemoveContents(Work("tree/a"), {}, e); }},
+        {"RemoveContentsOfEntry of the folder holding it",
+         [&](QString* e) { return SafeRemoval::RemoveContentsOfEntry(Work("tree/a"), {}, e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        EXPECT_FALSE(c.run(&error));
+        EXPECT_TRUE(error.startsWith(mountPoint + ": a mount point, not entered")) << error.toStdString();
+        ExpectOutsideUntouched();
+        EXPECT_TRUE(QFileInfo(mountPoint + "/file.txt").isFile());
+    }
+    EXPECT_FALSE(Lexists(Work("tree/a/file.txt")));
+}
+
+// A name that is no UTF-8 reaches a removal as Qt decoded it (with replacement
+// characters): the one entry it stands for is removed; when two entries decode
+// alike, or a folder above cannot be found by its decoded name, the removal says it
+// failed. It never answers "removed" while the entry stays.
+TEST_F(SafeRemovalTest, NamesThatAreNoUtf8AreRemovedOrTheRemovalFails)
+{
+    const QByteArray work = QFile::encodeName(Work(""));
+    ASSERT_TRUE(QDir().mkpath(Work("")));
+    const auto makeFolder = [&](const QByteArray& name) {
+        const QByteArray path = work + name;
+        ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+        const int fd = ::open((path + "/inner.txt").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    const auto exists = [&](const QByteArray& name) {
+        struct stat st {};
+        return ::lstat((work + name).constData(), &st) == 0;
+    };
+    makeFolder("single\xff");
+    const QString single = Work("") + QFile::decodeName("single\xff");
+    ASSERT_TRUE(single.contains(QChar::ReplacementCharacter));
+    QString error;
+    EXPECT_TRUE(SafeRemoval::RemoveTree(single, &error)) << error.toStdString();
+    EXPECT_FALSE(exists("single\xff"));
+
+    makeFolder("twin\xfe");
+    makeFolder("twin\xfd");
+    EXPECT_FALSE(SafeRemoval::RemoveTree(Work("") + QFile::decodeName("twin\xfe"), &error));
+    EXPECT_TRUE(error.contains("several entries")) << error.toStdString();
+    EXPECT_TRUE(exists("twin\xfe") && exists("twin\xfd"));
+
+    makeFolder("above\xff");
+    ASSERT_EQ(::mkdir((work + "above\xff/below").constData(), 0700), 0);
+    EXPECT_FALSE(SafeRemoval::RemoveTree(Work("") + QFile::decodeName("above\xff") + "/below", &error));
+    EXPECT_TRUE(exists("above\xff/below"));
+    EXPECT_FALSE(SafeRemoval::RemoveEmptyFolder(Work("") + QFile::decodeName("above\xff") + "/below"));
+    EXPECT_TRUE(exists("above\xff/below"));
+
+    // No entry by that decoded name at all: nothing is there, as for any missing name.
+    EXPECT_TRUE(SafeRemoval::RemoveTree(Work("") + QFile::decodeName("gone\xff")));
+    ExpectOutsideUntouched();
+}
+
+// The folder emptied for a received project may itself be a link: it is not looked into.
+TEST_F(SafeRemovalTest, RemoveContentsOfEntryRefusesALinkInThePlaceOfTheFolder)
+{
+    for (const SLinkKind& kind : kLinkKinds) {
+        SCOPED_TRACE(kind.name);
+        const QString link = Work("data-" + QString::fromUtf8(kind.name).replace(' ', '-'));
+        ASSERT_TRUE(QDir().mkpath(Work("")));
+        ASSERT_TRUE(QFile::link(kind.target(root_.path()), link));
+        QString error;
+        EXPECT_FALSE(SafeRemoval::RemoveContentsOfEntry(link, {}, &error));
+        EXPECT_TRUE(error.startsWith(link + ": ")) << error.toStdString();
+        EXPECT_TRUE(Lexists(link));
+        ExpectOutsideUntouched();
+    }
+    Write(Work("real/a/b.txt"), "b");
+    Write(Work("real/c.txt"), "c");
+    EXPECT_TRUE(SafeRemoval::RemoveContentsOfEntry(
+        Work("real"), [](const QString& name, SafeRemoval::EKind) { return name == "a"; }));
+    EXPECT_EQ(QDir(Work("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"c.txt"});
+    EXPECT_FALSE(SafeRemoval::RemoveContentsOfEntry(Work("missing")));
 }

@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Documents {
@@ -52,32 +53,61 @@ constexpr unsigned kUndoCategory = 16;
 
 QString SavingPath(const QString& path) { return path + ".saving"; }
 
+// The names a save writes under before its commit (QSettings adds ".lock" to the
+// files it writes) and those older saves used; whatever sits there is a leftover.
+QStringList SaveTemporaries(const QString& path, const QString& dataFolder)
+{
+    return {SavingPath(path), SavingPath(path) + ".lock", path + ".lock", path + ".tmp", path + ".part",
+            dataFolder + "/timeline.ini.lock"};
+}
+
+// Whether the entry at `path` is a device, which no save may open (opening one can act) nor
+// remove. Never opened. A folder there only makes the save fail at its commit.
+bool IsDevice(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode));
+}
+
+// Unlinks a file, link, FIFO or socket under a temporary name without opening it:
+// QSettings opens what it finds there (a link's target too), and a FIFO would block
+// the program.
+void RemoveUnopened(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
+        !(S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)))
+        ::unlink(QFile::encodeName(path).constData());
+}
+
 // Removes what a cut-off save of the project at `path` left: the temporary INI
 // (and its check copies), the lock files QSettings keeps beside the files it writes, and the pixel files,
 // timeline folders and preset copy folders the project on disk does not name.
 // When that project cannot be read, its files are all kept: the next successful
-// save sorts them out.
+// save sorts them out. A data folder that is a link is not looked into.
 void RemoveSaveLeftovers(const QString& path, const QString& dataFolder)
 {
-    for (const QString& file : {SavingPath(path), SavingPath(path) + ".lock", path + ".lock", path + ".tmp",
-                                path + ".part", dataFolder + "/timeline.ini.lock"})
-        if (QFileInfo(file).isFile())
-            QFile::remove(file);
+    const bool realData = IsRealFolder(dataFolder);
+    for (const QString& file : SaveTemporaries(path, dataFolder))
+        if (realData || !file.startsWith(dataFolder + "/"))
+            RemoveUnopened(file);
     // The copies read back to check the temporary INI (see UserFile::IniOnDiskMatches).
     const QFileInfo ini(path);
-    for (const QString& check : ini.dir().entryList({SavingPath(ini.fileName()) + ".*.check"}, QDir::Files | QDir::Hidden))
-        QFile::remove(ini.dir().filePath(check));
+    for (const QString& check : ini.dir().entryList({SavingPath(ini.fileName()) + ".*.check"},
+                                                    QDir::Files | QDir::System | QDir::Hidden))
+        RemoveUnopened(ini.dir().filePath(check));
     unsigned committed = 0;
-    if (QFileInfo::exists(path)) {
-        if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr))
-            return;
-        QSettings current(path, QSettings::IniFormat);
-        if (current.status() != QSettings::NoError || !SeriesOps::StoredGeneration(current, committed))
-            return;
-        RemoveTimelinesExcept(current, dataFolder);
-        PresetFiles::RemoveProjectCopiesExcept(current, dataFolder);
+    if (!realData)
+        return;
+    if (!QFileInfo::exists(path)) {
+        RemoveUnnamedProjectData(nullptr, dataFolder, committed);
+        return;
     }
-    SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
+    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr))
+        return;
+    QSettings current(path, QSettings::IniFormat);
+    if (current.status() == QSettings::NoError && SeriesOps::StoredGeneration(current, committed))
+        RemoveUnnamedProjectData(&current, dataFolder, committed);
 }
 
 // The timeline key of the project on disk, carried into a save that writes no
@@ -178,8 +208,9 @@ bool StageTimeline(const QString& perUser, const QString& dataFolder, const QStr
 } // namespace
 
 // What keeps a project from being saved at `path`, in words, or empty: a folder
-// (or another entry that is no file) under the project's name, or an entry that is
-// no folder under its data folder's name. Checked before anything is written.
+// (or another entry that is no file) under the project's name, an entry that is
+// no folder, or a link, under its data folder's name, or a device under a
+// temporary name of the save. Checked before anything is written or opened.
 QString CDocumentController::SaveObstacle(const QString& path, const QString& dataFolder)
 {
     const QFileInfo project(path);
@@ -188,9 +219,15 @@ QString CDocumentController::SaveObstacle(const QString& path, const QString& da
     if (project.exists() && !project.isFile())
         return path + " " + tr("ist keine gewöhnliche Datei.");
     const QFileInfo data(dataFolder);
+    if (data.isSymLink() && data.isDir())
+        return LinkedDataFolderReason(dataFolder);
     if ((data.exists() || data.isSymLink()) && !data.isDir())
         return dataFolder + " " + (data.isFile() && !data.isSymLink() ? tr("ist eine Datei.") : tr("ist kein Ordner.")) +
                " " + tr("Der Datenordner des Projekts kann dort nicht angelegt werden.");
+    for (const QString& temporary : SaveTemporaries(path, dataFolder))
+        if (IsDevice(temporary))
+            return temporary + " " + tr("ist keine gewöhnliche Datei.") + " " +
+                   tr("Das Speichern braucht diesen Namen für eine vorläufige Datei.");
     return QString();
 }
 
@@ -497,9 +534,12 @@ void CDocumentController::OpenProjectFile()
 {
     const QString path = m_Host.ProjectPath();
     const SProjectNames names = DeriveProjectNames(path);
-    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr) || !QFileInfo(names.dataFolder).isDir()) {
-        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
-                          QString());
+    if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, nullptr) || !IsRealFolder(names.dataFolder)) {
+        const bool linked = QFileInfo(names.dataFolder).isSymLink();
+        m_Prompter.Inform(IDocumentPrompter::eWarning, tr("Warnung"),
+                          tr("Projektdateien unvollständig.") +
+                              (linked ? "\n" + LinkedDataFolderReason(names.dataFolder) : QString()),
+                          QString(), QString());
         m_Host.SetProjectPath(QString());
         m_Host.UpdateWindowTitle();
         return;

@@ -10,6 +10,7 @@
 #include "pipeline/userfile.h"
 #include "postprocessing/presetfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <cmath>
 #include <iostream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Documents {
@@ -31,6 +33,17 @@ SProjectNames DeriveProjectNames(const QString& projectPath)
     n.baseName = dot >= 0 ? n.fileName.left(dot) : n.fileName;
     n.dataFolder = n.folder + "/" + n.baseName + DATA_EXTENSION;
     return n;
+}
+
+bool IsRealFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString LinkedDataFolderReason(const QString& dataFolder)
+{
+    return dataFolder + " " + QCoreApplication::translate("QMainWindow", "ist ein symbolischer Link, kein Ordner.");
 }
 
 QString UndoFolder(const QString& parent, int index)
@@ -67,7 +80,10 @@ EProjectCheck CheckProject(const QString& path, QString* reason)
     QString refusal;
     if (!UserFile::IsReadable(path, UserFile::MAX_PROJECT_BYTES, &refusal))
         return fail(EProjectCheck::Incomplete, path + ": " + refusal);
-    if (!QFileInfo(names.dataFolder).isDir())
+    // A data folder that is a link would have every later clean-up work in its target.
+    if (QFileInfo(names.dataFolder).isSymLink())
+        return fail(EProjectCheck::Incomplete, LinkedDataFolderReason(names.dataFolder));
+    if (!IsRealFolder(names.dataFolder))
         return fail(EProjectCheck::Incomplete, names.dataFolder);
     QSettings s(path, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
@@ -244,17 +260,21 @@ namespace {
 const QRegularExpression kTimelineFolder(QStringLiteral("^timeline[1-9][0-9]{0,9}$"));
 const QRegularExpression kUndoFolder(QStringLiteral("^temp[0-9]+$"));
 
-void RemoveFolders(const QString& parent, const QRegularExpression& pattern, const QString& keep)
+// Removes the entries of `parent` whose names `pattern` matches, but `keep`, and,
+// when `file` is given, the file or link of that name. Every kind of entry under such
+// a name goes; a link is removed itself, never its target, and a `parent` that is
+// itself a link is not looked into.
+void RemoveFolders(const QString& parent, const QRegularExpression& pattern, const QString& keep,
+                   const QString& file = QString())
 {
-    // Every kind of entry under such a name goes; a link is removed itself, never its target.
-    for (const QString& name :
-         QDir(parent).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (name == keep || !pattern.match(name).hasMatch())
-            continue;
+    SafeRemoval::RemoveContentsOfEntry(parent, [&](const QString& name, SafeRemoval::EKind kind) {
+        const bool folder = name != keep && pattern.match(name).hasMatch();
+        if (!folder && (name != file || file.isEmpty() || kind == SafeRemoval::EKind::Folder))
+            return false;
         std::cout << "removeDir: " << parent.toStdString() << "/" << name.toStdString() << std::endl;
         FileCommit::CrashPoint();
-        RemoveDir(parent + "/" + name);
-    }
+        return true;
+    });
 }
 } // namespace
 
@@ -262,23 +282,37 @@ QString TimelineFolderName(unsigned generation) { return QStringLiteral("timelin
 
 QString TimelineParent(QSettings& ini, const QString& dataFolder)
 {
+    if (QFileInfo(dataFolder).isSymLink())
+        return QString();
     if (!ini.contains(TIMELINE_KEY))
         return dataFolder;
     const QString name = ini.value(TIMELINE_KEY).toString();
-    return kTimelineFolder.match(name).hasMatch() ? dataFolder + "/" + name : QString();
+    // A link under the name would bring another folder's undo points into the project.
+    return kTimelineFolder.match(name).hasMatch() && !QFileInfo(dataFolder + "/" + name).isSymLink()
+               ? dataFolder + "/" + name
+               : QString();
 }
 
 void RemoveTimelinesExcept(QSettings& ini, const QString& dataFolder)
 {
-    const QString parent = TimelineParent(ini, dataFolder);
-    RemoveFolders(dataFolder, kTimelineFolder, QFileInfo(parent).fileName());
-    if (parent == dataFolder)
-        return;
-    RemoveFolders(dataFolder, kUndoFolder, QString());
-    if (QFileInfo(dataFolder + "/timeline.ini").isFile()) {
-        FileCommit::CrashPoint();
-        QFile::remove(dataFolder + "/timeline.ini");
+    if (!ini.contains(TIMELINE_KEY))
+        return RemoveFolders(dataFolder, kTimelineFolder, QString());
+    // The named timeline stays even when it is no folder a save would write: the project on disk names it.
+    const QString named = ini.value(TIMELINE_KEY).toString();
+    RemoveFolders(dataFolder, kTimelineFolder, named);
+    RemoveFolders(dataFolder, kUndoFolder, QString(), QStringLiteral("timeline.ini"));
+}
+
+bool RemoveUnnamedProjectData(QSettings* ini, const QString& dataFolder, unsigned committed)
+{
+    if (!IsRealFolder(dataFolder))
+        return false;
+    if (ini) {
+        RemoveTimelinesExcept(*ini, dataFolder);
+        PresetFiles::RemoveProjectCopiesExcept(*ini, dataFolder);
     }
+    SeriesOps::RemovePixelFilesExcept(dataFolder, committed);
+    return true;
 }
 
 int ReadBoundedUndoLevel(const QString& dataFolder)
@@ -288,7 +322,7 @@ int ReadBoundedUndoLevel(const QString& dataFolder)
         return -1;
     const int stored = QSettings(timeline, QSettings::IniFormat).value("undolevel", 0).toInt();
     int level = -1;
-    while (level < stored && level < MAX_UNDO_INDEX && QFileInfo(UndoFolder(dataFolder, level + 1)).isDir())
+    while (level < stored && level < MAX_UNDO_INDEX && IsRealFolder(UndoFolder(dataFolder, level + 1)))
         ++level;
     return level;
 }

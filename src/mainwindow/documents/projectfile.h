@@ -30,6 +30,12 @@ struct SProjectNames {
 };
 SProjectNames DeriveProjectNames(const QString& projectPath);
 
+// Whether `path` is a folder itself, not a link to one.
+bool IsRealFolder(const QString& path);
+// The message for a data folder that is a symbolic link, naming it: such a project
+// is neither opened nor saved, as every clean-up would work in the link's target.
+QString LinkedDataFolderReason(const QString& dataFolder);
+
 // The undo folder "temp<index>" below `parent` (a folder with or without trailing "/").
 QString UndoFolder(const QString& parent, int index);
 
@@ -72,11 +78,19 @@ int TransferUndoFolders(const QString& fromParent, const QString& toParent, int 
 constexpr const char* TIMELINE_KEY = "Timeline";
 QString TimelineFolderName(unsigned generation);
 // The folder holding the undo folders and "timeline.ini" of the project read
-// into `ini`; empty when the key is empty or not a name a save writes.
+// into `ini`; empty when the key is empty, not a name a save writes, or names a
+// symbolic link (whose target's undo points are no part of the project), and when
+// the data folder itself is one.
 QString TimelineParent(QSettings& ini, const QString& dataFolder);
 // Removes the timeline folders the project read into `ini` does not name and,
-// when it names one, the undo folders and "timeline.ini" of the older layout.
+// when it names one, the undo folders and "timeline.ini" of the older layout. A
+// data folder that is a link is not looked into.
 void RemoveTimelinesExcept(QSettings& ini, const QString& dataFolder);
+// Removes from `dataFolder` what the project read into `ini` does not name: other
+// timelines, preset copy folders, and pixel files of generations other than
+// `committed` (with no `ini`, every pixel file but generation `committed`'s). A data
+// folder that is no real folder (a link) is left alone: false.
+bool RemoveUnnamedProjectData(QSettings* ini, const QString& dataFolder, unsigned committed);
 // The "undolevel" of a data folder's "timeline.ini" (0 when the key is missing),
 // bounded by the undo folders 0..n that exist in the data folder (-1 when none).
 int ReadBoundedUndoLevel(const QString& dataFolder);
