@@ -349,7 +349,9 @@ bool CDocumentController::ConfirmProjectTarget(QString& path)
         path += PROJECT_EXTENSION;
     // A project the dialog asked about goes with its data folder; otherwise both are asked about here.
     const bool confirmed = path == typed && QFileInfo(path).isFile();
-    const QStringList targets = confirmed ? QStringList() : QStringList{path, DeriveProjectNames(path).dataFolder};
+    QStringList targets;
+    if (!confirmed)
+        targets << path << DeriveProjectNames(path).dataFolder;
     return SaveTarget::MayReplace(targets, typed, [this](const QString& title, const QString& text) {
         return m_Prompter.AskToReplace(title, text);
     });
