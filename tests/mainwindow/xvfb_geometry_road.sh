@@ -98,6 +98,8 @@ wait_for 300 "editor closing" gone_window "^$editor_title\$"
 editor_finished() { grep -aq 'CGeometryPainter::Show() -> Return value: 1' "$work/console.log"; }
 wait_for 300 "the editor's answer" editor_finished
 echo "editor finished at ${SECONDS}s"
+# The edit recomputes the chain, and the main window takes no Ctrl+E until it is done.
+wait_for 300 "the preview with the edited mask" preview_settled
 save_result_tiff "$work/out/after.tif" after
 shot saved
 

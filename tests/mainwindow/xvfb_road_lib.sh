@@ -138,10 +138,10 @@ popup_within() {
 
 # The window holding the X keyboard focus.
 focused_window() { xdotool getwindowfocus -f 2>/dev/null || true; }
-# True once the window holds the keyboard; asks for it on each call, since the program
-# moves the focus itself while its windows open and close.
+# True once the window holds the keyboard; asks for it on each call, even where the X
+# server already gives it the keyboard: the program moves the focus itself while its
+# windows open and close, and may still route keys to a window it closed.
 holds_keyboard() {
-    [ "$(focused_window)" = "$1" ] && return 0
     xdotool windowfocus "$1" 2>/dev/null || true
     [ "$(focused_window)" = "$1" ]
 }
