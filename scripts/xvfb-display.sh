@@ -11,9 +11,9 @@ with_xvfb() {
     shift 2
     local number_file xvfb rc end
     number_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r 3>"$number_file" >"$log" 2>&1 &
     xvfb=$!
-    end=$((SECONDS + 60))
+    end=$((SECONDS + 300))
     until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
         if ! kill -0 "$xvfb" 2>/dev/null; then
             cat "$log" >&2
@@ -24,7 +24,7 @@ with_xvfb() {
         if [ "$SECONDS" -ge "$end" ]; then
             kill "$xvfb" 2>/dev/null || true
             rm -f "$number_file"
-            echo "Xvfb gave no display within 60 s" >&2
+            echo "Xvfb gave no display within 300 s" >&2
             return 1
         fi
         sleep 0.1

@@ -193,9 +193,11 @@ protected:
     // Clicks the level where it is on the screen and waits until its walk has shown its step.
     static Shown Click(HDRDenoiseArea* area, QPushButton* level)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); },
+                                    xinput::kStateLimitMs));
         xinput::ClickAt(level);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); }, 180000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); },
+                                    xinput::kStateLimitMs))
             << level->text().toStdString();
         // The walk runs inside the click's handler: once the level is checked and
         // nothing is pending, the shown result is the level's.
@@ -212,7 +214,7 @@ TEST_F(AutoLevelXvfbRoad, ClickedLevelsShowTheirOwnSteps)
     ASSERT_NE(area, nullptr);
     w->resize(1280, 1024);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), xinput::kStateLimitMs));
     EXPECT_EQ(area->DeNoiseAutoLevel1Button->text(), QString::fromUtf8("weich"));
     EXPECT_EQ(area->DeNoiseAutoLevel3Button->text(), QString::fromUtf8("körnig"));
     ASSERT_TRUE(area->DeNoiseAutoLevel2Button->isChecked());

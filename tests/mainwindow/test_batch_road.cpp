@@ -354,7 +354,7 @@ protected:
             testsupport::WriteGradientJpeg(source_.filePath(name), 256, 256, seed);
         auto w = Make();
         w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get(), xinput::kStateLimitMs));
         return w;
     }
 };
@@ -373,6 +373,8 @@ TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleCli
         if (!xinput::OnScreen(batch))
             return false;
         if (step == eType) {
+            if (!xinput::HoldsKeyboard(batch->m_pSourcePathEdit))
+                return false;
             browsed = batch->windowTitle();
             xinput::ClickAt(batch->m_pSourcePathEdit);
             xinput::TypeOver(source_.path());
@@ -396,7 +398,8 @@ TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleCli
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
     xinput::ClickAt(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step == eDone && !batch->isVisible() && w.m_pExposureSeries; }, 120000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step == eDone && !batch->isVisible() && w.m_pExposureSeries; },
+                                xinput::kStateLimitMs))
         << "step " << int(step) << ", status: " << batch->m_pStatusLabel->text().toStdString();
     EXPECT_EQ(browsed, QString("Bilddaten-Browser"));
     ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
@@ -413,7 +416,7 @@ TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
     HDRBatchWindow* batch = w.m_pBatchWindow;
     // Every click and key of the walk comes from the X server, aimed at where the widget is.
     testsupport::BatchWalkInput input;
-    input.shown = [](const QWidget* widget) { return xinput::OnScreen(widget); };
+    input.shown = [](const QWidget* widget) { return xinput::HoldsKeyboard(widget); };
     input.click = [](QWidget* widget) { xinput::ClickAt(widget); };
     input.type = [](QLineEdit* field, const QString& text) {
         xinput::ClickAt(field);
@@ -488,7 +491,7 @@ TEST_F(BatchXvfbRoad, SortingCopiesATypedFolderIntoATypedTargetUnderTheMask)
             step = eMask;
             return false;
         case eMask:
-            if (box || !batch->m_pResortCheckBox->isChecked() || !xinput::OnScreen(batch->m_pResortMaskEdit))
+            if (box || !batch->m_pResortCheckBox->isChecked() || !xinput::HoldsKeyboard(batch->m_pResortMaskEdit))
                 return false;
             xinput::ClickAt(batch->m_pResortMaskEdit);
             xinput::TypeOver("Reihe.###");
@@ -502,7 +505,7 @@ TEST_F(BatchXvfbRoad, SortingCopiesATypedFolderIntoATypedTargetUnderTheMask)
             step = eSource;
             return false;
         case eSource:
-            if (batch->m_pSubfolderPerSequenceCheckBox->isChecked())
+            if (batch->m_pSubfolderPerSequenceCheckBox->isChecked() || !xinput::HoldsKeyboard(batch->m_pSourcePathEdit))
                 return false;
             xinput::ClickAt(batch->m_pSourcePathEdit);
             xinput::TypeOver(source_.path());
@@ -510,7 +513,8 @@ TEST_F(BatchXvfbRoad, SortingCopiesATypedFolderIntoATypedTargetUnderTheMask)
             step = eTarget;
             return false;
         case eTarget:
-            if (batch->SeriesRows().size() != 2 || !batch->PreviewsReady())
+            if (batch->SeriesRows().size() != 2 || !batch->PreviewsReady() ||
+                !xinput::HoldsKeyboard(batch->m_pTargetPathEdit))
                 return false;
             xinput::ClickAt(batch->m_pTargetPathEdit);
             xinput::TypeOver(target_.path());

@@ -229,7 +229,7 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
             return false;
         }
         if (*next == 1) {
-            if (!box || !xinput::OnScreen(box))
+            if (!box || !xinput::HoldsKeyboard(box))
                 return false;
             xinput::ClickAt(box);
             xinput::TypeOver("60");
@@ -244,7 +244,7 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
             return true;
         }
         // Keys that went elsewhere change nothing: fail instead of waiting for ever.
-        if (*next == 2 && typed.hasExpired(120000)) {
+        if (*next == 2 && typed.hasExpired(xinput::kStateLimitMs)) {
             ADD_FAILURE() << "the typed contrast never reached the dialog";
             dialog->m_pCloseButton->click();
             return true;

@@ -191,12 +191,13 @@ TEST_F(TexturePickerXvfbRoad, AClickOnTheDocksButtonAndOnAThumbnailSetsTheOperat
     HDRSlider* typ = set->apSliders[set->aiTextureSliders[0]];
     ASSERT_NE(typ->GetValueInt(), 6);
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), xinput::kStateLimitMs));
     // The operator's parameters show in the dock's expert mode, which the user turns on first.
     QPushButton* expert = dock()->Modes()->ExpertModeButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return expert->isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(expert); }, xinput::kStateLimitMs));
     xinput::ClickAt(expert);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dock()->Modes()->IsExpert() && button->isVisible(); }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock()->Modes()->IsExpert() && button->isVisible(); },
+                                xinput::kStateLimitMs))
         << "expert mode " << dock()->Modes()->IsExpert();
     for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(p))
@@ -215,7 +216,8 @@ TEST_F(TexturePickerXvfbRoad, AClickOnTheDocksButtonAndOnAThumbnailSetsTheOperat
         return true;
     });
     xinput::ClickAt(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !picker->isVisible() && typ->GetValueInt() == 6; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !picker->isVisible() && typ->GetValueInt() == 6; },
+                                xinput::kStateLimitMs))
         << "picker shown: " << clicked << ", slider at " << typ->GetValueInt();
     EXPECT_FLOAT_EQ(preset_.m_vecOperators[0].aParameters[0].pfValues[0], 2.0f / 6.0f);
 }

@@ -33,6 +33,23 @@ inline bool OnScreen(const QWidget* widget)
     return widget->isVisible() && window && window->isExposed();
 }
 
+// Keys from the X server reach the window Qt holds as focused: true once the widget's
+// window is that one; until then each call asks the X server to give it the keyboard,
+// as a window manager would for the window a user turns to.
+inline bool HoldsKeyboard(const QWidget* widget)
+{
+    if (!OnScreen(widget))
+        return false;
+    const QWindow* window = widget->window()->windowHandle();
+    if (QGuiApplication::focusWindow() == window)
+        return true;
+    QProcess::execute("xdotool", {"windowfocus", QString::number(window->winId())});
+    return false;
+}
+
+// Generous bounds on a display road's waits for states, for a busy machine.
+inline constexpr int kStateLimitMs = 300000;
+
 // Moves the pointer onto the widget (its centre, or `at` inside it) and clicks `clicks` times.
 inline void ClickAt(const QWidget* widget, int clicks = 1, QPoint at = QPoint(-1, -1))
 {
@@ -55,7 +72,7 @@ public:
     Deadline() { started_.start(); }
     bool Passed(QDialog* dialog, const std::string& waitingFor) const
     {
-        if (!started_.hasExpired(180000))
+        if (!started_.hasExpired(kStateLimitMs))
             return false;
         ADD_FAILURE() << "still waiting for " << waitingFor;
         dialog->reject();

@@ -34,9 +34,9 @@ find_main_window "$photo"
 
 focus_main
 xdotool key ctrl+e
-wait_for 120 "crop window \"$crop_title\"" found_window "^$crop_title\$"
+wait_for 300 "crop window \"$crop_title\"" found_window "^$crop_title\$"
 crop="$found"
-focus_window "$crop"
+wait_for_keyboard "$crop" "crop window"
 shot crop-open
 # The go-on button has the focus (the dialog's default); the focus chain runs through
 # the enabled widgets: Abbrechen, the aspect list, its two values (selected on entry),
@@ -49,6 +49,7 @@ xdotool type --delay 60 "16"
 xdotool key Tab
 xdotool type --delay 60 "9"
 click_icon "$crop" "$spiral_icon" 60 4 "golden-spiral button"
+wait_for 300 "the keyboard on the crop window" holds_keyboard "$crop"
 xdotool key Tab Tab Tab Tab
 xdotool type --delay 40 "$caption"
 xdotool key Tab space
@@ -60,7 +61,7 @@ fi
 eval "$(xdotool getwindowgeometry --shell "$crop")"
 # "Speichern" sits left of "Abbrechen" at the bottom right (both 106 x 34).
 xdotool mousemove --sync $((X + WIDTH - 190)) $((Y + HEIGHT - 28)) click 1
-wait_for 60 "crop window closing" gone_window "^$crop_title\$"
+wait_for 300 "crop window closing" gone_window "^$crop_title\$"
 type_path_into_dialog "$dialog_title" "$target" save
 tiff_complete() { [ -s "$target" ] && tiffinfo "$target" >/dev/null 2>&1; }
 wait_for 300 "$target" tiff_complete

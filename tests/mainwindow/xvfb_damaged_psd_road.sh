@@ -37,33 +37,20 @@ box_title="Datei kann nicht ge"
 for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
     file="$work/out/$name.psd"
     # "Datei" opened by a click, its second entry chosen with the keys.
-    focus_main
-    before="$(count_windows)"
-    xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
-    wait_for 30 "the Datei menu" more_windows_than "$before"
+    open_menu $((mx + 20)) $((my + 10)) Datei
     xdotool key Down Down Return
     type_path_into_dialog "noctaro Einzelbild laden" "$file" "$name"
     # The box is a window of its own, found by its title: a count of windows also
     # counts the menu or the dialog while they go.
-    wait_for 120 "the refusal box ($name)" found_window "^$box_title"
+    wait_for 300 "the refusal box ($name)" found_window "^$box_title"
     box="$found"
     shot "$name-box"
     # The box's text is checked by the offscreen table (DocumentsDamaged, ImageGateTest); here
     # the program must survive the file and refuse it in a box that the keyboard closes.
-    # The box takes the keyboard before Return: a key sent while the focus still goes
+    # The box holds the keyboard before Return: a key sent while the focus still goes
     # to the box would reach the main window.
-    box_gone() { gone_window "^$box_title"; }
-    for try in 1 2 3; do
-        focus_window "$box"
-        xdotool windowfocus --sync "$box" 2>/dev/null || true
-        xdotool key Return
-        since=$SECONDS
-        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
-        wait_for 30 "the box closing or 20 s ($name)" settled
-        box_gone && break
-        echo "the box stayed after Return ($try); focused again"
-    done
-    wait_for 60 "the box closing ($name)" box_gone
+    keys_to "$box" "the refusal box ($name)" Return
+    wait_for 300 "the box closing ($name)" gone_window "^$box_title"
     kill -0 "$pid" 2>/dev/null || fail "the program ended after $name.psd"
     [ -n "$(window_named "$(basename "$photo" | sed 's/\./\\./g')")" ] || fail "the photo's window is gone after $name.psd"
     echo "$name.psd refused in a box"

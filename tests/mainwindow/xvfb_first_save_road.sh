@@ -33,10 +33,9 @@ find_main_window "$photo"
 
 focus_main
 xdotool key ctrl+e
-wait_for 120 "crop window" found_window "^Zuschneiden und Bildtext\$"
-focus_window "$found"
-xdotool key Return
-wait_for 60 "crop window closing" gone_window "^Zuschneiden und Bildtext\$"
+wait_for 300 "crop window" found_window "^Zuschneiden und Bildtext\$"
+keys_to "$found" "crop window" Return
+wait_for 300 "crop window closing" gone_window "^Zuschneiden und Bildtext\$"
 type_path_into_dialog "Ergebnisbild speichern" "$name" first-save
 
 target="$(dirname "$photo")/$name"

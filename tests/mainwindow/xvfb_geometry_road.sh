@@ -62,7 +62,7 @@ checked_mode_button() {
         -opaque "#505050" -morphology Open Rectangle:12x12 -format "%w %h %X %Y" -trim info: | tr -d '+')"
     [ "${bw:-0}" -ge 60 ]
 }
-wait_for 120 "the checked mode button at the head of the tool dock" checked_mode_button
+wait_for 300 "the checked mode button at the head of the tool dock" checked_mode_button
 echo "mode buttons: ${bw} wide, the checked one at $bx,$by"
 xdotool mousemove --sync $((mx + mw - strip_w + bx + bw + 16 + bw / 2)) $((my + 30 + by + bh / 2)) click 1
 
@@ -76,15 +76,14 @@ xdotool mousemove --sync $((icon_x + 8)) $((icon_y + 8)) click 1
 
 wait_for 300 "editor \"$editor_title\"" found_window "^$editor_title\$"
 editor="$found"
-focus_window "$editor"
+wait_for_keyboard "$editor" "editor \"$editor_title\""
 shot editor-open
 # The shape buttons sit in the row below the picture, at the editor's foot.
 click_icon_in "$X" "$((Y + HEIGHT - 70))" "$WIDTH" 70 "4,60" "$icons/GeometryAddPositive.png" \
     "add-positive-shape button"
 shot editor-shape
 # The new shape recomputes the operator; Escape finishes the edit once the editor's
-# picture holds still, and is pressed again while the editor stays open (a key that
-# reaches a busy program can be lost).
+# picture holds still and the editor holds the keyboard.
 editor_look() { /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"; }
 editor_settled() {
     editor_look "$work/editor-a.png"
@@ -93,18 +92,14 @@ editor_settled() {
     [ "$(differing "$work/editor-a.png" "$work/editor-b.png")" = 0 ]
 }
 wait_for 300 "the editor's picture with the shape" editor_settled
-escape_editor() {
-    gone_window "^$editor_title\$" && return 0
-    focus_window "$editor" || true
-    xdotool key Escape
-    sleep 2
-    gone_window "^$editor_title\$"
-}
-wait_for 300 "editor closing" escape_editor
+keys_to "$editor" "editor \"$editor_title\"" Escape
+wait_for 300 "editor closing" gone_window "^$editor_title\$"
 
 editor_finished() { grep -aq 'CGeometryPainter::Show() -> Return value: 1' "$work/console.log"; }
-wait_for 120 "the editor's answer" editor_finished
+wait_for 300 "the editor's answer" editor_finished
 echo "editor finished at ${SECONDS}s"
+# The edit recomputes the chain, and the main window takes no Ctrl+E until it is done.
+wait_for 300 "the preview with the edited mask" preview_settled
 save_result_tiff "$work/out/after.tif" after
 shot saved
 

@@ -50,30 +50,27 @@ printf 'notes' >"$sibling/sub/notes.txt"
 ln -s ../sibling "$data/timeline7"
 listing "$sibling" >"$work/sibling.before"
 
-# 3. Saved onto its own name: the dialog's overwrite question is answered by its key ("y" or "j").
+# 3. Saved onto its own name: the dialog's overwrite question is answered by its key:
+# "j" in Qt's German catalogue, "y" where the program reports that catalogue missing.
 focus_main
 xdotool key ctrl+shift+s
-wait_for 120 "file dialog \"$dialog_title\"" found_window "^$dialog_title\$"
-focus_window "$found"
-xdotool key ctrl+a
-xdotool type --delay 20 "$project"
-xdotool key Return
-question_shown() { [ "$(xdotool search --onlyvisible --name "^$dialog_title\$" 2>/dev/null | wc -l)" -ge 2 ]; }
-wait_for 60 "the overwrite question" question_shown
+wait_for 300 "file dialog \"$dialog_title\"" found_window "^$dialog_title\$"
+dialog="$found"
+type_to "$dialog" "file dialog \"$dialog_title\"" "$project"
+keys_to "$dialog" "file dialog \"$dialog_title\"" Return
+question_shown() { [ "$(windows_named "^$dialog_title\$")" -ge 2 ]; }
+wait_for 300 "the overwrite question" question_shown
 # The question is the smaller of the two windows under that title.
 question="" area=0
 for w in $(xdotool search --onlyvisible --name "^$dialog_title\$"); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if [ -z "$question" ] || [ $((WIDTH * HEIGHT)) -lt "$area" ]; then question="$w" area=$((WIDTH * HEIGHT)); fi
 done
-focus_window "$question"
+yes_key=j
+if grep -aq '^Qt translations not found' "$work/console.log"; then yes_key=y; fi
 shot question
-xdotool key y
-question_gone() { ! question_shown; }
-if ! (end=$((SECONDS + 5)); until question_gone; do [ "$SECONDS" -lt "$end" ] || exit 1; sleep 0.2; done); then
-    xdotool key j
-fi
-wait_for 60 "file dialog closing" gone_window "^$dialog_title\$"
+keys_to "$question" "the overwrite question" "$yes_key"
+wait_for 300 "file dialog closing" gone_window "^$dialog_title\$"
 wait_for 300 "the project's second version" generation_is 2
 
 # 4. The sibling folder is as it was; the link itself is gone; the new version is whole.

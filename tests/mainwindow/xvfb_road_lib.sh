@@ -72,17 +72,20 @@ shot() {
 }
 
 # Polls `cond` until it succeeds; fails after `limit` seconds or when the program ended.
+# The limit only bounds a road that went wrong: every wait is for a state.
 wait_for() {
     local limit="$1" what="$2"
     shift 2
     local end=$((SECONDS + limit))
     until "$@"; do
-        if ! kill -0 "$pid" 2>/dev/null; then
+        if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
             tail -40 "$work/console.log" >&2
             fail "the program ended while waiting for $what"
         fi
         if [ "$SECONDS" -ge "$end" ]; then
             /usr/bin/import -window root "$work/timeout.png" 2>/dev/null || true
+            echo "windows on the screen:" >&2
+            list_windows >&2
             fail "no $what after ${limit}s (screen in $work/timeout.png)"
         fi
         sleep 0.2
@@ -96,9 +99,84 @@ found_window() {
     [ -n "$found" ]
 }
 gone_window() { [ -z "$(window_named "$1")" ]; }
+# How many visible windows carry a title matching the pattern (a dialog and its question).
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # Visible windows of the program, popups included.
 count_windows() { xdotool search --onlyvisible --class noctaro 2>/dev/null | wc -l; }
 more_windows_than() { [ "$(count_windows)" -gt "$1" ]; }
+# Each visible window of the program with its geometry and title, for a failed wait.
+list_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class noctaro 2>/dev/null); do
+        echo "  $w $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s ' \n' ' ') \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+    done
+    echo "  keyboard on $(focused_window)"
+}
+
+# Visible popups of the program (menus, completion lists, tool tips): the X server
+# places them itself (override-redirect), unlike its windows.
+popup_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class noctaro 2>/dev/null); do
+        LC_ALL=C xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$w"
+    done
+    return 0
+}
+# A popup whose top left lies in the box <left> <top> <right> <bottom> (a menu under
+# its title); sets found.
+popup_within() {
+    local w
+    for w in $(popup_windows); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if [ "$X" -ge "$1" ] && [ "$Y" -ge "$2" ] && [ "$X" -le "$3" ] && [ "$Y" -le "$4" ]; then
+            found="$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The window holding the X keyboard focus.
+focused_window() { xdotool getwindowfocus -f 2>/dev/null || true; }
+# True once the window holds the keyboard; asks for it on each call, even where the X
+# server already gives it the keyboard: the program moves the focus itself while its
+# windows open and close, and may still route keys to a window it closed.
+holds_keyboard() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    [ "$(focused_window)" = "$1" ]
+}
+# True once the window shows more than one colour: the program has painted it, so it has
+# also handled everything the window was given before it showed.
+window_painted() {
+    local geometry
+    geometry="$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+    eval "$geometry"
+    /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/painted.png" 2>/dev/null || return 1
+    awk -v s="$(/usr/bin/convert "$work/painted.png" -format '%[fx:standard_deviation]' info: 2>/dev/null)" \
+        'BEGIN { exit !(s + 0 > 0.01) }'
+}
+# Waits until the window is painted and holds the keyboard, the pointer resting on its
+# top strip (where a click does nothing); sets X, Y, WIDTH, HEIGHT to its geometry.
+wait_for_keyboard() {
+    local win="$1" what="$2"
+    wait_for 300 "$what painted" window_painted "$win"
+    focus_window "$win"
+    wait_for 300 "the keyboard on $what" holds_keyboard "$win"
+}
+# Sends keys (xdotool key arguments) to the window once it holds the keyboard.
+keys_to() {
+    local win="$1" what="$2"
+    shift 2
+    wait_for_keyboard "$win" "$what"
+    xdotool key "$@"
+}
+# Types the text into the window once it holds the keyboard, after selecting all there.
+type_to() {
+    local win="$1" what="$2" text="$3"
+    wait_for_keyboard "$win" "$what"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$text"
+}
 
 # Waits for the main window showing the photo; sets main, mx, my, mw.
 find_main_window() {
@@ -111,31 +189,45 @@ find_main_window() {
     echo "main window $main at $mx,$my (${WIDTH}x$HEIGHT)"
 }
 
-# Keys go to the main window: the pointer rests on its picture and it takes the focus.
+# Keys go to the main window: the pointer rests on its picture and it holds the keyboard.
 focus_main() {
     xdotool mousemove --sync $((mx + mw / 2)) $((my + 400))
-    xdotool windowfocus "$main" 2>/dev/null || true
+    wait_for 300 "the keyboard on the main window" holds_keyboard "$main"
 }
 
-# Gives the window the pointer and the keyboard; sets X, Y, WIDTH, HEIGHT to its geometry.
+# Gives the window the pointer and asks for the keyboard; sets X, Y, WIDTH, HEIGHT to its geometry.
 focus_window() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
     xdotool windowfocus "$1" 2>/dev/null || true
 }
 
+# Opens the main window's menu whose title sits at <x> <y> on the screen with a click and
+# waits until the menu shows below it; sets menu.
+open_menu() {
+    local x="$1" y="$2" what="$3"
+    focus_main
+    xdotool mousemove --sync "$x" "$y" click 1
+    wait_for 300 "the menu \"$what\"" popup_within $((x - 80)) "$y" $((x + 80)) $((y + 60))
+    menu="$found"
+    wait_for 300 "the menu \"$what\" painted" window_painted "$menu"
+}
+
 # Types the path into the file dialog (its name field has the focus and the proposed
-# name) and accepts it; waits until the dialog closed.
+# name) and accepts it; waits until the dialog closed. A second window under the
+# dialog's title is its question (the file exists): that fails the road, since
+# the roads save to new names unless they answer it themselves.
 type_path_into_dialog() {
-    local title="$1" target="$2" step="$3"
-    wait_for 120 "file dialog \"$title\" ($step)" found_window "^$title\$"
-    focus_window "$found"
+    local title="$1" target="$2" step="$3" dialog
+    wait_for 300 "file dialog \"$title\" ($step)" found_window "^$title\$"
+    dialog="$found"
     shot "$step-dialog"
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$target"
+    type_to "$dialog" "file dialog \"$title\" ($step)" "$target"
     shot "$step-typed"
-    xdotool key Return
-    wait_for 60 "file dialog closing ($step)" gone_window "^$title\$"
+    keys_to "$dialog" "file dialog \"$title\" ($step)" Return
+    dialog_answered() { gone_window "^$title\$" || [ "$(windows_named "^$title\$")" -ge 2 ]; }
+    wait_for 300 "file dialog closing ($step)" dialog_answered
+    [ "$(windows_named "^$title\$")" -eq 0 ] || fail "the file dialog asked a question ($step)"
 }
 
 # Finds a button on the window's top strip (height $3) by its icon and clicks it; the
@@ -166,9 +258,11 @@ icon_at() {
     awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.05) }'
 }
 
-# Clicks the button whose icon icon_at finds in the area (same arguments, then its name).
+# Clicks the button whose icon icon_at finds in the area (same arguments, then its name),
+# waiting until the area shows it: a window repaints after the one above it closed.
 click_icon_in() {
-    icon_at "$@" || fail "no $7 (best match: $icon_match)"
+    icon_match=""
+    wait_for 300 "$7 on the screen" icon_at "${@:1:6}"
     echo "$7 at $icon_x,$icon_y ($icon_match)"
     xdotool mousemove --sync $((icon_x + 8)) $((icon_y + 8)) click 1
 }
@@ -180,10 +274,9 @@ save_result_tiff() {
     local target="$1" step="$2"
     focus_main
     xdotool key ctrl+e
-    wait_for 120 "crop window ($step)" found_window "^Zuschneiden und Bildtext\$"
-    focus_window "$found"
-    xdotool key Return
-    wait_for 60 "crop window closing ($step)" gone_window "^Zuschneiden und Bildtext\$"
+    wait_for 300 "crop window ($step)" found_window "^Zuschneiden und Bildtext\$"
+    keys_to "$found" "crop window ($step)" Return
+    wait_for 300 "crop window closing ($step)" gone_window "^Zuschneiden und Bildtext\$"
     type_path_into_dialog "Ergebnisbild speichern" "$target" "$step"
     tiff_complete() { [ -s "$target" ] && tiffinfo "$target" >/dev/null 2>&1; }
     wait_for 300 "$target" tiff_complete

@@ -50,18 +50,18 @@ file_checked() {
 # the path into the file dialog and accepts it; waits until the file is complete.
 answer_and_check() {
     local how="$1" target="$2" step="$3"
-    wait_for 120 "crop window \"$crop_title\" ($step)" found_window "^$crop_title\$"
+    wait_for 300 "crop window \"$crop_title\" ($step)" found_window "^$crop_title\$"
     local crop="$found"
     shot "$step-crop"
     if [ "$how" = click ]; then
         # The go-on button sits left of "Abbrechen" at the bottom right (both at least 106 x 34).
+        wait_for 300 "crop window painted ($step)" window_painted "$crop"
         eval "$(xdotool getwindowgeometry --shell "$crop")"
         xdotool mousemove --sync $((X + WIDTH - 190)) $((Y + HEIGHT - 28)) click 1
     else
-        focus_window "$crop"
-        xdotool key Return
+        keys_to "$crop" "crop window ($step)" Return
     fi
-    wait_for 60 "crop window closing ($step)" gone_window "^$crop_title\$"
+    wait_for 300 "crop window closing ($step)" gone_window "^$crop_title\$"
     type_path_into_dialog "$dialog_title" "$target" "$step"
     wait_for 300 "$target with camera EXIF and ICC profile ($step)" file_checked "$target"
     echo "$step: $target  Make=$(exif -s3 -Make "$target") Model=$(exif -s3 -Model "$target")" \
@@ -69,10 +69,7 @@ answer_and_check() {
 }
 
 # 1. The menu: a click on "Datei", then the keyboard to "Ergebnisbild speichern..." (fourth entry).
-focus_main
-before="$(count_windows)"
-xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
-wait_for 30 "the Datei menu" more_windows_than "$before"
+open_menu $((mx + 20)) $((my + 10)) Datei
 shot menu-open
 xdotool key Down Down Down Down
 shot menu-entry

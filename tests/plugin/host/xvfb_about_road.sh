@@ -53,12 +53,13 @@ check_place() {
 
 # The about box: the host waits for it; Return closes it.
 start_host about rgb8 4 3 --about-only
-wait_until 120 "the about box" box_shown
+wait_until 300 "the about box" box_shown
 check_place 400 200
 host_ended && fail "the host's about call returned while the box was open"
 grep -q '^about' "$work/about.out" && fail "the about call ended while the box was open"
-xdotool windowfocus --sync "$(head -1 "$work/box")" key --clearmodifiers Return
-wait_until 60 "the host's return after Return" host_ended
+wait_until 300 "the keyboard on the about box" holds_keyboard "$(head -1 "$work/box")"
+xdotool key --clearmodifiers Return
+wait_until 300 "the host's return after Return" host_ended
 wait "$pid" || fail "the host failed: $(cat "$work/about.out" "$work/about.err")"
 grep -q '^about *0$' "$work/about.out" || fail "the about call did not answer 0"
 box_shown && fail "the about box is still open"
@@ -66,20 +67,22 @@ box_shown && fail "the about box is still open"
 # A host without advanceState: Escape closes its about box as the button would;
 # its export start then meets the version alert, which a click on its button closes.
 start_host alert rgb8 4 3 --without-advance-state
-wait_until 120 "the about box" box_shown
-xdotool windowfocus --sync "$(head -1 "$work/box")" key --clearmodifiers Escape
+wait_until 300 "the about box" box_shown
+wait_until 300 "the keyboard on the about box" holds_keyboard "$(head -1 "$work/box")"
+xdotool key --clearmodifiers Escape
 about_answered() { grep -q '^about *0$' "$work/alert.out"; }
-wait_until 60 "the host's return after Escape" about_answered
+wait_until 300 "the host's return after Escape" about_answered
 alert_shown() { box_shown && xdotool getwindowgeometry --shell "$(head -1 "$work/box")" | grep -q '^WIDTH=360$'; }
-wait_until 120 "the version alert" alert_shown
+wait_until 300 "the version alert" alert_shown
 check_place 360 120
+wait_until 300 "the version alert painted" window_painted "$(head -1 "$work/box")"
 host_ended && fail "the host's export call returned while the alert was open"
 button=$(xdotool getwindowgeometry --shell "$(head -1 "$work/box")")
 bx=$(sed -n 's/^X=//p' <<<"$button")
 by=$(sed -n 's/^Y=//p' <<<"$button")
 # The one button sits at the alert's bottom right.
 xdotool mousemove --sync $((bx + 360 - 50)) $((by + 120 - 22)) click 1
-wait_until 60 "the host's return after the click" host_ended
+wait_until 300 "the host's return after the click" host_ended
 wait "$pid" || fail "the host failed: $(cat "$work/alert.out" "$work/alert.err")"
 grep -q '^start *-50$' "$work/alert.out" || fail "the export start did not end with -50"
 echo "PASS: both boxes waited for the user and closed by a real key and click"
