@@ -8,7 +8,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "support/filedialog.h"
-#include "tools/hdrtimelinedockwidget.h"
+#include "tools/timeline/hdrtimelinedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"

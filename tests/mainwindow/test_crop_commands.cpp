@@ -5,8 +5,8 @@
 // crop window decides whether and how the result is written.
 #include "mainwindow/document_window_fixture.h"
 #include "support/showcounter.h"
-#include "tools/croplabel.h"
-#include "tools/hdrcropwindow.h"
+#include "tools/crop/croplabel.h"
+#include "tools/crop/hdrcropwindow.h"
 #include "widgets/GUI_Controls.h"
 
 #include "app/options.h"

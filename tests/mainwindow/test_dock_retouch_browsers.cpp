@@ -6,8 +6,8 @@
 #include "mainwindow/test_processing_fixture.h"
 
 #include "engine/MP_calc.h"
-#include "tools/hdrstencilpainter.h"
-#include "tools/toollog.h"
+#include "tools/retouch/hdrstencilpainter.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_Opacity.h"
 #include "options/hdroptionswindow.h"
 #include "postprocessing/filmtypearea.h"

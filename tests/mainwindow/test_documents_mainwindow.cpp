@@ -14,7 +14,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "tools/srcomparewindow.h"
+#include "tools/srcompare/srcomparewindow.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrapplicationevents.h"

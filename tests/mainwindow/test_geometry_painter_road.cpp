@@ -4,15 +4,15 @@
 // With NOCTARO_SCREENSHOT set the run also stores a picture of the editor with
 // three shapes, every mask shown at the strong intensity.
 #include "mainwindow/dock_toolareas_fixture.h"
-#include "tools/geometry_testsupport.h"
+#include "tools/geometry/geometry_testsupport.h"
 
 #include "postprocessing/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "postprocessing/ppchaineditor.h"
 #include "postprocessing/ppparameterpages.h"
-#include "tools/hdrgeometrypainter.h"
-#include "tools/toollog.h"
+#include "tools/geometry/hdrgeometrypainter.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_Opacity.h"
 
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 // The main window's construction: its timed log lines in order, what it
 // publishes and names, the window title, the recovery question and closing.
 #include "mainwindow_fixture.h"
-#include "tools/hdrtextureselector.h"
+#include "tools/pickers/hdrtextureselector.h"
 
 #include "app/options.h"
 #include "app/startup.h"

@@ -1,8 +1,8 @@
 // The menus, the actions' states before and after a document, the main tool
 // bar's two layouts and the shortcuts of the window.
 #include "mainwindow_fixture.h"
-#include "tools/croplabel.h"
-#include "tools/hdrcropwindow.h"
+#include "tools/crop/croplabel.h"
+#include "tools/crop/hdrcropwindow.h"
 #include "raw/rawmoduleimage.h"
 
 #include "app/platform.h"

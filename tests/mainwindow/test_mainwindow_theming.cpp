@@ -3,7 +3,7 @@
 // application sheet and changing the style from its menu.
 #include "mainwindow_fixture.h"
 
-#include "tools/hdrstyleselectwindow.h"
+#include "tools/pickers/hdrstyleselectwindow.h"
 
 #include "engine/MP_calc.h"
 #include "support/testpaths.h"

@@ -7,9 +7,9 @@
 #include "model/exposureseries.h"
 #include "raw/hdrrawmodule.h"
 #include "raw/rawmoduleimage.h"
-#include "tools/hdrsequenceplayer.h"
-#include "tools/hdrstencilpainter.h"
-#include "tools/hdrtextureselector.h"
+#include "tools/sequence/hdrsequenceplayer.h"
+#include "tools/retouch/hdrstencilpainter.h"
+#include "tools/pickers/hdrtextureselector.h"
 #include "views/hdraboutwindow.h"
 #include "views/hdrpanoramaview.h"
 

@@ -5,7 +5,7 @@
 #include "mainwindow/output_recording_host.h"
 
 #include "mainwindow/output/output_anim.h"
-#include "tools/hdrcropwindow.h"
+#include "tools/crop/hdrcropwindow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/webanimarea.h"
 #include "widgets/GUI_Controls.h"

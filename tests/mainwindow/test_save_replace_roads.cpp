@@ -9,7 +9,7 @@
 #include "support/treesnapshot.h"
 
 #include "pipeline/postprocessing.h"
-#include "tools/hdrcropwindow.h"
+#include "tools/crop/hdrcropwindow.h"
 
 #include <QDir>
 #include <QFileDialog>

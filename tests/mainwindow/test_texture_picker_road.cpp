@@ -17,7 +17,7 @@
 #include "postprocessing/dockmodes.h"
 #include "postprocessing/ppchaineditor.h"
 #include "postprocessing/ppparameterpages.h"
-#include "tools/hdrtextureselector.h"
+#include "tools/pickers/hdrtextureselector.h"
 
 #include <QListWidget>
 #include <QPushButton>

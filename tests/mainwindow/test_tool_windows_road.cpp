@@ -11,7 +11,7 @@
 #include "batch/hdrbenchmarkwindow.h"
 #include "model/exposureseries.h"
 #include "support/engine_start.h"
-#include "tools/hdrsequenceplayer.h"
+#include "tools/sequence/hdrsequenceplayer.h"
 #include "raw/hdrrawformatwindow.h"
 #include "widgets/GUI_Controls.h"
 

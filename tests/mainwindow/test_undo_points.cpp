@@ -6,7 +6,7 @@
 
 #include "mainwindow/documents/undothumbnail.h"
 #include "options/hdroptionswindow.h"
-#include "tools/hdrtimelinedockwidget.h"
+#include "tools/timeline/hdrtimelinedockwidget.h"
 #include "model/exposureseries.h"
 
 #include "engine/MP_calc.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/subwindows.h"
 #include "mainwindow/test_writer_fixture.h"
-#include "tools/cropcaption.h"
+#include "tools/crop/cropcaption.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // screen. The suite's offscreen screen is 800 x 800; a second CTest run pins a
 // 1920 x 1080 screen through the offscreen platform's config file and names it
 // in NOCTARO_EXPECTED_SCREEN, so the table's large row is walked for real.
-#include "tools/hdrcropwindow.h"
-#include "tools/hdrgeometrypainter.h"
+#include "tools/crop/hdrcropwindow.h"
+#include "tools/geometry/hdrgeometrypainter.h"
 
 #include <QGuiApplication>
 #include <QScreen>

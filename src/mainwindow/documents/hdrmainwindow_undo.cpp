@@ -12,7 +12,7 @@
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
 #include "app/options.h"
-#include "tools/hdrtimelinedockwidget.h"
+#include "tools/timeline/hdrtimelinedockwidget.h"
 #include "model/resultnames.h"
 #include "widgets/hdrdialogs.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "tools/hdrtimelinedockwidget.h"
+#include "tools/timeline/hdrtimelinedockwidget.h"
 
 namespace Documents {
 

@@ -3,7 +3,7 @@
 // the undo level. A child of the dock, so it lives as long as the dock that asks it.
 #pragma once
 
-#include "tools/timelinehost.h"
+#include "tools/timeline/timelinehost.h"
 
 #include <QObject>
 

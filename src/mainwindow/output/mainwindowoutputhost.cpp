@@ -4,7 +4,7 @@
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
-#include "tools/hdrcropwindow.h"
+#include "tools/crop/hdrcropwindow.h"
 #include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "model/cexposure.h"

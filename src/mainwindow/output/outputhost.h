@@ -6,7 +6,7 @@
 #pragma once
 
 #include "mainwindow/output/resultwriter.h"
-#include "tools/cropdata.h"
+#include "tools/crop/cropdata.h"
 
 #include <QString>
 #include <QStringList>

@@ -14,7 +14,7 @@
 // and returns a status its callers can check.
 #pragma once
 
-#include "tools/cropdata.h"
+#include "tools/crop/cropdata.h"
 
 #include <QByteArray>
 #include <QFont>

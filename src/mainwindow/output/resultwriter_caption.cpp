@@ -8,7 +8,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/views/MP_cropview.h"
-#include "tools/cropcaption.h"
+#include "tools/crop/cropcaption.h"
 
 #include <QImage>
 #include <QPainter>

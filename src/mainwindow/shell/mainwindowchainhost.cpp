@@ -1,9 +1,9 @@
 #include "mainwindow/shell/mainwindowchainhost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
-#include "tools/hdrgeometrypainter.h"
-#include "tools/hdrstencilpainter.h"
-#include "tools/hdrtextureselector.h"
+#include "tools/geometry/hdrgeometrypainter.h"
+#include "tools/retouch/hdrstencilpainter.h"
+#include "tools/pickers/hdrtextureselector.h"
 #include "app/options.h"
 #include "views/hdrimagepreview.h"
 #include "postprocessing/chainhost.h"

@@ -20,7 +20,7 @@
 #include "tools/selectivepainter/sepa_painter.h"
 #include "tools/selectivepainter/sepa_radar.h"
 #include "tools/selectivepainter/sepa_selector.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

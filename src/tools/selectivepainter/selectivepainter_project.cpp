@@ -11,7 +11,7 @@
 #include "tools/selectivepainter/sepa_imagecontainer.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 #include "tools/selectivepainter/sepa_painter.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_Buffers.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tools/selectivepainter/sepa_maskparam.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Painting.h"
 

@@ -7,7 +7,7 @@
 #include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_maskcontainer.h"
 #include "tools/selectivepainter/sepa_painter.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 #include "widgets/hdrcursor.h"

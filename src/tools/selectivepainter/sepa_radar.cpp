@@ -3,7 +3,7 @@
 #include "tools/selectivepainter/sepa_radar.h"
 
 #include "tools/selectivepainter/sepa_thumbnail.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 

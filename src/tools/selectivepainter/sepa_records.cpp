@@ -2,7 +2,7 @@
 // and the kit-typed setters of the engine's effect record.
 #include "tools/selectivepainter/sepa_records.h"
 
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 #include "widgets/GUI_HelperMath.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The painting records: brush-size limits and slider clamps of the paint
 // settings, the brush's validity, and the effect record's reset and setters.
 #include "tools/selectivepainter/sepa_records.h"
-#include "tools/toollog.h"
+#include "tools/common/toollog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,135 @@
+#include "tools/crop/croplabel.h"
+
+#include "app/ShortcutHelper.h"
+#include "tools/crop/cropcaption.h"
+#include "tools/crop/hdrcropwindow.h"
+#include "widgets/GUI_LabelPicture.h"
+#include "widgets/GUI_Painting.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSignalMapper>
+
+namespace {
+SCropMouse ToMouse(const QMouseEvent* e)
+{
+    return SCropMouse{e->position().toPoint(), e->button(), e->buttons()};
+}
+} // namespace
+
+CCropLabel::CCropLabel(CCropWindow* pWindow)
+    : GUI::CBaseLabel(pWindow), m_pWindow(pWindow), m_pSelection(new CCropSelection(this))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_MouseTracking);
+    Reset();
+}
+
+CCropLabel::~CCropLabel() { delete m_pSelection; }
+
+int CCropLabel::HandleSize() const { return m_pWindow->m_iHandleSize; }
+const CAspectRatio& CCropLabel::AspectRatio() const { return m_pWindow->m_AspectRatio; }
+const SCropData& CCropLabel::GetCropData() const { return m_pWindow->GetCropData(); }
+
+void CCropLabel::Reset()
+{
+    m_pSelection->Reset();
+    m_ImageFrame.SetRange(Helper::SRange<int>(0, 0), Helper::SRange<int>(0, 0));
+    m_ImageFrame.Clr();
+}
+
+void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
+{
+    const int b = BorderSize();
+    Helper::SRangedRect<int> area;
+    area.SetRange(Helper::SRange<int>(b, width() - b), Helper::SRange<int>(b, height() - b));
+    area.Maximise();
+    m_ImageFrame = Helper::CombineRects(area, rel);
+    m_pSelection->SetFrame(m_ImageFrame);
+}
+
+void CCropLabel::ToSelection(const std::function<void()>& act, quint32 uiFlags)
+{
+    if (!GUI::HasPicture(*this))
+        return;
+    act();
+    emit SigUpdate(uiFlags);
+}
+
+void CCropLabel::mousePressEvent(QMouseEvent* e)
+{
+    ToSelection([&] { m_pSelection->OnMousePressEvent(ToMouse(e)); }, 3);
+    QLabel::mousePressEvent(e);
+}
+
+void CCropLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    ToSelection([&] { m_pSelection->OnMouseMoveEvent(ToMouse(e)); }, 0);
+    QLabel::mouseMoveEvent(e);
+}
+
+void CCropLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    ToSelection([&] { m_pSelection->OnMouseReleaseEvent(ToMouse(e)); }, 3);
+    QLabel::mouseReleaseEvent(e);
+}
+
+void CCropLabel::leaveEvent(QEvent* e)
+{
+    ToSelection([&] { m_pSelection->OnLeaveEvent(); }, 3);
+    QWidget::leaveEvent(e);
+}
+
+void CCropLabel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Inside the selection: back to the default; the refresh sets the frame again.
+    if (GUI::HasPicture(*this) && m_pSelection->IsHitting(e->position().toPoint())) {
+        m_pSelection->Reset();
+        emit SigUpdate(3);
+    }
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void CCropLabel::paintEvent(QPaintEvent*)
+{
+    if (!GUI::HasPicture(*this))
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int b = BorderSize();
+    painter.drawPixmap(b, b, pixmap());
+    DrawText(painter, Helper::CombineRects(m_ImageFrame, GetSelectionRel()), GetCropData(), true);
+    CropPaint::PaintSelection(painter, *m_pSelection, GetCropData());
+}
+
+void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data, bool preview)
+{
+    CropCaption::Draw(painter, rect, data, preview);
+}
+
+void CCropLabel::CreateShortcuts(CShortcutHelper* pHelper)
+{
+    if (!pHelper)
+        return;
+    pHelper->SetCategory(QStringLiteral("CropWindow"));
+    auto* mapper = new QSignalMapper(this);
+    connect(mapper, &QSignalMapper::mappedInt, this, &CCropLabel::OnMoveSelection);
+    const CShortcutHelper::EModifier modifiers[3] = {CShortcutHelper::eNone, CShortcutHelper::eShift,
+                                                     CShortcutHelper::eControl};
+    const char* names[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) {
+            QShortcut* shortcut = pHelper->CreateShortcut(this, QString::fromLatin1(names[j]), modifiers[i]);
+            if (!shortcut)
+                continue;
+            shortcut->setAutoRepeat(false);
+            mapper->setMapping(shortcut, j + 4 * i);
+            connect(shortcut, &QShortcut::activated, mapper, qOverload<>(&QSignalMapper::map));
+        }
+}
+
+void CCropLabel::OnMoveSelection(int iIdx)
+{
+    ToSelection([&] { m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx)); }, 0);
+}
