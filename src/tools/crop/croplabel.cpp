@@ -2,7 +2,6 @@
 
 #include "app/ShortcutHelper.h"
 #include "tools/crop/cropcaption.h"
-#include "tools/crop/hdrcropwindow.h"
 #include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
@@ -18,8 +17,8 @@ SCropMouse ToMouse(const QMouseEvent* e)
 }
 } // namespace
 
-CCropLabel::CCropLabel(CCropWindow* pWindow)
-    : GUI::CBaseLabel(pWindow), m_pWindow(pWindow), m_pSelection(new CCropSelection(this))
+CCropLabel::CCropLabel(QWidget* pParent, const ICropSelectionHost* pHost)
+    : GUI::CBaseLabel(pParent), m_pHost(pHost), m_pSelection(new CCropSelection(pHost))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking);
@@ -27,10 +26,6 @@ CCropLabel::CCropLabel(CCropWindow* pWindow)
 }
 
 CCropLabel::~CCropLabel() { delete m_pSelection; }
-
-int CCropLabel::HandleSize() const { return m_pWindow->m_iHandleSize; }
-const CAspectRatio& CCropLabel::AspectRatio() const { return m_pWindow->m_AspectRatio; }
-const SCropData& CCropLabel::GetCropData() const { return m_pWindow->GetCropData(); }
 
 void CCropLabel::Reset()
 {
@@ -59,25 +54,25 @@ void CCropLabel::ToSelection(const std::function<void()>& act, quint32 uiFlags)
 
 void CCropLabel::mousePressEvent(QMouseEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnMousePressEvent(ToMouse(e)); }, 3);
+    ToSelection([&] { m_pSelection->OnMousePressEvent(ToMouse(e)); }, Crop::eUPDATE_ALL);
     QLabel::mousePressEvent(e);
 }
 
 void CCropLabel::mouseMoveEvent(QMouseEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnMouseMoveEvent(ToMouse(e)); }, 0);
+    ToSelection([&] { m_pSelection->OnMouseMoveEvent(ToMouse(e)); }, Crop::eUPDATE_VIEW);
     QLabel::mouseMoveEvent(e);
 }
 
 void CCropLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnMouseReleaseEvent(ToMouse(e)); }, 3);
+    ToSelection([&] { m_pSelection->OnMouseReleaseEvent(ToMouse(e)); }, Crop::eUPDATE_ALL);
     QLabel::mouseReleaseEvent(e);
 }
 
 void CCropLabel::leaveEvent(QEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnLeaveEvent(); }, 3);
+    ToSelection([&] { m_pSelection->OnLeaveEvent(); }, Crop::eUPDATE_ALL);
     QWidget::leaveEvent(e);
 }
 
@@ -86,7 +81,7 @@ void CCropLabel::mouseDoubleClickEvent(QMouseEvent* e)
     // Inside the selection: back to the default; the refresh sets the frame again.
     if (GUI::HasPicture(*this) && m_pSelection->IsHitting(e->position().toPoint())) {
         m_pSelection->Reset();
-        emit SigUpdate(3);
+        emit SigUpdate(Crop::eUPDATE_ALL);
     }
     QWidget::mouseDoubleClickEvent(e);
 }
@@ -131,5 +126,5 @@ void CCropLabel::CreateShortcuts(CShortcutHelper* pHelper)
 
 void CCropLabel::OnMoveSelection(int iIdx)
 {
-    ToSelection([&] { m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx)); }, 0);
+    ToSelection([&] { m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx)); }, Crop::eUPDATE_VIEW);
 }

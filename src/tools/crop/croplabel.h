@@ -1,6 +1,8 @@
 // The crop window's image view: shows the preview with everything outside the
 // selection greyed, turns mouse and keyboard input into selection changes and
-// reports each with SigUpdate (0 after moves, 3 otherwise).
+// reports each with SigUpdate (Crop::eUPDATE_VIEW after moves, eUPDATE_ALL
+// otherwise). It reads the handle size, the aspect and the crop data of the
+// host it is handed, never of its dialog.
 #pragma once
 
 #include "tools/crop/cropselection.h"
@@ -8,13 +10,12 @@
 
 #include <functional>
 
-class CCropWindow;
 class CShortcutHelper;
 
-class CCropLabel : public GUI::CBaseLabel, public ICropSelectionHost {
+class CCropLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
-    explicit CCropLabel(CCropWindow* pWindow);
+    CCropLabel(QWidget* pParent, const ICropSelectionHost* pHost);
     ~CCropLabel() override;
 
     void Reset();
@@ -28,9 +29,8 @@ public:
     // The caption of data inside rect; the preview scales its size to the screen's DPI.
     static void DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data, bool preview);
 
-    int HandleSize() const override;
-    const CAspectRatio& AspectRatio() const override;
-    const SCropData& GetCropData() const override;
+    int HandleSize() const { return m_pHost->HandleSize(); }
+    const SCropData& GetCropData() const { return m_pHost->GetCropData(); }
 
     CCropSelection* Selection() const { return m_pSelection; }
     const Helper::SRangedRect<int>& ImageFrame() const { return m_ImageFrame; }
@@ -53,7 +53,7 @@ private:
     // Runs act on the selection and reports it, only while an image is shown.
     void ToSelection(const std::function<void()>& act, quint32 uiFlags);
 
-    CCropWindow* m_pWindow;
+    const ICropSelectionHost* m_pHost;
     CCropSelection* m_pSelection;
     Helper::SRangedRect<int> m_ImageFrame;
 };

@@ -12,7 +12,18 @@
 #include <QRect>
 #include <QVector>
 
-// What the selection reads of its view and dialog.
+namespace Crop {
+// What a refresh of the crop window brings in line besides the view's preview,
+// frame and handles, which every refresh renders anew.
+enum EUpdate : quint32 {
+    eUPDATE_VIEW = 0x00,     // the view only: mouse moves and keyboard steps
+    eUPDATE_CONTROLS = 0x01, // also the top and bottom controls
+    eUPDATE_FOCUS = 0x02,    // with the controls: the focus may leave an aspect input for the list
+    eUPDATE_ALL = eUPDATE_CONTROLS | eUPDATE_FOCUS,
+};
+} // namespace Crop
+
+// What the selection and its view read of the dialog that holds them.
 class ICropSelectionHost {
 public:
     virtual ~ICropSelectionHost() = default;

@@ -177,7 +177,7 @@ void CCropWindow::CreateImage(QVBoxLayout* pLayout)
 {
     auto* row = new QHBoxLayout;
     GUI::AdjustLayout(row);
-    m_pCropLabel = new CCropLabel(this);
+    m_pCropLabel = new CCropLabel(this, this);
     m_pCropLabel->setObjectName(QStringLiteral("crop_view"));
     m_pCropLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     connect(m_pCropLabel, &CCropLabel::SigUpdate, this, &CCropWindow::OnUpdate);
@@ -417,8 +417,8 @@ void CCropWindow::Update(unsigned int uiUpdateFlags)
             }
         }
     }
-    if (uiUpdateFlags & 1u) {
-        UpdateTopControls(uiUpdateFlags & 2u);
+    if (uiUpdateFlags & eUPDATE_CONTROLS) {
+        UpdateTopControls(uiUpdateFlags & eUPDATE_FOCUS);
         UpdateDialogControls();
     }
 }
@@ -465,7 +465,7 @@ void CCropWindow::OnAspectSelected(int iIdx)
     }
     m_CropData.fAspectRatio = m_AspectRatio.Ratio();
     m_pCropLabel->Reset();
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnAspectValueChanged(int iIdx)
@@ -487,13 +487,13 @@ void CCropWindow::OnAspectValueChanged(int iIdx)
     m_AspectRatio.SetValue(1, b);
     m_CropData.fAspectRatio = m_AspectRatio.Ratio();
     m_pCropLabel->Reset();
-    Update(1);
+    Update(eUPDATE_CONTROLS);
 }
 
 void CCropWindow::OnAspectReset()
 {
     m_pCropLabel->Reset();
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnHelperChanged(int iButtonId)
@@ -504,39 +504,39 @@ void CCropWindow::OnHelperChanged(int iButtonId)
     case 3: m_CropData.iHelpLineMode = 2; m_CropData.fHelpLineRatio = fGOLDEN_RATIO; break;
     default: m_CropData.iHelpLineMode = 0; m_CropData.fHelpLineRatio = -1.f; break;
     }
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnEnableCenter(bool bState)
 {
     ToolLog::Write(QString("CCropWindow::OnEnableCenter()-> %1").arg(bState ? 1 : 0));
     m_CropData.bShowCenter = bState;
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
-void CCropWindow::OnHelperFlipX(bool bState) { m_CropData.bSpiralFlipX = bState; Update(3); }
-void CCropWindow::OnHelperFlipY(bool bState) { m_CropData.bSpiralFlipY = bState; Update(3); }
-void CCropWindow::OnBackgroundChanged(bool bState) { m_CropData.bTextBackground = bState; Update(3); }
-void CCropWindow::OnSubTitleChanged(const QString& strSubTitle) { m_CropData.strText = strSubTitle; Update(3); }
+void CCropWindow::OnHelperFlipX(bool bState) { m_CropData.bSpiralFlipX = bState; Update(eUPDATE_ALL); }
+void CCropWindow::OnHelperFlipY(bool bState) { m_CropData.bSpiralFlipY = bState; Update(eUPDATE_ALL); }
+void CCropWindow::OnBackgroundChanged(bool bState) { m_CropData.bTextBackground = bState; Update(eUPDATE_ALL); }
+void CCropWindow::OnSubTitleChanged(const QString& strSubTitle) { m_CropData.strText = strSubTitle; Update(eUPDATE_ALL); }
 
 void CCropWindow::OnSizeChanged(int iButtonId)
 {
     if (iButtonId >= 0 && iButtonId <= 2)
         m_CropData.iTextSize = iButtonId;
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnPositionChanged(int iButtonId)
 {
     if (iButtonId == 0 || iButtonId == 1)
         m_CropData.bTextBottom = iButtonId == 0;
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnResetClicked()
 {
     Reset();
-    Update(3);
+    Update(eUPDATE_ALL);
 }
 
 void CCropWindow::OnAccept() { accept(); }

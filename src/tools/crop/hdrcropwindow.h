@@ -4,8 +4,9 @@
 // back as an SCropResult; DrawText burns a caption into a saved image.
 #pragma once
 
-#include "tools/crop/cropratio.h"
 #include "tools/crop/cropdata.h"
+#include "tools/crop/cropratio.h"
+#include "tools/crop/cropselection.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 
@@ -25,9 +26,12 @@ namespace GUI {
 class CComboBox;
 }
 
-class CCropWindow : public GUI::CDialog {
+// The dialog is the host its view and selection read: the handle size, the
+// aspect and the crop data are the dialog's values, handed down, never reached for.
+class CCropWindow : public GUI::CDialog, public ICropSelectionHost {
     Q_OBJECT
 public:
+    using enum Crop::EUpdate;
     enum EMode { eRESULT_IMAGE = 0, eEXPOSURE_SERIES = 1 };
     static const float fWINDOW_SCALE;
     static const float fHANDLE_BASE_SIZE;
@@ -50,10 +54,12 @@ public:
     void SetResultSource(ResultSource source) { m_ResultSource = std::move(source); }
     SCropResult Show();
     void Reset();
-    void Update(unsigned int uiUpdateFlags);
+    void Update(unsigned int uiUpdateFlags); // Crop::EUpdate flags
     void DrawText(QPainter& painter, const SCropData& data) const;
     void CreateShortcuts(CShortcutHelper* pHelper);
-    const SCropData& GetCropData() const { return m_CropData; }
+    const SCropData& GetCropData() const override { return m_CropData; }
+    int HandleSize() const override { return m_iHandleSize; }
+    const CAspectRatio& AspectRatio() const override { return m_AspectRatio; }
 
     EMode m_eMode;
     int m_iWindowWidth = 0, m_iWindowHeight = 0;
