@@ -2,6 +2,7 @@
 // the Escape shortcut that returns from the selector.
 #include "tools/selectivepainter/sepa_centralcontrols.h"
 
+#include "tools/selectivepainter/sepa_dialogstate.h"
 #include "tools/selectivepainter/sepa_image.h"
 #include "tools/selectivepainter/sepa_selector.h"
 
@@ -73,11 +74,11 @@ void CSePa_CentralControls::OnOpenSelector(int iSelectedTextureIdx)
     ShowArea(eAREA_SELECTOR);
     pSelector->Init(iSelectedTextureIdx);
     emit SigStopPainting();
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_CentralControls::OnCloseSelector()
 {
     ShowArea(eAREA_IMAGE);
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }

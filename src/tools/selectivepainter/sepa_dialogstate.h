@@ -13,8 +13,9 @@
 class CSePa_Image;
 
 namespace SePa {
-// What a part changed, carried by every part's SigUpdate; 0 asks for a refresh only.
+// What a part changed, carried by every part's SigUpdate.
 enum EUpdate : quint32 {
+    eUPDATE_REFRESH = 0x00, // nothing changed that needs more than a refresh
     eUPDATE_IMAGE = 0x01,
     eUPDATE_RADAR = 0x02,
     eUPDATE_BRUSH = 0x04,

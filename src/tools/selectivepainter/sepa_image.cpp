@@ -506,7 +506,7 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent* e)
     } else if (painter && painter->IsPickMode()) {
         emit SigUpdate(E::eUPDATE_PICK);
     } else if (painter && painter->IsFillMode()) {
-        emit SigUpdate(0);
+        emit SigUpdate(SePa::eUPDATE_REFRESH);
     }
     GUI::iCBaseLabel::mouseMoveEvent(e);
 }

@@ -245,7 +245,7 @@ void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool bForce)
     pTypeControlStack->SetCurrentIndex(iTypeIdx);
     InitSubTypeSelector();
     InitTypeControls();
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::InitSubTypeSelector()

@@ -49,7 +49,7 @@ void CSePa_MaskControls::OnUndo()
     if (pMasks->CopyUndoToSelectedMask())
         Recompute();
     else
-        emit SigUpdate(0);
+        emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::OnInvert()
@@ -69,7 +69,7 @@ void CSePa_MaskControls::OnClear()
 void CSePa_MaskControls::OnCopy()
 {
     pMasks->CopySelectedMaskToClipboard();
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::OnPaste()
@@ -78,13 +78,13 @@ void CSePa_MaskControls::OnPaste()
     if (pMasks->CopyClipboardToSelectedMask())
         Recompute();
     else
-        emit SigUpdate(0);
+        emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::OnSave()
 {
     pMasks->SaveSelectedMask();
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::OnLoad()
@@ -93,7 +93,7 @@ void CSePa_MaskControls::OnLoad()
     if (pMasks->LoadToSelectedMask())
         Recompute();
     else
-        emit SigUpdate(0);
+        emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskControls::OnRemove()

@@ -74,7 +74,7 @@ void CSePa_MaskDisplayControls::ToggleMaskOpacityOverwrite(float value)
         bOpacityOverwrite = true;
         fOpacityOverwrite = value;
     }
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskDisplayControls::CreateShortcuts(CShortcutHelper* helper)
@@ -91,7 +91,7 @@ void CSePa_MaskDisplayControls::CreateShortcuts(CShortcutHelper* helper)
 void CSePa_MaskDisplayControls::OnMaskOpacity()
 {
     fMaskOpacity = pOpacitySlider->GetValueFloat();
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMin()

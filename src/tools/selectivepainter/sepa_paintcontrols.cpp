@@ -318,7 +318,7 @@ void CSePa_PaintControls::OnPickMode(int iButtonId)
 {
     Log("CSePa_PaintControls::OnPickMode()");
     paintParam.EnablePickLuminance(iButtonId == 1);
-    emit SigUpdate(0);
+    emit SigUpdate(SePa::eUPDATE_REFRESH);
 }
 
 void CSePa_PaintControls::OnBrushSize()
