@@ -28,6 +28,15 @@ void SetUp(QDialog* dialog, const QSize& size, const QString& title)
     dialog->setWindowOpacity(1.0);
 }
 
+QSize SetUpOnPrimaryScreen(QDialog* dialog, float scale, const QString& title)
+{
+    const QSize size = SizeForPrimaryScreen(scale);
+    SetUp(dialog, size, title);
+    return size;
+}
+
+QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
 QPoint MoveStep(int id)
 {
     if (id < 0 || id >= kMOVE_SHORTCUTS)

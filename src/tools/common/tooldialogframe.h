@@ -1,6 +1,7 @@
 // What the image-editing windows set up alike: a fixed size as a fraction of the
 // screen, the fixed window-modal dialog frame, and the nudges of the twelve move
-// shortcuts (left, right, up, down by 1, 5 and 10 pixels).
+// shortcuts (left, right, up, down by 1, 5 and 10 pixels), and the tooltips'
+// heading style.
 #pragma once
 
 #include <QPoint>
@@ -19,6 +20,10 @@ QSize SizeForScreen(const QSize& screen, float scale);
 QSize SizeForPrimaryScreen(float scale);
 // Fixed size, window-modal, the dialog frame with title and close button, opaque.
 void SetUp(QDialog* dialog, const QSize& size, const QString& title);
+// SetUp at `scale` of the primary screen; returns the size it gave the dialog.
+QSize SetUpOnPrimaryScreen(QDialog* dialog, float scale, const QString& title);
+// An already translated tooltip text as the tools show it: a heading and an empty paragraph.
+QString Tip(const QString& text);
 // The pixel nudge of move shortcut id 0..11; (0, 0) for any other id.
 QPoint MoveStep(int id);
 

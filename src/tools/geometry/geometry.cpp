@@ -281,7 +281,7 @@ void CGeometry::GetData(float* records) const
 {
     if (!records || m_uiIndex >= kGEOMETRY_SLOTS)
         return;
-    if (m_pLabel->DisplayGeometriesMode() == 2 || IsHighlighted())
+    if (m_pLabel->DisplayGeometriesMode() == eDISPLAY_ALL || IsHighlighted())
         m_Data.ToRecord(records + kGEOMETRY_RECORD * m_uiIndex);
 }
 

@@ -16,6 +16,13 @@ class HDRPositionPicker;
 class QEvent;
 class QMouseEvent;
 
+// Which shapes' masks the canvas overlays on the result.
+enum EDisplayGeometries : int {
+    eDISPLAY_NONE = 0,   // no mask
+    eDISPLAY_SINGLE = 1, // the hovered, selected or edited shapes'
+    eDISPLAY_ALL = 2,    // every shape's
+};
+
 // What a shape needs of its canvas.
 class IGeometryCanvas {
 public:
@@ -25,7 +32,7 @@ public:
     virtual bool IsHittingFrame(const QPoint& p) const = 0;
     virtual void DeselectGeometries() = 0;
     virtual bool ShowGeometries() const = 0;
-    // 0 none, 1 single, 2 all.
+    // An EDisplayGeometries value.
     virtual int DisplayGeometriesMode() const = 0;
     // Milliseconds within the flash period, [0, 2000).
     virtual float FlashTime() const = 0;

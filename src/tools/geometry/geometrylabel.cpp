@@ -19,13 +19,6 @@ CGeometryLabel::ResultSource& Source()
     return source;
 }
 
-// Connects a shape signal to the parent's slot of that name when the parent has one.
-void ConnectToParent(QObject* sender, const char* signal, QObject* parent, const char* slotSignature, const char* slot)
-{
-    if (parent && parent->metaObject()->indexOfSlot(slotSignature) >= 0)
-        QObject::connect(sender, signal, parent, slot);
-}
-
 } // namespace
 
 void CGeometryLabel::SetResultSource(ResultSource source) { Source() = std::move(source); }
@@ -39,14 +32,13 @@ const unsigned short* CGeometryLabel::ResultBuffer(int* width, int* height)
     return buffer;
 }
 
-CGeometryLabel::CGeometryLabel(QWidget* parent) : GUI::CBaseLabel(parent)
+CGeometryLabel::CGeometryLabel(QWidget* parent, const IGeometryDisplay* display)
+    : GUI::CBaseLabel(parent), m_pDisplay(display)
 {
     for (unsigned int i = 0; i < kGEOMETRY_SLOTS; ++i) {
         m_apGeometries[i] = new CGeometry(this, i);
-        ConnectToParent(m_apGeometries[i], SIGNAL(SigUpdateGeometry()), parent, "OnUpdateGeometry()",
-                        SLOT(OnUpdateGeometry()));
-        ConnectToParent(m_apGeometries[i], SIGNAL(SigSelectionChanged()), parent, "OnSelectionChanged()",
-                        SLOT(OnSelectionChanged()));
+        connect(m_apGeometries[i], &CGeometry::SigUpdateGeometry, this, &CGeometryLabel::SigUpdateGeometry);
+        connect(m_apGeometries[i], &CGeometry::SigSelectionChanged, this, &CGeometryLabel::SigSelectionChanged);
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking);
@@ -75,12 +67,11 @@ void CGeometryLabel::Reset()
     m_bRecordsPassed = false;
 }
 
-const IGeometryDisplay* CGeometryLabel::Display() const { return dynamic_cast<const IGeometryDisplay*>(parentWidget()); }
-bool CGeometryLabel::ShowGeometries() const { return Display() && Display()->ShowGeometries(); }
-int CGeometryLabel::DisplayGeometriesMode() const { return Display() ? Display()->DisplayGeometriesMode() : 0; }
+bool CGeometryLabel::ShowGeometries() const { return m_pDisplay && m_pDisplay->ShowGeometries(); }
+int CGeometryLabel::DisplayGeometriesMode() const { return m_pDisplay ? m_pDisplay->DisplayGeometriesMode() : eDISPLAY_NONE; }
 float CGeometryLabel::DisplayGeometriesIntensity() const
 {
-    return Display() ? Display()->DisplayGeometriesIntensity() : 0.5f;
+    return m_pDisplay ? m_pDisplay->DisplayGeometriesIntensity() : 0.5f;
 }
 
 void CGeometryLabel::Update()
@@ -116,7 +107,7 @@ void CGeometryLabel::Update()
 
     const float* records = nullptr;
     int count = 0;
-    if (ShowGeometries() && DisplayGeometriesMode() != 0) {
+    if (ShowGeometries() && DisplayGeometriesMode() != eDISPLAY_NONE) {
         Helper::ArrFill(m_afDisplayGeometries, 0.0f);
         for (CGeometry* g : m_apGeometries)
             g->GetData(m_afDisplayGeometries);

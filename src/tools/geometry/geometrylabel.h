@@ -1,9 +1,8 @@
 // The image area of the geometry-mask editor: 32 fixed shape slots rendered
 // over the current result with the mask overlay, the mouse routed to the
 // shapes, and the list operations the editor's buttons and shortcuts call.
-// The parent must be the editor: the shapes' signals go to its slots
-// OnUpdateGeometry() and OnSelectionChanged(), and the display settings are
-// asked of it through IGeometryDisplay.
+// The editor hands it the display settings (IGeometryDisplay) and listens to
+// the shapes' changes through SigUpdateGeometry() and SigSelectionChanged().
 #pragma once
 
 #include "tools/geometry/geometry.h"
@@ -37,7 +36,8 @@ public:
     static void SetResultSource(ResultSource source);
     static const unsigned short* ResultBuffer(int* width, int* height);
 
-    explicit CGeometryLabel(QWidget* parent);
+    // Without a display no shape is drawn and no mask overlaid.
+    CGeometryLabel(QWidget* parent, const IGeometryDisplay* display);
     ~CGeometryLabel() override;
 
     void Reset();
@@ -85,6 +85,9 @@ public:
 
 signals:
     void SigUpdate();
+    // A shape's values changed, or which shape is selected.
+    void SigUpdateGeometry();
+    void SigSelectionChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -94,10 +97,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    const IGeometryDisplay* Display() const;
     // Runs the mouse event through every slot, lowest first, when an image is shown.
     bool RouteToShapes(const std::function<void(CGeometry&)>& deliver);
 
+    const IGeometryDisplay* m_pDisplay;
     float m_fFlashTime = 0.0f;
     QSize m_WorkingSize;
     Helper::CGrowingBuffer<unsigned int> m_DisplayBuffer;

@@ -27,10 +27,7 @@
 
 namespace {
 
-QString Tip(const char* key)
-{
-    return "<H3><p>" + QCoreApplication::translate("CGeometryPainter", key) + "</p></H3><p></p>";
-}
+QString Tip(const char* key) { return ToolDialogFrame::Tip(QCoreApplication::translate("CGeometryPainter", key)); }
 
 struct SIntensityChoice {
     const char* text;
@@ -47,10 +44,9 @@ QPoint CGeometryPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id)
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QSize size = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
+    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Geometry Painter"));
     m_iWidth = size.width();
     m_iHeight = size.height();
-    ToolDialogFrame::SetUp(this, size, tr("Geometry Painter"));
 
     auto* top = new QVBoxLayout(this);
     GUI::AdjustLayout(top);
@@ -122,10 +118,12 @@ void CGeometryPainter::CreateImage(QVBoxLayout* top)
 {
     auto* row = new QHBoxLayout();
     GUI::AdjustLayout(row);
-    m_pGeometryLabel = new CGeometryLabel(this);
+    m_pGeometryLabel = new CGeometryLabel(this, this);
     m_pGeometryLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     row->addWidget(m_pGeometryLabel, 0);
     connect(m_pGeometryLabel, &CGeometryLabel::SigUpdate, this, &CGeometryPainter::OnUpdate);
+    connect(m_pGeometryLabel, &CGeometryLabel::SigUpdateGeometry, this, &CGeometryPainter::OnUpdateGeometry);
+    connect(m_pGeometryLabel, &CGeometryLabel::SigSelectionChanged, this, &CGeometryPainter::OnSelectionChanged);
     top->addLayout(row);
 }
 
@@ -228,7 +226,7 @@ void CGeometryPainter::ResetsDialogControls()
 {
     for (HDRSlider* s : {m_pExponentSlider, m_pSharpnessSlider, m_pIntensitySlider})
         s->SetValueF(0.5f);
-    m_iDisplayGeometriesMode = 0;
+    m_iDisplayGeometriesMode = eDISPLAY_NONE;
     m_apDisplayButtons[0]->setChecked(true);
 }
 
@@ -448,7 +446,7 @@ void CGeometryPainter::OnFinish() { accept(); }
 
 void CGeometryPainter::OnDisplayGeometriesChanged(int iButtonId)
 {
-    m_iDisplayGeometriesMode = iButtonId == 1 || iButtonId == 2 ? iButtonId : 0;
+    m_iDisplayGeometriesMode = iButtonId == eDISPLAY_SINGLE || iButtonId == eDISPLAY_ALL ? iButtonId : eDISPLAY_NONE;
     Update();
 }
 

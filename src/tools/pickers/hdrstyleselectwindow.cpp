@@ -3,6 +3,7 @@
 #include "engine/MP_colorpicker.h"
 #include "engine/MP_math.h"
 #include "pipeline/services.h"
+#include "tools/common/tooldialogframe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,11 +15,11 @@
 #include <QVBoxLayout>
 #include <vector>
 
+using ToolDialogFrame::Tip;
+
 namespace {
 
 const char* const kFrameStyle = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
-
-QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 // Above half of the three bytes' full sum (765) a colour counts as bright.
 bool IsBright(int colour) { return ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF) > 383; }

@@ -25,10 +25,7 @@
 
 namespace {
 
-QString Tip(const char* key)
-{
-    return "<H3><p>" + QCoreApplication::translate("CStencilPainter", key) + "</p></H3><p></p>";
-}
+QString Tip(const char* key) { return ToolDialogFrame::Tip(QCoreApplication::translate("CStencilPainter", key)); }
 
 const char* const kGROOVE = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 constexpr int kCOLUMN_WIDTH = 252;
@@ -51,10 +48,9 @@ QPoint CStencilPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id);
 
 CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 {
-    const QSize size = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
+    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Stencil Painter"));
     m_iWindowWidth = size.width();
     m_iWindowHeight = size.height();
-    ToolDialogFrame::SetUp(this, size, tr("Stencil Painter"));
 
     auto* top = new QHBoxLayout(this);
     top->setAlignment(Qt::AlignLeft | Qt::AlignTop);

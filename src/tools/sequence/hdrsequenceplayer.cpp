@@ -20,11 +20,11 @@
 
 const float CSequencePlayer::fWINDOW_SCALE = 0.8f;
 
+using ToolDialogFrame::Tip;
+
 namespace {
 
 const char kSLIDER_GRADIENT[] = "stop:0 #3f3f3f, stop:1 #dfdfdf";
-
-QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 QPushButton* Button(QWidget* parent, int w, int h, const char* icon, const QString& tip, bool checkable)
 {
@@ -51,10 +51,9 @@ void SetCheckedSilently(QPushButton* b, bool checked)
 CSequencePlayer::CSequencePlayer(QWidget* parent)
     : GUI::CDialog(parent), m_Clock([] { return MP_UI_GetActualTime(); }), m_Series([] { return g_pExposureSeries; })
 {
-    const QSize size = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
+    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Sequence Player"));
     m_iWidth = size.width();
     m_iHeight = size.height();
-    ToolDialogFrame::SetUp(this, size, tr("Sequence Player"));
     auto* top = new QVBoxLayout(this);
     GUI::AdjustLayout(top);
     top->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -112,7 +111,7 @@ void CSequencePlayer::CreateUpperControls(QVBoxLayout* top)
 
 void CSequencePlayer::CreateImage(QVBoxLayout* top)
 {
-    m_pImageLabel = new CSequenceImageLabel(this);
+    m_pImageLabel = new CSequenceImageLabel(this, this);
     m_pImageLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     top->addWidget(m_pImageLabel);
 }
@@ -153,7 +152,7 @@ void CSequencePlayer::CreatePlayControls(QVBoxLayout* top)
 
 void CSequencePlayer::CreateTimeline(QVBoxLayout* top)
 {
-    m_pTimelineLabel = new CSequenceTimelineLabel(this);
+    m_pTimelineLabel = new CSequenceTimelineLabel(this, this);
     m_pTimelineLabel->setFixedHeight(m_iHeight / 16);
     m_pTimelineLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     top->addWidget(m_pTimelineLabel);

@@ -3,94 +3,25 @@
 // around the play position, a film strip below shows all of them with a marker
 // the user can drag, and rows of buttons and sliders set the blends, the play
 // mode and the speed. The model (play parameters, frame metric, tick
-// arithmetic) is tools/sequenceplay.h; the pictures come from the engine.
+// arithmetic) is tools/sequence/sequenceplay.h, the views are
+// tools/sequence/sequencelabels.h; the pictures come from the engine.
 #pragma once
 
+#include "tools/sequence/sequencelabels.h"
 #include "tools/sequence/sequenceplay.h"
-#include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 
-#include <QRectF>
 #include <functional>
 
 class CExposureSeries;
-class CSequencePlayer;
 class HDRSlider;
 class QButtonGroup;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
 
-// The large view: the cross-fade of the current pair, with the file name on hover.
-class CSequenceImageLabel : public GUI::CBaseLabel {
-    Q_OBJECT
-public:
-    static const float fBORDER_SIZE;
-
-    explicit CSequenceImageLabel(CSequencePlayer* player);
-    void Reset();
-    // Fits the picture to the series' aspect and draws the cross-fade anew.
-    void Update();
-    // The name shown over the picture: the pair's first exposure below transition 0.5, else its second.
-    QString FileName() const;
-
-    CSequencePlayer* m_pPlayer;
-    bool m_bShowFileName = false;
-    QRectF m_rectImage;
-    Helper::CGrowingBuffer<unsigned int> m_Buffer;
-
-public slots:
-    void OnShowFileName(bool bState);
-
-protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    void DrawFileName(QPainter& p) const;
-};
-
-// The film strip with the position marker; a press or a drag sets the position.
-class CSequenceTimelineLabel : public GUI::CBaseLabel {
-    Q_OBJECT
-public:
-    static const float fBORDER_SIZE;
-
-    explicit CSequenceTimelineLabel(CSequencePlayer* player);
-    void Reset();
-    // Draws the strip anew when flagged, then repaints the marker.
-    void Update();
-    // The marker's x, or -1 without a strip.
-    float GetTimelinePos() const;
-    // The position 0..1 under a point, 0 without a strip.
-    float GetTimelinePosRel(const QPoint& pt) const;
-    // Whether a point lies on the strip; its last pixel column and row do not count.
-    bool IsHitting(const QPoint& pt) const;
-
-    CSequencePlayer* m_pPlayer;
-    bool m_bUpdateTimeline = false;
-    bool m_bDragging = false;
-    QRectF m_rectTimeline;
-    Helper::CGrowingBuffer<unsigned int> m_Buffer;
-
-signals:
-    void SigShowFileName(bool);
-    void SigSequencePosRel(float);
-
-public slots:
-    void OnUpdateTimeline() { m_bUpdateTimeline = true; }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-};
-
-class CSequencePlayer : public GUI::CDialog {
+// The player is the host its two views read: the series and the play state stay the player's.
+class CSequencePlayer : public GUI::CDialog, public ISequenceViewHost {
     Q_OBJECT
 public:
     using Clock = std::function<double()>;               // milliseconds
@@ -104,9 +35,11 @@ public:
     // Names the series that is played; without one the player plays nothing.
     void SetSeriesSource(SeriesSource source) { m_Series = std::move(source); }
     // The current series, or null.
-    CExposureSeries* Series() const { return m_Series ? m_Series() : nullptr; }
+    CExposureSeries* Series() const override { return m_Series ? m_Series() : nullptr; }
     // The number of exposures of the current series; 0 without one.
-    int ExposureCount() const;
+    int ExposureCount() const override;
+    const SPlayParam& PlayParam() const override { return m_PlayParam; }
+    const SSequenceMetric& SequenceMetric() const override { return m_SequenceMetric; }
 
     // Play parameters and player state back to their defaults (a new project).
     void Clear();

@@ -3,7 +3,7 @@
 // engine into a pixel buffer that only grows and show the result as a pixmap;
 // with no valid pair, a missing buffer or a failing engine call they keep the
 // picture they had.
-#include "tools/sequence/hdrsequenceplayer.h"
+#include "tools/sequence/sequencelabels.h"
 
 #include "engine/views/MP_sequenceview.h"
 #include "model/exposureseries.h"
@@ -61,7 +61,8 @@ bool HasArea(const QRectF& r) { return r.width() > 0.0 && r.height() > 0.0; }
 
 // ---- Image view ---------------------------------------------------------------------------
 
-CSequenceImageLabel::CSequenceImageLabel(CSequencePlayer* player) : GUI::CBaseLabel(player), m_pPlayer(player)
+CSequenceImageLabel::CSequenceImageLabel(QWidget* parent, const ISequenceViewHost* host)
+    : GUI::CBaseLabel(parent), m_pHost(host)
 {
     SetBorderSize(fBORDER_SIZE);
     setMouseTracking(true);
@@ -78,7 +79,7 @@ void CSequenceImageLabel::Update()
 {
     m_rectImage = QRectF();
     const QRectF r = fSafeContentsRect();
-    CExposureSeries* series = m_pPlayer->Series();
+    CExposureSeries* series = m_pHost->Series();
     int w = 0, h = 0;
     if (!HasArea(r) || !SeriesSize(series, &w, &h))
         return;
@@ -91,8 +92,8 @@ void CSequenceImageLabel::Update()
     if (dw < 1 || dh < 1)
         return;
     m_Buffer.Create(unsigned(dw) * unsigned(dh));
-    const SSequenceMetric& metric = m_pPlayer->m_SequenceMetric;
-    if (!metric.IsValid(m_pPlayer->ExposureCount()))
+    const SSequenceMetric& metric = m_pHost->SequenceMetric();
+    if (!metric.IsValid(m_pHost->ExposureCount()))
         return;
     const int a = int(metric.m_uiImageIdx), b = int(metric.m_uiImageIdxNext);
     const unsigned short* frameA = series->GetExposureBuffer(a);
@@ -103,7 +104,7 @@ void CSequenceImageLabel::Update()
     const short* manualB = series->GetMWeightBuffer(b);
     if (!frameA || !autoA || !manualA || !frameB || !autoB || !manualB)
         return;
-    const SPlayParam& play = m_pPlayer->m_PlayParam;
+    const SPlayParam& play = m_pHost->PlayParam();
     // Mode 1: the cross-faded picture over the whole width.
     if (MP_UI_previewSequenceBlend(w, h, frameA, autoA, manualA, frameB, metric.m_fTransition, play.m_fWeightBlendRel,
                                    autoB, manualB, dw, dh, m_Buffer.data, 1, play.m_bImageBlend ? 1 : 0) != 0)
@@ -113,8 +114,8 @@ void CSequenceImageLabel::Update()
 
 QString CSequenceImageLabel::FileName() const
 {
-    const SSequenceMetric& metric = m_pPlayer->m_SequenceMetric;
-    const CExposureSeries* series = m_pPlayer->Series();
+    const SSequenceMetric& metric = m_pHost->SequenceMetric();
+    const CExposureSeries* series = m_pHost->Series();
     if (!series)
         return QString();
     return series->GetFileName(int(metric.m_fTransition < 0.5f ? metric.m_uiImageIdx : metric.m_uiImageIdxNext));
@@ -157,7 +158,7 @@ void CSequenceImageLabel::paintEvent(QPaintEvent*)
 void CSequenceImageLabel::DrawFileName(QPainter& p) const
 {
     const QRect r = contentsRect();
-    if (!r.isValid() || !m_pPlayer->m_SequenceMetric.IsValid(m_pPlayer->ExposureCount()))
+    if (!r.isValid() || !m_pHost->SequenceMetric().IsValid(m_pHost->ExposureCount()))
         return;
     p.save();
     QFont font("Arial");
@@ -174,7 +175,8 @@ void CSequenceImageLabel::DrawFileName(QPainter& p) const
 
 // ---- Film strip ---------------------------------------------------------------------------
 
-CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player) : GUI::CBaseLabel(player), m_pPlayer(player)
+CSequenceTimelineLabel::CSequenceTimelineLabel(QWidget* parent, const ISequenceViewHost* host)
+    : GUI::CBaseLabel(parent), m_pHost(host)
 {
     SetBorderSize(fBORDER_SIZE);
     Reset();
@@ -199,15 +201,15 @@ void CSequenceTimelineLabel::Update()
     if (dw >= 1 && dh >= 1)
         m_Buffer.Create(unsigned(dw) * unsigned(dh));
     if (m_bUpdateTimeline) {
-        const CExposureSeries* series = m_pPlayer->Series();
-        const int n = std::min(m_pPlayer->ExposureCount(), CExposureSeries::MAX_EXPOSURES);
+        const CExposureSeries* series = m_pHost->Series();
+        const int n = std::min(m_pHost->ExposureCount(), CExposureSeries::MAX_EXPOSURES);
         int w = 0, h = 0;
         if (n > 1 && dw >= 1 && dh >= 1 && SeriesSize(series, &w, &h)) {
             const unsigned short* frames[CExposureSeries::MAX_EXPOSURES] = {};
             for (int i = 0; i < n; ++i)
                 frames[i] = series->GetExposureBuffer(i);
             if (MP_UI_previewSequenceTimeline(w, h, dw, dh, n, frames, m_Buffer.data,
-                                              m_pPlayer->m_PlayParam.m_bImageBlend ? 1 : 0) == 0)
+                                              m_pHost->PlayParam().m_bImageBlend ? 1 : 0) == 0)
                 setPixmap(PixmapOf(m_Buffer.data, dw, dh));
         }
         m_bUpdateTimeline = false;
@@ -220,7 +222,7 @@ float CSequenceTimelineLabel::GetTimelinePos() const
     if (!HasArea(m_rectTimeline))
         return -1.0f;
     const float left = float(m_rectTimeline.left()), width = float(m_rectTimeline.width());
-    return std::clamp(left + m_pPlayer->m_PlayParam.m_fPosRel * width, left, left + width);
+    return std::clamp(left + m_pHost->PlayParam().m_fPosRel * width, left, left + width);
 }
 
 float CSequenceTimelineLabel::GetTimelinePosRel(const QPoint& pt) const

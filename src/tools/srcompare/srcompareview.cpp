@@ -5,7 +5,6 @@
 #include "engine/MP_calc.h"
 #include "engine/MP_display.h"
 #include "engine/MP_preview.h"
-#include "tools/srcompare/srcomparewindow.h"
 #include "widgets/GUI_HelperMath.h"
 #include "widgets/GUI_Painting.h"
 
@@ -48,7 +47,8 @@ void MakeBuffer(Helper::CARGB32Buffer& buf, QImage& img, int w, int h)
 
 } // namespace
 
-CSuRe_Image::CSuRe_Image(CSRCompareWindow* window) : GUI::CBaseLabel(window), m_pWindow(window)
+CSuRe_Image::CSuRe_Image(QWidget* parent, const ISRCompareDisplay* display)
+    : GUI::CBaseLabel(parent), m_pDisplay(display)
 {
     SetBorderSize(0.0f);
     setMouseTracking(true);
@@ -88,7 +88,7 @@ void CSuRe_Image::Exit()
     m_bufRadar.Destroy();
 }
 
-int CSuRe_Image::DisplayMode() const { return m_pWindow ? m_pWindow->TopControls()->DisplayMode() : 0; }
+int CSuRe_Image::DisplayMode() const { return m_pDisplay ? m_pDisplay->DisplayMode() : 0; }
 
 bool CSuRe_Image::HasPictures() const
 {
@@ -107,7 +107,7 @@ SRCompare::SGeometry CSuRe_Image::Geometry() const
 
 bool CSuRe_Image::ShowRadar() const
 {
-    return m_bRadarNeeded && m_pWindow && m_pWindow->TopControls()->IsRadarEnabled();
+    return m_bRadarNeeded && m_pDisplay && m_pDisplay->IsRadarEnabled();
 }
 
 bool CSuRe_Image::IsHittingImage(const QPoint& pos) const
@@ -210,7 +210,7 @@ bool CSuRe_Image::UpdateImage()
     m_Data.bottom = float(m_ViewRange.y + m_ViewRange.height);
     m_Data.right = float(f) * float(m_ViewRange.x + m_ViewRange.width);
     m_Data.mode = (mode >= 0 && mode <= 3) ? unsigned(mode) : 0u;
-    m_Data.qualityA = m_pWindow && m_pWindow->TopControls()->QualityMode() == 1 ? 1u : 0u;
+    m_Data.qualityA = m_pDisplay && m_pDisplay->QualityMode() == 1 ? 1u : 0u;
     if (MP_UI_CalcSRCompareViewBitmap(&m_Data) != 0)
         return false;
     m_imgView = ImageOver(m_bufView);
@@ -258,23 +258,23 @@ void CSuRe_Image::Update(quint32 flags)
 {
     m_rectWidget = QRect(0, 0, width(), height());
     m_rectFrame = m_rectWidget.adjusted(6, 6, -6, -6);
-    if (flags & 4)
+    if (flags & SRCompare::eUPDATE_CHECKERBOARD)
         UpdateCheckerboard();
-    if (flags & 1)
-        InitPicTranslation((flags & 2) ? QPointF(m_Data.initCenterX, m_Data.initCenterY) : m_ptPicCenterPos);
+    if (flags & SRCompare::eUPDATE_PLACE)
+        InitPicTranslation((flags & SRCompare::eUPDATE_PLACE_AT_START) ? QPointF(m_Data.initCenterX, m_Data.initCenterY) : m_ptPicCenterPos);
     bool repaintNow = false;
     if (!m_rectFrame.isEmpty()) {
         m_rectRadarImage = HasPictures() ? SRCompare::RadarImageRect(size(), m_rectFrame.size(), m_Data.widthB,
                                                                       m_Data.heightB, DisplayMode())
                                          : QRect();
         m_rectRadarFrame = m_rectRadarImage.isEmpty() ? QRect() : m_rectRadarImage.adjusted(-6, -6, 6, 6);
-        if (flags & 16)
+        if (flags & SRCompare::eUPDATE_RADAR)
             repaintNow = UpdateRadarImage() || repaintNow;
     }
     if (!m_rectPicture.isEmpty() && !m_rectView.isEmpty()) {
         m_rectPicturePlaced = m_rectPicture.translated(m_ptPicTranslation);
         m_rectVisible = m_rectPicturePlaced.intersected(m_rectView);
-        if (flags & 8)
+        if (flags & SRCompare::eUPDATE_IMAGE)
             repaintNow = UpdateImage() || repaintNow;
         const auto [lo, hi] = PicTranslationLimit();
         m_bRadarNeeded = SRCompare::RadarNeeded(ViewRange(m_rectPicture.translated(lo), false),
@@ -318,7 +318,7 @@ void CSuRe_Image::mousePressEvent(QMouseEvent* e)
         if (ShowRadar() && IsHittingRadar(pos)) {
             if (IsHittingRadarImage(pos)) {
                 SetRadarPicTranslation(pos);
-                Update(8);
+                Update(SRCompare::eUPDATE_IMAGE);
                 m_iMouseMode = 2;
             }
         } else if (IsHittingImage(pos)) {
@@ -334,10 +334,10 @@ void CSuRe_Image::mouseMoveEvent(QMouseEvent* e)
     const QPoint pos = e->position().toPoint();
     if (m_iMouseMode == 1) {
         SetDragPicTranslation(pos);
-        Update(8);
+        Update(SRCompare::eUPDATE_IMAGE);
     } else if (m_iMouseMode == 2) {
         SetRadarPicTranslation(pos);
-        Update(8);
+        Update(SRCompare::eUPDATE_IMAGE);
     }
     QLabel::mouseMoveEvent(e);
 }
@@ -353,7 +353,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint pos = e->position().toPoint();
     if (IsHittingMainFrame(pos) && !(ShowRadar() && IsHittingRadar(pos))) {
         SetPicCenterPos(fINITIAL_PIC_CENTER_POS);
-        Update(8);
+        Update(SRCompare::eUPDATE_IMAGE);
     }
     QWidget::mouseDoubleClickEvent(e);
 }

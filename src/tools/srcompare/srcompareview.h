@@ -6,6 +6,7 @@
 
 #include "engine/views/MP_panoramaview.h"
 #include "tools/srcompare/srcomparegeometry.h"
+#include "tools/srcompare/srcomparestate.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 
@@ -13,21 +14,19 @@
 #include <QPointF>
 #include <QRect>
 
-class CSRCompareWindow;
-
 class CSuRe_Image : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     static const QPointF fINITIAL_PIC_CENTER_POS;
 
-    explicit CSuRe_Image(CSRCompareWindow* window);
+    // Without a display it shows mode 0 without a radar, at the plain quality.
+    CSuRe_Image(QWidget* parent, const ISRCompareDisplay* display);
     ~CSuRe_Image() override;
 
     // Copies the caller's record and forgets every placement.
     void Init(const MP_SRCOMPARE_DATA& data);
     void Reset();
-    // Flags: 1 place anew (with 2: at the record's start), 4 checkerboard,
-    // 8 compared image, 16 radar picture.
+    // SRCompare::EUpdate flags.
     void Update(quint32 uiUpdateFlags);
     // Releases the pictures and their memory.
     void Exit();
@@ -77,7 +76,7 @@ private:
     bool HasPictures() const;
     void ResetPicTranslation();
 
-    CSRCompareWindow* m_pWindow;
+    const ISRCompareDisplay* m_pDisplay;
     QRect m_rectWidget;
     QRect m_rectFrame;
     QRect m_rectPicture;

@@ -16,11 +16,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using ToolDialogFrame::Tip;
+
 namespace {
 
 constexpr float fWINDOW_SCALE = 0.85f;
-
-QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 QPushButton* Button(QWidget* parent, QSize size, const char* icon, const QString& tip, bool checkable)
 {
@@ -72,7 +72,7 @@ void SetCheckedSilently(QPushButton* b, bool checked)
 
 // ---- Top controls ---------------------------------------------------------------------
 
-CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window) : QWidget(window), m_pWindow(window)
+CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : QWidget(parent)
 {
     Reset();
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
@@ -124,21 +124,21 @@ void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
     m_eDisplayMode = mode;
     emit SigDisplayModeChanged();
     // A new type changes the picture's extent, so it is placed anew.
-    emit SigUpdate(typeChanged ? 9u : 8u);
+    emit SigUpdate(typeChanged ? SRCompare::eUPDATE_IMAGE | SRCompare::eUPDATE_PLACE : SRCompare::eUPDATE_IMAGE);
 }
 
 void CSuRe_TopControls::OnQualityModeChanged(bool bState)
 {
     ToolLog::Write("CSuRe_TopControls::OnQualityModeChanged() -> " + QString::number(bState ? 1 : 0));
     m_iQualityMode = bState ? 1 : 0;
-    emit SigUpdate(8u);
+    emit SigUpdate(SRCompare::eUPDATE_IMAGE);
 }
 
 void CSuRe_TopControls::OnRadarEnabled(bool bState)
 {
     ToolLog::Write("CSuRe_TopControls::OnRadarEnabled() -> " + QString::number(bState ? 1 : 0));
     m_bRadarEnabled = bState;
-    emit SigUpdate(8u);
+    emit SigUpdate(SRCompare::eUPDATE_IMAGE);
 }
 
 void CSuRe_TopControls::Update(quint32)
@@ -146,7 +146,7 @@ void CSuRe_TopControls::Update(quint32)
     for (int i = 0; i < 4; ++i)
         SetCheckedSilently(m_pDisplayModeButtons[i], m_pDisplayModeGroup->id(m_pDisplayModeButtons[i]) == m_eDisplayMode);
     SetCheckedSilently(m_pQualityButton, m_iQualityMode == 1);
-    m_pRadarButton->setEnabled(m_pWindow && m_pWindow->Image()->IsRadarNeeded());
+    m_pRadarButton->setEnabled(m_RadarNeeded && m_RadarNeeded());
     SetCheckedSilently(m_pRadarButton, m_bRadarEnabled);
 }
 
@@ -168,7 +168,8 @@ void CSuRe_TopControls::paintEvent(QPaintEvent* e)
 
 // ---- Captions ---------------------------------------------------------------------------
 
-CSuRe_InfoAera::CSuRe_InfoAera(CSRCompareWindow* window) : QWidget(window), m_pWindow(window)
+CSuRe_InfoAera::CSuRe_InfoAera(QWidget* parent, const ISRCompareDisplay* display)
+    : QWidget(parent), m_pDisplay(display)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     auto* row = new QHBoxLayout(this);
@@ -185,7 +186,7 @@ CSuRe_InfoAera::CSuRe_InfoAera(CSRCompareWindow* window) : QWidget(window), m_pW
 
 void CSuRe_InfoAera::OnSetInfo()
 {
-    const int mode = m_pWindow ? m_pWindow->TopControls()->DisplayMode() : -1;
+    const int mode = m_pDisplay ? m_pDisplay->DisplayMode() : -1;
     const QString zoomed = tr("Gezoomtes Bild"), source = tr("Originales Bild");
     if (mode == 0 || mode == 2) {
         m_pLeftLabel->setText(zoomed);
@@ -243,17 +244,17 @@ QSize CSRCompareWindow::WindowSize(const QSize& screen) { return ToolDialogFrame
 
 CSRCompareWindow::CSRCompareWindow(QWidget* parent) : GUI::CDialog(parent)
 {
-    m_FixedSize = ToolDialogFrame::SizeForPrimaryScreen(fWINDOW_SCALE);
-    ToolDialogFrame::SetUp(this, m_FixedSize, tr("SRCompare Window"));
+    m_FixedSize = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("SRCompare Window"));
 
     auto* column = new QVBoxLayout(this);
     m_pTopControls = new CSuRe_TopControls(this);
     connect(m_pTopControls, &CSuRe_TopControls::SigUpdate, this, &CSRCompareWindow::OnUpdate);
     column->addWidget(m_pTopControls);
-    m_pInfoArea = new CSuRe_InfoAera(this);
+    m_pInfoArea = new CSuRe_InfoAera(this, m_pTopControls);
     connect(m_pTopControls, &CSuRe_TopControls::SigDisplayModeChanged, m_pInfoArea, &CSuRe_InfoAera::OnSetInfo);
     column->addWidget(m_pInfoArea);
-    m_pImage = new CSuRe_Image(this);
+    m_pImage = new CSuRe_Image(this, m_pTopControls);
+    m_pTopControls->SetRadarNeeded([image = m_pImage] { return image->IsRadarNeeded(); });
     column->addWidget(m_pImage);
     m_pPageControls = new CSuRe_PageControls(this);
     column->addWidget(m_pPageControls);
@@ -279,7 +280,7 @@ void CSRCompareWindow::OnUpdate(quint32 flags) { Update(flags); }
 void CSRCompareWindow::showEvent(QShowEvent* e)
 {
     adjustSize();
-    Update(31);
+    Update(eUPDATE_ALL);
     QDialog::showEvent(e);
 }
 

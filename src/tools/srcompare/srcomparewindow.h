@@ -5,10 +5,13 @@
 #pragma once
 
 #include "engine/views/MP_panoramaview.h"
+#include "tools/srcompare/srcomparestate.h"
 #include "widgets/GUI_Dialog.h"
 
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 class CSRCompareWindow;
 class CSuRe_Image;
@@ -16,13 +19,16 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 
-// The display-mode buttons, the quality switch and the radar switch.
-class CSuRe_TopControls : public QWidget {
+// The display-mode buttons, the quality switch and the radar switch; the
+// display the picture and the captions read.
+class CSuRe_TopControls : public QWidget, public ISRCompareDisplay {
     Q_OBJECT
 public:
     enum EDisplayMode { eSPLIT_ZOOMED_LEFT = 0, eSPLIT_SOURCE_LEFT = 1, eSIDE_ZOOMED_LEFT = 2, eSIDE_SOURCE_LEFT = 3 };
 
-    explicit CSuRe_TopControls(CSRCompareWindow* window);
+    explicit CSuRe_TopControls(QWidget* parent);
+    // Whether the picture needs a radar, which enables the radar switch; none: disabled.
+    void SetRadarNeeded(std::function<bool()> radarNeeded) { m_RadarNeeded = std::move(radarNeeded); }
 
     // 1 for the side-by-side modes 2 and 3, else 0.
     static int GetDisplayModeType(EDisplayMode m);
@@ -33,9 +39,9 @@ public:
     // Brings the buttons in line with the state (the flags are not used).
     void Update(quint32 uiUpdateFlags);
 
-    int DisplayMode() const { return m_eDisplayMode; }
-    int QualityMode() const { return m_iQualityMode; }
-    bool IsRadarEnabled() const { return m_bRadarEnabled; }
+    int DisplayMode() const override { return m_eDisplayMode; }
+    int QualityMode() const override { return m_iQualityMode; }
+    bool IsRadarEnabled() const override { return m_bRadarEnabled; }
 
     QPushButton* m_pDisplayModeButtons[4] = {};
     QPushButton* m_pQualityButton = nullptr;
@@ -54,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    CSRCompareWindow* m_pWindow;
+    std::function<bool()> m_RadarNeeded;
     EDisplayMode m_eDisplayMode = eSPLIT_ZOOMED_LEFT;
     int m_iQualityMode = 0;
     bool m_bRadarEnabled = true;
@@ -65,7 +71,8 @@ private:
 class CSuRe_InfoAera : public QWidget {
     Q_OBJECT
 public:
-    explicit CSuRe_InfoAera(CSRCompareWindow* window);
+    // Without a display both captions read "___EMPTY___".
+    CSuRe_InfoAera(QWidget* parent, const ISRCompareDisplay* display);
     QLabel* m_pLeftLabel = nullptr;
     QLabel* m_pRightLabel = nullptr;
 
@@ -76,7 +83,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    CSRCompareWindow* m_pWindow;
+    const ISRCompareDisplay* m_pDisplay;
 };
 
 // "Verwerfen" and "Speichern" at the right.
@@ -97,6 +104,7 @@ protected:
 class CSRCompareWindow : public GUI::CDialog {
     Q_OBJECT
 public:
+    using enum SRCompare::EUpdate;
     explicit CSRCompareWindow(QWidget* parent);
 
     // The fixed window size for a screen of that size: 85 % of each side, truncated.
@@ -105,7 +113,7 @@ public:
     // "Speichern", eREJECTED for "Verwerfen" or the close box, eCONTROLLED_CLOSED
     // when the program closed it.
     int Show(const MP_SRCOMPARE_DATA& data);
-    void Update(quint32 uiUpdateFlags);
+    void Update(quint32 uiUpdateFlags); // SRCompare::EUpdate flags
 
     CSuRe_TopControls* TopControls() const { return m_pTopControls; }
     CSuRe_InfoAera* InfoArea() const { return m_pInfoArea; }

@@ -47,7 +47,7 @@ private:
 class GeometryCanvasTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::StartEngineOnce(); }
-    GeometryCanvasTest() : m_pLabel(new CGeometryLabel(&m_Parent)) {}
+    GeometryCanvasTest() : m_pLabel(new CGeometryLabel(&m_Parent, &m_Parent)) {}
 
     // Renders the canvas at 610 x 410 contents over a result of that size.
     void Render(CResult& result)
