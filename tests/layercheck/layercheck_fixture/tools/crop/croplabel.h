@@ -1,0 +1,4 @@
+#pragma once
+#include "tools/common/log.h"
+class CCropLabel : public GUI::CBaseLabel {
+};
