@@ -232,7 +232,7 @@ void CSequencePlayer::OnTimer()
     // A clock that went back (a new time base) moves nothing.
     const float dt = std::max(float(now - m_dLastTime), 0.0f);
     m_dLastTime = now;
-    if (m_bPlaying && !m_pTimelineLabel->m_bDragging)
+    if (m_bPlaying && !m_pTimelineLabel->IsDragging())
         m_PlayParam.Advance(m_SequenceMetric.m_fStepRel, dt);
     const bool due = ImageDue(m_fImageTime, dt);
     Update(false, due);

@@ -68,6 +68,8 @@ public:
     float GetTimelinePosRel(const QPoint& pt) const;
     // Whether a point lies on the strip; its last pixel column and row do not count.
     bool IsHitting(const QPoint& pt) const;
+    // While a press on the strip drags the marker, the player does not advance it.
+    bool IsDragging() const { return m_bDragging; }
 
     const ISequenceViewHost* m_pHost;
     bool m_bUpdateTimeline = false;
