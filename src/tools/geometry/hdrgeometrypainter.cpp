@@ -40,13 +40,10 @@ const SIntensityChoice kIntensities[3] = {
 
 QSize CGeometryPainter::DialogSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
 
-QPoint CGeometryPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id); }
-
-CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
+CGeometryPainter::CGeometryPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_SCALE, tr("Geometry Painter"))
 {
-    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Geometry Painter"));
-    m_iWidth = size.width();
-    m_iHeight = size.height();
+    m_iWidth = FrameSize().width();
+    m_iHeight = FrameSize().height();
 
     auto* top = new QVBoxLayout(this);
     GUI::AdjustLayout(top);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tools/geometry/geometrylabel.h"
-#include "tools/common/tooldialogframe.h"
+#include "tools/common/tooldialog.h"
 #include "widgets/GUI_Dialog.h"
 
 #include <QPointer>
@@ -29,19 +29,16 @@ namespace GUI {
 class CContextMenuPushButton;
 }
 
-class CGeometryPainter : public GUI::CDialog, public IGeometryDisplay {
+class CGeometryPainter : public CToolDialog, public IGeometryDisplay {
     Q_OBJECT
 public:
     static constexpr float fWINDOW_SCALE = 0.8f;
     static constexpr float fSLIDER_SPACER_SCALE = 0.026f;
-    static constexpr int kMOVE_SHORTCUTS = ToolDialogFrame::kMOVE_SHORTCUTS;
 
     explicit CGeometryPainter(QWidget* parent);
 
     // The fixed dialog size for a screen of that size: 80 % of each side, truncated.
     static QSize DialogSize(const QSize& screen);
-    // The pixel step of a move shortcut id 0..11; (0, 0) for any other id.
-    static QPoint MoveStep(int id);
 
     // Edits the picker's shapes modally; false for a null picker or a close by the program.
     bool Show(HDRPositionPicker* picker, const QString& caption);

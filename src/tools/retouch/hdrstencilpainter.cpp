@@ -44,13 +44,10 @@ B* IconButton(B* b, int w, const char* icon, const char* tip)
 
 QSize CStencilPainter::WindowSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
 
-QPoint CStencilPainter::MoveStep(int id) { return ToolDialogFrame::MoveStep(id); }
-
-CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
+CStencilPainter::CStencilPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_SCALE, tr("Stencil Painter"))
 {
-    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Stencil Painter"));
-    m_iWindowWidth = size.width();
-    m_iWindowHeight = size.height();
+    m_iWindowWidth = FrameSize().width();
+    m_iWindowHeight = FrameSize().height();
 
     auto* top = new QHBoxLayout(this);
     top->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,7 +7,7 @@
 
 #include "tools/retouch/stencillabel.h"
 #include "tools/retouch/stencilradarlabel.h"
-#include "tools/common/tooldialogframe.h"
+#include "tools/common/tooldialog.h"
 #include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Dialog.h"
 #include "widgets/GUI_HelperTypes.h"
@@ -31,20 +31,17 @@ class COpacityPushButton;
 class CSlider;
 } // namespace GUI
 
-class CStencilPainter : public GUI::CDialog, public IStencilHost {
+class CStencilPainter : public CToolDialog, public IStencilHost {
     Q_OBJECT
 public:
     static constexpr float fWINDOW_SCALE = 0.85f;
     static constexpr float fDEFAULT_VARIATION_INTENSITY = 0.5f;
-    static constexpr int kMOVE_SHORTCUTS = ToolDialogFrame::kMOVE_SHORTCUTS;
 
     explicit CStencilPainter(QWidget* parent);
     ~CStencilPainter() override;
 
     // The fixed window size for a screen of that size: 85 % of each side, truncated.
     static QSize WindowSize(const QSize& screen);
-    // The pixel nudge of a move shortcut id 0..11; (0, 0) for any other id.
-    static QPoint MoveStep(int id);
 
     // Runs the window modally on an interleaved RGB48 buffer; false for a missing image,
     // buffers that cannot be made, or a close by the program.

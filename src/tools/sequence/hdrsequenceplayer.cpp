@@ -49,11 +49,11 @@ void SetCheckedSilently(QPushButton* b, bool checked)
 } // namespace
 
 CSequencePlayer::CSequencePlayer(QWidget* parent)
-    : GUI::CDialog(parent), m_Clock([] { return MP_UI_GetActualTime(); }), m_Series([] { return g_pExposureSeries; })
+    : CToolDialog(parent, fWINDOW_SCALE, tr("Sequence Player")), m_Clock([] { return MP_UI_GetActualTime(); }),
+      m_Series([] { return g_pExposureSeries; })
 {
-    const QSize size = ToolDialogFrame::SetUpOnPrimaryScreen(this, fWINDOW_SCALE, tr("Sequence Player"));
-    m_iWidth = size.width();
-    m_iHeight = size.height();
+    m_iWidth = FrameSize().width();
+    m_iHeight = FrameSize().height();
     auto* top = new QVBoxLayout(this);
     GUI::AdjustLayout(top);
     top->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -9,6 +9,7 @@
 
 #include "tools/sequence/sequencelabels.h"
 #include "tools/sequence/sequenceplay.h"
+#include "tools/common/tooldialog.h"
 #include "widgets/GUI_Dialog.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class QTimer;
 class QVBoxLayout;
 
 // The player is the host its two views read: the series and the play state stay the player's.
-class CSequencePlayer : public GUI::CDialog, public ISequenceViewHost {
+class CSequencePlayer : public CToolDialog, public ISequenceViewHost {
     Q_OBJECT
 public:
     using Clock = std::function<double()>;               // milliseconds
