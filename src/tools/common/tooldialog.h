@@ -1,9 +1,13 @@
 // The base of the image-editing tool windows: a fixed share of the primary
-// screen in the tools' dialog frame, and the twelve move shortcuts' nudges.
+// screen in the tools' dialog frame, the twelve move shortcuts' nudges, and
+// shortcuts that start blocked until the window enables them.
 #pragma once
 
+#include "app/ShortcutHelper.h"
 #include "tools/common/tooldialogframe.h"
 #include "widgets/GUI_Dialog.h"
+
+#include <QShortcut>
 
 class CToolDialog : public GUI::CDialog {
 public:
@@ -18,6 +22,19 @@ protected:
     }
     // The size the frame gave the window; (0, 0) without a screen.
     QSize FrameSize() const { return m_FrameSize; }
+    // The shortcut the helper's file binds to `name` on this window, blocked, running
+    // `reaction` once unblocked; null when the file does not bind the name.
+    template <typename F>
+    QShortcut* CreateBlockedShortcut(CShortcutHelper* helper, const char* name, CShortcutHelper::EModifier modifier,
+                                     F reaction)
+    {
+        QShortcut* s = helper->CreateShortcut(this, name, modifier);
+        if (s) {
+            s->blockSignals(true);
+            connect(s, &QShortcut::activated, this, reaction);
+        }
+        return s;
+    }
 
 private:
     QSize m_FrameSize;

@@ -311,12 +311,7 @@ void CGeometryPainter::CreateShortcuts(CShortcutHelper* helper)
         return;
     helper->SetCategory("GeometryPainter");
     auto make = [this, helper](const char* name, CShortcutHelper::EModifier modifier, auto reaction) {
-        QShortcut* s = helper->CreateShortcut(this, name, modifier);
-        if (s) {
-            s->blockSignals(true);
-            connect(s, &QShortcut::activated, this, reaction);
-        }
-        return s;
+        return CreateBlockedShortcut(helper, name, modifier, reaction);
     };
     m_pDeleteShortcut = make("deleteSelected", CShortcutHelper::eNone, [this] { m_pDeleteSelectedButton->click(); });
     m_apSelectShortcuts[0] = make("selectPrevious", CShortcutHelper::eNone, [this] { OnSelectOther(0); });

@@ -233,12 +233,7 @@ void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
     helper->SetCategory("StencilPainter");
     // A name the file does not bind gives no shortcut; every one starts blocked.
     auto make = [this, helper](const char* name, CShortcutHelper::EModifier modifier, auto reaction) {
-        QShortcut* s = helper->CreateShortcut(this, name, modifier);
-        if (s) {
-            s->blockSignals(true);
-            connect(s, &QShortcut::activated, this, reaction);
-        }
-        return s;
+        return CreateBlockedShortcut(helper, name, modifier, reaction);
     };
     const auto none = CShortcutHelper::eNone;
     m_pZoomInShortcut = make("zoomIn", none, [this] { m_pStencilLabel->OnZoomIn(); });
