@@ -4,6 +4,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -15,8 +16,8 @@
 #include "batch/batchgrouping.h"
 #include "batch/batchmerge.h"
 #include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
 #include "engine/MP_stats.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/rgb16conversion.h"
@@ -62,9 +63,6 @@ private:
     int m_iIso = 0;
     float m_fNoise = 0.0f;
 };
-
-// The batch's walk reads one step more than the main view's.
-constexpr int kWalkPasses = 29;
 
 QString MasterPath(const SBatchSeriesJob& series)
 {
@@ -136,37 +134,28 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
             return Compute(*m_Settings.preset, source, width, height, nullptr);
         return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
     }
-    // The source's own noise places it on the ladder; the walk climbs from there, or
-    // from its noisiest brightness band's step as in the main view.
-    MP_UI_FindBestDeNoiseRectangles(width, height, source);
-    float peak = 0.0f;
-    const float sourceNoise = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(width, height, source, peak));
-    const int step = IsoLadder::StepOfNoise(sourceNoise);
-    const int climbStep = IsoLadder::StepOfNoise(IsoLadder::WalkSource(sourceNoise, MP_NoiseValueOfSigma(peak)));
-    std::printf("Batch source noise %f, step %d, %d ladder presets\n", double(sourceNoise), step,
+    // The source is read and walked as the denoise area reads and walks it.
+    const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(width, height, source);
+    std::printf("Batch source noise %f, %d ladder presets\n", double(reading.noise),
                 int(m_Settings.isoPresets.size()));
     // The climb past the walk's step reads the steps on the photo's tiles, drawn once.
     std::optional<CTileReading> tiles;
-    if (IsoLadder::LevelClimb(m_Settings.level).onEstimate)
+    if (IsoLadder::LevelClimb(m_Settings.level).onEstimate && std::isfinite(reading.noise))
         tiles.emplace(source, width, height);
     SeriesWalk walk(
         m_Settings.isoPresets,
         [&](CPostProcessing& preset, float* noise) { return Compute(preset, source, width, height, noise); },
-        [&](CPostProcessing& preset, IsoLadder::SStepReading& reading) {
+        [&](CPostProcessing& preset, IsoLadder::SStepReading& step) {
             preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
-            return tiles && tiles->Read(preset, reading);
+            return tiles && tiles->Read(preset, step);
         });
-    const float startIso = step >= 0 ? float(IsoLadder::Step(std::max(step, climbStep)).iso) : -1.0f;
-    if (m_Settings.level != IsoLadder::eLevelNone)
-        IsoLadder::Walk(walk, startIso, IsoLadder::WalkTarget(m_Settings.level, sourceNoise),
-                        IsoLadder::LevelClimb(m_Settings.level), kWalkPasses);
-    else if (step >= 0)
-        walk.Select(IsoLadder::Step(step).iso, false);
+    AutomaticDenoise::Choose(walk, reading, m_Settings.level, AutomaticDenoise::SourceIso(reading));
     m_iLastIso = walk.Iso();
     std::printf("Batch: ISO %d kept\n", m_iLastIso);
     if (m_iLastIso != 0)
         return true;
-    // No preset of the ladder could run: the photo is written as it is, and says so.
+    // No preset of the ladder could run, or the photo has no noise reading (blown or
+    // crushed throughout): it is written as it is, and says so.
     std::printf("Batch: no automatic denoise preset ran, the photo is kept as it is\n");
     return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
 }
