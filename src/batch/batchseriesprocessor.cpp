@@ -15,7 +15,7 @@
 #include "batch/batchfusion.h"
 #include "batch/batchgrouping.h"
 #include "batch/batchmerge.h"
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "engine/MP_stats.h"
 #include "pipeline/automaticdenoise.h"
 #include "pipeline/imageloader.h"

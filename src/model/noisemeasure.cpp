@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "model/exposureseries.h"
 #include "pipeline/automaticdenoise.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
 
 namespace AutomaticDenoise {
 namespace {
