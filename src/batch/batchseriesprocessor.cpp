@@ -26,22 +26,37 @@
 namespace {
 
 // The walk's view of one series: each chosen step is computed on the whole
-// photo at once, and its measured result noise is what the walk reads.
+// photo, and its measured result noise is what the walk reads; on a photo as
+// large as the denoise area measures on tiles (AutomaticDenoise::TILE_MEASURE_FROM)
+// the steps the walk visits are measured on tiles as there, and only the kept
+// step is computed on the whole photo.
 class SeriesWalk : public IsoLadder::IWalkHost {
 public:
     using Compute = std::function<bool(CPostProcessing&, float*)>;
+    using Measure = std::function<float(CPostProcessing&)>;
     using Reader = std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)>;
-    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute, Reader reader)
-        : m_Presets(presets), m_Compute(std::move(compute)), m_Read(std::move(reader))
+    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute, Measure measure,
+               Reader reader)
+        : m_Presets(presets), m_Compute(std::move(compute)), m_Measure(std::move(measure)),
+          m_Read(std::move(reader)), m_bMeasuring(bool(m_Measure))
     {
     }
     float ResultValue() const override { return m_fNoise; }
     void Select(int iso, bool unlessSelected) override
     {
-        if (unlessSelected && iso == m_iIso)
-            return;
         const auto found = m_Presets.find(iso);
         if (found == m_Presets.end() || !found->second)
+            return;
+        if (m_bMeasuring) {
+            const float measured = m_Measure(*found->second);
+            if (std::isfinite(measured)) {
+                m_fNoise = measured;
+                return;
+            }
+            // Tiles that cannot measure this photo will not later in the walk.
+            m_bMeasuring = false;
+        }
+        if (unlessSelected && iso == m_iIso)
             return;
         float noise = 0.0f;
         if (m_Compute(*found->second, &noise)) {
@@ -54,12 +69,16 @@ public:
         const auto found = m_Presets.find(iso);
         return m_Read && found != m_Presets.end() && found->second && m_Read(*found->second, reading);
     }
+    // The kept step that follows is computed on the whole photo.
+    void Done() override { m_bMeasuring = false; }
     int Iso() const { return m_iIso; }
 
 private:
     const std::map<int, std::shared_ptr<CPostProcessing>>& m_Presets;
     Compute m_Compute;
+    Measure m_Measure;
     Reader m_Read;
+    bool m_bMeasuring;
     int m_iIso = 0;
     float m_fNoise = 0.0f;
 };
@@ -145,6 +164,11 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
     SeriesWalk walk(
         m_Settings.isoPresets,
         [&](CPostProcessing& preset, float* noise) { return Compute(preset, source, width, height, noise); },
+        AutomaticDenoise::MeasuresOnTiles(width, height) ? SeriesWalk::Measure([&](CPostProcessing& preset) {
+            preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
+            return preset.MeasureOnTiles(source, width, height);
+        })
+                                                         : SeriesWalk::Measure(),
         [&](CPostProcessing& preset, IsoLadder::SStepReading& step) {
             preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
             return tiles && tiles->Read(preset, step);

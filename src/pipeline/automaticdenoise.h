@@ -26,6 +26,13 @@ struct SSourceReading {
     float chroma = 0.0f; // the chroma noise's sigma (16-bit scale)
 };
 
+// From this many pixels the walk measures the steps it visits on the photo's noise
+// tiles (CPostProcessing::MeasureOnTiles) and computes only the kept step on the
+// whole photo: both measures read the same noise within a few per cent, and a
+// walk over a 24 MP photo then costs what one over a small one does.
+constexpr long long TILE_MEASURE_FROM = 2000000;
+inline bool MeasuresOnTiles(int width, int height) { return (long long)width * height >= TILE_MEASURE_FROM; }
+
 // Reads an RGB48 source (width x height) in one pass over its blocks, and lays
 // the engine's denoise rectangles out on it for the result measures that follow.
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb);

@@ -4,7 +4,8 @@
 // buttons are clicked; the batch runs the same file as a series of one, with the
 // library's percent presets of the build. Small generated photos (a textured
 // scene with Gaussian noise of three strengths and with noise growing with
-// brightness) and, when scripts/fetch-testdata.sh fetched it, a crop of a
+// brightness, and one of 2 MP, whose walks measure on tiles) and, when
+// scripts/fetch-testdata.sh fetched it, a crop of a
 // validation photo with two noise cases. A photo blown throughout has no noise
 // reading: the batch writes it as it is, as the window chooses nothing for it.
 #include "mainwindow/autodenoise_fixture.h"
@@ -27,11 +28,11 @@ namespace {
 
 // A smooth scene with fine stripes on one half and flat areas on the other,
 // with noise of sigma8 (of 255) at mid grey, growing with sqrt(value) where signal.
-validationset::Image TexturedScene(double sigma8, bool signal, unsigned seed)
+validationset::Image TexturedScene(double sigma8, bool signal, unsigned seed, int width = 640, int height = 480)
 {
     validationset::Image image;
-    image.width = 640;
-    image.height = 480;
+    image.width = width;
+    image.height = height;
     image.rgb.resize(size_t(image.width) * size_t(image.height) * 3);
     std::mt19937 rng(seed);
     std::normal_distribution<double> gauss(0.0, 1.0);
@@ -59,7 +60,9 @@ std::vector<Photo> Photos()
     std::vector<Photo> photos = {{"gauss5", TexturedScene(5.0, false, 3u)},
                                  {"gauss15", TexturedScene(15.0, false, 5u)},
                                  {"gauss30", TexturedScene(30.0, false, 7u)},
-                                 {"signal12", TexturedScene(12.0, true, 9u)}};
+                                 {"signal12", TexturedScene(12.0, true, 9u)},
+                                 // Large enough for both roads to measure the visited steps on tiles.
+                                 {"large10", TexturedScene(10.0, false, 13u, 1800, 1200)}};
     const validationset::PhotoInfo& info = validationset::Photos().front();
     const validationset::Image clean = validationset::Load(validationset::PathOf(info));
     if (!clean.empty()) {
