@@ -21,7 +21,7 @@
 
 #include "bench_model_common.h"
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
 #include "model/seriesops.h"

@@ -22,7 +22,7 @@
 
 #include "engine/bench_images.h"
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
 

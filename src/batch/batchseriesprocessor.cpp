@@ -4,6 +4,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -14,9 +15,9 @@
 #include "batch/batchfusion.h"
 #include "batch/batchgrouping.h"
 #include "batch/batchmerge.h"
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noise.h"
 #include "engine/MP_stats.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/rgb16conversion.h"
@@ -25,22 +26,37 @@
 namespace {
 
 // The walk's view of one series: each chosen step is computed on the whole
-// photo at once, and its measured result noise is what the walk reads.
+// photo, and its measured result noise is what the walk reads; on a photo as
+// large as the denoise area measures on tiles (AutomaticDenoise::TILE_MEASURE_FROM)
+// the steps the walk visits are measured on tiles as there, and only the kept
+// step is computed on the whole photo.
 class SeriesWalk : public IsoLadder::IWalkHost {
 public:
     using Compute = std::function<bool(CPostProcessing&, float*)>;
+    using Measure = std::function<float(CPostProcessing&)>;
     using Reader = std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)>;
-    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute, Reader reader)
-        : m_Presets(presets), m_Compute(std::move(compute)), m_Read(std::move(reader))
+    SeriesWalk(const std::map<int, std::shared_ptr<CPostProcessing>>& presets, Compute compute, Measure measure,
+               Reader reader)
+        : m_Presets(presets), m_Compute(std::move(compute)), m_Measure(std::move(measure)),
+          m_Read(std::move(reader)), m_bMeasuring(bool(m_Measure))
     {
     }
     float ResultValue() const override { return m_fNoise; }
     void Select(int iso, bool unlessSelected) override
     {
-        if (unlessSelected && iso == m_iIso)
-            return;
         const auto found = m_Presets.find(iso);
         if (found == m_Presets.end() || !found->second)
+            return;
+        if (m_bMeasuring) {
+            const float measured = m_Measure(*found->second);
+            if (std::isfinite(measured)) {
+                m_fNoise = measured;
+                return;
+            }
+            // Tiles that cannot measure this photo will not later in the walk.
+            m_bMeasuring = false;
+        }
+        if (unlessSelected && iso == m_iIso)
             return;
         float noise = 0.0f;
         if (m_Compute(*found->second, &noise)) {
@@ -53,18 +69,19 @@ public:
         const auto found = m_Presets.find(iso);
         return m_Read && found != m_Presets.end() && found->second && m_Read(*found->second, reading);
     }
+    // The kept step that follows is computed on the whole photo.
+    void Done() override { m_bMeasuring = false; }
     int Iso() const { return m_iIso; }
 
 private:
     const std::map<int, std::shared_ptr<CPostProcessing>>& m_Presets;
     Compute m_Compute;
+    Measure m_Measure;
     Reader m_Read;
+    bool m_bMeasuring;
     int m_iIso = 0;
     float m_fNoise = 0.0f;
 };
-
-// The batch's walk reads one step more than the main view's.
-constexpr int kWalkPasses = 29;
 
 QString MasterPath(const SBatchSeriesJob& series)
 {
@@ -136,37 +153,33 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
             return Compute(*m_Settings.preset, source, width, height, nullptr);
         return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
     }
-    // The source's own noise places it on the ladder; the walk climbs from there, or
-    // from its noisiest brightness band's step as in the main view.
-    MP_UI_FindBestDeNoiseRectangles(width, height, source);
-    float peak = 0.0f;
-    const float sourceNoise = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(width, height, source, peak));
-    const int step = IsoLadder::StepOfNoise(sourceNoise);
-    const int climbStep = IsoLadder::StepOfNoise(IsoLadder::WalkSource(sourceNoise, MP_NoiseValueOfSigma(peak)));
-    std::printf("Batch source noise %f, step %d, %d ladder presets\n", double(sourceNoise), step,
+    // The source is read and walked as the denoise area reads and walks it.
+    const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(width, height, source);
+    std::printf("Batch source noise %f, %d ladder presets\n", double(reading.noise),
                 int(m_Settings.isoPresets.size()));
     // The climb past the walk's step reads the steps on the photo's tiles, drawn once.
     std::optional<CTileReading> tiles;
-    if (IsoLadder::LevelClimb(m_Settings.level).onEstimate)
+    if (IsoLadder::LevelClimb(m_Settings.level).onEstimate && std::isfinite(reading.noise))
         tiles.emplace(source, width, height);
     SeriesWalk walk(
         m_Settings.isoPresets,
         [&](CPostProcessing& preset, float* noise) { return Compute(preset, source, width, height, noise); },
-        [&](CPostProcessing& preset, IsoLadder::SStepReading& reading) {
+        AutomaticDenoise::MeasuresOnTiles(width, height) ? SeriesWalk::Measure([&](CPostProcessing& preset) {
             preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
-            return tiles && tiles->Read(preset, reading);
+            return preset.MeasureOnTiles(source, width, height);
+        })
+                                                         : SeriesWalk::Measure(),
+        [&](CPostProcessing& preset, IsoLadder::SStepReading& step) {
+            preset.SetRunContext(ContextOf(m_Settings.luminanceWeights, source, width, height));
+            return tiles && tiles->Read(preset, step);
         });
-    const float startIso = step >= 0 ? float(IsoLadder::Step(std::max(step, climbStep)).iso) : -1.0f;
-    if (m_Settings.level != IsoLadder::eLevelNone)
-        IsoLadder::Walk(walk, startIso, IsoLadder::WalkTarget(m_Settings.level, sourceNoise),
-                        IsoLadder::LevelClimb(m_Settings.level), kWalkPasses);
-    else if (step >= 0)
-        walk.Select(IsoLadder::Step(step).iso, false);
+    AutomaticDenoise::Choose(walk, reading, m_Settings.level, AutomaticDenoise::SourceIso(reading));
     m_iLastIso = walk.Iso();
     std::printf("Batch: ISO %d kept\n", m_iLastIso);
     if (m_iLastIso != 0)
         return true;
-    // No preset of the ladder could run: the photo is written as it is, and says so.
+    // No preset of the ladder could run, or the photo has no noise reading (blown or
+    // crushed throughout): it is written as it is, and says so.
     std::printf("Batch: no automatic denoise preset ran, the photo is kept as it is\n");
     return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
 }

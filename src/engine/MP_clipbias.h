@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 
 // Per-channel noise variance as a line over the value (16-bit units).
 struct MP_ClipNoiseModel {

@@ -1,7 +1,7 @@
 // The image-analysis service over the engine's noise, estimate and channel functions.
 #include "model/imageanalysis.h"
 
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "engine/analysis/MP_channels.h"
 #include "engine/analysis/MP_estimates.h"
 

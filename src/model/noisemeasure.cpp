@@ -8,10 +8,11 @@
 #include <cstring>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "model/exposureseries.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/openclmanager.h"
 #include "pipeline/services.h"
 
@@ -125,18 +126,15 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
                                                                                                : nullptr;
         chroma = 0.0f;
         if (masterBuffer) {
-            MP_UI_FindBestDeNoiseRectangles(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
             const double t0 = MP_UI_GetActualTime();
-            const int width = int(series.m_uiWidth), height = int(series.m_uiHeight);
             // One reading of the blocks gives the luminance noise, its noisiest band and
             // the chroma noise: unlike the mean change of a colour-denoise run the chroma
-            // estimate does not read colour texture as noise.
-            const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, masterBuffer);
-            // A photo blown or crushed throughout has no noise reading, which is no clean photo.
-            found.estimate = sigmas.allClipped ? std::nanf("") : MP_NoiseValueOfSigma(sigmas.sigma);
-            const float peak = sigmas.peak;
-            chroma = sigmas.chroma;
-            found.peak = MP_NoiseValueOfSigma(peak);
+            // estimate does not read colour texture as noise. The batch reads its photos so too.
+            const AutomaticDenoise::SSourceReading reading =
+                AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
+            found.estimate = reading.noise;
+            found.peak = reading.peak;
+            chroma = reading.chroma;
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }
     }

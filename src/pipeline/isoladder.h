@@ -164,7 +164,8 @@ public:
 // the target of each other, the stronger only when the weaker leaves noise above
 // the target. It never walks below the start: on no photo of the validation set
 // did a weaker step than the source's own win. Returns the kept step, -1 when
-// there is none. passes bounds the steps read (the main view reads 28, the batch 29).
+// there is none. passes bounds the steps read (both roads read WALK_PASSES, see
+// pipeline/automaticdenoise.h).
 // The kept step is then settled by ClimbOn, which climbs only with climb.onEstimate
 // and otherwise may go one step down, and moved to the level's side of it by
 // ShiftForLevel, never below the start.

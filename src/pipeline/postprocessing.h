@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "pipeline/operators.h"
 #include "pipeline/services.h"
 

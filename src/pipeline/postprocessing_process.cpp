@@ -24,7 +24,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_clipbias.h"
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "engine/MP_paramrows.h"
 #include "engine/MP_registry.h"
 #include "engine/MP_stats.h"

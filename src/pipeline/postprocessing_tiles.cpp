@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/postprocessing_pass.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/MP_jpegnoise.h"
-#include "engine/MP_sharednoise.h"
+#include "engine/noise/MP_jpegnoise.h"
+#include "engine/noise/MP_sharednoise.h"
 #include "pipeline/forrows.h"
 
 namespace {

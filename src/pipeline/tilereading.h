@@ -12,7 +12,7 @@
 // noise sigma sqrt(1 + a^2), a little above the photo's own, read without x.
 // The pair's noises are independent only where a sigma z follows the photo's own
 // noise at each value: the noise sigma is read per value from the tiles' brightness
-// bands (engine/MP_noiselevel.h), never their mean alone. Where the noise grows
+// bands (engine/noise/MP_noiselevel.h), never their mean alone. Where the noise grows
 // with brightness, a mean sigma leaves the pair correlated in the light parts (and
 // anti-correlated in the dark ones), and the distance then favours weak steps on a
 // photo whose tiles are mostly light. With photon noise whose noisiest band read
@@ -75,8 +75,8 @@
 
 #include <vector>
 
-#include "engine/MP_jpegsim.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_jpegsim.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/services.h"
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -103,16 +104,24 @@ bool HDRAutoDenoise::MeasureStep(int iso)
     return true;
 }
 
+AutomaticDenoise::SSourceReading HDRAutoDenoise::SourceReading() const
+{
+    AutomaticDenoise::SSourceReading source;
+    source.noise = m_pArea->GetDeNoiseSourceValue();
+    source.peak = m_pArea->GetDeNoiseSourcePeak();
+    return source;
+}
+
 void HDRAutoDenoise::WalkIsoLadder()
 {
-    const IsoLadder::ELevel chosen = ChosenLevel();
-    const float target = IsoLadder::WalkTarget(chosen, m_pArea->GetDeNoiseSourceValue());
+    const AutomaticDenoise::SSourceReading source = SourceReading();
     m_bMeasuring = m_bMeasuring || m_iMeasuredIso != 0;
-    const float start = WalkStartIso();
+    const float shown = WalkShownIso();
+    const float start = AutomaticDenoise::ClimbStartIso(shown, source);
     m_iVisitedIso = int(start);
     m_reader = nullptr;
     m_bReaderMade = false;
-    const int best = IsoLadder::Walk(*this, start, target, IsoLadder::LevelClimb(chosen));
+    const int best = AutomaticDenoise::Choose(*this, source, ChosenLevel(), shown);
     m_bMeasuring = false;
     // The reading holds copies of the photo's tiles: not kept past the walk.
     m_reader = nullptr;
@@ -120,30 +129,22 @@ void HDRAutoDenoise::WalkIsoLadder()
     if (best >= 0) {
         m_pArea->SetDeNoiseBeforeIso(float(IsoLadder::Step(best).iso));
         m_fOutcomeIso = float(IsoLadder::Step(best).iso);
-        m_fOutcomeSource = m_pArea->GetDeNoiseSourceValue();
+        m_fOutcomeSource = source.noise;
         m_fOutcomeStart = start;
     }
     m_pArea->SetDeNoiseAutoPending(false);
 }
 
-float HDRAutoDenoise::WalkStartIso() const
+float HDRAutoDenoise::WalkShownIso() const
 {
     // The climb is counted from where the photo's walk started: from its outcome a
     // new level would only ever climb higher, and "körnig" would denoise more than
     // the "homogen" it followed. Any other shown step (a new photo, a project's) is
-    // a start of its own.
+    // a start of its own (AutomaticDenoise::ClimbStartIso).
     const float shown = m_pArea->GetDeNoiseBeforeIso();
     const float source = m_pArea->GetDeNoiseSourceValue();
     const bool outcome = m_fOutcomeIso > 0.0f && shown == m_fOutcomeIso && source == m_fOutcomeSource;
-    if (outcome)
-        return m_fOutcomeStart;
-    // The source's own step climbs from the step of its noisiest brightness band
-    // where that band is clearly noisier (see IsoLadder::WalkSource).
-    const int own = IsoLadder::StepOfNoise(source);
-    const int band = IsoLadder::StepOfNoise(IsoLadder::WalkSource(source, m_pArea->GetDeNoiseSourcePeak()));
-    if (own >= 0 && band > own && shown == float(IsoLadder::Step(own).iso))
-        return float(IsoLadder::Step(band).iso);
-    return shown;
+    return outcome ? m_fOutcomeStart : shown;
 }
 
 float HDRAutoDenoise::ResultValue() const

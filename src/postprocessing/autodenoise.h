@@ -1,7 +1,8 @@
 // HDRAutoDenoise: the automatic choice of the denoise preset behind the denoise
 // area's preset buttons. The optimal-preset button selects the library's percent
 // preset of the shown ISO step, then - once per document or level choice - climbs
-// the ISO ladder (pipeline/isoladder.h) from a few steps above that step, or above
+// the ISO ladder by AutomaticDenoise::Choose (pipeline/automaticdenoise.h, the
+// batch's road too) from a few steps above that step, or above
 // the step of the source's noisiest brightness band where that stands out (a new
 // level's walk on the same photo climbs from where the last one started), re-running the
 // image with each preset until the result's noise crosses the target of the chosen
@@ -21,6 +22,7 @@
 // ISO step, and nothing is chosen from it.
 #pragma once
 
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/isoladder.h"
 
 #include <QObject>
@@ -65,9 +67,11 @@ public slots:
 private:
     // Selects the tile of an ISO in library category i; false when there is no such tile.
     bool SelectIsoPreset(int category, int iso, bool unlessSelected);
+    // AutomaticDenoise::Choose with the area's source values and the chosen level.
     void WalkIsoLadder();
-    // The ISO the walk climbs from: the shown step, or where the walk that chose it started.
-    float WalkStartIso() const;
+    AutomaticDenoise::SSourceReading SourceReading() const;
+    // The step the walk counts from: the shown one, or where the walk that chose it started.
+    float WalkShownIso() const;
     IsoLadder::ELevel ChosenLevel() const;
     // IsoLadder::IWalkHost: the area's stored result value, the library's percent presets.
     float ResultValue() const override;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/MP_clipbias.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "engine_fixture.h"
 #include "support/engine_start.h"

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/pipeline_fakes.h"
 #include "pipeline/postprocessing.h"

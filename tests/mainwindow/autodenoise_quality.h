@@ -5,7 +5,7 @@
 #pragma once
 
 #include "mainwindow/autodenoise_fixture.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "support/validationset.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "app/noisedisplay.h"
 #include "app/services_ui.h"
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"

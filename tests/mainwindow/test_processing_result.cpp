@@ -4,7 +4,7 @@
 // timeline, the preview's refresh button and the usage statistics. The windows
 // are the fakes of the run's tests; the run itself goes through the kernel-call
 // recorder. Also the run context a preset takes from the document.
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 #include "engine/analysis/MP_channels.h"
 #include "engine/analysis/MP_estimates.h"
 #include "model/imageanalysis.h"

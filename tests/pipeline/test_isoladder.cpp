@@ -164,7 +164,7 @@ TEST(IsoLadder, WalkClimbsFromAboveTheStartToTheCrossingOrItsLimit)
 }
 
 // A noise that never reaches the target: only the pass bound ends an unbounded climb,
-// and the batch's 29 passes read one step more than the view's 28.
+// and a bound of 29 passes reads one step more than the roads' 28.
 TEST(IsoLadder, ThePassBoundEndsAClimbThatNeverReachesTheTarget)
 {
     std::vector<float> values(IsoLadder::STEPS);

@@ -7,7 +7,7 @@
 // Usage: noctaro_chromatune <settings folder> tune|check
 #include <cstdio>
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
 #include "presetgenerator.h"

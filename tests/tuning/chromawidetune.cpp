@@ -9,7 +9,7 @@
 // Usage: noctaro_chromawidetune <settings folder> tune|check [photo]
 #include <cstdio>
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
 #include "presetgenerator.h"

@@ -32,9 +32,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
-#include "engine/MP_seennoise.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_seennoise.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
 #include "support/cameranoise.h"

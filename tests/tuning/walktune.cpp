@@ -73,9 +73,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/MP_jpegnoise.h"
-#include "engine/MP_noiselevel.h"
-#include "engine/MP_sharednoise.h"
+#include "engine/noise/MP_jpegnoise.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_sharednoise.h"
 #include "ladderrun.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/rawdevelop.h"

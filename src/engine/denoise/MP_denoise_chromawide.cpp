@@ -43,7 +43,7 @@
 #include "engine/MP_clipbias.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_host.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_paramrows.h"
 #include "engine/tone/MP_tonelanes.h"
 

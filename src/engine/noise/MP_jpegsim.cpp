@@ -1,5 +1,5 @@
 // A JPEG's lossy steps (see MP_jpegsim.h).
-#include "engine/MP_jpegsim.h"
+#include "engine/noise/MP_jpegsim.h"
 
 #include <algorithm>
 #include <cmath>

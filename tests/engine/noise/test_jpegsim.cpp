@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/MP_jpegsim.h"
+#include "engine/noise/MP_jpegsim.h"
 #include "support/validationset.h"
 
 namespace {

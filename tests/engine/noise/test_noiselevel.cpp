@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
-#include "engine/MP_sharednoise.h"
-#include "engine_fixture.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_sharednoise.h"
+#include "engine/engine_fixture.h"
 #include "support/syntheticraw.h"
 #include "support/cameranoise.h"
 #include "support/validationset.h"

@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
-#include "engine/MP_seennoise.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_seennoise.h"
 #include "support/validationset.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/MP_calc.h"
-#include "engine/MP_noise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_preview.h"
 
 namespace {

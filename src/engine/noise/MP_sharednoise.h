@@ -22,7 +22,7 @@
 // dB on a white pair); shared noise grew by 1.6 to 3.0.
 #pragma once
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 
 constexpr double MP_SHARED_NOISE_RATIO = 2.4;
 // The source's measure (MP_noiselevel.h) reads shared noise at its whole sigma where

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/MP_jpegnoise.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_jpegnoise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "support/validationset.h"
 
 namespace {

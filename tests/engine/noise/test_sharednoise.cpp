@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/MP_noiselevel.h"
-#include "engine/MP_sharednoise.h"
-#include "engine_fixture.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_sharednoise.h"
+#include "engine/engine_fixture.h"
 #include "support/validationset.h"
 
 namespace {

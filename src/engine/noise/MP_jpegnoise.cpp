@@ -1,7 +1,7 @@
 // The whole noise a JPEG has left (see MP_jpegnoise.h).
-#include "engine/MP_jpegnoise.h"
+#include "engine/noise/MP_jpegnoise.h"
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Weak-texture block noise estimate (see MP_noiselevel.h).
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 
 #include "engine/MP_host.h"
-#include "engine/MP_jpegnoise.h"
-#include "engine/MP_sharednoise.h"
+#include "engine/noise/MP_jpegnoise.h"
+#include "engine/noise/MP_sharednoise.h"
 
 #include <algorithm>
 #include <cmath>

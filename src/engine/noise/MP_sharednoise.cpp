@@ -1,4 +1,4 @@
-#include "engine/MP_sharednoise.h"
+#include "engine/noise/MP_sharednoise.h"
 
 #include <algorithm>
 #include <vector>

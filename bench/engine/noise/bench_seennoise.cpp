@@ -4,8 +4,8 @@
 //   build/bin/noctaro_bench --benchmark_filter=SeenNoise
 #include <benchmark/benchmark.h>
 
-#include "bench_images.h"
-#include "engine/MP_seennoise.h"
+#include "engine/bench_images.h"
+#include "engine/noise/MP_seennoise.h"
 
 namespace {
 

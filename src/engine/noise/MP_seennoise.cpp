@@ -30,13 +30,13 @@
 // Tuned with noctaro_paneltune on the tune half of the validation set (old set
 // and camera set, every other step of the percent ladder) against
 // validationset::SeenRemainingNoise.
-#include "engine/MP_seennoise.h"
+#include "engine/noise/MP_seennoise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 
 namespace {
 

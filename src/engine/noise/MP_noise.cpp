@@ -17,7 +17,7 @@
 // The whole-image measures keep one partial sum per task and add them in task
 // order after the wait, so each addition takes effect and the result does not
 // depend on the order in which the tasks finish.
-#include "engine/MP_noise.h"
+#include "engine/noise/MP_noise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +28,9 @@
 #include "engine/MP_blur.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_host.h"
-#include "engine/MP_noiselevel.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "engine/MP_preview.h"
-#include "engine/MP_seennoise.h"
+#include "engine/noise/MP_seennoise.h"
 
 int NoiseGridam = 0;
 int NoiseGridk[MP_NOISEGRID_MAX] = {};

@@ -1,0 +1,76 @@
+// The automatic denoise of one photo (see automaticdenoise.h).
+#include "pipeline/automaticdenoise.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/noise/MP_noise.h"
+#include "engine/noise/MP_noiselevel.h"
+
+namespace AutomaticDenoise {
+namespace {
+
+// The caller's host with its result readings bounded by the source's noise.
+class BoundedHost : public IsoLadder::IWalkHost {
+public:
+    BoundedHost(IsoLadder::IWalkHost& host, float source) : m_Host(host), m_fSource(source) {}
+    float ResultValue() const override
+    {
+        const float value = m_Host.ResultValue();
+        return std::isfinite(value) ? std::min(value, m_fSource) : value;
+    }
+    bool Read(int iso, IsoLadder::SStepReading& reading) override { return m_Host.Read(iso, reading); }
+    void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
+    void Pass() override { m_Host.Pass(); }
+    void Done() override { m_Host.Done(); }
+
+private:
+    IsoLadder::IWalkHost& m_Host;
+    float m_fSource;
+};
+
+} // namespace
+
+SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
+{
+    MP_UI_FindBestDeNoiseRectangles(width, height, rgb);
+    const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, rgb);
+    SSourceReading reading;
+    reading.noise = sigmas.allClipped ? std::nanf("") : MP_NoiseValueOfSigma(sigmas.sigma);
+    reading.peak = MP_NoiseValueOfSigma(sigmas.peak);
+    reading.chroma = sigmas.chroma;
+    return reading;
+}
+
+float SourceIso(const SSourceReading& source)
+{
+    const int step = IsoLadder::StepOfNoise(source.noise);
+    return step < 0 ? std::nanf("") : float(IsoLadder::Step(step).iso);
+}
+
+float ClimbStartIso(float shownIso, const SSourceReading& source)
+{
+    const int own = IsoLadder::StepOfNoise(source.noise);
+    const int band = IsoLadder::StepOfNoise(IsoLadder::WalkSource(source.noise, source.peak));
+    if (own >= 0 && band > own && shownIso == float(IsoLadder::Step(own).iso))
+        return float(IsoLadder::Step(band).iso);
+    return shownIso;
+}
+
+int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::ELevel level, float shownIso)
+{
+    const int own = IsoLadder::StepOfNoise(source.noise);
+    if (own < 0)
+        return -1;
+    if (level == IsoLadder::eLevelNone) {
+        // No search: the step is chosen as the walk's kept step is, after it is done.
+        host.Done();
+        host.Select(IsoLadder::Step(own).iso, false);
+        return own;
+    }
+    BoundedHost bounded(host, source.noise);
+    return IsoLadder::Walk(bounded, ClimbStartIso(shownIso, source), IsoLadder::WalkTarget(level, source.noise),
+                           IsoLadder::LevelClimb(level));
+}
+
+} // namespace AutomaticDenoise
