@@ -62,6 +62,7 @@ SVerdict Judge(ImageHeader::CSource& source, FREE_IMAGE_FORMAT format, bool pixe
     }
     v.width = h.width;
     v.height = h.height;
+    v.decodedBytesPerPixel = h.decodedBytesPerPixel;
     v.cutOff = h.cutOff;
     if (pixels) {
         v.reason = MemoryRefusal(h.width, h.height, h.decodedBytesPerPixel);

@@ -5,6 +5,7 @@
 #include "pipeline/tiffsafety.h"
 
 #include "pipeline/decodermessages.h"
+#include "pipeline/decoderprocess.h"
 #include "pipeline/exifsafety.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/tiffdirectory.h"
@@ -174,7 +175,7 @@ FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int f
     return bitmap;
 }
 
-FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
+FIBITMAP* LoadSafelyInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags)
 {
     // FreeImage opens the file blocking and reads on: no FIFO, device or folder.
     if (UserFile::Check(QString::fromUtf8(path), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
@@ -200,6 +201,11 @@ FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
     }
     DropUnsafeRationals(bitmap);
     return bitmap;
+}
+
+FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
+{
+    return DecoderProcess::Decode(format, path, flags);
 }
 
 } // namespace TiffSafety

@@ -68,7 +68,11 @@ FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int f
 // pictures beyond the memory limit give nullptr), a TIFF goes through SafeTiff, a JPEG loses a
 // damaged EXIF directory first (exifsafety.h), and every result loses the
 // rationals FreeImage cannot turn into text. `path` is UTF-8 as FreeImage_Load
-// expects it.
+// expects it. This runs in the caller's process: only the decoder process calls it.
+FIBITMAP* LoadSafelyInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags);
+
+// LoadSafelyInProcess in the decoder process (decoderprocess.h): a decoder that
+// crashes, exhausts its memory or its time gives nullptr like a damaged file.
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags);
 
 } // namespace TiffSafety
