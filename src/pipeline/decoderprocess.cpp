@@ -1,9 +1,12 @@
 // Both ends of the decoder process (see decoderprocess.h).
 //
 // The answer is a row of records on one pipe: the decoders' messages as they come,
-// then the bitmap's description followed by its pixel bytes, then an end record
-// with the result. The decoder hands the pixel block to the pipe by reference
-// (vmsplice), so the only copy is this side's read into the caller's bitmap.
+// then the bitmap's description, then an end record with the result. The pixel
+// block stays where the decoder has it: this side copies it straight into the
+// caller's bitmap (process_vm_readv, allowed for one's own child) while the
+// decoder waits on a second pipe; where the system refuses that, the decoder hands
+// the block to the answer pipe by reference (vmsplice). Either way the pixels are
+// copied once.
 #include "pipeline/decoderprocess.h"
 
 #include "pipeline/bitmapwire.h"
@@ -39,14 +42,29 @@
 
 extern char** environ;
 
+// The sanitizers reserve terabytes of shadow memory; they bound allocations themselves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define NOCTARO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define NOCTARO_SANITIZED 1
+#endif
+#endif
+
 namespace DecoderProcess {
 namespace {
 
 constexpr char PROGRAM_NAME[] = "noctaro-decoder";
-// The decoder's answer arrives on this descriptor.
+// The decoder's answer arrives on this descriptor, and this side's word on the
+// pixels (copied, or to be sent) goes back on the next.
 constexpr int ANSWER_FD = 3;
+constexpr int REPLY_FD = 4;
+constexpr char REPLY_COPIED = 'C';
+constexpr char REPLY_SEND = 'S';
 
-enum ERecord : uint32_t { RECORD_MESSAGE = 1, RECORD_BITMAP = 2, RECORD_END = 3 };
+// RECORD_BITMAP: a description, its pixel bytes follow in the stream.
+// RECORD_BITMAP_AT: where the pixels lie in the decoder (address, bytes), then a description.
+enum ERecord : uint32_t { RECORD_MESSAGE = 1, RECORD_BITMAP = 2, RECORD_END = 3, RECORD_BITMAP_AT = 4 };
 enum EEnd : int32_t { END_NO_PICTURE = 0, END_BITMAP = 1, END_MEMORY = 2 };
 // The decoder's exit code when an allocation of C++ code fails.
 constexpr int EXIT_MEMORY = 3;
@@ -73,10 +91,12 @@ std::mutex g_settingsMutex;
 QString g_program;
 std::optional<SLimits> g_limits;
 bool g_inProcess = false;
+bool g_gated = true;
 
 // ---- The decoder's side ------------------------------------------------------
 
 int g_answerFd = -1;
+int g_replyFd = -1;
 bool g_memoryFailed = false;
 
 bool WriteAll(int fd, const void* data, size_t size)
@@ -144,8 +164,9 @@ void WriteEnd(int fd, EEnd end)
     WriteRecord(fd, RECORD_END, &value, sizeof value);
 }
 
-// The whole answer for `bitmap` (may be null).
-void Answer(int fd, FIBITMAP* bitmap)
+// The whole answer for `bitmap` (may be null). With a `reply` descriptor the
+// pixels are offered where they lie and sent only when this side asks for them.
+void Answer(int fd, int reply, FIBITMAP* bitmap)
 {
     if (!bitmap) {
         WriteEnd(fd, g_memoryFailed ? END_MEMORY : END_NO_PICTURE);
@@ -155,9 +176,24 @@ void Answer(int fd, FIBITMAP* bitmap)
     const QByteArray description = BitmapWire::Describe(bitmap, &pixelBytes);
     uint64_t bytes = 0;
     const uint8_t* pixels = BitmapWire::PixelData(bitmap, &bytes);
-    if (!WriteRecord(fd, RECORD_BITMAP, description.constData(), uint64_t(description.size())) ||
-        (bytes && !WritePixels(fd, pixels, bytes)))
+    if (reply >= 0 && bytes > 0) {
+        QByteArray payload(16, '\0');
+        const uint64_t at = uint64_t(reinterpret_cast<uintptr_t>(pixels));
+        std::memcpy(payload.data(), &at, 8);
+        std::memcpy(payload.data() + 8, &bytes, 8);
+        payload += description;
+        if (!WriteRecord(fd, RECORD_BITMAP_AT, payload.constData(), uint64_t(payload.size())))
+            return;
+        char word = 0;
+        ssize_t n = 0;
+        while ((n = ::read(reply, &word, 1)) < 0 && errno == EINTR) {
+        }
+        if (n != 1 || (word == REPLY_SEND && !WritePixels(fd, pixels, bytes)))
+            return;
+    } else if (!WriteRecord(fd, RECORD_BITMAP, description.constData(), uint64_t(description.size())) ||
+               (bytes && !WritePixels(fd, pixels, bytes))) {
         return;
+    }
     WriteEnd(fd, END_BITMAP);
 }
 
@@ -242,7 +278,32 @@ struct SReading {
     bool garbled = false;
 };
 
-SReading ReadAnswer(CAnswer& in, uint64_t maxPixelBytes)
+// Copies `bytes` from the decoder `pid` at `at` into `into`; false where the
+// system refuses it or the decoder's block is not all there.
+bool CopyFromDecoder(pid_t pid, uint64_t at, uint8_t* into, uint64_t bytes)
+{
+    while (bytes > 0) {
+        const size_t step = size_t(std::min<uint64_t>(bytes, 1u << 30));
+        iovec local{into, step};
+        iovec remote{reinterpret_cast<void*>(uintptr_t(at)), step};
+        const ssize_t n = ::process_vm_readv(pid, &local, 1, &remote, 1, 0);
+        if (n <= 0)
+            return false;
+        into += n;
+        at += uint64_t(n);
+        bytes -= uint64_t(n);
+    }
+    return true;
+}
+
+// The decoder whose answer is read: its process and the descriptor of replies to it
+// (none when the answer comes from bytes).
+struct SDecoder {
+    pid_t pid = -1;
+    int reply = -1;
+};
+
+SReading ReadAnswer(CAnswer& in, uint64_t maxPixelBytes, const SDecoder& decoder = SDecoder())
 {
     SReading out;
     const auto garbled = [&out] {
@@ -262,23 +323,36 @@ SReading ReadAnswer(CAnswer& in, uint64_t maxPixelBytes)
                 return out;
             int32_t format = FIF_UNKNOWN;
             std::memcpy(&format, payload.data(), sizeof format);
+            if (format < FIF_UNKNOWN || format >= FreeImage_GetFIFCount())
+                format = FIF_UNKNOWN;
             // FreeImage's message function of this process hears it as from its own decoder.
             FreeImage_OutputMessageProc(format, "%s", payload.c_str() + sizeof format);
             break;
         }
-        case RECORD_BITMAP: {
-            if (out.bitmap || r.length > MAX_DESCRIPTION_BYTES)
+        case RECORD_BITMAP:
+        case RECORD_BITMAP_AT: {
+            const bool at = r.kind == RECORD_BITMAP_AT;
+            if (out.bitmap || r.length > MAX_DESCRIPTION_BYTES || (at && (r.length < 16 || decoder.pid <= 0)))
                 return garbled();
-            QByteArray description(qsizetype(r.length), Qt::Uninitialized);
-            if (!in.Read(description.data(), r.length))
+            uint64_t where[2] = {0, 0};
+            if (at && !in.Read(where, sizeof where))
+                return out;
+            QByteArray description(qsizetype(r.length - (at ? 16 : 0)), Qt::Uninitialized);
+            if (!in.Read(description.data(), uint64_t(description.size())))
                 return out;
             uint8_t* pixels = nullptr;
             uint64_t pixelBytes = 0;
             out.bitmap = BitmapWire::Rebuild(description, maxPixelBytes, &pixels, &pixelBytes);
-            if (!out.bitmap)
+            if (!out.bitmap || (at && where[1] != pixelBytes))
                 return garbled();
-            if (pixelBytes && !in.Read(pixels, pixelBytes))
+            if (at) {
+                const bool copied = CopyFromDecoder(decoder.pid, where[0], pixels, pixelBytes);
+                const char word = copied ? REPLY_COPIED : REPLY_SEND;
+                if (::write(decoder.reply, &word, 1) != 1 || (!copied && !in.Read(pixels, pixelBytes)))
+                    return out;
+            } else if (pixelBytes && !in.Read(pixels, pixelBytes)) {
                 return out;
+            }
             break;
         }
         case RECORD_END:
@@ -376,7 +450,7 @@ FIBITMAP* DecodeInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags,
     }
     g_memoryFailed = false;
     FIBITMAP* decoded = TiffSafety::LoadSafelyInProcess(format, path, flags);
-    Answer(memory, decoded);
+    Answer(memory, -1, decoded);
     if (decoded)
         FreeImage_Unload(decoded);
     ::lseek(memory, 0, SEEK_SET);
@@ -394,10 +468,16 @@ FIBITMAP* DecodeInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags,
 }
 
 FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const char* path, int flags,
-                        const SLimits& limits, EOutcome* outcome)
+                        const SLimits& limits, bool gated, EOutcome* outcome)
 {
-    int pipe[2];
+    int pipe[2], reply[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
+        *outcome = EOutcome::NotStarted;
+        return nullptr;
+    }
+    if (::pipe2(reply, O_CLOEXEC) != 0) {
+        ::close(pipe[0]);
+        ::close(pipe[1]);
         *outcome = EOutcome::NotStarted;
         return nullptr;
     }
@@ -407,6 +487,8 @@ FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const 
     const std::string args[] = {programPath,
                                 "--answer-fd",
                                 std::to_string(ANSWER_FD),
+                                "--reply-fd",
+                                std::to_string(REPLY_FD),
                                 "--format",
                                 std::to_string(int(format)),
                                 "--flags",
@@ -417,6 +499,7 @@ FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const 
                                 std::to_string(limits.cpuSeconds),
                                 "--gate-limit",
                                 std::to_string(ImageGate::MemoryLimit()),
+                                gated ? "--gated" : "--ungated",
                                 "--",
                                 path};
     std::vector<char*> argv;
@@ -426,7 +509,8 @@ FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], ANSWER_FD);
-    posix_spawn_file_actions_addclosefrom_np(&actions, ANSWER_FD + 1);
+    posix_spawn_file_actions_adddup2(&actions, reply[0], REPLY_FD);
+    posix_spawn_file_actions_addclosefrom_np(&actions, REPLY_FD + 1);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     DefaultSignals(&attr);
@@ -435,15 +519,19 @@ FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const 
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
+    ::close(reply[0]);
     if (spawned != 0) {
         ::close(pipe[0]);
+        ::close(reply[1]);
         *outcome = EOutcome::NotStarted;
         return nullptr;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
     CAnswer in(pipe[0], deadline);
     // No decoder holds more pixels than its address space.
-    SReading reading = ReadAnswer(in, limits.addressSpaceBytes);
+    SReading reading = ReadAnswer(in, limits.addressSpaceBytes, SDecoder{pid, reply[1]});
+    // A decoder still waiting for a word hears the end of its reply pipe.
+    ::close(reply[1]);
     bool killedLate = false;
     double cpu = 0.0;
     const int status = Reap(pid, deadline, in.TimedOut() || reading.garbled, &killedLate, &cpu);
@@ -521,6 +609,12 @@ void SetLimits(const SLimits* limits)
     g_limits = limits ? std::optional<SLimits>(*limits) : std::nullopt;
 }
 
+void SetGated(bool gated)
+{
+    const std::lock_guard<std::mutex> lock(g_settingsMutex);
+    g_gated = gated;
+}
+
 void SetInProcess(bool inProcess)
 {
     const std::lock_guard<std::mutex> lock(g_settingsMutex);
@@ -538,13 +632,12 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, const char* path, int flags, EOutcome
         return nullptr;
     const bool withPixels = !(flags & FIF_LOAD_NOPIXELS);
     const ImageGate::SVerdict gate = ImageGate::Inspect(name, format, withPixels, false);
-    if (gate.verdict != ImageGate::EVerdict::Pass && gate.verdict != ImageGate::EVerdict::NotThisKind)
-        return nullptr;
     SLimits limits;
-    bool inProcess = false;
+    bool inProcess = false, gated = true;
     {
         const std::lock_guard<std::mutex> lock(g_settingsMutex);
         inProcess = g_inProcess;
+        gated = g_gated;
         if (g_limits)
             limits = *g_limits;
         else
@@ -555,10 +648,13 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, const char* path, int flags, EOutcome
             limits = LimitsFor(pixels, gate.decodedBytesPerPixel, withPixels);
         }
     }
+    if (gated && gate.verdict != ImageGate::EVerdict::Pass && gate.verdict != ImageGate::EVerdict::NotThisKind)
+        return nullptr;
     if (inProcess)
         return DecodeInProcess(format, path, flags, &result);
     const QString program = Program();
-    FIBITMAP* bitmap = program.isEmpty() ? nullptr : DecodeInChild(program, format, path, flags, limits, &result);
+    FIBITMAP* bitmap =
+        program.isEmpty() ? nullptr : DecodeInChild(program, format, path, flags, limits, gated, &result);
     if (program.isEmpty())
         result = EOutcome::NotStarted;
     if (result != EOutcome::Decoded && result != EOutcome::NoPicture)
@@ -566,10 +662,25 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, const char* path, int flags, EOutcome
     return bitmap;
 }
 
+void WriteAnswer(int fd, FIBITMAP* bitmap) { Answer(fd, -1, bitmap); }
+
+FIBITMAP* ReadAnswer(int fd, uint64_t maxPixelBytes, bool* consistent)
+{
+    CAnswer in(fd, std::nullopt);
+    const SReading reading = ReadAnswer(in, maxPixelBytes);
+    *consistent = !reading.garbled && reading.ended;
+    if (!*consistent && reading.bitmap) {
+        FreeImage_Unload(reading.bitmap);
+        return nullptr;
+    }
+    return reading.bitmap;
+}
+
 int ServeChild(int argc, char** argv)
 {
-    unsigned long long fd = 0, format = 0, addressSpace = 0, cpu = 0, gateLimit = 0;
+    unsigned long long fd = 0, replyFd = 0, format = 0, addressSpace = 0, cpu = 0, gateLimit = 0;
     long long flags = 0;
+    bool gated = true;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -578,8 +689,13 @@ int ServeChild(int argc, char** argv)
         if (a == "--") {
             path = value;
             break;
+        } else if (a == "--gated" || a == "--ungated") {
+            gated = a == "--gated";
+            continue;
         } else if (a == "--answer-fd") {
             ok = ParseNumber(value, &fd);
+        } else if (a == "--reply-fd") {
+            ok = ParseNumber(value, &replyFd);
         } else if (a == "--format") {
             ok = ParseNumber(value, &format);
         } else if (a == "--flags") {
@@ -601,17 +717,21 @@ int ServeChild(int argc, char** argv)
         }
         ++i;
     }
-    if (!path || fd < 3 || fd > INT_MAX || ::fcntl(int(fd), F_GETFD) < 0) {
-        std::fprintf(stderr, "usage: %s --answer-fd N --format N --flags N [--address-space B] [--cpu S] "
+    if (!path || fd < 3 || fd > INT_MAX || ::fcntl(int(fd), F_GETFD) < 0 ||
+        format >= unsigned(FreeImage_GetFIFCount())) {
+        std::fprintf(stderr, "usage: %s --answer-fd N [--reply-fd N] --format N --flags N [--address-space B] [--cpu S] "
                              "[--gate-limit B] -- FILE\n", PROGRAM_NAME);
         return 2;
     }
     g_answerFd = int(fd);
+    // Without a reply descriptor the pixels follow in the answer.
+    g_replyFd = replyFd >= 3 && replyFd <= INT_MAX && replyFd != fd && ::fcntl(int(replyFd), F_GETFD) >= 0
+                    ? int(replyFd)
+                    : -1;
     // The decoder dies with the program, and leaves no core file of a hostile picture.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     SetLimit(RLIMIT_CORE, 0, 0);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // The sanitizers reserve terabytes of shadow memory; they bound allocations themselves.
+#if !defined(NOCTARO_SANITIZED)
     if (addressSpace > 0)
         SetLimit(RLIMIT_AS, rlim_t(addressSpace), rlim_t(addressSpace));
 #endif
@@ -625,11 +745,11 @@ int ServeChild(int argc, char** argv)
     DecoderMessages::Install(ForwardMessage);
     FIBITMAP* bitmap = nullptr;
     try {
-        bitmap = TiffSafety::LoadSafelyInProcess(FREE_IMAGE_FORMAT(int(format)), path, int(flags));
+        bitmap = TiffSafety::LoadSafelyInProcess(FREE_IMAGE_FORMAT(int(format)), path, int(flags), gated);
     } catch (const std::bad_alloc&) {
         OutOfMemory();
     }
-    Answer(g_answerFd, bitmap);
+    Answer(g_answerFd, g_replyFd, bitmap);
     // Nothing more to tidy: the bitmap may still be on its way through the pipe.
     ::_exit(0);
 }

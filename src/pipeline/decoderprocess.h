@@ -59,9 +59,20 @@ QString Program();
 void SetProgram(const QString& program);
 // Tests: fixed limits for every decode (null: derived per file).
 void SetLimits(const SLimits* limits);
+// Tests: decode without ImageGate's refusals, to see what the decoder process
+// contains when a hostile file passes every gate (the limits still derive from its header).
+void SetGated(bool gated);
 // Fuzzing: decode in this process, with the bitmap still passing through its
 // description and back, so a finding stops the fuzzer where it is.
 void SetInProcess(bool inProcess);
+
+// Writes the answer for `bitmap` (may be null) to `fd` as the decoder does.
+void WriteAnswer(int fd, FIBITMAP* bitmap);
+
+// Reads a decoder's answer from `fd` to its end, as from a decoder (the fuzz
+// target's way in): the bitmap, or null when it holds none; *consistent is false for
+// bytes that are no answer a decoder gives.
+FIBITMAP* ReadAnswer(int fd, uint64_t maxPixelBytes, bool* consistent);
 
 // The decoder program's main: reads its request from the arguments, limits
 // itself, decodes and writes the answer.

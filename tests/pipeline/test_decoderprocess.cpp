@@ -19,6 +19,7 @@
 #include "model/loading_fixtures.h"
 #include "pipeline/decodermessages.h"
 #include "pipeline/decoderprocess.h"
+#include "pipeline/imagegate.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/tiffsafety.h"
 #include "support/validationset.h"
@@ -76,6 +77,7 @@ protected:
     {
         DecoderProcess::SetLimits(nullptr);
         DecoderProcess::SetProgram(QString());
+        DecoderProcess::SetGated(true);
     }
     // A decoder program that is a shell script (the watchdog's and the reader's cases).
     QString Script(const char* name, const char* body)
@@ -83,6 +85,15 @@ protected:
         const QString path = Write(m_dir, QString::fromLatin1(name), QByteArray("#!/bin/sh\n") + body + "\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
+    }
+    // A photo any decoder reads.
+    QString SmallPhoto()
+    {
+        FIBITMAP* b = fixtures::MakeBitmap8(32, 24, fixtures::Gradient(32, 24));
+        const QString path = m_dir.path(QStringLiteral("photo.png"));
+        const bool saved = fixtures::Save(b, path, FIF_PNG);
+        FreeImage_Unload(b);
+        return saved ? path : QString();
     }
     fixtures::TempFolder m_dir;
 };
@@ -115,8 +126,32 @@ TEST_F(DecoderProcessTest, HostilePhotoshopFilesAreRefusedAsDamagedAndThisProces
     }
 }
 
-TEST_F(DecoderProcessTest, EachHostilePhotoshopFileEndsItsDecoderAsExpected)
+TEST_F(DecoderProcessTest, TheGateRefusesPhotoshopResourcesThatLieAndPassesHonestOnes)
 {
+    for (const SHostile& c : HostilePsds()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImageGate::InspectBytes(Regression(c.name), FIF_PSD, false, false).verdict,
+                  ImageGate::EVerdict::Damaged);
+    }
+    // The 60000 x 60000 thumbnail's header made honest: 8 x 8 pixels of 24 bits, 24 bytes a row.
+    QByteArray honest = Regression("psd-thumbnail-60000x60000");
+    ASSERT_EQ(honest.mid(0x22, 6), QByteArray("8BIM\x04\x0c", 6));
+    const auto put = [&honest](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            honest[at + i] = char(v >> (24 - 8 * i));
+    };
+    put(0x32, 8);
+    put(0x36, 8);
+    put(0x3a, 24);
+    put(0x3e, 24 * 8);
+    EXPECT_EQ(ImageGate::InspectBytes(honest, FIF_PSD, false, false).verdict, ImageGate::EVerdict::Pass);
+}
+
+// With the gate out of the way the decoder itself meets each lie: its crash, its
+// exhausted memory or its endless loop stays in the decoder process.
+TEST_F(DecoderProcessTest, EachHostilePhotoshopFileEndsAnUngatedDecoderAsExpected)
+{
+    DecoderProcess::SetGated(false);
     for (const SHostile& c : HostilePsds()) {
         SCOPED_TRACE(c.name);
         const QString path = Write(m_dir, QString::fromLatin1(c.name) + ".psd", Regression(c.name));
@@ -133,6 +168,7 @@ TEST_F(DecoderProcessTest, TheCpuLimitEndsABusyDecoder)
     const QString path = Write(m_dir, QStringLiteral("busy.psd"), Regression(busy.name));
     const DecoderProcess::SLimits limits{1ull << 30, 1, 600};
     DecoderProcess::SetLimits(&limits);
+    DecoderProcess::SetGated(false);
     EOutcome outcome = EOutcome::Decoded;
     EXPECT_EQ(DecoderProcess::Decode(FIF_PSD, path.toUtf8().constData(), 0, &outcome), nullptr);
     EXPECT_EQ(outcome, EOutcome::CpuTimeExceeded) << DecoderProcess::OutcomeName(outcome);
@@ -140,6 +176,9 @@ TEST_F(DecoderProcessTest, TheCpuLimitEndsABusyDecoder)
 
 TEST_F(DecoderProcessTest, TheMemoryLimitEndsADecoderThatNeedsMore)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitized decoder keeps its shadow memory and no address-space limit";
+#endif
     // A real 6000 x 6000 16-bit PNG (216 MB decoded) for a decoder allowed 256 MB of
     // address space in all, its libraries included.
     FIBITMAP* big = fixtures::MakeRGB16(6000, 6000, fixtures::Gradient(6000, 6000));
@@ -161,19 +200,19 @@ TEST_F(DecoderProcessTest, TheMemoryLimitEndsADecoderThatNeedsMore)
 
 TEST_F(DecoderProcessTest, TheWatchdogKillsADecoderThatOutlivesItsTime)
 {
-    const QString photo = Write(m_dir, QStringLiteral("photo.psd"), Regression(HostilePsds()[0].name));
+    const QString photo = SmallPhoto();
     // A decoder that waits without using the processor: only the clock ends it.
     DecoderProcess::SetProgram(Script("sleeper", "exec sleep 600"));
     const DecoderProcess::SLimits limits{1ull << 30, 600, 1};
     DecoderProcess::SetLimits(&limits);
     EOutcome outcome = EOutcome::Decoded;
-    EXPECT_EQ(DecoderProcess::Decode(FIF_PSD, photo.toUtf8().constData(), 0, &outcome), nullptr);
+    EXPECT_EQ(DecoderProcess::Decode(FIF_PNG, photo.toUtf8().constData(), 0, &outcome), nullptr);
     EXPECT_EQ(outcome, EOutcome::TimedOut) << DecoderProcess::OutcomeName(outcome);
 }
 
 TEST_F(DecoderProcessTest, ABrokenOrMissingDecoderGivesNoBitmap)
 {
-    const QString photo = Write(m_dir, QStringLiteral("photo.psd"), Regression(HostilePsds()[0].name));
+    const QString photo = SmallPhoto();
     struct SCase {
         const char* name;
         const char* body; // empty: no such program
@@ -193,7 +232,7 @@ TEST_F(DecoderProcessTest, ABrokenOrMissingDecoderGivesNoBitmap)
         SCOPED_TRACE(c.name);
         DecoderProcess::SetProgram(c.body ? Script(c.name, c.body) : m_dir.path(QStringLiteral("no-such-decoder")));
         EOutcome outcome = EOutcome::Decoded;
-        EXPECT_EQ(DecoderProcess::Decode(FIF_PSD, photo.toUtf8().constData(), 0, &outcome), nullptr);
+        EXPECT_EQ(DecoderProcess::Decode(FIF_PNG, photo.toUtf8().constData(), 0, &outcome), nullptr);
         EXPECT_EQ(outcome, c.outcome) << DecoderProcess::OutcomeName(outcome);
     }
 }
