@@ -2,6 +2,7 @@
 // Both ends are the same build on the same machine, so integers go in native order.
 #include "pipeline/bitmapwire.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -192,6 +193,12 @@ FIBITMAP* Rebuild(const QByteArray& description, uint64_t maxPixelBytes, uint8_t
         height > INT32_MAX)
         return nullptr;
     if ((hasPixels ? bytes != uint64_t(pitch) * height : bytes != 0) || bytes > maxPixelBytes)
+        return nullptr;
+    // FreeImage allocates by the width, not by the pitch the description claims.
+    const uint64_t rowBytes = ((uint64_t(width) * std::min(bpp, 128u) + 7) / 8 + 3) & ~uint64_t(3);
+    uint64_t blockBytes = 0;
+    if (hasPixels && (rowBytes != pitch || __builtin_mul_overflow(rowBytes, uint64_t(height), &blockBytes) ||
+                      blockBytes > maxPixelBytes))
         return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateHeaderT(!hasPixels, FREE_IMAGE_TYPE(type), int(width), int(height), int(bpp),
                                                  red, green, blue);

@@ -85,7 +85,8 @@ constexpr unsigned BASE_CPU_SECONDS = 10;
 constexpr unsigned UNKNOWN_SIZE_CPU_SECONDS = 120;
 constexpr unsigned MAX_CPU_SECONDS = 300;
 constexpr uint64_t MAX_MESSAGE_BYTES = 64 << 10;
-constexpr uint64_t MAX_DESCRIPTION_BYTES = 512ull << 20;
+// Metadata and profile: a JPEG's are capped at 16 MB by the gate.
+constexpr uint64_t MAX_DESCRIPTION_BYTES = 64ull << 20;
 
 std::mutex g_settingsMutex;
 QString g_program;
@@ -98,6 +99,7 @@ bool g_gated = true;
 int g_answerFd = -1;
 int g_replyFd = -1;
 bool g_memoryFailed = false;
+bool g_forwarded = false;
 
 bool WriteAll(int fd, const void* data, size_t size)
 {
@@ -151,6 +153,7 @@ void ForwardMessage(FREE_IMAGE_FORMAT format, const char* message)
     if (!message)
         return;
     g_memoryFailed = g_memoryFailed || SaysMemoryFailed(message);
+    g_forwarded = true;
     std::string payload(sizeof(int32_t), '\0');
     const int32_t f = format;
     std::memcpy(payload.data(), &f, sizeof f);
@@ -240,6 +243,20 @@ public:
                 return false;
             at += n;
             size -= uint64_t(n);
+        }
+        return true;
+    }
+    // `size` bytes into `out`, which grows only as they arrive: a length that lies
+    // costs no more memory than the bytes that came.
+    bool ReadGrowing(QByteArray* out, uint64_t size)
+    {
+        out->clear();
+        while (uint64_t(out->size()) < size) {
+            const qsizetype step = qsizetype(std::min<uint64_t>(size - uint64_t(out->size()), 1u << 20));
+            const qsizetype at = out->size();
+            out->resize(at + step);
+            if (!Read(out->data() + at, uint64_t(step)))
+                return false;
         }
         return true;
     }
@@ -337,8 +354,8 @@ SReading ReadAnswer(CAnswer& in, uint64_t maxPixelBytes, const SDecoder& decoder
             uint64_t where[2] = {0, 0};
             if (at && !in.Read(where, sizeof where))
                 return out;
-            QByteArray description(qsizetype(r.length - (at ? 16 : 0)), Qt::Uninitialized);
-            if (!in.Read(description.data(), uint64_t(description.size())))
+            QByteArray description;
+            if (!in.ReadGrowing(&description, r.length - (at ? 16 : 0)))
                 return out;
             uint8_t* pixels = nullptr;
             uint64_t pixelBytes = 0;
@@ -744,10 +761,16 @@ int ServeChild(int argc, char** argv)
         ImageGate::SetMemoryLimit(gateLimit);
     DecoderMessages::Install(ForwardMessage);
     FIBITMAP* bitmap = nullptr;
-    try {
-        bitmap = TiffSafety::LoadSafelyInProcess(FREE_IMAGE_FORMAT(int(format)), path, int(flags), gated);
-    } catch (const std::bad_alloc&) {
-        OutOfMemory();
+    {
+        // The safe road names some damage itself, to this thread's listeners only.
+        const DecoderMessages::CListener listener;
+        try {
+            bitmap = TiffSafety::LoadSafelyInProcess(FREE_IMAGE_FORMAT(int(format)), path, int(flags), gated);
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+        }
+        if (listener.Heard() && !g_forwarded)
+            ForwardMessage(FREE_IMAGE_FORMAT(int(format)), "the safe road heard damage in the file");
     }
     Answer(g_answerFd, g_replyFd, bitmap);
     // Nothing more to tidy: the bitmap may still be on its way through the pipe.
