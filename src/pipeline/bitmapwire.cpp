@@ -194,11 +194,12 @@ FIBITMAP* Rebuild(const QByteArray& description, uint64_t maxPixelBytes, uint8_t
         return nullptr;
     if ((hasPixels ? bytes != uint64_t(pitch) * height : bytes != 0) || bytes > maxPixelBytes)
         return nullptr;
-    // FreeImage allocates by the width, not by the pitch the description claims.
+    // FreeImage allocates by the width, not by the pitch the description claims; a
+    // header-only bitmap may be no larger than one with pixels either.
     const uint64_t rowBytes = ((uint64_t(width) * std::min(bpp, 128u) + 7) / 8 + 3) & ~uint64_t(3);
     uint64_t blockBytes = 0;
-    if (hasPixels && (rowBytes != pitch || __builtin_mul_overflow(rowBytes, uint64_t(height), &blockBytes) ||
-                      blockBytes > maxPixelBytes))
+    if (rowBytes != pitch || __builtin_mul_overflow(rowBytes, uint64_t(height), &blockBytes) ||
+        blockBytes > maxPixelBytes)
         return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateHeaderT(!hasPixels, FREE_IMAGE_TYPE(type), int(width), int(height), int(bpp),
                                                  red, green, blue);

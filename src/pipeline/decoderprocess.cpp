@@ -545,8 +545,12 @@ FIBITMAP* DecodeInChild(const QString& program, FREE_IMAGE_FORMAT format, const 
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
     CAnswer in(pipe[0], deadline);
-    // No decoder holds more pixels than its address space.
-    SReading reading = ReadAnswer(in, limits.addressSpaceBytes, SDecoder{pid, reply[1]});
+    // No decoder holds more pixels than its address space; a header stands for a
+    // picture no larger than the gate lets through.
+    const uint64_t maxPixelBytes = (flags & FIF_LOAD_NOPIXELS)
+                                       ? std::max(limits.addressSpaceBytes, BASE_ADDRESS_SPACE + ImageGate::MemoryLimit())
+                                       : limits.addressSpaceBytes;
+    SReading reading = ReadAnswer(in, maxPixelBytes, SDecoder{pid, reply[1]});
     // A decoder still waiting for a word hears the end of its reply pipe.
     ::close(reply[1]);
     bool killedLate = false;
