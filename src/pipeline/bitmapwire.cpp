@@ -131,6 +131,21 @@ bool RebuildMetadata(CReader& r, FIBITMAP* bitmap)
     return true;
 }
 
+// The bits per pixel FreeImage gives a bitmap of `type`.
+bool BppFitsType(int32_t type, uint32_t bpp)
+{
+    switch (type) {
+    case FIT_BITMAP: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+    case FIT_UINT16: case FIT_INT16: return bpp == 16;
+    case FIT_UINT32: case FIT_INT32: case FIT_FLOAT: return bpp == 32;
+    case FIT_DOUBLE: case FIT_RGBA16: return bpp == 64;
+    case FIT_RGB16: return bpp == 48;
+    case FIT_RGBF: return bpp == 96;
+    case FIT_COMPLEX: case FIT_RGBAF: return bpp == 128;
+    default: return false;
+    }
+}
+
 } // namespace
 
 const uint8_t* PixelData(FIBITMAP* bitmap, uint64_t* bytes)
@@ -189,14 +204,13 @@ FIBITMAP* Rebuild(const QByteArray& description, uint64_t maxPixelBytes, uint8_t
     if (!r.Get(&magic) || magic != MAGIC || !r.Get(&type) || !r.Get(&width) || !r.Get(&height) || !r.Get(&bpp) ||
         !r.Get(&pitch) || !r.Get(&red) || !r.Get(&green) || !r.Get(&blue) || !r.Get(&hasPixels) || !r.Get(&bytes))
         return nullptr;
-    if (type <= FIT_UNKNOWN || type > FIT_RGBAF || width == 0 || height == 0 || width > INT32_MAX ||
-        height > INT32_MAX)
+    if (!BppFitsType(type, bpp) || width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
         return nullptr;
     if ((hasPixels ? bytes != uint64_t(pitch) * height : bytes != 0) || bytes > maxPixelBytes)
         return nullptr;
     // FreeImage allocates by the width, not by the pitch the description claims; a
     // header-only bitmap may be no larger than one with pixels either.
-    const uint64_t rowBytes = ((uint64_t(width) * std::min(bpp, 128u) + 7) / 8 + 3) & ~uint64_t(3);
+    const uint64_t rowBytes = ((uint64_t(width) * uint64_t(bpp) + 7) / 8 + 3) & ~uint64_t(3);
     uint64_t blockBytes = 0;
     if (rowBytes != pitch || __builtin_mul_overflow(rowBytes, uint64_t(height), &blockBytes) ||
         blockBytes > maxPixelBytes)
