@@ -21,6 +21,7 @@ set(LAYER_TABLE
   "widgets  | widgets        | widgets/            | "
   "plugin   | plugin         | plugin/             | "
   "pipeline | pipeline       | pipeline/           | engine"
+  "pipeline | decoder        | decoder/            | engine pipeline"
   "model    | model          | model/ app/project. | engine pipeline"
   "app      | app            | app/                | engine widgets pipeline model"
   "docks    | postprocessing | postprocessing/     | engine widgets pipeline model app views"

@@ -3,19 +3,29 @@
 // TIFF road, decoding, size checks, rescaling, conversion to the working buffers
 // and previews), then its metadata read as the EXIF dock reads it.
 //
+// Every read goes through the decoder process, as in the program, so a decoder's
+// crash is the refusal it is there; "--in-process" decodes in the fuzzer's own
+// process instead (faster, and a crash behind the gate stops the run).
+//
 // Input: one byte choosing the file's extension (FreeImage goes by content first,
 // by name where the content says nothing, as for camera RAW), then the file.
 #include "fuzz_support.h"
 
 #include <QVector>
 
+#include <cstring>
+
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "pipeline/decoderprocess.h"
 #include "pipeline/imagegate.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::Start(false);
+    for (int i = 1; i < *argc; ++i)
+        if (std::strcmp((*argv)[i], "--in-process") == 0)
+            DecoderProcess::SetInProcess(true);
     // The series' 168 MB reserve would cost a sanitizer build about a second per input.
     CExposureSeries::SetReserveEnabled(false);
     // Well below libFuzzer's 2 GB malloc limit, whatever the machine has: a header

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/MP_calc.h"
 #include "fuzz_support.h"
 #include "model/loading_fixtures.h"
 #include "model/seriesops.h"
+#include "pipeline/decoderprocess.h"
 #include "project_sample.h"
 #include "support/craftedimages.h"
 #include "support/exiftiffbuilder.h"
@@ -171,6 +174,44 @@ void Entry(QByteArray& out, int dir, uint16_t tag, int type, const std::vector<u
 
 uint32_t Ascii4(const char* text) { return uint32_t(uint8_t(text[0])) | uint32_t(uint8_t(text[1])) << 8 | uint32_t(uint8_t(text[2])) << 16 | uint32_t(uint8_t(text[3])) << 24; }
 
+// Answers of the decoder process for the image seeds, as the program reads them back.
+void DecoderWireSeeds()
+{
+    const auto answer = [](const char* name, FIBITMAP* bitmap) {
+        const int fd = memfd_create("answer", MFD_CLOEXEC);
+        DecoderProcess::WriteAnswer(fd, bitmap);
+        QFile file;
+        QByteArray bytes;
+        if (lseek(fd, 0, SEEK_SET) == 0 && file.open(fd, QIODevice::ReadOnly))
+            bytes = file.readAll();
+        file.close();
+        close(fd);
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        Put("decoderwire", name, bytes);
+    };
+    const auto gradient = [](unsigned w, unsigned h) { return fixtures::Gradient(w, h); };
+    FIBITMAP* photo = fixtures::MakeBitmap8(24, 16, gradient(24, 16));
+    fixtures::AttachExif(photo, CameraTags());
+    FreeImage_SetDotsPerMeterX(photo, 11811);
+    answer("photo-exif", photo);
+    FIBITMAP* profiled = fixtures::MakeRGB16(12, 8, gradient(12, 8));
+    char profile[64] = "profile";
+    FreeImage_CreateICCProfile(profiled, profile, long(sizeof profile));
+    answer("rgb16-icc", profiled);
+    FIBITMAP* palette = fixtures::MakePalette(12, 8, gradient(12, 8));
+    BYTE alpha[4] = {0, 64, 128, 255};
+    FreeImage_SetTransparencyTable(palette, alpha, 4);
+    answer("palette-transparent", palette);
+    answer("float", fixtures::MakeFloat(12, 8, gradient(12, 8), 3, 0.0f, 4.0f));
+    // A header-only bitmap, as the loader's size check asks for.
+    QByteArray png = Saved(fixtures::MakeRGB16(12, 8, gradient(12, 8)), FIF_PNG);
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(png.data()), DWORD(png.size()));
+    answer("header-only", FreeImage_LoadFromMemory(FIF_PNG, memory, FIF_LOAD_NOPIXELS));
+    FreeImage_CloseMemory(memory);
+    answer("no-picture", nullptr);
+}
+
 void MetadataTextSeeds()
 {
     for (int flags : {0, 1, 3}) {
@@ -237,6 +278,7 @@ int main(int argc, char** argv)
     g_out = QString::fromLocal8Bit(argv[1]);
     fuzz::Start(false);
     ImageSeeds();
+    DecoderWireSeeds();
     MetadataTextSeeds();
     ProjectSeed();
     ProjectDataSeeds();

@@ -29,7 +29,7 @@ seconds="${1:-60}"
 shift || true
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
-all=(catalogue handover preset settings_ini project metatext tiffsafety imageload exiv2copy lychrel history filmtypes projectdata
+all=(catalogue handover preset settings_ini project metatext tiffsafety imageload decoderwire exiv2copy lychrel history filmtypes projectdata
   plugin_ini addon_description profile addon_package sepa_ini hostile_project texture batch_list)
 targets=()
 for t in "${@:-${all[@]}}"; do targets+=("${t#fuzz_}"); done

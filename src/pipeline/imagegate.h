@@ -35,6 +35,8 @@ struct SVerdict {
     // What the header declares; 0 when no sniffer knows the format.
     uint64_t width = 0;
     uint64_t height = 0;
+    // Bytes per pixel of the bitmap FreeImage decodes it into (an upper bound; 0 unknown).
+    unsigned decodedBytesPerPixel = 0;
 };
 
 // Bytes a document holds per pixel besides the decoded bitmap: the exposure's

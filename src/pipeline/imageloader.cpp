@@ -18,10 +18,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "engine/MP_calc.h"
 #include "pipeline/decodermessages.h"
+#include "pipeline/decoderprocess.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/rawdevelop.h"
@@ -186,18 +186,17 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     const ImageGate::SVerdict gate = ImageGate::Inspect(qpath, format, true, format == FIF_JPEG);
     if (gate.verdict != ImageGate::EVerdict::Pass)
         return refuse(ELoadStatus::LoadFailed, gate.reason);
-    // TIFFs go through TiffSafety: FreeImage reads freed memory on some and garbles
-    // their EXIF rationals. The file is prepared once for the header and the pixels.
-    std::optional<TiffSafety::SafeTiff> tiff;
-    if (format == FIF_TIFF)
-        tiff.emplace(path.constData());
-    const auto loadPlain = [&](int flags) {
-        return tiff ? tiff->Load(flags) : TiffSafety::LoadSafely(format, path.constData(), flags);
-    };
+    // Every read goes through the decoder process, TIFFs on its safe road: FreeImage
+    // reads freed memory on some and garbles their EXIF rationals.
+    const auto loadPlain = [&](int flags) { return TiffSafety::LoadSafely(format, path.constData(), flags); };
     // A header that claims more pixels than a document can hold is refused
     // before anything is allocated for it.
     if (FreeImage_FIFSupportsNoPixels(format)) {
-        FIBITMAP* header = loadPlain(FIF_LOAD_NOPIXELS);
+        DecoderProcess::EOutcome outcome = DecoderProcess::EOutcome::NoPicture;
+        FIBITMAP* header = DecoderProcess::Decode(format, path.constData(), FIF_LOAD_NOPIXELS, &outcome);
+        // A decoder that crashed or hit a limit on the header would do so again on the pixels.
+        if (!header && outcome != DecoderProcess::EOutcome::NoPicture)
+            return refuse(ELoadStatus::LoadFailed, DamagedImageText());
         if (header) {
             const uint64_t w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
             const unsigned bytesPerPixel = (FreeImage_GetBPP(header) + 7) / 8;

@@ -1,5 +1,6 @@
 // Development of FreeImage's linear RAW decode (see rawdevelop.h).
 #include "pipeline/rawdevelop.h"
+#include "pipeline/tiffsafety.h"
 
 #include <FreeImage.h>
 
@@ -95,7 +96,8 @@ bool DevelopLinearRaw(FIBITMAP* bitmap)
 
 FIBITMAP* LoadDevelopedRaw(const char* path)
 {
-    FIBITMAP* bitmap = FreeImage_Load(FIF_RAW, path, RAW_DEFAULT);
+    // LibRaw decodes in the decoder process; the tone curve is applied here.
+    FIBITMAP* bitmap = TiffSafety::LoadSafely(FIF_RAW, path, RAW_DEFAULT);
     if (bitmap && FreeImage_HasPixels(bitmap))
         DevelopLinearRaw(bitmap);
     return bitmap;

@@ -5,6 +5,7 @@
 #include "pipeline/tiffsafety.h"
 
 #include "pipeline/decodermessages.h"
+#include "pipeline/decoderprocess.h"
 #include "pipeline/exifsafety.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/tiffdirectory.h"
@@ -174,14 +175,15 @@ FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int f
     return bitmap;
 }
 
-FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
+FIBITMAP* LoadSafelyInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags, bool gated)
 {
     // FreeImage opens the file blocking and reads on: no FIFO, device or folder.
     if (UserFile::Check(QString::fromUtf8(path), UserFile::NO_SIZE_CAP) != UserFile::ECheck::Ok)
         return nullptr;
     // Headers that would hang a reader, and pictures beyond the memory limit, stay out.
     const ImageGate::EVerdict gate =
-        ImageGate::Inspect(QString::fromUtf8(path), format, !(flags & FIF_LOAD_NOPIXELS), false).verdict;
+        gated ? ImageGate::Inspect(QString::fromUtf8(path), format, !(flags & FIF_LOAD_NOPIXELS), false).verdict
+              : ImageGate::EVerdict::Pass;
     if (gate != ImageGate::EVerdict::Pass && gate != ImageGate::EVerdict::NotThisKind)
         return nullptr;
     if (format == FIF_TIFF)
@@ -200,6 +202,11 @@ FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
     }
     DropUnsafeRationals(bitmap);
     return bitmap;
+}
+
+FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags)
+{
+    return DecoderProcess::Decode(format, path, flags);
 }
 
 } // namespace TiffSafety

@@ -68,7 +68,12 @@ FIBITMAP* LoadFromBytes(FREE_IMAGE_FORMAT format, const QByteArray& bytes, int f
 // pictures beyond the memory limit give nullptr), a TIFF goes through SafeTiff, a JPEG loses a
 // damaged EXIF directory first (exifsafety.h), and every result loses the
 // rationals FreeImage cannot turn into text. `path` is UTF-8 as FreeImage_Load
-// expects it.
+// expects it. This runs in the caller's process: only the decoder process calls it.
+// `gated` false skips ImageGate (tests of what the decoder process contains).
+FIBITMAP* LoadSafelyInProcess(FREE_IMAGE_FORMAT format, const char* path, int flags, bool gated = true);
+
+// LoadSafelyInProcess in the decoder process (decoderprocess.h): a decoder that
+// crashes, exhausts its memory or its time gives nullptr like a damaged file.
 FIBITMAP* LoadSafely(FREE_IMAGE_FORMAT format, const char* path, int flags);
 
 } // namespace TiffSafety

@@ -2,6 +2,7 @@
 # Damaged Photoshop files opened on a real X display with real clicks and keys: the
 # program starts on a camera photo, then each of two PSDs whose PackBits rows lie
 # (row lengths of 65535; runs of 128 bytes in 8-byte rows, which crashed the decoder)
+# and one whose EXIF resource claims 65535 entries (which crashes the decoder process)
 # is opened through "Datei" > "noctaro Einzelbild laden..." with its path typed into
 # the file dialog. Each must be refused in a box ("Die Datei kann nicht geöffnet
 # werden: <file>: Bilddaten sind beschädigt oder unvollständig") that Return closes;
@@ -16,9 +17,9 @@ if [ "${1:-}" != "--on-display" ]; then
     [ $# -eq 3 ] || fail "usage: $0 <noctaro> <noctaro_camera_photo> <work-folder>"
     program="$1" maker="$2" work="$3"
     prepare_road "$program" "$maker"
-    # The two inputs of the crash, as the fuzz regressions keep them.
+    # The inputs of the crashes, as the fuzz regressions keep them.
     regressions="$(cd "$(dirname "$0")/../../fuzz/regressions/imageload" && pwd)"
-    for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
+    for name in psd-packbits-counts-that-lie psd-packbits-run-past-row psd-exif-ifd-65535-entries; do
         # Without the comment lines and the target's leading extension byte.
         hex="$(grep -v '^#' "$regressions/$name.hex" | tr -d ' \n')"
         printf "$(sed 's/../\\x&/g' <<<"${hex:2}")" >"$work/out/$name.psd"
@@ -34,7 +35,7 @@ find_main_window "$photo"
 
 # Its title, matched up to its umlaut (X may hold the name in another encoding).
 box_title="Datei kann nicht ge"
-for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
+for name in psd-packbits-counts-that-lie psd-packbits-run-past-row psd-exif-ifd-65535-entries; do
     file="$work/out/$name.psd"
     # "Datei" opened by a click, its second entry chosen with the keys.
     open_menu $((mx + 20)) $((my + 10)) Datei
@@ -55,4 +56,4 @@ for name in psd-packbits-counts-that-lie psd-packbits-run-past-row; do
     [ -n "$(window_named "$(basename "$photo" | sed 's/\./\\./g')")" ] || fail "the photo's window is gone after $name.psd"
     echo "$name.psd refused in a box"
 done
-echo "both damaged PSDs refused in ${SECONDS}s"
+echo "every damaged PSD refused in ${SECONDS}s"

@@ -13,6 +13,7 @@
 #include "pipeline/imageloader.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/startfolder.h"
+#include "pipeline/tiffsafety.h"
 #include "model/cexposure.h"
 
 #include <FreeImage.h>
@@ -35,7 +36,7 @@ bool DecodesAsImage(const QString& path)
         return false;
     const QByteArray name = QFile::encodeName(path);
     if (FreeImage_GetFileType(name.constData(), 0) == FIF_RAW) {
-        FIBITMAP* header = FreeImage_Load(FIF_RAW, name.constData(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* header = TiffSafety::LoadSafely(FIF_RAW, name.constData(), FIF_LOAD_NOPIXELS);
         const bool ok = header && FreeImage_GetWidth(header) > 0 && FreeImage_GetHeight(header) > 0;
         if (header)
             FreeImage_Unload(header);
