@@ -173,17 +173,17 @@ protected:
     {
         WhenModal([path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !xinput::OnScreen(dialog) || !dialog->isActiveWindow())
+            if (!dialog || !xinput::HoldsKeyboard(dialog))
                 return false;
             xinput::TypeOver(path);
             xinput::Xdotool({"key", "Return"});
             return true;
         });
     }
+    // Ctrl+Q once the main window holds the keyboard (a progress window may have taken it).
     static void QuitKey(HDRMainWindow& w)
     {
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::HoldsKeyboard(&w); }, xinput::kStateLimitMs));
         xinput::Xdotool({"key", "ctrl+q"});
     }
     QPointer<QMessageBox> asked_;
@@ -197,10 +197,10 @@ TEST_F(QuitXvfbRoad, CtrlQAsksOnlyAboutUnsavedWork)
         auto w = Make(first_);
         w->resize(1280, 900);
         w->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(w.get()); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(w.get()); }, xinput::kStateLimitMs));
         ClickOnQuestion(QStringLiteral("Nein"));
         QuitKey(*w);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 120000)) << "Ctrl+Q closed the window";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, xinput::kStateLimitMs)) << "Ctrl+Q closed the window";
         EXPECT_EQ(questions_, 0);
         polls_.Clear();
     }
@@ -211,15 +211,15 @@ TEST_F(QuitXvfbRoad, CtrlQAsksOnlyAboutUnsavedWork)
     w->show();
     HDRDenoiseArea* area = w->m_pPostProcessingDockWidget->Denoise();
     QPushButton* level = area->DeNoiseAutoLevel1Button;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xinput::OnScreen(level) && level->isEnabled(); }, xinput::kStateLimitMs));
     xinput::ClickAt(level);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); }, 180000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return level->isChecked() && !area->IsDeNoiseAutoPending(); }, xinput::kStateLimitMs));
     ASSERT_TRUE(w->saveProjectAct->isEnabled()) << "the level click changed the document";
 
     // "Abbrechen": the program stays, with its document.
     ClickOnQuestion(QStringLiteral("Abbrechen"));
     QuitKey(*w);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return questions_ == 1 && !QApplication::activeModalWidget(); }, 120000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return questions_ == 1 && !QApplication::activeModalWidget(); }, xinput::kStateLimitMs));
     EXPECT_TRUE(w->isVisible());
     EXPECT_NE(w->m_pExposureSeries, nullptr);
     polls_.Clear();
@@ -229,7 +229,7 @@ TEST_F(QuitXvfbRoad, CtrlQAsksOnlyAboutUnsavedWork)
     ClickOnQuestion(QStringLiteral("Ja"));
     TypeIntoDialog(project);
     QuitKey(*w);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 180000)) << "the window closed after the save";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, xinput::kStateLimitMs)) << "the window closed after the save";
     EXPECT_EQ(questions_, 1);
     EXPECT_TRUE(QFileInfo::exists(project));
     EXPECT_TRUE(QFileInfo(Home() + "/quit.noctarodata").isDir());

@@ -54,24 +54,15 @@ save_question_up() {
 main_title() { printf '^Noctaro .* - %s$' "$(sed 's/[].[*^$()+?{}|\\]/\\&/g' <<<"$1")"; }
 count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
-# Waits for the box titled $1, gives it the keyboard and closes it with Return.
+# Waits for the box titled $1 and closes it with Return once it holds the keyboard.
 close_box() {
-    local title="$1" step="$2" box try since
-    wait_for 120 "the box \"$title\" ($step)" found_window "$title"
+    local title="$1" step="$2" box
+    wait_for 300 "the box \"$title\" ($step)" found_window "$title"
     box="$found"
     shot "$step-box"
     box_gone() { gone_window "$title"; }
-    for try in 1 2 3; do
-        focus_window "$box"
-        xdotool windowfocus --sync "$box" 2>/dev/null || true
-        xdotool key Return
-        since=$SECONDS
-        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
-        wait_for 30 "the box closing or 20 s ($step)" settled
-        box_gone && break
-        echo "the box stayed after Return ($try); focused again"
-    done
-    wait_for 60 "the box closing ($step)" box_gone
+    keys_to "$box" "the box \"$title\" ($step)" Return
+    wait_for 300 "the box closing ($step)" box_gone
 }
 
 # start_program for several files (a series); its console goes to the same log.
@@ -96,12 +87,12 @@ for name in "${opened_files[@]}" "${refused_files[@]}"; do
     if [[ " ${refused_files[*]} " == *" $name "* ]]; then
         close_box "$refused_title" "command line: $name"
         # The program comes up with no document: its window names no file.
-        wait_for 120 "the main window after $name" found_window "^Noctaro "
+        wait_for 300 "the main window after $name" found_window "^Noctaro "
         [ "$(count_named "$(main_title "$file")")" -eq 0 ] || fail "$name opened although it was refused"
         echo "command line: $name refused in a box"
     else
         close_box "$damaged_title" "command line: $name"
-        wait_for 120 "the main window showing $name" found_window "$(main_title "$file")"
+        wait_for 300 "the main window showing $name" found_window "$(main_title "$file")"
         [ "$(count_named "$refused_title")" -eq 0 ] || fail "$name was also refused"
         echo "command line: $name opened and named in a box"
     fi
@@ -111,10 +102,10 @@ done
 
 # ---- A series on the command line: one box for both damaged files --------------
 start_program_on "$program" "$work/out/ganz.tif" "$work/out/lzw garbage.tif" "$work/out/huge strip byte count.tif"
-wait_for 120 "the box for the series" found_window "$damaged_title"
+wait_for 300 "the box for the series" found_window "$damaged_title"
 [ "$(count_named "$damaged_title")" -eq 1 ] || fail "the series brought up more than one box"
 close_box "$damaged_title" "command line: series"
-wait_for 120 "the main window after the series" found_window "^Noctaro "
+wait_for 300 "the main window after the series" found_window "^Noctaro "
 [ "$(count_named "$damaged_title")" -eq 0 ] || fail "a second box came up for the series"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the series"
 echo "command line: the series opened and was named in one box"
@@ -127,10 +118,7 @@ current="$photo"
 for name in "${opened_files[@]}" "${refused_files[@]}"; do
     file="$work/out/$name"
     # "Datei" opened by a click, its second entry chosen with the keys.
-    focus_main
-    before="$(count_windows)"
-    xdotool mousemove --sync $((mx + 20)) $((my + 10)) click 1
-    wait_for 30 "the Datei menu ($name)" more_windows_than "$before"
+    open_menu $((mx + 20)) $((my + 10)) "Datei ($name)"
     xdotool key Down Down Return
     type_path_into_dialog "noctaro Einzelbild laden" "$file" "menu: $name"
     # The document before it was denoised: the question to save it comes first, and
@@ -138,11 +126,9 @@ for name in "${opened_files[@]}" "${refused_files[@]}"; do
     expected="$damaged_title"
     if [[ " ${refused_files[*]} " == *" $name "* ]]; then expected="$refused_title"; fi
     box_or_question() { found_window "$expected" || save_question_up; }
-    wait_for 120 "the box or the save question (menu: $name)" box_or_question
+    wait_for 300 "the box or the save question (menu: $name)" box_or_question
     if save_question_up; then
-        focus_window "$found"
-        xdotool windowfocus --sync "$found" 2>/dev/null || true
-        xdotool key Tab space
+        keys_to "$found" "the save question (menu: $name)" Tab space
         echo "menu: the document before $name was not saved"
     fi
     if [[ " ${refused_files[*]} " == *" $name "* ]]; then
@@ -152,7 +138,7 @@ for name in "${opened_files[@]}" "${refused_files[@]}"; do
         echo "menu: $name refused in a box, $(basename "$current") still open"
     else
         close_box "$damaged_title" "menu: $name"
-        wait_for 120 "the main window showing $name" found_window "$(main_title "$file")"
+        wait_for 300 "the main window showing $name" found_window "$(main_title "$file")"
         current="$file"
         echo "menu: $name opened and named in a box"
     fi

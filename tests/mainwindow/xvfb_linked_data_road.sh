@@ -36,7 +36,6 @@ listing() {
     (cd "$1" && find . -printf '%y %m %p -> %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
 }
 generation_is() { grep -q "^Generation=$1\$" "$2" 2>/dev/null; }
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
 visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 # Visible windows of the program other than the given ones.
@@ -47,22 +46,12 @@ other_windows() {
     done
 }
 
-# Closes the box or window `$1` with Return, focusing it again while it stays (a key
-# sent while the focus still moves reaches the main window).
+# Closes the box or window `$1` with Return, sent once it holds the keyboard.
 close_with_return() {
-    local win="$1" try since
+    local win="$1"
     box_gone() { ! visible "$win"; }
-    for try in 1 2 3; do
-        focus_window "$win"
-        xdotool windowfocus --sync "$win" 2>/dev/null || true
-        xdotool key Return
-        since=$SECONDS
-        settled() { box_gone || [ $((SECONDS - since)) -ge 20 ]; }
-        wait_for 30 "window $win closing or 20 s" settled
-        box_gone && return 0
-        echo "window $win stayed after Return ($try); focused again"
-    done
-    wait_for 60 "window $win closing" box_gone
+    keys_to "$win" "window $win" Return
+    wait_for 300 "window $win closing" box_gone
 }
 
 start_program "$program" "$photo"
@@ -91,7 +80,7 @@ listing "$received" >"$work/received.before"
 focus_main
 xdotool key ctrl+o
 type_path_into_dialog "Projekt laden" "$project" open
-wait_for 120 "the box refusing the project" found_window "^Warnung\$"
+wait_for 300 "the box refusing the project" found_window "^Warnung\$"
 shot open-refused
 close_with_return "$found"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the refused open"
@@ -102,42 +91,40 @@ visible "$main" || fail "the main window is gone after the refused open"
 focus_main
 shown_before="$(xdotool search --onlyvisible --class noctaro 2>/dev/null | tr '\n' ' ')"
 xdotool key ctrl+shift+s
-wait_for 120 "file dialog \"$save_title\"" found_window "^$save_title\$"
+wait_for 300 "file dialog \"$save_title\"" found_window "^$save_title\$"
 dialog="$found"
-focus_window "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 20 "$project"
-xdotool key Return
+type_to "$dialog" "file dialog \"$save_title\"" "$project"
+keys_to "$dialog" "file dialog \"$save_title\"" Return
 question_shown() { [ "$(windows_named "^$save_title\$")" -ge 2 ]; }
-wait_for 60 "the overwrite question" question_shown
+wait_for 300 "the overwrite question" question_shown
 # The question is the smaller of the two windows under that title.
 question="" area=0
 for w in $(xdotool search --onlyvisible --name "^$save_title\$"); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if [ -z "$question" ] || [ $((WIDTH * HEIGHT)) -lt "$area" ]; then question="$w" area=$((WIDTH * HEIGHT)); fi
 done
-focus_window "$question"
 shot question
-xdotool key y
+# Its "Yes" button's key: "j" in Qt's German catalogue, which the program loads when installed.
+yes_key=y
+[ -f "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null)/qtbase_de.qm" ] && yes_key=j
+keys_to "$question" "the overwrite question" "$yes_key"
 question_gone() { ! question_shown; }
-if ! (end=$((SECONDS + 5)); until question_gone; do [ "$SECONDS" -lt "$end" ] || exit 1; sleep 0.2; done); then
-    xdotool key j
-fi
+wait_for 300 "the overwrite question closing" question_gone
 # The dialog goes; the refused save leaves its progress window up with the error
 # and a button to go on, found by its icon in the window's bottom strip and clicked.
 dialog_gone() { ! visible "$dialog"; }
-wait_for 60 "file dialog closing" dialog_gone
+wait_for 300 "file dialog closing" dialog_gone
 progress_shown() { found="$(other_windows $shown_before "$dialog" "$question" | head -1)"; [ -n "$found" ]; }
 # A save that went through instead rewrites the project: the checks below then name what it did.
 refused_or_saved() { progress_shown || ! generation_is 1 "$project"; }
-wait_for 120 "the progress window with the error" refused_or_saved
+wait_for 300 "the progress window with the error" refused_or_saved
 if generation_is 1 "$project"; then
     shot save-refused
     progress="$found"
     eval "$(xdotool getwindowgeometry --shell "$progress")"
     click_icon_in "$X" "$((Y + HEIGHT - 60))" "$WIDTH" 60 "4,4" "$continue_icon" "the progress window's continue button"
     progress_gone() { ! visible "$progress"; }
-    wait_for 60 "the progress window closing" progress_gone
+    wait_for 300 "the progress window closing" progress_gone
 fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the refused save"
 

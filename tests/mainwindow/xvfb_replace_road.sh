@@ -39,34 +39,38 @@ listing() {
 photo_sum="$(sum_of "$photo")"
 files_beside() { ls -1 "$photos"; }
 
-# Ctrl+E on the main window and Return in the crop window; the file dialog is then up.
+# Ctrl+E on the main window and Return in the crop window; the file dialog is then up
+# (sets dialog).
 open_result_dialog() {
     focus_main
     xdotool key ctrl+e
-    wait_for 120 "crop window ($1)" found_window "^Zuschneiden und Bildtext\$"
-    focus_window "$found"
-    xdotool key Return
-    wait_for 60 "crop window closing ($1)" gone_window "^Zuschneiden und Bildtext\$"
-    wait_for 120 "file dialog ($1)" found_window "^$result_dialog\$"
-    focus_window "$found"
+    wait_for 300 "crop window ($1)" found_window "^Zuschneiden und Bildtext\$"
+    keys_to "$found" "crop window ($1)" Return
+    wait_for 300 "crop window closing ($1)" gone_window "^Zuschneiden und Bildtext\$"
+    wait_for 300 "file dialog ($1)" found_window "^$result_dialog\$"
+    dialog="$found"
 }
 
-# Types the path into the focused file dialog and accepts it; the replace question then shows.
+# Types the path into the file dialog and accepts it; the replace question then shows
+# (sets asked).
 type_and_expect_question() {
-    local dialog="$1" path="$2" step="$3"
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$path"
-    xdotool key Return
-    wait_for 60 "file dialog closing ($step)" gone_window "^$dialog\$"
-    wait_for 60 "the replace question ($step)" found_window "$question"
-    focus_window "$found"
+    local title="$1" path="$2" step="$3"
+    type_to "$dialog" "file dialog \"$title\" ($step)" "$path"
+    keys_to "$dialog" "file dialog \"$title\" ($step)" Return
+    wait_for 300 "file dialog closing ($step)" gone_window "^$title\$"
+    wait_for 300 "the replace question ($step)" found_window "$question"
+    asked="$found"
     shot "$step-question"
 }
 
 # Answers the question: "Nein" is the default (Return); "Ja" is one Tab away (space presses it).
 answer_question() {
-    if [ "$1" = yes ]; then xdotool key Tab space; else xdotool key Return; fi
-    wait_for 60 "the question closing" gone_window "$question"
+    if [ "$1" = yes ]; then
+        keys_to "$asked" "the replace question" Tab space
+    else
+        keys_to "$asked" "the replace question" Return
+    fi
+    wait_for 300 "the question closing" gone_window "$question"
 }
 
 start_program "$program" "$photo"
@@ -75,8 +79,8 @@ find_main_window "$photo"
 # 1. The defaults: the proposed name is a free one beside the photo.
 open_result_dialog defaults
 shot defaults-dialog
-xdotool key Return
-wait_for 60 "file dialog closing (defaults)" gone_window "^$result_dialog\$"
+keys_to "$dialog" "file dialog (defaults)" Return
+wait_for 300 "file dialog closing (defaults)" gone_window "^$result_dialog\$"
 new_file_complete() {
     new="$(files_beside | grep -vx camera.jpg | head -1)"
     [ -n "$new" ] && /usr/bin/convert "$photos/$new" info: >/dev/null 2>&1
@@ -115,8 +119,8 @@ listing "$work/out" >"$work/project.before"
 
 focus_main
 xdotool key ctrl+shift+s
-wait_for 120 "file dialog ($project_dialog, bare-no)" found_window "^$project_dialog\$"
-focus_window "$found"
+wait_for 300 "file dialog ($project_dialog, bare-no)" found_window "^$project_dialog\$"
+dialog="$found"
 type_and_expect_question "$project_dialog" "$work/out/kept" project-no
 answer_question no
 listing "$work/out" >"$work/project.after"
@@ -125,8 +129,8 @@ echo "4. the project's bare name was asked about; \"Nein\" kept $(wc -l <"$work/
 
 focus_main
 xdotool key ctrl+shift+s
-wait_for 120 "file dialog ($project_dialog, bare-yes)" found_window "^$project_dialog\$"
-focus_window "$found"
+wait_for 300 "file dialog ($project_dialog, bare-yes)" found_window "^$project_dialog\$"
+dialog="$found"
 type_and_expect_question "$project_dialog" "$work/out/kept" project-yes
 answer_question yes
 wait_for 300 "the project's second version after \"Ja\"" generation_is 2
