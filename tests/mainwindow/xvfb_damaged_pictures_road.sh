@@ -39,11 +39,13 @@ program="$2" photo="$3" work="$4"
 damaged_title="^Bilddaten besch"
 refused_title="^Datei kann nicht ge"
 # The question to save the document before: a box without a title of its own, which
-# X then names after the program (a name xdotool's search does not match).
+# X then names after the program (a name xdotool's search does not match). Menus and
+# tool tips carry that name too: they are popups, the question is a window.
 save_question_up() {
-    local w
+    local w popups
+    popups=" $(popup_windows | tr '\n' ' ') "
     for w in $(xdotool search --onlyvisible --class noctaro 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = noctaro ]; then
+        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = noctaro ] && [[ "$popups" != *" $w "* ]]; then
             found="$w"
             return 0
         fi
