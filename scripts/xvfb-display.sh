@@ -11,7 +11,9 @@ with_xvfb() {
     shift 2
     local number_file xvfb rc end
     number_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r 3>"$number_file" >"$log" 2>&1 &
+    # -noreset: the server otherwise resets when its last client leaves (the check below,
+    # a program a road ended) and refuses the next program while it does.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r -noreset 3>"$number_file" >"$log" 2>&1 &
     xvfb=$!
     end=$((SECONDS + 300))
     until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
