@@ -15,6 +15,53 @@
 
 namespace {
 
+// What the two pictures share: stars from a small linear congruential generator
+// with a fixed seed, a crescent (a disc less an offset disc) and a dark hill line.
+struct SNightScene {
+    quint32 seed;
+    int stars;
+    int starRowsNum, starRowsDen; // stars fall in the top num/den of the picture
+    QColor star;
+    int alphaBase, alphaRange;
+    double starScale;
+    QPointF moon;
+    double moonRadius;
+    QPointF shadowShift;
+    double shadowRadius;
+    double hillLeft, c1x, c1y, c2x, c2y, hillRight; // as shares of the picture
+    QColor hill;
+};
+
+void DrawNightScene(QPainter& p, int w, int h, const SNightScene& s)
+{
+    quint32 seed = s.seed;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(range));
+    };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < s.stars; ++i) {
+        const int x = next(w), y = next(h * s.starRowsNum / s.starRowsDen), r = 1 + next(2);
+        QColor c = s.star;
+        c.setAlpha(s.alphaBase + next(s.alphaRange));
+        p.setBrush(c);
+        p.drawEllipse(QPointF(x, y), r * s.starScale, r * s.starScale);
+    }
+    QPainterPath moon;
+    moon.addEllipse(s.moon, s.moonRadius, s.moonRadius);
+    QPainterPath shadow;
+    shadow.addEllipse(s.moon + s.shadowShift, s.shadowRadius, s.shadowRadius);
+    p.setBrush(QColor(250, 236, 180));
+    p.drawPath(moon.subtracted(shadow));
+    QPainterPath hill(QPointF(0, h));
+    hill.lineTo(0, h * s.hillLeft);
+    hill.cubicTo(w * s.c1x, h * s.c1y, w * s.c2x, h * s.c2y, w, h * s.hillRight);
+    hill.lineTo(w, h);
+    hill.closeSubpath();
+    p.setBrush(s.hill);
+    p.drawPath(hill);
+}
+
 QImage StartPicture()
 {
     const int w = 640, h = 400;
@@ -28,32 +75,9 @@ QImage StartPicture()
     p.setPen(Qt::NoPen);
     p.setBrush(sky);
     p.drawRoundedRect(QRectF(0, 0, w, h), 24, 24);
-    // Stars from a small linear congruential generator with a fixed seed.
-    quint32 seed = 2653;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return int((seed >> 8) % quint32(range));
-    };
-    for (int i = 0; i < 90; ++i) {
-        const int x = next(w), y = next(h * 3 / 4), r = 1 + next(2);
-        p.setBrush(QColor(230, 232, 255, 120 + next(136)));
-        p.drawEllipse(QPointF(x, y), r, r);
-    }
-    // The crescent: a disc less an offset disc.
-    QPainterPath moon;
-    moon.addEllipse(QPointF(w * 0.72, h * 0.32), 54, 54);
-    QPainterPath shadow;
-    shadow.addEllipse(QPointF(w * 0.72 + 24, h * 0.32 - 14), 50, 50);
-    p.setBrush(QColor(250, 236, 180));
-    p.drawPath(moon.subtracted(shadow));
-    // A low hill line.
-    QPainterPath hill(QPointF(0, h));
-    hill.lineTo(0, h * 0.82);
-    hill.cubicTo(w * 0.3, h * 0.70, w * 0.6, h * 0.92, w, h * 0.78);
-    hill.lineTo(w, h);
-    hill.closeSubpath();
-    p.setBrush(QColor(8, 12, 28));
-    p.drawPath(hill);
+    DrawNightScene(p, w, h,
+                   {2653, 90, 3, 4, QColor(230, 232, 255), 120, 136, 1.0, QPointF(w * 0.72, h * 0.32), 54,
+                    QPointF(24, -14), 50, 0.82, 0.3, 0.70, 0.6, 0.92, 0.78, QColor(8, 12, 28)});
     p.end();
     return image;
 }
@@ -70,30 +94,9 @@ QImage SplashPicture()
     sky.setColorAt(0.7, QColor(30, 42, 84));
     sky.setColorAt(1.0, QColor(10, 14, 32));
     p.fillRect(image.rect(), sky);
-    quint32 seed = 1021;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return int((seed >> 8) % quint32(range));
-    };
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 140; ++i) {
-        const int x = next(w), y = next(h * 2 / 3), r = 1 + next(2);
-        p.setBrush(QColor(225, 230, 255, 90 + next(166)));
-        p.drawEllipse(QPointF(x, y), r * 0.8, r * 0.8);
-    }
-    QPainterPath moon;
-    moon.addEllipse(QPointF(w * 0.30, h * 0.40), 78, 78);
-    QPainterPath shadow;
-    shadow.addEllipse(QPointF(w * 0.30 + 34, h * 0.40 - 20), 72, 72);
-    p.setBrush(QColor(250, 236, 180));
-    p.drawPath(moon.subtracted(shadow));
-    QPainterPath band(QPointF(0, h));
-    band.lineTo(0, h * 0.86);
-    band.cubicTo(w * 0.35, h * 0.76, w * 0.65, h * 0.90, w, h * 0.80);
-    band.lineTo(w, h);
-    band.closeSubpath();
-    p.setBrush(QColor(4, 6, 16));
-    p.drawPath(band);
+    DrawNightScene(p, w, h,
+                   {1021, 140, 2, 3, QColor(225, 230, 255), 90, 166, 0.8, QPointF(w * 0.30, h * 0.40), 78,
+                    QPointF(34, -20), 72, 0.86, 0.35, 0.76, 0.65, 0.90, 0.80, QColor(4, 6, 16)});
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 130, 170), 2));
     p.drawRect(QRectF(1, 1, w - 2, h - 2));
