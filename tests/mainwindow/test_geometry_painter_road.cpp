@@ -193,7 +193,8 @@ TEST_F(GeometryPainterRoadTest, ClosingTheEditorKeepsThePreviewsZoom)
         EXPECT_EQ(preview->m_pPreviewModeButton->isChecked(), c.previewMode);
         EXPECT_EQ(preview->m_pFitToScreenButton->isChecked(), c.zoom == 0);
         EXPECT_EQ(preview->Zoom(), before);
-        if (c.zoom > 0)
+        if (c.zoom > 0) {
             EXPECT_EQ(before, c.zoom);
+        }
     }
 }

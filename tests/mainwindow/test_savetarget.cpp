@@ -104,8 +104,9 @@ TEST_F(SaveTargetTest, ConfirmAsksOnlyAboutWhatTheDialogDidNotConfirm)
     for (auto c : cases) {
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
-        if (*c.planted)
+        if (*c.planted) {
             ASSERT_TRUE(Plant(Path(c.planted)));
+        }
         QStringList asked;
         const QString result = SaveTarget::ConfirmImageName(
             Path(c.typed), QString::fromLatin1(c.filter), [&](const QString& title, const QString& text) {

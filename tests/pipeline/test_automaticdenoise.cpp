@@ -78,8 +78,9 @@ TEST_P(AutomaticDenoiseChoice, KeepsTheStepOfItsRoad)
     ScriptedHost host(c.result);
     EXPECT_EQ(AutomaticDenoise::Choose(host, source, c.level, shown), c.kept);
     EXPECT_EQ(host.computed, c.computed);
-    if (c.kept < 0)
+    if (c.kept < 0) {
         EXPECT_EQ(host.doneAt, -1); // no search began
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutomaticDenoiseChoice, ::testing::ValuesIn(kCases),

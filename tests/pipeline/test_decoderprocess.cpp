@@ -285,10 +285,11 @@ void ExpectSameMetadata(FIBITMAP* a, FIBITMAP* b)
             EXPECT_EQ(FreeImage_GetTagType(tag), FreeImage_GetTagType(other));
             EXPECT_EQ(FreeImage_GetTagCount(tag), FreeImage_GetTagCount(other));
             ASSERT_EQ(FreeImage_GetTagLength(tag), FreeImage_GetTagLength(other));
-            if (FreeImage_GetTagLength(tag))
+            if (FreeImage_GetTagLength(tag)) {
                 EXPECT_EQ(std::memcmp(FreeImage_GetTagValue(tag), FreeImage_GetTagValue(other),
                                       FreeImage_GetTagLength(tag)),
                           0);
+            }
             // The text every caller shows of the tag.
             EXPECT_STREQ(FreeImage_TagToString(m, tag), FreeImage_TagToString(m, other));
         } while (FreeImage_FindNextMetadata(walk, &tag));
@@ -310,26 +311,30 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b)
     EXPECT_EQ(FreeImage_GetDotsPerMeterY(a), FreeImage_GetDotsPerMeterY(b));
     EXPECT_EQ(FreeImage_IsTransparent(a), FreeImage_IsTransparent(b));
     ASSERT_EQ(FreeImage_GetTransparencyCount(a), FreeImage_GetTransparencyCount(b));
-    if (FreeImage_GetTransparencyCount(a))
+    if (FreeImage_GetTransparencyCount(a)) {
         EXPECT_EQ(std::memcmp(FreeImage_GetTransparencyTable(a), FreeImage_GetTransparencyTable(b),
                               FreeImage_GetTransparencyCount(a)),
                   0);
+    }
     ASSERT_EQ(FreeImage_GetColorsUsed(a), FreeImage_GetColorsUsed(b));
-    if (FreeImage_GetPalette(a))
+    if (FreeImage_GetPalette(a)) {
         EXPECT_EQ(std::memcmp(FreeImage_GetPalette(a), FreeImage_GetPalette(b),
                               FreeImage_GetColorsUsed(a) * sizeof(RGBQUAD)),
                   0);
+    }
     const FIICCPROFILE* ia = FreeImage_GetICCProfile(a);
     const FIICCPROFILE* ib = FreeImage_GetICCProfile(b);
     ASSERT_EQ(ia->size, ib->size);
     EXPECT_EQ(ia->flags, ib->flags);
-    if (ia->size)
+    if (ia->size) {
         EXPECT_EQ(std::memcmp(ia->data, ib->data, ia->size), 0);
+    }
     ASSERT_EQ(FreeImage_HasPixels(a), FreeImage_HasPixels(b));
-    if (FreeImage_HasPixels(a))
+    if (FreeImage_HasPixels(a)) {
         EXPECT_EQ(std::memcmp(FreeImage_GetBits(a), FreeImage_GetBits(b),
                               size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a)),
                   0);
+    }
     ExpectSameMetadata(a, b);
 }
 
