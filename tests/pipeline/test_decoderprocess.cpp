@@ -151,6 +151,9 @@ TEST_F(DecoderProcessTest, TheGateRefusesPhotoshopResourcesThatLieAndPassesHones
 // exhausted memory or its endless loop stays in the decoder process.
 TEST_F(DecoderProcessTest, EachHostilePhotoshopFileEndsAnUngatedDecoderAsExpected)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitized decoder dies by the sanitizer's own report, not by the way a plain build meets the lie";
+#endif
     DecoderProcess::SetGated(false);
     for (const SHostile& c : HostilePsds()) {
         SCOPED_TRACE(c.name);
@@ -164,6 +167,9 @@ TEST_F(DecoderProcessTest, EachHostilePhotoshopFileEndsAnUngatedDecoderAsExpecte
 
 TEST_F(DecoderProcessTest, TheCpuLimitEndsABusyDecoder)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitized decoder dies by the sanitizer's own report, not by the way a plain build meets the lie";
+#endif
     const SHostile& busy = HostilePsds()[2];
     const QString path = Write(m_dir, QStringLiteral("busy.psd"), Regression(busy.name));
     const DecoderProcess::SLimits limits{1ull << 30, 1, 600};
