@@ -715,6 +715,9 @@ private:
     void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
                         const char* slot);
+    // The same with a command in place of a slot: actions whose work a controller does connect to it.
+    QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
+                        std::function<void()> command);
     // The parts of createActions, in its order.
     void CreateFileActions();
     void CreateExternalEditorMenu();

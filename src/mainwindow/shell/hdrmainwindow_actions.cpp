@@ -20,14 +20,23 @@ QString RichTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></
 QAction* HDRMainWindow::MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
                                    const char* slot)
 {
+    QAction* action = MakeAction(icon, text, checkable, checked, enabled, std::function<void()>());
+    if (slot != nullptr)
+        connect(action, SIGNAL(triggered()), this, slot);
+    return action;
+}
+
+QAction* HDRMainWindow::MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
+                                   std::function<void()> command)
+{
     auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), text, this);
     // Checkable before checked, checked before enabled, the connection last.
     action->setCheckable(checkable);
     if (checkable)
         action->setChecked(checked);
     action->setEnabled(enabled);
-    if (slot != nullptr)
-        connect(action, SIGNAL(triggered()), this, slot);
+    if (command)
+        connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return action;
 }
 
@@ -109,7 +118,7 @@ void HDRMainWindow::CreateMenuBarActions()
     styleSheet5Act = MakeAction("StyleSheet5", tr("StyleSheet 5"), true, false, true, SLOT(styleSheetActClicked()));
     styleSheet6Act = MakeAction("StyleSheet6", tr("StyleSheet 6"), true, false, true, SLOT(styleSheetActClicked()));
     styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, SLOT(styleSheetActClicked()));
-    frameColorAct = MakeAction("FrameColor", QString(), true, true, false, nullptr);
+    frameColorAct = MakeAction("FrameColor", QString(), true, true, false, std::function<void()>());
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
     restoreDefaultWindowStateAct = MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true,
                                               SLOT(resetWindowState()));
