@@ -27,13 +27,19 @@ public:
     // Adds one to the change counter and returns its new value.
     virtual int IncrementChangeCounter() = 0;
     virtual void UpdateWindowTitle() = 0;
+    // Whether the usage-statistics object exists, and handing a value to it.
+    virtual bool HasStatistic() const = 0;
+    virtual void HandleStatisticValue(const QString& name, int value) = 0;
+};
+
+// The open document's pictures the docks read (the document object serves them).
+class IDocumentImages {
+public:
+    virtual ~IDocumentImages() = default;
     // The master exposure's buffer at the current preview or full size; null without one.
     virtual unsigned short* GetActualMasterBuffer(int* width, int* height) = 0;
     // The post-processed buffer the preview shows; null without one.
     virtual unsigned short* GetActualPPBuffer(int* width, int* height) = 0;
-    // Whether the usage-statistics object exists, and handing a value to it.
-    virtual bool HasStatistic() const = 0;
-    virtual void HandleStatisticValue(const QString& name, int value) = 0;
 };
 
 // The central image preview.
@@ -116,12 +122,14 @@ public:
 };
 
 IMainWindow* MainWindow();
+IDocumentImages* DocumentImages();
 IImagePreview* ImagePreview();
 IPostProcessingDock* PostProcessingDock();
 ITimeline* Timeline();
 IOptionsWindow* OptionsWindow();
 
 void SetMainWindow(IMainWindow* service);
+void SetDocumentImages(IDocumentImages* service);
 void SetImagePreview(IImagePreview* service);
 void SetPostProcessingDock(IPostProcessingDock* service);
 void SetTimeline(ITimeline* service);

@@ -36,7 +36,8 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     MP_UI_SetPPStencilCopyMode(copyMode);
 
     int width = 0, height = 0;
-    unsigned short* buffer = window ? window->GetActualPPBuffer(&width, &height) : nullptr;
+    Services::IDocumentImages* document = Services::DocumentImages();
+    unsigned short* buffer = document ? document->GetActualPPBuffer(&width, &height) : nullptr;
     const bool accepted = host.ShowRetouchWindow(buffer, width, height);
     m_pRetouchArea->StencilActiveButton->setChecked(true);
     m_pRetouchArea->SetStencilActiveModefromButton();

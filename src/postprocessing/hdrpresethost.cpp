@@ -71,8 +71,8 @@ unsigned short* IHost::ResultBuffer(int*, int*) { return nullptr; }
 
 unsigned short* IHost::MasterBuffer(int* width, int* height)
 {
-    Services::IMainWindow* window = Services::MainWindow();
-    return window ? window->GetActualMasterBuffer(width, height) : nullptr;
+    Services::IDocumentImages* document = Services::DocumentImages();
+    return document ? document->GetActualMasterBuffer(width, height) : nullptr;
 }
 
 bool IHost::SaveImage(const QString&, unsigned short*, int, int) { return false; }

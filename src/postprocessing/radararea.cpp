@@ -72,12 +72,12 @@ void HDRRadarArea::UpdateRadarLabel(float x, float y)
     }
     m_fRadarLastX = x;
     m_fRadarLastY = y;
-    Services::IMainWindow* window = Services::MainWindow();
-    if (!window || !m_pRadarLabel)
+    Services::IDocumentImages* document = Services::DocumentImages();
+    if (!document || !m_pRadarLabel)
         return;
     int masterW = 0, masterH = 0, width = 0, height = 0;
-    const unsigned short* master = window->GetActualMasterBuffer(&masterW, &masterH);
-    const unsigned short* processed = window->GetActualPPBuffer(&width, &height);
+    const unsigned short* master = document->GetActualMasterBuffer(&masterW, &masterH);
+    const unsigned short* processed = document->GetActualPPBuffer(&width, &height);
     // Both buffers are read with one size: differing sizes would read past the smaller one.
     if (!master || !processed || masterW != width || masterH != height || width <= 0 || height <= 0)
         return;

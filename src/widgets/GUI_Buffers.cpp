@@ -87,7 +87,7 @@ int CImageBufferIOBase::Run(bool save)
     if (n <= 0 || m_buffers.size() != n || m_widths.size() != n || m_heights.size() != n ||
         m_bytesPerPixel.size() != n)
         throw CExceptionIOFailure();
-    Kit::IMainWindowHost* host = Kit::MainWindowHost();
+    Kit::IDataBuffers* host = Kit::DataBuffers();
     if (!host)
         throw CExceptionIOFailure();
     const int result = save ? host->MT_SaveDataBuffer(int(n), m_names.data(), m_buffers.data(), m_widths.data(),

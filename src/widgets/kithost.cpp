@@ -8,10 +8,13 @@ namespace Kit {
 namespace {
 IMainWindowHost* s_mainWindow = nullptr;
 IViewHost* s_views = nullptr;
+IDataBuffers* s_buffers = nullptr;
 }
 
 IMainWindowHost* MainWindowHost() { return s_mainWindow; }
 void SetMainWindowHost(IMainWindowHost* host) { s_mainWindow = host; }
+IDataBuffers* DataBuffers() { return s_buffers; }
+void SetDataBuffers(IDataBuffers* buffers) { s_buffers = buffers; }
 IViewHost* ViewHost() { return s_views; }
 void SetViewHost(IViewHost* host) { s_views = host; }
 

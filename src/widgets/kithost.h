@@ -16,12 +16,6 @@ public:
     // The text with the current interface style's theme codes replaced
     // (colours as six lower-case hex digits RRGGBB without "#"); the int is unused.
     virtual QString ReplaceStyleSheetCodes(QString text, int unused) = 0;
-    // Parallel writers/readers of raw data buffers: one job per non-null buffer.
-    // 0 when every entry succeeded, non-zero otherwise, -2 for a null list.
-    virtual int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths,
-                                  int* heights, int* bytesPerPixel) = 0;
-    virtual int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths,
-                                  int* heights, int* bytesPerPixel) = 0;
     // Opens what the path names (project, hand-over file or images).
     virtual void InterpretReceivedMessage(QString path, bool flag) = 0;
     // Saves the current project at the path; false (nothing written) while saving is disabled.
@@ -33,6 +27,18 @@ public:
     virtual void SetShowInfoActChecked(bool checked) = 0;
     // The window geometry dialogs centre on.
     virtual QRect WindowGeometry() const = 0;
+};
+
+// The writer and reader of raw data buffers (the open document serves them).
+class IDataBuffers {
+public:
+    virtual ~IDataBuffers() = default;
+    // Parallel writers/readers of raw data buffers: one job per non-null buffer.
+    // 0 when every entry succeeded, non-zero otherwise, -2 for a null list.
+    virtual int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths,
+                                  int* heights, int* bytesPerPixel) = 0;
+    virtual int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths,
+                                  int* heights, int* bytesPerPixel) = 0;
 };
 
 // The central image preview and the information dock.
@@ -51,6 +57,8 @@ public:
 // Null until the main window has registered itself.
 IMainWindowHost* MainWindowHost();
 void SetMainWindowHost(IMainWindowHost* host);
+IDataBuffers* DataBuffers();
+void SetDataBuffers(IDataBuffers* buffers);
 IViewHost* ViewHost();
 void SetViewHost(IViewHost* host);
 

@@ -48,8 +48,6 @@ public:
         }
         return text;
     }
-    int MT_SaveDataBuffer(int, QString*, unsigned char**, int*, int*, int*) override { return 0; }
-    int MT_LoadDataBuffer(int, QString*, unsigned char**, int*, int*, int*) override { return 0; }
     void InterpretReceivedMessage(QString, bool) override {}
     bool SaveProjectFromFilePath(QString) override { return false; }
     QString PerUserFolder() const override { return QString(); }

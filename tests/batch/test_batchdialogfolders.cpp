@@ -78,7 +78,7 @@ TEST_F(BatchDialogFolders, TheFolderDialogsStartAndRememberAsTheOptionsFixedFold
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.source ? "source" : "target") << " fixed " << c.fixedSet << " field "
                                         << c.fieldSet);
-        w.pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
+        w.Document().pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
         SetFixed(HDROptionsWindow::ePATH_SERIES, c.source && c.fixedSet ? fixed.path() : QString());
         SetFixed(HDROptionsWindow::ePATH_RESULTS, !c.source && c.fixedSet ? fixed.path() : QString());
         GUI::QLineEditExt* edit = c.source ? batch->m_pSourcePathEdit : batch->m_pTargetPathEdit;
@@ -88,12 +88,12 @@ TEST_F(BatchDialogFolders, TheFolderDialogsStartAndRememberAsTheOptionsFixedFold
                                                                                                 : field.path();
         EXPECT_EQ(start, expected);
         EXPECT_EQ(edit->text(), chosen.path());
-        EXPECT_EQ(w.pathfromFolderSettings(QStringLiteral("lastDialogPath")),
+        EXPECT_EQ(w.Document().pathfromFolderSettings(QStringLiteral("lastDialogPath")),
                   c.remembers ? chosen.path() : remembered.path());
         edit->clear();
     }
     // A cancelled dialog changes neither the field nor the memory.
-    w.pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
+    w.Document().pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
     SetFixed(HDROptionsWindow::ePATH_RESULTS, QString());
     batch->m_pTargetPathEdit->setText(field.path());
     WhenModal([] {
@@ -105,7 +105,7 @@ TEST_F(BatchDialogFolders, TheFolderDialogsStartAndRememberAsTheOptionsFixedFold
     batch->selectTarget();
     polls_.Clear();
     EXPECT_EQ(batch->m_pTargetPathEdit->text(), field.path());
-    EXPECT_EQ(w.pathfromFolderSettings(QStringLiteral("lastDialogPath")), remembered.path());
+    EXPECT_EQ(w.Document().pathfromFolderSettings(QStringLiteral("lastDialogPath")), remembered.path());
     batch->reject();
 }
 
@@ -136,7 +136,7 @@ TEST_F(BatchDialogFolders, TheBrowserStartsInTheFolderTheOptionsAndTheDropSay)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "auto " << c.autoLoad << " mode " << c.mode << " series " << c.seriesSet
                                         << " single " << c.singleSet << " drop " << c.drop);
-        w.pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
+        w.Document().pathToFolderSettings(remembered.path(), QStringLiteral("lastDialogPath"), false);
         g_pOptionsWindow->m_pBatchAutoLoadCheckBox->setChecked(c.autoLoad);
         SetFixed(HDROptionsWindow::ePATH_SERIES, c.seriesSet ? fixed.path() : QString());
         SetFixed(HDROptionsWindow::ePATH_SINGLE, c.singleSet ? single.path() : QString());

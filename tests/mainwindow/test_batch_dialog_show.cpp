@@ -40,7 +40,7 @@ TEST_F(BatchDialogShow, TheBrowserStartsInTheLastFolderOnlyWhenTheOptionAsksForI
     HDRBatchWindow* batch = w.m_pBatchWindow;
     ASSERT_NE(g_pOptionsWindow, nullptr);
     // The folder dialogs remember where they were last.
-    w.pathToFolderSettings(folder_.path(), QStringLiteral("lastDialogPath"), false);
+    w.Document().pathToFolderSettings(folder_.path(), QStringLiteral("lastDialogPath"), false);
     for (bool autoLoad : {true, false}) {
         g_pOptionsWindow->m_pBatchAutoLoadCheckBox->setChecked(autoLoad);
         QString source;

@@ -207,7 +207,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
             undoAtShow = window_->m_iUndoLevel;
             previewAtShow = Preview();
             int w = 0, h = 0;
-            if (window_->GetActualPPBuffer(&w, &h) == painter->Buffer())
+            if (window_->Document().GetActualPPBuffer(&w, &h) == painter->Buffer())
                 shownSize = QSize(w, h);
         });
         AnswerRetouchWindow(c.accept);
@@ -269,7 +269,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClear
     bool shownOnPreview = false;
     script = [&] {
         int w = 0, h = 0;
-        shownOnPreview = Preview() && window_->GetActualPPBuffer(&w, &h) == painter->Buffer() &&
+        shownOnPreview = Preview() && window_->Document().GetActualPPBuffer(&w, &h) == painter->Buffer() &&
                          painter->ImageSize() == QSize(w, h);
         painter->m_pNewStencilButton->click();
         click(QPointF(0.5, 0.5));

@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcommandline.h"
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/documents/documentreaders.h"
 #include "model/exposureseries.h"
 #include "model/seriesops.h"
 #include "pipeline/postprocessing.h"
@@ -16,6 +17,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "tools/srcompare/srcomparewindow.h"
 #include "views/hdrimagepreview.h"
+#include "widgets/GUI_Buffers.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrapplicationevents.h"
 
@@ -95,6 +97,47 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
     EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
     EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+}
+
+// The window's document object serves the open photo's series, buffers and readers,
+// and stands registered for the docks and the kit's buffer files only while the window lives.
+TEST_F(DocumentsMainWindow, TheDocumentServesTheOpenPhotoWhileTheWindowLives)
+{
+    const QString img = Image("document.png", 3);
+    {
+        auto w = Make("-rawdevelopment " + img);
+        Documents::CDocument& document = w->Document();
+        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_EQ(document.CurrentSeries(), w->m_pExposureSeries);
+        int width = 0, height = 0;
+        EXPECT_NE(document.GetActualResultBuffer(&width, &height), nullptr);
+        EXPECT_EQ(QSize(width, height), QSize(260, 260));
+        EXPECT_EQ(Services::DocumentImages(), &document);
+        EXPECT_EQ(Kit::DataBuffers(), &document);
+
+        std::vector<unsigned short> rgb(size_t(26) * 26 * 3, 0);
+        int fileWidth = 0, fileHeight = 0;
+        EXPECT_EQ(document.LoadImageToRGB48Buffer(img, 26, 26, rgb.data(), &fileWidth, &fileHeight),
+                  Documents::READ_OK);
+        EXPECT_EQ(QSize(fileWidth, fileHeight), QSize(260, 260));
+        EXPECT_TRUE(std::any_of(rgb.begin(), rgb.end(), [](unsigned short v) { return v != 0; }));
+
+        // The kit's buffer batch writes and reads through the document.
+        Helper::CRGB48Buffer written, read;
+        written.Create(Helper::CSize(3, 2));
+        read.Create(Helper::CSize(3, 2));
+        for (unsigned i = 0; i < written.count; ++i)
+            written.data[i] = static_cast<unsigned short>(i * 1000 + 7);
+        Helper::CImageBufferIO<Helper::CRGB48Buffer> io;
+        io.SetIOBuffers({{Home() + "/buffer.dat", &written}});
+        EXPECT_EQ(io.tSaveIOBuffer(), 0);
+        io.ClrIOBuffer();
+        io.SetIOBuffers({{Home() + "/buffer.dat", &read}});
+        EXPECT_EQ(io.tLoadIOBuffer(), 0);
+        EXPECT_TRUE(std::equal(written.data, written.data + written.count, read.data));
+    }
+    EXPECT_EQ(Services::DocumentImages(), nullptr) << "no dangling document after the window";
+    EXPECT_EQ(Kit::DataBuffers(), nullptr);
 }
 
 // The compare window the main window made at start-up is closed by a new

@@ -275,7 +275,7 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
     preset.m_bUpdateNeeded = true; // as the chain editor marks an added operator
     window->updateCurrentPostProcessing();
     int w = 0, h = 0;
-    const unsigned short* result = window->GetActualResultBuffer(&w, &h);
+    const unsigned short* result = window->Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(QSize(w, h), QSize(W, H));
     const std::vector<unsigned short> engine(result, result + size_t(W) * H * 3);

@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, StyleFileDefaults)
 TEST_F(MainWindowTest, DialogFolderAndFileFilter)
 {
     auto w = Make();
-    EXPECT_TRUE(w->pathfromFolderSettings("lastDialogPath").isEmpty());
+    EXPECT_TRUE(w->Document().pathfromFolderSettings("lastDialogPath").isEmpty());
     struct SCase {
         const char* path;
         bool folder;
@@ -171,13 +171,13 @@ TEST_F(MainWindowTest, DialogFolderAndFileFilter)
         {"/home/u/bilder", false, "/home/u/bilder"},
     };
     for (const SCase& c : cases) {
-        w->pathToFolderSettings(c.path, "lastDialogPath", c.folder);
-        EXPECT_EQ(w->pathfromFolderSettings("lastDialogPath").toStdString(), c.stored) << c.path;
+        w->Document().pathToFolderSettings(c.path, "lastDialogPath", c.folder);
+        EXPECT_EQ(w->Document().pathfromFolderSettings("lastDialogPath").toStdString(), c.stored) << c.path;
     }
-    EXPECT_TRUE(w->pathfromFolderSettings("neverWritten").isEmpty());
+    EXPECT_TRUE(w->Document().pathfromFolderSettings("neverWritten").isEmpty());
 
-    EXPECT_TRUE(w->fileFilterFromSettings().isEmpty());
-    w->fileFilterToSettings("PNG (*.png)");
-    EXPECT_EQ(w->fileFilterFromSettings(), "PNG (*.png)");
+    EXPECT_TRUE(w->Document().fileFilterFromSettings().isEmpty());
+    w->Document().fileFilterToSettings("PNG (*.png)");
+    EXPECT_EQ(w->Document().fileFilterFromSettings(), "PNG (*.png)");
     EXPECT_EQ(IniValue(PerUser() + "lastfilefilter.ini", "FileFilter").toString(), "PNG (*.png)");
 }

@@ -472,7 +472,7 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
     EXPECT_TRUE(Merged()) << "a forced merge";
     EXPECT_FALSE(preset.m_bRefreshPending) << "the request is cleared after the run";
     int w = 0, h = 0;
-    EXPECT_NE(window_->GetActualPPBuffer(&w, &h), nullptr) << "the preset ran on the new merge";
+    EXPECT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr) << "the preset ran on the new merge";
     EXPECT_FALSE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     window_->m_pCurrentPostProcessing = nullptr;
 }

@@ -103,7 +103,7 @@ TEST_F(OptionsRoad, OkStoresTheChangesAndTheSaveFollowsThem)
     window_->saveResultImage();
     ASSERT_TRUE(QFileInfo::exists(out));
     EXPECT_EQ(startFolder, results);
-    EXPECT_TRUE(window_->pathfromFolderSettings("lastDialogPath").isEmpty());
+    EXPECT_TRUE(window_->Document().pathfromFolderSettings("lastDialogPath").isEmpty());
     if (QStandardPaths::findExecutable("tiffinfo").isEmpty())
         GTEST_SKIP() << "tiffinfo is not installed";
     QProcess info;

@@ -16,9 +16,9 @@ TEST_F(ProcessingTest, ResultBufferIsNeverAnOldBufferOfAnotherSize)
     std::vector<unsigned short> old(size_t(100) * 80 * 3, 123);
     ASSERT_TRUE(CPostProcessing::InitBuffer(old.data(), QSize(100, 80), QSize(-1, -1), false));
     int w = -1, h = -1;
-    EXPECT_EQ(window_->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(w, 0);
-    const unsigned short* result = window_->GetActualResultBuffer(&w, &h);
+    const unsigned short* result = window_->Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 260);
@@ -32,13 +32,13 @@ TEST_F(ProcessingTest, RealTimeEditRunsThePresetAndShowsIt)
     window_->updateCurrentPostProcessing();
     EXPECT_FALSE(preset_.m_bUpdateNeeded) << "the full-size run clears the mark";
     int w = 0, h = 0;
-    const unsigned short* pp = window_->GetActualPPBuffer(&w, &h);
+    const unsigned short* pp = window_->Document().GetActualPPBuffer(&w, &h);
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(window_->m_pImagePreview->PixmapSize(), QSize(320, 260));
     const CExposure* m = window_->m_pExposureSeries->m_pMaster;
     EXPECT_FALSE(std::equal(pp, pp + size_t(w) * h * 3, m->m_pusBuffer)) << "the denoise changed the picture";
-    EXPECT_EQ(window_->GetActualResultBuffer(&w, &h), pp);
+    EXPECT_EQ(window_->Document().GetActualResultBuffer(&w, &h), pp);
     EXPECT_EQ(window_->GetResultImage().size(), QSize(320, 260));
 }
 
@@ -49,10 +49,10 @@ TEST_F(ProcessingTest, WithoutRealTimeAnEditOnlyLightsTheRefreshButton)
     preset_.m_bUpdateNeeded = true;
     window_->updateCurrentPostProcessing();
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
-    EXPECT_EQ(window_->GetActualPPBuffer(nullptr, nullptr), nullptr) << "nothing was computed";
+    EXPECT_EQ(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr) << "nothing was computed";
     window_->refreshClicked();
     EXPECT_FALSE(window_->m_pImagePreview->GetRefreshButtonEnabled());
-    EXPECT_NE(window_->GetActualPPBuffer(nullptr, nullptr), nullptr);
+    EXPECT_NE(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr);
 }
 
 TEST_F(ProcessingTest, MergeDisplayEnablesTheDocumentActions)
@@ -70,7 +70,7 @@ TEST_F(ProcessingTest, TurningInThePostProcessingViewRecomputesThePreset)
     window_->updateCurrentPostProcessing();
     window_->RotateRight();
     int w = 0, h = 0;
-    ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+    ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(260, 320));
     EXPECT_EQ(window_->m_pImagePreview->PixmapSize(), QSize(260, 320));
 }

@@ -49,7 +49,7 @@ protected:
     void ExpectShownAtWorkingSize(CPostProcessing* expectedCurrent)
     {
         int w = 0, h = 0;
-        EXPECT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+        EXPECT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
         EXPECT_EQ(QSize(w, h), QSize(kW, kH));
         EXPECT_EQ(preview()->PixmapSize(), QSize(kW, kH));
         EXPECT_EQ(window_->m_pCurrentPostProcessing, expectedCurrent);
@@ -189,7 +189,7 @@ TEST_F(ProcessingControlTest, ThumbnailPassRendersIntoTheTileLabel)
     ASSERT_FALSE(user_->Label()->pixmap().isNull());
     EXPECT_EQ(user_->Label()->pixmap().size(), thumb);
     EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "a thumbnail run leaves the main view alone";
-    EXPECT_EQ(window_->GetActualPPBuffer(nullptr, nullptr), nullptr);
+    EXPECT_EQ(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr);
 }
 
 TEST_F(ProcessingControlTest, SwitchingToPostProcessingShowsTheSelectedPreset)
@@ -239,7 +239,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     window_->previewModeToggled(true);
     EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
     int w = 0, h = 0;
-    ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+    ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), small);
     EXPECT_EQ(preview()->PixmapSize(), small);
     EXPECT_NE(window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->text(), "-")
@@ -248,7 +248,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     EXPECT_FALSE(RefreshLit());
 
     window_->previewModeToggled(false);
-    ASSERT_NE(window_->GetActualPPBuffer(&w, &h), nullptr);
+    ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(400, 320));
 }
 
@@ -287,11 +287,11 @@ TEST_F(ProcessingControlTest, GettersInTheMergeViewHandOutTheMergedImage)
     window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
     ASSERT_TRUE(window_->m_pExposureSeriesDock->isVisible());
     int w = 0, h = 0;
-    EXPECT_EQ(window_->GetActualPPBuffer(&w, &h), nullptr);
+    EXPECT_EQ(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(0, 0));
-    const unsigned short* hdr = window_->GetActualHDRBuffer(&w, &h);
+    const unsigned short* hdr = window_->Document().GetActualHDRBuffer(&w, &h);
     ASSERT_NE(hdr, nullptr);
-    EXPECT_EQ(window_->GetActualResultBuffer(&w, &h), hdr);
+    EXPECT_EQ(window_->Document().GetActualResultBuffer(&w, &h), hdr);
     EXPECT_EQ(QSize(w, h), QSize(kW, kH));
     EXPECT_EQ(window_->GetResultImage().size(), QSize(kW, kH));
     EXPECT_EQ(window_->GetSourceImage().size(), QSize(kW, kH));
@@ -319,15 +319,15 @@ protected:
 
 TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
 {
-    using Getter = unsigned short* (HDRMainWindow::*)(int*, int*);
+    using Getter = unsigned short* (Documents::CDocument::*)(int*, int*);
     const struct {
         const char* name;
         Getter get;
     } getters[] = {
-        {"GetActualHDRBuffer", &HDRMainWindow::GetActualHDRBuffer},
-        {"GetActualMasterBuffer", &HDRMainWindow::GetActualMasterBuffer},
-        {"GetActualPPBuffer", &HDRMainWindow::GetActualPPBuffer},
-        {"GetActualResultBuffer", &HDRMainWindow::GetActualResultBuffer},
+        {"GetActualHDRBuffer", &Documents::CDocument::GetActualHDRBuffer},
+        {"GetActualMasterBuffer", &Documents::CDocument::GetActualMasterBuffer},
+        {"GetActualPPBuffer", &Documents::CDocument::GetActualPPBuffer},
+        {"GetActualResultBuffer", &Documents::CDocument::GetActualResultBuffer},
     };
     // Even a full shared buffer from an earlier document is not handed out.
     std::vector<unsigned short> old(size_t(64) * 48 * 3, 500);
@@ -335,10 +335,10 @@ TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
     for (const auto& g : getters) {
         SCOPED_TRACE(g.name);
         int w = -1, h = -1;
-        EXPECT_EQ((window_.get()->*g.get)(&w, &h), nullptr);
+        EXPECT_EQ((window_->Document().*g.get)(&w, &h), nullptr);
         EXPECT_EQ(w, 0);
         EXPECT_EQ(h, 0);
-        EXPECT_EQ((window_.get()->*g.get)(nullptr, nullptr), nullptr);
+        EXPECT_EQ((window_->Document().*g.get)(nullptr, nullptr), nullptr);
     }
     EXPECT_TRUE(window_->GetSourceImage().isNull());
     EXPECT_TRUE(window_->GetResultImage().isNull());

@@ -136,7 +136,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
 
     // The file holds the computed result, which the denoise changed.
     int rw = 0, rh = 0;
-    const unsigned short* result = w.GetActualResultBuffer(&rw, &rh);
+    const unsigned short* result = w.Document().GetActualResultBuffer(&rw, &rh);
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(QSize(rw, rh), QSize(W, H));
     const SReadBack back = ReadBack(out);

@@ -74,11 +74,11 @@ TEST_F(PainterHostRoad, TheWindowIsThePaintersHostWhileItLives)
 TEST_F(PainterHostRoad, APainterOverTheWindowSeesItsResultAndItsMergedImage)
 {
     int w = 0, h = 0;
-    unsigned short* result = window_->GetActualPPBuffer(&w, &h);
+    unsigned short* result = window_->Document().GetActualPPBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     CSelectivePainter painter(window_.get());
     EXPECT_EQ(painter.GetSourceImage(), Helper::SImageMetric(result, Helper::CSize(w, h)));
-    unsigned short* merged = window_->GetActualHDRBuffer(&w, &h);
+    unsigned short* merged = window_->Document().GetActualHDRBuffer(&w, &h);
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(painter.GetHDRImage(), Helper::SImageMetric(merged, Helper::CSize(w, h)));
 }

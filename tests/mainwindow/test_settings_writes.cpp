@@ -106,9 +106,9 @@ TEST_F(SettingsWriteRoad, EveryPerUserFileReportsAFailedWriteAndKeepsTheValue)
     const int forceMode = MP_UI_GetCalcForceMode(), timelineMode = MP_UI_GetSaveTimeLineMode();
     const SPerUserFile files[] = {
         {"window.ini", [](HDRMainWindow& w) { w.persistentWindowState(true); }, "window/state", nullptr},
-        {"lastfilefilter.ini", [](HDRMainWindow& w) { w.fileFilterToSettings("PNG (*.png)"); }, "FileFilter",
+        {"lastfilefilter.ini", [](HDRMainWindow& w) { w.Document().fileFilterToSettings("PNG (*.png)"); }, "FileFilter",
          "PNG (*.png)"},
-        {"lastsaveformat.ini", [](HDRMainWindow& w) { w.pathToFolderSettings("/bilder/a.tif", "lastDialogPath", true); },
+        {"lastsaveformat.ini", [](HDRMainWindow& w) { w.Document().pathToFolderSettings("/bilder/a.tif", "lastDialogPath", true); },
          "lastDialogPath", "/bilder"},
         {"stylecode.ini", [](HDRMainWindow& w) { w.StyleCodeToFolderSettings(3, 0x123456, true, 1); }, "stylecode", "3"},
         {"language.ini", [](HDRMainWindow&) { COptions::getInstance()->SetLocale("en_GB"); }, "locale", "en_GB"},

@@ -207,6 +207,7 @@ struct ServiceScope {
         Services::SetProgress(nullptr);
         Services::SetOptions(nullptr);
         Services::SetMainWindow(nullptr);
+        Services::SetDocumentImages(nullptr);
         Services::SetTimeline(nullptr);
         Services::SetImagePreview(nullptr);
         Services::SetImageAnalysis(nullptr);

@@ -80,7 +80,7 @@ public:
     float CalcOptimizeContrastValue(int, int, const unsigned short*) override { return 0.01f; }
 };
 
-class FakeMainWindow : public Services::IMainWindow {
+class FakeMainWindow : public Services::IMainWindow, public Services::IDocumentImages {
 public:
     int fits = 0, saveEnabled = 0, counter = 0, titles = 0;
     std::vector<uint16_t> master, processed;

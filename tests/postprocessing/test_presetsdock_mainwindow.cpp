@@ -67,7 +67,7 @@ TEST_F(LibraryInMainWindow, BrowserImageOfThePostProcessingDockHoldsTheResult)
     HDRPresetsDockWidget* dock = window_->m_pPresetsDockWidget;
     dock->LabelClicked(dock->GetPresetGroupBox(0));
     int w = 0, h = 0;
-    const unsigned short* result = window_->GetActualResultBuffer(&w, &h);
+    const unsigned short* result = window_->Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     const QString path = dir_.path() + "/browser.tiff";
     ASSERT_TRUE(window_->m_pPostProcessingDockWidget->SaveBrowserImage(path));

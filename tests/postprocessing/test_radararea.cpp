@@ -73,11 +73,11 @@ TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
     fake.masterW = 4;
     fake.masterH = 4;
     fake.master.assign(4 * 4 * 3, 100);
-    Services::IMainWindow* const real = Services::MainWindow();
-    Services::SetMainWindow(&fake);
+    Services::IDocumentImages* const real = Services::DocumentImages();
+    Services::SetDocumentImages(&fake);
     const int paints = dock()->Radar()->m_iRadarPaints;
     dock()->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
-    Services::SetMainWindow(real);
+    Services::SetDocumentImages(real);
     EXPECT_EQ(dock()->Radar()->m_iRadarPaints, paints);
     EXPECT_EQ(dock()->Radar()->m_pRadarLabel->pixmap().cacheKey(), key);
 }

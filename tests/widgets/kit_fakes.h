@@ -14,7 +14,7 @@ namespace kittest {
 
 // A main window stand-in: theme codes of a fixed dark theme, real parallel
 // data-buffer files (written one after another here), and recorded calls.
-class FakeMainWindow : public Kit::IMainWindowHost {
+class FakeMainWindow : public Kit::IMainWindowHost, public Kit::IDataBuffers {
 public:
     QString ReplaceStyleSheetCodes(QString text, int) override
     {
@@ -108,11 +108,13 @@ struct HostScope {
     HostScope()
     {
         Kit::SetMainWindowHost(&mainWindow);
+        Kit::SetDataBuffers(&mainWindow);
         Kit::SetViewHost(&views);
     }
     ~HostScope()
     {
         Kit::SetMainWindowHost(nullptr);
+        Kit::SetDataBuffers(nullptr);
         Kit::SetViewHost(nullptr);
     }
 };

@@ -1,20 +1,18 @@
 // The real prompter (message boxes and Qt file dialogs) and the plain host.
 #include "mainwindow/documents/documenthost.h"
 
+#include "app/foldersettings.h"
 #include "app/hdrprogresswindow.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/exposureseries.h"
 #include "pipeline/startfolder.h"
-#include "pipeline/userfile.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 
 namespace Documents {
 
@@ -126,32 +124,19 @@ bool CWidgetPrompter::AskToReplace(const QString& title, const QString& text)
 
 QString CDocumentHostBase::PathFromFolderSettings(const QString& key)
 {
-    const QString file = m_strUserFolder + "lastsaveformat.ini";
-    if (!QFileInfo::exists(file) || !UserFile::IniUsable(file))
-        return QString();
-    return QSettings(file, QSettings::IniFormat).value(key).toString();
+    return CFolderSettings(m_strUserFolder).PathFrom(key);
 }
 
-void CDocumentHostBase::PathToFolderSettings(const QString& given, const QString& key, bool folderOnly)
+void CDocumentHostBase::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
-    QString path = given;
-    path.replace('\\', '/');
-    if (folderOnly && path.lastIndexOf('/') >= 0)
-        path = path.left(path.lastIndexOf('/'));
-    UserFile::WriteIni(m_strUserFolder + "lastsaveformat.ini", [&](QSettings& ini) { ini.setValue(key, path); });
+    CFolderSettings(m_strUserFolder).PathTo(path, key, folderOnly);
 }
 
-QString CDocumentHostBase::FileFilterFromSettings()
-{
-    if (!UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
-        return QString();
-    return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
-}
+QString CDocumentHostBase::FileFilterFromSettings() { return CFolderSettings(m_strUserFolder).FileFilterFrom(); }
 
 void CDocumentHostBase::FileFilterToSettings(const QString& filter)
 {
-    UserFile::WriteIni(m_strUserFolder + "lastfilefilter.ini",
-                       [&](QSettings& ini) { ini.setValue("FileFilter", filter); });
+    CFolderSettings(m_strUserFolder).FileFilterTo(filter);
 }
 
 QString CDocumentHostBase::PicturesFolder()

@@ -4,7 +4,7 @@
 // read at a requested size into a caller's 16-bit RGB or grey buffer, and sets
 // of raw pixel buffers written to or read from files in parallel.
 //
-// They use no document state, so they are free functions; the main window's
+// They use no document state, so they are free functions; the document object's
 // members of the same names forward to them. Paths reach FreeImage as UTF-8
 // (the file-name encoding of the platform), so non-ASCII paths load.
 #pragma once

@@ -1,12 +1,10 @@
 // The main window's document operations: loading images and series, received
-// messages and drops, the image readers, the document file dialogs and the
-// project commands. Each forwards to the documents controller (or to the
-// readers), which hold the logic; this file only connects the window to them.
+// messages and drops and the project commands. Each forwards to the documents
+// controller, which holds the logic; this file only connects the window to it.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/workhistory.h"
 #include "mainwindow/documents/documentcontroller.h"
-#include "mainwindow/documents/documentreaders.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/shell/controllerowner.h"
@@ -63,46 +61,6 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
         paths << url.toLocalFile();
     DocumentController().Drop(paths);
 }
-
-// ---- Image readers ------------------------------------------------------------------------
-FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
-{
-    return Documents::LoadImageToFiBitmap(path, luminance);
-}
-FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
-{
-    return Documents::RotateFreeImageByExifOrientation(bitmap);
-}
-int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth,
-                                          int* fileHeight)
-{
-    return Documents::LoadImageToRGB48Buffer(path, width, height, buffer, fileWidth, fileHeight);
-}
-int HDRMainWindow::LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer)
-{
-    return Documents::LoadImageToGrey16Buffer(path, width, height, buffer);
-}
-void HDRMainWindow::GetImageResolution(QString path, int* width, int* height)
-{
-    Documents::GetImageResolution(path, width, height);
-}
-int HDRMainWindow::MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                                     int* bytesPerPixel)
-{
-    return Documents::MT_SaveDataBuffer(count, names, buffers, widths, heights, bytesPerPixel);
-}
-int HDRMainWindow::MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                                     int* bytesPerPixel)
-{
-    return Documents::MT_LoadDataBuffer(count, names, buffers, widths, heights, bytesPerPixel);
-}
-
-// ---- Document file dialogs ----------------------------------------------------------------
-QString HDRMainWindow::ImageFileDialog() { return DocumentController().ImageFileDialog(); }
-QStringList HDRMainWindow::ImageFilesDialog() { return DocumentController().ImageFilesDialog(); }
-QStringList HDRMainWindow::ImageFilesDialogSRTrainImages() { return DocumentController().ImageFilesDialogSRTrainImages(); }
-QString HDRMainWindow::SplineSaveFileDialog() { return DocumentController().SplineSaveFileDialog(); }
-QString HDRMainWindow::SplineLoadFileDialog() { return DocumentController().SplineLoadFileDialog(); }
 
 // ---- Project commands ----------------------------------------------------------------------
 bool HDRMainWindow::newProject() { return DocumentController().NewProject(); }

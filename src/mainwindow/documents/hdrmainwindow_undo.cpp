@@ -90,7 +90,7 @@ void HDRMainWindow::SetUndo() { setUndo(); }
 bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
 {
     int w = 0, h = 0, tw = 0, th = 0;
-    const unsigned short* result = GetActualResultBuffer(&w, &h);
+    const unsigned short* result = Document().GetActualResultBuffer(&w, &h);
     GetTimeLineImageSize(&tw, &th);
     if (tw < 1 || th < 1)
         return false;

@@ -99,13 +99,13 @@ BatchFloatSaver CMainWindowBatchHost::FloatSaver() const
 
 QString CMainWindowBatchHost::RememberedFolder() const
 {
-    return w.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return w.Document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
 }
 
 void CMainWindowBatchHost::RememberFolder(const QString& folder)
 {
     // The chosen folder itself, not its parent.
-    w.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
+    w.Document().pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
 }
 
 bool CMainWindowBatchHost::RecursiveByDefault() const

@@ -79,13 +79,13 @@ bool CMainWindowDocumentHost::PostProcessingView() const
 }
 QString CMainWindowDocumentHost::PerUserFolder() const { return w.m_strUserFolder; }
 QString CMainWindowDocumentHost::ApplicationFolder() const { return QCoreApplication::applicationDirPath(); }
-QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }
+QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return w.Document().pathfromFolderSettings(key); }
 void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
-    w.pathToFolderSettings(path, key, folderOnly);
+    w.Document().pathToFolderSettings(path, key, folderOnly);
 }
-QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.fileFilterFromSettings(); }
-void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.fileFilterToSettings(filter); }
+QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.Document().fileFilterFromSettings(); }
+void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.Document().fileFilterToSettings(filter); }
 QString CMainWindowDocumentHost::OptionsPath(EStandardFolder folder)
 {
     const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();

@@ -103,7 +103,7 @@ ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
 
 int HDRMainWindow::ResultDpi() const
 {
-    const CExposureSeries* series = CurrentSeries();
+    const CExposureSeries* series = Document().CurrentSeries();
     return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
 }
 
@@ -117,7 +117,7 @@ ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned
     context.bPreviewGeneration = MP_UI_GetShowPreviewGenerationMode() != 0;
     // A series result in a float format is a fresh full-precision fusion of the
     // exposures (the writer uses it only without crop data and at the buffer's size).
-    const CExposureSeries* series = CurrentSeries();
+    const CExposureSeries* series = Document().CurrentSeries();
     auto record = std::make_shared<MP_HDR_DATA>();
     const COptions* options = COptions::getInstancePtr();
     if (isHDR && series && FillMergeRecord(*series, options && options->m_bPreviewBuffer, *record)) {
@@ -154,7 +154,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         if (presets)
             m_pPresetsDockWidget->CreateAllPreviews(true);
     };
-    CExposureSeries* series = CurrentSeries();
+    CExposureSeries* series = Document().CurrentSeries();
     if (!series || !series->m_pMaster) {
         finish();
         return;
@@ -184,7 +184,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         // A results folder set in the options pins the start folder; the remembered one is then left alone.
         const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
         const QString results = settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
-        const QString start = results.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
+        const QString start = results.isEmpty() ? Document().pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
@@ -204,7 +204,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
             return;
         }
         if (!sendTo && results.isEmpty())
-            pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+            Document().pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     }
 
     if (!sendTo) {

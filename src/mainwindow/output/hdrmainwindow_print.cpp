@@ -32,7 +32,7 @@ void HDRMainWindow::printResultImage()
 {
     QPrinter printer(QPrinter::ScreenResolution);
     int w = 0, h = 0;
-    const unsigned short* rgb = GetActualResultBuffer(&w, &h);
+    const unsigned short* rgb = Document().GetActualResultBuffer(&w, &h);
     if (w > h)
         printer.setPageOrientation(QPageLayout::Landscape);
     const bool accepted = m_PrintDialog ? m_PrintDialog(printer) : QPrintDialog(&printer).exec() == QDialog::Accepted;

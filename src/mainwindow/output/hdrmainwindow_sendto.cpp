@@ -181,7 +181,7 @@ void HDRMainWindow::SendToImportApplication()
 
 void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
 {
-    const CExposureSeries* series = CurrentSeries();
+    const CExposureSeries* series = Document().CurrentSeries();
     const Documents::SHandOverState& handOver = DocumentController().HandOver();
     // A missing editor is found before anything is written, so no file is left behind for it.
     if (!IsFilterPluginMode() && Output::ResolveProgram(ExternalEditor).isEmpty()) {

@@ -47,16 +47,16 @@ bool StartProgram(const QString& application, const QStringList& files, const FL
     return launcher ? launcher(program, files) : QProcess::startDetached(program, files);
 }
 
-CExposureSeries* CMainWindowOutputHost::Series() const { return w.CurrentSeries(); }
+CExposureSeries* CMainWindowOutputHost::Series() const { return w.Document().CurrentSeries(); }
 
 unsigned short* CMainWindowOutputHost::ResultBuffer(int* width, int* height)
 {
-    return w.GetActualResultBuffer(width, height);
+    return w.Document().GetActualResultBuffer(width, height);
 }
 
 unsigned short* CMainWindowOutputHost::UnprocessedBuffer(int* width, int* height)
 {
-    return w.GetActualHDRBuffer(width, height);
+    return w.Document().GetActualHDRBuffer(width, height);
 }
 
 QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSourcePath(); }
@@ -68,11 +68,11 @@ QString CMainWindowOutputHost::ResultsFolder() const
     return settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
 }
 
-QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.pathfromFolderSettings(key); }
+QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.Document().pathfromFolderSettings(key); }
 
 void CMainWindowOutputHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
-    w.pathToFolderSettings(path, key, folderOnly);
+    w.Document().pathToFolderSettings(path, key, folderOnly);
 }
 
 QString CMainWindowOutputHost::UserFolder() const { return w.UserFolder(); }
@@ -88,7 +88,7 @@ ResultWriter::EStatus CMainWindowOutputHost::SaveImageFile(const QString& path, 
 
 int CMainWindowOutputHost::MasterDpi() const
 {
-    const CExposureSeries* series = w.CurrentSeries();
+    const CExposureSeries* series = w.Document().CurrentSeries();
     return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
 }
 

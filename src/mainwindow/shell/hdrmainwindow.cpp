@@ -5,6 +5,7 @@
 // sends it into startup.log); the last line " ms - MainWindow Init" gives the
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/document.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
@@ -125,6 +126,12 @@ void HDRMainWindow::CreateFolders()
     m_strUserFolder = QDir::homePath() + "/" + Platform::kProductName + Platform::kEditionWord + "/";
     m_strHomeFolder = QDir::homePath();
     QDir().mkpath(m_strUserFolder);
+    m_pDocument = std::make_unique<Documents::CDocument>(Documents::CDocument::SParts{
+        m_strUserFolder, [this] { return m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries; },
+        [this]() -> Processing::CProcessingController& { return ProcessingController(); },
+        [this]() -> Documents::CDocumentController& { return DocumentController(); }});
+    Kit::SetDataBuffers(m_pDocument.get());
+    Services::SetDocumentImages(m_pDocument.get());
 }
 
 // The installed sibling programs, the link settings and the add-ons.
@@ -309,7 +316,7 @@ void HDRMainWindow::CreateToolWindows()
     LogStep("createStyleSelectWindow");
     m_pPanoramaView.SetBuilder([this] {
         HDRPanoramaView* view = Named(new HDRPanoramaView(this), "panorama_window");
-        view->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
+        view->SetResultSource([this](int* w, int* h) { return Document().GetActualResultBuffer(w, h); });
         return view;
     });
     LogStep("createPanoramaWindow");
@@ -321,7 +328,7 @@ void HDRMainWindow::CreateToolWindows()
     LogStep("createStencilPainterWindow");
     m_pSequencePlayer.SetBuilder([this] {
         CSequencePlayer* player = Named(new CSequencePlayer(this), "sequence_player_window");
-        player->SetSeriesSource([this] { return CurrentSeries(); });
+        player->SetSeriesSource([this] { return Document().CurrentSeries(); });
         return player;
     });
     LogStep("createSequencePlayerWindow");
@@ -330,9 +337,9 @@ void HDRMainWindow::CreateToolWindows()
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     m_pCompareDock->SetImageSource(
         {[this] { return postProcessingAct && postProcessingAct->isChecked(); },
-         [this](int* width, int* height) { return GetActualMasterBuffer(width, height); },
-         [this](int* width, int* height) { return GetActualHDRBuffer(width, height); },
-         [this](int* width, int* height) { return GetActualPPBuffer(width, height); }});
+         [this](int* width, int* height) { return Document().GetActualMasterBuffer(width, height); },
+         [this](int* width, int* height) { return Document().GetActualHDRBuffer(width, height); },
+         [this](int* width, int* height) { return Document().GetActualPPBuffer(width, height); }});
     LogStep("createCompareDock");
     m_pTimelineDock = Named(new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags()),
                             "timeline_window");
@@ -369,7 +376,7 @@ void HDRMainWindow::CreateProcessingWindows()
     m_pCropWindow = Named(new CCropWindow(this, CCropWindow::eRESULT_IMAGE), "crop_window");
     m_pCropWindowES = Named(new CCropWindow(this, CCropWindow::eEXPOSURE_SERIES), "crop_window_es");
     for (CCropWindow* crop : {m_pCropWindow, m_pCropWindowES})
-        crop->SetResultSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
+        crop->SetResultSource([this](int* w, int* h) { return Document().GetActualResultBuffer(w, h); });
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
     m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
@@ -455,6 +462,10 @@ HDRMainWindow::~HDRMainWindow()
         Kit::SetViewHost(nullptr);
     if (Services::MainWindow() == this)
         Services::SetMainWindow(nullptr);
+    if (Kit::DataBuffers() == m_pDocument.get())
+        Kit::SetDataBuffers(nullptr);
+    if (Services::DocumentImages() == m_pDocument.get())
+        Services::SetDocumentImages(nullptr);
     Shell::RemoveOperatorHost(*this);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;

@@ -18,8 +18,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "addons/addonregistry.h"
+#include "mainwindow/documents/document.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/ondemand.h"
 #include "app/services_ui.h"
@@ -153,10 +155,6 @@ public:
     int StyleColorFromFolderSettings();
     bool StyleBorderFromFolderSettings();
     int StyleFontSizeFromFolderSettings();
-    void fileFilterToSettings(QString filter);
-    QString fileFilterFromSettings();
-    void pathToFolderSettings(QString path, QString key, bool folder);
-    QString pathfromFolderSettings(QString key);
     void LoadAllLinkIniInformation();
 
     // ---- Documents, output and start-up (the add-on slots in shell/hdrmainwindow_addons.cpp)
@@ -208,16 +206,8 @@ public:
     bool WriteUndoThumbnails(const QString& folder, int level);
     void saveProjectFile();
     void openProjectFile();
-    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
-    int LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth = nullptr,
-                               int* fileHeight = nullptr);
-    int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
-    void GetImageResolution(QString path, int* width, int* height);
-    QString ImageFileDialog();
-    QStringList ImageFilesDialog();
-    QStringList ImageFilesDialogSRTrainImages();
-    QString SplineSaveFileDialog();
-    QString SplineLoadFileDialog();
+    // The open document: its buffers, image readers, file dialogs and remembered folders.
+    Documents::CDocument& Document() const { return *m_pDocument; }
 
     // ---- Output (hdrmainwindow_output.cpp) -------------------------------------
     // Writes an RGB48 result through ResultWriter with this window's save settings and resolution.
@@ -265,17 +255,6 @@ public:
     // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
     // The logic of the processing slots and getters below (processingcontroller*.cpp).
     Processing::CProcessingController& ProcessingController() const;
-    CExposureSeries* CurrentSeries() const;
-    // The preset being edited: the window's, else the post-processing dock's.
-    CPostProcessing* CurrentPreset() const;
-    // The merged image at the working resolution (preview or full size).
-    unsigned short* WorkingBuffer(int* width, int* height) const;
-    // The merged image at preview (true) or full size, whatever the preview flag says.
-    unsigned short* SeriesBuffer(bool preview, int* width, int* height) const;
-    unsigned short* GetActualHDRBuffer(int* width, int* height);
-    // The post-processing result, only while it has the working size.
-    unsigned short* GetActualPPBuffer(int* width, int* height) override;
-    unsigned short* GetActualResultBuffer(int* width, int* height);
     Q_INVOKABLE QPixmap GetSourceImage();
     Q_INVOKABLE QPixmap GetResultImage();
     // No delay before a progress window of the main window shows.
@@ -315,10 +294,6 @@ public:
     ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
 
     // ---- Kit::IMainWindowHost and Services::IMainWindow ------------------------
-    int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                          int* bytesPerPixel) override;
-    int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                          int* bytesPerPixel) override;
     bool SaveProjectFromFilePath(QString path) override;
     QString PerUserFolder() const override { return m_strUserFolder; }
     bool IsShowInfoActChecked() const override;
@@ -326,7 +301,6 @@ public:
     void EnableSaveProjectAction() override;
     int IncrementChangeCounter() override { return ++m_iChangeCounter; }
     void UpdateWindowTitle() override { updateWindowTitle(); }
-    unsigned short* GetActualMasterBuffer(int* width, int* height) override;
     bool HasStatistic() const override { return m_pHDRStatistic != nullptr; }
     void HandleStatisticValue(const QString& name, int value) override;
 
@@ -374,6 +348,7 @@ public:
     HDRImagePreview* m_pImagePreview = nullptr;
 
     // Document.
+    std::unique_ptr<Documents::CDocument> m_pDocument;
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     CExposure* m_pSelectedExposure = nullptr;
@@ -594,7 +569,6 @@ public slots:
     bool LoadFromHistoryEntry(const QString& entryPath);
     bool LoadFromHistoryEntry(int n);
     void receiveMessage(QString message);
-    FIBITMAP* LoadImageToFiBitmap(QString path, float* rawPreviewLuminance);
     bool copyDir(QString source, QString destination, bool override);
     void exposureSeriesBrowse();
     // The batch run with normal or 32-bit output (no action reaches them in this edition).

@@ -23,7 +23,7 @@ void HDRMainWindow::importAddonClicked()
 {
     // The remembered dialog folder, unless the options name a results folder: then
     // the options' presets folder.
-    QString start = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    QString start = Document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
     const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
     if (settings && !settings->Path(SProgramSettings::ePATH_RESULTS).isEmpty())
         start = settings->Path(SProgramSettings::ePATH_PRESETS);

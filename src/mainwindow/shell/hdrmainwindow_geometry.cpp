@@ -104,7 +104,7 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
 qint32 HDRMainWindow::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
                                                      qint32* y1, qint32* y2)
 {
-    const CExposureSeries* s = CurrentSeries();
+    const CExposureSeries* s = Document().CurrentSeries();
     return CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2, y1, y2);
 }
 
@@ -133,7 +133,7 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int reason)
 
 void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* cropData)
 {
-    CExposureSeries* series = CurrentSeries();
+    CExposureSeries* series = Document().CurrentSeries();
     if (!cropData || !series)
         return;
     qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -226,7 +226,7 @@ void HDRMainWindow::RunGeometryCommand(int kind)
         ShowFilterPluginModeInformation(0);
         return;
     }
-    CExposureSeries* series = CurrentSeries();
+    CExposureSeries* series = Document().CurrentSeries();
     if (!series)
         return;
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)

@@ -1,7 +1,7 @@
 // HDRMainWindow, processing part: re-running the current preset after an edit,
 // the refresh, real-time and preview-resolution switches, the switch to the
-// post-processing view, and the getters that hand the current image buffers and
-// pictures to other parts of the program. Each forwards to the processing
+// post-processing view, and the getters that hand the current pictures to other
+// parts of the program (the buffers are the document object's). Each forwards to the processing
 // controller (processingcontroller*.cpp), which holds the logic; this file only
 // connects the window to it. Preset tiles are in hdrmainwindow_presets.cpp.
 #include "mainwindow/shell/hdrmainwindow.h"
@@ -19,41 +19,7 @@ Processing::CProcessingController& HDRMainWindow::ProcessingController() const
     return Owner::Of(const_cast<HDRMainWindow*>(this), "processing");
 }
 
-CExposureSeries* HDRMainWindow::CurrentSeries() const
-{
-    return m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
-}
-
-CPostProcessing* HDRMainWindow::CurrentPreset() const
-{
-    return ProcessingController().CurrentPreset();
-}
-
-// ---- Buffers and pictures -------------------------------------------------------------
-unsigned short* HDRMainWindow::SeriesBuffer(bool preview, int* width, int* height) const
-{
-    return ProcessingController().SeriesBuffer(preview, width, height);
-}
-unsigned short* HDRMainWindow::WorkingBuffer(int* width, int* height) const
-{
-    return ProcessingController().WorkingBuffer(width, height);
-}
-unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height)
-{
-    return ProcessingController().GetActualHDRBuffer(width, height);
-}
-unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
-{
-    return ProcessingController().GetActualMasterBuffer(width, height);
-}
-unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
-{
-    return ProcessingController().GetActualPPBuffer(width, height);
-}
-unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
-{
-    return ProcessingController().GetActualResultBuffer(width, height);
-}
+// ---- Pictures -------------------------------------------------------------------------
 QPixmap HDRMainWindow::GetSourceImage() { return ProcessingController().GetSourceImage(); }
 QPixmap HDRMainWindow::GetResultImage() { return ProcessingController().GetResultImage(); }
 void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const

@@ -30,7 +30,7 @@ void HDRMainWindow::rawModule()
 
 void HDRMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
 {
-    CExposureSeries* series = CurrentSeries();
+    CExposureSeries* series = Document().CurrentSeries();
     if (!series)
         return;
     {

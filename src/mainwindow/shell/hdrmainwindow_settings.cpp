@@ -200,38 +200,6 @@ int HDRMainWindow::StyleFontSizeFromFolderSettings()
     return 1;
 }
 
-void HDRMainWindow::fileFilterToSettings(QString filter)
-{
-    UserFile::WriteIni(m_strUserFolder + "lastfilefilter.ini",
-                       [&](QSettings& ini) { ini.setValue("FileFilter", filter); });
-}
-
-QString HDRMainWindow::fileFilterFromSettings()
-{
-    if (!UserFile::IniUsable(m_strUserFolder + "lastfilefilter.ini"))
-        return QString();
-    return QSettings(m_strUserFolder + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString();
-}
-
-void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool folder)
-{
-    path.replace('\\', '/');
-    if (folder) {
-        const int slash = path.lastIndexOf('/');
-        if (slash >= 0)
-            path = path.left(slash);
-    }
-    UserFile::WriteIni(m_strUserFolder + "lastsaveformat.ini", [&](QSettings& ini) { ini.setValue(key, path); });
-}
-
-QString HDRMainWindow::pathfromFolderSettings(QString key)
-{
-    const QString file = m_strUserFolder + "lastsaveformat.ini";
-    if (!QFileInfo::exists(file) || !UserFile::IniUsable(file))
-        return QString();
-    return QSettings(file, QSettings::IniFormat).value(key).toString();
-}
-
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
     m_strCaptionText.clear();

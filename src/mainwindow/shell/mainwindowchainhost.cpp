@@ -23,7 +23,7 @@ public:
     {
         PPChain::SetHost(this);
         // The geometry editor's canvas shows the current result.
-        CGeometryLabel::SetResultSource([window](int* w, int* h) { return window->GetActualResultBuffer(w, h); });
+        CGeometryLabel::SetResultSource([window](int* w, int* h) { return window->Document().GetActualResultBuffer(w, h); });
     }
     ~CHost() override
     {

@@ -46,7 +46,7 @@ void CMainWindowOperatorHost::SendToImportApplication() { w.SendToImportApplicat
 
 const unsigned short* CMainWindowOperatorHost::ActualHDRBuffer(int* width, int* height)
 {
-    return w.GetActualHDRBuffer(width, height);
+    return w.Document().GetActualHDRBuffer(width, height);
 }
 
 bool CMainWindowOperatorHost::PreviewMode() const
@@ -105,11 +105,11 @@ void CMainWindowOperatorHost::PushDeGhostToOperator()
 
 void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
 void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
-CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.CurrentSeries(); }
+CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.Document().CurrentSeries(); }
 void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { w.UpdateRAWAdjust(data); }
 QString CMainWindowOperatorHost::CurrentProfileName() const
 {
-    const CExposureSeries* series = w.CurrentSeries();
+    const CExposureSeries* series = w.Document().CurrentSeries();
     return series ? series->GetProfileName(true) : QString();
 }
 

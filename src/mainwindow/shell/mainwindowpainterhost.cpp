@@ -28,29 +28,29 @@ CMainWindowPainterHost::~CMainWindowPainterHost()
 Helper::SImageMetric CMainWindowPainterHost::GetActualPPBuffer()
 {
     int width = 0, height = 0;
-    unsigned short* data = w.GetActualPPBuffer(&width, &height);
+    unsigned short* data = w.Document().GetActualPPBuffer(&width, &height);
     return Metric(data, width, height);
 }
 
 Helper::SImageMetric CMainWindowPainterHost::GetActualHDRBuffer()
 {
     int width = 0, height = 0;
-    unsigned short* data = w.GetActualHDRBuffer(&width, &height);
+    unsigned short* data = w.Document().GetActualHDRBuffer(&width, &height);
     return Metric(data, width, height);
 }
 
-QString CMainWindowPainterHost::ImageFileDialog() { return w.ImageFileDialog(); }
+QString CMainWindowPainterHost::ImageFileDialog() { return w.Document().ImageFileDialog(); }
 
 int CMainWindowPainterHost::LoadImageToGrey16Buffer(const QString& path, int width, int height,
                                                     unsigned short* samples)
 {
-    return w.LoadImageToGrey16Buffer(path, width, height, samples);
+    return w.Document().LoadImageToGrey16Buffer(path, width, height, samples);
 }
 
 int CMainWindowPainterHost::LoadImageToRGB48Buffer(const QString& path, int width, int height,
                                                    unsigned short* samples, int* fileWidth, int* fileHeight)
 {
-    return w.LoadImageToRGB48Buffer(path, width, height, samples, fileWidth, fileHeight);
+    return w.Document().LoadImageToRGB48Buffer(path, width, height, samples, fileWidth, fileHeight);
 }
 
 void CMainWindowPainterHost::SaveGrey16BufferToImage(int width, int height, const unsigned short* samples)

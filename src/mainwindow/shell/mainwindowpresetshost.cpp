@@ -97,11 +97,11 @@ public:
     }
     unsigned short* ResultBuffer(int* width, int* height) override
     {
-        return m_pWindow->GetActualResultBuffer(width, height);
+        return m_pWindow->Document().GetActualResultBuffer(width, height);
     }
     unsigned short* MasterBuffer(int* width, int* height) override
     {
-        return m_pWindow->GetActualMasterBuffer(width, height);
+        return m_pWindow->Document().GetActualMasterBuffer(width, height);
     }
     bool SaveImage(const QString& path, unsigned short* buffer, int width, int height) override
     {
@@ -126,7 +126,7 @@ public:
     }
     QString DialogStartFolder() const override
     {
-        const QString last = m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        const QString last = m_pWindow->Document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         return last.isEmpty() ? m_pPrevious->DialogStartFolder() : last;
     }
     void NoSystemPresets() override { m_pPrevious->NoSystemPresets(); }

@@ -12,7 +12,7 @@
 
 namespace Processing {
 
-CExposureSeries* CMainWindowProcessingHost::Series() const { return w.CurrentSeries(); }
+CExposureSeries* CMainWindowProcessingHost::Series() const { return w.Document().CurrentSeries(); }
 CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return w.m_pCurrentPostProcessing; }
 void CMainWindowProcessingHost::SetCurrentPreset(CPostProcessing* preset) { w.m_pCurrentPostProcessing = preset; }
 CPostProcessing* CMainWindowProcessingHost::DockPreset() const

@@ -52,23 +52,22 @@ struct Slots {
 
 // The data-buffer batch through the program's own writer and reader, raw or
 // compressed, registered while alive. The engine must have been started.
-class RealBufferHost : public Kit::IMainWindowHost {
+class RealBufferHost : public Kit::IDataBuffers {
 public:
     explicit RealBufferHost(bool compressed = false)
-        : previousHost_(Kit::MainWindowHost()), previousMode_(MP_UI_GetBufferCompressionMode())
+        : previousHost_(Kit::DataBuffers()), previousMode_(MP_UI_GetBufferCompressionMode())
     {
         MP_UI_SetBufferCompressionMode(compressed ? 1 : 0);
-        Kit::SetMainWindowHost(this);
+        Kit::SetDataBuffers(this);
     }
     ~RealBufferHost() override
     {
-        Kit::SetMainWindowHost(previousHost_);
+        Kit::SetDataBuffers(previousHost_);
         MP_UI_SetBufferCompressionMode(previousMode_);
     }
     RealBufferHost(const RealBufferHost&) = delete;
     RealBufferHost& operator=(const RealBufferHost&) = delete;
 
-    QString ReplaceStyleSheetCodes(QString text, int) override { return text; }
     int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                           int* bpp) override
     {
@@ -79,15 +78,9 @@ public:
     {
         return Documents::MT_LoadDataBuffer(count, names, buffers, widths, heights, bpp);
     }
-    void InterpretReceivedMessage(QString, bool) override {}
-    bool SaveProjectFromFilePath(QString) override { return false; }
-    QString PerUserFolder() const override { return QString(); }
-    bool IsShowInfoActChecked() const override { return false; }
-    void SetShowInfoActChecked(bool) override {}
-    QRect WindowGeometry() const override { return QRect(); }
 
 private:
-    Kit::IMainWindowHost* previousHost_;
+    Kit::IDataBuffers* previousHost_;
     int previousMode_;
 };
 
