@@ -118,8 +118,8 @@ set(problems 0)
 # Below tools/, a header declaring a dialog or a dock is a window's; one declaring a
 # label and no window is a view's, and so are the sources of its name. A window
 # hands its view what the view reads, so a view's files include no window's header.
-set(WINDOW_BASES "(GUI::)?(CDialog|QDialog|QDockWidget)")
-set(LABEL_BASES "(GUI::)?(CBaseLabel|iCBaseLabel|QLabel)")
+set(WINDOW_BASES "(GUI::)?(CDialog|QDialog|QDockWidget|CToolDialog)")
+set(LABEL_BASES "(GUI::)?(CBaseLabel|iCBaseLabel|QLabel|CToolLabel)")
 set(CLASS_HEAD "class[ \t]+[A-Za-z_0-9]+[ \t]*(final[ \t]*)?:[ \t]*public[ \t]+")
 set(WINDOW_HEADERS "")
 set(VIEW_STEMS "")

@@ -271,9 +271,9 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowEditsStencilsAndANewProjectClear
         int w = 0, h = 0;
         shownOnPreview = Preview() && window_->Document().GetActualPPBuffer(&w, &h) == painter->Buffer() &&
                          painter->ImageSize() == QSize(w, h);
-        painter->m_pNewStencilButton->click();
+        painter->Controls()->m_pNewStencilButton->click();
         click(QPointF(0.5, 0.5));
-        painter->m_pFinishButton->click();
+        painter->Controls()->m_pFinishButton->click();
     };
     AnswerWhenShown(painter, [&] { script(); });
     testing::internal::CaptureStdout();

@@ -1,5 +1,6 @@
 #include "tools/common/tooldialogframe.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +37,8 @@ QSize SetUpOnPrimaryScreen(QDialog* dialog, float scale, const QString& title)
 }
 
 QString Tip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
+QString Tip(const char* context, const char* key) { return Tip(QCoreApplication::translate(context, key)); }
 
 QPoint MoveStep(int id)
 {

@@ -24,6 +24,8 @@ void SetUp(QDialog* dialog, const QSize& size, const QString& title);
 QSize SetUpOnPrimaryScreen(QDialog* dialog, float scale, const QString& title);
 // An already translated tooltip text as the tools show it: a heading and an empty paragraph.
 QString Tip(const QString& text);
+// The same for a key translated in a window's context.
+QString Tip(const char* context, const char* key);
 // The pixel nudge of move shortcut id 0..11; (0, 0) for any other id.
 QPoint MoveStep(int id);
 

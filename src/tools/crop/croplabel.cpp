@@ -2,7 +2,6 @@
 
 #include "app/ShortcutHelper.h"
 #include "tools/crop/cropcaption.h"
-#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QMouseEvent>
@@ -18,7 +17,7 @@ SCropMouse ToMouse(const QMouseEvent* e)
 } // namespace
 
 CCropLabel::CCropLabel(QWidget* pParent, const ICropSelectionHost* pHost)
-    : GUI::CBaseLabel(pParent), m_pHost(pHost), m_pSelection(new CCropSelection(pHost))
+    : CToolLabel(pParent, ePICTURE_FOR_ALL), m_pHost(pHost), m_pSelection(new CCropSelection(pHost))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking);
@@ -44,54 +43,43 @@ void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
     m_pSelection->SetFrame(m_ImageFrame);
 }
 
-void CCropLabel::ToSelection(const std::function<void()>& act, quint32 uiFlags)
+bool CCropLabel::Press(QMouseEvent* e)
 {
-    if (!GUI::HasPicture(*this))
-        return;
-    act();
-    emit SigUpdate(uiFlags);
+    m_pSelection->OnMousePressEvent(ToMouse(e));
+    return true;
 }
 
-void CCropLabel::mousePressEvent(QMouseEvent* e)
+bool CCropLabel::Move(QMouseEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnMousePressEvent(ToMouse(e)); }, Crop::eUPDATE_ALL);
-    QLabel::mousePressEvent(e);
+    m_pSelection->OnMouseMoveEvent(ToMouse(e));
+    return true;
 }
 
-void CCropLabel::mouseMoveEvent(QMouseEvent* e)
+bool CCropLabel::Release(QMouseEvent* e)
 {
-    ToSelection([&] { m_pSelection->OnMouseMoveEvent(ToMouse(e)); }, Crop::eUPDATE_VIEW);
-    QLabel::mouseMoveEvent(e);
+    m_pSelection->OnMouseReleaseEvent(ToMouse(e));
+    return true;
 }
 
-void CCropLabel::mouseReleaseEvent(QMouseEvent* e)
+bool CCropLabel::Leave(QEvent*)
 {
-    ToSelection([&] { m_pSelection->OnMouseReleaseEvent(ToMouse(e)); }, Crop::eUPDATE_ALL);
-    QLabel::mouseReleaseEvent(e);
+    m_pSelection->OnLeaveEvent();
+    return true;
 }
 
-void CCropLabel::leaveEvent(QEvent* e)
-{
-    ToSelection([&] { m_pSelection->OnLeaveEvent(); }, Crop::eUPDATE_ALL);
-    QWidget::leaveEvent(e);
-}
-
-void CCropLabel::mouseDoubleClickEvent(QMouseEvent* e)
+bool CCropLabel::DoubleClick(QMouseEvent* e)
 {
     // Inside the selection: back to the default; the refresh sets the frame again.
-    if (GUI::HasPicture(*this) && m_pSelection->IsHitting(e->position().toPoint())) {
-        m_pSelection->Reset();
-        emit SigUpdate(Crop::eUPDATE_ALL);
-    }
-    QWidget::mouseDoubleClickEvent(e);
+    if (!m_pSelection->IsHitting(e->position().toPoint()))
+        return false;
+    m_pSelection->Reset();
+    return true;
 }
 
-void CCropLabel::paintEvent(QPaintEvent*)
+void CCropLabel::Changed(EInput input) { emit SigUpdate(input == EInput::eMove ? Crop::eUPDATE_VIEW : Crop::eUPDATE_ALL); }
+
+void CCropLabel::Paint(QPainter& painter)
 {
-    if (!GUI::HasPicture(*this))
-        return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const int b = BorderSize();
     painter.drawPixmap(b, b, pixmap());
     DrawText(painter, Helper::CombineRects(m_ImageFrame, GetSelectionRel()), GetCropData(), true);
@@ -126,5 +114,8 @@ void CCropLabel::CreateShortcuts(CShortcutHelper* pHelper)
 
 void CCropLabel::OnMoveSelection(int iIdx)
 {
-    ToSelection([&] { m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx)); }, Crop::eUPDATE_VIEW);
+    if (!ShowsPicture())
+        return;
+    m_pSelection->OnMoveSelection(CCropSelection::MoveDelta(iIdx));
+    Changed(EInput::eMove);
 }

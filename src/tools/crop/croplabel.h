@@ -6,13 +6,11 @@
 #pragma once
 
 #include "tools/crop/cropselection.h"
-#include "widgets/GUI_Dialog.h"
-
-#include <functional>
+#include "tools/common/toollabel.h"
 
 class CShortcutHelper;
 
-class CCropLabel : public GUI::CBaseLabel {
+class CCropLabel : public CToolLabel {
     Q_OBJECT
 public:
     CCropLabel(QWidget* pParent, const ICropSelectionHost* pHost);
@@ -42,16 +40,16 @@ public slots:
     void OnMoveSelection(int iIdx);
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Press(QMouseEvent* e) override;
+    bool Release(QMouseEvent* e) override;
+    bool DoubleClick(QMouseEvent* e) override;
+    bool Move(QMouseEvent* e) override;
+    bool Leave(QEvent* e) override;
+    // Moves report the view only, everything else the whole window.
+    void Changed(EInput input) override;
+    void Paint(QPainter& painter) override;
 
 private:
-    // Runs act on the selection and reports it, only while an image is shown.
-    void ToSelection(const std::function<void()>& act, quint32 uiFlags);
 
     const ICropSelectionHost* m_pHost;
     CCropSelection* m_pSelection;

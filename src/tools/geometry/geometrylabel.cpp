@@ -2,7 +2,6 @@
 
 #include "engine/views/MP_compareview.h"
 #include "postprocessing/hdrpositionpicker.h"
-#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QImage>
@@ -33,7 +32,7 @@ const unsigned short* CGeometryLabel::ResultBuffer(int* width, int* height)
 }
 
 CGeometryLabel::CGeometryLabel(QWidget* parent, const IGeometryDisplay* display)
-    : GUI::CBaseLabel(parent), m_pDisplay(display)
+    : CToolLabel(parent, ePICTURE_FOR_ALL), m_pDisplay(display)
 {
     for (unsigned int i = 0; i < kGEOMETRY_SLOTS; ++i) {
         m_apGeometries[i] = new CGeometry(this, i);
@@ -129,7 +128,7 @@ void CGeometryLabel::Update()
 
 void CGeometryLabel::OnTimer(float elapsed)
 {
-    if (!GUI::HasPicture(*this))
+    if (!ShowsPicture())
         return;
     const float f = m_fFlashTime + elapsed;
     m_fFlashTime = Helper::MathMax(f - std::floor(f / fFLASH_TIME) * fFLASH_TIME, 0.0f);
@@ -295,48 +294,34 @@ void CGeometryLabel::SetGeometries(const HDRPositionPicker* picker)
 
 bool CGeometryLabel::RouteToShapes(const std::function<void(CGeometry&)>& deliver)
 {
-    if (!GUI::HasPicture(*this))
-        return false;
     for (CGeometry* g : m_apGeometries)
         deliver(*g);
     return true;
 }
 
-void CGeometryLabel::mousePressEvent(QMouseEvent* e)
+bool CGeometryLabel::Press(QMouseEvent* e)
 {
-    if (RouteToShapes([e](CGeometry& g) { g.OnMousePressEvent(e, false); }))
-        emit SigUpdate();
-    QLabel::mousePressEvent(e);
+    return RouteToShapes([e](CGeometry& g) { g.OnMousePressEvent(e, false); });
 }
 
-void CGeometryLabel::mouseMoveEvent(QMouseEvent* e)
+bool CGeometryLabel::Move(QMouseEvent* e)
 {
-    if (RouteToShapes([e](CGeometry& g) { g.OnMouseMoveEvent(e); }))
-        emit SigUpdate();
-    QLabel::mouseMoveEvent(e);
+    return RouteToShapes([e](CGeometry& g) { g.OnMouseMoveEvent(e); });
 }
 
-void CGeometryLabel::mouseReleaseEvent(QMouseEvent* e)
+bool CGeometryLabel::Release(QMouseEvent* e)
 {
-    if (RouteToShapes([e](CGeometry& g) { g.OnMouseReleaseEvent(e); }))
-        emit SigUpdate();
-    QLabel::mouseReleaseEvent(e);
+    return RouteToShapes([e](CGeometry& g) { g.OnMouseReleaseEvent(e); });
 }
 
-void CGeometryLabel::leaveEvent(QEvent* e)
+bool CGeometryLabel::Leave(QEvent* e)
 {
-    if (RouteToShapes([e](CGeometry& g) { g.OnLeaveEvent(e); }))
-        emit SigUpdate();
-    QWidget::leaveEvent(e);
+    return RouteToShapes([e](CGeometry& g) { g.OnLeaveEvent(e); });
 }
 
-void CGeometryLabel::paintEvent(QPaintEvent*)
+void CGeometryLabel::Paint(QPainter& p)
 {
     const QPixmap pm = pixmap();
-    if (!GUI::IsPixmapValid(&pm))
-        return;
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawPixmap(QRect(5, 5, pm.width(), pm.height()), pm);
     for (const CGeometry* g : m_apGeometries)
         g->OnPaint(p);

@@ -5,9 +5,9 @@
 // the shapes' changes through SigUpdateGeometry() and SigSelectionChanged().
 #pragma once
 
+#include "tools/common/toollabel.h"
 #include "tools/geometry/geometry.h"
 #include "widgets/GUI_Buffers.h"
-#include "widgets/GUI_Dialog.h"
 
 #include <QSize>
 
@@ -24,7 +24,7 @@ public:
     virtual float DisplayGeometriesIntensity() const = 0;
 };
 
-class CGeometryLabel : public GUI::CBaseLabel, public IGeometryCanvas {
+class CGeometryLabel : public CToolLabel, public IGeometryCanvas {
     Q_OBJECT
 public:
     static constexpr float fFLASH_TIME = 2000.0f;
@@ -90,14 +90,15 @@ signals:
     void SigSelectionChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Press(QMouseEvent* e) override;
+    bool Release(QMouseEvent* e) override;
+    bool Move(QMouseEvent* e) override;
+    bool Leave(QEvent* e) override;
+    void Changed(EInput) override { emit SigUpdate(); }
+    void Paint(QPainter& p) override;
 
 private:
-    // Runs the mouse event through every slot, lowest first, when an image is shown.
+    // Runs the event through every slot, lowest first.
     bool RouteToShapes(const std::function<void(CGeometry&)>& deliver);
 
     const IGeometryDisplay* m_pDisplay;

@@ -27,7 +27,7 @@
 
 namespace {
 
-QString Tip(const char* key) { return ToolDialogFrame::Tip(QCoreApplication::translate("CGeometryPainter", key)); }
+QString Tip(const char* key) { return ToolDialogFrame::Tip("CGeometryPainter", key); }
 
 struct SIntensityChoice {
     const char* text;
@@ -42,13 +42,7 @@ QSize CGeometryPainter::DialogSize(const QSize& screen) { return ToolDialogFrame
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_SCALE, tr("Geometry Painter"))
 {
-    m_iWidth = FrameSize().width();
-    m_iHeight = FrameSize().height();
-
-    auto* top = new QVBoxLayout(this);
-    GUI::AdjustLayout(top);
-    top->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
+    auto* top = CreateTopLayout<QVBoxLayout>(true);
     CreateTimer();
     CreateTitle(top);
     CreateUpperControls(top);
@@ -91,7 +85,7 @@ void CGeometryPainter::CreateUpperControls(QVBoxLayout* top)
         {&m_pSharpnessSlider, "Schärfe", "Weich", "Scharf", "tooltip Geometry Window Sharpness"},
         {&m_pIntensitySlider, "Stärke", "Gering", "Hoch", "tooltip Geometry Window Intensity"},
     };
-    const int gap = Helper::MathMax(20, Helper::MathRound(float(m_iWidth) * fSLIDER_SPACER_SCALE));
+    const int gap = Helper::MathMax(20, Helper::MathRound(float(WindowWidth()) * fSLIDER_SPACER_SCALE));
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             row->addSpacing(gap);

@@ -121,8 +121,6 @@ private:
     void Update();
     QList<QShortcut*> Shortcuts() const;
 
-    int m_iWidth = 0;
-    int m_iHeight = 0;
     double m_dLastTickTime = 0.0;
     bool m_bShortcutsCreated = false;
     bool m_bShowGeometries = false;

@@ -1,83 +1,48 @@
 // The retouch window's construction: the stencil view on the left, the control
-// column on the right (radar and view settings, general actions, the stencil
-// group, the finish button), the keyboard shortcuts, and opening and showing.
+// column with the radar on the right, the wiring between them, the keyboard
+// shortcuts, and opening and showing.
 #include "tools/retouch/hdrstencilpainter.h"
 
 #include "app/ShortcutHelper.h"
 #include "tools/common/tooldialogframe.h"
 #include "tools/common/toollog.h"
+#include "tools/retouch/stencilcontrols.h"
 #include "widgets/GUI_Opacity.h"
 #include "widgets/GUI_Painting.h"
-#include "widgets/GUI_Slider.h"
 #include "widgets/hdrdialogs.h"
-#include "widgets/hdrslider.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Tip(const char* key) { return ToolDialogFrame::Tip(QCoreApplication::translate("CStencilPainter", key)); }
-
-const char* const kGROOVE = "stop:0 #3f3f3f, stop:1 #dfdfdf";
-constexpr int kCOLUMN_WIDTH = 252;
-constexpr int kRADAR_WIDTH = 226;
-
-template <typename B>
-B* IconButton(B* b, int w, const char* icon, const char* tip)
-{
-    b->setFixedSize(w, 34);
-    b->setIcon(QIcon::fromTheme(icon, QIcon()));
-    b->setToolTip(Tip(tip));
-    return b;
-}
-
-} // namespace
-
 QSize CStencilPainter::WindowSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
+
+namespace {
+constexpr int kRADAR_WIDTH = 226;
+} // namespace
 
 CStencilPainter::CStencilPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_SCALE, tr("Stencil Painter"))
 {
-    m_iWindowWidth = FrameSize().width();
-    m_iWindowHeight = FrameSize().height();
-
-    auto* top = new QHBoxLayout(this);
-    top->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* top = CreateTopLayout<QHBoxLayout>(false);
     auto* left = new QVBoxLayout();
-    auto* right = new QVBoxLayout();
     GUI::AdjustLayout(left);
-    GUI::AdjustLayout(right);
-
     m_pStencilLabel = new CStencilLabel(this, this);
     m_pStencilLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     left->addWidget(m_pStencilLabel);
-    connect(m_pStencilLabel, &CStencilLabel::SigUpdate, this, &CStencilPainter::OnUpdate);
-    connect(m_pStencilLabel, &CStencilLabel::SigSetNewStencil, this, &CStencilPainter::OnSetNewStencil,
-            Qt::DirectConnection);
-    connect(m_pStencilLabel, &CStencilLabel::SigToggleBestMatch, this, &CStencilPainter::OnToggleBestMatch);
-    connect(m_pStencilLabel, &CStencilLabel::SigCreatePixmap, this, &CStencilPainter::OnCreatePixmap,
-            Qt::DirectConnection);
 
-    auto* radarGroup = new QGroupBox(this);
-    radarGroup->setFixedWidth(kCOLUMN_WIDTH);
-    radarGroup->setLayout(CreateRadarGroup());
-    right->addWidget(radarGroup, 0, Qt::AlignTop);
-    right->addWidget(CreateGeneralGroup(), 0, Qt::AlignTop);
-    right->addSpacing(4);
-    right->addWidget(CreateStencilGroup(), 0, Qt::AlignTop);
-    right->addItem(new QSpacerItem(kRADAR_WIDTH, 1, QSizePolicy::Fixed, QSizePolicy::Expanding));
-    right->addWidget(CreateFinishGroup(), 0, Qt::AlignBottom);
+    m_pRadarLabel = new CStencilPainterRadarLabel(this, this);
+    const int radarHeight = WindowWidth() > 0 ? qRound(double(kRADAR_WIDTH) * WindowHeight() / WindowWidth()) : 0;
+    m_pRadarLabel->setFixedSize(kRADAR_WIDTH, radarHeight);
+    m_pControls = new CStencilControls(this, m_State.NewStencilData.fRadiusRel);
+    QVBoxLayout* right = m_pControls->Build(m_pRadarLabel);
 
     top->addLayout(left, 1);
     top->addLayout(right, 0);
+    Connect();
     m_Ask = [this](const QString& title, const QString& text) {
         HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
         box.exec();
@@ -86,144 +51,32 @@ CStencilPainter::CStencilPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_
     Clear();
 }
 
-CStencilPainter::~CStencilPainter()
+CStencilPainter::~CStencilPainter() = default;
+
+void CStencilPainter::Connect()
 {
-    FreeResources();
-    m_ARGBBuffer.Destroy();
-    m_WorkBuffer.Destroy();
-}
+    CStencilLabel* view = m_pStencilLabel;
+    connect(view, &CStencilLabel::SigUpdate, this, &CStencilPainter::Update);
+    connect(view, &CStencilLabel::SigSetNewStencil, this, &CStencilPainter::OnSetNewStencil, Qt::DirectConnection);
+    connect(view, &CStencilLabel::SigToggleBestMatch, this, [this] { OnBestMatch(true); });
+    connect(view, &CStencilLabel::SigCreatePixmap, this, &CStencilPainter::OnCreatePixmap, Qt::DirectConnection);
+    connect(m_pRadarLabel, &CStencilPainterRadarLabel::SigSetZoomCenter, view, &CStencilLabel::OnSetZoomCenter);
+    connect(m_pRadarLabel, &CStencilPainterRadarLabel::SigWheel, view, &CStencilLabel::OnWheel);
 
-QVBoxLayout* CStencilPainter::CreateRadarGroup()
-{
-    auto* box = new QVBoxLayout();
-    GUI::AdjustLayout(box);
-    m_pRadarLabel = new CStencilPainterRadarLabel(this, this);
-    const int radarHeight = m_iWindowWidth > 0 ? qRound(double(kRADAR_WIDTH) * m_iWindowHeight / m_iWindowWidth) : 0;
-    m_pRadarLabel->setFixedSize(kRADAR_WIDTH, radarHeight);
-    box->addWidget(m_pRadarLabel, 0, Qt::AlignTop);
-    connect(m_pRadarLabel, &CStencilPainterRadarLabel::SigSetZoomCenter, m_pStencilLabel,
-            &CStencilLabel::OnSetZoomCenter);
-    connect(m_pRadarLabel, &CStencilPainterRadarLabel::SigWheel, m_pStencilLabel, &CStencilLabel::OnWheel);
-
-    m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), tr("-"), tr("+"));
-    m_pZoomSlider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    m_pZoomSlider->setToolTip(Tip("tooltip Stencil Window Zoom"));
-    m_pZoomSlider->SetResetValueFloat(0.0f);
-    m_pZoomSlider->SetSmoothUpdate(true);
-    connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
-    box->addWidget(m_pZoomSlider);
-    box->addSpacing(GUI::AdjustHeight(20));
-
-    auto* row1 = new QHBoxLayout();
-    GUI::AdjustLayout(row1);
-    m_pVariationButton = IconButton(new QPushButton(this), 34, "StencilShowVariation", "tooltip Stencil Window Show Variation");
-    m_pVariationButton->setCheckable(true);
-    connect(m_pVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
-    row1->addWidget(m_pVariationButton, 0, Qt::AlignLeft);
-    m_pVariationSlider = new HDRSlider(this, tr("-"), tr("+"));
-    m_pVariationSlider->setFixedWidth(158);
-    m_pVariationSlider->setToolTip(Tip("tooltip Stencil Window Variation Intensity"));
-    m_pVariationSlider->SetStyleSheet(kGROOVE);
-    m_pVariationSlider->SetValueVisible(false);
-    m_pVariationSlider->SetCenterValueF(0.5f);
-    m_pVariationSlider->m_bLiveUpdate = true;
-    connect(m_pVariationSlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
-    row1->addWidget(m_pVariationSlider, 0, Qt::AlignRight);
-    box->addLayout(row1);
-    box->addSpacing(GUI::AdjustHeight(4));
-
-    auto* row2 = new QHBoxLayout();
-    GUI::AdjustLayout(row2);
-    m_pStencilsActiveButton = IconButton(new QPushButton(this), 106, "StencilActive", "tooltip Stencil Window Stencil Active");
-    m_pStencilsActiveButton->setCheckable(true);
-    connect(m_pStencilsActiveButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
-    row2->addWidget(m_pStencilsActiveButton, 0, Qt::AlignLeft);
-    m_pShowSourcesButton = IconButton(new QPushButton(this), 106, "StencilShowSources", "tooltip Stencil Window Show Sources");
-    m_pShowSourcesButton->setCheckable(true);
-    connect(m_pShowSourcesButton, &QPushButton::toggled, this, &CStencilPainter::OnShowSources);
-    row2->addWidget(m_pShowSourcesButton, 0, Qt::AlignRight);
-    box->addLayout(row2);
-    return box;
-}
-
-QGroupBox* CStencilPainter::CreateGeneralGroup()
-{
-    auto* group = new QGroupBox(this);
-    group->setFixedWidth(kCOLUMN_WIDTH);
-    auto* row = new QHBoxLayout(group);
-    GUI::AdjustLayout(row);
-    m_pRecalcAllButton = IconButton(new QPushButton(this), 106, "StencilRecalcAll", "tooltip Stencil Window Recalc All");
-    connect(m_pRecalcAllButton, &QPushButton::clicked, this, &CStencilPainter::OnRecalcAll);
-    row->addWidget(m_pRecalcAllButton, 0, Qt::AlignLeft);
-    m_pDeleteAllButton = IconButton(new QPushButton(this), 106, "StencilDeleteAll", "tooltip Stencil Window Delete All");
-    connect(m_pDeleteAllButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteAll);
-    row->addWidget(m_pDeleteAllButton, 0, Qt::AlignRight);
-    return group;
-}
-
-QGroupBox* CStencilPainter::CreateStencilGroup()
-{
-    m_pStencilGroup = new GUI::COpacityGroupBox(this);
-    m_pStencilGroup->setTitle("Placeholder");
-    m_pStencilGroup->setFixedWidth(kCOLUMN_WIDTH);
-    auto* box = new QVBoxLayout(m_pStencilGroup);
-    GUI::AdjustLayout(box);
-
-    auto* row = new QHBoxLayout();
-    GUI::AdjustLayout(row);
-    m_pNewStencilButton = IconButton(new GUI::COpacityPushButton(this), 34, "StencilNew", "tooltip Stencil Window New Stencil");
-    m_pNewStencilButton->setCheckable(true);
-    connect(m_pNewStencilButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
-    row->addWidget(m_pNewStencilButton, 0, Qt::AlignLeft);
-    m_pNewSizeSlider = new GUI::CSlider(this, tr("Größe"), tr("-"), tr("+"));
-    m_pNewSizeSlider->setFixedWidth(158);
-    m_pNewSizeSlider->setToolTip(Tip("tooltip Stencil Window New Stencil Size"));
-    m_pNewSizeSlider->SetStyleSheet(kGROOVE);
-    m_pNewSizeSlider->SetResetValueFloat(SStencilData::RadiusRelToPercent(m_NewStencilData.fRadiusRel));
-    m_pNewSizeSlider->SetSmoothUpdate(true);
-    connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
-    row->addWidget(m_pNewSizeSlider, 0, Qt::AlignRight);
-    box->addLayout(row);
-    box->addSpacing(GUI::AdjustHeight(40));
-
-    m_pCaption = new GUI::COpacityLabel(tr("Selektierter Bereich"), this);
-    m_pCaption->SetStyleSheet("QLabel { font-weight: bold; }");
-    box->addWidget(m_pCaption, 0, Qt::AlignHCenter);
-    m_pSizeSlider = new GUI::CSlider(this, tr("Größe"), tr("-"), tr("+"));
-    m_pSizeSlider->setFixedWidth(kRADAR_WIDTH);
-    m_pSizeSlider->setToolTip(Tip("tooltip Stencil Window Stencil Size"));
-    m_pSizeSlider->SetStyleSheet(kGROOVE);
-    m_pSizeSlider->SetResetValueFloat(SStencilData::RadiusRelToPercent(m_NewStencilData.fRadiusRel));
-    m_pSizeSlider->SetSmoothUpdate(true);
-    connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
-    connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
-    box->addWidget(m_pSizeSlider, 0, Qt::AlignHCenter);
-    box->addSpacing(GUI::AdjustHeight(20));
-
-    auto* buttons = new QHBoxLayout();
-    GUI::AdjustLayout(buttons);
-    m_pBestMatchButton = IconButton(new GUI::COpacityPushButton(this), 106, "StencilBestMatch", "tooltip Stencil Window Best Match");
-    connect(m_pBestMatchButton, &QPushButton::clicked, this, &CStencilPainter::OnBestMatch);
-    buttons->addWidget(m_pBestMatchButton, 0, Qt::AlignLeft);
-    m_pDeleteButton = IconButton(new GUI::COpacityPushButton(this), 106, "StencilDelete", "tooltip Stencil Window Delete");
-    connect(m_pDeleteButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteSelected);
-    buttons->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
-    box->addLayout(buttons);
-    return m_pStencilGroup;
-}
-
-QGroupBox* CStencilPainter::CreateFinishGroup()
-{
-    auto* group = new QGroupBox(this);
-    group->setFixedWidth(kCOLUMN_WIDTH);
-    auto* row = new QHBoxLayout(group);
-    GUI::AdjustLayout(row);
-    m_pFinishButton = new QPushButton(tr("Beenden"), this);
-    m_pFinishButton->setFixedSize(kRADAR_WIDTH, 34);
-    m_pFinishButton->setToolTip(Tip("tooltip Stencil Window Finish"));
-    connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
-    row->addWidget(m_pFinishButton, 0, Qt::AlignHCenter);
-    return group;
+    CStencilControls* c = m_pControls;
+    connect(c, &CStencilControls::SigZoom, this, &CStencilPainter::OnZoom);
+    connect(c, &CStencilControls::SigVariation, this, &CStencilPainter::OnEnableVariation);
+    connect(c, &CStencilControls::SigVariationIntensity, this, &CStencilPainter::OnVariationIntensity);
+    connect(c, &CStencilControls::SigStencilsActive, this, &CStencilPainter::OnEnableStencils);
+    connect(c, &CStencilControls::SigShowSources, this, &CStencilPainter::OnShowSources);
+    connect(c, &CStencilControls::SigRecalcAll, this, &CStencilPainter::OnRecalcAll);
+    connect(c, &CStencilControls::SigDeleteAll, this, &CStencilPainter::OnDeleteAll);
+    connect(c, &CStencilControls::SigNewStencil, this, &CStencilPainter::OnNewStencil);
+    connect(c, &CStencilControls::SigNewSize, this, &CStencilPainter::OnNewSize);
+    connect(c, &CStencilControls::SigSize, this, &CStencilPainter::OnSize);
+    connect(c, &CStencilControls::SigBestMatch, this, [this] { OnBestMatch(false); });
+    connect(c, &CStencilControls::SigDeleteSelected, this, &CStencilPainter::OnDeleteSelected);
+    connect(c, &CStencilControls::SigFinish, this, &QDialog::accept);
 }
 
 void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
@@ -238,11 +91,11 @@ void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
     const auto none = CShortcutHelper::eNone;
     m_pZoomInShortcut = make("zoomIn", none, [this] { m_pStencilLabel->OnZoomIn(); });
     m_pZoomOutShortcut = make("zoomOut", none, [this] { m_pStencilLabel->OnZoomOut(); });
-    m_pEnableStencilsShortcut = make("enableStencils", none, [this] { m_pStencilsActiveButton->click(); });
-    m_pNewStencilShortcut = make("newStencil", none, [this] { m_pNewStencilButton->click(); });
-    m_pDeleteSelectedShortcut = make("deleteSelected", none, [this] { m_pDeleteButton->click(); });
-    m_pSizePlusShortcut = make("sizePlus", none, [this] { OnSizePlus(); });
-    m_pSizeMinusShortcut = make("sizeMinus", none, [this] { OnSizeMinus(); });
+    m_pEnableStencilsShortcut = make("enableStencils", none, [this] { m_pControls->Click(CStencilControls::EButton::eStencilsActive); });
+    m_pNewStencilShortcut = make("newStencil", none, [this] { m_pControls->Click(CStencilControls::EButton::eNewStencil); });
+    m_pDeleteSelectedShortcut = make("deleteSelected", none, [this] { m_pControls->Click(CStencilControls::EButton::eDeleteSelected); });
+    m_pSizePlusShortcut = make("sizePlus", none, [this] { m_pControls->StepSizes(true); });
+    m_pSizeMinusShortcut = make("sizeMinus", none, [this] { m_pControls->StepSizes(false); });
 
     auto* selectMapper = new QSignalMapper(this);
     const char* selectNames[2] = {"selectPrevious", "selectNext"};
@@ -290,7 +143,7 @@ void CStencilPainter::UpdateShortcuts()
 {
     if (!m_bShortcutsCreated)
         return;
-    const bool editing = m_bMouseInside && m_pStencilLabel->IsStencilEditEnabled();
+    const bool editing = m_State.bMouseInside && m_pStencilLabel->IsStencilEditEnabled();
     for (QShortcut* s : Shortcuts()) {
         if (!s)
             continue;
@@ -298,7 +151,7 @@ void CStencilPainter::UpdateShortcuts()
         if (s == m_pZoomInShortcut || s == m_pZoomOutShortcut)
             active = true;
         else if (s == m_pEnableStencilsShortcut)
-            active = m_bMouseInside;
+            active = m_State.bMouseInside;
         s->blockSignals(!active);
     }
 }
@@ -306,11 +159,11 @@ void CStencilPainter::UpdateShortcuts()
 bool CStencilPainter::Show(unsigned short* buffer, int width, int height)
 {
     bool result = false;
-    if (buffer && width > 0 && height > 0 && CreateResources(unsigned(width), unsigned(height))) {
+    if (buffer && width > 0 && height > 0 && m_Images.Create(unsigned(width), unsigned(height))) {
         m_ImageMetric.Set(buffer, Helper::CSize(width, height));
         m_LastSize = QSize(width, height);
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
-        FreeResources();
+        m_Images.Free();
         // The caller's buffer is only borrowed while the window runs.
         m_ImageMetric.Reset();
     }
@@ -321,8 +174,8 @@ bool CStencilPainter::Show(unsigned short* buffer, int width, int height)
 void CStencilPainter::showEvent(QShowEvent* e)
 {
     Reset();
-    m_pStencilLabel->SetInitialZoom();
-    m_pZoomSlider->SetResetValueFloat(m_pStencilLabel->GetZoomStrengthRel());
+    m_pStencilLabel->Viewport().SetInitialZoom();
+    m_pControls->SetZoomReset(m_pStencilLabel->Viewport().GetZoomStrengthRel());
     Update();
     setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(e);
@@ -330,7 +183,7 @@ void CStencilPainter::showEvent(QShowEvent* e)
 
 void CStencilPainter::enterEvent(QEnterEvent* e)
 {
-    m_bMouseInside = true;
+    m_State.bMouseInside = true;
     Update();
     QDialog::enterEvent(e);
 }
@@ -339,7 +192,7 @@ void CStencilPainter::leaveEvent(QEvent* e)
 {
     // A leave towards a child widget keeps the pointer inside the window.
     if (!geometry().contains(QCursor::pos())) {
-        m_bMouseInside = false;
+        m_State.bMouseInside = false;
         Update();
     }
     QDialog::leaveEvent(e);

@@ -3,13 +3,17 @@
 // destination. It works on its own copy of the image (the buffer handed in is
 // only read) and keeps its corrections from one opening to the next until
 // Clear() (a new project). Nothing is written back into the processed image.
+// Its parts: the stencil view (with the corrections' list and the zoom), the
+// radar, the control column, the display images and the record of its values;
+// the window wires them and holds the shortcuts.
 #pragma once
 
-#include "tools/retouch/stencillabel.h"
-#include "tools/retouch/stencilradarlabel.h"
 #include "tools/common/tooldialog.h"
-#include "widgets/GUI_Buffers.h"
-#include "widgets/GUI_Dialog.h"
+#include "tools/retouch/stencilcontrols.h"
+#include "tools/retouch/stencilimages.h"
+#include "tools/retouch/stencillabel.h"
+#include "tools/retouch/stencilpainterstate.h"
+#include "tools/retouch/stencilradarlabel.h"
 #include "widgets/GUI_HelperTypes.h"
 
 #include <QPixmap>
@@ -18,24 +22,13 @@
 #include <functional>
 
 class CShortcutHelper;
-class HDRSlider;
-class QGroupBox;
-class QPushButton;
 class QShortcut;
-class QVBoxLayout;
-
-namespace GUI {
-class COpacityGroupBox;
-class COpacityLabel;
-class COpacityPushButton;
-class CSlider;
-} // namespace GUI
 
 class CStencilPainter : public CToolDialog, public IStencilHost {
     Q_OBJECT
 public:
     static constexpr float fWINDOW_SCALE = 0.85f;
-    static constexpr float fDEFAULT_VARIATION_INTENSITY = 0.5f;
+    static constexpr float fDEFAULT_VARIATION_INTENSITY = SStencilPainterState::fDEFAULT_VARIATION_INTENSITY;
 
     explicit CStencilPainter(QWidget* parent);
     ~CStencilPainter() override;
@@ -52,64 +45,44 @@ public:
     const unsigned short* Buffer() const { return m_ImageMetric.data; }
     QSize ImageSize() const { return m_LastSize; }
 
+    // The window's parts: the display images and the control column.
+    const CStencilImages& Images() const { return m_Images; }
+    CStencilControls* Controls() const { return m_pControls; }
+
     QPixmap* GetPixmap(unsigned int index) override;
     QRectF GetZoomRect() const override;
+    // Lays the view and the radar out again and shows the controls for the state.
     void Update();
     void UpdateControls();
-    void UpdateShortcuts();
     void CreateShortcuts(CShortcutHelper* helper);
     bool ShortcutsCreated() const { return m_bShortcutsCreated; }
+    // The view's zoom and the display images start afresh; the new-stencil mode ends.
     void Reset();
-    bool CreateResources(unsigned int w, unsigned int h);
-    void FreeResources();
-    bool AreResourcesValid() const;
-    void UpdateBestMatch(bool toggle);
-    void UpdateSelectedSize(bool final);
-    void SetNewStencil(bool b);
-    void SetShowSources(bool b);
-    void SetStencilsEnabled(bool b);
-    void SetVariationEnabled(bool b);
 
-    unsigned int GetNumStencils() const { return m_pStencilLabel->GetNumStencils(); }
-    const SStencilData& GetStencilData(unsigned int i) const { return m_pStencilLabel->GetStencilData(i); }
-    void SetStencilData(unsigned int i, const SStencilData& d) { m_pStencilLabel->SetStencilData(i, d); }
-    const SStencilRawData& GetStencilRawData() const { return m_pStencilLabel->GetStencilRawData(); }
+    // The corrections.
+    unsigned int GetNumStencils() const { return Stencils().GetNumStencils(); }
+    const SStencilData& GetStencilData(unsigned int i) const { return Stencils().GetStencilData(i); }
+    void SetStencilData(unsigned int i, const SStencilData& d) { m_pStencilLabel->Stencils().SetStencilData(i, d); }
 
     // IStencilHost
     const Helper::SImageMetric& StencilImage() const override { return m_ImageMetric; }
-    const SStencilData& NewStencilData() const override { return m_NewStencilData; }
-    bool IsNewStencilMode() const override { return m_bNewStencil; }
-    bool IsShowSources() const override { return m_bShowSources; }
-    bool IsMouseInsideWindow() const override { return m_bMouseInside; }
+    const SStencilData& NewStencilData() const override { return m_State.NewStencilData; }
+    bool IsNewStencilMode() const override { return m_State.bNewStencil; }
+    bool IsShowSources() const override { return m_State.bShowSources; }
+    bool IsMouseInsideWindow() const override { return m_State.bMouseInside; }
 
     // The delete questions: true to go on. A test may answer them itself.
     using Ask = std::function<bool(const QString& title, const QString& text)>;
     void SetAsk(Ask ask) { m_Ask = std::move(ask); }
 
-    int WindowWidth() const { return m_iWindowWidth; }
-    int WindowHeight() const { return m_iWindowHeight; }
-    float VariationIntensity() const { return m_fVariationIntensity; }
-    bool IsVariation() const { return m_bVariation; }
-    bool IsStencilsActive() const { return m_bStencilsActive; }
+    const SStencilPainterState& State() const { return m_State; }
+    float VariationIntensity() const { return m_State.fVariationIntensity; }
+    bool IsVariation() const { return m_State.bVariation; }
+    bool IsStencilsActive() const { return m_State.bStencilsActive; }
 
-    // Widgets, public for the tests and the screenshot road.
+    // The view and the radar, public for the tests and the screenshot road.
     CStencilLabel* m_pStencilLabel = nullptr;
     CStencilPainterRadarLabel* m_pRadarLabel = nullptr;
-    GUI::CSlider* m_pZoomSlider = nullptr;
-    QPushButton* m_pVariationButton = nullptr;
-    HDRSlider* m_pVariationSlider = nullptr;
-    QPushButton* m_pStencilsActiveButton = nullptr;
-    QPushButton* m_pShowSourcesButton = nullptr;
-    QPushButton* m_pRecalcAllButton = nullptr;
-    QPushButton* m_pDeleteAllButton = nullptr;
-    GUI::COpacityGroupBox* m_pStencilGroup = nullptr;
-    GUI::COpacityPushButton* m_pNewStencilButton = nullptr;
-    GUI::CSlider* m_pNewSizeSlider = nullptr;
-    GUI::COpacityLabel* m_pCaption = nullptr;
-    GUI::CSlider* m_pSizeSlider = nullptr;
-    GUI::COpacityPushButton* m_pBestMatchButton = nullptr;
-    GUI::COpacityPushButton* m_pDeleteButton = nullptr;
-    QPushButton* m_pFinishButton = nullptr;
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
     QShortcut* m_pEnableStencilsShortcut = nullptr;
@@ -121,28 +94,24 @@ public:
     QShortcut* m_apMoveShortcuts[kMOVE_SHORTCUTS] = {};
 
 public slots:
-    void OnUpdate();
     void OnSetNewStencil(bool bState);
     void OnCreatePixmap();
-    void OnZoomUpdated();
+    void OnZoom(float strengthRel);
+    // A display switch: the stencils, the variation view or the sources.
     void OnEnableVariation(bool bState);
-    void OnVariationIntensityUpdated();
+    void OnVariationIntensity(float intensity);
     void OnEnableStencils(bool bState);
     void OnShowSources(bool bState);
     void OnRecalcAll();
     void OnDeleteAll();
     void OnNewStencil(bool bState);
-    void OnNewSizeUpdated();
-    void OnSizeUpdated();
-    void OnSizeUpdateFinished();
-    void OnBestMatch();
-    void OnToggleBestMatch();
+    void OnNewSize(float radiusRel);
+    // The selected stencil's size; once final, its source is searched and the list sorted.
+    void OnSize(float radiusRel, bool final);
+    void OnBestMatch(bool toggle);
     void OnDeleteSelected();
-    void OnFinish();
     void OnSelectOther(int iMode);
     void OnMoveStencil(int iIdx);
-    void OnSizePlus();
-    void OnSizeMinus();
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -150,30 +119,20 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QVBoxLayout* CreateRadarGroup();
-    QGroupBox* CreateGeneralGroup();
-    QGroupBox* CreateStencilGroup();
-    QGroupBox* CreateFinishGroup();
+    void Connect();
+    const CStencilList& Stencils() const { return m_pStencilLabel->Stencils(); }
+    // A display switch changed: the images are made anew.
+    void Redraw();
+    void UpdateShortcuts();
     QList<QShortcut*> Shortcuts() const;
     // Whether the options ask before deleting (on while no options dialog answers).
     bool SafetyPrompts() const;
 
-    int m_iWindowWidth = 0;
-    int m_iWindowHeight = 0;
-    float m_fVariationIntensity = fDEFAULT_VARIATION_INTENSITY;
     bool m_bShortcutsCreated = false;
-    bool m_bRecreatePixmaps = true;
-    bool m_bMouseInside = false;
-    bool m_bNewStencil = false;
-    bool m_bVariation = false;
-    bool m_bStencilsActive = true;
-    bool m_bShowSources = false;
+    SStencilPainterState m_State;
+    CStencilImages m_Images;
+    CStencilControls* m_pControls = nullptr;
     Helper::SImageMetric m_ImageMetric;
     QSize m_LastSize;
-    SStencilData m_NewStencilData;
-    Helper::CGrowingBuffer<unsigned int> m_ARGBBuffer;
-    Helper::CGrowingBuffer<unsigned short> m_WorkBuffer;
-    QPixmap m_aPixmaps[2];
-    bool m_bPixmapsReady = false;
     Ask m_Ask;
 };

@@ -1,26 +1,44 @@
-// The list rules of the stencil view: 200 fixed slots whose valid stencils stay
-// compact in slots 0..n-1, ordered by radius (largest first, the order in which
-// the engine lays them down), with at most one selected. Automatic sources are
-// found by the engine's best-match search and searched again when a corrected
-// area is placed over them.
-#include "tools/retouch/stencillabel.h"
+// The list rules of the stencil record: compact slots sorted by radius, one
+// selection, and the best-match search with its collision cascade.
+#include "tools/retouch/stencillist.h"
 
 #include "engine/views/MP_stencil.h"
 
+#include <QPainter>
+
 #include <utility>
 
-void CStencilLabel::SetSearch(Search search)
+CStencilList::CStencilList(IStencilView* view, Image image, Template newStencil)
+    : m_Image(std::move(image)), m_NewStencil(std::move(newStencil)), m_Search(MP_MT_StencilFindBestMatch)
+{
+    for (CStencil*& s : m_apStencils)
+        s = new CStencil(view);
+}
+
+CStencilList::~CStencilList()
+{
+    for (CStencil* s : m_apStencils)
+        delete s;
+}
+
+void CStencilList::PixelsChanged() const
+{
+    if (m_PixelsChanged)
+        m_PixelsChanged();
+}
+
+void CStencilList::SetSearch(Search search)
 {
     m_Search = search ? std::move(search) : Search(MP_MT_StencilFindBestMatch);
 }
 
-void CStencilLabel::Clear()
+void CStencilList::Clear()
 {
     for (CStencil* s : m_apStencils)
         s->Reset();
 }
 
-unsigned int CStencilLabel::GetNumStencils() const
+unsigned int CStencilList::GetNumStencils() const
 {
     unsigned int n = 0;
     for (const CStencil* s : m_apStencils)
@@ -28,9 +46,9 @@ unsigned int CStencilLabel::GetNumStencils() const
     return n;
 }
 
-bool CStencilLabel::IsStencilValid(unsigned int i) const { return i < kMAX_STENCILS && m_apStencils[i]->IsValid(); }
+bool CStencilList::IsStencilValid(unsigned int i) const { return i < kMAX_STENCILS && m_apStencils[i]->IsValid(); }
 
-const SStencilData& CStencilLabel::GetStencilData(unsigned int i) const
+const SStencilData& CStencilList::GetStencilData(unsigned int i) const
 {
     if (IsStencilValid(i))
         return m_apStencils[i]->GetData();
@@ -38,13 +56,13 @@ const SStencilData& CStencilLabel::GetStencilData(unsigned int i) const
     return m_ScratchData;
 }
 
-void CStencilLabel::SetStencilData(unsigned int i, const SStencilData& d)
+void CStencilList::SetStencilData(unsigned int i, const SStencilData& d)
 {
     if (i < kMAX_STENCILS)
         m_apStencils[i]->SetData(d);
 }
 
-unsigned int CStencilLabel::MouseOverIdx() const
+unsigned int CStencilList::MouseOverIdx() const
 {
     for (unsigned int i = 0; i < kMAX_STENCILS; ++i)
         if (m_apStencils[i]->IsMouseOver())
@@ -52,7 +70,7 @@ unsigned int CStencilLabel::MouseOverIdx() const
     return kNO_SLOT;
 }
 
-unsigned int CStencilLabel::SelectedIdx() const
+unsigned int CStencilList::SelectedIdx() const
 {
     for (unsigned int i = 0; i < kMAX_STENCILS; ++i)
         if (m_apStencils[i]->IsSelected())
@@ -60,19 +78,19 @@ unsigned int CStencilLabel::SelectedIdx() const
     return kNO_SLOT;
 }
 
-void CStencilLabel::Deselect()
+void CStencilList::Deselect()
 {
     for (CStencil* s : m_apStencils)
         s->Select(false);
 }
 
-bool CStencilLabel::Select(unsigned int i)
+bool CStencilList::Select(unsigned int i)
 {
     Deselect();
     return i < kMAX_STENCILS && m_apStencils[i]->Select(true);
 }
 
-void CStencilLabel::SelectOther(unsigned int from, bool forward)
+void CStencilList::SelectOther(unsigned int from, bool forward)
 {
     unsigned int index = from;
     for (unsigned int n = 0; n < kMAX_STENCILS; ++n) {
@@ -85,12 +103,12 @@ void CStencilLabel::SelectOther(unsigned int from, bool forward)
     }
 }
 
-unsigned int CStencilLabel::AddStencil(const QPointF& destination)
+unsigned int CStencilList::AddStencil(const QPointF& destination)
 {
     const unsigned int n = GetNumStencils();
     if (n >= kMAX_STENCILS)
         return n;
-    const SStencilData& tpl = m_pPainter->NewStencilData();
+    const SStencilData& tpl = m_NewStencil();
     SStencilData d;
     d.bBestMatch = tpl.bBestMatch;
     d.fRadiusRel = tpl.fRadiusRel;
@@ -106,7 +124,7 @@ unsigned int CStencilLabel::AddStencil(const QPointF& destination)
     return kNO_SLOT;
 }
 
-void CStencilLabel::DeleteSelected()
+void CStencilList::DeleteSelected()
 {
     const unsigned int s = SelectedIdx();
     if (s >= kMAX_STENCILS)
@@ -115,10 +133,10 @@ void CStencilLabel::DeleteSelected()
         m_apStencils[j - 1]->CopyData(*m_apStencils[j]);
     m_apStencils[kMAX_STENCILS - 1]->Reset();
     SelectOther(s, false);
-    emit SigCreatePixmap();
+    PixelsChanged();
 }
 
-void CStencilLabel::MoveSelected(const QPoint& delta)
+void CStencilList::MoveSelected(const QPoint& delta)
 {
     const unsigned int s = SelectedIdx();
     if (s >= kMAX_STENCILS)
@@ -127,7 +145,7 @@ void CStencilLabel::MoveSelected(const QPoint& delta)
     UpdateStencilData(s, false);
 }
 
-bool CStencilLabel::UpdateStencilData(unsigned int i, bool sort)
+bool CStencilList::UpdateStencilData(unsigned int i, bool sort)
 {
     if (!IsStencilValid(i))
         return false;
@@ -138,9 +156,9 @@ bool CStencilLabel::UpdateStencilData(unsigned int i, bool sort)
     return true;
 }
 
-void CStencilLabel::FindBestMatch(unsigned int i)
+void CStencilList::FindBestMatch(unsigned int i)
 {
-    const Helper::SImageMetric& image = m_pPainter->StencilImage();
+    const Helper::SImageMetric& image = m_Image();
     if (!IsStencilValid(i) || !image.IsValid())
         return;
     SStencilData d = m_apStencils[i]->GetData();
@@ -158,10 +176,10 @@ void CStencilLabel::FindBestMatch(unsigned int i)
     else
         d.bBestMatch = false;
     SetStencilData(i, d);
-    emit SigCreatePixmap();
+    PixelsChanged();
 }
 
-void CStencilLabel::DetectCollisions(unsigned int i)
+void CStencilList::DetectCollisions(unsigned int i)
 {
     if (!IsStencilValid(i))
         return;
@@ -171,7 +189,7 @@ void CStencilLabel::DetectCollisions(unsigned int i)
             FindBestMatch(j);
 }
 
-void CStencilLabel::SortStencils()
+void CStencilList::SortStencils()
 {
     for (unsigned int i = 0; i + 1 < kMAX_STENCILS; ++i) {
         if (!m_apStencils[i]->IsValid())
@@ -183,7 +201,7 @@ void CStencilLabel::SortStencils()
     }
 }
 
-const SStencilRawData& CStencilLabel::GetStencilRawData() const
+const SStencilRawData& CStencilList::GetStencilRawData() const
 {
     m_RawData.Reset();
     for (const CStencil* s : m_apStencils)
@@ -192,4 +210,33 @@ const SStencilRawData& CStencilLabel::GetStencilRawData() const
     return m_RawData;
 }
 
-bool CStencilLabel::ShowSources() const { return m_pPainter->IsShowSources(); }
+void CStencilList::Update()
+{
+    for (CStencil* s : m_apStencils)
+        s->Update();
+}
+
+void CStencilList::MoveOver(const QPoint& pos, const CImagePosRel& rel, bool action)
+{
+    for (CStencil* s : m_apStencils)
+        s->ClrMouseOver();
+    const unsigned int sel = SelectedIdx();
+    if (sel < kMAX_STENCILS)
+        m_apStencils[sel]->OnMouseMove(pos, rel, action);
+    // The selected stencil keeps the mouse; otherwise the highest slot wins.
+    for (int i = int(kMAX_STENCILS) - 1; i >= 0 && !IsMouseOver(); --i)
+        m_apStencils[i]->OnMouseMove(pos, rel, action);
+}
+
+void CStencilList::Draw(QPainter& p) const
+{
+    for (const CStencil* s : m_apStencils)
+        if (s->IsValid() && !s->IsMouseOver() && !s->IsSelected())
+            s->OnPaint(p);
+    for (const CStencil* s : m_apStencils)
+        if (s->IsMouseOver() && !s->IsSelected())
+            s->OnPaint(p);
+    for (const CStencil* s : m_apStencils)
+        if (s->IsSelected())
+            s->OnPaint(p);
+}

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 CStencilPainterRadarLabel::CStencilPainterRadarLabel(QWidget* parent, IStencilHost* host)
-    : GUI::CBaseLabel(parent), m_pPainter(host)
+    : CToolLabel(parent), m_pPainter(host)
 {
     setMouseTracking(true);
     Reset();
@@ -86,39 +86,40 @@ bool CStencilPainterRadarLabel::ZoomMark(QRectF* rect) const
     return r.width() >= fZOOM_RECT_MIN_SIZE && r.height() >= fZOOM_RECT_MIN_SIZE;
 }
 
-void CStencilPainterRadarLabel::mousePressEvent(QMouseEvent* e)
+bool CStencilPainterRadarLabel::Press(QMouseEvent* e)
 {
     m_bDragging = true;
     emit SigSetZoomCenter(GetImagePosRel(e->position().toPoint()));
-    GUI::CBaseLabel::mousePressEvent(e);
+    return false;
 }
 
-void CStencilPainterRadarLabel::mouseMoveEvent(QMouseEvent* e)
+bool CStencilPainterRadarLabel::Move(QMouseEvent* e)
 {
     if (m_bDragging)
         emit SigSetZoomCenter(GetImagePosRel(e->position().toPoint()));
-    GUI::CBaseLabel::mouseMoveEvent(e);
+    return false;
 }
 
-void CStencilPainterRadarLabel::mouseReleaseEvent(QMouseEvent* e)
+bool CStencilPainterRadarLabel::Release(QMouseEvent*)
 {
     m_bDragging = false;
-    GUI::CBaseLabel::mouseReleaseEvent(e);
+    return false;
 }
 
-void CStencilPainterRadarLabel::wheelEvent(QWheelEvent* e)
+bool CStencilPainterRadarLabel::Wheel(int delta, const QPoint& pos)
 {
-    emit SigWheel(e->angleDelta().y(), e->position().toPoint());
-    e->accept();
+    emit SigWheel(delta, pos);
+    return true;
 }
 
-void CStencilPainterRadarLabel::paintEvent(QPaintEvent*)
+bool CStencilPainterRadarLabel::CanPaint() const
+{
+    return GUI::IsPixmapValid(m_pPainter->GetPixmap(1)) && !m_RectSource.isEmpty() && !m_RectImageAera.isEmpty();
+}
+
+void CStencilPainterRadarLabel::Paint(QPainter& p)
 {
     QPixmap* pm = m_pPainter->GetPixmap(1);
-    if (!GUI::IsPixmapValid(pm) || m_RectSource.isEmpty() || m_RectImageAera.isEmpty())
-        return;
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.fillRect(m_RectContents, BackgroundColor());
     p.drawPixmap(m_RectImageAera, *pm, m_RectSource);

@@ -3,14 +3,14 @@
 // view's centre there; the wheel zooms the view.
 #pragma once
 
-#include "widgets/GUI_Dialog.h"
+#include "tools/common/toollabel.h"
 
 #include <QPointF>
 #include <QRectF>
 
 class IStencilHost;
 
-class CStencilPainterRadarLabel : public GUI::CBaseLabel {
+class CStencilPainterRadarLabel : public CToolLabel {
     Q_OBJECT
 public:
     static constexpr float fCROSS_SIZE = 6.0f;
@@ -37,11 +37,12 @@ signals:
     void SigUpdate();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Press(QMouseEvent* e) override;
+    bool Release(QMouseEvent* e) override;
+    bool Move(QMouseEvent* e) override;
+    bool Wheel(int delta, const QPoint& pos) override;
+    bool CanPaint() const override;
+    void Paint(QPainter& p) override;
 
 private:
     IStencilHost* m_pPainter;

@@ -52,11 +52,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent)
     : CToolDialog(parent, fWINDOW_SCALE, tr("Sequence Player")), m_Clock([] { return MP_UI_GetActualTime(); }),
       m_Series([] { return g_pExposureSeries; })
 {
-    m_iWidth = FrameSize().width();
-    m_iHeight = FrameSize().height();
-    auto* top = new QVBoxLayout(this);
-    GUI::AdjustLayout(top);
-    top->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* top = CreateTopLayout<QVBoxLayout>(true);
     CreateTimer();
     CreateUpperControls(top);
     CreateImage(top);
@@ -153,7 +149,7 @@ void CSequencePlayer::CreatePlayControls(QVBoxLayout* top)
 void CSequencePlayer::CreateTimeline(QVBoxLayout* top)
 {
     m_pTimelineLabel = new CSequenceTimelineLabel(this, this);
-    m_pTimelineLabel->setFixedHeight(m_iHeight / 16);
+    m_pTimelineLabel->setFixedHeight(WindowHeight() / 16);
     m_pTimelineLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     top->addWidget(m_pTimelineLabel);
     connect(this, &CSequencePlayer::SigUpdateTimeline, m_pTimelineLabel, &CSequenceTimelineLabel::OnUpdateTimeline);

@@ -54,8 +54,6 @@ public:
     void Update(bool controls, bool image);
     void UpdateControls();
 
-    int m_iWidth = 0;
-    int m_iHeight = 0;
     bool m_bPlaying = false;
     double m_dLastTime = 0.0;
     float m_fImageTime = 0.0f;

@@ -9,7 +9,6 @@
 #include "model/exposureseries.h"
 #include "pipeline/services.h"
 #include "widgets/GUI_HelperMath.h"
-#include "widgets/GUI_LabelPicture.h"
 #include "widgets/GUI_Painting.h"
 
 #include <QEnterEvent>
@@ -57,12 +56,21 @@ QRect Rounded(const QRectF& r)
 
 bool HasArea(const QRectF& r) { return r.width() > 0.0 && r.height() > 0.0; }
 
+// The border, then the label's picture scaled into `place` when that has an area.
+void DrawPicture(const GUI::CBaseLabel& label, QPainter& p, const QRectF& place)
+{
+    const QPixmap shown = label.pixmap();
+    label.DrawBorder(p);
+    if (HasArea(place))
+        p.drawPixmap(Rounded(place), shown);
+}
+
 } // namespace
 
 // ---- Image view ---------------------------------------------------------------------------
 
 CSequenceImageLabel::CSequenceImageLabel(QWidget* parent, const ISequenceViewHost* host)
-    : GUI::CBaseLabel(parent), m_pHost(host)
+    : CToolLabel(parent, ePICTURE_FOR_PAINT), m_pHost(host)
 {
     SetBorderSize(fBORDER_SIZE);
     setMouseTracking(true);
@@ -129,28 +137,21 @@ void CSequenceImageLabel::OnShowFileName(bool bState)
     repaint();
 }
 
-void CSequenceImageLabel::enterEvent(QEnterEvent* e)
+bool CSequenceImageLabel::Enter(QEnterEvent*)
 {
     OnShowFileName(true);
-    GUI::CBaseLabel::enterEvent(e);
+    return false;
 }
 
-void CSequenceImageLabel::leaveEvent(QEvent* e)
+bool CSequenceImageLabel::Leave(QEvent*)
 {
     OnShowFileName(false);
-    GUI::CBaseLabel::leaveEvent(e);
+    return false;
 }
 
-void CSequenceImageLabel::paintEvent(QPaintEvent*)
+void CSequenceImageLabel::Paint(QPainter& p)
 {
-    if (!GUI::HasPicture(*this))
-        return;
-    const QPixmap shown = pixmap();
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(p);
-    if (HasArea(m_rectImage))
-        p.drawPixmap(Rounded(m_rectImage), shown);
+    DrawPicture(*this, p, m_rectImage);
     if (m_bShowFileName)
         DrawFileName(p);
 }
@@ -176,7 +177,7 @@ void CSequenceImageLabel::DrawFileName(QPainter& p) const
 // ---- Film strip ---------------------------------------------------------------------------
 
 CSequenceTimelineLabel::CSequenceTimelineLabel(QWidget* parent, const ISequenceViewHost* host)
-    : GUI::CBaseLabel(parent), m_pHost(host)
+    : CToolLabel(parent, ePICTURE_FOR_PAINT), m_pHost(host)
 {
     SetBorderSize(fBORDER_SIZE);
     Reset();
@@ -243,50 +244,43 @@ bool CSequenceTimelineLabel::IsHitting(const QPoint& pt) const
     return pt.x() >= l && pt.x() < l + w - 1 && pt.y() >= t && pt.y() < t + h - 1;
 }
 
-void CSequenceTimelineLabel::mousePressEvent(QMouseEvent* e)
+bool CSequenceTimelineLabel::Press(QMouseEvent* e)
 {
     if (IsHitting(e->pos())) {
         m_bDragging = true;
         emit SigSequencePosRel(GetTimelinePosRel(e->pos()));
     }
-    GUI::CBaseLabel::mousePressEvent(e);
+    return false;
 }
 
-void CSequenceTimelineLabel::mouseMoveEvent(QMouseEvent* e)
+bool CSequenceTimelineLabel::Move(QMouseEvent* e)
 {
     if (m_bDragging)
         emit SigSequencePosRel(GetTimelinePosRel(e->pos()));
-    GUI::CBaseLabel::mouseMoveEvent(e);
+    return false;
 }
 
-void CSequenceTimelineLabel::mouseReleaseEvent(QMouseEvent* e)
+bool CSequenceTimelineLabel::Release(QMouseEvent*)
 {
     m_bDragging = false;
-    GUI::CBaseLabel::mouseReleaseEvent(e);
+    return false;
 }
 
-void CSequenceTimelineLabel::enterEvent(QEnterEvent* e)
+bool CSequenceTimelineLabel::Enter(QEnterEvent*)
 {
     emit SigShowFileName(true);
-    GUI::CBaseLabel::enterEvent(e);
+    return false;
 }
 
-void CSequenceTimelineLabel::leaveEvent(QEvent* e)
+bool CSequenceTimelineLabel::Leave(QEvent*)
 {
     emit SigShowFileName(false);
-    GUI::CBaseLabel::leaveEvent(e);
+    return false;
 }
 
-void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
+void CSequenceTimelineLabel::Paint(QPainter& p)
 {
-    if (!GUI::HasPicture(*this))
-        return;
-    const QPixmap shown = pixmap();
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(p);
-    if (HasArea(m_rectTimeline))
-        p.drawPixmap(Rounded(m_rectTimeline), shown);
+    DrawPicture(*this, p, m_rectTimeline);
     // The marker at the play position.
     const float x = GetTimelinePos();
     if (x < 0.0f)

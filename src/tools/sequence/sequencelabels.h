@@ -3,9 +3,9 @@
 // them: the series and the play state, handed to them as a host.
 #pragma once
 
+#include "tools/common/toollabel.h"
 #include "tools/sequence/sequenceplay.h"
 #include "widgets/GUI_Buffers.h"
-#include "widgets/GUI_Dialog.h"
 
 #include <QRectF>
 
@@ -23,7 +23,7 @@ public:
 };
 
 // The large view: the cross-fade of the current pair, with the file name on hover.
-class CSequenceImageLabel : public GUI::CBaseLabel {
+class CSequenceImageLabel : public CToolLabel {
     Q_OBJECT
 public:
     static const float fBORDER_SIZE;
@@ -44,16 +44,16 @@ public slots:
     void OnShowFileName(bool bState);
 
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Enter(QEnterEvent* e) override;
+    bool Leave(QEvent* e) override;
+    void Paint(QPainter& p) override;
 
 private:
     void DrawFileName(QPainter& p) const;
 };
 
 // The film strip with the position marker; a press or a drag sets the position.
-class CSequenceTimelineLabel : public GUI::CBaseLabel {
+class CSequenceTimelineLabel : public CToolLabel {
     Q_OBJECT
 public:
     static const float fBORDER_SIZE;
@@ -85,10 +85,10 @@ public slots:
     void OnUpdateTimeline() { m_bUpdateTimeline = true; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Press(QMouseEvent* e) override;
+    bool Release(QMouseEvent* e) override;
+    bool Move(QMouseEvent* e) override;
+    bool Enter(QEnterEvent* e) override;
+    bool Leave(QEvent* e) override;
+    void Paint(QPainter& p) override;
 };

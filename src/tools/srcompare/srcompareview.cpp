@@ -48,7 +48,7 @@ void MakeBuffer(Helper::CARGB32Buffer& buf, QImage& img, int w, int h)
 } // namespace
 
 CSuRe_Image::CSuRe_Image(QWidget* parent, const ISRCompareDisplay* display)
-    : GUI::CBaseLabel(parent), m_pDisplay(display)
+    : CToolLabel(parent), m_pDisplay(display)
 {
     SetBorderSize(0.0f);
     setMouseTracking(true);
@@ -284,10 +284,8 @@ void CSuRe_Image::Update(quint32 flags)
         repaint();
 }
 
-void CSuRe_Image::paintEvent(QPaintEvent*)
+void CSuRe_Image::Paint(QPainter& p)
 {
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(m_rectWidget, DarkBackground());
     if (!m_imgCheckerboard.isNull() && !m_rectFrame.isEmpty())
         p.drawImage(m_rectFrame, m_imgCheckerboard);
@@ -311,7 +309,7 @@ void CSuRe_Image::paintEvent(QPaintEvent*)
     }
 }
 
-void CSuRe_Image::mousePressEvent(QMouseEvent* e)
+bool CSuRe_Image::Press(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     if (IsHittingMainFrame(pos)) {
@@ -326,10 +324,10 @@ void CSuRe_Image::mousePressEvent(QMouseEvent* e)
             m_iMouseMode = 1;
         }
     }
-    QLabel::mousePressEvent(e);
+    return false;
 }
 
-void CSuRe_Image::mouseMoveEvent(QMouseEvent* e)
+bool CSuRe_Image::Move(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     if (m_iMouseMode == 1) {
@@ -339,21 +337,21 @@ void CSuRe_Image::mouseMoveEvent(QMouseEvent* e)
         SetRadarPicTranslation(pos);
         Update(SRCompare::eUPDATE_IMAGE);
     }
-    QLabel::mouseMoveEvent(e);
+    return false;
 }
 
-void CSuRe_Image::mouseReleaseEvent(QMouseEvent* e)
+bool CSuRe_Image::Release(QMouseEvent*)
 {
     m_iMouseMode = 0;
-    QLabel::mouseReleaseEvent(e);
+    return false;
 }
 
-void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent* e)
+bool CSuRe_Image::DoubleClick(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     if (IsHittingMainFrame(pos) && !(ShowRadar() && IsHittingRadar(pos))) {
         SetPicCenterPos(fINITIAL_PIC_CENTER_POS);
         Update(SRCompare::eUPDATE_IMAGE);
     }
-    QWidget::mouseDoubleClickEvent(e);
+    return false;
 }

@@ -5,16 +5,16 @@
 #pragma once
 
 #include "engine/views/MP_panoramaview.h"
+#include "tools/common/toollabel.h"
 #include "tools/srcompare/srcomparegeometry.h"
 #include "tools/srcompare/srcomparestate.h"
 #include "widgets/GUI_Buffers.h"
-#include "widgets/GUI_Dialog.h"
 
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 
-class CSuRe_Image : public GUI::CBaseLabel {
+class CSuRe_Image : public CToolLabel {
     Q_OBJECT
 public:
     static const QPointF fINITIAL_PIC_CENTER_POS;
@@ -64,11 +64,11 @@ public:
     const QImage& RadarImage() const { return m_imgRadar; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool Press(QMouseEvent* e) override;
+    bool Release(QMouseEvent* e) override;
+    bool DoubleClick(QMouseEvent* e) override;
+    bool Move(QMouseEvent* e) override;
+    void Paint(QPainter& p) override;
 
 private:
     int DisplayMode() const;

@@ -27,7 +27,7 @@ public:
     bool IsShowSources() const override { return m_bShowSources; }
     bool IsMouseInsideWindow() const override { return m_bInside; }
     QPixmap* GetPixmap(unsigned int index) override { return index < 2 ? &m_Pixmap : nullptr; }
-    QRectF GetZoomRect() const override { return m_pLabel ? m_pLabel->GetZoomRect() : m_ZoomRect; }
+    QRectF GetZoomRect() const override { return m_pLabel ? m_pLabel->Viewport().GetZoomRect() : m_ZoomRect; }
     // Only the size of a large image, for geometry that never reads its pixels.
     void SetSizeOnly(int w, int h)
     {

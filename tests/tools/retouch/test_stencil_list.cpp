@@ -24,7 +24,7 @@ protected:
     // A search that answers each call from a script and records the searched index.
     void Script(std::vector<int> results, QPointF found = QPointF(0.2, 0.3))
     {
-        m_Label.SetSearch([this, results, found](int, int index, const float*, const float*, const float*, int, float,
+        m_Label.Stencils().SetSearch([this, results, found](int, int index, const float*, const float*, const float*, int, float,
                                                  int, const unsigned short*, float* x, float* y) {
             const size_t n = m_Searched.size();
             m_Searched.push_back(index);
@@ -43,13 +43,13 @@ protected:
         d.DstPosRel = dst;
         d.SrcPosRel = src;
         d.bBestMatch = best;
-        m_Label.SetStencilData(slot, d);
+        m_Label.Stencils().SetStencilData(slot, d);
     }
     std::vector<float> Radii() const
     {
         std::vector<float> r;
-        for (unsigned int i = 0; i < m_Label.GetNumStencils(); ++i)
-            r.push_back(m_Label.GetStencilData(i).fRadiusRel);
+        for (unsigned int i = 0; i < m_Label.Stencils().GetNumStencils(); ++i)
+            r.push_back(m_Label.Stencils().GetStencilData(i).fRadiusRel);
         return r;
     }
 
@@ -63,7 +63,7 @@ TEST_F(StencilListTest, SortingOrdersByRadiusLargestFirst)
     Put(0, 0.02f, {0.1, 0.1});
     Put(1, 0.03f, {0.2, 0.2});
     Put(2, 0.025f, {0.3, 0.3});
-    m_Label.SortStencils();
+    m_Label.Stencils().SortStencils();
     EXPECT_EQ(Radii(), (std::vector<float>{0.03f, 0.025f, 0.02f}));
 }
 
@@ -71,15 +71,15 @@ TEST_F(StencilListTest, AddingPutsALargerStencilFirstAndReturnsItsSlot)
 {
     Script({0, 0, 0, 0});
     m_Host.m_Template.fRadiusRel = 0.02f;
-    EXPECT_EQ(m_Label.AddStencil({0.1, 0.1}), 0u);
+    EXPECT_EQ(m_Label.Stencils().AddStencil({0.1, 0.1}), 0u);
     m_Host.m_Template.fRadiusRel = 0.03f;
-    EXPECT_EQ(m_Label.AddStencil({0.3, 0.3}), 0u);
+    EXPECT_EQ(m_Label.Stencils().AddStencil({0.3, 0.3}), 0u);
     m_Host.m_Template.fRadiusRel = 0.04f;
-    const unsigned int slot = m_Label.AddStencil({0.7, 0.7});
+    const unsigned int slot = m_Label.Stencils().AddStencil({0.7, 0.7});
     EXPECT_EQ(slot, 0u);
     EXPECT_EQ(Radii(), (std::vector<float>{0.04f, 0.03f, 0.02f}));
-    EXPECT_EQ(m_Label.GetStencilData(0).DstPosRel, QPointF(0.7, 0.7));
-    EXPECT_EQ(m_Label.GetStencilData(0).SrcPosRel, QPointF(0.2f, 0.3f)); // the search's answer, widened
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(0).DstPosRel, QPointF(0.7, 0.7));
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(0).SrcPosRel, QPointF(0.2f, 0.3f)); // the search's answer, widened
 }
 
 TEST_F(StencilListTest, DeletingSlotZeroSelectsTheFormerLastAndTheOnlyLeavesNothing)
@@ -87,20 +87,20 @@ TEST_F(StencilListTest, DeletingSlotZeroSelectsTheFormerLastAndTheOnlyLeavesNoth
     Put(0, 0.04f, {0.1, 0.1});
     Put(1, 0.03f, {0.4, 0.4});
     Put(2, 0.02f, {0.8, 0.8});
-    ASSERT_TRUE(m_Label.Select(0));
+    ASSERT_TRUE(m_Label.Stencils().Select(0));
     QSignalSpy pix(&m_Label, &CStencilLabel::SigCreatePixmap);
-    m_Label.DeleteSelected();
-    EXPECT_EQ(m_Label.GetNumStencils(), 2u);
-    EXPECT_EQ(m_Label.SelectedIdx(), 1u);
-    EXPECT_EQ(m_Label.GetStencilData(1).DstPosRel, QPointF(0.8, 0.8));
+    m_Label.Stencils().DeleteSelected();
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 2u);
+    EXPECT_EQ(m_Label.Stencils().SelectedIdx(), 1u);
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(1).DstPosRel, QPointF(0.8, 0.8));
     EXPECT_EQ(pix.count(), 1);
 
-    m_Label.Clear();
+    m_Label.Stencils().Clear();
     Put(0, 0.03f, {0.5, 0.5});
-    m_Label.Select(0);
-    m_Label.DeleteSelected();
-    EXPECT_EQ(m_Label.GetNumStencils(), 0u);
-    EXPECT_FALSE(m_Label.IsSelected());
+    m_Label.Stencils().Select(0);
+    m_Label.Stencils().DeleteSelected();
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 0u);
+    EXPECT_FALSE(m_Label.Stencils().IsSelected());
 }
 
 TEST_F(StencilListTest, SelectOtherWrapsBothWays)
@@ -112,42 +112,42 @@ TEST_F(StencilListTest, SelectOtherWrapsBothWays)
         unsigned int from;
         bool forward;
         unsigned int want;
-    } cases[] = {{CStencilLabel::kNO_SLOT, true, 0}, {CStencilLabel::kNO_SLOT, false, 2}, {2, true, 0},
+    } cases[] = {{CStencilList::kNO_SLOT, true, 0}, {CStencilList::kNO_SLOT, false, 2}, {2, true, 0},
                  {0, false, 2},                       {1, true, 2},                        {1, false, 0}};
     for (const Case& c : cases) {
-        m_Label.SelectOther(c.from, c.forward);
-        EXPECT_EQ(m_Label.SelectedIdx(), c.want) << c.from << " " << c.forward;
+        m_Label.Stencils().SelectOther(c.from, c.forward);
+        EXPECT_EQ(m_Label.Stencils().SelectedIdx(), c.want) << c.from << " " << c.forward;
     }
-    m_Label.Clear();
-    m_Label.SelectOther(CStencilLabel::kNO_SLOT, true);
-    EXPECT_FALSE(m_Label.IsSelected());
+    m_Label.Stencils().Clear();
+    m_Label.Stencils().SelectOther(CStencilList::kNO_SLOT, true);
+    EXPECT_FALSE(m_Label.Stencils().IsSelected());
 }
 
 TEST_F(StencilListTest, OutOfRangeReadsGiveTheDefaultAndWritesAreIgnored)
 {
     Put(0, 0.04f, {0.1, 0.1}, {0.9, 0.9}, false);
-    const SStencilData& d = m_Label.GetStencilData(250);
+    const SStencilData& d = m_Label.Stencils().GetStencilData(250);
     EXPECT_TRUE(d.bBestMatch);
     EXPECT_FLOAT_EQ(d.fRadiusRel, 0.025f);
     EXPECT_EQ(d.DstPosRel, QPointF(0.5, 0.5));
     EXPECT_EQ(d.SrcPosRel, QPointF(0.5, 0.5));
-    m_Label.SetStencilData(200, SStencilData());
-    EXPECT_EQ(m_Label.GetNumStencils(), 1u);
-    EXPECT_FALSE(m_Label.IsStencilValid(200));
-    EXPECT_FALSE(m_Label.Select(7));
-    EXPECT_FALSE(m_Label.UpdateStencilData(3, true));
+    m_Label.Stencils().SetStencilData(200, SStencilData());
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 1u);
+    EXPECT_FALSE(m_Label.Stencils().IsStencilValid(200));
+    EXPECT_FALSE(m_Label.Stencils().Select(7));
+    EXPECT_FALSE(m_Label.Stencils().UpdateStencilData(3, true));
 }
 
 TEST_F(StencilListTest, AFailedSearchKeepsTheSourceAndClearsTheFlag)
 {
     Script({-3});
-    const unsigned int slot = m_Label.AddStencil({0.2, 0.2});
+    const unsigned int slot = m_Label.Stencils().AddStencil({0.2, 0.2});
     ASSERT_EQ(slot, 0u);
-    EXPECT_EQ(m_Label.GetStencilData(0).SrcPosRel, QPointF(0.5, 0.5));
-    EXPECT_FALSE(m_Label.GetStencilData(0).bBestMatch);
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(0).SrcPosRel, QPointF(0.5, 0.5));
+    EXPECT_FALSE(m_Label.Stencils().GetStencilData(0).bBestMatch);
     // A hand-placed source is never searched again.
     m_Searched.clear();
-    m_Label.FindBestMatch(0);
+    m_Label.Stencils().FindBestMatch(0);
     EXPECT_TRUE(m_Searched.empty());
 }
 
@@ -160,19 +160,19 @@ TEST_F(StencilListTest, TheCollisionCascadeSearchesOnlyAutomaticSourcesOnTheNewD
     Put(2, 0.02f, {0.9, 0.1}, {0.1, 0.9}, true);
     Script({0, 0, 0, 0}, QPointF(0.3, 0.2));
     m_Host.m_Template.fRadiusRel = 0.01f;
-    const unsigned int slot = m_Label.AddStencil({0.6, 0.6});
+    const unsigned int slot = m_Label.Stencils().AddStencil({0.6, 0.6});
     EXPECT_EQ(slot, 3u);
     EXPECT_EQ(m_Searched, (std::vector<int>{3, 0}));
-    EXPECT_EQ(m_Label.GetStencilData(0).SrcPosRel, QPointF(0.3f, 0.2f));
-    EXPECT_EQ(m_Label.GetStencilData(1).SrcPosRel, QPointF(0.6, 0.6));
-    EXPECT_EQ(m_Label.GetStencilData(2).SrcPosRel, QPointF(0.1, 0.9));
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(0).SrcPosRel, QPointF(0.3f, 0.2f));
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(1).SrcPosRel, QPointF(0.6, 0.6));
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(2).SrcPosRel, QPointF(0.1, 0.9));
 }
 
 TEST_F(StencilListTest, RawExportIsCompactInSlotOrder)
 {
     Put(0, 0.04f, {0.1, 0.2}, {0.3, 0.4});
     Put(1, 0.03f, {0.5, 0.6}, {0.7, 0.8});
-    const SStencilRawData& raw = m_Label.GetStencilRawData();
+    const SStencilRawData& raw = m_Label.Stencils().GetStencilRawData();
     ASSERT_EQ(raw.uiCount, 2u);
     EXPECT_FLOAT_EQ(raw.fDstX[1], 0.5f);
     EXPECT_FLOAT_EQ(raw.fSrcY[0], 0.4f);
@@ -184,10 +184,10 @@ TEST_F(StencilListTest, TheListHoldsTwoHundredAndNoMore)
     Script(std::vector<int>(300, 0));
     m_Host.m_Template.fRadiusRel = 0.009f;
     for (int i = 0; i < 200; ++i)
-        ASSERT_LT(m_Label.AddStencil({0.001 * i, 0.5}), 200u) << i;
-    EXPECT_EQ(m_Label.GetNumStencils(), 200u);
-    EXPECT_GE(m_Label.AddStencil({0.9, 0.9}), 200u);
-    EXPECT_EQ(m_Label.GetNumStencils(), 200u);
+        ASSERT_LT(m_Label.Stencils().AddStencil({0.001 * i, 0.5}), 200u) << i;
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 200u);
+    EXPECT_GE(m_Label.Stencils().AddStencil({0.9, 0.9}), 200u);
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 200u);
 }
 
 // A textured picture with the block around (20, 20) copied around (60, 40): the
@@ -209,10 +209,10 @@ TEST_F(StencilListTest, TheRealSearchFindsTheCopyOfARepeatedPattern)
     m_Label.Update();
     m_Host.m_Template.fRadiusRel = SStencilData::fRADIUS_REL_MAX;
     testing::internal::CaptureStdout();
-    const unsigned int slot = m_Label.AddStencil({20.0 / w, 20.0 / h});
+    const unsigned int slot = m_Label.Stencils().AddStencil({20.0 / w, 20.0 / h});
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(slot, 0u);
-    const SStencilData& d = m_Label.GetStencilData(0);
+    const SStencilData& d = m_Label.Stencils().GetStencilData(0);
     EXPECT_TRUE(d.bBestMatch);
     EXPECT_EQ(std::lround(d.SrcPosRel.x() * w), 60);
     EXPECT_EQ(std::lround(d.SrcPosRel.y() * h), 40);

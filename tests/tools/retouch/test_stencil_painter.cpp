@@ -80,7 +80,7 @@ protected:
             s.safetyPrompts = false;
             return s;
         });
-        m_Painter.m_pStencilLabel->SetSearch([this](int, int index, const float*, const float*, const float*, int,
+        m_Painter.m_pStencilLabel->Stencils().SetSearch([this](int, int index, const float*, const float*, const float*, int,
                                                     float, int, const unsigned short*, float* x, float* y) {
             m_Searched.push_back(index);
             if (m_OnSearch)
@@ -101,7 +101,7 @@ protected:
             if (close)
                 close();
             else
-                m_Painter.m_pFinishButton->click();
+                m_Painter.Controls()->m_pFinishButton->click();
         });
         return m_Painter.Show(m_Pixels.data(), w, h);
     }
@@ -139,7 +139,7 @@ TEST_F(StencilPainterTest, FinishAndCloseBoxAnswerTrueAndAControlledCloseFalse)
     EXPECT_EQ(log.Lines(), (QStringList{"CStencilPainter::Show() -> Return value: 1",
                                         "CStencilPainter::Show() -> Return value: 1",
                                         "CStencilPainter::Show() -> Return value: 0"}));
-    EXPECT_FALSE(m_Painter.AreResourcesValid()) << "the buffers live only while the window runs";
+    EXPECT_FALSE(m_Painter.Images().IsValid()) << "the buffers live only while the window runs";
     EXPECT_EQ(m_Painter.ImageSize(), QSize(160, 120));
 }
 
@@ -149,24 +149,24 @@ TEST_F(StencilPainterTest, StencilsAreAddedMovedSearchedAndDeletedWithTheMouseAn
     EXPECT_TRUE(Run(160, 120, [this] {
         CStencilLabel* view = m_Painter.m_pStencilLabel;
         ASSERT_TRUE(view->IsStencilEditEnabled()) << "each showing starts just past the editing threshold";
-        EXPECT_NEAR(view->GetZoomFactor(), view->CalcEnableZoomFactor() * 1.1f, 1e-4f);
+        EXPECT_NEAR(view->Viewport().GetZoomFactor(), view->Viewport().CalcEnableZoomFactor() * 1.1f, 1e-4f);
         EXPECT_NE(m_Painter.GetPixmap(0), nullptr);
-        EXPECT_FALSE(m_Painter.m_pRecalcAllButton->isEnabled());
-        EXPECT_FALSE(m_Painter.m_pDeleteButton->isEnabled());
+        EXPECT_FALSE(m_Painter.Controls()->m_pRecalcAllButton->isEnabled());
+        EXPECT_FALSE(m_Painter.Controls()->m_pDeleteButton->isEnabled());
 
         // New-stencil mode, then a click in the image adds a selected stencil.
-        m_Painter.m_pNewStencilButton->click();
+        m_Painter.Controls()->m_pNewStencilButton->click();
         EXPECT_TRUE(m_Painter.IsNewStencilMode());
-        EXPECT_TRUE(m_Painter.m_pNewSizeSlider->IsEnabled());
+        EXPECT_TRUE(m_Painter.Controls()->m_pNewSizeSlider->IsEnabled());
         Click(QPointF(0.5, 0.5));
         EXPECT_FALSE(m_Painter.IsNewStencilMode()) << "the click ends the mode";
-        EXPECT_FALSE(m_Painter.m_pNewStencilButton->isChecked());
+        EXPECT_FALSE(m_Painter.Controls()->m_pNewStencilButton->isChecked());
         ASSERT_EQ(m_Painter.GetNumStencils(), 1u);
-        EXPECT_EQ(view->SelectedIdx(), 0u);
+        EXPECT_EQ(view->Stencils().SelectedIdx(), 0u);
         EXPECT_EQ(m_Painter.GetStencilData(0).SrcPosRel, QPointF(0.3f, 0.4f));
-        EXPECT_TRUE(m_Painter.m_pDeleteButton->isEnabled());
-        EXPECT_FALSE(m_Painter.m_pBestMatchButton->isEnabled()) << "the source is automatic";
-        EXPECT_TRUE(m_Painter.m_pStencilGroup->title().endsWith("( 1/200 )"));
+        EXPECT_TRUE(m_Painter.Controls()->m_pDeleteButton->isEnabled());
+        EXPECT_FALSE(m_Painter.Controls()->m_pBestMatchButton->isEnabled()) << "the source is automatic";
+        EXPECT_TRUE(m_Painter.Controls()->m_pStencilGroup->title().endsWith("( 1/200 )"));
 
         // Drag the destination by its circle.
         const QPoint from = ViewPos(QPointF(0.5, 0.5));
@@ -184,28 +184,28 @@ TEST_F(StencilPainterTest, StencilsAreAddedMovedSearchedAndDeletedWithTheMouseAn
         d.SrcPosRel = QPointF(0.8, 0.8);
         m_Painter.SetStencilData(0, d);
         m_Painter.Update();
-        ASSERT_TRUE(m_Painter.m_pBestMatchButton->isEnabled());
+        ASSERT_TRUE(m_Painter.Controls()->m_pBestMatchButton->isEnabled());
         m_Searched.clear();
-        m_Painter.m_pBestMatchButton->click();
+        m_Painter.Controls()->m_pBestMatchButton->click();
         EXPECT_EQ(m_Searched, std::vector<int>{0});
         EXPECT_TRUE(m_Painter.GetStencilData(0).bBestMatch);
         EXPECT_EQ(m_Painter.GetStencilData(0).SrcPosRel, QPointF(0.3f, 0.4f));
 
         // The variation view and the stencils switch change the displayed image only.
         const QImage retouched = m_Painter.GetPixmap(0)->toImage();
-        m_Painter.m_pStencilsActiveButton->click();
+        m_Painter.Controls()->m_pStencilsActiveButton->click();
         EXPECT_FALSE(m_Painter.IsStencilsActive());
         const QImage plain = m_Painter.GetPixmap(0)->toImage();
         EXPECT_NE(retouched, plain);
         EXPECT_EQ(plain, m_Painter.GetPixmap(1)->toImage()) << "the radar always shows the unretouched image";
-        m_Painter.m_pStencilsActiveButton->click();
-        m_Painter.m_pVariationButton->click();
-        EXPECT_TRUE(m_Painter.m_pVariationSlider->isEnabled());
+        m_Painter.Controls()->m_pStencilsActiveButton->click();
+        m_Painter.Controls()->m_pVariationButton->click();
+        EXPECT_TRUE(m_Painter.Controls()->m_pVariationSlider->isEnabled());
         EXPECT_NE(m_Painter.GetPixmap(0)->toImage(), retouched);
-        m_Painter.m_pVariationButton->click();
+        m_Painter.Controls()->m_pVariationButton->click();
 
         // Delete the selected one without a prompt.
-        m_Painter.m_pDeleteButton->click();
+        m_Painter.Controls()->m_pDeleteButton->click();
         EXPECT_EQ(m_Painter.GetNumStencils(), 0u);
     }));
     EXPECT_TRUE(log.Lines().contains("CStencilPainter::OnDeleteSelected() -> Security query suppressed."));
@@ -221,13 +221,13 @@ TEST_F(StencilPainterTest, TwoHundredStencilsFillTheListAndDeleteAllClearsIt)
             m_Painter.SetStencilData(i, d);
         }
         m_Painter.Update();
-        EXPECT_FALSE(m_Painter.m_pNewStencilButton->isEnabled());
-        EXPECT_TRUE(m_Painter.m_pStencilGroup->title().endsWith("( 200/200 )")) << m_Painter.m_pStencilGroup->title().toStdString();
-        EXPECT_TRUE(m_Painter.m_pDeleteAllButton->isEnabled());
-        m_Painter.m_pDeleteAllButton->click();
+        EXPECT_FALSE(m_Painter.Controls()->m_pNewStencilButton->isEnabled());
+        EXPECT_TRUE(m_Painter.Controls()->m_pStencilGroup->title().endsWith("( 200/200 )")) << m_Painter.Controls()->m_pStencilGroup->title().toStdString();
+        EXPECT_TRUE(m_Painter.Controls()->m_pDeleteAllButton->isEnabled());
+        m_Painter.Controls()->m_pDeleteAllButton->click();
         EXPECT_EQ(m_Painter.GetNumStencils(), 0u);
-        EXPECT_TRUE(m_Painter.m_pNewStencilButton->isEnabled());
-        EXPECT_FALSE(m_Painter.m_pDeleteAllButton->isEnabled());
+        EXPECT_TRUE(m_Painter.Controls()->m_pNewStencilButton->isEnabled());
+        EXPECT_FALSE(m_Painter.Controls()->m_pDeleteAllButton->isEnabled());
     }));
     EXPECT_TRUE(log.Lines().contains("CStencilPainter::OnDeleteAll() -> Security query suppressed."));
 }
@@ -246,10 +246,10 @@ TEST_F(StencilPainterTest, DeclinedQuestionsChangeNothing)
     });
     EXPECT_TRUE(Run(160, 120, [this] {
         m_Painter.SetStencilData(0, SStencilData());
-        m_Painter.m_pStencilLabel->Select(0);
+        m_Painter.m_pStencilLabel->Stencils().Select(0);
         m_Painter.Update();
-        m_Painter.m_pDeleteButton->click();
-        m_Painter.m_pDeleteAllButton->click();
+        m_Painter.Controls()->m_pDeleteButton->click();
+        m_Painter.Controls()->m_pDeleteAllButton->click();
         EXPECT_EQ(m_Painter.GetNumStencils(), 1u);
     }));
     EXPECT_EQ(asked, (QStringList{"Korrektur löschen", "Alle Korrekturen löschen"}));
@@ -274,7 +274,7 @@ TEST_F(StencilPainterTest, RecalculatingReportsProgressOverTheValidStencilsOnly)
         }
         m_Painter.Update();
         m_Searched.clear();
-        m_Painter.m_pRecalcAllButton->click();
+        m_Painter.Controls()->m_pRecalcAllButton->click();
     }));
     QObject::disconnect(watch);
     // Each stencil is searched; a source lying on a destination may be searched again.
@@ -353,11 +353,11 @@ TEST_F(StencilPainterTest, ShortcutsFollowTheShippedFileAndTheMouse)
         SStencilData d;
         d.DstPosRel = QPointF(0.5, 0.5);
         m_Painter.SetStencilData(0, d);
-        m_Painter.m_pStencilLabel->Select(0);
+        m_Painter.m_pStencilLabel->Stencils().Select(0);
         emit m_Painter.m_apMoveShortcuts[9]->activated();
         EXPECT_NEAR(m_Painter.GetStencilData(0).DstPosRel.x(), 0.5 + 10.0 / 160, 1e-9);
         emit m_Painter.m_apSelectShortcuts[1]->activated();
-        EXPECT_EQ(m_Painter.m_pStencilLabel->SelectedIdx(), 0u);
+        EXPECT_EQ(m_Painter.m_pStencilLabel->Stencils().SelectedIdx(), 0u);
     }));
 }
 
@@ -382,8 +382,8 @@ TEST_F(StencilPainterTest, ScreenshotOfThreeStencilsWithTheirSources)
             d.bBestMatch = i != 2;
             m_Painter.SetStencilData(i, d);
         }
-        m_Painter.m_pShowSourcesButton->click();
-        m_Painter.m_pStencilLabel->Select(1);
+        m_Painter.Controls()->m_pShowSourcesButton->click();
+        m_Painter.m_pStencilLabel->Stencils().Select(1);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_Painter.mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(&m_Painter, &enter);
         m_Painter.OnCreatePixmap();

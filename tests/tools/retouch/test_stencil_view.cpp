@@ -39,22 +39,22 @@ TEST(StencilZoom, TableOfImagesAndViews)
         host.SetSizeOnly(c.iw, c.ih);
         CStencilLabel label(&host, &host);
         label.resize(c.cw + 6, c.ch + 6);
-        EXPECT_NEAR(label.CalcEnableZoomFactor(), c.enable, 1e-4f) << c.iw;
-        EXPECT_NEAR(label.GetZoomFactorMax(), c.max, 1e-4f) << c.iw;
-        label.SetInitialZoom();
-        EXPECT_NEAR(label.GetZoomFactor(), c.initial, 1e-4f) << c.iw;
+        EXPECT_NEAR(label.Viewport().CalcEnableZoomFactor(), c.enable, 1e-4f) << c.iw;
+        EXPECT_NEAR(label.Viewport().GetZoomFactorMax(), c.max, 1e-4f) << c.iw;
+        label.Viewport().SetInitialZoom();
+        EXPECT_NEAR(label.Viewport().GetZoomFactor(), c.initial, 1e-4f) << c.iw;
         label.Update();
         EXPECT_TRUE(label.IsStencilEditEnabled()) << c.iw;
         // The slider scale runs logarithmically from zoom 1 to the maximum and back.
-        const float s = label.GetZoomStrengthRel();
-        label.SetZoomStrengthRel(1.0f);
-        EXPECT_NEAR(label.GetZoomFactor(), c.max, 1e-3f * c.max);
-        label.SetZoomStrengthRel(s);
-        EXPECT_NEAR(label.GetZoomFactor(), c.initial, 1e-3f);
-        label.SetZoomFactor(1000.0f);
-        EXPECT_FLOAT_EQ(label.GetZoomFactor(), label.GetZoomFactorMax());
-        label.SetZoomFactor(0.1f);
-        EXPECT_FLOAT_EQ(label.GetZoomFactor(), 1.0f);
+        const float s = label.Viewport().GetZoomStrengthRel();
+        label.Viewport().SetZoomStrengthRel(1.0f);
+        EXPECT_NEAR(label.Viewport().GetZoomFactor(), c.max, 1e-3f * c.max);
+        label.Viewport().SetZoomStrengthRel(s);
+        EXPECT_NEAR(label.Viewport().GetZoomFactor(), c.initial, 1e-3f);
+        label.Viewport().SetZoomFactor(1000.0f);
+        EXPECT_FLOAT_EQ(label.Viewport().GetZoomFactor(), label.Viewport().GetZoomFactorMax());
+        label.Viewport().SetZoomFactor(0.1f);
+        EXPECT_FLOAT_EQ(label.Viewport().GetZoomFactor(), 1.0f);
     }
 }
 
@@ -65,18 +65,18 @@ TEST(StencilZoom, LayoutCentresTheFittedImageAndLimitsTheCentreWhenZoomed)
     label.resize(806, 606);
     label.Update();
     // Zoom 1: 800 x 533.33 centred vertically; the whole image is visible.
-    EXPECT_NEAR(label.ImageAera().x(), 3.0, 1e-4);
-    EXPECT_NEAR(label.ImageAera().y(), 3.0 + (600 - 1600.0 / 3) / 2, 1e-3);
-    EXPECT_NEAR(label.ImageAera().width(), 800.0, 1e-3);
-    const QRectF all = label.GetZoomRect();
+    EXPECT_NEAR(label.Viewport().ImageAera().x(), 3.0, 1e-4);
+    EXPECT_NEAR(label.Viewport().ImageAera().y(), 3.0 + (600 - 1600.0 / 3) / 2, 1e-3);
+    EXPECT_NEAR(label.Viewport().ImageAera().width(), 800.0, 1e-3);
+    const QRectF all = label.Viewport().GetZoomRect();
     EXPECT_NEAR(all.width(), 1.0, 1e-6);
     EXPECT_NEAR(all.height(), 1.0, 1e-6);
     // Zoom 4 and a centre asked beyond the edge: the view stops at the edge.
-    label.SetZoomFactor(4.0f);
+    label.Viewport().SetZoomFactor(4.0f);
     label.OnSetZoomCenter(QPointF(-1, 2));
     label.Update();
-    EXPECT_NEAR(label.CenterRel().x(), 0.125, 1e-6);
-    const QRectF part = label.GetZoomRect();
+    EXPECT_NEAR(label.Viewport().CenterRel().x(), 0.125, 1e-6);
+    const QRectF part = label.Viewport().GetZoomRect();
     EXPECT_NEAR(part.x(), 0.0, 1e-6);
     EXPECT_NEAR(part.width(), 0.25, 1e-6);
     EXPECT_NEAR(part.y() + part.height(), 1.0, 1e-5);
@@ -93,7 +93,7 @@ protected:
         m_Label.resize(806, 706);
         QObject::connect(&m_Label, &CStencilLabel::SigSetNewStencil, [this](bool b) { m_Host.m_bNew = b; });
         QObject::connect(&m_Label, &CStencilLabel::SigUpdate, [this] { m_Label.Update(); });
-        m_Label.SetSearch([](int, int, const float*, const float*, const float*, int, float, int,
+        m_Label.Stencils().SetSearch([](int, int, const float*, const float*, const float*, int, float, int,
                              const unsigned short*, float* x, float* y) {
             *x = 0.25f;
             *y = 0.75f;
@@ -113,12 +113,12 @@ TEST_F(StencilViewTest, ALeftClickInNewModeAddsASelectedStencilThatFollowsUntilR
     m_Host.m_bNew = true;
     Press(&m_Label, At(0.5, 0.5));
     EXPECT_FALSE(m_Host.m_bNew);
-    ASSERT_EQ(m_Label.GetNumStencils(), 1u);
-    EXPECT_EQ(m_Label.SelectedIdx(), 0u);
+    ASSERT_EQ(m_Label.Stencils().GetNumStencils(), 1u);
+    EXPECT_EQ(m_Label.Stencils().SelectedIdx(), 0u);
     Move(&m_Label, At(0.6, 0.5), Qt::LeftButton);
     Release(&m_Label, At(0.6, 0.5));
-    EXPECT_NEAR(m_Label.GetStencilData(0).DstPosRel.x(), 0.6, 2.0 / 800);
-    EXPECT_EQ(m_Label.GetStencilData(0).SrcPosRel, QPointF(0.25, 0.75));
+    EXPECT_NEAR(m_Label.Stencils().GetStencilData(0).DstPosRel.x(), 0.6, 2.0 / 800);
+    EXPECT_EQ(m_Label.Stencils().GetStencilData(0).SrcPosRel, QPointF(0.25, 0.75));
 }
 
 TEST_F(StencilViewTest, ARightClickInNewModeOnlyLeavesTheMode)
@@ -129,8 +129,8 @@ TEST_F(StencilViewTest, ARightClickInNewModeOnlyLeavesTheMode)
     Release(&m_Label, At(0.5, 0.5), Qt::RightButton);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_FALSE(spy.at(0).at(0).toBool());
-    EXPECT_EQ(m_Label.GetNumStencils(), 0u);
-    EXPECT_FALSE(m_Label.IsPanning());
+    EXPECT_EQ(m_Label.Stencils().GetNumStencils(), 0u);
+    EXPECT_FALSE(m_Label.Viewport().IsPanning());
 }
 
 TEST_F(StencilViewTest, ADoubleClickTogglesOnASourceDoesNothingOnADestinationAndResetsTheZoomElsewhere)
@@ -139,9 +139,9 @@ TEST_F(StencilViewTest, ADoubleClickTogglesOnASourceDoesNothingOnADestinationAnd
     d.fRadiusRel = 0.03f; // 21 px
     d.DstPosRel = QPointF(0.3, 0.3);
     d.SrcPosRel = QPointF(0.7, 0.7);
-    m_Label.SetStencilData(0, d);
+    m_Label.Stencils().SetStencilData(0, d);
     m_Host.m_bShowSources = true;
-    m_Label.SetZoomFactor(1.5f);
+    m_Label.Viewport().SetZoomFactor(1.5f);
     m_Label.Update();
     QSignalSpy toggle(&m_Label, &CStencilLabel::SigToggleBestMatch);
     auto dbl = [this](QPoint p) {
@@ -152,27 +152,27 @@ TEST_F(StencilViewTest, ADoubleClickTogglesOnASourceDoesNothingOnADestinationAnd
     EXPECT_EQ(toggle.count(), 1);
     dbl(m_Label.GetImagePos(d.DstPosRel).toPoint());
     EXPECT_EQ(toggle.count(), 1);
-    EXPECT_FLOAT_EQ(m_Label.GetZoomFactor(), 1.5f);
+    EXPECT_FLOAT_EQ(m_Label.Viewport().GetZoomFactor(), 1.5f);
     dbl(m_Label.GetImagePos(QPointF(0.5, 0.1)).toPoint());
     EXPECT_EQ(toggle.count(), 1);
-    EXPECT_FLOAT_EQ(m_Label.GetZoomFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(m_Label.Viewport().GetZoomFactor(), 1.0f);
 }
 
 TEST_F(StencilViewTest, PanningMovesTheCentreOnlyOnceTheImageExceedsTheView)
 {
     Press(&m_Label, At(0.5, 0.5));
-    ASSERT_TRUE(m_Label.IsPanning());
+    ASSERT_TRUE(m_Label.Viewport().IsPanning());
     Move(&m_Label, At(0.3, 0.3), Qt::LeftButton);
     Release(&m_Label, At(0.3, 0.3));
-    EXPECT_EQ(m_Label.CenterRel(), QPointF(0.5, 0.5));
+    EXPECT_EQ(m_Label.Viewport().CenterRel(), QPointF(0.5, 0.5));
 
-    m_Label.SetZoomFactor(2.0f);
+    m_Label.Viewport().SetZoomFactor(2.0f);
     m_Label.Update();
     Press(&m_Label, At(0.5, 0.5));
     Move(&m_Label, At(0.4, 0.5), Qt::LeftButton);
     Release(&m_Label, At(0.4, 0.5));
-    EXPECT_GT(m_Label.CenterRel().x(), 0.5);
-    EXPECT_FALSE(m_Label.IsPanning());
+    EXPECT_GT(m_Label.Viewport().CenterRel().x(), 0.5);
+    EXPECT_FALSE(m_Label.Viewport().IsPanning());
 }
 
 TEST(StencilZoom, ZoomingOutBelowTheEditingThresholdLeavesNewStencilMode)
@@ -180,14 +180,14 @@ TEST(StencilZoom, ZoomingOutBelowTheEditingThresholdLeavesNewStencilMode)
     CStencilTestHost host(600, 400);
     CStencilLabel label(&host, &host);
     label.resize(806, 606);
-    label.SetInitialZoom();
+    label.Viewport().SetInitialZoom();
     label.Update();
     QSignalSpy spy(&label, &CStencilLabel::SigSetNewStencil);
     QWheelEvent wheel(QPointF(400, 300), label.mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&label, &wheel);
     QApplication::sendEvent(&label, &wheel);
-    EXPECT_LT(label.GetZoomFactor(), 1.2f);
+    EXPECT_LT(label.Viewport().GetZoomFactor(), 1.2f);
     EXPECT_FALSE(label.IsStencilEditEnabled());
     ASSERT_GE(spy.count(), 1);
     EXPECT_FALSE(spy.last().at(0).toBool());
@@ -223,7 +223,7 @@ TEST(StencilRadar, LayoutMarkAndDragging)
     CStencilLabel label(&host, &host);
     host.m_pLabel = &label;
     label.resize(806, 606);
-    label.SetZoomFactor(4.0f);
+    label.Viewport().SetZoomFactor(4.0f);
     label.Update();
     QObject::connect(&radar, &CStencilPainterRadarLabel::SigSetZoomCenter, &label, &CStencilLabel::OnSetZoomCenter);
     QObject::connect(&label, &CStencilLabel::SigUpdate, [&label] { label.Update(); });
@@ -232,8 +232,8 @@ TEST(StencilRadar, LayoutMarkAndDragging)
     Move(&radar, QPoint(225, 150), Qt::LeftButton);
     Release(&radar, QPoint(225, 150));
     EXPECT_FALSE(radar.IsDragging());
-    EXPECT_NEAR(label.CenterRel().x(), 1 - 0.125, 1e-6);
-    const QRectF z = label.GetZoomRect();
+    EXPECT_NEAR(label.Viewport().CenterRel().x(), 1 - 0.125, 1e-6);
+    const QRectF z = label.Viewport().GetZoomRect();
     EXPECT_NEAR(z.x() + z.width(), 1.0, 1e-5);
 }
 

@@ -129,7 +129,7 @@ TEST_F(SequencePlayerTest, OpeningFitsTheSequenceDrawsBothViewsAndTheButtonsAnsw
     EXPECT_TRUE(defaultsOff);
     EXPECT_TRUE(pingPongShown);
     EXPECT_FALSE(player_->m_pTimer->isActive()) << "closing stops the timer";
-    EXPECT_EQ(player_->size(), QSize(player_->m_iWidth, player_->m_iHeight));
+    EXPECT_EQ(player_->size(), QSize(player_->WindowWidth(), player_->WindowHeight()));
 
     // The close box rejects.
     EXPECT_EQ(RunWith([&] { player_->close(); }), GUI::CDialog::eREJECTED);
