@@ -15,15 +15,9 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
-#include <QSignalMapper>
 #include <QVBoxLayout>
 
 QSize CStencilPainter::WindowSize(const QSize& screen) { return ToolDialogFrame::SizeForScreen(screen, fWINDOW_SCALE); }
-
-namespace {
-constexpr int kRADAR_WIDTH = 226;
-} // namespace
 
 CStencilPainter::CStencilPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_SCALE, tr("Stencil Painter"))
 {
@@ -35,8 +29,8 @@ CStencilPainter::CStencilPainter(QWidget* parent) : CToolDialog(parent, fWINDOW_
     left->addWidget(m_pStencilLabel);
 
     m_pRadarLabel = new CStencilPainterRadarLabel(this, this);
-    const int radarHeight = WindowWidth() > 0 ? qRound(double(kRADAR_WIDTH) * WindowHeight() / WindowWidth()) : 0;
-    m_pRadarLabel->setFixedSize(kRADAR_WIDTH, radarHeight);
+    const int radarHeight = WindowWidth() > 0 ? qRound(double(CStencilControls::kRADAR_WIDTH) * WindowHeight() / WindowWidth()) : 0;
+    m_pRadarLabel->setFixedSize(CStencilControls::kRADAR_WIDTH, radarHeight);
     m_pControls = new CStencilControls(this, m_State.NewStencilData.fRadiusRel);
     QVBoxLayout* right = m_pControls->Build(m_pRadarLabel);
 
@@ -81,79 +75,18 @@ void CStencilPainter::Connect()
 
 void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
 {
-    if (!helper)
-        return;
-    helper->SetCategory("StencilPainter");
-    // A name the file does not bind gives no shortcut; every one starts blocked.
-    auto make = [this, helper](const char* name, CShortcutHelper::EModifier modifier, auto reaction) {
-        return CreateBlockedShortcut(helper, name, modifier, reaction);
-    };
-    const auto none = CShortcutHelper::eNone;
-    m_pZoomInShortcut = make("zoomIn", none, [this] { m_pStencilLabel->OnZoomIn(); });
-    m_pZoomOutShortcut = make("zoomOut", none, [this] { m_pStencilLabel->OnZoomOut(); });
-    m_pEnableStencilsShortcut = make("enableStencils", none, [this] { m_pControls->Click(CStencilControls::EButton::eStencilsActive); });
-    m_pNewStencilShortcut = make("newStencil", none, [this] { m_pControls->Click(CStencilControls::EButton::eNewStencil); });
-    m_pDeleteSelectedShortcut = make("deleteSelected", none, [this] { m_pControls->Click(CStencilControls::EButton::eDeleteSelected); });
-    m_pSizePlusShortcut = make("sizePlus", none, [this] { m_pControls->StepSizes(true); });
-    m_pSizeMinusShortcut = make("sizeMinus", none, [this] { m_pControls->StepSizes(false); });
-
-    auto* selectMapper = new QSignalMapper(this);
-    const char* selectNames[2] = {"selectPrevious", "selectNext"};
-    for (int i = 0; i < 2; ++i) {
-        QShortcut* s = helper->CreateShortcut(this, selectNames[i], none);
-        m_apSelectShortcuts[i] = s;
-        if (!s)
-            continue;
-        s->blockSignals(true);
-        connect(s, &QShortcut::activated, selectMapper, qOverload<>(&QSignalMapper::map));
-        selectMapper->setMapping(s, i);
-    }
-    connect(selectMapper, &QSignalMapper::mappedInt, this, &CStencilPainter::OnSelectOther);
-
-    auto* moveMapper = new QSignalMapper(this);
-    const char* moveNames[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
-    const CShortcutHelper::EModifier modifiers[3] = {CShortcutHelper::eNone, CShortcutHelper::eShift,
-                                                     CShortcutHelper::eControl};
-    for (int id = 0; id < kMOVE_SHORTCUTS; ++id) {
-        QShortcut* s = helper->CreateShortcut(this, moveNames[id % 4], modifiers[id / 4]);
-        m_apMoveShortcuts[id] = s;
-        if (!s)
-            continue;
-        s->blockSignals(true);
-        s->setAutoRepeat(false);
-        connect(s, &QShortcut::activated, moveMapper, qOverload<>(&QSignalMapper::map));
-        moveMapper->setMapping(s, id);
-    }
-    connect(moveMapper, &QSignalMapper::mappedInt, this, &CStencilPainter::OnMoveStencil);
-    m_bShortcutsCreated = true;
-    UpdateShortcuts();
-}
-
-QList<QShortcut*> CStencilPainter::Shortcuts() const
-{
-    QList<QShortcut*> all{m_pZoomInShortcut,        m_pZoomOutShortcut,   m_pEnableStencilsShortcut,
-                          m_pNewStencilShortcut,     m_pDeleteSelectedShortcut, m_pSizePlusShortcut,
-                          m_pSizeMinusShortcut,      m_apSelectShortcuts[0],    m_apSelectShortcuts[1]};
-    for (QShortcut* s : m_apMoveShortcuts)
-        all << s;
-    return all;
-}
-
-void CStencilPainter::UpdateShortcuts()
-{
-    if (!m_bShortcutsCreated)
-        return;
-    const bool editing = m_State.bMouseInside && m_pStencilLabel->IsStencilEditEnabled();
-    for (QShortcut* s : Shortcuts()) {
-        if (!s)
-            continue;
-        bool active = editing;
-        if (s == m_pZoomInShortcut || s == m_pZoomOutShortcut)
-            active = true;
-        else if (s == m_pEnableStencilsShortcut)
-            active = m_State.bMouseInside;
-        s->blockSignals(!active);
-    }
+    CStencilShortcuts::SReactions r;
+    r.zoomIn = [this] { m_pStencilLabel->OnZoomIn(); };
+    r.zoomOut = [this] { m_pStencilLabel->OnZoomOut(); };
+    r.enableStencils = [this] { m_pControls->Click(CStencilControls::EButton::eStencilsActive); };
+    r.newStencil = [this] { m_pControls->Click(CStencilControls::EButton::eNewStencil); };
+    r.deleteSelected = [this] { m_pControls->Click(CStencilControls::EButton::eDeleteSelected); };
+    r.sizePlus = [this] { m_pControls->StepSizes(true); };
+    r.sizeMinus = [this] { m_pControls->StepSizes(false); };
+    r.selectOther = [this](int mode) { OnSelectOther(mode); };
+    r.move = [this](int id) { OnMoveStencil(id); };
+    m_Shortcuts.Create(helper, this, r);
+    m_Shortcuts.Update(m_State.bMouseInside, m_pStencilLabel->IsStencilEditEnabled());
 }
 
 bool CStencilPainter::Show(unsigned short* buffer, int width, int height)

@@ -14,6 +14,7 @@
 #include "tools/retouch/stencillabel.h"
 #include "tools/retouch/stencilpainterstate.h"
 #include "tools/retouch/stencilradarlabel.h"
+#include "tools/retouch/stencilshortcuts.h"
 #include "widgets/GUI_HelperTypes.h"
 
 #include <QPixmap>
@@ -22,7 +23,6 @@
 #include <functional>
 
 class CShortcutHelper;
-class QShortcut;
 
 class CStencilPainter : public CToolDialog, public IStencilHost {
     Q_OBJECT
@@ -55,7 +55,8 @@ public:
     void Update();
     void UpdateControls();
     void CreateShortcuts(CShortcutHelper* helper);
-    bool ShortcutsCreated() const { return m_bShortcutsCreated; }
+    bool ShortcutsCreated() const { return m_Shortcuts.IsCreated(); }
+    const CStencilShortcuts& Shortcuts() const { return m_Shortcuts; }
     // The view's zoom and the display images start afresh; the new-stencil mode ends.
     void Reset();
 
@@ -83,15 +84,6 @@ public:
     // The view and the radar, public for the tests and the screenshot road.
     CStencilLabel* m_pStencilLabel = nullptr;
     CStencilPainterRadarLabel* m_pRadarLabel = nullptr;
-    QShortcut* m_pZoomInShortcut = nullptr;
-    QShortcut* m_pZoomOutShortcut = nullptr;
-    QShortcut* m_pEnableStencilsShortcut = nullptr;
-    QShortcut* m_pNewStencilShortcut = nullptr;
-    QShortcut* m_pDeleteSelectedShortcut = nullptr;
-    QShortcut* m_pSizePlusShortcut = nullptr;
-    QShortcut* m_pSizeMinusShortcut = nullptr;
-    QShortcut* m_apSelectShortcuts[2] = {};
-    QShortcut* m_apMoveShortcuts[kMOVE_SHORTCUTS] = {};
 
 public slots:
     void OnSetNewStencil(bool bState);
@@ -123,13 +115,11 @@ private:
     const CStencilList& Stencils() const { return m_pStencilLabel->Stencils(); }
     // A display switch changed: the images are made anew.
     void Redraw();
-    void UpdateShortcuts();
-    QList<QShortcut*> Shortcuts() const;
     // Whether the options ask before deleting (on while no options dialog answers).
     bool SafetyPrompts() const;
 
-    bool m_bShortcutsCreated = false;
     SStencilPainterState m_State;
+    CStencilShortcuts m_Shortcuts;
     CStencilImages m_Images;
     CStencilControls* m_pControls = nullptr;
     Helper::SImageMetric m_ImageMetric;

@@ -78,7 +78,7 @@ void CStencilPainter::UpdateControls()
     v.bVariation = m_State.bVariation;
     v.fVariationIntensity = m_State.fVariationIntensity;
     m_pControls->Show(v);
-    UpdateShortcuts();
+    m_Shortcuts.Update(m_State.bMouseInside, v.bEditing);
 }
 
 bool CStencilPainter::SafetyPrompts() const

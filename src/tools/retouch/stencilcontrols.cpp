@@ -24,7 +24,7 @@ QString Tip(const char* key) { return ToolDialogFrame::Tip("CStencilPainter", ke
 
 const char* const kGROOVE = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 constexpr int kCOLUMN_WIDTH = 252;
-constexpr int kRADAR_WIDTH = 226;
+constexpr int kRADAR_WIDTH = CStencilControls::kRADAR_WIDTH;
 
 template <typename B>
 B* IconButton(B* b, int w, const char* icon, const char* tip)

@@ -23,6 +23,9 @@ class CSlider;
 class CStencilControls : public QObject {
     Q_OBJECT
 public:
+    // The width of the column's widgets, the radar's among them.
+    static constexpr int kRADAR_WIDTH = 226;
+
     // What the column shows.
     struct SView {
         unsigned int uiStencils = 0;

@@ -324,39 +324,39 @@ TEST_F(StencilPainterTest, ShortcutsFollowTheShippedFileAndTheMouse)
     CShortcutHelper helper(QStringLiteral(NOCTARO_SOURCE_DIR "/resources/settings/shortcuts.ini"));
     m_Painter.CreateShortcuts(&helper);
     ASSERT_TRUE(m_Painter.ShortcutsCreated());
-    QList<QShortcut*> all{m_Painter.m_pZoomInShortcut,        m_Painter.m_pZoomOutShortcut,
-                          m_Painter.m_pEnableStencilsShortcut, m_Painter.m_pNewStencilShortcut,
-                          m_Painter.m_pDeleteSelectedShortcut, m_Painter.m_pSizePlusShortcut,
-                          m_Painter.m_pSizeMinusShortcut,      m_Painter.m_apSelectShortcuts[0],
-                          m_Painter.m_apSelectShortcuts[1]};
-    for (QShortcut* s : m_Painter.m_apMoveShortcuts)
+    QList<QShortcut*> all{m_Painter.Shortcuts().m_pZoomInShortcut,        m_Painter.Shortcuts().m_pZoomOutShortcut,
+                          m_Painter.Shortcuts().m_pEnableStencilsShortcut, m_Painter.Shortcuts().m_pNewStencilShortcut,
+                          m_Painter.Shortcuts().m_pDeleteSelectedShortcut, m_Painter.Shortcuts().m_pSizePlusShortcut,
+                          m_Painter.Shortcuts().m_pSizeMinusShortcut,      m_Painter.Shortcuts().m_apSelectShortcuts[0],
+                          m_Painter.Shortcuts().m_apSelectShortcuts[1]};
+    for (QShortcut* s : m_Painter.Shortcuts().m_apMoveShortcuts)
         all << s;
     for (QShortcut* s : all) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->parent(), &m_Painter);
     }
-    EXPECT_EQ(m_Painter.m_apMoveShortcuts[4]->key(), QKeySequence(Qt::SHIFT | Qt::Key_Left));
-    EXPECT_EQ(m_Painter.m_apMoveShortcuts[8]->key(), QKeySequence(Qt::CTRL | Qt::Key_Left));
-    EXPECT_FALSE(m_Painter.m_apMoveShortcuts[0]->autoRepeat());
+    EXPECT_EQ(m_Painter.Shortcuts().m_apMoveShortcuts[4]->key(), QKeySequence(Qt::SHIFT | Qt::Key_Left));
+    EXPECT_EQ(m_Painter.Shortcuts().m_apMoveShortcuts[8]->key(), QKeySequence(Qt::CTRL | Qt::Key_Left));
+    EXPECT_FALSE(m_Painter.Shortcuts().m_apMoveShortcuts[0]->autoRepeat());
     // Outside the window only zoom works.
-    EXPECT_FALSE(m_Painter.m_pZoomInShortcut->signalsBlocked());
-    EXPECT_TRUE(m_Painter.m_pEnableStencilsShortcut->signalsBlocked());
-    EXPECT_TRUE(m_Painter.m_pDeleteSelectedShortcut->signalsBlocked());
+    EXPECT_FALSE(m_Painter.Shortcuts().m_pZoomInShortcut->signalsBlocked());
+    EXPECT_TRUE(m_Painter.Shortcuts().m_pEnableStencilsShortcut->signalsBlocked());
+    EXPECT_TRUE(m_Painter.Shortcuts().m_pDeleteSelectedShortcut->signalsBlocked());
 
     EXPECT_TRUE(Run(160, 120, [this] {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_Painter.mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(&m_Painter, &enter);
         ASSERT_TRUE(m_Painter.IsMouseInsideWindow());
-        EXPECT_FALSE(m_Painter.m_pEnableStencilsShortcut->signalsBlocked());
-        EXPECT_FALSE(m_Painter.m_pDeleteSelectedShortcut->signalsBlocked());
+        EXPECT_FALSE(m_Painter.Shortcuts().m_pEnableStencilsShortcut->signalsBlocked());
+        EXPECT_FALSE(m_Painter.Shortcuts().m_pDeleteSelectedShortcut->signalsBlocked());
         // A nudge moves the selected destination by pixels of the picture.
         SStencilData d;
         d.DstPosRel = QPointF(0.5, 0.5);
         m_Painter.SetStencilData(0, d);
         m_Painter.m_pStencilLabel->Stencils().Select(0);
-        emit m_Painter.m_apMoveShortcuts[9]->activated();
+        emit m_Painter.Shortcuts().m_apMoveShortcuts[9]->activated();
         EXPECT_NEAR(m_Painter.GetStencilData(0).DstPosRel.x(), 0.5 + 10.0 / 160, 1e-9);
-        emit m_Painter.m_apSelectShortcuts[1]->activated();
+        emit m_Painter.Shortcuts().m_apSelectShortcuts[1]->activated();
         EXPECT_EQ(m_Painter.m_pStencilLabel->Stencils().SelectedIdx(), 0u);
     }));
 }
