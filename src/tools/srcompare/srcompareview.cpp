@@ -21,17 +21,6 @@ namespace {
 QColor EngineColor(int rgb) { return QColor(QRgb(0xFF000000u | (unsigned(rgb) & 0xFFFFFFu))); }
 QColor DarkBackground() { return EngineColor(MP_UI_GetBackgroundColor()).darker(300); }
 
-// A 1-pixel frame: grey on the top and left, dark grey on the right and bottom.
-void DrawFrame(QPainter& p, const QRect& r)
-{
-    p.setPen(QPen(Qt::darkGray, 1));
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.setPen(QPen(Qt::gray, 1));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-}
-
 QImage ImageOver(Helper::CARGB32Buffer& buf)
 {
     return QImage(reinterpret_cast<uchar*>(buf.data), buf.width, buf.height, 4 * buf.width, QImage::Format_ARGB32);
@@ -46,6 +35,16 @@ void MakeBuffer(Helper::CARGB32Buffer& buf, QImage& img, int w, int h)
 }
 
 } // namespace
+
+void CSuRe_Image::DrawFrame(QPainter& p, const QRect& r)
+{
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+}
 
 CSuRe_Image::CSuRe_Image(QWidget* parent, const ISRCompareDisplay* display)
     : CToolLabel(parent), m_pDisplay(display)

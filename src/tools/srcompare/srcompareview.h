@@ -19,6 +19,9 @@ class CSuRe_Image : public CToolLabel {
 public:
     static const QPointF fINITIAL_PIC_CENTER_POS;
 
+    // A 1-pixel frame: grey on the top and left, dark grey on the right and bottom.
+    static void DrawFrame(QPainter& p, const QRect& r);
+
     // Without a display it shows mode 0 without a radar, at the plain quality.
     CSuRe_Image(QWidget* parent, const ISRCompareDisplay* display);
     ~CSuRe_Image() override;

@@ -155,13 +155,7 @@ void CSuRe_TopControls::paintEvent(QPaintEvent* e)
     if (width() > 0 && height() > 0) {
         QPainter p(this);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        const QRect r = rect();
-        p.setPen(QPen(Qt::darkGray, 1));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.setPen(QPen(Qt::gray, 1));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
+        CSuRe_Image::DrawFrame(p, rect());
     }
     QWidget::paintEvent(e);
 }
