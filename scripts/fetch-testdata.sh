@@ -9,7 +9,10 @@
 #     one megapixel (never enlarged), 16-bit binary PPM, made with ImageMagick (the RAW
 #     developed by dcraw first). Names, packages and files are listed in the table below;
 #     a fourth column gives another size (ImageMagick geometry) where a photo needs one:
-#     Lakeside20, the set's photo of 20 megapixels, is the 12-megapixel lake enlarged.
+#     Lakeside20, the set's photo of 20 megapixels, is the 12-megapixel lake enlarged;
+#     a fifth gives further ImageMagick operations: Lakeside24 is the lake cut to 3:2
+#     and enlarged to 6000 x 4000 (soft to the pixel), Raw24Blur the RAW enlarged the
+#     same way and blurred by a disc as a lens out of focus blurs.
 # A package or file that is gone makes the script fail, naming it.
 set -euo pipefail
 cache="${1:-${NOCTARO_TESTDATA:-$HOME/.cache/noctaro-testdata}}"
@@ -47,7 +50,7 @@ wp=usr/share/wallpapers
 sk=usr/lib/python3/dist-packages/skimage/data
 lx=usr/share/lxqt/wallpapers
 dk=usr/share/digikam/about/images/body-background.jpg
-while read -r name pkg file size; do
+while read -r name pkg file size extra; do
   out="$cache/validation/$name.ppm"
   [ -f "$out" ] && continue
   if [ "$pkg" = "-" ]; then
@@ -57,7 +60,8 @@ while read -r name pkg file size; do
     ext="${file##*.}"
     fetch "$pkg" "$file" "$work/$name.src.$ext"
   fi
-  /usr/bin/convert "$work/$name".src.* -colorspace sRGB -type TrueColor -resize "${size:-1000000@>}" -depth 16 \
+  /usr/bin/convert "$work/$name".src.* -colorspace sRGB -type TrueColor -resize "${size:-1000000@>}" \
+    ${extra:-} -depth 16 \
     "ppm:$out.part"
   mv "$out.part" "$out"
 done <<LIST
@@ -83,5 +87,7 @@ Butterfly    lxqt-themes                 $lx/butterfly.png
 Maldives     sddm-theme-maldives         usr/share/sddm/themes/maldives/background.jpg
 Lakeside     digikam-data                $dk
 Lakeside20   digikam-data                $dk 130%
+Lakeside24   digikam-data                $dk 6000x4000^ -gravity center -extent 6000x4000
+Raw24Blur    -                           -   6000x4000^ -gravity center -extent 6000x4000 -define convolve:scale=! -morphology Convolve Disk:3.5
 LIST
 echo "test data in $cache"

@@ -6,6 +6,7 @@
 // comes out grows with the signal, is shared by neighbours (demosaicing, JPEG)
 // and by channels (colour matrix), and is strongest in the dark. Plain C++.
 #pragma once
+#include "support/cameradevelopment.h"
 #include "support/validationset.h"
 
 #include <vector>
@@ -32,16 +33,15 @@ const Exposure* ExposureNamed(const char* label);
 constexpr double kWhiteBalance[3] = {2.0, 1.0, 1.6};
 constexpr double kCameraToSrgb[9] = {1.78, -0.63, -0.15, -0.22, 1.52, -0.30, 0.04, -0.52, 1.48};
 
-struct Shot {
-    validationset::Image clean;  // the same development and JPEG without noise: the reference
-    validationset::Image noisy;  // what the camera writes
-    double lightScale = 1.0;     // what the scene's linear light was multiplied by
-};
+// The same development and JPEG without noise (the reference), what the camera
+// writes, and what the scene's linear light was multiplied by.
+using Shot = cameradevelopment::Shot;
 // The photo (sRGB-encoded 16-bit, taken as the scene) shot at the exposure with
 // its seed; the same arguments give the same pictures. Empty pictures for an
 // empty photo or one narrower or lower than 2 pixels.
 Shot Take(const validationset::Image& photo, const Exposure& exposure);
 
+// The camera is the development "bilinear-rggb" of support/cameradevelopment.h.
 // The developed picture of a raw mosaic (RGGB, fractions of the raw's white,
 // width x height): demosaiced, white balanced, matrixed, clipped and sRGB encoded.
 validationset::Image Develop(const std::vector<double>& mosaic, int width, int height);

@@ -55,6 +55,15 @@ const PhotoInfo& LargePhoto()
     return large;
 }
 
+const std::vector<PhotoInfo>& SoftLargePhotos()
+{
+    static const std::vector<PhotoInfo> photos = {
+        {"Lakeside24", "lake under a cloudy sky, 12 megapixels enlarged to 24: soft to the pixel", Half::Check, false},
+        {"Raw24Blur", "camera RAW of sky over a forest, enlarged to 24 megapixels, out of focus", Half::Check, false},
+    };
+    return photos;
+}
+
 std::string Folder()
 {
     if (const char* root = std::getenv("NOCTARO_TESTDATA"); root && *root)
@@ -481,6 +490,34 @@ double RemainingNoise(const Image& result, const Image& clean)
         count += 3;
     });
     return count ? std::sqrt(sum / double(count)) : -1.0;
+}
+
+FlatNoise NoiseOnFlat(const Image& noisy, const Image& clean)
+{
+    FlatNoise f;
+    if (!Comparable(noisy, clean))
+        return f;
+    double all = 0.0, luma = 0.0, chroma = 0.0;
+    ForFlatWindows(clean, [&](int x, int y) {
+        const size_t i = (size_t(y) * size_t(clean.width) + size_t(x)) * 3;
+        double d[3];
+        for (size_t c = 0; c < 3; ++c) {
+            d[c] = double(noisy.rgb[i + c]) - double(clean.rgb[i + c]);
+            all += d[c] * d[c];
+        }
+        const double l = 0.299 * d[0] + 0.587 * d[1] + 0.114 * d[2];
+        const double u = (d[0] - d[1]) / std::sqrt(2.0), v = (d[0] + d[1] - 2.0 * d[2]) / std::sqrt(6.0);
+        luma += l * l;
+        chroma += 0.5 * (u * u + v * v);
+        ++f.pixels;
+    });
+    if (f.pixels == 0)
+        return f;
+    const double n = double(f.pixels);
+    f.rms = std::sqrt(all / (3.0 * n));
+    f.luma = std::sqrt(luma / n);
+    f.chroma = std::sqrt(chroma / n);
+    return f;
 }
 
 double SeenRemainingNoise(const Image& result, const Image& clean)

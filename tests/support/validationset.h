@@ -28,6 +28,10 @@ const std::vector<PhotoInfo>& CameraPhotos();
 // The one photo of 20 megapixels (the lake of CameraPhotos() enlarged 130 %),
 // check half: shot at one exposure only, to keep the test's time in bounds.
 const PhotoInfo& LargePhoto();
+// The soft photos of 24 megapixels (6000 x 4000), check half: "Lakeside24", the
+// 12-megapixel lake enlarged (soft to the pixel), and "Raw24Blur", the camera RAW
+// enlarged and blurred as a lens out of focus blurs.
+const std::vector<PhotoInfo>& SoftLargePhotos();
 
 struct Image {
     int width = 0, height = 0;
@@ -132,5 +136,16 @@ double RemainingNoise(const Image& result, const Image& clean);
 // one). Coarse blotches smaller than the tone's reach count. 16-bit scale; -1
 // when the sizes differ or the photo has no flat pixel.
 double SeenRemainingNoise(const Image& result, const Image& clean);
+
+// The true noise of a noisy picture: noisy - clean on the flat pixels of the clean
+// photo (as ChromaBlotch picks them), 16-bit scale, root mean squares: over every
+// channel, of the luminance (BT.601 weights) and of the chroma (the opponent planes
+// (R - G) / sqrt 2 and (R + G - 2B) / sqrt 6, mean of their squares). Negative
+// when the sizes differ or the photo has no flat pixel.
+struct FlatNoise {
+    double rms = -1.0, luma = -1.0, chroma = -1.0;
+    size_t pixels = 0;
+};
+FlatNoise NoiseOnFlat(const Image& noisy, const Image& clean);
 
 } // namespace validationset
