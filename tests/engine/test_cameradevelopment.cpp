@@ -38,18 +38,18 @@ Image Filled(int w, int h, uint16_t r, uint16_t g, uint16_t b)
     return img;
 }
 
-Image Grey(uint16_t v) { return Filled(192, 192, v, v, v); }
+Image Grey(uint16_t v, int side = 192) { return Filled(side, side, v, v, v); }
 
 // A smooth ramp that differs by channel, away from black and white.
-Image Ramp()
+Image Ramp(int side = 192)
 {
-    Image img = Grey(0);
+    Image img = Grey(0, side);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             uint16_t* p = &img.rgb[(size_t(y) * size_t(img.width) + size_t(x)) * 3];
-            p[0] = uint16_t(14000 + 120 * x + 40 * y);
-            p[1] = uint16_t(18000 + 90 * x + 70 * y);
-            p[2] = uint16_t(12000 + 60 * x + 110 * y);
+            p[0] = uint16_t(14000 + (120 * x + 40 * y) * 192 / img.width);
+            p[1] = uint16_t(18000 + (90 * x + 70 * y) * 192 / img.width);
+            p[2] = uint16_t(12000 + (60 * x + 110 * y) * 192 / img.width);
         }
     return img;
 }
@@ -254,6 +254,31 @@ TEST(CameraDevelopment, JpegAndSixteenBitFormsAreWhatTheyClaim)
             EXPECT_EQ(shot.noisy.rgb, unpacked.noisy.rgb);
         }
     }
+}
+
+// Light beyond the photo's white saturates the sensor: a blown patch comes out
+// white in every development, at every exposure, noise and all, and covers its
+// share of the frame in the noisy picture.
+TEST(CameraDevelopment, ABlownAreaStaysBlown)
+{
+    validationset::Rect patch;
+    const Image photo = validationset::WithBlownPatch(Ramp(384), 0.1, &patch);
+    for (const Development& d : cameradevelopment::Developments())
+        for (const auto& e : cameradevelopment::Exposures()) {
+            SCOPED_TRACE(std::string(d.name) + " " + e.label);
+            const Shot shot = cameradevelopment::Take(photo, d, e);
+            // The patch's inner part, away from the reach of the demosaicing, the
+            // sharpening and the JPEG's blocks (16 x 16 for the subsampled chroma).
+            int white = 0, inner = 0;
+            for (int y = patch.y + 24; y < patch.y + patch.h - 24; ++y)
+                for (int x = patch.x + 24; x < patch.x + patch.w - 24; ++x, ++inner)
+                    for (int c = 0; c < 3; ++c)
+                        white += shot.noisy.rgb[(size_t(y) * size_t(photo.width) + size_t(x)) * 3 + size_t(c)] >=
+                                 65535 - 257;
+            ASSERT_GT(inner, 0);
+            EXPECT_EQ(white, 3 * inner);
+            EXPECT_GE(validationset::ClippedShares(shot.noisy).blown, 0.05);
+        }
 }
 
 // A seed gives its picture; other developments draw other noise; a picture too

@@ -88,10 +88,13 @@ const Exposure* ExposureNamed(const char* label)
     return nullptr;
 }
 
+// Two stops above the raw's white: a blown area stays blown when pushed.
+constexpr double kBeyondWhite = 4.0;
+
 Capture CaptureOf(const Development& development, const Exposure& exposure)
 {
     return {development.fullWell100 * 100.0 / double(exposure.iso), development.readNoise, exposure.stopsUnder,
-            exposure.mean8, development.jpegQuality, exposure.seed * 7919u + development.seed};
+            exposure.mean8, development.jpegQuality, exposure.seed * 7919u + development.seed, kBeyondWhite};
 }
 
 namespace {
@@ -387,9 +390,13 @@ Shot Shoot(const validationset::Image& photo, const Development& d, const Captur
         for (int x = 0; x < w; ++x) {
             const uint16_t* p = &photo.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
             const int c = SiteColour(d.cfa, x, y);
+            // A light source beyond the photo's white stays beyond the raw's at any
+            // exposure: it is not darkened with the scene.
+            const bool beyond = capture.beyondWhite > 0.0 && p[0] == 65535 && p[1] == 65535 && p[2] == 65535;
+            const double light = beyond ? capture.beyondWhite : scale;
             double v = 0.0;
             for (int k = 0; k < 3; ++k)
-                v += toCamera[size_t(3 * c + k)] * scale * linear[p[k]];
+                v += toCamera[size_t(3 * c + k)] * light * linear[p[k]];
             v = std::clamp(v / gains[size_t(c)], 0.0, 1.0);
             const size_t i = size_t(y) * size_t(w) + size_t(x);
             ideal[i] = v;
@@ -402,7 +409,9 @@ Shot Shoot(const validationset::Image& photo, const Development& d, const Captur
             const double read = caught + capture.readNoise * unit(rng);
             // The sensor saturates at its white; the raw keeps the read noise below
             // black down to zero, which the development then subtracts.
-            const double raw = std::clamp(std::round(read / capture.fullWell * range + d.blackLevel), 0.0, kRawWhite);
+            const double raw = beyond && v >= 1.0
+                                   ? kRawWhite
+                                   : std::clamp(std::round(read / capture.fullWell * range + d.blackLevel), 0.0, kRawWhite);
             noisy[i] = (raw - d.blackLevel) / range;
         }
     const double push = std::ldexp(1.0, capture.stopsUnder);

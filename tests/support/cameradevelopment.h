@@ -70,6 +70,10 @@ struct Capture {
     double mean8;
     int jpegQuality;
     unsigned seed;
+    // 0: the photo's white is the raw's white. Else a pixel the photo holds at its
+    // white in every channel stands for light this many times brighter (a lamp, the
+    // sun, a blown sky), and the sensor saturates there: its raw reads white.
+    double beyondWhite = 0.0;
 };
 Capture CaptureOf(const Development& development, const Exposure& exposure);
 
