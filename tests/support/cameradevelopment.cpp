@@ -99,7 +99,8 @@ Capture CaptureOf(const Development& development, const Exposure& exposure)
 
 namespace {
 
-using Plane = std::vector<double>;
+// Planes of a whole picture in single precision: a 24-megapixel development holds several.
+using Plane = std::vector<float>;
 constexpr double kRawWhite = 16383.0; // 14 bits
 
 std::array<double, 9> Inverse(const std::array<double, 9>& m)
@@ -188,9 +189,9 @@ Plane AdamsGreen(const Mosaic& at)
     for (int y = 0; y < at.h; ++y)
         for (int x = 0; x < at.w; ++x) {
             const double c = at(x, y);
-            double& out = g[size_t(y) * size_t(at.w) + size_t(x)];
+            float& out = g[size_t(y) * size_t(at.w) + size_t(x)];
             if (at.colour(x, y) == 1) {
-                out = c;
+                out = float(c);
                 continue;
             }
             const double lh = 2.0 * c - at(x - 2, y) - at(x + 2, y), lv = 2.0 * c - at(x, y - 2) - at(x, y + 2);
@@ -198,7 +199,7 @@ Plane AdamsGreen(const Mosaic& at)
             const double gv = 0.5 * (at(x, y - 1) + at(x, y + 1)) + 0.25 * lv;
             const double dh = std::abs(at(x - 1, y) - at(x + 1, y)) + std::abs(lh);
             const double dv = std::abs(at(x, y - 1) - at(x, y + 1)) + std::abs(lv);
-            out = dh < dv ? gh : dv < dh ? gv : 0.5 * (gh + gv);
+            out = float(dh < dv ? gh : dv < dh ? gv : 0.5 * (gh + gv));
         }
     return g;
 }
@@ -206,21 +207,25 @@ Plane AdamsGreen(const Mosaic& at)
 // Red and blue from the green plane by their differences to green, bilinear.
 void ColoursByDifference(const Mosaic& at, const Plane& green, Plane (&out)[3])
 {
-    const auto g = [&](int x, int y) { return Mosaic{green, at.w, at.h, at.cfa}(x, y); };
+    const auto g = [&](int x, int y) {
+        x = x < 0 ? -x : x >= at.w ? 2 * at.w - 2 - x : x;
+        y = y < 0 ? -y : y >= at.h ? 2 * at.h - 2 - y : y;
+        return double(green[size_t(std::clamp(y, 0, at.h - 1)) * size_t(at.w) + size_t(std::clamp(x, 0, at.w - 1))]);
+    };
     const auto diff = [&](int x, int y) { return at(x, y) - g(x, y); };
     for (int y = 0; y < at.h; ++y)
         for (int x = 0; x < at.w; ++x) {
             const size_t i = size_t(y) * size_t(at.w) + size_t(x);
             const int s = at.colour(x, y);
             const double gc = green[i];
-            out[1][i] = gc;
+            out[1][i] = float(gc);
             if (s == 1) {
-                out[at.colour(x + 1, y)][i] = gc + 0.5 * (diff(x - 1, y) + diff(x + 1, y));
-                out[at.colour(x, y + 1)][i] = gc + 0.5 * (diff(x, y - 1) + diff(x, y + 1));
+                out[at.colour(x + 1, y)][i] = float(gc + 0.5 * (diff(x - 1, y) + diff(x + 1, y)));
+                out[at.colour(x, y + 1)][i] = float(gc + 0.5 * (diff(x, y - 1) + diff(x, y + 1)));
             } else {
-                out[s][i] = at(x, y);
-                out[2 - s][i] =
-                    gc + 0.25 * (diff(x - 1, y - 1) + diff(x + 1, y - 1) + diff(x - 1, y + 1) + diff(x + 1, y + 1));
+                out[s][i] = float(at(x, y));
+                out[2 - s][i] = float(
+                    gc + 0.25 * (diff(x - 1, y - 1) + diff(x + 1, y - 1) + diff(x - 1, y + 1) + diff(x + 1, y + 1)));
             }
         }
 }
@@ -267,14 +272,14 @@ Plane Blur(const Plane& p, int w, int h, double sigma)
             double s = 0.0;
             for (int i = -r; i <= r; ++i)
                 s += k[size_t(i + r)] * p[size_t(y) * size_t(w) + size_t(std::clamp(x + i, 0, w - 1))];
-            rows[size_t(y) * size_t(w) + size_t(x)] = s;
+            rows[size_t(y) * size_t(w) + size_t(x)] = float(s);
         }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double s = 0.0;
             for (int i = -r; i <= r; ++i)
                 s += k[size_t(i + r)] * rows[size_t(std::clamp(y + i, 0, h - 1)) * size_t(w) + size_t(x)];
-            out[size_t(y) * size_t(w) + size_t(x)] = s;
+            out[size_t(y) * size_t(w) + size_t(x)] = float(s);
         }
     return out;
 }
@@ -286,7 +291,7 @@ void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
     const size_t n = rgb[0].size();
     Plane y(n), cb(n), cr(n);
     for (size_t i = 0; i < n; ++i) {
-        y[i] = 0.299 * rgb[0][i] + 0.587 * rgb[1][i] + 0.114 * rgb[2][i];
+        y[i] = 0.299f * rgb[0][i] + 0.587f * rgb[1][i] + 0.114f * rgb[2][i];
         cb[i] = rgb[2][i] - y[i];
         cr[i] = rgb[0][i] - y[i];
     }
@@ -295,7 +300,7 @@ void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
             return;
         const Plane b = Blur(p, w, h, sigma);
         for (size_t i = 0; i < n; ++i)
-            p[i] += strength * (b[i] - p[i]);
+            p[i] += float(strength) * (b[i] - p[i]);
     };
     smooth(y, d.lumaSmoothing, 0.7);
     smooth(cb, d.chromaSmoothing, 1.5);
@@ -303,12 +308,12 @@ void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
     if (d.sharpenAmount > 0.0) {
         const Plane b = Blur(y, w, h, d.sharpenRadius);
         for (size_t i = 0; i < n; ++i)
-            y[i] += d.sharpenAmount * (y[i] - b[i]);
+            y[i] += float(d.sharpenAmount) * (y[i] - b[i]);
     }
     for (size_t i = 0; i < n; ++i) {
         rgb[0][i] = y[i] + cr[i];
         rgb[2][i] = y[i] + cb[i];
-        rgb[1][i] = (y[i] - 0.299 * rgb[0][i] - 0.114 * rgb[2][i]) / 0.587;
+        rgb[1][i] = (y[i] - 0.299f * rgb[0][i] - 0.114f * rgb[2][i]) / 0.587f;
     }
 }
 
@@ -352,7 +357,7 @@ validationset::Image Develop(const std::vector<double>& mosaic, int width, int h
             for (size_t r = 0; r < 3; ++r) {
                 const double linear = m[3 * r] * c[0] + m[3 * r + 1] * c[1] + m[3 * r + 2] * c[2];
                 if (processed)
-                    encoded[r][i] = EncodeUnit(linear);
+                    encoded[r][i] = float(EncodeUnit(linear));
                 else
                     out.rgb[3 * i + r] = Encode(linear);
             }
@@ -361,7 +366,7 @@ validationset::Image Develop(const std::vector<double>& mosaic, int width, int h
         CameraProcessing(encoded, width, height, d);
         for (size_t i = 0; i < n; ++i)
             for (size_t r = 0; r < 3; ++r)
-                out.rgb[3 * i + r] = uint16_t(std::lround(std::clamp(encoded[r][i], 0.0, 1.0) * 65535.0));
+                out.rgb[3 * i + r] = uint16_t(std::lround(std::clamp(double(encoded[r][i]), 0.0, 1.0) * 65535.0));
     }
     return out;
 }
@@ -416,6 +421,7 @@ Shot Shoot(const validationset::Image& photo, const Development& d, const Captur
         }
     const double push = std::ldexp(1.0, capture.stopsUnder);
     shot.clean = Develop(ideal, w, h, d, push);
+    std::vector<double>().swap(ideal);
     shot.noisy = Develop(noisy, w, h, d, push);
     // The reference goes through the same JPEG: what its chroma subsampling takes
     // from saturated edges is no noise to remove.
