@@ -39,6 +39,13 @@ constexpr double kFlatRatio = 16.0;
 // noise: a clean sky's faint curve is flat, however little noise it holds.
 constexpr double kQuietest = 3.0 * 128.5 * 128.5;
 constexpr double kFlatStructure = 3.0 * 257.0 * 257.0;
+// How much more variance than the quietest band holding this share of the flat
+// windows a band may read (brighter ones also times their brightness over its). A
+// camera's shadows read up to 2.5 times its highlights, a sharpened tungsten
+// development's 5.6 times, which this leaves out; its shore's texture read 4.7.
+constexpr double kReferenceShare = 0.1;
+constexpr double kBandSpread = 4.0;
+constexpr uint16_t kNearEnd = 2 * 257;
 // The most neighbours may share noise (its correlation area in pixels) that the two
 // scales are trusted to tell: beyond it the loss is no longer linear in the area.
 constexpr double kMostSharedArea = 40.0;
@@ -51,6 +58,10 @@ struct BlockSums {
     int clipped;
 };
 
+// A value within two 8-bit levels of an end of the range: a blown area through a
+// JPEG rings a level or two below its white, and holds no noise there either.
+inline bool NearEnd(uint16_t v) { return v <= kNearEnd || v >= 65535 - kNearEnd; }
+
 void SumBlock(const uint16_t* rgb, int width, int bx, int by, BlockSums& out)
 {
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * 3;
@@ -61,7 +72,7 @@ void SumBlock(const uint16_t* rgb, int width, int bx, int by, BlockSums& out)
         std::int64_t r0[kPlanes] = {}, rx[kPlanes] = {}, r2[kPlanes] = {};
         for (int x = 0; x < kBlock; ++x, p += 3) {
             const std::int64_t r = p[0], g = p[1], b = p[2];
-            clipped += int(MP_NoiseTouchesEnd(p[0])) + int(MP_NoiseTouchesEnd(p[1])) + int(MP_NoiseTouchesEnd(p[2]));
+            clipped += int(NearEnd(p[0])) + int(NearEnd(p[1])) + int(NearEnd(p[2]));
             const std::int64_t v[kPlanes] = {r + g + b, r - g, r + g - 2 * b};
             for (int c = 0; c < kPlanes; ++c) {
                 r0[c] += v[c];
@@ -225,14 +236,10 @@ Cluster LowestCluster(const std::vector<Window>& sorted)
     return out;
 }
 
-} // namespace
-
-MP_FlatNoise MP_EstimateFlatNoise(int width, int height, const uint16_t* rgb)
+// The block sums of the whole photo, rows of blocks on the task pool (each block on
+// its own, so the sums do not depend on the thread count).
+std::vector<BlockSums> SumBlocks(const uint16_t* rgb, int width, int columns, int rows)
 {
-    MP_FlatNoise out;
-    const int columns = width / kBlock, rows = height / kBlock;
-    if (!rgb || columns < 4 || rows < 4)
-        return out;
     std::vector<BlockSums> sums(size_t(columns) * size_t(rows));
     SumValues v;
     v.rgb = rgb;
@@ -242,12 +249,17 @@ MP_FlatNoise MP_EstimateFlatNoise(int width, int height, const uint16_t* rgb)
     MP_runRowPass(SumBlockRows, MP_taskTemplate(nullptr, &v), rows);
     if (MP_UI_GetIsCalculatingCancelRequest() != 0) // dropped rows are summed here
         SumBlockRows(TaskFuncParams{0, 0, 0, rows, 0, 0, nullptr, nullptr, nullptr, &v});
+    return sums;
+}
+
+// Every 2 x 2 window with a ring of blocks around it and none of its blocks
+// clipped, by brightness band; counts all windows and the clipped ones.
+using Bands = std::vector<Window>[MP_FLATNOISE_BANDS];
+void MeasureWindows(const std::vector<BlockSums>& sums, int columns, int rows, Bands& bands, int& windows,
+                    int& clippedWindows)
+{
     const auto at = [&](int i, int j) { return &sums[size_t(j) * size_t(columns) + size_t(i)]; };
     const int clipLimit = int(MP_NOISE_CLIP_SHARE * 3 * kPixels);
-
-    // Every 2 x 2 window with a ring of blocks around it, none of its blocks clipped.
-    std::vector<Window> bands[MP_FLATNOISE_BANDS];
-    int windows = 0, clippedWindows = 0;
     for (int j = 1; j + 2 < rows; ++j)
         for (int i = 1; i + 2 < columns; ++i) {
             const BlockSums* q[4] = {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)};
@@ -272,76 +284,109 @@ MP_FlatNoise MP_EstimateFlatNoise(int width, int height, const uint16_t* rgb)
             w.mean = double(q[0]->s0[0] + q[1]->s0[0] + q[2]->s0[0] + q[3]->s0[0]) / (3.0 * 4.0 * kPixels);
             bands[std::clamp(int(w.mean / 65536.0 * MP_FLATNOISE_BANDS), 0, MP_FLATNOISE_BANDS - 1)].push_back(w);
         }
-    out.allClipped = windows > 0 && clippedWindows == windows;
+}
 
-    // Each band reads the lowest cluster of variances among its less structured
-    // windows, corrected for the cut; the per-plane means at both scales give its levels.
-    double lumSum = 0.0, chromaSum = 0.0;
-    int read = 0;
-    for (int b = 0; b < MP_FLATNOISE_BANDS; ++b) {
-        std::vector<Window>& ws = bands[b];
-        if (ws.size() < size_t(kMinWindows))
-            continue;
-        std::sort(ws.begin(), ws.end(), [](const Window& a, const Window& c) { return a.structure < c.structure; });
-        ws.resize(std::max(size_t(kMinWindows), size_t(std::ceil(kFlatShare * double(ws.size())))));
-        std::sort(ws.begin(), ws.end(), [](const Window& a, const Window& c) { return Total(a) < Total(c); });
-        const Cluster cl = LowestCluster(ws);
-        if (cl.kept == 0)
-            continue;
-        double whole[kPlanes] = {}, fine[kPlanes] = {};
-        std::vector<double> ratios;
-        int flat = 0;
-        for (size_t k = 0; k < size_t(cl.kept); ++k) {
-            const Window& w = ws[k];
-            ratios.push_back(kPixels * w.structure / std::max(kQuietest, Total(w)));
-            flat += ratios.back() <= kFlatRatio || w.structure <= kFlatStructure ? 1 : 0;
-            for (int c = 0; c < kPlanes; ++c) {
-                whole[c] += w.whole[c];
-                fine[c] += w.fine[c];
-            }
+// A band's reading: the lowest cluster of variances among its less structured
+// windows, corrected for the cut; the per-plane means at both scales give its
+// levels. Empty (no windows) for a band with too few.
+MP_FlatNoiseBand ReadBand(std::vector<Window>& ws)
+{
+    MP_FlatNoiseBand band;
+    if (ws.size() < size_t(kMinWindows))
+        return band;
+    std::sort(ws.begin(), ws.end(), [](const Window& a, const Window& c) { return a.structure < c.structure; });
+    ws.resize(std::max(size_t(kMinWindows), size_t(std::ceil(kFlatShare * double(ws.size())))));
+    std::sort(ws.begin(), ws.end(), [](const Window& a, const Window& c) { return Total(a) < Total(c); });
+    const Cluster cl = LowestCluster(ws);
+    if (cl.kept == 0)
+        return band;
+    double whole[kPlanes] = {}, fine[kPlanes] = {};
+    std::vector<double> ratios;
+    for (size_t k = 0; k < size_t(cl.kept); ++k) {
+        const Window& w = ws[k];
+        ratios.push_back(kPixels * w.structure / std::max(kQuietest, Total(w)));
+        band.flat += ratios.back() <= kFlatRatio || w.structure <= kFlatStructure ? 1 : 0;
+        for (int c = 0; c < kPlanes; ++c) {
+            whole[c] += w.whole[c];
+            fine[c] += w.fine[c];
         }
-        // The cut took the cluster's upper tail: every plane is raised as its total is.
-        const double lift = cl.truncatedMean > 0.0 ? std::min(kMostLift, cl.mean / cl.truncatedMean) : 1.0;
-        double level[kPlanes];
-        for (int c = 0; c < kPlanes; ++c)
-            level[c] = lift * WholeVariance(whole[c] / cl.kept, fine[c] / cl.kept);
-        MP_FlatNoiseBand& band = out.bands[b];
-        band.luminance = level[0];
-        band.chroma = 0.5 * (level[1] + level[2]);
-        band.windows = cl.kept;
-        band.flat = flat;
-        std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
-        band.structure = ratios[ratios.size() / 2];
     }
-    // The bands count by their flat windows; where no band holds one, the quietest
-    // band stands for the photo: texture only ever adds.
+    // The cut took the cluster's upper tail: every plane is raised as its total is.
+    const double lift = cl.truncatedMean > 0.0 ? std::min(kMostLift, cl.mean / cl.truncatedMean) : 1.0;
+    double level[kPlanes];
+    for (int c = 0; c < kPlanes; ++c)
+        level[c] = lift * WholeVariance(whole[c] / cl.kept, fine[c] / cl.kept);
+    band.luminance = level[0];
+    band.chroma = 0.5 * (level[1] + level[2]);
+    band.windows = cl.kept;
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    band.structure = ratios[ratios.size() / 2];
+    return band;
+}
+
+double Level(const MP_FlatNoiseBand& band) { return band.luminance + 2.0 * band.chroma; }
+
+// What each band counts for: its flat windows; where no band holds one, the
+// quietest band stands for the photo (texture only ever adds). Noise changes
+// smoothly with brightness: a band reading far more than the quietest band of some
+// weight reads texture fine enough to pass as flat. Photon noise may grow in
+// proportion to the brightness, and kBandSpread times more.
+void WeighBands(MP_FlatNoiseBand (&bands)[MP_FLATNOISE_BANDS])
+{
     int flats = 0, quietest = -1;
     for (int b = 0; b < MP_FLATNOISE_BANDS; ++b) {
-        const MP_FlatNoiseBand& band = out.bands[b];
-        flats += band.flat;
-        if (band.windows > 0 && (quietest < 0 || band.luminance + 2.0 * band.chroma <
-                                                     out.bands[quietest].luminance + 2.0 * out.bands[quietest].chroma))
+        flats += bands[b].flat;
+        if (bands[b].windows > 0 && (quietest < 0 || Level(bands[b]) < Level(bands[quietest])))
             quietest = b;
     }
+    int total = 0;
     for (int b = 0; b < MP_FLATNOISE_BANDS; ++b) {
-        MP_FlatNoiseBand& band = out.bands[b];
-        const int weight = flats > 0 ? band.flat : b == quietest ? band.windows : 0;
-        lumSum += weight * band.luminance;
-        chromaSum += weight * band.chroma;
-        read += weight;
-        band.weight = weight;
+        bands[b].weight = flats > 0 ? bands[b].flat : b == quietest ? bands[b].windows : 0;
+        total += bands[b].weight;
     }
-    out.windows = read;
-    if (read == 0)
+    int reference = -1;
+    for (int b = 0; b < MP_FLATNOISE_BANDS; ++b)
+        if (bands[b].weight > 0 && bands[b].weight >= kReferenceShare * total &&
+            (reference < 0 || Level(bands[b]) < Level(bands[reference])))
+            reference = b;
+    for (int b = 0; reference >= 0 && b < MP_FLATNOISE_BANDS; ++b)
+        if (Level(bands[b]) > Level(bands[reference]) * kBandSpread * std::max(1.0, (b + 0.5) / (reference + 0.5)))
+            bands[b].weight = 0;
+}
+
+} // namespace
+
+MP_FlatNoise MP_EstimateFlatNoise(int width, int height, const uint16_t* rgb)
+{
+    MP_FlatNoise out;
+    const int columns = width / kBlock, rows = height / kBlock;
+    if (!rgb || columns < 4 || rows < 4)
         return out;
-    const double lum = lumSum / read, chroma = chromaSum / read;
+    const std::vector<BlockSums> sums = SumBlocks(rgb, width, columns, rows);
+    Bands windows;
+    int all = 0, clipped = 0;
+    MeasureWindows(sums, columns, rows, windows, all, clipped);
+    out.allClipped = all > 0 && clipped == all;
+    for (int b = 0; b < MP_FLATNOISE_BANDS; ++b)
+        out.bands[b] = ReadBand(windows[b]);
+    WeighBands(out.bands);
+    double lum = 0.0, chroma = 0.0;
+    for (const MP_FlatNoiseBand& band : out.bands) {
+        lum += band.weight * band.luminance;
+        chroma += band.weight * band.chroma;
+        out.windows += band.weight;
+    }
+    if (out.windows == 0)
+        return out;
+    lum /= out.windows;
+    chroma /= out.windows;
     out.luminance = float(std::sqrt(lum));
     out.chroma = float(std::sqrt(chroma));
     out.sigma = float(std::sqrt((lum + 2.0 * chroma) / 3.0));
     double peak = 0.0;
     for (const MP_FlatNoiseBand& band : out.bands)
-        if (band.weight > 0 && band.weight >= MP_FLATNOISE_PEAK_SHARE * read)
-            peak = std::max(peak, (band.luminance + 2.0 * band.chroma) / 3.0);
+        if (band.weight > 0 && band.weight >= MP_FLATNOISE_PEAK_SHARE * out.windows)
+            peak = std::max(peak, Level(band) / 3.0);
     out.peak = float(std::sqrt(peak));
     return out;
 }

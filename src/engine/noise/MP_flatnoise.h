@@ -6,14 +6,17 @@
 // plane (R + G + B) / sqrt 3 and the chroma planes (R - G) / sqrt 2 and
 // (R + G - 2B) / sqrt 6 are summed so that windows of 2 x 2 blocks give their
 // variance about their best plane: on a flat window that is the noise at every
-// scale up to the window's, read whole. A window is called flat by its coarse
-// structure (the spread of the block means around it about their plane), not by
-// its own variance, so the choice does not favour windows whose noise happens to
-// be low; the few whose variance stands far above their band's are texture the
-// coarse scale missed. What the planes take of noise shared over a few pixels is
-// put back by reading the same windows at two scales (their blocks' own planes and
-// the window's): the loss falls with the area, and the two readings give it.
-// Windows are grouped by brightness, since noise grows with the signal.
+// scale up to the window's, read whole. What the planes take of noise shared over
+// a few pixels is put back by reading the same windows at two scales (their
+// blocks' own planes and the window's): the loss falls with the area, and the two
+// readings give it. Windows are grouped by brightness (noise grows with the
+// signal). In each band the half with the least coarse structure (the spread of
+// the 4 x 4 block means around a window about their plane, which noise moves
+// little and independently of the window's own variance) is read: the lowest
+// cluster of their variances, the cut's loss put back. A band counts by its flat
+// windows, those whose coarse structure is what noise alone gives, and not at all
+// where it reads far more than the quietest band of weight: fine texture passes
+// the coarse test, but noise does not jump between brightness bands.
 #pragma once
 #include <cstdint>
 

@@ -18,6 +18,7 @@
 #include "engine/MP_calc.h"
 #include "engine/engine_fixture.h"
 #include "engine/noise/MP_flatnoise.h"
+#include "support/cameradevelopment.h"
 #include "support/cameranoise.h"
 #include "support/validationset.h"
 
@@ -52,49 +53,18 @@ Image WithWhiteNoise(const Image& clean, double sigma16, unsigned seed)
 MP_FlatNoise Read(const Image& img) { return MP_EstimateFlatNoise(img.width, img.height, img.rgb.data()); }
 
 // The true noise of a noisy picture against its clean one on the clean picture's
-// flat pixels (the centres of 9 x 9 windows whose luminance deviates less than 3 of
-// 255): every channel, the luminance plane (R + G + B) / sqrt 3 and the two
-// opponent chroma planes, 16-bit scale; 0 without a flat pixel.
+// flat pixels (validationset::NoiseOnFlat): every channel, the chroma planes, and
+// the luminance plane (R + G + B) / sqrt 3 the reading gives, which with the two
+// chroma planes makes an orthonormal basis: 3 rms^2 = luminance^2 + 2 chroma^2.
 struct Truth {
     double sigma = 0.0, luminance = 0.0, chroma = 0.0;
 };
 Truth TrueNoise(const Image& noisy, const Image& clean)
 {
-    const int w = clean.width, h = clean.height, r = 4;
-    std::vector<double> s(size_t(w + 1) * size_t(h + 1)), s2(s.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* c = &clean.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
-            const double l = (double(c[0]) + double(c[1]) + double(c[2])) / 3.0;
-            const size_t i = size_t(y + 1) * size_t(w + 1) + size_t(x + 1), up = i - size_t(w + 1);
-            s[i] = l + s[up] + s[i - 1] - s[up - 1];
-            s2[i] = l * l + s2[up] + s2[i - 1] - s2[up - 1];
-        }
-    const auto box = [&](const std::vector<double>& t, int x, int y) {
-        const size_t x0 = size_t(x - r), x1 = size_t(x + r + 1), y0 = size_t(y - r), y1 = size_t(y + r + 1);
-        const size_t row = size_t(w + 1);
-        return (t[y1 * row + x1] - t[y0 * row + x1] - t[y1 * row + x0] + t[y0 * row + x0]) / 81.0;
-    };
-    double all = 0.0, lum = 0.0, chroma = 0.0;
-    size_t flats = 0;
-    for (int y = r; y < h - r; ++y)
-        for (int x = r; x < w - r; ++x) {
-            const double m = box(s, x, y);
-            if (box(s2, x, y) - m * m >= 3.0 * 257.0 * 3.0 * 257.0)
-                continue;
-            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
-            double d[3];
-            for (int c = 0; c < 3; ++c)
-                d[c] = double(noisy.rgb[i + size_t(c)]) - double(clean.rgb[i + size_t(c)]);
-            all += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-            const double l = d[0] + d[1] + d[2], u = d[0] - d[1], v = d[0] + d[1] - 2.0 * d[2];
-            lum += l * l / 3.0;
-            chroma += u * u / 2.0 + v * v / 6.0;
-            ++flats;
-        }
-    if (flats == 0)
+    const validationset::FlatNoise f = validationset::NoiseOnFlat(noisy, clean);
+    if (!(f.rms > 0.0))
         return {};
-    return {std::sqrt(all / double(3 * flats)), std::sqrt(lum / double(flats)), std::sqrt(chroma / double(2 * flats))};
+    return {f.rms, std::sqrt(std::max(0.0, 3.0 * f.rms * f.rms - 2.0 * f.chroma * f.chroma)), f.chroma};
 }
 
 // ---- synthetic pictures ------------------------------------------------------------
@@ -308,6 +278,18 @@ struct Row {
     double sigma, luminance, chroma; // reading over truth
 };
 
+// The reading of a pair against its truth, printed as a table row.
+Row RowOf(const std::string& photo, const std::string& kind, bool textured, const Pair& p)
+{
+    const Truth t = TrueNoise(p.noisy, p.clean);
+    const MP_FlatNoise n = Read(p.noisy);
+    Row row{photo, kind, textured, n.sigma / t.sigma, n.luminance / t.luminance, n.chroma / t.chroma};
+    std::printf("| %-12s | %-30s | %s | true %6.2f | read %6.2f | %.2f | lum %.2f | chroma %.2f |\n", photo.c_str(),
+                kind.c_str(), textured ? "textured" : "flat    ", t.sigma / 257.0, n.sigma / 257.0, row.sigma,
+                row.luminance, row.chroma);
+    return row;
+}
+
 std::vector<Row> ReadAll(const std::vector<validationset::PhotoInfo>& photos, const std::vector<Kind>& kinds)
 {
     std::vector<Row> rows;
@@ -317,14 +299,7 @@ std::vector<Row> ReadAll(const std::vector<validationset::PhotoInfo>& photos, co
             return {};
         for (const Kind& kind : kinds) {
             const Pair p = kind.make(photo);
-            const Truth t = TrueNoise(p.noisy, p.clean);
-            const MP_FlatNoise n = Read(p.noisy);
-            Row row{info.name, kind.name, info.textured, n.sigma / t.sigma, n.luminance / t.luminance,
-                    n.chroma / t.chroma};
-            std::printf("| %-12s | %-30s | %s | true %6.2f | read %6.2f | %.2f | lum %.2f | chroma %.2f |\n", info.name,
-                        kind.name, info.textured ? "textured" : "flat    ", t.sigma / 257.0, n.sigma / 257.0, row.sigma,
-                        row.luminance, row.chroma);
-            rows.push_back(row);
+            rows.push_back(RowOf(info.name, kind.name, info.textured, p));
         }
     }
     return rows;
@@ -359,11 +334,11 @@ void Summarise(const std::vector<Row>& rows, const char* property)
 }
 
 // Every kind on the set's photos. Where the photo holds flat areas, three in four
-// cases or more read within 0.8 ... 1.25 of their truth and none strays by more
-// than a factor 4 (short of the bar: the portrait, whose few flat windows lie
-// where a JPEG wiped the noise or where its skin is as strong as noise of 5, and
-// the camera RAW, whose own grain is there besides the noise laid on). Foliage,
-// moss and fur still read high (figures recorded); no case reads below 0.8.
+// cases or more read within 0.8 ... 1.25 of their truth and every one within
+// 0.8 ... 2 (over the bar: the portrait at sigma 5 and sharpened, where its skin is
+// as strong as the noise, and the camera RAW, whose own grain is there besides the
+// noise laid on). Foliage, moss and fur still read high (figures recorded); no
+// case reads below 0.8.
 TEST(FlatNoiseOnPhotos, EveryNoiseKindReadsItsStrength)
 {
     const std::vector<Row> rows = ReadAll(validationset::Photos(), PhotoKinds());
@@ -371,7 +346,7 @@ TEST(FlatNoiseOnPhotos, EveryNoiseKindReadsItsStrength)
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
     Summarise(rows, "photos_");
     EXPECT_GE(Within(rows, 0.8, 1.25, Flat), Count(rows, Flat) * 3 / 4);
-    EXPECT_EQ(Within(rows, 0.45, 4.0, Flat), Count(rows, Flat));
+    EXPECT_EQ(Within(rows, 0.8, 2.0, Flat), Count(rows, Flat));
     EXPECT_EQ(Within(rows, 0.8, 1e9, Textured), Count(rows, Textured));
 }
 
@@ -416,5 +391,62 @@ TEST(FlatNoiseOnPhotos, CleanPhotosReadLow)
     std::printf("%d of %d clean photos read under 3 of 255\n", low, read);
     EXPECT_GE(low, read - 5);
 }
+
+// ---- the camera developments ------------------------------------------------------
+
+// Every case of one development (support/cameradevelopment.h): its reading over
+// its truth, and the range of those per development, of the luminance and the
+// chroma apart. The constants were set on the two tune developments only.
+class FlatNoiseOnDevelopments : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FlatNoiseOnDevelopments, ReadTheirNoiseAtItsStrength)
+{
+    const cameradevelopment::Development* d = cameradevelopment::DevelopmentNamed(GetParam());
+    ASSERT_NE(d, nullptr);
+    std::vector<Row> rows;
+    for (const cameradevelopment::Case& c : cameradevelopment::CasesOf(*d)) {
+        const Image photo = cameradevelopment::PhotoOf(c);
+        if (photo.empty())
+            continue;
+        const cameradevelopment::Shot shot = cameradevelopment::Take(photo, *d, *c.exposure);
+        rows.push_back(RowOf(c.photo->name, cameradevelopment::CaseName(c), c.photo->textured, {shot.clean, shot.noisy}));
+    }
+    if (rows.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
+    const auto range = [&](double Row::*field) {
+        double lo = 1e9, hi = 0.0;
+        for (const Row& r : rows) {
+            lo = std::min(lo, r.*field);
+            hi = std::max(hi, r.*field);
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [lo, hi] = range(&Row::sigma);
+    const auto [lumLo, lumHi] = range(&Row::luminance);
+    const auto [chromaLo, chromaHi] = range(&Row::chroma);
+    const int within = Within(rows, 0.8, 1.25, Any);
+    std::printf("%s (%s): reading over truth %.2f ... %.2f, %d of %zu within 0.8 ... 1.25; luminance %.2f ... %.2f, "
+                "chroma %.2f ... %.2f\n",
+                d->name, d->use == cameradevelopment::Use::Tune ? "tune" : "check", lo, hi, within, rows.size(), lumLo,
+                lumHi, chromaLo, chromaHi);
+    RecordProperty("within", std::to_string(within) + "/" + std::to_string(rows.size()));
+    RecordProperty("range", std::to_string(lo) + " " + std::to_string(hi));
+    // Met today on every development, held out or not: no case below 0.75 or above
+    // 1.6, all but three within 0.8 ... 1.25 (over it: the low-noise normal
+    // exposures of the smooth photos, whose own grain a sharpening development
+    // lifts; under it: the soft 24-megapixel lake through the sharpened tungsten
+    // development, whose shadows' noise the band guard leaves out).
+    EXPECT_EQ(Within(rows, 0.75, 1.6, Any), int(rows.size()));
+    EXPECT_GE(within, int(rows.size()) - 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FlatNoiseOnDevelopments,
+                         ::testing::Values("bilinear-rggb", "adams-bggr-sharp", "malvar-grbg-nr", "adams-gbrg-strong",
+                                           "malvar-rggb-q97"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
