@@ -341,6 +341,9 @@ void Summarise(const std::vector<Row>& rows, const char* property)
 // case reads below 0.8.
 TEST(FlatNoiseOnPhotos, EveryNoiseKindReadsItsStrength)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a measurement over the photo set, run in the normal build";
+#endif
     const std::vector<Row> rows = ReadAll(validationset::Photos(), PhotoKinds());
     if (rows.empty())
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
@@ -357,6 +360,9 @@ TEST(FlatNoiseOnPhotos, EveryNoiseKindReadsItsStrength)
 // sRGB curve and the black clip give the dark flat areas, which no variance sees.
 TEST(FlatNoiseOnPhotos, CameraNoiseReadsItsStrength)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a measurement over the photo set, run in the normal build";
+#endif
     const std::vector<Row> rows = ReadAll(validationset::CameraPhotos(), CameraKinds());
     if (rows.empty())
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set into " << validationset::Folder();
@@ -401,6 +407,9 @@ class FlatNoiseOnDevelopments : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlatNoiseOnDevelopments, ReadTheirNoiseAtItsStrength)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a measurement over the photo set, run in the normal build";
+#endif
     const cameradevelopment::Development* d = cameradevelopment::DevelopmentNamed(GetParam());
     ASSERT_NE(d, nullptr);
     std::vector<Row> rows;
