@@ -81,13 +81,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     LoadPresetFolder(host.UserPresetFolder(), QStringLiteral("noctaropp_vu_*.ini"), true, "User");
 
     double t = MP_UI_GetActualTime();
-    // String connections: the main window's slots are not visible from here.
-    if (parent && parent->metaObject()->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)") >= 0) {
-        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)), parent,
-                SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)));
-        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)), parent,
-                SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)));
-    }
     TimingLine(t, " ms - Connect");
     t = MP_UI_GetActualTime();
     m_pFilter->FillFilterTagComboBoxFromPresets();

@@ -34,7 +34,7 @@ class HDRPresetProjectKeys;
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
-    // The parent must be the main window: both updatePostProcessing signals go to its slots.
+    // The main window connects both updatePostProcessing signals to its processing control.
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     ~HDRPresetsDockWidget() override;
 

@@ -17,6 +17,7 @@
 #include "pipeline/postprocessing.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
+#include "mainwindow/shell/geometrycontroller.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -151,7 +152,7 @@ TEST_F(CropTest, AcceptedSelectionCropsEveryExposure)
     const ShowCounter seriesShown(window_->m_pCropWindowES), resultShown(window_->m_pCropWindow);
     AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.125, 0.25), QPointF(0.75, 0.875)));
     AnswerMessageBoxes();
-    window_->OnImageCrop();
+    window_->GeometryController().OnImageCrop();
 
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(seriesShown.Count(), 1);
@@ -180,7 +181,7 @@ TEST_F(CropTest, SelectionBelowTheMinimumWarnsAndCropsTo250)
     // The view's smallest selection (40 view pixels) is below the series' 250: grown to 250 x 250.
     AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.5, 0.5), QPointF(0.55, 0.55)));
     AnswerMessageBoxes();
-    window_->OnImageCrop();
+    window_->GeometryController().OnImageCrop();
 
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].icon, QMessageBox::Warning);
@@ -206,7 +207,7 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
     const ShowCounter seriesShown(window_->m_pCropWindowES);
     AnswerCropWindow(window_->m_pCropWindowES, false, QRectF(QPointF(0.1, 0.1), QPointF(0.6, 0.6)));
     AnswerMessageBoxes();
-    window_->OnImageCrop();
+    window_->GeometryController().OnImageCrop();
 
     EXPECT_EQ(seriesShown.Count(), 1);
     EXPECT_EQ(Counter(*window_, "m_iOriginalImageCropOpened"), 1);
@@ -227,9 +228,9 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
     AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.1, 0.1), QPointF(0.6, 0.6)));
     AnswerMessageBoxes();
 
-    window_->RotateRight();
-    window_->RotateLeft();
-    window_->OnImageCrop();
+    window_->GeometryController().RotateRight();
+    window_->GeometryController().RotateLeft();
+    window_->GeometryController().OnImageCrop();
     ASSERT_EQ(boxes_.size(), 3u);
     for (const SBoxSeen& b : boxes_) {
         EXPECT_EQ(b.icon, QMessageBox::Information);
@@ -244,8 +245,8 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
     EXPECT_EQ(Pixels(*Series().m_pMaster), before);
 
     // Flip and mirror keep the size and still run.
-    window_->Flip();
-    window_->Mirror();
+    window_->GeometryController().Flip();
+    window_->GeometryController().Mirror();
     EXPECT_EQ(boxes_.size(), 3u);
     const std::vector<unsigned short> turned = Pixels(*Series().m_pMaster);
     for (int c = 0; c < 3; ++c)
@@ -259,7 +260,7 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
 
     // Out of the filter mode the turn runs again.
     window_->SetImportApplication(QString(), QString());
-    window_->RotateRight();
+    window_->GeometryController().RotateRight();
     EXPECT_EQ(boxes_.size(), 4u);
     EXPECT_EQ(Series().m_uiWidth, unsigned(kH));
 }

@@ -25,6 +25,7 @@
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrslider.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -100,7 +101,7 @@ protected:
             return;
         dock()->SetCurrentPostProcessing(&preset_);
         preset_.m_bUpdateNeeded = true;
-        window_->updateCurrentPostProcessing();
+        window_->ProcessingController().UpdateCurrentPostProcessing();
     }
     void TearDown() override
     {

@@ -19,6 +19,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "pipeline/operatorcatalogue.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <QApplication>
 #include <QFile>
@@ -273,7 +274,7 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
     preset.m_vecOperators.append(CatalogueOperator(QString::fromLatin1(kOperatorName)));
     window->m_pCurrentPostProcessing = &preset;
     preset.m_bUpdateNeeded = true; // as the chain editor marks an added operator
-    window->updateCurrentPostProcessing();
+    window->ProcessingController().UpdateCurrentPostProcessing();
     int w = 0, h = 0;
     const unsigned short* result = window->Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);

@@ -14,6 +14,7 @@
 #include "tools/geometry/hdrgeometrypainter.h"
 #include "tools/common/toollog.h"
 #include "widgets/GUI_Opacity.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <QEnterEvent>
 #include <functional>
@@ -33,7 +34,7 @@ protected:
         if (HasFatalFailure())
             return;
         preset_.m_bUpdateNeeded = true;
-        window_->updateCurrentPostProcessing();
+        window_->ProcessingController().UpdateCurrentPostProcessing();
     }
     float PickerType(HDRPositionPicker* picker, unsigned int slot) const
     {

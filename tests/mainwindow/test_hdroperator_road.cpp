@@ -22,6 +22,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "support/testpaths.h"
 #include "widgets/hdrslider.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <QDropEvent>
 #include <QGroupBox>
@@ -181,7 +182,7 @@ TEST_F(HDROperatorRoad, CancelEndsWithoutTheSaveQuestion)
     window_->show();
     window_->saveProjectAct->setEnabled(true);   // an unsaved document
     Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
-    window_->postProcessing();
+    window_->ProcessingController().PostProcessing(false);
     QPushButton* cancel = window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons().cancel;
     ASSERT_TRUE(cancel->isVisible());
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -222,7 +223,7 @@ TEST_F(HDROperatorRoad, Screenshots)
     EXPECT_TRUE(all.save(Shot("hdroperator-panel-debug.png")));
 
     Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
-    window_->postProcessing();
+    window_->ProcessingController().PostProcessing(false);
     QApplication::processEvents();
     QWidget* title = window_->m_pPostProcessingDockWidget->titleBarWidget();
     ASSERT_NE(title, nullptr);

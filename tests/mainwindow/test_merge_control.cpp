@@ -23,6 +23,7 @@
 #include "views/hdrimagepreview.h"
 #include "views/previewlabel.h"
 #include "widgets/hdrslider.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,14 +80,14 @@ protected:
         ASSERT_EQ(series().m_vecExposures.size(), 2);
         ASSERT_NE(series().m_pMaster, nullptr);
         // As after loading: the series carries the HDR operator's settings.
-        ASSERT_TRUE(window_->prepareExposureSeries());
+        ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
         series().HDR(true, true);
         master_ = series().m_pMaster;
         other_ = series().m_vecExposures[0] == master_ ? series().m_vecExposures[1] : series().m_vecExposures[0];
         // The merge view, as after loading a project in exposure editing.
         window_->show();
         window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
-        window_->updateExposureDisplay(false, true, false);
+        window_->MergeController().UpdateExposureDisplay(false, true, false);
     }
     void TearDown() override
     {
@@ -325,13 +326,13 @@ TEST_F(MergeControlTest, ActivateExposureMergesInRealTimeAndOtherwiseLightsRefre
     EXPECT_EQ(ShownSeries(), &series());
     EXPECT_TRUE(InExposureLayout());
 
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     MarkMerge();
     emit dock().activateExposure(other_, true);
     EXPECT_TRUE(other_->m_bActive);
     EXPECT_FALSE(Merged()) << "nothing merged with real-time mode off";
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
-    window_->refreshClicked();
+    window_->ProcessingController().RefreshClicked();
     EXPECT_TRUE(Merged()) << "the refresh button merges the pending edit";
 }
 
@@ -388,12 +389,12 @@ TEST_F(MergeControlTest, DeGhostingClearsPaintedWeightsAndMergesOnRequest)
 
 TEST_F(MergeControlTest, ForcedChangeWithoutRealTimeIsMergedByTheRefreshButton)
 {
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     MarkMerge();
     control().DeGhostHDROnly();
     EXPECT_FALSE(Merged());
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
-    window_->refreshClicked();
+    window_->ProcessingController().RefreshClicked();
     EXPECT_TRUE(Merged()) << "an edit outside the remembered state is still merged";
 }
 

@@ -15,6 +15,7 @@
 #include "pipeline/postprocessing.h"
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/services.h"
+#include "mainwindow/shell/mergecontroller.h"
 
 #include <QTemporaryDir>
 #include <set>
@@ -39,7 +40,7 @@ protected:
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         series().AddSeries(files);
         ASSERT_EQ(series().m_vecExposures.size(), 2);
-        ASSERT_TRUE(window_->prepareExposureSeries());
+        ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
         series().HDR(true, true);
         window_->show();
         window_->updateDockWidgets(HDRMainWindow::eExposureEditing);

@@ -8,6 +8,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
+#include "mainwindow/shell/geometrycontroller.h"
 
 #include <QTemporaryDir>
 
@@ -111,13 +112,13 @@ TEST_F(GeometryTest, FourTurnsRestoreTheDocument)
 {
     const std::vector<unsigned short> before = MasterPixels();
     CExposure* m = window_->m_pExposureSeries->m_pMaster;
-    window_->RotateRight();
+    window_->GeometryController().RotateRight();
     EXPECT_EQ(m->m_uiWidth, 260u);
     EXPECT_EQ(m->m_uiHeight, 320u);
     EXPECT_EQ(window_->m_pExposureSeries->m_uiWidth, 260u);
-    window_->RotateRight();
-    window_->RotateRight();
-    window_->RotateRight();
+    window_->GeometryController().RotateRight();
+    window_->GeometryController().RotateRight();
+    window_->GeometryController().RotateRight();
     EXPECT_EQ(m->m_uiWidth, 320u);
     EXPECT_EQ(MasterPixels(), before);
 }
@@ -140,7 +141,8 @@ TEST_F(GeometryTest, PreviewButtonsReachTheCommands)
 {
     const std::vector<unsigned short> before = MasterPixels();
     ASSERT_EQ(window_->m_pImagePreview->parentWidget(), window_.get());
-    ASSERT_GE(window_->metaObject()->indexOfMethod("Mirror()"), 0);
+    // The preview's requests are wired to the window's geometry control when the window is built.
+    ASSERT_NE(window_->findChild<QObject*>("geometry", Qt::FindDirectChildrenOnly), nullptr);
     // The image tool bar is enabled by loading through the documents; call the buttons' slots.
     window_->m_pImagePreview->updateMirror();
     const std::vector<unsigned short> mirrored = MasterPixels();

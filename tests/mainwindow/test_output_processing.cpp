@@ -5,6 +5,9 @@
 
 #include "engine/MP_calc.h"
 #include "views/hdrimagepreview.h"
+#include "mainwindow/shell/geometrycontroller.h"
+#include "mainwindow/shell/mergecontroller.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 namespace {
 class ProcessingTest : public processingtest::ProcessingFixture {};
@@ -23,13 +26,13 @@ TEST_F(ProcessingTest, ResultBufferIsNeverAnOldBufferOfAnotherSize)
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 260);
     EXPECT_NE(result, CPostProcessing::GetBuffer());
-    EXPECT_EQ(window_->GetSourceImage().size(), QSize(320, 260));
+    EXPECT_EQ(window_->ProcessingController().GetSourceImage().size(), QSize(320, 260));
 }
 
 TEST_F(ProcessingTest, RealTimeEditRunsThePresetAndShowsIt)
 {
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     EXPECT_FALSE(preset_.m_bUpdateNeeded) << "the full-size run clears the mark";
     int w = 0, h = 0;
     const unsigned short* pp = window_->Document().GetActualPPBuffer(&w, &h);
@@ -39,36 +42,36 @@ TEST_F(ProcessingTest, RealTimeEditRunsThePresetAndShowsIt)
     const CExposure* m = window_->m_pExposureSeries->m_pMaster;
     EXPECT_FALSE(std::equal(pp, pp + size_t(w) * h * 3, m->m_pusBuffer)) << "the denoise changed the picture";
     EXPECT_EQ(window_->Document().GetActualResultBuffer(&w, &h), pp);
-    EXPECT_EQ(window_->GetResultImage().size(), QSize(320, 260));
+    EXPECT_EQ(window_->ProcessingController().GetResultImage().size(), QSize(320, 260));
 }
 
 TEST_F(ProcessingTest, WithoutRealTimeAnEditOnlyLightsTheRefreshButton)
 {
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     EXPECT_TRUE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     EXPECT_EQ(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr) << "nothing was computed";
-    window_->refreshClicked();
+    window_->ProcessingController().RefreshClicked();
     EXPECT_FALSE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     EXPECT_NE(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr);
 }
 
 TEST_F(ProcessingTest, MergeDisplayEnablesTheDocumentActions)
 {
-    window_->updateExposureDisplay(false, true, false);
+    window_->MergeController().UpdateExposureDisplay(false, true, false);
     EXPECT_TRUE(window_->saveResultImageAct->isEnabled());
     EXPECT_EQ(window_->m_pImagePreview->PixmapSize(), QSize(320, 260));
-    EXPECT_TRUE(window_->prepareExposureSeries());
+    EXPECT_TRUE(window_->MergeController().PrepareExposureSeries());
     EXPECT_EQ(window_->m_pExposureSeries->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
 }
 
 TEST_F(ProcessingTest, TurningInThePostProcessingViewRecomputesThePreset)
 {
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
-    window_->RotateRight();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
+    window_->GeometryController().RotateRight();
     int w = 0, h = 0;
     ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(260, 320));
@@ -79,11 +82,11 @@ TEST_F(ProcessingTest, CreatePixmapKeepsThePixmapWithoutABuffer)
 {
     QPixmap pixmap(7, 5);
     pixmap.fill(Qt::red);
-    window_->CreatePixmap(pixmap, nullptr, 10, 10);
+    Processing::CProcessingController::CreatePixmap(pixmap, nullptr, 10, 10);
     EXPECT_EQ(pixmap.size(), QSize(7, 5));
     const CExposure* m = window_->m_pExposureSeries->m_pMaster;
-    window_->CreatePixmap(pixmap, m->m_pusBuffer, 0, 10);
+    Processing::CProcessingController::CreatePixmap(pixmap, m->m_pusBuffer, 0, 10);
     EXPECT_EQ(pixmap.size(), QSize(7, 5));
-    window_->CreatePixmap(pixmap, m->m_pusBuffer, int(m->m_uiWidth), int(m->m_uiHeight));
+    Processing::CProcessingController::CreatePixmap(pixmap, m->m_pusBuffer, int(m->m_uiWidth), int(m->m_uiHeight));
     EXPECT_EQ(pixmap.size(), QSize(320, 260));
 }

@@ -8,6 +8,7 @@
 
 #include "app/hdrprogresswindow.h"
 #include "hdroperators/dynamicarea.h"
+#include "mainwindow/shell/mainwindowprocessinghost.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/radararea.h"
 #include "views/hdrimagepreview.h"
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(ProcessingControlTest, WithoutRealTimeChoosingComputesAnEditWaitsForRefresh)
 {
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     QTest::mouseClick(tile_->Label(), Qt::LeftButton); // the road of a click: tile, presets dock, main window
     EXPECT_TRUE(Recomputed()) << "choosing a preset computes it with real-time mode off";
     EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "the recompute request also makes its thumbnail";
@@ -82,7 +83,7 @@ TEST_F(ProcessingControlTest, WithoutRealTimeChoosingComputesAnEditWaitsForRefre
     EXPECT_TRUE(tile_->ResetButton()->isEnabled());
     EXPECT_TRUE(chain(tile_)->m_bUpdateNeeded);
 
-    window_->refreshClicked();
+    window_->ProcessingController().RefreshClicked();
     EXPECT_TRUE(Recomputed());
     EXPECT_EQ(tile_->m_iLabelUpdates, 2) << "the refresh computes the thumbnail too";
     EXPECT_FALSE(RefreshLit());
@@ -101,7 +102,7 @@ TEST_F(ProcessingControlTest, AnEditLightsTheTileButtonsUnlessTheEditorKeepsThem
         {"user preset, plain edit", true, false, true, true},
         {"user preset, kept tile", true, true, false, false},
     };
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HDRPresetGroupBox* tile = c.editable ? user_ : tile_;
@@ -120,20 +121,20 @@ TEST_F(ProcessingControlTest, AnEditLightsTheTileButtonsUnlessTheEditorKeepsThem
 
 TEST_F(ProcessingControlTest, SwitchingRealTimeOnComputesAPendingEdit)
 {
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     presets()->LabelClicked(tile_);
     EditValue(false);
     MarkResult();
     ASSERT_TRUE(RefreshLit());
 
-    window_->realTimeModeToggled(true);
+    window_->ProcessingController().RealTimeModeToggled(true);
     EXPECT_TRUE(COptions::getInstance()->m_bRealTime);
     EXPECT_TRUE(Recomputed());
     EXPECT_FALSE(RefreshLit());
     EXPECT_FALSE(chain(tile_)->m_bUpdateNeeded);
 
     MarkResult();
-    window_->realTimeModeToggled(false);
+    window_->ProcessingController().RealTimeModeToggled(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTime);
     EXPECT_FALSE(Recomputed()) << "switching off computes nothing";
 }
@@ -173,14 +174,14 @@ TEST_F(ProcessingControlTest, ARealTimeEditComputesThumbnailAndMainViewAndClears
     EXPECT_FLOAT_EQ(window_->m_pPostProcessingDockWidget->Radar()->m_fRadarX, 0.25f) << "redrawn without moving";
 
     MarkResult();
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     EXPECT_FALSE(Recomputed()) << "neither flag set: nothing is computed";
 }
 
 TEST_F(ProcessingControlTest, ThumbnailPassRendersIntoTheTileLabel)
 {
     const QSize label = user_->Label()->size();
-    window_->updatePostProcessing(chain(user_), user_, true);
+    window_->ProcessingController().UpdatePostProcessing(chain(user_), user_, true);
     const QSize thumb = CPostProcessing::GetPreviewBufferSize();
     EXPECT_TRUE(thumb.width() == label.width() || thumb.height() == label.height()) << "fits the label";
     EXPECT_LE(thumb.width(), label.width());
@@ -195,7 +196,7 @@ TEST_F(ProcessingControlTest, ThumbnailPassRendersIntoTheTileLabel)
 TEST_F(ProcessingControlTest, SwitchingToPostProcessingShowsTheSelectedPreset)
 {
     window_->postProcessingAct->setEnabled(true);
-    window_->postProcessing();
+    window_->ProcessingController().PostProcessing(false);
     EXPECT_TRUE(Recomputed());
     EXPECT_TRUE(tile_->m_bCalculated) << "without a selection the first tile is chosen";
     EXPECT_EQ(tile_->m_iLabelUpdates, 1) << "its thumbnail comes first";
@@ -236,7 +237,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->setText("-");
     const int actual = preview()->m_iActualSizeClicks;
 
-    window_->previewModeToggled(true);
+    window_->ProcessingController().PreviewModeToggled(true);
     EXPECT_TRUE(COptions::getInstance()->m_bPreviewBuffer);
     int w = 0, h = 0;
     ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
@@ -247,7 +248,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     EXPECT_EQ(preview()->m_iActualSizeClicks, actual + 1);
     EXPECT_FALSE(RefreshLit());
 
-    window_->previewModeToggled(false);
+    window_->ProcessingController().PreviewModeToggled(false);
     ASSERT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(400, 320));
 }
@@ -281,7 +282,7 @@ TEST_F(ProcessingControlTest, NestedGuardsRestartTheTimerOnceWith20Ms)
 
 TEST_F(ProcessingControlTest, GettersInTheMergeViewHandOutTheMergedImage)
 {
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     presets()->LabelClicked(tile_);
     window_->show();
     window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
@@ -293,8 +294,8 @@ TEST_F(ProcessingControlTest, GettersInTheMergeViewHandOutTheMergedImage)
     ASSERT_NE(hdr, nullptr);
     EXPECT_EQ(window_->Document().GetActualResultBuffer(&w, &h), hdr);
     EXPECT_EQ(QSize(w, h), QSize(kW, kH));
-    EXPECT_EQ(window_->GetResultImage().size(), QSize(kW, kH));
-    EXPECT_EQ(window_->GetSourceImage().size(), QSize(kW, kH));
+    EXPECT_EQ(window_->ProcessingController().GetResultImage().size(), QSize(kW, kH));
+    EXPECT_EQ(window_->ProcessingController().GetSourceImage().size(), QSize(kW, kH));
     window_->hide();
 }
 
@@ -340,9 +341,9 @@ TEST_F(ProcessingWithoutDocumentTest, EveryGetterReturnsNullAndZero)
         EXPECT_EQ(h, 0);
         EXPECT_EQ((window_->Document().*g.get)(nullptr, nullptr), nullptr);
     }
-    EXPECT_TRUE(window_->GetSourceImage().isNull());
-    EXPECT_TRUE(window_->GetResultImage().isNull());
-    EXPECT_EQ(window_->getProgressThreadDelay(), 0u);
+    EXPECT_TRUE(window_->ProcessingController().GetSourceImage().isNull());
+    EXPECT_TRUE(window_->ProcessingController().GetResultImage().isNull());
+    EXPECT_EQ(Processing::CMainWindowProcessingHost(*window_).ProgressDelay(), 0u);
     CPostProcessing::DeleteBuffer();
 }
 
@@ -351,7 +352,7 @@ TEST_F(ProcessingWithoutDocumentTest, PreviewToggleOnlyStoresTheFlag)
     window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->setText("-");
     const int actual = window_->m_pImagePreview->m_iActualSizeClicks;
     for (bool on : {true, false, true}) {
-        window_->previewModeToggled(on);
+        window_->ProcessingController().PreviewModeToggled(on);
         EXPECT_EQ(COptions::getInstance()->m_bPreviewBuffer, on);
     }
     EXPECT_EQ(window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->text(), "-") << "no series, no contrast text";
@@ -365,13 +366,13 @@ TEST_F(ProcessingWithoutDocumentTest, SlotsDoNothingWithoutSeriesOrPreset)
     CPostProcessing preset;
     preset.m_vecOperators.append(LumHD());
     HDRPresetGroupBox* tile = window_->m_pPresetsDockWidget->Tiles()->CreateHDRPresetGroupBox(Home() + "/none.ini", false);
-    window_->updatePostProcessing(nullptr, nullptr);
-    window_->updatePostProcessing(&preset, tile);
-    window_->updatePostProcessing(&preset, tile, true);
-    window_->updateCurrentPostProcessing();
-    window_->refreshClicked();
-    window_->realTimeModeToggled(true);
-    window_->postProcessing();
+    window_->ProcessingController().UpdatePostProcessing(nullptr, nullptr);
+    window_->ProcessingController().UpdatePostProcessing(&preset, tile);
+    window_->ProcessingController().UpdatePostProcessing(&preset, tile, true);
+    window_->ProcessingController().UpdateCurrentPostProcessing();
+    window_->ProcessingController().RefreshClicked();
+    window_->ProcessingController().RealTimeModeToggled(true);
+    window_->ProcessingController().PostProcessing(false);
     EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "nothing to show: no preset becomes current";
     EXPECT_FALSE(tile->m_bCalculated);
     EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr) << "nothing was computed";

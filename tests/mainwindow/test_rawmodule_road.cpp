@@ -15,6 +15,7 @@
 #include "raw/rawmoduleimage.h"
 #include "support/validationset.h"
 #include "widgets/GUI_Slider.h"
+#include "mainwindow/shell/geometrycontroller.h"
 
 #include <QAbstractSpinBox>
 #include <QElapsedTimer>
@@ -104,7 +105,7 @@ TEST_F(RawModuleRoad, WithoutAPhotoNoWindowOpensButTheOpeningIsCounted)
 {
     auto w = Make();
     RawModule::CLogCapture log;
-    w->rawModule();
+    w->GeometryController().RawModule();
     EXPECT_FALSE(w->m_pRawModule->isVisible());
     EXPECT_TRUE(log.Lines().filter("CRawModule::Show()").isEmpty());
     EXPECT_EQ(Counter(*w, "m_iRawWindowOpened"), 1);
@@ -125,7 +126,7 @@ TEST_F(RawModuleRoad, AnwendenAdjustsThePhotoWithTheChangedValue)
                              TypeContrast(dialog, 60);
                          },
                          [&] { QTest::mouseClick(dialog->m_pApplyButton, Qt::LeftButton); }});
-    w->rawModule();
+    w->GeometryController().RawModule();
 
     EXPECT_EQ(log.Lines().filter("CRawModule::Show() -> ").size(), 6);
     ASSERT_EQ(host.applied.size(), 1u);
@@ -148,7 +149,7 @@ TEST_F(RawModuleRoad, SchliessenLeavesThePhotoAsItWas)
     CRawModule* dialog = w->m_pRawModule;
     DriveDialog(dialog, {[&] { TypeContrast(dialog, 60); },
                          [&] { QTest::mouseClick(dialog->m_pCloseButton, Qt::LeftButton); }});
-    w->rawModule();
+    w->GeometryController().RawModule();
     EXPECT_TRUE(host.applied.empty());
     EXPECT_EQ(Pixels(photo), before);
 }
@@ -175,7 +176,7 @@ TEST_F(RawModuleRoad, ARealCameraRawIsPreviewedAndAdjusted)
                              picture = dialog->grab().toImage();
                              QTest::mouseClick(dialog->m_pApplyButton, Qt::LeftButton);
                          }});
-    w->rawModule();
+    w->GeometryController().RawModule();
 
     ASSERT_EQ(host.applied.size(), 1u);
     EXPECT_NE(Pixels(photo), before);
@@ -251,7 +252,7 @@ TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
         }
         return false;
     });
-    w->rawModule();
+    w->GeometryController().RawModule();
 
     EXPECT_EQ(*next, 3) << "the dialog closed before the road's last click";
     ASSERT_EQ(host.applied.size(), 1u);

@@ -4,13 +4,14 @@
 #include "mainwindow/dock_toolareas_fixture.h"
 
 #include "postprocessing/radararea.h"
+#include "mainwindow/shell/processingcontroller.h"
 
 namespace {
 
 TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothImages)
 {
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     dock()->Radar()->UpdateRadarLabel(0.3f, 0.6f);
     EXPECT_FLOAT_EQ(dock()->Radar()->m_fRadarX, 0.3f);
     ASSERT_FALSE(dock()->Radar()->m_pRadarLabel->pixmap().isNull()) << "painted from the master and the result";
@@ -66,7 +67,7 @@ TEST_F(DockToolAreasTest, TheMagnifierFollowsTheMouseUnlessLockedAndShowsBothIma
 TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
 {
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     dock()->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
     const qint64 key = dock()->Radar()->m_pRadarLabel->pixmap().cacheKey();
     processtest::FakeMainWindow fake; // a master at another size than the result
@@ -85,7 +86,7 @@ TEST_F(DockToolAreasTest, TheMagnifierKeepsItsPictureWhenTheBuffersDiffer)
 TEST_F(DockToolAreasTest, ANewProjectResetsAndEmptiesTheMagnifier)
 {
     preset_.m_bUpdateNeeded = true;
-    window_->updateCurrentPostProcessing();
+    window_->ProcessingController().UpdateCurrentPostProcessing();
     dock()->Radar()->UpdateRadarLabel(0.2f, 0.3f);
     dock()->Radar()->RadarLabelClicked();
     ASSERT_FALSE(dock()->Radar()->m_pRadarLabel->pixmap().isNull());

@@ -4,6 +4,7 @@
 
 #include "mainwindow/document_window_fixture.h"
 #include "mainwindow/merge_series_fixture.h"
+#include "mainwindow/shell/mergecontroller.h"
 
 class SeriesWindowTest : public DocumentWindowTest {
 protected:
@@ -20,9 +21,9 @@ protected:
         window_->m_pExposureSeries = new CExposureSeries();
         window_->m_pExposureSeries->AddSeries(files);
         ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), count);
-        ASSERT_TRUE(window_->prepareExposureSeries());
+        ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
         window_->m_pExposureSeries->HDR(true, true);
         window_->updateDockWidgets(layout);
-        window_->updateExposureDisplay(false, true, false);
+        window_->MergeController().UpdateExposureDisplay(false, true, false);
     }
 };

@@ -14,6 +14,7 @@
 #include "postprocessing/denoisearea.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "model/exposureseries.h"
+#include "mainwindow/shell/mergecontroller.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/noisemeasure.h"
 #include "model/resultnames.h"
@@ -207,7 +208,7 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     }
 }
 
-bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.prepareExposureSeries(); }
+bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.MergeController().PrepareExposureSeries(); }
 
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
@@ -222,7 +223,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
     const bool hdrView = fromProject && !projectInPostProcessing;
     MP_UI_SetDisplayGammaHDRMode(0);
     // Shows the merge and enables the result's commands (save, send, print, EXIF, histogram).
-    w.updateExposureDisplay(false, true, false);
+    w.MergeController().UpdateExposureDisplay(false, true, false);
     if (w.m_pExifDock)
         w.m_pExifDock->UpdateExif(w.m_pExposureSeries ? w.m_pExposureSeries->m_pMaster : nullptr);
     ShowDock(w.m_pExposureSeriesDock, hdrView);
@@ -262,7 +263,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
     if (hdrView)
         w.updateDockWidgets(HDRMainWindow::eExposureEditing);
     else
-        w.postProcessing();
+        w.ProcessingController().PostProcessing(false);
     ShowDock(w.m_pCompareDock, w.compareWindowAct && w.compareWindowAct->isChecked());
     ShowDock(w.m_pTimelineDock, w.timelineWindowAct && w.timelineWindowAct->isChecked());
     w.updateWindowTitle();

@@ -194,21 +194,28 @@ void HDRMainWindow::CreateExposureDocks()
     m_pExposureSeriesDock = Named(d, "m_pExposureSeriesDock");
     d->hide();
     connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    connect(d, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
-    connect(d, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
-    connect(d, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
-    connect(d, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
-    connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
-    connect(d, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
-    connect(d, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
+    Merge::CMergeController& merge = MergeController();
+    using M = Merge::CMergeController;
+    connect(d, &HDRExposureDockWidget::activateExposure, this, std::bind_front(&M::ActivateExposure, &merge));
+    connect(d, &HDRExposureDockWidget::syntheticExposure, this, std::bind_front(&M::SyntheticExposure, &merge));
+    connect(d, &HDRExposureDockWidget::deleteExposure, this, std::bind_front(&M::DeleteExposure, &merge));
+    connect(d, &HDRExposureDockWidget::displayExposureColour, this,
+            std::bind_front(&M::DisplayExposureColour, &merge));
+    connect(d, &HDRExposureDockWidget::displayExposureWeightmap, this,
+            std::bind_front(&M::DisplayExposureWeightmap, &merge));
+    connect(d, &HDRExposureDockWidget::globalWeightChanged, this, std::bind_front(&M::GlobalWeightChanged, &merge));
+    connect(d, &HDRExposureDockWidget::synExposureValueChanged, this,
+            std::bind_front(&M::SynExposureValueChanged, &merge));
     new Merge::CExposureBoxHost(*this);
     LogStep("createExposureDock");
 
     m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
                                "m_pHDROperatorDock");
     m_pHDROperatorDock->hide();
-    // The panel connects its two update signals to this window's slots itself.
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, [&merge] { merge.OperatorUpdated(); });
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
+            [&merge] { merge.OperatorUpdatedForced(); });
     LogStep("createHDROperatorDock");
 }
 
@@ -244,21 +251,34 @@ void HDRMainWindow::CreatePresetDocks()
                                  "m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    Processing::CProcessingController& processing = ProcessingController();
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
+            [&processing] { processing.PresetCombineClicked(); });
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [&processing](CPostProcessing* preset, HDRPresetGroupBox* tile) {
+                processing.UpdatePostProcessing(preset, tile);
+            });
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            [&processing](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
+                processing.UpdatePostProcessing(preset, tile, preview);
+            });
     LogStep("createPresetDock");
 
     // The post-processing dock runs the preset inside its own signal.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(
         m_pPostProcessingDockWidget->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, this,
-        [this] { ProcessingController().UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
+        [&processing] { processing.UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
     // The automatic denoise measures the steps it visits on tiles and shows only the one it keeps.
     m_pPostProcessingDockWidget->AutoDenoise()->SetMeasure(
         [this](CPostProcessing& preset) { return ProcessingController().MeasurePreset(preset); });
     m_pPostProcessingDockWidget->AutoDenoise()->SetReaderMaker(
         [this] { return ProcessingController().StepReader(); });
-    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
-            &HDRMainWindow::UpdateHDRForced, Qt::DirectConnection);
+    connect(
+        m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
+        [this](bool updateDisplay) { MergeController().UpdateHDRForced(updateDisplay); }, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,
             &HDRMainWindow::loadImage);
 }
@@ -398,9 +418,10 @@ void HDRMainWindow::CreateImagePreview()
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
     toolBarImage->hide();
-    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
-    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
-    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    Merge::CMergeController& merge = MergeController();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, [&merge] { merge.ShowLimits(); });
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, [&merge] { merge.ShowHeatmap(); });
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, [&merge] { merge.GeometryChanged(); });
     connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
     connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
     connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);

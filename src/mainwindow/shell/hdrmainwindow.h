@@ -44,6 +44,9 @@ class CDocumentController;
 namespace Merge {
 class CMergeController;
 }
+namespace Geometry {
+class CGeometryController;
+}
 class CCompareDockWidget;
 class CCropWindow;
 class CExposure;
@@ -244,52 +247,16 @@ public:
     void startExternalProgram(QString application, QStringList files);
     // The hand-over's source folder; empty when the images were opened directly.
     QString HandOverSourcePath();
-    // Turn (0 right, 1 left), flip (2) or mirror (3) the series, then recompute.
-    void RunGeometryCommand(int kind);
-    // Crops the current series to the crop data's rectangle (warning first when it grew to the minimum).
-    void CropExposureSeriesFromCropData(SCropData* cropData);
     // The filter plug-in mode: a filter hand-over must go back at its size and as its only document.
     bool IsFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
     // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
     void ShowFilterPluginModeInformation(int reason);
-    // ---- Processing (hdrmainwindow_processing.cpp, hdrmainwindow_presets.cpp) ----
-    // The logic of the processing slots and getters below (processingcontroller*.cpp).
+    // ---- Processing (hdrmainwindow_processing.cpp; the logic is in processingcontroller*)
     Processing::CProcessingController& ProcessingController() const;
-    Q_INVOKABLE QPixmap GetSourceImage();
-    Q_INVOKABLE QPixmap GetResultImage();
-    // No delay before a progress window of the main window shows.
-    unsigned getProgressThreadDelay() const { return 0; }
-    // Renders an RGB48 buffer for display; a null buffer or empty size leaves the pixmap as it was.
-    void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
-    // Recomputes the current preset as a refresh does (the recompute request set for the call).
-    void RecomputeCurrentPreset();
-    // Opens category 5 of the current progress scope with the preset message and title.
-    static void OpenPresetProgress();
-    // The thumbnail pass of a preset: the image B (W x H) scaled into the tile's label.
-    void RunPresetThumbnail(CPostProcessing* preset, HDRPresetGroupBox* tile, unsigned short* buffer, int width,
-                            int height);
-    // Lets the user reset (and save) the selected tile after an edit of its preset.
-    void EnablePresetTileButtons(HDRPresetGroupBox* tile);
-    // Shows a pixmap of a shared preset buffer and redraws the histogram dock from it.
-    void ShowPresetResult(bool preview);
-    void RedrawRadar();
-    // ---- Merge (hdrmainwindow_merge.cpp; the logic is in mergecontroller*) ----------
+    // ---- Merge and geometry (hdrmainwindow_merge.cpp; the logic is in mergecontroller*,
+    // geometrycontroller*): the docks', the preview's and the actions' signals go straight to them.
     Merge::CMergeController& MergeController();
-    bool prepareExposureSeries();
-    void UpdateHDRForced(bool updateDisplay);
-    void showResultImage();
-    void updateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly);
-    void editExposureLatitude();
-    void editWeightMaps(bool bToolBarPaintVisible);
-    // The merge view is shown while the exposure dock is visible.
-    bool MergeViewActive() const;
-    static bool RealTimeOn();
-    // A null pixmap leaves the preview as it was.
-    void ShowPixmapInPreview(const QPixmap& pixmap);
-    // The histogram dock's picture for the merged image or one exposure.
-    void RedrawHistogramFor(IExposure* image);
-    // After a merge in the post-processing view: the preset and all thumbnails again.
-    void ContinueInPostProcessingView();
+    Geometry::CGeometryController& GeometryController();
     // What the last save command's write returned.
     ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
 
@@ -579,45 +546,11 @@ public slots:
     void CalcLoadAndStackImages();
     void setUndo();
     void getUndo();
-    void rawDevelopment();
-    // Opens the RAW adjust dialog over the series (no action reaches it in this edition).
-    void rawModule();
-    // Applies an accepted RAW adjust block to every exposure and rebuilds the result.
-    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     void saveResultImage();
     void saveResultImage(QString FilePath);
     void saveResultImage(QString FilePath, bool bSendTo);
-    // The HDR operator dock's changes and de-ghosting (hdrmainwindow_merge.cpp).
-    void operatorUpdated();
-    void operatorUpdatedForced();
-    void DeGhostHDROnly();
-    void DeGhostErase(bool update);
-    void DeGhostFull(bool update);
-    void weightSliderUpdated();
-    // The exposure dock's edits (hdrmainwindow_merge.cpp); each ends in exposure editing.
-    void activateExposure(CExposure* pExposure, bool bActive);
-    void syntheticExposure(CExposure* pExposure);
-    void deleteExposure(CExposure* pExposure);
-    void displayExposureColour(CExposure* pExposure);
-    void displayExposureWeightmap(CExposure* pExposure);
-    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
-    // Processing switches (hdrmainwindow_processing.cpp), called by the preview's buttons.
-    void refreshClicked();
-    void realTimeModeToggled(bool bEnabled);
-    void previewModeToggled(bool bEnabled);
-    // Preset tiles (the presets dock's signals) and dock highlighting (hdrmainwindow_presets.cpp).
-    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
-    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    // The catalogue lists' clicks highlight the post-processing dock (a string connection).
     void highlightPostProcessingDockWidget();
-    void highlightPresetsDockWidget();
-    // Geometry commands (hdrmainwindow_geometry.cpp), called by the preview's buttons.
-    void RotateRight();
-    void RotateLeft();
-    void Flip();
-    void Mirror();
-    // Runs the series crop window and crops the series to its selection.
-    void OnImageCrop();
     void exportExposureSeries();
     void exportExposureSeries(QString FilePath);
     void createExposureSeries();
@@ -632,12 +565,6 @@ public slots:
     void sendResultImageToNo3();
     void sendResultImageToNo4();
     void SelectedLumetraComboBoxChanged(int index);
-    void postProcessing();
-    void updateCurrentPostProcessing();
-    void presetCombineClicked();
-    void showLimitsClicked();
-    void showHeatmapClicked();
-    void geometryClicked();
     void homepage();
     void updatePage();
     void help();

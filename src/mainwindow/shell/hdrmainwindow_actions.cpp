@@ -4,6 +4,7 @@
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/shell/hdrmainwindow.h"
 
+#include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "widgets/GUI_Controls.h"
 
@@ -101,7 +102,7 @@ void HDRMainWindow::CreateMenuBarActions()
 {
     // "Bearbeiten".
     postProcessingAct = MakeAction("postProcessing", tr("Tonemapping/Post-Processing"), true, false, false,
-                                   SLOT(postProcessing()));
+                                   [this] { ProcessingController().PostProcessing(true); });
 
     // "Ansicht" and "Styles...".
     showExifAct = MakeAction("showExifInfo", tr("Exif"), true, false, false, SLOT(showExifClicked()));
@@ -125,7 +126,7 @@ void HDRMainWindow::CreateMenuBarActions()
 
     // "Extras".
     rawDevelopmentAct = MakeAction("rawdevelopment", tr("RAW-Entwicklung noctaro..."), false, false, true,
-                                   SLOT(rawDevelopment()));
+                                   [this] { m_pRAWDevelopmentWindow->exec(); });
     benchmarkAct = MakeAction("Benchmark", tr("Benchmark"), false, false, true, SLOT(benchmark()));
     propertiesAct = MakeAction("properties", tr("Einstellungen..."), false, false, true, SLOT(properties()));
     setUndoAct = MakeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, SLOT(setUndo()));

@@ -8,6 +8,8 @@
 #include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/shell/geometrycontroller.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
@@ -363,8 +365,6 @@ void HDRMainWindow::ResumePreviews()
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->exec(); }
-
 void HDRMainWindow::about()
 {
     HandleStatisticValue("m_iAboutOpened", 1);
@@ -416,7 +416,7 @@ void HDRMainWindow::properties()
         g_pExposureSeries->HasStateChanged(true);
         g_pExposureSeries->HDR(false, false);
         if (!m_pExposureSeriesDock->isVisible() && m_pCurrentPostProcessing != nullptr) {
-            RecomputeCurrentPreset();
+            ProcessingController().RecomputeCurrentPreset();
             m_pImagePreview->SetRefreshButtonEnabled(false);
         }
     }
@@ -435,15 +435,19 @@ void HDRMainWindow::HandleStatisticValue(const QString& name, int value)
 void HDRMainWindow::ConnectImagePreview()
 {
     HDRImagePreview* preview = m_pImagePreview;
-    connect(preview, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
-    connect(preview, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);
-    connect(preview, &HDRImagePreview::refreshRequested, this, &HDRMainWindow::refreshClicked);
-    connect(preview, &HDRImagePreview::mirrorRequested, this, &HDRMainWindow::Mirror);
-    connect(preview, &HDRImagePreview::flipRequested, this, &HDRMainWindow::Flip);
-    connect(preview, &HDRImagePreview::rotateLeftRequested, this, &HDRMainWindow::RotateLeft);
-    connect(preview, &HDRImagePreview::rotateRightRequested, this, &HDRMainWindow::RotateRight);
-    connect(preview, &HDRImagePreview::swapImageRequested, this, [this, preview](bool source) {
-        const QPixmap pixmap = source ? GetSourceImage() : GetResultImage();
+    Processing::CProcessingController& processing = ProcessingController();
+    connect(preview, &HDRImagePreview::previewModeSwitched, this,
+            [&processing](bool on) { processing.PreviewModeToggled(on); });
+    connect(preview, &HDRImagePreview::realTimeModeSwitched, this,
+            [&processing](bool on) { processing.RealTimeModeToggled(on); });
+    connect(preview, &HDRImagePreview::refreshRequested, this, [&processing] { processing.RefreshClicked(); });
+    Geometry::CGeometryController& geometry = GeometryController();
+    connect(preview, &HDRImagePreview::mirrorRequested, this, [&geometry] { geometry.Mirror(); });
+    connect(preview, &HDRImagePreview::flipRequested, this, [&geometry] { geometry.Flip(); });
+    connect(preview, &HDRImagePreview::rotateLeftRequested, this, [&geometry] { geometry.RotateLeft(); });
+    connect(preview, &HDRImagePreview::rotateRightRequested, this, [&geometry] { geometry.RotateRight(); });
+    connect(preview, &HDRImagePreview::swapImageRequested, this, [&processing, preview](bool source) {
+        const QPixmap pixmap = source ? processing.GetSourceImage() : processing.GetResultImage();
         if (!pixmap.isNull())
             preview->SetPixmap(pixmap);
     });

@@ -1,20 +1,17 @@
-// HDRMainWindow, geometry part: turning, flipping, mirroring and cropping the
-// loaded document's exposures (then everything is recomputed), the crop-rectangle
-// arithmetic with its 250-pixel minimum, the refusals of the filter plug-in mode
-// (a filter hand-over must go back at the size it came in), and two FreeImage
-// helpers of the writers.
+// HDRMainWindow, crop arithmetic and refusals: the crop rectangle with its
+// 250-pixel minimum, the refusals of the filter plug-in mode (a filter hand-over
+// must go back at the size it came in), and two FreeImage helpers of the writers.
+// Turning, flipping, mirroring and cropping the series is geometry control's
+// (geometrycontroller.cpp).
 #include "mainwindow/shell/hdrmainwindow.h"
 
-#include "app/hdrprogresswindow.h"
-#include "app/hdrstatistic.h"
 #include "engine/MP_calc.h"
-#include "mainwindow/shell/subwindows.h"
+#include "mainwindow/documents/document.h"
+#include "mainwindow/shell/geometrycontroller.h"
 #include "model/exposureseries.h"
-#include "views/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"
 
 #include <FreeImage.h>
-#include <QAction>
 #include <QMessageBox>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +19,7 @@
 
 namespace {
 
-constexpr int kMinimumCrop = 250;
+constexpr int kMinimumCrop = Geometry::CGeometryController::kMinimumCrop;
 
 // Widens [lo, hi) by one pixel a side until it holds `minimum` pixels or the whole size.
 void Grow(int& lo, int& hi, int size)
@@ -129,65 +126,6 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int reason)
     box.exec();
 }
 
-// ---- Crop ------------------------------------------------------------------------
-
-void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* cropData)
-{
-    CExposureSeries* series = Document().CurrentSeries();
-    if (!cropData || !series)
-        return;
-    qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    const qint32 result = CalcCropRectCoordsFromCropData(cropData, &x1, &x2, &y1, &y2);
-    if (result == -9) {
-        // The German text has no place for the size; a translation may have one.
-        QString text = tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
-        if (text.contains(QLatin1String("%1")))
-            text = text.arg(kMinimumCrop);
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-    }
-    if (result == -2)
-        return;
-    if (series->Resize(x1, y1, x2, y2, true) != 0)
-        return;
-    series->UpdateSynthetics();
-    if (m_pImagePreview)
-        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-}
-
-void HDRMainWindow::OnImageCrop()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(0);
-        return;
-    }
-    HandleStatisticValue(QStringLiteral("m_iOriginalImageCropOpened"), 1);
-    const bool presets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
-    if (presets)
-        m_pPresetsDockWidget->StopAllPreviews();
-    SCropResult crop;
-    if (m_pCropWindowES)
-        crop = m_pCropWindowES->Show();
-    if (crop.bCancelled) {
-        if (presets)
-            m_pPresetsDockWidget->CreateAllPreviews(true);
-        return;
-    }
-    {
-        HDRProgressThread progress(1, 0);
-        HDRProgressThread::OpenCategory(24, false);
-        HDRProgressThread::SetTitle(tr("Bilddaten werden zugeschnitten"));
-        HDRProgressThread::AddMessage(24, 0.0f);
-        HDRProgressThread::AddMessage(24, 0.01f);
-        CropExposureSeriesFromCropData(&crop.CropData);
-        HDRProgressThread::AddMessage(24, 0.5f);
-        HDRProgressThread::AddMessage(24, 1.0f);
-        progress.Quit();
-    }
-    geometryClicked();
-}
-
 void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
 {
     FITAG* tag = FreeImage_CreateTag();
@@ -204,56 +142,3 @@ void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const 
 }
 
 void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { ResultWriter::SetDpi(bitmap, dpi); }
-
-// ---- Turn, flip, mirror ------------------------------------------------------------
-
-void HDRMainWindow::RunGeometryCommand(int kind)
-{
-    struct SCommand {
-        bool refusedAsFilter;
-        unsigned category;
-        const char* title;
-        const char* counter;
-    };
-    static const SCommand commands[] = {
-        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateRightClicked"},
-        {true, 25, QT_TR_NOOP("Bilddaten werden gedreht"), "m_iRotateLeftClicked"},
-        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iVMirrorClicked"},
-        {false, 26, QT_TR_NOOP("Bilddaten werden gespiegelt"), "m_iHMirrorClicked"},
-    };
-    const SCommand& c = commands[kind];
-    if (c.refusedAsFilter && IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(0);
-        return;
-    }
-    CExposureSeries* series = Document().CurrentSeries();
-    if (!series)
-        return;
-    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->StopAllPreviews();
-    {
-        HDRProgressThread progress(1, 0);
-        HDRProgressThread::OpenCategory(c.category, false);
-        HDRProgressThread::SetTitle(tr(c.title));
-        HDRProgressThread::AddMessage(c.category, 0.01f);
-        if (m_pHDRStatistic)
-            HandleStatisticValue(QLatin1String(c.counter), 1);
-        if (!series->m_vecExposures.isEmpty()) {
-            switch (kind) {
-            case 0: series->RotateRight(); break;
-            case 1: series->RotateLeft(); break;
-            case 2: series->Flip(); break;
-            default: series->Mirror(); break;
-            }
-        }
-        HDRProgressThread::AddMessage(c.category, 0.5f);
-        HDRProgressThread::AddMessage(c.category, 1.0f);
-        progress.Quit();
-    }
-    geometryClicked();
-}
-
-void HDRMainWindow::RotateRight() { RunGeometryCommand(0); }
-void HDRMainWindow::RotateLeft() { RunGeometryCommand(1); }
-void HDRMainWindow::Flip() { RunGeometryCommand(2); }
-void HDRMainWindow::Mirror() { RunGeometryCommand(3); }

@@ -2,8 +2,10 @@
 // skipped when its dock, window or action does not exist.
 #include "mainwindow/shell/mainwindowmergehost.h"
 
+#include "app/options.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
+#include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrslider.h"
@@ -21,9 +23,17 @@ void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { w.m_pSelec
 bool CMainWindowMergeHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
 void CMainWindowMergeHost::SetShowExposureColour(bool colour) { w.m_bShowExposureColour = colour; }
 void CMainWindowMergeHost::ForgetCurrentPreset() { w.m_pCurrentPostProcessing = nullptr; }
-bool CMainWindowMergeHost::RealTime() const { return HDRMainWindow::RealTimeOn(); }
-unsigned CMainWindowMergeHost::ProgressDelay() const { return w.getProgressThreadDelay(); }
-bool CMainWindowMergeHost::MergeViewActive() const { return w.MergeViewActive(); }
+bool CMainWindowMergeHost::RealTime() const
+{
+    const COptions* o = COptions::getInstancePtr();
+    return o ? o->m_bRealTime : true;
+}
+// No delay before a progress window of the main window shows.
+unsigned CMainWindowMergeHost::ProgressDelay() const { return 0; }
+bool CMainWindowMergeHost::MergeViewActive() const
+{
+    return w.m_pExposureSeriesDock && w.m_pExposureSeriesDock->isVisible();
+}
 bool CMainWindowMergeHost::FullscreenOn() const { return w.showFullscreenAct && w.showFullscreenAct->isChecked(); }
 
 bool CMainWindowMergeHost::RawDevelopmentAlwaysShown() const
@@ -33,7 +43,7 @@ bool CMainWindowMergeHost::RawDevelopmentAlwaysShown() const
 
 bool CMainWindowMergeHost::RunRawDevelopment()
 {
-    w.rawDevelopment();
+    w.m_pRAWDevelopmentWindow->exec();
     return w.m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
@@ -73,7 +83,11 @@ quint32 CMainWindowMergeHost::ReturnToPhotoCategories() const
     return count;
 }
 
-void CMainWindowMergeHost::ShowPixmap(const QPixmap& pixmap) { w.ShowPixmapInPreview(pixmap); }
+void CMainWindowMergeHost::ShowPixmap(const QPixmap& pixmap)
+{
+    if (w.m_pImagePreview && !pixmap.isNull())
+        w.m_pImagePreview->SetPixmap(pixmap);
+}
 
 void CMainWindowMergeHost::ClearPreview()
 {
@@ -81,7 +95,13 @@ void CMainWindowMergeHost::ClearPreview()
         w.m_pImagePreview->Clear();
 }
 
-void CMainWindowMergeHost::RedrawHistogramFor(IExposure* image) { w.RedrawHistogramFor(image); }
+void CMainWindowMergeHost::RedrawHistogramFor(IExposure* image)
+{
+    if (!w.m_pHistogramDock || !image)
+        return;
+    const QSize area = w.m_pHistogramDock->m_pPicture->size();
+    w.updateHistogramDisplay(image, false, area.width(), area.height(), true);
+}
 void CMainWindowMergeHost::UpdateHistograms() { w.updateHistogram(); }
 
 void CMainWindowMergeHost::ShowExif(CExposure* exposure)
@@ -147,7 +167,13 @@ void CMainWindowMergeHost::ResetCropWindows()
             crop->Reset();
 }
 
-void CMainWindowMergeHost::ContinueInPostProcessingView() { w.ContinueInPostProcessingView(); }
+void CMainWindowMergeHost::ContinueInPostProcessingView()
+{
+    w.ProcessingController().RecomputeCurrentPreset();
+    if (w.m_pPresetsDockWidget)
+        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+    SetRefreshEnabled(false);
+}
 void CMainWindowMergeHost::UpdateCompareWindow() { w.UpdateCompareWindow(); }
 
 CExposureBoxHost::CExposureBoxHost(HDRMainWindow& window) : QObject(&window), w(window)
@@ -168,6 +194,6 @@ int CExposureBoxHost::GetGroupboxIndexByPointer(HDRExposureGroupBox* box)
     return w.m_pExposureSeriesDock ? w.m_pExposureSeriesDock->GetGroupboxIndexByPointer(box) : -1;
 }
 
-void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { w.UpdateHDRForced(updateDisplay); }
+void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { w.MergeController().UpdateHDRForced(updateDisplay); }
 
 } // namespace Merge

@@ -3,7 +3,9 @@
 
 #include "app/options.h"
 #include "mainwindow/shell/subwindows.h"
+#include "mainwindow/shell/geometrycontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/mergecontroller.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 
@@ -37,9 +39,9 @@ CMainWindowOperatorHost::~CMainWindowOperatorHost()
         RawModule::SetHost(nullptr);
 }
 
-void CMainWindowOperatorHost::DeGhostFull(bool update) { w.DeGhostFull(update); }
-void CMainWindowOperatorHost::DeGhostErase(bool update) { w.DeGhostErase(update); }
-void CMainWindowOperatorHost::DeGhostHDROnly() { w.DeGhostHDROnly(); }
+void CMainWindowOperatorHost::DeGhostFull(bool update) { w.MergeController().DeGhostFull(update); }
+void CMainWindowOperatorHost::DeGhostErase(bool update) { w.MergeController().DeGhostErase(update); }
+void CMainWindowOperatorHost::DeGhostHDROnly() { w.MergeController().DeGhostHDROnly(); }
 
 void CMainWindowOperatorHost::SaveDepthMap() { w.SaveDepthMap(); }
 void CMainWindowOperatorHost::SendToImportApplication() { w.SendToImportApplication(); }
@@ -106,7 +108,7 @@ void CMainWindowOperatorHost::PushDeGhostToOperator()
 void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
 void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
 CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.Document().CurrentSeries(); }
-void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { w.UpdateRAWAdjust(data); }
+void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { w.GeometryController().UpdateRAWAdjust(data); }
 QString CMainWindowOperatorHost::CurrentProfileName() const
 {
     const CExposureSeries* series = w.Document().CurrentSeries();

@@ -3,6 +3,7 @@
 #include "mainwindow/shell/mainwindowprocessinghost.h"
 
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/subwindows.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/radararea.h"
@@ -24,7 +25,7 @@ void CMainWindowProcessingHost::SetDockPreset(CPostProcessing* preset)
     if (w.m_pPostProcessingDockWidget)
         w.m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
 }
-bool CMainWindowProcessingHost::MergeViewActive() const { return w.MergeViewActive(); }
+bool CMainWindowProcessingHost::MergeViewActive() const { return Merge::CMainWindowMergeHost(w).MergeViewActive(); }
 bool CMainWindowProcessingHost::PostProcessingActionChecked() const
 {
     return w.postProcessingAct && w.postProcessingAct->isChecked();
@@ -40,7 +41,7 @@ bool CMainWindowProcessingHost::PostProcessingDockVisible() const
 }
 CExposure* CMainWindowProcessingHost::SelectedExposure() const { return w.m_pSelectedExposure; }
 bool CMainWindowProcessingHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
-unsigned CMainWindowProcessingHost::ProgressDelay() const { return w.getProgressThreadDelay(); }
+unsigned CMainWindowProcessingHost::ProgressDelay() const { return Merge::CMainWindowMergeHost(w).ProgressDelay(); }
 
 // ---- The central preview -------------------------------------------------------------------
 bool CMainWindowProcessingHost::HasPreview() const { return w.m_pImagePreview != nullptr; }
@@ -132,7 +133,7 @@ void CMainWindowProcessingHost::RunPresetCombineWindow()
 }
 void CMainWindowProcessingHost::UpdateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly)
 {
-    w.updateExposureDisplay(keepSelection, updatePreview, refreshOnly);
+    w.MergeController().UpdateExposureDisplay(keepSelection, updatePreview, refreshOnly);
 }
 
 } // namespace Processing
