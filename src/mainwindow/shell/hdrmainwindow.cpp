@@ -10,14 +10,11 @@
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
-#include "mainwindow/shell/mainwindowmergehost.h"
-#include "mainwindow/shell/mainwindowpainterhost.h"
-#include "mainwindow/shell/mainwindowoperatorhost.h"
-#include "mainwindow/shell/mainwindowchainhost.h"
 #include "mainwindow/shell/mainwindowdockhost.h"
-#include "mainwindow/shell/mainwindowpresetshost.h"
 #include "mainwindow/shell/webtexts.h"
+#include "mainwindow/shell/mergecontroller.h"
 #include "mainwindow/shell/processingcontroller.h"
+#include "mainwindow/shell/windowhosts.h"
 
 #include "app/ShortcutHelper.h"
 #include "app/hdrprogresswindow.h"
@@ -206,7 +203,7 @@ void HDRMainWindow::CreateExposureDocks()
     connect(d, &HDRExposureDockWidget::globalWeightChanged, this, std::bind_front(&M::GlobalWeightChanged, &merge));
     connect(d, &HDRExposureDockWidget::synExposureValueChanged, this,
             std::bind_front(&M::SynExposureValueChanged, &merge));
-    new Merge::CExposureBoxHost(*this);
+    Merge::InstallExposureBoxHost(*this);
     LogStep("createExposureDock");
 
     m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
@@ -404,7 +401,7 @@ void HDRMainWindow::CreateProcessingWindows()
             &HDRBatchWindow::rawDevelopmentClosed);
     LogStep("createBatchWindow");
     // Every selective painter reads the window's images and files through this host.
-    new CMainWindowPainterHost(*this);
+    Shell::InstallPainterHost(*this);
     m_pPresetCombineWindow.SetBuilder([this] {
         return Named(new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
     });

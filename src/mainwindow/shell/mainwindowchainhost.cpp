@@ -1,6 +1,10 @@
-#include "mainwindow/shell/mainwindowchainhost.h"
-
+// The main window as the chain editor's host for what it holds itself: the
+// options dialog's safety-question and retouch-undo switches, the preview's
+// preview-mode button, the undo point and the retouch window. Everything else it
+// leaves to the host registered before it, so a test's host stays in force.
 #include "mainwindow/shell/hdrmainwindow.h"
+
+#include "mainwindow/shell/windowhosts.h"
 #include "tools/geometry/hdrgeometrypainter.h"
 #include "tools/retouch/hdrstencilpainter.h"
 #include "tools/pickers/hdrtextureselector.h"

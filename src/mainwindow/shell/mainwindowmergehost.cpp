@@ -7,6 +7,7 @@
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
+#include "mainwindow/shell/windowhosts.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/hdrslider.h"
 
@@ -193,6 +194,8 @@ int CExposureBoxHost::GetGroupboxIndexByPointer(HDRExposureGroupBox* box)
 {
     return w.m_pExposureSeriesDock ? w.m_pExposureSeriesDock->GetGroupboxIndexByPointer(box) : -1;
 }
+
+void InstallExposureBoxHost(HDRMainWindow& window) { new CExposureBoxHost(window); }
 
 void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { w.MergeController().UpdateHDRForced(updateDisplay); }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/shell/geometrycontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/mergecontroller.h"
+#include "mainwindow/shell/windowhosts.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 

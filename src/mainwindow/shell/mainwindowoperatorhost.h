@@ -58,8 +58,4 @@ private:
     HDRMainWindow& w;
 };
 
-// Makes the window's host and registers it; removing it unregisters it.
-void InstallOperatorHost(HDRMainWindow& window);
-void RemoveOperatorHost(HDRMainWindow& window);
-
 } // namespace Shell

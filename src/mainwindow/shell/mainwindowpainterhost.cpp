@@ -4,6 +4,7 @@
 #include "mainwindow/output/mainwindowoutputhost.h"
 #include "mainwindow/output/outputhost.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/windowhosts.h"
 
 
 namespace {
@@ -59,3 +60,5 @@ void CMainWindowPainterHost::SaveGrey16BufferToImage(int width, int height, cons
     Output::CMainWindowOutputHost host(w);
     Output::SaveGrey16BufferToImage(host, width, height, samples);
 }
+
+void Shell::InstallPainterHost(HDRMainWindow& window) { new CMainWindowPainterHost(window); }
