@@ -24,6 +24,7 @@
 #include "mainwindow/shell/subwindows.h"
 #include "model/exposureseries.h"
 #include "model/noisemeasure.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/tilereading.h"
 #include "views/hdrimagepreview.h"
 
@@ -197,7 +198,8 @@ void CProcessingController::RunPreset(CPostProcessing& preset, const CExposureSe
 }
 
 namespace {
-qint64 g_tileMeasureFrom = 2000000;
+// The batch's threshold too; tests lower it to measure small photos on tiles.
+qint64 g_tileMeasureFrom = AutomaticDenoise::TILE_MEASURE_FROM;
 } // namespace
 
 qint64 CProcessingController::TileMeasureFrom() { return g_tileMeasureFrom; }
