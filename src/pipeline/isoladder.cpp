@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace IsoLadder {
 namespace {
@@ -25,29 +26,20 @@ const SStep kSteps[STEPS] = {
 };
 
 constexpr float kTargets[4] = {0.0025f, 0.0071f, 0.0165f, 0.01f};
-// The source noise at which a level's target holds as it is; other photos scale it.
-// Tuned with the climb below on the tune half of the photo validation set (offline,
-// every ladder step measured on every case: tests/tuning/walktune.cpp): "homogen"
-// then ends where the result's noise falls to 2.5 % of the source's.
+// The source noise at which a level's target holds as it is; other photos scale
+// it: "homogen" ends where the result's noise falls to 2.5 % of the source's.
 constexpr float kReferenceSource = 0.284f;
-// Each level's target as a share of the "homogen" one, and its climb above the
-// source's step. Tuned on the same tune half, before "körnig" climbed on, so that
-// each level kept a step at most one from the best as often as the set allows and
-// never one on the other side of "homogen": "weich" aims a little lower and may
-// climb one step further, "körnig" aims higher and climbs one step less. Scaled by
-// the ratios of the level targets (0.0025 and 0.0165 against 0.0071), "weich" ran
-// to its climb's end on half the tune cases, six steps up, and "körnig" stopped at
-// its first step on nearly all.
+// Each level's target as a share of the "homogen" one: "weich" aims a little
+// lower and may climb one step further, "körnig" aims higher and climbs one step
+// less. Plain ratios of the level targets ran "weich" to its climb's end and
+// stopped "körnig" at its first step.
 constexpr float kShareOfEven[4] = {0.95f, 1.0f, 1.3f, 0.01f / 0.0071f};
 // The three levels share the climb; each then takes its own side of the step it
 // keeps (SClimb::shift): "weich" the next stronger step, "körnig" the next weaker
 // one (never below the walk's start). The level is the user's choice of look, so
-// it takes its side at any cost: with a cost on the distances (0.0005 of the
-// source's noise variance, tuned so that both levels stayed within 0.5 dB of the
-// best) the three levels kept one step on 42 of the 65 cases of the photo set and
-// on every Gaussian case of the camera photos, and the user's only control over
-// the automatic denoise did nothing. A step aside costs 0.1 to 0.9 dB near the
-// best; "homogen" stays the level held to the best step.
+// it takes its side at any cost: with a cost on the distances the three levels
+// mostly kept one step and the user's only control did nothing. "homogen" stays
+// the level held to the best step. (Runs: tests/tuning/NOTES.md.)
 constexpr double kLevelShiftCost = std::numeric_limits<double>::infinity();
 constexpr SClimb kClimbs[4] = {{2, 5, true, {}, 1, kLevelShiftCost},
                                {2, 4, true, {}, 0, 0.0},
@@ -93,8 +85,8 @@ float WalkTarget(ELevel level, float sourceNoise)
 
 SClimb LevelClimb(ELevel level) { return kClimbs[level < 0 || level > 3 ? 3 : level]; }
 
-// The margin was chosen on the tune half (noctaro_walktune): on uniform noise the
-// bands read at most 16 % above the mean (a textured photo), on photon noise 7 to 67 %.
+// The margin lies between what uniform noise's bands read above the mean (texture)
+// and what photon noise's do (tests/tuning/NOTES.md).
 float WalkSource(float source, float peak)
 {
     return std::isfinite(peak) && std::isfinite(source) && peak > source * (1.0f + PEAK_MARGIN) ? peak : source;
@@ -164,6 +156,49 @@ bool Climbs(const SStepReading& from, const SStepReading& to, const SClimbBounds
 
 namespace {
 
+// The share of the source's noise a step leaves on the flat areas above their
+// floor, from what it leaves of them in all (both as sigmas, see SStepReading).
+double NoiseLeft(double left, double floor)
+{
+    return floor < 1.0 ? std::sqrt(std::max(0.0, (left * left - floor * floor) / (1.0 - floor * floor))) : 0.0;
+}
+
+// The climb on unsure readings (SClimbBounds::probe, finished and structure).
+int ClimbOnResults(IWalkHost& host, int kept, const SClimbBounds& bounds, SStepReading& at)
+{
+    std::vector<SStepReading> above; // of kept + 1 on, as read
+    const auto readAbove = [&](int step) {
+        while (int(above.size()) < step - kept) {
+            SStepReading r;
+            host.Pass();
+            if (!host.Read(kSteps[kept + 1 + int(above.size())].iso, r))
+                return false;
+            above.push_back(r);
+        }
+        return true;
+    };
+    double floor = at.left;
+    readAbove(std::min(STEPS - 1, kept + bounds.probe));
+    for (const SStepReading& r : above)
+        floor = std::min(floor, r.left);
+    if (!std::isfinite(floor))
+        return kept;
+    const int from = kept;
+    SStepReading here = at;
+    int step = kept;
+    while (step + 1 < STEPS && !(NoiseLeft(here.left, floor) <= bounds.finished)) {
+        if (!readAbove(step + 1))
+            break;
+        const SStepReading& next = above[size_t(step - from)];
+        if (next.structure - here.structure > bounds.structure)
+            break;
+        ++step;
+        here = next;
+    }
+    at = here;
+    return step;
+}
+
 // ClimbOn, also giving the kept step's reading where it was read (read).
 int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, SStepReading& at, bool& read)
 {
@@ -172,6 +207,8 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
     if (kept < 0 || !host.Read(kSteps[kept].iso, at))
         return kept;
     read = true;
+    if (at.unsure)
+        return ClimbOnResults(host, kept, bounds, at);
     if (at.shared)
         return kept == STEPS - 1 ? kept : std::max(kept, StepOfX(kSteps[kept].below * float(bounds.sharedRise)));
     const int from = kept;

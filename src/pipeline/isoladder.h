@@ -4,6 +4,8 @@
 // Services::IsoLevelOfNoise both read this one table.
 #pragma once
 
+#include <limits>
+
 namespace IsoLadder {
 
 constexpr int STEPS = 30;
@@ -36,54 +38,35 @@ float WalkTarget(ELevel level, float sourceNoise);
 
 // Once the remaining noise has reached the level's target, the fine-scale measure
 // goes flat while a stronger step may still gain several dB (smooth and dark
-// photos, noise growing with brightness). So the walk climbs on from its kept
-// step while the next step's distance is lower by more than fall and it takes
-// away less than removed of the source's sigma more than the step before: a step
-// that takes away more is eating texture once the noise is gone, and where the
-// estimate misjudges (its sigma read high on a finely textured photo, which makes
-// the distance favour strong steps) this bounds the loss. Where the climb does
-// not move, the walk's own step may lie past the best (little noise, steps that
-// differ little): the walk then goes one step down where that step reads a
-// smaller distance. Chosen on the tune half of the validation set, replayed on
-// the tiles' own readings (tests/tuning/walktune.cpp, the pair's share 0.2): with
-// a bound of 0.03 to 0.035 on the removed share 26 of 30 cases keep a step within
-// one of the best (0.025: 24, 0.04: 25, unbounded 24 with the forest path's
-// photon noise 0.51 dB off), all 30 within 0.5 dB, mean gap 0.043 to 0.045 dB;
-// 0.0325 is kept. Going down as far as each step reads smaller: mean 0.038 dB, no
-// case more within one step; without the step down 24 cases, the forest path at
-// 30 of 255 0.65 dB off. Every fall above 0 lost on "homogen" (0.0005: mean 0.060
-// dB, the lake at night with photon noise 0.39 dB off). The levels differ after
-// the climb, not in it (SClimb::shift).
-// A step past the removed bound is still climbed where its distance falls by more
-// than gain times the removed share it adds: a clear gain for what it takes away
-// is noise still there, not texture. On the tune half 0.5 kept every case where it
-// was (30 within 0.5 dB, 26 within one step) and lowered the mean gap from 0.043
-// to 0.041 dB; 0.3 let the forest path's photon noise climb 0.37 dB off, 0.1 0.51
-// dB. On the check half the dusk shore at 10 of 255, which stopped three steps low
-// (0.45 dB off), now keeps the best step.
-// Steps read on a JPEG's pair or on tiles without texture (SStepReading::unbounded,
-// see pipeline/tilereading.h) are not bounded by the removed share. A JPEG's best
-// step lies five to nine steps above the walk's start, each step taking 0.1 to 0.2
-// of the sigma more. On the validation set through a JPEG of quality 90, tune
-// half, the bound kept 19 of 30 cases within 0.5 dB (mean gap 0.61 dB), without
-// it 23 (0.37 dB); the check half 17 and 28 of 35.
-// A camera's JPEG, whose noise its demosaicing shares between neighbours
-// (SStepReading::shared), defeats the pair: its distances rise from the weakest
-// step on, and the walk kept steps 0.5 to 5 dB below the best. There the climb
-// rises from the walk's step to the step of sharedRise times its noise bound,
-// without reading the steps: the source reads that noise whole, and on camera
-// noise the best step lies 1.4 to 2 times the walk's step's noise above it (in
-// steps, four or five up to ISO 12800, two or three of the doubling steps above).
-// On the tune half of validationset::CameraPhotos (walktune --camera, replayed)
-// 1.6 gave the smallest mean gap, 0.11 dB (1.5: 0.13, 1.7 and 1.8: 0.11, 2.0:
-// 0.13, 1.4: 0.21 dB with the fog at ISO 12800 0.83 dB off), 15 of 16 cases
-// within 0.5 dB of the ladder's best (the sun beams at ISO 3200, whose quality
-// rises to the ladder's last step, 0.62 dB); on the check half all 16, mean 0.08 dB.
+// photos, noise growing with brightness). So the walk climbs on from its kept step
+// while the next step's distance (SStepReading) is lower by more than fall and it
+// takes away less than removed of the source's sigma more than the step before: a
+// step that takes away more is eating texture once the noise is gone. A step past
+// that bound is still climbed where its distance falls by more than gain times the
+// share it adds: a clear gain is noise still there. Where the climb does not move,
+// the walk's own step may lie past the best, and the walk goes one step down where
+// that step reads a smaller distance. Unbounded readings (a JPEG's pair, tiles
+// without texture) are not bounded by the removed share; on shared readings (a
+// camera's JPEG, whose distances rank weak steps first) the climb rises to the step
+// of sharedRise times the kept step's noise bound without reading the steps, as the
+// best step lies 1.4 to 2 times that noise above it on camera noise. On unsure
+// readings the results decide (finished, structure). The values were chosen on the
+// tune half with noctaro_walktune; its runs are in tests/tuning/NOTES.md.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
     double gain = 0.5;
     double sharedRise = 1.6;
+    // On unsure readings the results decide: what the flat areas keep once the
+    // noise is gone is the photo's own (its floor, read as the least the kept step
+    // and the probe steps above it leave), and a step is finished once the noise it
+    // leaves above that floor is at most finished of the source's. The climb goes to
+    // the first finished step, but never to one whose removal's correlation with the
+    // result's detail rises by more than structure over the step before: that
+    // removal follows the photo, not its noise.
+    int probe = 3;
+    double finished = 0.25;
+    double structure = 0.3;
 };
 
 // How many steps above the source's step the walk climbs at least and at most.
@@ -136,6 +119,14 @@ struct SStepReading {
     // camera makes it (see pipeline/tilereading.h): the distances then rank weak
     // steps first and the climb does not follow them (SClimbBounds::shared).
     bool shared = false;
+    // Read where the tiles' noise readings are unsure of the noise (see
+    // pipeline/tilereading.h): the distances are no guide there, and the climb goes
+    // by what the step's result says of itself (pipeline/resultcheck.h): the share
+    // of the flat areas' noise it leaves, at every scale, and the correlation of
+    // what it takes away with the result's detail. NaN where not read.
+    bool unsure = false;
+    double left = std::numeric_limits<double>::quiet_NaN();
+    double structure = std::numeric_limits<double>::quiet_NaN();
 };
 
 // What the walk over the ladder needs of the program: the noise value of the

@@ -127,8 +127,9 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
         m_dSigma /= MP_SharedNoiseFineShare(t);
         SharedDraw(t, d);
     } else {
+        m_bUnsure = binned > UNSURE_RATIO * m_dSigma;
         // No binned reading (noise that binning cancels) is no sign of a clean sigma.
-        m_bUnbounded = binned > 0.0 && binned < UNTEXTURED_RATIO * m_dSigma;
+        m_bUnbounded = !m_bUnsure && binned > 0.0 && binned < UNTEXTURED_RATIO * m_dSigma;
         ForValues(m_Source, [&](size_t i) { d[i] = float(SigmaAt(m_Source.rgb[i]) * Normal(i)); });
     }
     PairOf(d);
@@ -158,6 +159,10 @@ void CTileReading::MarkUnclipped()
                 kept += MP_NOISE_BLOCK * MP_NOISE_BLOCK;
             }
     m_dValues = double(kept) * 3.0;
+    m_Blocks = ResultCheck::CFlatBlocks(m_Source.regions, [&](ResultCheck::SBlock b) {
+        return m_Kept[size_t(b.y) * size_t(w) + size_t(b.x)] != 0;
+    });
+    m_Blocks.ChooseFlat(m_Source.rgb.data(), w);
 }
 
 void CTileReading::SharedDraw(double t, std::vector<float>& d) const
@@ -279,8 +284,9 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     const double variance = m_dSigma * m_dSigma;
     reading.unbounded = m_bUnbounded;
     reading.shared = m_bShared;
+    reading.unsure = m_bUnsure;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
-    if (!reading.unbounded || removedAlways) {
+    if (!reading.unbounded || removedAlways || m_bUnsure) {
         CPostProcessing::STileMosaic result = m_Source;
         preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, result);
         const double removed = SumOverRegions(m_Source.regions, m_Offsets, [&](size_t i, size_t) {
@@ -288,6 +294,13 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
             return m_Kept[i / 3] ? d * d : 0.0;
         });
         reading.removed = std::sqrt(removed / values / variance);
+        reading.left = m_Blocks.Left(result.rgb.data(), result.width);
+        reading.structure = m_Blocks.Structure(m_Source.rgb.data(), result.rgb.data(), result.width);
+    }
+    // Unsure readings go by the result alone: the pair's distance means nothing there.
+    if (m_bUnsure) {
+        reading.distance = reading.estimate = std::numeric_limits<double>::quiet_NaN();
+        return true;
     }
     CPostProcessing::STileMosaic recorrupted = m_Input;
     preset.RunOnMosaic(m_pSource, m_iWidth, m_iHeight, recorrupted);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -435,3 +436,58 @@ TEST(IsoLadder, SofterLevelsAimLowerAndClimbFurther)
 }
 
 } // namespace
+
+// Readings where the tiles are unsure of the noise, from step 0 on: the flat areas
+// keep all but a little of their noise up to step 4 (0.8), then 0.4, 0.32 and from
+// step 7 on the photo's own 0.3; with slow, 0.02 less at each step instead. The
+// removal's structure stays flat but from step `eats` on, where it rises by `rise`.
+std::vector<IsoLadder::SStepReading> UnsureReadings(bool slow = false, int eats = IsoLadder::STEPS, double rise = 0.0)
+{
+    std::vector<IsoLadder::SStepReading> r(IsoLadder::STEPS);
+    for (int i = 0; i < IsoLadder::STEPS; ++i) {
+        r[size_t(i)].unsure = true;
+        r[size_t(i)].left = slow ? 1.0 - 0.02 * i : i <= 4 ? 1.0 - 0.05 * i : i == 5 ? 0.4 : i == 6 ? 0.32 : 0.3;
+        r[size_t(i)].structure = -0.5 + (i >= eats ? rise : 0.0);
+    }
+    return r;
+}
+
+// On unsure readings the results decide, not the distances: from the walk's kept
+// step (4) the climb reads the probe steps above it for the floor the flat areas
+// fall to (0.3), then goes to the first step that leaves at most
+// SClimbBounds().finished of the noise above that floor (step 5, leaving 0.4, keeps
+// sqrt((0.16 - 0.09) / 0.91) = 0.28 of it; step 6 0.12), but not onto a step whose
+// removal follows the photo's structure more than the step before's did.
+TEST(IsoLadder, OnUnsureReadingsTheClimbGoesByWhatTheResultsLeave)
+{
+    struct Case {
+        const char* name;
+        std::vector<IsoLadder::SStepReading> readings;
+        std::vector<int> read;
+        int kept;
+    };
+    std::vector<IsoLadder::SStepReading> unreadable = UnsureReadings();
+    unreadable[5].distance = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"to the first finished step", UnsureReadings(), {4, 5, 6, 7}, 6},
+        {"not onto a step whose removal follows the structure", UnsureReadings(false, 6, 0.4), {4, 5, 6, 7}, 5},
+        {"a rise within the bound does not stop it", UnsureReadings(false, 6, 0.2), {4, 5, 6, 7}, 6},
+        // Falling by 0.02 a step, the probe's strongest step (7) is the floor.
+        {"the floor is the least the probe steps leave", UnsureReadings(true), {4, 5, 6, 7}, 7},
+        {"a step without a reading leaves the kept one", unreadable, {4}, 4},
+    };
+    ASSERT_EQ(IsoLadder::SClimbBounds().probe, 3);
+    ASSERT_EQ(IsoLadder::SClimbBounds().finished, 0.25);
+    ASSERT_EQ(IsoLadder::SClimbBounds().structure, 0.3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
+        values.resize(IsoLadder::STEPS, 0.02f);
+        ScriptedClimb host(values, c.readings);
+        host.Select(IsoLadder::Step(0).iso, false);
+        const int kept = IsoLadder::Walk(host, float(IsoLadder::Step(0).iso), 0.1f, {2, 5, true});
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(host.computed.back(), c.kept);
+        EXPECT_EQ(host.read, c.read);
+    }
+}

@@ -13,6 +13,7 @@
 #include "pipeline/process_fixture.h"
 #include "pipeline/tilereading.h"
 #include "support/cameranoise.h"
+#include "support/softphoto.h"
 #include "support/validationset.h"
 
 using namespace processtest;
@@ -371,3 +372,36 @@ TEST_F(TileReading, NoReadingWithoutTilesOrNoise)
 }
 
 } // namespace
+
+// Noise coarser than any pair drawn here (a noisy photo enlarged two times) leaves
+// the readings unsure: they carry no distance, and what a step's result leaves of
+// the flat areas' noise falls as the step grows. White noise of the same photos
+// never reads unsure. Skipped without the set.
+TEST_F(TileReading, NoiseEnlargedWithItsPhotoLeavesTheReadingsUnsure)
+{
+    const int photos = validationset::ForEachPhoto([this](const validationset::PhotoInfo& info,
+                                                          const validationset::Image& clean) {
+        SCOPED_TRACE(info.name);
+        const validationset::Image white = validationset::AddNoise(clean, {"6", 6.0, false});
+        EXPECT_FALSE(CTileReading(white.rgb.data(), white.width, white.height).Unsure());
+        const softphoto::Case soft = softphoto::Soft(clean, 6.0);
+        const CTileReading reading(soft.noisy.rgb.data(), soft.noisy.width, soft.noisy.height);
+        ASSERT_TRUE(reading.Valid());
+        EXPECT_TRUE(reading.Unsure());
+        std::vector<double> left;
+        for (float strength : {0.05f, 1.0f}) {
+            pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+            IsoLadder::SStepReading r;
+            ASSERT_TRUE(reading.Read(pp, r));
+            EXPECT_TRUE(r.unsure);
+            EXPECT_TRUE(std::isnan(r.distance));
+            EXPECT_GT(r.left, 0.0);
+            EXPECT_LE(r.left, 1.05);
+            EXPECT_TRUE(std::isfinite(r.structure));
+            left.push_back(r.left);
+        }
+        EXPECT_LT(left[1], left[0]);
+    });
+    if (photos == 0)
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches the validation set";
+}

@@ -57,11 +57,17 @@
 // per photo (tune half, the sun beams 5.2 dB at ISO 3200); with the source read
 // whole and the climb by the noise on shared readings (SClimbBounds::sharedRise)
 // 0.11 dB (tune) and 0.08 dB (check).
+// With --soft, each photo with white noise of 6 of 255 is enlarged two times
+// (support/softphoto.h: "soft6"), and enlarged with the noise laid on afterwards
+// ("softwhite6"): pixel-soft photos of four times its pixels. The source is read
+// and the steps are measured as the program measures them there
+// (AutomaticDenoise::ReadSource, on the noise tiles from
+// AutomaticDenoise::TILE_MEASURE_FROM pixels).
 // Each case also writes a line "NOISE" to stderr: what the source's measure rests
 // on (the fine scale, the tiles' binned readings, a JPEG's whole noise, the flat
 // blocks about their planes) against the noise's true value; with
 // WALKTUNE_NOISE_ONLY set, only those lines, without running the ladder.
-// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] <settings folder> tune|check [photo]
+// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] [--soft] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -77,10 +83,12 @@
 #include "engine/noise/MP_noiselevel.h"
 #include "engine/noise/MP_sharednoise.h"
 #include "ladderrun.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/rawdevelop.h"
 #include "pipeline/tilereading.h"
 #include "support/cameranoise.h"
+#include "support/softphoto.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
 #include "tuningsetup.h"
@@ -215,7 +223,7 @@ constexpr int kJpegQuality = 90;
 // Which noise the photos get: the white cases, through a JPEG, shared by
 // neighbours, or a sensor's noise through the program's RAW development.
 struct SNoiseSet {
-    bool jpeg = false, correlated = false, raw = false, camera = false;
+    bool jpeg = false, correlated = false, raw = false, camera = false, soft = false;
 };
 
 // One noise case of a photo: its label, the photo it is measured against and the noisy one.
@@ -247,6 +255,13 @@ SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Imag
 std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSet& set)
 {
     std::vector<SNoisy> out;
+    if (set.soft) {
+        for (const bool white : {false, true}) {
+            softphoto::Case soft = softphoto::Soft(clean, 6.0, white);
+            out.push_back({white ? "softwhite6" : "soft6", std::move(soft.clean), std::move(soft.noisy)});
+        }
+        return out;
+    }
     if (set.camera) {
         for (const cameranoise::Exposure& exposure : cameranoise::Exposures()) {
             cameranoise::Shot shot = cameranoise::Take(clean, exposure);
@@ -286,9 +301,17 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
         }
         // The source's measure as the program takes it (with a JPEG's whole noise).
         float peakSigma = 0.0f;
-        const float source =
+        float source =
             MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaAndPeak(noisy.width, noisy.height, noisy.rgb.data(), peakSigma));
-        const float sourcePeak = MP_NoiseValueOfSigma(peakSigma);
+        float sourcePeak = MP_NoiseValueOfSigma(peakSigma);
+        // A large photo is read and measured as the program reads it.
+        const bool tiled = AutomaticDenoise::MeasuresOnTiles(noisy.width, noisy.height);
+        if (tiled) {
+            const AutomaticDenoise::SSourceReading read =
+                AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
+            source = read.noise;
+            sourcePeak = read.peak;
+        }
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
         const CTileReading tiles(noisy.rgb.data(), noisy.width, noisy.height);
         if (tiles.JpegFactor() > 0.0)
@@ -311,11 +334,12 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             const MP_JpegNoise j = MP_EstimateJpegNoise(noisy.width, noisy.height, noisy.rgb.data());
             std::fprintf(stderr,
                          "NOISE %s %s source %.4f true %.4f fine %.1f binned2/fine %.2f binned4/binned2 %.2f jpeg gain "
-                         "%.2f blockiness %.2f ratio %.2f whole %.1f plane/fine %.2f\n",
+                         "%.2f blockiness %.2f ratio %.2f whole %.1f plane/fine %.2f unsure %d\n",
                          info.name, label.c_str(), double(source),
                          double(MP_NoiseValueOfSigma(float(65535.0 * std::pow(10.0, -input / 20.0)))), fine,
                          fine > 0 ? b2 / fine : 0.0, b2 > 0 ? b4 / b2 : 0.0, j.gain, j.blockiness, j.ratio,
-                         std::sqrt(j.variance), MP_WholeOverFineNoise(noisy.width, noisy.height, noisy.rgb.data()));
+                         std::sqrt(j.variance), MP_WholeOverFineNoise(noisy.width, noisy.height, noisy.rgb.data()),
+                         tiles.Unsure() ? 1 : 0);
             if (std::getenv("WALKTUNE_NOISE_ONLY"))
                 continue;
         }
@@ -328,11 +352,12 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
                 return false;
             }
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
-            c.value[size_t(k)] = NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\n", info.name,
+            c.value[size_t(k)] = tiled ? percent[size_t(k)]->MeasureOnTiles(noisy.rgb.data(), noisy.width, noisy.height)
+                                       : NoiseValue(out.width, out.height, out.rgb);
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\t%d\t%.5f\t%.5f\n", info.name,
                         half, label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
-                        r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0);
+                        r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0, r.left, r.structure);
         }
         cases.push_back(c);
         std::fflush(stdout);
@@ -355,16 +380,17 @@ bool Replay(const char* path, std::vector<SCase>& cases)
         float source = 0.0f, value = 0.0f, peak = 0.0f, resultPeak = 0.0f;
         double input = 0.0, psnr = 0.0;
         IsoLadder::SStepReading r;
-        int k = 0, unbounded = 0, shared = 0;
+        int k = 0, unbounded = 0, shared = 0, unsure = 0;
         // Lines of runs before the JPEG's pair have no last field: a bounded white pair.
         if (line[0] == '#' ||
-            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d %d", photo, half, noise, &source,
-                        &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
-                        &unbounded, &shared) < 13 ||
+            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d %d %d %lf %lf", photo, half, noise,
+                        &source, &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
+                        &unbounded, &shared, &unsure, &r.left, &r.structure) < 13 ||
             k < 0 || k >= IsoLadder::STEPS)
             continue;
         r.unbounded = unbounded != 0;
         r.shared = shared != 0;
+        r.unsure = unsure != 0;
         const std::string name = std::string(photo) + " " + noise;
         if (k == 0 || cases.empty() || cases.back().name != name)
             cases.push_back(SCase{name, input, source, peak, {}, {}, {}});
@@ -390,10 +416,14 @@ int main(int argc, char** argv)
     } else {
         SNoiseSet set;
         while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated" ||
-                            std::string(argv[1]) == "--raw" || std::string(argv[1]) == "--camera")) {
+                            std::string(argv[1]) == "--raw" || std::string(argv[1]) == "--camera" ||
+                            std::string(argv[1]) == "--soft")) {
             const std::string flag = argv[1];
-            (flag == "--jpeg" ? set.jpeg : flag == "--correlated" ? set.correlated : flag == "--raw" ? set.raw : set.camera) =
-                true;
+            (flag == "--jpeg"         ? set.jpeg
+             : flag == "--correlated" ? set.correlated
+             : flag == "--raw"        ? set.raw
+             : flag == "--soft"       ? set.soft
+                                      : set.camera) = true;
             argv[1] = argv[0];
             ++argv;
             --argc;
@@ -424,6 +454,19 @@ int main(int argc, char** argv)
             std::snprintf(name, sizeof name, "homogen, climbing while removing < %.4f more and falling by > %.4f",
                           removed, fall);
             Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), false);
+        }
+    // The climb on unsure readings (SClimbBounds::probe, finished and structure).
+    for (int probe : {3, 4, 5, 6})
+        for (double finished : {0.15, 0.2, 0.25, 0.3, 0.35})
+        for (double structure : {0.05, 0.1, 0.2, 0.3, 1.0}) {
+            IsoLadder::SClimbBounds bounds;
+            bounds.probe = probe;
+            bounds.finished = finished;
+            bounds.structure = structure;
+            char name[128];
+            std::snprintf(name, sizeof name, "homogen, unsure: probing %d, finished at %.2f, structure rising at most %.2f",
+                          probe, finished, structure);
+            Summarise(cases, name, ProgramWalk(IsoLadder::eLevelEven, &bounds), std::getenv("WALKTUNE_LINES") != nullptr);
         }
     // How many steps the climb takes above the walk's step where the tiles read a
     // JPEG's pair over noise shared by neighbours (SClimbBounds::shared).
