@@ -3,6 +3,7 @@
 // imported, and the report shows the start's slot and both waiting changes.
 #include "addons/addon_installer_fixture.h"
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/addoncontroller.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -57,7 +58,7 @@ TEST_F(AddonRoad, RemoveImportAndReportThroughTheMenuCommands)
                      none);
     ASSERT_EQ(setup.shown.size(), 1u);
     auto w = Make();
-    ASSERT_TRUE(w->AddonIsValid(0));
+    ASSERT_TRUE(w->AddonController().Registry().AddonIsValid(0));
 
     QStringList texts;
     Steps({File(addons + "good.lmaddon"), Box(&texts, true), Box(&texts, false)});
@@ -67,9 +68,9 @@ TEST_F(AddonRoad, RemoveImportAndReportThroughTheMenuCommands)
     EXPECT_TRUE(texts[1].startsWith("Das Addon wurde erfolgtreich entfernt."));
     EXPECT_FALSE(QFileInfo::exists(addons + "good.lmaddon"));
     EXPECT_FALSE(QFileInfo::exists(addons + "good.ini"));
-    EXPECT_EQ(w->m_slAddonsRemoved, QStringList{"good.lmaddon"});
+    EXPECT_EQ(w->AddonController().Removed(), QStringList{"good.lmaddon"});
     // The slots of this run stay as the start found them.
-    EXPECT_TRUE(w->AddonIsValid(0));
+    EXPECT_TRUE(w->AddonController().Registry().AddonIsValid(0));
 
     texts.clear();
     const QString fresh = addontest::WriteExamplePackage(Home() + "/new", "neu.lmaddon", addontest::Fitting("Neu"));
@@ -78,7 +79,7 @@ TEST_F(AddonRoad, RemoveImportAndReportThroughTheMenuCommands)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith("Das Addon wurde erfolgtreich importiert.")) << texts[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(addons + "neu.ini"));
-    EXPECT_EQ(w->m_slAddonsImported, QStringList{"neu.lmaddon"});
+    EXPECT_EQ(w->AddonController().Imported(), QStringList{"neu.lmaddon"});
 
     texts.clear();
     Qt::TextFormat format = Qt::PlainText;

@@ -2,6 +2,7 @@
 // wrong-family package gives one accepted and one rejected slot, logged in order,
 // and the docks built after it read the accepted package's catalogue and presets.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/addoncontroller.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/ppcatalogue.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -65,12 +66,12 @@ TEST_F(MainWindowTest, StartUpScansTheInstalledAddons)
     EXPECT_LT(rejected, underline);
     EXPECT_LT(underline, timed);
 
-    EXPECT_TRUE(w->AddonIsValid(0));
-    EXPECT_EQ(w->AddonGetXmlName(0), "gut.xml");
-    EXPECT_EQ(w->AddonGetPresetPrefix(0), "gut_");
-    EXPECT_FALSE(w->AddonIsValid(1));
-    EXPECT_EQ(w->Addons().Slot(1).iState, 1);
-    EXPECT_FALSE(w->AddonIsValid(128));
+    EXPECT_TRUE(w->AddonController().Registry().AddonIsValid(0));
+    EXPECT_EQ(w->AddonController().Registry().AddonGetXmlName(0), "gut.xml");
+    EXPECT_EQ(w->AddonController().Registry().AddonGetPresetPrefix(0), "gut_");
+    EXPECT_FALSE(w->AddonController().Registry().AddonIsValid(1));
+    EXPECT_EQ(w->AddonController().Registry().Slot(1).iState, 1);
+    EXPECT_FALSE(w->AddonController().Registry().AddonIsValid(128));
 
     // The catalogue is read once, for the accepted slot only.
     const QString kernel = "MP_calcPixelGutAddon";

@@ -2,6 +2,7 @@
 // file's defaults, the remembered dialog folder and file filter, and the
 // default layout with its reset counter.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/interfacestyle.h"
 
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 
@@ -133,25 +134,25 @@ TEST_F(MainWindowTest, StyleFileDefaults)
     auto w = Make();
     const QString file = PerUser() + "stylecode.ini";
     ASSERT_FALSE(QFile::exists(file));
-    EXPECT_EQ(w->StyleCodeFromFolderSettings(), 2);
-    EXPECT_EQ(w->StyleColorFromFolderSettings(), 0x3F3F3F);
-    EXPECT_FALSE(w->StyleBorderFromFolderSettings());
-    EXPECT_EQ(w->StyleFontSizeFromFolderSettings(), 1);
+    EXPECT_EQ(w->InterfaceStyle().StyleCodeFromFolderSettings(), 2);
+    EXPECT_EQ(w->InterfaceStyle().StyleColorFromFolderSettings(), 0x3F3F3F);
+    EXPECT_FALSE(w->InterfaceStyle().StyleBorderFromFolderSettings());
+    EXPECT_EQ(w->InterfaceStyle().StyleFontSizeFromFolderSettings(), 1);
     // A file without the keys reads 0 and false, not the file defaults.
     QSettings(file, QSettings::IniFormat).setValue("other", 1);
-    EXPECT_EQ(w->StyleCodeFromFolderSettings(), 0);
-    EXPECT_EQ(w->StyleColorFromFolderSettings(), 0);
-    EXPECT_FALSE(w->StyleBorderFromFolderSettings());
+    EXPECT_EQ(w->InterfaceStyle().StyleCodeFromFolderSettings(), 0);
+    EXPECT_EQ(w->InterfaceStyle().StyleColorFromFolderSettings(), 0);
+    EXPECT_FALSE(w->InterfaceStyle().StyleBorderFromFolderSettings());
 
-    w->StyleCodeToFolderSettings(5, 0x123456, true, 2);
+    w->InterfaceStyle().StyleCodeToFolderSettings(5, 0x123456, true, 2);
     EXPECT_EQ(IniValue(file, "stylecode").toInt(), 5);
     EXPECT_EQ(IniValue(file, "stylecolor").toInt(), 0x123456);
     EXPECT_TRUE(IniValue(file, "styleborder").toBool());
     EXPECT_EQ(IniValue(file, "stylefontsize").toInt(), 2);
-    EXPECT_EQ(w->m_iStyleCode, 5);
-    EXPECT_EQ(w->m_iStyleFontSize, 2);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 5);
+    EXPECT_EQ(w->InterfaceStyle().Current().fontSize, 2);
     // The font size read at start is always the middle step.
-    EXPECT_EQ(w->StyleFontSizeFromFolderSettings(), 1);
+    EXPECT_EQ(w->InterfaceStyle().StyleFontSizeFromFolderSettings(), 1);
 }
 
 TEST_F(MainWindowTest, DialogFolderAndFileFilter)

@@ -1,5 +1,6 @@
 // The main window's post-load step walks the texture catalogue once per run.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/addoncontroller.h"
 
 #include "engine/MP_calc.h"
 #include "model/exposureseries.h"
@@ -20,7 +21,7 @@ int Count(const std::string& text, const std::string& part)
 TEST_F(MainWindowTest, PostLoadWalksTheTextureCatalogueOnce)
 {
     auto w = Make();
-    EXPECT_FALSE(w->TexturesLoaded());
+    EXPECT_FALSE(w->AddonController().TexturesLoaded());
     const int output = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(1);
     std::ostringstream captured;
@@ -32,15 +33,15 @@ TEST_F(MainWindowTest, PostLoadWalksTheTextureCatalogueOnce)
     }
     std::cout.rdbuf(old);
     MP_UI_SetShowExecuteKernelOutput(output);
-    EXPECT_TRUE(w->TexturesLoaded());
+    EXPECT_TRUE(w->AddonController().TexturesLoaded());
     EXPECT_EQ(Count(captured.str(), " ms - LoadAllTextures - Texture Memory: "), 1) << captured.str();
 
     // Freeing the textures clears the flag, so the next post-load walks again.
     std::ostringstream freed;
     old = std::cout.rdbuf(freed.rdbuf());
-    w->FreeAllTextures();
+    w->AddonController().FreeAllTextures();
     std::cout.rdbuf(old);
-    EXPECT_FALSE(w->TexturesLoaded());
+    EXPECT_FALSE(w->AddonController().TexturesLoaded());
     EXPECT_EQ(freed.str(), "FreeAllTextures - Texture Memory: 0 MB\n");
 }
 

@@ -2,6 +2,7 @@
 // light style, radii and font sizes, the engine colours, the button sheets, the
 // application sheet and changing the style from its menu.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/interfacestyle.h"
 
 #include "tools/pickers/hdrstyleselectwindow.h"
 
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Style = Shell::CInterfaceStyle;
 struct SPlaceholder {
     const char* code;
     const char* resolved;
@@ -39,13 +42,13 @@ TEST_F(MainWindowTest, RGBToHexStringScalesTruncatesClampsAndPads)
         {0, 0, 0x0f, 1.0f, "00000f"},    {0x12, 0x34, 0x56, 1.0f, "123456"},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(w->RGBToHexString(c.r, c.g, c.b, c.f).toStdString(), c.hex) << c.r << " " << c.f;
+        EXPECT_EQ(Style::RGBToHexString(c.r, c.g, c.b, c.f).toStdString(), c.hex) << c.r << " " << c.f;
 }
 
 TEST_F(MainWindowTest, DarkStyleResolvesTheWorkedExample)
 {
     auto w = Make();
-    ASSERT_EQ(w->m_iStyleCode, 2);
+    ASSERT_EQ(w->InterfaceStyle().Current().code, 2);
     // Style code 2: base 65 65 65, brightness 101, the dark column.
     const SPlaceholder table[] = {
         {"STYLE_BACKGROUND", "282828"},  {"STYLE_BACKGROUND+9", "656565"}, {"STYLE_BORDERCOLOR", "191919"},
@@ -63,7 +66,7 @@ TEST_F(MainWindowTest, DarkStyleResolvesTheWorkedExample)
 TEST_F(MainWindowTest, LightStyleResolvesTheWorkedExample)
 {
     auto w = Make();
-    w->m_iStyleCode = 3;   // base BF BF BF, brightness 191
+    w->InterfaceStyle().Current().code = 3;   // base BF BF BF, brightness 191
     const SPlaceholder table[] = {
         {"STYLE_BACKGROUND", "989898"}, {"STYLE_MAINCOLOR", "bfbfbf"},     {"STYLE_TEXTCOLOR", "4c4c4c"},
         {"STYLE_SELECTCOLOR", "7fff7f"}, {"STYLE_PROBARTEXTCOL", "212121"},
@@ -86,14 +89,14 @@ TEST_F(MainWindowTest, EveryPlaceholderOfEveryFamilyIsResolved)
         "STYLE_SELECTCOLOR"};
     const QRegularExpression hex("^[0-9a-f]{6}$");
     for (int code : {0, 1, 2, 3, 4, 5, 6, 99}) {
-        w->m_iStyleCode = code;
+        w->InterfaceStyle().Current().code = code;
         for (const char* c : codes)
             EXPECT_TRUE(hex.match(w->ReplaceStyleSheetCodes(c, 0x7FFFFFFF)).hasMatch()) << code << " " << c;
     }
     // Each stepped shade is its own colour, distinct from the bare family's.
-    w->m_iStyleCode = 2;
+    w->InterfaceStyle().Current().code = 2;
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_TEXTCOLOR-1", 0).toStdString(),
-              w->RGBToHexString(0x65, 0x65, 0x65, 1.95f).toStdString());
+              Style::RGBToHexString(0x65, 0x65, 0x65, 1.95f).toStdString());
     // An unlisted step stays behind the bare family's colour.
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_TEXTCOLOR-3", 0), "cacaca-3");
     // Every occurrence is replaced.
@@ -104,26 +107,26 @@ TEST_F(MainWindowTest, BrightnessDecidesTheColumn)
 {
     auto w = Make();
     // 127 is dark (factor 0.4), 128 light (factor 0.8).
-    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x7F, 0x7F, 0x7F, false, 0x01), "323232");
-    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x80, 0x80, 0x80, false, 0x01), "666666");
+    EXPECT_EQ(Style::ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x7F, 0x7F, 0x7F, false, 0x01), "323232");
+    EXPECT_EQ(Style::ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND", 0x80, 0x80, 0x80, false, 0x01), "666666");
     // The mask selects families; unselected placeholders stay.
-    EXPECT_EQ(w->ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_MAINCOLOR", 0x80, 0x80, 0x80, false, 0x20),
+    EXPECT_EQ(Style::ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_MAINCOLOR", 0x80, 0x80, 0x80, false, 0x20),
               "STYLE_BACKGROUND 808080");
     // The free style with the default colour is dark.
-    w->m_iStyleCode = 99;
-    w->m_iStyleColor = 0x3F3F3F;
+    w->InterfaceStyle().Current().code = 99;
+    w->InterfaceStyle().Current().colour = 0x3F3F3F;
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BACKGROUND", 0x7FFFFFFF),
-              w->RGBToHexString(0x3F, 0x3F, 0x3F, 0.4f));
+              Style::RGBToHexString(0x3F, 0x3F, 0x3F, 0.4f));
 }
 
 TEST_F(MainWindowTest, RadiiFontSizesAndUnknownCodes)
 {
     auto w = Make();
     // Built-in styles are square even with the flag stored as on; the free style follows it.
-    w->m_bStyleBorder = true;
-    w->m_iStyleCode = 4;
+    w->InterfaceStyle().Current().border = true;
+    w->InterfaceStyle().Current().code = 4;
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BORDERRADIUS STYLE_BORDERRADIUS-2", 0), "1px 0px");
-    w->m_iStyleCode = 99;
+    w->InterfaceStyle().Current().code = 99;
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_BORDERRADIUS STYLE_BORDERRADIUS-2", 0), "6px 5px");
 
     struct SFonts {
@@ -135,7 +138,7 @@ TEST_F(MainWindowTest, RadiiFontSizesAndUnknownCodes)
                             {2, "16px 13px 13px 13px"},
                             {7, "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX"}};
     for (const SFonts& f : fonts) {
-        w->m_iStyleFontSize = f.step;
+        w->InterfaceStyle().Current().fontSize = f.step;
         EXPECT_EQ(w->ReplaceStyleSheetCodes(
                        "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX", 0)
                       .toStdString(),
@@ -143,9 +146,9 @@ TEST_F(MainWindowTest, RadiiFontSizesAndUnknownCodes)
     }
 
     // An unknown code renders like code 6 with square corners.
-    w->m_iStyleCode = 6;
+    w->InterfaceStyle().Current().code = 6;
     const QString six = w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR STYLE_BORDERRADIUS", 0);
-    w->m_iStyleCode = 42;
+    w->InterfaceStyle().Current().code = 42;
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR STYLE_BORDERRADIUS", 0), six);
 }
 
@@ -153,9 +156,9 @@ TEST_F(MainWindowTest, ButtonSheetsAndTheApplicationSheet)
 {
     auto w = Make();
     QPushButton red, green;
-    w->SetButtonStyleRed(&red);
-    w->SetButtonStyleGreen(&green);
-    w->SetButtonStyleRed(nullptr);
+    w->InterfaceStyle().SetButtonStyleRed(&red);
+    w->InterfaceStyle().SetButtonStyleGreen(&green);
+    w->InterfaceStyle().SetButtonStyleRed(nullptr);
     EXPECT_TRUE(red.styleSheet().startsWith("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
                                             "y2: 1, stop: 0 #8f6f6f, stop: 1 #7f5f5f);"));
     EXPECT_TRUE(green.styleSheet().contains("stop: 0 #6f8f6f, stop: 1 #5f7f5f"));
@@ -188,7 +191,7 @@ TEST_F(MainWindowTest, ChoosingAStyleWritesTheFileAndRestyles)
     EXPECT_EQ(IniValue(file, "stylecolor").toInt(), 0xBFBFBF);
     EXPECT_FALSE(IniValue(file, "styleborder").toBool());
     EXPECT_EQ(IniValue(file, "stylefontsize").toInt(), 1);
-    EXPECT_EQ(w->m_iStyleCode, 3);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 3);
     EXPECT_EQ(w->styleMenu->title(), "Styles... (StyleSheet 4)");
     EXPECT_TRUE(w->styleSheet().contains("background-color: #989898;"));
     for (QAction* a : w->styleMenu->actions())
@@ -202,8 +205,8 @@ TEST_F(MainWindowTest, ChoosingAStyleWritesTheFileAndRestyles)
 
     // A font-size step keeps code and colour and stores rounded corners.
     w->fontSize3Act->trigger();
-    EXPECT_EQ(w->m_iStyleFontSize, 2);
-    EXPECT_EQ(w->m_iStyleCode, 3);
+    EXPECT_EQ(w->InterfaceStyle().Current().fontSize, 2);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 3);
     EXPECT_TRUE(IniValue(file, "styleborder").toBool());
     EXPECT_TRUE(w->styleSheet().contains("16px"));
 }
@@ -212,7 +215,7 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
 {
     auto w = Make();
     HDRStyleSelectWindow* dialog = w->m_pStyleSelectWindow;
-    const bool round = w->m_bStyleBorder;
+    const bool round = w->InterfaceStyle().Current().border;
     // "Verwerfen" after moving the marker and switching the corners: the style stays.
     // The dialog is answered once it is up, whatever ran before its loop.
     WhenModal([dialog] {
@@ -224,8 +227,8 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
         return true;
     });
     w->styleSheetFreeAct->trigger();
-    EXPECT_EQ(w->m_iStyleCode, 2);
-    EXPECT_EQ(w->m_bStyleBorder, round);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 2);
+    EXPECT_EQ(w->InterfaceStyle().Current().border, round);
     EXPECT_TRUE(w->styleSheet3Act->isChecked());
     EXPECT_FALSE(w->styleSheetFreeAct->isChecked());
 
@@ -241,9 +244,9 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
         return true;
     });
     w->styleSheetFreeAct->trigger();
-    EXPECT_EQ(w->m_iStyleCode, 99);
-    EXPECT_EQ(w->m_iStyleColor, shown);
-    EXPECT_EQ(w->m_bStyleBorder, !round);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 99);
+    EXPECT_EQ(w->InterfaceStyle().Current().colour, shown);
+    EXPECT_EQ(w->InterfaceStyle().Current().border, !round);
     EXPECT_EQ(w->styleMenu->title(), "Styles... (StyleSheet free)");
     EXPECT_TRUE(w->styleSheetFreeAct->isChecked());
 
@@ -264,10 +267,10 @@ TEST_F(MainWindowTest, FreeStyleOnlyWhenTheDialogChangedSomething)
     w->styleMenu->popup(w->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->styleMenu));
     QTest::mouseClick(w->styleMenu, Qt::LeftButton, {}, w->styleMenu->actionGeometry(w->styleSheetFreeAct).center());
-    EXPECT_EQ(w->m_iStyleCode, 99);
-    ASSERT_EQ(w->m_iStyleColor, picked);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 99);
+    ASSERT_EQ(w->InterfaceStyle().Current().colour, picked);
     EXPECT_EQ(w->ReplaceStyleSheetCodes("STYLE_MAINCOLOR", 0),
-              w->RGBToHexString((picked >> 16) & 0xFF, (picked >> 8) & 0xFF, picked & 0xFF, 0.8f));
+              Style::RGBToHexString((picked >> 16) & 0xFF, (picked >> 8) & 0xFF, picked & 0xFF, 0.8f));
 }
 
 TEST_F(MainWindowTest, AStoredCodeOutsideTheTableChecksNoStyle)
@@ -275,7 +278,7 @@ TEST_F(MainWindowTest, AStoredCodeOutsideTheTableChecksNoStyle)
     QDir().mkpath(PerUser());
     QSettings(PerUser() + "stylecode.ini", QSettings::IniFormat).setValue("stylecode", 42);
     auto w = Make();
-    EXPECT_EQ(w->m_iStyleCode, 42);
+    EXPECT_EQ(w->InterfaceStyle().Current().code, 42);
     EXPECT_EQ(w->styleMenu->title(), "Styles...");
     for (QAction* a : w->styleMenu->actions())
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();

@@ -4,6 +4,7 @@
 // on standard error with the file's name, leaves what was in its place as it was,
 // and keeps the value in memory: once the obstacle is gone the next write stores it.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/interfacestyle.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -110,7 +111,9 @@ TEST_F(SettingsWriteRoad, EveryPerUserFileReportsAFailedWriteAndKeepsTheValue)
          "PNG (*.png)"},
         {"lastsaveformat.ini", [](HDRMainWindow& w) { w.Document().pathToFolderSettings("/bilder/a.tif", "lastDialogPath", true); },
          "lastDialogPath", "/bilder"},
-        {"stylecode.ini", [](HDRMainWindow& w) { w.StyleCodeToFolderSettings(3, 0x123456, true, 1); }, "stylecode", "3"},
+        {"stylecode.ini",
+         [](HDRMainWindow& w) { w.InterfaceStyle().StyleCodeToFolderSettings(3, 0x123456, true, 1); }, "stylecode",
+         "3"},
         {"language.ini", [](HDRMainWindow&) { COptions::getInstance()->SetLocale("en_GB"); }, "locale", "en_GB"},
         {"options.ini", [](HDRMainWindow& w) { w.m_pOptionsWindow->applyClicked(); }, "gamma/value", nullptr},
         {"rawdev.ini", [](HDRMainWindow& w) { w.m_pRAWDevelopmentWindow->ToSettings("rawdev"); },

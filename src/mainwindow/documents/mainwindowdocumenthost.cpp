@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
@@ -253,8 +254,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
             a->setEnabled(true);
     w.setupToolBar(true);
     // Once per run, before any operator samples a texture slot.
-    if (!w.m_bTexturesLoaded)
-        w.LoadAllTextures();
+    w.AddonController().EnsureTexturesLoaded();
     if (w.m_pExposureSeries)
         Processing::CProcessingController::MeasureSourceNoise(*w.m_pExposureSeries);
     // The preset for the measured noise; choosing it computes the image.

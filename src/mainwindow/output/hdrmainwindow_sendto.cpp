@@ -9,6 +9,7 @@
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/output/mainwindowoutputhost.h"
 #include "mainwindow/output/output_sendto.h"
 #include "hdroperators/hdroperatordockwidget.h"
@@ -33,38 +34,6 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("OutputExport", text); }
 
 } // namespace
-
-void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
-{
-    for (const Output::SSibling& s : Output::ReadSiblings(Platform::FamilyFolder())) {
-        m_lstLumetraNames << s.displayName;
-        m_lstLumetraIdentifiers << s.application;
-        m_lstLumetraPaths << s.program;
-    }
-}
-
-void HDRMainWindow::SaveSelectedLumetraVersionToIni()
-{
-    if (!sendToComboBox || m_lstLumetraNames.isEmpty())
-        return;
-    QSettings ini(m_strUserFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Selected"), sendToComboBox->currentText());
-}
-
-void HDRMainWindow::LoadSelectedLumetraVersionFromIni()
-{
-    if (!sendToComboBox)
-        return;
-    const QSettings ini(m_strUserFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
-    if (!ini.contains(QStringLiteral("Selected")))
-        return;
-    const QString selected = ini.value(QStringLiteral("Selected")).toString();
-    for (int i = 0; i < sendToComboBox->count(); ++i)
-        if (sendToComboBox->itemText(i) == selected)
-            sendToComboBox->setCurrentIndex(i);
-}
-
-void HDRMainWindow::SelectedLumetraComboBoxChanged(int) { SaveSelectedLumetraVersionToIni(); }
 
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
@@ -114,10 +83,11 @@ void HDRMainWindow::sendResultImageToLumetra()
         return;
     // With no sibling installed there is nothing to send to.
     const int index = sendToComboBox ? sendToComboBox->currentIndex() : -1;
-    if (index < 0 || index >= m_lstLumetraIdentifiers.size())
+    const QStringList& siblings = AddonController().SiblingIdentifiers();
+    if (index < 0 || index >= siblings.size())
         return;
     const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
-    saveResultImageAndSendTo(m_lstLumetraIdentifiers[index], o && o->useOriginalPath,
+    saveResultImageAndSendTo(siblings[index], o && o->useOriginalPath,
                              Output::SendFormat(o ? o->saveFormat : 2));
 }
 

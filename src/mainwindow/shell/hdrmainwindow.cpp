@@ -6,6 +6,7 @@
 // time since the constructor began.
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/document.h"
+#include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
@@ -19,7 +20,6 @@
 #include "app/ShortcutHelper.h"
 #include "app/hdrprogresswindow.h"
 #include "app/hdrstatistic.h"
-#include "app/icontheme.h"
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
@@ -110,7 +110,6 @@ void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
     m_bExampleProject = false;
     m_dConstructionStart = MP_UI_GetActualTime();
     m_dStepStart = m_dConstructionStart;
-    m_bTexturesLoaded = false;
     g_pHDRMainWindow = this;
     Kit::SetMainWindowHost(this);
     Services::SetMainWindow(this);
@@ -134,14 +133,13 @@ void HDRMainWindow::CreateFolders()
 // The installed sibling programs, the link settings and the add-ons.
 void HDRMainWindow::ReadFamilyLinksAndAddons()
 {
-    LoadAllLumetraSeriesIniInformation();
+    m_pAddonController = std::make_unique<Shell::CAddonController>(m_strUserFolder, this, *m_pDocument);
+    m_pAddonController->LoadAllLumetraSeriesIniInformation();
     LogStep("LoadAllLumetraSeriesIniInformation");
     LoadAllLinkIniInformation();
     LogStep("LoadAllLinkIniInformation");
-    m_slAddonsImported.clear();
-    m_slAddonsRemoved.clear();
-    AddonCleanupFiles();
-    AddonLoadAllInformation();
+    m_pAddonController->AddonCleanupFiles();
+    m_pAddonController->AddonLoadAllInformation();
     LogStep("AddonLoadAllInformation");
     // The slots are final now; the docks built next read them through their hosts.
     MainWindowDock::InstallHost(this);
@@ -158,17 +156,6 @@ void HDRMainWindow::CreateServices()
     m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
     m_pHDRStatistic->HandleValue("m_iProgramStarted", 1);
     LogStep("Create m_pHDRStatistic");
-}
-
-void HDRMainWindow::ApplyInterfaceStyle()
-{
-    m_iStyleCode = StyleCodeFromFolderSettings();
-    m_iStyleColor = StyleColorFromFolderSettings();
-    m_bStyleBorder = StyleBorderFromFolderSettings();
-    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
-    setStyleSheetFromCSS();
-    IconTheme::Install();
-    LogStep("setStyleSheetFromCSS");
 }
 
 // The options dialog (the actions read its editor names), the actions, menus and tool bars.

@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 
-#include "addons/addonregistry.h"
 #include "mainwindow/documents/document.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/ondemand.h"
@@ -46,6 +45,11 @@ class CMergeController;
 }
 namespace Geometry {
 class CGeometryController;
+}
+namespace Shell {
+class CAddonController;
+class CInterfaceStyle;
+class CStyleMenu;
 }
 class CCompareDockWidget;
 class CCropWindow;
@@ -140,27 +144,16 @@ public:
     void ClearAllSelectedExposureDockStates();
     bool eventFilter(QObject* object, QEvent* event) override;
 
-    // ---- Theming (hdrmainwindow_theming.cpp) ------------------------------------
-    QString RGBToHexString(int r, int g, int b, float factor) const;
-    QString ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool rounded, int mask);
+    // ---- Theming (shell/interfacestyle.h, shell/stylemenu.h; wired in hdrmainwindow_theming.cpp)
+    Shell::CInterfaceStyle& InterfaceStyle() const { return *m_pInterfaceStyle; }
     QString ReplaceStyleSheetCodes(QString text, int mask) override;
-    void setStyleSheetFromCSS();
-    void SetStylesheetSendResultImageToMenu();
-    void SetButtonStyleRed(QPushButton* button);
-    void SetButtonStyleGreen(QPushButton* button);
-    void setStyleCodeMenuActTextIcon();
 
     // ---- Per-user settings (hdrmainwindow_settings.cpp) -----------------------
     void persistentWindowState(bool save);
     void restoreDefaultWindowState();
-    void StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize);
-    int StyleCodeFromFolderSettings();
-    int StyleColorFromFolderSettings();
-    bool StyleBorderFromFolderSettings();
-    int StyleFontSizeFromFolderSettings();
     void LoadAllLinkIniInformation();
 
-    // ---- Documents, output and start-up (the add-on slots in shell/hdrmainwindow_addons.cpp)
+    // ---- Documents, output and start-up
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
@@ -175,29 +168,13 @@ public:
     void setUndoLevel(int level);
     // Removes the oldest undo points by entry limit and free space; with `ask` it may ask first.
     void AutoDeleteTimeline(bool ask);
-    void LoadAllLumetraSeriesIniInformation();
-    void LoadSelectedLumetraVersionFromIni();
-    void AddonCleanupFiles();
-    void AddonLoadAllInformation();
-    // Imports the package whose description file is `path` (empty: nothing).
-    void AddonImport(QString path);
-    // The add-on slots of this run, final after the start-up scan (false/empty outside 0..127).
-    bool AddonIsValid(int i) const { return m_sAddons.AddonIsValid(i); }
-    QString AddonGetXmlName(int i) const { return m_sAddons.AddonGetXmlName(i); }
-    QString AddonGetPresetPrefix(int i) const { return m_sAddons.AddonGetPresetPrefix(i); }
-    const CAddonRegistry& Addons() const { return m_sAddons; }
-    // ---- Texture library (shell/hdrmainwindow_textures.cpp)
-    void LoadTexture(const QString& name, int slot, int width, int height, int itemsize, int type, int convert);
-    void FreeAllTextures();
-    // Loads the textures of the families that valid add-ons enable; sets m_bTexturesLoaded.
-    void LoadAllTextures();
-    bool TexturesLoaded() const { return m_bTexturesLoaded; }
+    // The add-on slots, textures and sibling programs of this run (shell/addoncontroller.h).
+    Shell::CAddonController& AddonController() const { return *m_pAddonController; }
     void setDefaultWelcomeTextWithBackground();
     // Remembers the editor that handed the images over and shows the docks' matching export
     // button; a plug-in type "FILTER" starts the filter plug-in mode.
     void SetImportApplication(const QString& application, const QString& pluginType);
     const QString& ImportApplication() const { return m_strImportApplication; }
-    void SaveSelectedLumetraVersionToIni();
     // The options' selected external editor (its program identifier).
     QString SelectedExternalEditor() const;
 
@@ -345,11 +322,9 @@ public:
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatDownloader = nullptr;
 
-    // Interface style.
-    int m_iStyleCode = 2;
-    int m_iStyleColor = 0x3F3F3F;
-    bool m_bStyleBorder = false;
-    int m_iStyleFontSize = 1;
+    // Interface style and its submenu.
+    Shell::CInterfaceStyle* m_pInterfaceStyle = nullptr;
+    Shell::CStyleMenu* m_pStyleMenu = nullptr;
 
     // Link settings.
     QString m_strCaptionText;
@@ -359,11 +334,6 @@ public:
     QString m_strNewsText;
     // The HTML of the last update notice; empty when there is none.
     QString m_strUpdateMessage;
-
-    // Installed sibling programs: display names, paths and identifiers in parallel.
-    QStringList m_lstLumetraNames;
-    QStringList m_lstLumetraPaths;
-    QStringList m_lstLumetraIdentifiers;
 
     // Full-screen memory.
     QRect m_NormalGeometry;
@@ -379,13 +349,9 @@ public:
     bool m_bCurrentProjectIsUndo = false;
     int m_iProjectSaveMode = 8;
     bool m_bExampleProject = false;
-    bool m_bTexturesLoaded = false;
     int m_iWelcomeDone = 0;
 
-    // The 128 add-on slots, and the packages imported and removed in this run.
-    CAddonRegistry m_sAddons;
-    QStringList m_slAddonsImported;
-    QStringList m_slAddonsRemoved;
+    std::unique_ptr<Shell::CAddonController> m_pAddonController;
 
     // Pixmap requests of worker threads.
     QMutex m_PixmapMutex;
@@ -506,8 +472,7 @@ public slots:
     void properties();
     void historyShow();
 
-    // Theming and settings.
-    void styleSheetActClicked();
+    // Settings.
     void resetWindowState();
 
     // Slots without behaviour in this edition.
@@ -520,8 +485,7 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks: documents, output, processing and web (the
-    // add-on slots hand their work to addons/).
+    // Reached from actions and docks: documents, output, processing and web.
     bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
@@ -564,15 +528,11 @@ public slots:
     void sendResultImageToNo2();
     void sendResultImageToNo3();
     void sendResultImageToNo4();
-    void SelectedLumetraComboBoxChanged(int index);
     void homepage();
     void updatePage();
     void help();
     void about();
     void logoClicked();
-    void importAddonClicked();
-    void removeAddonClicked();
-    void infoAddonClicked();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
     void getDownloadedStatText();
@@ -607,8 +567,6 @@ private:
     void RestoreLayout();
     void BuildFileFilters();
     void OfferRecoveryProject(QString& startPath);
-    // The base colour and corner flag the current style renders with.
-    void CurrentStyleColour(int& r, int& g, int& b, bool& rounded) const;
     // The preview's mode, geometry, swap and radar signals to the window and the post-processing dock,
     // and the colour-picking state its magnifier follows.
     void ConnectImagePreview();

@@ -3,6 +3,8 @@
 // menus, tool bars and shortcuts only place and bind them; several actions are
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/interfacestyle.h"
 
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
@@ -93,7 +95,7 @@ void HDRMainWindow::CreateExternalEditorMenu()
     connect(sendResultImageToNo2Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo2);
     connect(sendResultImageToNo3Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo3);
     connect(sendResultImageToNo4Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo4);
-    SetStylesheetSendResultImageToMenu();
+    InterfaceStyle().SetStylesheetSendResultImageToMenu(sendResultImageToMenu);
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 }
 
@@ -110,15 +112,15 @@ void HDRMainWindow::CreateMenuBarActions()
                                       SLOT(showHistogramClicked()));
     showFullscreenAct = MakeAction("HideInterface", tr("Interface ein/ausblenden"), true, false, false,
                                    SLOT(showFullscreenClicked()));
-    styleSheetFreeAct = MakeAction("StyleSheetFree", tr("StyleSheet free"), true, false, true,
-                                   SLOT(styleSheetActClicked()));
-    styleSheet1Act = MakeAction("StyleSheet1", tr("StyleSheet 1"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet2Act = MakeAction("StyleSheet2", tr("StyleSheet 2"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet3Act = MakeAction("StyleSheet3", tr("StyleSheet 3"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet4Act = MakeAction("StyleSheet4", tr("StyleSheet 4"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet5Act = MakeAction("StyleSheet5", tr("StyleSheet 5"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet6Act = MakeAction("StyleSheet6", tr("StyleSheet 6"), true, false, true, SLOT(styleSheetActClicked()));
-    styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, SLOT(styleSheetActClicked()));
+    // The style submenu connects its entries itself (shell/stylemenu.h).
+    styleSheetFreeAct = MakeAction("StyleSheetFree", tr("StyleSheet free"), true, false, true, nullptr);
+    styleSheet1Act = MakeAction("StyleSheet1", tr("StyleSheet 1"), true, false, true, nullptr);
+    styleSheet2Act = MakeAction("StyleSheet2", tr("StyleSheet 2"), true, false, true, nullptr);
+    styleSheet3Act = MakeAction("StyleSheet3", tr("StyleSheet 3"), true, false, true, nullptr);
+    styleSheet4Act = MakeAction("StyleSheet4", tr("StyleSheet 4"), true, false, true, nullptr);
+    styleSheet5Act = MakeAction("StyleSheet5", tr("StyleSheet 5"), true, false, true, nullptr);
+    styleSheet6Act = MakeAction("StyleSheet6", tr("StyleSheet 6"), true, false, true, nullptr);
+    styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, nullptr);
     frameColorAct = MakeAction("FrameColor", QString(), true, true, false, std::function<void()>());
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
     restoreDefaultWindowStateAct = MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true,
@@ -152,17 +154,17 @@ void HDRMainWindow::CreateToolBarActions()
         false, false, SLOT(sendResultImageToLumetra()));
     {
         sendToComboBox = new GUI::CComboBox(nullptr);
-        for (const QString& name : m_lstLumetraNames)
+        for (const QString& name : AddonController().SiblingNames())
             sendToComboBox->addItem(QIcon(), name);
         sendToComboBox->setToolTip(
             RichTip(tr("Wählen Sie eine Anwendung der 'Lumetra'-Produktfamilie für die Übertragung.")));
         sendToComboBox->adjustSize();
         sendToComboBox->setFixedWidth(sendToComboBox->width());
         sendToComboBox->setMaxVisibleItems(30);
-        LoadSelectedLumetraVersionFromIni();
+        AddonController().LoadSelectedLumetraVersionFromIni(sendToComboBox);
         // Connected last: neither filling nor restoring the choice reports a change.
         connect(sendToComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &HDRMainWindow::SelectedLumetraComboBoxChanged);
+                [this] { AddonController().SaveSelectedLumetraVersionToIni(sendToComboBox); });
     }
     showHistogramAct = MakeAction("histogramm", tr("Histogramm"), true, false, false, SLOT(showHistogramClicked()));
 }
@@ -182,11 +184,13 @@ void HDRMainWindow::CreateUnplacedActions()
     updatePageAct = MakeAction("Web", tr("Noctaro updatePage"), false, false, true, SLOT(updatePage()));
     statisticAct = MakeAction("Statistic", tr("Statistik"), false, false, true, SLOT(statistic()));
     showInfoAct = MakeAction("help", tr("Informationsfenster"), true, false, false, SLOT(showInfoClicked()));
-    fontSize1Act = MakeAction("FontSize1", tr("Fontsize 1"), true, false, true, SLOT(styleSheetActClicked()));
-    fontSize2Act = MakeAction("FontSize2", tr("Fontsize 2"), true, false, true, SLOT(styleSheetActClicked()));
-    fontSize3Act = MakeAction("FontSize3", tr("Fontsize 3"), true, false, true, SLOT(styleSheetActClicked()));
+    fontSize1Act = MakeAction("FontSize1", tr("Fontsize 1"), true, false, true, nullptr);
+    fontSize2Act = MakeAction("FontSize2", tr("Fontsize 2"), true, false, true, nullptr);
+    fontSize3Act = MakeAction("FontSize3", tr("Fontsize 3"), true, false, true, nullptr);
     addonImportAct = MakeAction("AddonImport", tr("Addon importieren"), false, false, true,
-                                SLOT(importAddonClicked()));
-    addonRemoveAct = MakeAction("AddonRemove", tr("Addon entfernen"), false, false, true, SLOT(removeAddonClicked()));
-    addonInfoAct = MakeAction("AddonInfo", tr("Addon Informationen"), false, false, true, SLOT(infoAddonClicked()));
+                                [this] { AddonController().ImportCommand(); });
+    addonRemoveAct = MakeAction("AddonRemove", tr("Addon entfernen"), false, false, true,
+                                [this] { AddonController().RemoveCommand(); });
+    addonInfoAct = MakeAction("AddonInfo", tr("Addon Informationen"), false, false, true,
+                              [this] { AddonController().InfoCommand(); });
 }

@@ -1,6 +1,8 @@
 // The menu bar, the two tool bars with the main tool bar's start-screen and image
 // layouts, and the keyboard shortcuts shortcuts.ini configures for the window.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/stylemenu.h"
 
 #include "app/ShortcutHelper.h"
 #include "app/platform.h"
@@ -55,7 +57,10 @@ void HDRMainWindow::createMenus()
                        styleSheet7Act})
         styleMenu->addAction(a);
     viewMenu->addMenu(styleMenu);
-    setStyleCodeMenuActTextIcon();
+    m_pStyleMenu->Attach(styleMenu, styleSheetFreeAct,
+                         {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act, styleSheet5Act,
+                          styleSheet6Act, styleSheet7Act},
+                         {fontSize1Act, fontSize2Act, fontSize3Act});
     viewMenu->addSeparator();
     viewMenu->addAction(frameColorAct);
     viewMenu->addSeparator();
@@ -122,7 +127,7 @@ void HDRMainWindow::setupToolBar(bool imageLayout)
         toolBar->addAction(postProcessingAct);
         toolBar->addSeparator();
         toolBar->addAction(saveResultImageAct);
-        if (!m_lstLumetraNames.isEmpty()) {
+        if (!AddonController().SiblingNames().isEmpty()) {
             toolBar->addAction(sendResultImageToLumetraAct);
             sendToComboBox->setVisible(true);
             sendToComboBox->adjustSize();

@@ -1,4 +1,4 @@
-// The main window's per-user settings files (window.ini, stylecode.ini,
+// The main window's per-user settings files (window.ini,
 // lastfilefilter.ini, lastsaveformat.ini), the read-only link settings file, and
 // the default window layout built at every start and on "Fenster zurücksetzen".
 // Every operation opens its file anew; a missing file or key gives a default.
@@ -152,52 +152,6 @@ void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
     m_pWelcomeWindow->Reset();
-}
-
-void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize)
-{
-    UserFile::WriteIni(m_strUserFolder + "stylecode.ini", [&](QSettings& ini) {
-        ini.setValue("stylecode", code);
-        ini.setValue("stylecolor", colour);
-        ini.setValue("styleborder", rounded);
-        ini.setValue("stylefontsize", fontSize);
-    });
-    m_iStyleCode = code;
-    m_iStyleColor = colour;
-    m_bStyleBorder = rounded;
-    m_iStyleFontSize = fontSize;
-}
-
-int HDRMainWindow::StyleCodeFromFolderSettings()
-{
-    const QString file = m_strUserFolder + "stylecode.ini";
-    const int code = QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("stylecode").toInt() : 2;
-    std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
-    return code;
-}
-
-int HDRMainWindow::StyleColorFromFolderSettings()
-{
-    const QString file = m_strUserFolder + "stylecode.ini";
-    const int colour =
-        QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("stylecolor").toInt() : 0x3F3F3F;
-    std::cout << "StyleColorFromFolderSettings: " << QString::number(colour, 16).toStdString() << std::endl;
-    return colour;
-}
-
-bool HDRMainWindow::StyleBorderFromFolderSettings()
-{
-    const QString file = m_strUserFolder + "stylecode.ini";
-    const bool border =
-        QFileInfo::exists(file) && UserFile::IniUsable(file) ? QSettings(file, QSettings::IniFormat).value("styleborder").toBool() : false;
-    std::cout << "StyleBorderFromFolderSettings: " << (border ? 1 : 0) << std::endl;
-    return border;
-}
-
-int HDRMainWindow::StyleFontSizeFromFolderSettings()
-{
-    // The step in effect after a start is always the middle one.
-    return 1;
 }
 
 void HDRMainWindow::LoadAllLinkIniInformation()

@@ -1,5 +1,6 @@
 #include "mainwindow/shell/mainwindowdockhost.h"
 
+#include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "postprocessing/dockhost.h"
 
@@ -14,7 +15,7 @@ public:
     // The slots and the folder are final before the docks exist; copies of them still
     // answer while the window's members are being destroyed.
     explicit CHost(HDRMainWindow* window)
-        : QObject(window), m_strUserFolder(window->UserFolder()), m_addons(window->Addons()),
+        : QObject(window), m_strUserFolder(window->UserFolder()), m_addons(window->AddonController().Registry()),
           m_pPrevious(PPDock::Host())
     {
         PPDock::SetHost(this);

@@ -7,6 +7,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/mergecontroller.h"
 #include "mainwindow/shell/windowhosts.h"
+#include "mainwindow/shell/interfacestyle.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 
@@ -130,8 +131,8 @@ void CMainWindowOperatorHost::Statistic(const QString& name)
 }
 
 void CMainWindowOperatorHost::Exit() { w.exit(); }
-void CMainWindowOperatorHost::SetButtonStyleGreen(QPushButton* button) { w.SetButtonStyleGreen(button); }
-void CMainWindowOperatorHost::SetButtonStyleRed(QPushButton* button) { w.SetButtonStyleRed(button); }
+void CMainWindowOperatorHost::SetButtonStyleGreen(QPushButton* button) { w.InterfaceStyle().SetButtonStyleGreen(button); }
+void CMainWindowOperatorHost::SetButtonStyleRed(QPushButton* button) { w.InterfaceStyle().SetButtonStyleRed(button); }
 
 void InstallOperatorHost(HDRMainWindow& window)
 {

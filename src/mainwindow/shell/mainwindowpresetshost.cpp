@@ -4,6 +4,8 @@
 // slots. Whatever it does not know (folders, the name, file and message dialogs,
 // the clock, the variants browser, the missing-preset stop) it leaves to the
 // host registered before it, so a test's host stays in force.
+
+#include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "mainwindow/shell/windowhosts.h"
@@ -48,7 +50,7 @@ private:
 class CHost : public QObject, public PPPresets::IHost {
 public:
     explicit CHost(HDRMainWindow* window)
-        : QObject(window), m_pWindow(window), m_pPrevious(&PPPresets::Host()), m_addons(window->Addons())
+        : QObject(window), m_pWindow(window), m_pPrevious(&PPPresets::Host()), m_addons(window->AddonController().Registry())
     {
         PPPresets::SetHost(this);
     }
