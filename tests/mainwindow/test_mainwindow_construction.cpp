@@ -1,6 +1,7 @@
 // The main window's construction: its timed log lines in order, what it
 // publishes and names, the window title, the recovery question and closing.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/weblinks.h"
 #include "tools/pickers/hdrtextureselector.h"
 
 #include "app/options.h"
@@ -170,8 +171,8 @@ TEST_F(MainWindowTest, StartsWithTheSilkThemeAndTheStartScreen)
              w->m_pTimelineDock})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->toolBar->isHidden());
-    EXPECT_EQ(w->m_pInfoDockWidgetStart->Text(), w->m_strDefaultInfoText);
-    EXPECT_TRUE(w->m_strDefaultInfoText.contains("<img src=\"../images/noctaroback.png\""));
+    EXPECT_EQ(w->m_pInfoDockWidgetStart->Text(), w->WebLinks().DefaultInfoText());
+    EXPECT_TRUE(w->WebLinks().DefaultInfoText().contains("<img src=\"../images/noctaroback.png\""));
 }
 
 TEST_F(MainWindowTest, FileDialogFiltersAreComplete)
@@ -202,10 +203,10 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
     EXPECT_EQ(w->windowTitle(), base + " - */data/bild.noctaro");
 
     // The caption text stands between the version and the document part.
-    w->m_strCaptionText = " - Sonderedition";
+    w->WebLinks().Links().caption = " - Sonderedition";
     w->updateWindowTitle();
     EXPECT_EQ(w->windowTitle(), base + " - Sonderedition - */data/bild.noctaro");
-    w->m_strCaptionText.clear();
+    w->WebLinks().Links().caption.clear();
 
     // A series without a project: the master's path and the count of the others.
     w->m_strProjectPath.clear();

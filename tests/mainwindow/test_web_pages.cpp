@@ -3,6 +3,7 @@
 // and without their placeholder, the logo with and without news, and the usage
 // counters. The desktop service is intercepted; nothing leaves the machine.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/weblinks.h"
 
 #include "app/options.h"
 #include "app/platform.h"
@@ -93,7 +94,7 @@ TEST_F(WebPagesTest, LogoOpensTheSiteOrShowsTheNews)
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0].host(), "www.velmora.invalid");
 
-    w->m_strNewsText = "Neue Version";
+    w->WebLinks().NewsText() = "Neue Version";
     QString shown;
     WhenModal([&shown] {
         auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());

@@ -5,6 +5,7 @@
 // logo, late and failed version files, the welcome digest, the usage text, the
 // default information page and the welcome window's one showing.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/weblinks.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -77,8 +78,8 @@ protected:
     {
         ASSERT_TRUE(QTest::qWaitFor(
             [&w] {
-                return w.m_pVersionDownloader->isFinished() && w.m_pStatDownloader->isFinished() &&
-                       w.m_pWelcomeDownloader->isFinished();
+                return w.WebLinks().VersionDownloader()->isFinished() && w.WebLinks().StatDownloader()->isFinished() &&
+                       w.WebLinks().WelcomeDownloader()->isFinished();
             },
             60000));
     }
@@ -158,9 +159,9 @@ TEST_F(WebTexts_, UpdateNoticeByPublishedVersion)
             // The address from the server enters the page escaped.
             EXPECT_TRUE(shown.contains("<a href=\"https://www.velmora.invalid/get?a=1&amp;b=2\">"))
                 << shown.toStdString();
-            EXPECT_EQ(w->m_strUpdateMessage, shown.section('|', 1));
+            EXPECT_EQ(w->WebLinks().UpdateMessage(), shown.section('|', 1));
         } else {
-            EXPECT_TRUE(w->m_strUpdateMessage.isEmpty());
+            EXPECT_TRUE(w->WebLinks().UpdateMessage().isEmpty());
         }
         polls_.Clear();
     }
@@ -181,13 +182,13 @@ TEST_F(WebTexts_, NewsOfTheLocaleSetsTheLogo)
         COptions::getInstance()->m_strLocale = locale;
         auto w = Start();
         Handled(*w);
-        EXPECT_EQ(w->m_strNewsText, news);
+        EXPECT_EQ(w->WebLinks().NewsText(), news);
         EXPECT_EQ(w->logoButton->icon().name(), "VelmoraNews");
     }
     server_.Serve(kVersion, LoopbackHttpServer::Response(200, VersionFile(1, 21, 2653)));
     auto w = Start();
     Handled(*w);
-    EXPECT_TRUE(w->m_strNewsText.isEmpty());
+    EXPECT_TRUE(w->WebLinks().NewsText().isEmpty());
     EXPECT_EQ(w->logoButton->icon().name(), "Velmora");
 }
 
@@ -215,7 +216,7 @@ TEST_F(WebTexts_, VersionFileIsStoredOnlyWhenInTimeAndSuccessful)
         auto w = Start(c.arrival);
         Handled(*w);
         EXPECT_EQ(StoredVersion(), c.stored ? QString(shorter) + "\n" : QString(earlier));
-        EXPECT_EQ(w->m_strNewsText, c.stored ? "Kurz" : "Alt");
+        EXPECT_EQ(w->WebLinks().NewsText(), c.stored ? "Kurz" : "Alt");
         EXPECT_EQ(log.str().find("VersionText skipped (2000ms elapsed)") != std::string::npos, c.arrival > 2000.0);
     }
 }
@@ -226,8 +227,8 @@ TEST_F(WebTexts_, NoServerLeavesNoFileAndNoNotice)
     auto w = Start();
     Handled(*w);
     EXPECT_EQ(StoredVersion(), "<none>");
-    EXPECT_TRUE(w->m_strUpdateMessage.isEmpty());
-    EXPECT_TRUE(w->m_strNewsText.isEmpty());
+    EXPECT_TRUE(w->WebLinks().UpdateMessage().isEmpty());
+    EXPECT_TRUE(w->WebLinks().NewsText().isEmpty());
     EXPECT_NE(log.str().find("VersionText skipped ("), std::string::npos) << log.str();
 }
 
@@ -320,24 +321,24 @@ TEST(WebTextPages, DefaultInformationPage)
 TEST_F(WebTexts_, InformationDocksShowTheDefaultPage)
 {
     auto w = Start();
-    EXPECT_EQ(w->m_strDefaultInfoText, WebTexts::DefaultInfoPage(MP_UI_GetBackgroundColor()));
-    EXPECT_EQ(w->m_pInfoDockWidgetStart->Text(), w->m_strDefaultInfoText);
+    EXPECT_EQ(w->WebLinks().DefaultInfoText(), WebTexts::DefaultInfoPage(MP_UI_GetBackgroundColor()));
+    EXPECT_EQ(w->m_pInfoDockWidgetStart->Text(), w->WebLinks().DefaultInfoText());
 }
 
 // Shown once, never after a document was taken over.
 TEST_F(WebTexts_, WelcomeWindowShowsOnce)
 {
     auto w = Start();
-    w->showWelcomeWindow();
+    w->WebLinks().showWelcomeWindow();
     EXPECT_TRUE(w->m_pWelcomeWindow->isVisible());
     EXPECT_FALSE(w->m_pWelcomeWindow->isModal());
     w->m_pWelcomeWindow->hide();
-    w->showWelcomeWindow();
+    w->WebLinks().showWelcomeWindow();
     EXPECT_FALSE(w->m_pWelcomeWindow->isVisible());
 
     auto other = Start();
-    other->m_iWelcomeDone = 1;
-    other->showWelcomeWindow();
+    other->WebLinks().MarkWelcomeShown();
+    other->WebLinks().showWelcomeWindow();
     EXPECT_FALSE(other->m_pWelcomeWindow->isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/MP_math.h"
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/startfolder.h"
@@ -201,10 +202,10 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
     if (w.m_pInfoDockWidget) {
         w.m_pInfoDockWidget->EnableFixedSize(false);
         w.m_pInfoDockWidget->hide();
-        w.m_pInfoDockWidget->UpdateText(w.m_strDefaultInfoText);
+        w.m_pInfoDockWidget->UpdateText(w.WebLinks().DefaultInfoText());
     }
     if (w.m_pInfoDockWidgetStart) {
-        w.m_pInfoDockWidgetStart->UpdateText(w.m_strDefaultInfoText);
+        w.m_pInfoDockWidgetStart->UpdateText(w.WebLinks().DefaultInfoText());
         w.m_pInfoDockWidgetStart->show();
     }
 }
@@ -300,7 +301,7 @@ void CMainWindowDocumentHost::RestoreTimeline(const std::vector<Documents::STime
 }
 
 void CMainWindowDocumentHost::PushToFront() { w.pushToFront(); }
-void CMainWindowDocumentHost::MarkWelcomeShown() { w.m_iWelcomeDone = 1; }
+void CMainWindowDocumentHost::MarkWelcomeShown() { w.WebLinks().MarkWelcomeShown(); }
 void CMainWindowDocumentHost::UpdateWindowTitle() { w.updateWindowTitle(); }
 
 void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { w.ShowFilterPluginModeInformation(code); }

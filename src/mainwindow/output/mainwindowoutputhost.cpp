@@ -7,6 +7,7 @@
 #include "tools/crop/hdrcropwindow.h"
 #include "mainwindow/output/savetarget.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/weblinks.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
@@ -77,7 +78,7 @@ void CMainWindowOutputHost::PathToFolderSettings(const QString& path, const QStr
 
 QString CMainWindowOutputHost::UserFolder() const { return w.UserFolder(); }
 
-QString CMainWindowOutputHost::HomePage() const { return w.m_strHomepageURL; }
+QString CMainWindowOutputHost::HomePage() const { return w.WebLinks().Links().homepage; }
 
 ResultWriter::EStatus CMainWindowOutputHost::SaveImageFile(const QString& path, unsigned short* buffer, int quality,
                                                            int width, int height, const QString& masterPath,

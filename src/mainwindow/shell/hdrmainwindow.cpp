@@ -7,6 +7,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/document.h"
 #include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/weblinks.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
@@ -91,11 +92,10 @@ HDRMainWindow::HDRMainWindow(int, QString startPath, QString operatingSystem) : 
     CreateKeyboardShortcuts();
     RestoreLayout();
     std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
-    m_dConstructionEnd = WebTexts::Now();
+    m_pWebLinks->SetConstructionEnd(WebTexts::Now());
 
     OfferRecoveryProject(startPath);
-    StartDownload(m_pVersionDownloader, WebTexts::VersionPath(), SLOT(getDownloadedVersionText()), true);
-    StartDownload(m_pStatDownloader, WebTexts::StatPath(), SLOT(getDownloadedStatText()), true);
+    m_pWebLinks->StartVersionAndStatDownloads();
     // Qt 6 reads every C string as UTF-8 already; there is no codec to set.
     // Tool tips, combo-box wheels and Escape in full screen pass this filter.
     qApp->installEventFilter(this);
@@ -136,7 +136,9 @@ void HDRMainWindow::ReadFamilyLinksAndAddons()
     m_pAddonController = std::make_unique<Shell::CAddonController>(m_strUserFolder, this, *m_pDocument);
     m_pAddonController->LoadAllLumetraSeriesIniInformation();
     LogStep("LoadAllLumetraSeriesIniInformation");
-    LoadAllLinkIniInformation();
+    m_pWebLinks = new Shell::CWebLinks(this, m_strUserFolder,
+                                       [this](const QString& name, int value) { HandleStatisticValue(name, value); });
+    m_pWebLinks->LoadAllLinkIniInformation();
     LogStep("LoadAllLinkIniInformation");
     m_pAddonController->AddonCleanupFiles();
     m_pAddonController->AddonLoadAllInformation();
@@ -272,12 +274,12 @@ void HDRMainWindow::CreateStartScreen()
     m_strStartText = tr("Noctaro Start");
     m_strStartText.replace("startup.png", "noctarostartup.png", Qt::CaseInsensitive);
     m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
-    m_strStartText.replace("CODE_HOMEPAGEURL", m_strHomepageURL, Qt::CaseInsensitive);
-    StartDownload(m_pWelcomeDownloader, WebTexts::WelcomePath(COptions::getInstance()->Locale()),
-                  SLOT(getDownloadedWelcomeText()), false);
+    m_strStartText.replace("CODE_HOMEPAGEURL", m_pWebLinks->Links().homepage, Qt::CaseInsensitive);
+    m_pWebLinks->StartWelcomeDownload(COptions::getInstance()->Locale());
     m_pWelcomeWindow = Named(new HDRWelcomeWindow(QString(m_strStartText), m_strUserFolder, true, this),
                              "m_pWelcomeWindow");
-    setDefaultWelcomeTextWithBackground();
+    m_pWebLinks->SetWelcomeWindow(m_pWelcomeWindow);
+    m_pWebLinks->setDefaultWelcomeTextWithBackground();
     LogStep("createStartScreen");
 }
 
@@ -307,7 +309,8 @@ void HDRMainWindow::CreateToolWindows()
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     LogStep("createRAWDevelopmentWindow");
     // Windows hidden at start are built when first asked for; their step stays in the log.
-    m_pAboutWindow.SetBuilder([this] { return Named(new HDRAboutWindow(this, m_strHomepageURL), "about_window"); });
+    m_pAboutWindow.SetBuilder(
+        [this] { return Named(new HDRAboutWindow(this, m_pWebLinks->Links().homepage), "about_window"); });
     LogStep("createAboutWindow");
     m_pShortcutWindow = Named(new HDRShortcutWindow(this), "shortcut_window");
     m_pShortcutWindow->SetUserFolder(m_strUserFolder);
@@ -439,8 +442,8 @@ void HDRMainWindow::RestoreLayout()
     HandleStatisticValue("m_iWindowsResetted", -1);
     persistentWindowState(false);
     hideAllSubWindows();
-    m_pInfoDockWidget->UpdateText(m_strDefaultInfoText);
-    m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
+    m_pInfoDockWidget->UpdateText(m_pWebLinks->DefaultInfoText());
+    m_pInfoDockWidgetStart->UpdateText(m_pWebLinks->DefaultInfoText());
 }
 
 HDRMainWindow::~HDRMainWindow()
@@ -565,7 +568,7 @@ void HDRMainWindow::updateWindowTitle()
     }
     QString title = QString("%1 %2 %3 %4- %5%6%7%8")
                         .arg(ProgramTexts::Name(), ProgramTexts::Edition(), "(" + tr("64-Bit") + ")", QString(),
-                             QString(ProgramTexts::kVersionText), QString(), m_strCaptionText, document);
+                             QString(ProgramTexts::kVersionText), QString(), m_pWebLinks->Links().caption, document);
     for (int i = 0; i < 5; ++i)
         title.replace("  ", " ");
     setWindowTitle(title);

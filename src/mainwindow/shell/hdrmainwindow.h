@@ -50,6 +50,7 @@ namespace Shell {
 class CAddonController;
 class CInterfaceStyle;
 class CStyleMenu;
+class CWebLinks;
 }
 class CCompareDockWidget;
 class CCropWindow;
@@ -63,7 +64,6 @@ class CShortcutHelper;
 class CSRCompareWindow;
 class CStencilPainter;
 class CTextureSelector;
-class FileDownloader;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
 class HDRBatchWindow;
@@ -151,7 +151,6 @@ public:
     // ---- Per-user settings (hdrmainwindow_settings.cpp) -----------------------
     void persistentWindowState(bool save);
     void restoreDefaultWindowState();
-    void LoadAllLinkIniInformation();
 
     // ---- Documents, output and start-up
     void InterpretReceivedMessage(QString path, bool flag) override;
@@ -170,7 +169,8 @@ public:
     void AutoDeleteTimeline(bool ask);
     // The add-on slots, textures and sibling programs of this run (shell/addoncontroller.h).
     Shell::CAddonController& AddonController() const { return *m_pAddonController; }
-    void setDefaultWelcomeTextWithBackground();
+    // The link settings, the publisher's texts and pages (shell/weblinks.h).
+    Shell::CWebLinks& WebLinks() const { return *m_pWebLinks; }
     // Remembers the editor that handed the images over and shows the docks' matching export
     // button; a plug-in type "FILTER" starts the filter plug-in mode.
     void SetImportApplication(const QString& application, const QString& pluginType);
@@ -310,7 +310,6 @@ public:
     QString m_strProjectFilter;
     QString m_strProjectSaveFilter;
     QString m_strStartText;
-    QString m_strDefaultInfoText;
     QString m_strImportApplication;
     QString m_strPluginType;
     // Starts a resolved program on its arguments; unset: QProcess::startDetached (tests record).
@@ -318,22 +317,12 @@ public:
     // Asks for the printer; unset: the platform's print dialog (tests print to a PDF file).
     std::function<bool(QPrinter& printer)> m_PrintDialog;
 
-    FileDownloader* m_pWelcomeDownloader = nullptr;
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-
     // Interface style and its submenu.
     Shell::CInterfaceStyle* m_pInterfaceStyle = nullptr;
     Shell::CStyleMenu* m_pStyleMenu = nullptr;
 
-    // Link settings.
-    QString m_strCaptionText;
-    QString m_strHomepageURL;
-    QString m_strUpdatepageURL;
-    // The publisher's news of the version file for this locale; empty when there is none.
-    QString m_strNewsText;
-    // The HTML of the last update notice; empty when there is none.
-    QString m_strUpdateMessage;
+    // The link settings, the start-up texts and the pages (shell/weblinks.h).
+    Shell::CWebLinks* m_pWebLinks = nullptr;
 
     // Full-screen memory.
     QRect m_NormalGeometry;
@@ -349,7 +338,6 @@ public:
     bool m_bCurrentProjectIsUndo = false;
     int m_iProjectSaveMode = 8;
     bool m_bExampleProject = false;
-    int m_iWelcomeDone = 0;
 
     std::unique_ptr<Shell::CAddonController> m_pAddonController;
 
@@ -359,7 +347,6 @@ public:
     bool m_bPixmapRequest = false;
 
     double m_dConstructionStart = 0.0;
-    double m_dConstructionEnd = 0.0;
 
     // Actions (hdrmainwindow_actions.cpp).
     QPushButton* logoButton = nullptr;
@@ -485,7 +472,7 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks: documents, output, processing and web.
+    // Reached from actions and docks: documents, output and processing.
     bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
@@ -528,16 +515,6 @@ public slots:
     void sendResultImageToNo2();
     void sendResultImageToNo3();
     void sendResultImageToNo4();
-    void homepage();
-    void updatePage();
-    void help();
-    void about();
-    void logoClicked();
-    void getDownloadedWelcomeText();
-    void getDownloadedVersionText();
-    void getDownloadedStatText();
-    // Shows the welcome window once, unless a document has been taken over.
-    void showWelcomeWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -583,7 +560,6 @@ private:
     void CreateMenuBarActions();
     void CreateToolBarActions();
     void CreateUnplacedActions();
-    void StartDownload(FileDownloader*& downloader, const QString& url, const char* slot, bool logIt);
 
     double m_dStepStart = 0.0;
 };

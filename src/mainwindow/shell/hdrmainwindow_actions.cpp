@@ -5,6 +5,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/interfacestyle.h"
+#include "mainwindow/shell/weblinks.h"
 
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
@@ -57,7 +58,8 @@ void HDRMainWindow::CreateFileActions()
     logoButton = new QPushButton(QIcon::fromTheme("Velmora", QIcon()), QString(), this);
     logoButton->setFixedSize(68, 38);
     logoButton->setIconSize(QSize(32, 32));
-    connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::logoClicked);
+    connect(logoButton, &QPushButton::clicked, this, [this] { m_pWebLinks->logoClicked(); });
+    m_pWebLinks->SetLogoButton(logoButton);
 
     // "Datei" and "Projekte...".
     newProjectAct = MakeAction("newProject", tr("Startseite"), false, false, true, SLOT(newProjectFromAction()));
@@ -135,12 +137,15 @@ void HDRMainWindow::CreateMenuBarActions()
     timelineWindowAct = MakeAction("Timeline", tr("Timeline"), true, false, false, SLOT(OnTimelineWindowAct()));
 
     // "Information".
-    homepageAct = MakeAction("Web", tr("Noctaro Homepage"), false, false, true, SLOT(homepage()));
+    homepageAct = MakeAction("Web", tr("Noctaro Homepage"), false, false, true, [this] { m_pWebLinks->homepage(); });
     shortcutWindowAct = MakeAction("ShortCutWindow", tr("Shortcut Window..."), false, false, true, SLOT(shortcut()));
     rawformatWindowAct = MakeAction("RawFormatWindow", tr("Rawformat Window..."), false, false, true,
                                     SLOT(rawformat()));
-    helpAct = MakeAction("Help", tr("Hilfe"), false, false, true, SLOT(help()));
-    aboutAct = MakeAction("About", tr("Über Noctaro..."), false, false, true, SLOT(about()));
+    helpAct = MakeAction("Help", tr("Hilfe"), false, false, true, [this] { m_pWebLinks->help(); });
+    aboutAct = MakeAction("About", tr("Über Noctaro..."), false, false, true, [this] {
+        HandleStatisticValue("m_iAboutOpened", 1);
+        m_pAboutWindow->exec();
+    });
 }
 
 // What only the main tool bar shows, with the sibling-program combo box.
@@ -181,7 +186,8 @@ void HDRMainWindow::CreateUnplacedActions()
     panoramaViewAct = MakeAction("panorama", tr("Panorama Viewer"), false, false, true, SLOT(panoramaView()));
     compareWindowAct = MakeAction("CompareWindow", tr("Compare Window"), true, false, true,
                                   SLOT(OnCompareWindowAct()));
-    updatePageAct = MakeAction("Web", tr("Noctaro updatePage"), false, false, true, SLOT(updatePage()));
+    updatePageAct = MakeAction("Web", tr("Noctaro updatePage"), false, false, true,
+                               [this] { m_pWebLinks->updatePage(); });
     statisticAct = MakeAction("Statistic", tr("Statistik"), false, false, true, SLOT(statistic()));
     showInfoAct = MakeAction("help", tr("Informationsfenster"), true, false, false, SLOT(showInfoClicked()));
     fontSize1Act = MakeAction("FontSize1", tr("Fontsize 1"), true, false, true, nullptr);

@@ -365,11 +365,6 @@ void HDRMainWindow::ResumePreviews()
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void HDRMainWindow::about()
-{
-    HandleStatisticValue("m_iAboutOpened", 1);
-    m_pAboutWindow->exec();
-}
 
 void HDRMainWindow::rawformat() { m_pRawformatWindow->exec(); }
 

@@ -1,8 +1,6 @@
-// The main window's per-user settings files (window.ini,
-// lastfilefilter.ini, lastsaveformat.ini), the read-only link settings file, and
-// the default window layout built at every start and on "Fenster zurücksetzen".
-// Every operation opens its file anew; a missing file or key gives a default.
-// The version files of the family's installed programs give the send-to list.
+// The main window's per-user window.ini and the default window layout built at
+// every start and on "Fenster zurücksetzen". Restoring opens the file anew; a
+// missing file or key leaves the default as it is.
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "app/platform.h"
@@ -21,12 +19,6 @@
 #include <QSettings>
 #include <QToolBar>
 #include <iostream>
-
-namespace {
-// The interface translation carries the two page addresses under these keys.
-const char* const kHomepageKey = "CODE_HOMEPAGE_ADDRESS";
-const char* const kUpdatepageKey = "CODE_UPDATEPAGE_ADDRESS";
-} // namespace
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
@@ -153,19 +145,3 @@ void HDRMainWindow::resetWindowState()
     restoreDefaultWindowState();
     m_pWelcomeWindow->Reset();
 }
-
-void HDRMainWindow::LoadAllLinkIniInformation()
-{
-    m_strCaptionText.clear();
-    QString folder = QCoreApplication::applicationDirPath();
-    folder = folder.left(folder.lastIndexOf('/'));
-    const QString file = folder + "/settings/" + "link_noctaro.ini";
-    if (QFileInfo::exists(file) && UserFile::IniUsable(file)) {
-        const QString caption = QSettings(file, QSettings::IniFormat).value("captiontext").toString();
-        if (!caption.isEmpty())
-            m_strCaptionText = " - " + caption;
-    }
-    m_strHomepageURL = tr(kHomepageKey);
-    m_strUpdatepageURL = tr(kUpdatepageKey);
-}
-

@@ -9,6 +9,7 @@
 #include "mainwindow/shell/interfacestyle.h"
 #include "mainwindow/shell/stylemenu.h"
 #include "mainwindow/shell/subwindows.h"
+#include "mainwindow/shell/weblinks.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
@@ -52,8 +53,8 @@ void HDRMainWindow::ApplyInterfaceStyle()
                 m_pPostProcessingDockWidget->update();
         }
         UpdateCompareWindow();
-        setDefaultWelcomeTextWithBackground();
-        m_pInfoDockWidgetStart->UpdateText(m_strDefaultInfoText);
+        m_pWebLinks->setDefaultWelcomeTextWithBackground();
+        m_pInfoDockWidgetStart->UpdateText(m_pWebLinks->DefaultInfoText());
         if (m_pImagePreview != nullptr && g_pExposureSeries != nullptr)
             m_pImagePreview->OnSwapImage(false);
     });

@@ -9,6 +9,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "mainwindow/shell/windowhosts.h"
+#include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
@@ -76,7 +77,7 @@ public:
         return true;
     }
     QString PerUserFolder() const override { return m_pWindow->UserFolder(); }
-    void OpenHomePage() override { m_pWindow->homepage(); }
+    void OpenHomePage() override { m_pWindow->WebLinks().homepage(); }
 
     // A copy: the slots are final before the library exists.
     bool AddonIsValid(int slot) const override { return m_addons.AddonIsValid(slot); }
