@@ -5,6 +5,7 @@
 // and keeps the value in memory: once the obstacle is gone the next write stores it.
 #include "mainwindow/mainwindow_fixture.h"
 #include "mainwindow/shell/interfacestyle.h"
+#include "mainwindow/shell/windowlayout.h"
 
 #include "app/options.h"
 #include "engine/MP_calc.h"
@@ -106,7 +107,7 @@ TEST_F(SettingsWriteRoad, EveryPerUserFileReportsAFailedWriteAndKeepsTheValue)
     const float gamma = MP_UI_GetHDRGammaValue();
     const int forceMode = MP_UI_GetCalcForceMode(), timelineMode = MP_UI_GetSaveTimeLineMode();
     const SPerUserFile files[] = {
-        {"window.ini", [](HDRMainWindow& w) { w.persistentWindowState(true); }, "window/state", nullptr},
+        {"window.ini", [](HDRMainWindow& w) { w.WindowLayout().persistentWindowState(true); }, "window/state", nullptr},
         {"lastfilefilter.ini", [](HDRMainWindow& w) { w.Document().fileFilterToSettings("PNG (*.png)"); }, "FileFilter",
          "PNG (*.png)"},
         {"lastsaveformat.ini", [](HDRMainWindow& w) { w.Document().pathToFolderSettings("/bilder/a.tif", "lastDialogPath", true); },

@@ -8,6 +8,7 @@
 #include "mainwindow/documents/document.h"
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/weblinks.h"
+#include "mainwindow/shell/windowlayout.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
@@ -437,10 +438,21 @@ void HDRMainWindow::RestoreLayout()
     BuildFileFilters();
     updateWindowTitle();
     setAcceptDrops(true);
-    restoreDefaultWindowState();
+    m_pWindowLayout = std::make_unique<Shell::CWindowLayout>(
+        m_strUserFolder,
+        Shell::SLayoutParts{this, toolBar, toolBarImage, m_pHDROperatorDock, m_pExposureSeriesDock,
+                            m_pPresetsDockWidget, m_pPostProcessingDockWidget, m_pExifDock, m_pHistogramDock,
+                            m_pInfoDockWidget, m_pInfoDockWidgetStart, m_pCompareDock, m_pTimelineDock,
+                            m_pImagePreview->m_pAdditionalButton, showInfoAct, showExifAct, showHistogramAct,
+                            showHistogramMenuAct, frameColorAct, compareWindowAct, timelineWindowAct,
+                            [this] { return m_pExposureSeries != nullptr; },
+                            [this] { m_pTimelineDock->SetDefaultSizing(true); },
+                            [this] { SetTimelineVisibleByEntryAmount(); },
+                            [this](const QString& name, int value) { HandleStatisticValue(name, value); }});
+    m_pWindowLayout->restoreDefaultWindowState();
     // The default layout counted a reset; a start is none.
     HandleStatisticValue("m_iWindowsResetted", -1);
-    persistentWindowState(false);
+    m_pWindowLayout->persistentWindowState(false);
     hideAllSubWindows();
     m_pInfoDockWidget->UpdateText(m_pWebLinks->DefaultInfoText());
     m_pInfoDockWidgetStart->UpdateText(m_pWebLinks->DefaultInfoText());
@@ -595,7 +607,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     clearUndo();
     HDRProgressThread::ForcedQuit();
     event->accept();
-    persistentWindowState(true);
+    m_pWindowLayout->persistentWindowState(true);
     QMainWindow::closeEvent(event);
 }
 

@@ -51,6 +51,7 @@ class CAddonController;
 class CInterfaceStyle;
 class CStyleMenu;
 class CWebLinks;
+class CWindowLayout;
 }
 class CCompareDockWidget;
 class CCropWindow;
@@ -148,9 +149,9 @@ public:
     Shell::CInterfaceStyle& InterfaceStyle() const { return *m_pInterfaceStyle; }
     QString ReplaceStyleSheetCodes(QString text, int mask) override;
 
-    // ---- Per-user settings (hdrmainwindow_settings.cpp) -----------------------
-    void persistentWindowState(bool save);
-    void restoreDefaultWindowState();
+    // ---- Window layout ------------------------------------------------------------
+    // The default layout and window.ini (shell/windowlayout.h); made once every part exists.
+    Shell::CWindowLayout& WindowLayout() const { return *m_pWindowLayout; }
 
     // ---- Documents, output and start-up
     void InterpretReceivedMessage(QString path, bool flag) override;
@@ -340,6 +341,7 @@ public:
     bool m_bExampleProject = false;
 
     std::unique_ptr<Shell::CAddonController> m_pAddonController;
+    std::unique_ptr<Shell::CWindowLayout> m_pWindowLayout;
 
     // Pixmap requests of worker threads.
     QMutex m_PixmapMutex;
@@ -459,8 +461,6 @@ public slots:
     void properties();
     void historyShow();
 
-    // Settings.
-    void resetWindowState();
 
     // Slots without behaviour in this edition.
     void alignScrollClicked() {}

@@ -6,6 +6,7 @@
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/interfacestyle.h"
 #include "mainwindow/shell/weblinks.h"
+#include "mainwindow/shell/windowlayout.h"
 
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
@@ -125,8 +126,11 @@ void HDRMainWindow::CreateMenuBarActions()
     styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, nullptr);
     frameColorAct = MakeAction("FrameColor", QString(), true, true, false, std::function<void()>());
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    restoreDefaultWindowStateAct = MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true,
-                                              SLOT(resetWindowState()));
+    restoreDefaultWindowStateAct =
+        MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true, [this] {
+            m_pWindowLayout->restoreDefaultWindowState();
+            m_pWelcomeWindow->Reset();
+        });
 
     // "Extras".
     rawDevelopmentAct = MakeAction("rawdevelopment", tr("RAW-Entwicklung noctaro..."), false, false, true,
