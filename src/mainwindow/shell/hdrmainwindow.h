@@ -8,9 +8,11 @@
 // The window's code lives under src/mainwindow/ by concern:
 //   shell/      this class: the constructor's builders in their order, destruction,
 //               close and title (hdrmainwindow.cpp); actions, menus, tool bars and
-//               shortcuts; docks, sub-windows and full screen; theming; window.ini and
-//               the other per-user settings; the processing and merge slots, whose
-//               logic is in processingcontroller* and mergecontroller*
+//               shortcuts; docks, sub-windows and full screen; the processing and merge
+//               slots, whose logic is in processingcontroller* and mergecontroller*; and
+//               the parts it wires: the interface style and its submenu (interfacestyle,
+//               stylemenu), the layout and window.ini (windowlayout), the publisher's
+//               texts and pages (weblinks), add-ons, textures and siblings (addoncontroller)
 //   documents/  opening images, series, hand-over and project files (documentcontroller*)
 //   output/     the result writer, metadata copy and the save commands
 // The docks and tool windows it owns live in their own folders (app/, tools/,
