@@ -27,6 +27,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "widgets/GUI_Controls.h"
 #include "support/batch_walk.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -183,7 +184,7 @@ SBatchFigures RunDialog(HDRMainWindow& w, const SBatchCase& c, const QString& ta
     // Browsing leaves the dialog once the previews are there.
     testsupport::BatchDialogWalk walk(w, Sources(), c.browseOnly ? QString() : target, hooks);
     Poll poll([&] { return walk.Step(); });
-    w.batchProcessing();
+    w.DocumentController().BatchProcessing(false);
     figures.failure = walk.Failure();
     if (walk.CurrentStep() != testsupport::BatchDialogWalk::eDone && figures.failure.isEmpty())
         figures.failure = QStringLiteral("the dialog closed at step %1").arg(int(walk.CurrentStep()));

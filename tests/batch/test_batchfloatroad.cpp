@@ -12,6 +12,7 @@
 #include "support/batch_walk.h"
 #include "support/engine_start.h"
 #include "support/gradient_jpeg.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -87,7 +88,7 @@ TEST_P(BatchFloatRoad, TheThirtyTwoBitEntryWritesEveryPhotoAsAFloatFileOfItsSize
     };
     testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
     WhenModal([&] { return walk.Step(); });
-    w.batchProcessingHDR32();
+    w.DocumentController().BatchProcessing(true);
     ASSERT_EQ(walk.Failure(), QString());
     ASSERT_TRUE(walk.RanToEnd());
     const QStringList& lines = walk.Lines();

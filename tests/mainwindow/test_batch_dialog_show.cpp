@@ -12,6 +12,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/structurearea.h"
 #include "support/engine_start.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +57,7 @@ TEST_F(BatchDialogShow, TheBrowserStartsInTheLastFolderOnlyWhenTheOptionAsksForI
             QTest::mouseClick(batch->m_pCloseBrowserButton, Qt::LeftButton);
             return true;
         });
-        w.exposureSeriesBrowse();
+        w.DocumentController().ExposureSeriesBrowse();
         EXPECT_FALSE(batch->isVisible());
         EXPECT_EQ(source, autoLoad ? folder_.path() : QString()) << autoLoad;
         EXPECT_EQ(series, autoLoad ? 1 : 0) << autoLoad;
@@ -86,7 +87,7 @@ TEST_F(BatchDialogShow, WhileOpenTheDialogShowsItsInfoTextAndANeutralStructureTy
         QTest::mouseClick(batch->m_pCloseBrowserButton, Qt::LeftButton);
         return true;
     });
-    w.exposureSeriesBrowse();
+    w.DocumentController().ExposureSeriesBrowse();
     const QString browserInfo =
         Plain(QCoreApplication::translate("HDRBatchWindow", HDRBatchWindow::BROWSER_INFO_KEY));
     EXPECT_FALSE(browserInfo.isEmpty());
@@ -131,7 +132,7 @@ TEST_F(BatchDialogShow, TheRawWindowOpenedFromTheDialogGivesItsInfoColumnBackAsT
         }
         return false;
     });
-    w.exposureSeriesBrowse();
+    w.DocumentController().ExposureSeriesBrowse();
     EXPECT_EQ(step, eDone);
     EXPECT_TRUE(dockHidden);
     EXPECT_TRUE(buttonFollows);

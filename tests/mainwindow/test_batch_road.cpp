@@ -28,6 +28,7 @@
 #include "support/batch_walk.h"
 #include "support/engine_start.h"
 #include "support/gradient_jpeg.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -155,7 +156,7 @@ TEST_F(BatchRoad, AFolderIsDenoisedIntoTheTargetWithEveryBadFileNamed)
     testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
     WhenModal([&] { return walk.Step(); });
     // No action reaches the run in this edition: its slot is the way in.
-    w.batchProcessing();
+    w.DocumentController().BatchProcessing(false);
     EXPECT_EQ(walk.Failure(), QString());
     ASSERT_TRUE(walk.RanToEnd());
     const QStringList& lines = walk.Lines();
@@ -245,7 +246,7 @@ TEST_F(BatchRoad, TheStopButtonEndsTheRunAfterTheSeriesItComputesAndTheDialogWai
     testsupport::BatchDialogWalk walk(w, source_.path(), target_.path(), hooks);
     WhenModal([&] { return walk.Step(); });
     // No action reaches the run in this edition: its slot is the way in.
-    w.batchProcessing();
+    w.DocumentController().BatchProcessing(false);
     if (buffer.owns_lock())
         buffer.unlock();
     EXPECT_EQ(walk.Failure(), QString());
@@ -287,7 +288,7 @@ TEST_F(BatchRoad, TheThirtyTwoBitEntryOpensTheDialogWithTheFloatFormats)
         QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
         return true;
     });
-    w.batchProcessingHDR32();
+    w.DocumentController().BatchProcessing(true);
     EXPECT_EQ(mode, 1);
     EXPECT_EQ(title, QString("Stapelverarbeitung"));
     EXPECT_EQ(endings, QStringList({".hdr", ".exr", ".tif32", ".pfm"}));
@@ -433,7 +434,7 @@ TEST_F(BatchXvfbRoad, TheRunDenoisesATypedFolderIntoATypedTarget)
             return true;
         return walk.Step();
     });
-    w.batchProcessing();
+    w.DocumentController().BatchProcessing(false);
     EXPECT_EQ(walk.CurrentStep(), testsupport::BatchDialogWalk::eDone);
     EXPECT_EQ(walk.Failure(), QString());
     const QStringList& lines = walk.Lines();
@@ -539,7 +540,7 @@ TEST_F(BatchXvfbRoad, SortingCopiesATypedFolderIntoATypedTargetUnderTheMask)
         }
         return true;
     });
-    w.batchProcessing();
+    w.DocumentController().BatchProcessing(false);
     EXPECT_EQ(step, eDone);
     EXPECT_TRUE(warned);
     EXPECT_FALSE(batch->isVisible());

@@ -20,6 +20,7 @@
 #include "widgets/hdrslider.h"
 #include "postprocessing/structurearea.h"
 #include "postprocessing/lightmoodarea.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -120,7 +121,7 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
         EXPECT_FALSE(file.contains("SplittedModeExpertChecked"));
     }
 
-    w->openProject(project);
+    w->DocumentController().OpenProject(project);
     ASSERT_EQ(w->m_strProjectPath, project);
     EXPECT_EQ(Filters(dock), filters);
     EXPECT_TRUE(dock.FilterStack()->PanoramaCheckBox()->isChecked());

@@ -85,7 +85,7 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     std::streambuf* old = std::cout.rdbuf(reopened.rdbuf());
     const int output = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(1);
-    w->openProject(project);
+    w->DocumentController().OpenProject(project);
     MP_UI_SetShowExecuteKernelOutput(output);
     std::cout.rdbuf(old);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
@@ -209,7 +209,7 @@ TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
     AnswerNextMessageBox(false); // each is named in a message
     w->InterpretReceivedMessage(Home() + "/nothing.txt", false);
     AnswerNextMessageBox(false);
-    w->loadImage(Home() + "/missing.jpg", true);
+    w->DocumentController().LoadImage(Home() + "/missing.jpg", true);
     EXPECT_EQ(w->m_pExposureSeries, doc);
     EXPECT_FALSE(w->DocumentController().FilterPluginMode());
 }

@@ -22,6 +22,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "support/testpaths.h"
 #include "widgets/hdrslider.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/shell/processingcontroller.h"
 
 #include <QDropEvent>
@@ -123,7 +124,7 @@ TEST_F(HDROperatorRoad, AProjectKeepsThePresetAndANewProjectResetsThePanel)
 
     panel().Presets()->m_pPresetComboBox->setCurrentIndex(1);
     MP_UI_SetAskForSaveProjectMode(0); // the change is dropped without the save question
-    window_->openProject(project);
+    window_->DocumentController().OpenProject(project);
     ASSERT_NE(window_->m_pExposureSeries, nullptr);
     EXPECT_EQ(panel().Presets()->m_pPresetComboBox->currentIndex(), 16);
     EXPECT_EQ(panel().Operators()->GetCurrentHDRAlgorithmIndex(), 5);

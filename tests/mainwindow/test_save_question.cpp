@@ -9,6 +9,7 @@
 
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -106,7 +107,7 @@ TEST_F(SaveQuestion, AskedExactlyWhenSomethingIsUnsaved)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !area->IsDeNoiseAutoPending(); }, 180000));
         }
         if (c.change == EChange::eAddedImage) {
-            w->loadImage(added_, false);
+            w->DocumentController().LoadImage(added_, false);
             ASSERT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 2);
         }
         if (c.change == EChange::eLevelThenSaved) {

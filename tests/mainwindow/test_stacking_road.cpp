@@ -4,6 +4,7 @@
 #include "mainwindow_fixture.h"
 
 #include "model/exposureseries.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,7 +76,7 @@ TEST_F(StackingRoad, DarkFramesBecomeAMasterThatOpens)
     TypeInNextFileDialog(QFileDialog::AcceptSave, Home(), "master.png", 1);
     AnswerNextMessageBox(true);
 
-    w->loadAndStackImages();
+    w->DocumentController().LoadAndStackImages();
     // The save dialog came up with the 16-bit TIFF filter chosen.
     ASSERT_EQ(filtersSeen_.size(), 2);
     EXPECT_EQ(filtersSeen_[1], "TIFF 16-Bit (*.tiff)");

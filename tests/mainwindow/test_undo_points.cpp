@@ -10,6 +10,7 @@
 #include "model/exposureseries.h"
 
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <FreeImage.h>
 
@@ -271,7 +272,7 @@ TEST_F(UndoPoints, ReopenedProjectShowsItsTimeline)
     w->clearUndo();
     ASSERT_TRUE(w->newProject());
     ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 0);
-    w->openProject(project);
+    w->DocumentController().OpenProject(project);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_iUndoLevel, 1);
     ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);

@@ -10,6 +10,7 @@
 #include "model/exposureseries.h"
 #include "views/hdrexifdockwidget.h"
 #include "views/hdrhistogramdockwidget.h"
+#include "mainwindow/documents/documentcontroller.h"
 
 #include <QScreen>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     w->setGeometry(0, 0, 1280, 1000);
     w->show();
     const QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir.path());
-    w->loadExposureLatitude({files[0].path, files[1].path});
+    w->DocumentController().LoadExposureLatitude({files[0].path, files[1].path});
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pExposureSeries && w->m_pExposureSeries->m_vecExposures.size() == 2); }, 120000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pImagePreview->isVisible()); }, 120000));
     // The exposure-editing layout shows the exposure dock.

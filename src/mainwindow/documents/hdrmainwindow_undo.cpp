@@ -152,7 +152,7 @@ void HDRMainWindow::SaveUndo()
     MP_UI_SetBufferCompressionMode(1);
     MP_UI_SetUseMultithreadingMode(1);
     // A stale folder of an earlier run must not lend its files to the new point.
-    removeDir(folder);
+    Documents::RemoveDir(folder);
     const bool written = QDir().mkpath(folder) && DocumentController().SaveProjectFile();
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetUseMultithreadingMode(multithreading);
@@ -165,7 +165,7 @@ void HDRMainWindow::SaveUndo()
     }
     else {
         // A point that could not be written is no point: its folder and level go again.
-        removeDir(folder);
+        Documents::RemoveDir(folder);
         setUndoLevel(level - 1);
         saveProjectAct->setEnabled(saveEnabled);
     }
@@ -193,7 +193,7 @@ void HDRMainWindow::RestoreTimeline(int index)
 
     newProject();
     DocumentController().RestoreHandOver(handOver, importApplication);
-    openProject(undoFile);
+    DocumentController().OpenProject(undoFile);
 
     m_pTimelineDock->m_iLastIndex = lastIndex;
     // Straight into the state: the action's icon keeps what the new-project step set.
@@ -260,7 +260,7 @@ void HDRMainWindow::clearUndo()
         for (int i = 0; i < folders.size(); ++i) {
             // Only the program's own undo folders: "templates" or "my temp" stay.
             if (undoName.match(folders[i].fileName()).hasMatch() && !folders[i].isSymLink()) {
-                removeDir(folders[i].absoluteFilePath());
+                Documents::RemoveDir(folders[i].absoluteFilePath());
                 std::cout << "removeDir: " << folders[i].absoluteFilePath().toStdString() << std::endl;
             }
             HDRProgressThread::AddMessage(kUndoCleanupCategory, float(i + 1) / float(folders.size()));

@@ -36,7 +36,10 @@ QString StatusText(ResultWriter::EStatus status)
 }
 } // namespace
 
-CMainWindowBatchHost::CMainWindowBatchHost(HDRMainWindow& window) : QObject(&window), w(window) {}
+CMainWindowBatchHost::CMainWindowBatchHost(HDRMainWindow& window)
+    : QObject(&window), w(window), m_Document(window.Document())
+{
+}
 
 QVector<IBatchHost::SPresetTile> CMainWindowBatchHost::PresetTiles() const
 {
@@ -99,13 +102,13 @@ BatchFloatSaver CMainWindowBatchHost::FloatSaver() const
 
 QString CMainWindowBatchHost::RememberedFolder() const
 {
-    return w.Document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return m_Document.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
 }
 
 void CMainWindowBatchHost::RememberFolder(const QString& folder)
 {
     // The chosen folder itself, not its parent.
-    w.Document().pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
+    m_Document.pathToFolderSettings(folder, QStringLiteral("lastDialogPath"), false);
 }
 
 bool CMainWindowBatchHost::RecursiveByDefault() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "app/document.h"
 #include "batch/batchhost.h"
 
 class HDRMainWindow;
@@ -35,4 +36,6 @@ public:
 
 private:
     HDRMainWindow& w;
+    // The window's document: the remembered dialog folder.
+    Documents::IDocument& m_Document;
 };

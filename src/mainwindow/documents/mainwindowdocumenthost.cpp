@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/weblinks.h"
@@ -38,6 +39,11 @@
 #include <iostream>
 
 namespace Documents {
+
+CMainWindowDocumentHost::CMainWindowDocumentHost(HDRMainWindow& window)
+    : w(window), m_Document(window.Document())
+{
+}
 
 namespace {
 void CloseIfVisible(QWidget* window)
@@ -82,13 +88,13 @@ bool CMainWindowDocumentHost::PostProcessingView() const
 }
 QString CMainWindowDocumentHost::PerUserFolder() const { return w.m_strUserFolder; }
 QString CMainWindowDocumentHost::ApplicationFolder() const { return QCoreApplication::applicationDirPath(); }
-QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return w.Document().pathfromFolderSettings(key); }
+QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return m_Document.pathfromFolderSettings(key); }
 void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
-    w.Document().pathToFolderSettings(path, key, folderOnly);
+    m_Document.pathToFolderSettings(path, key, folderOnly);
 }
-QString CMainWindowDocumentHost::FileFilterFromSettings() { return w.Document().fileFilterFromSettings(); }
-void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { w.Document().fileFilterToSettings(filter); }
+QString CMainWindowDocumentHost::FileFilterFromSettings() { return m_Document.fileFilterFromSettings(); }
+void CMainWindowDocumentHost::FileFilterToSettings(const QString& filter) { m_Document.fileFilterToSettings(filter); }
 QString CMainWindowDocumentHost::OptionsPath(EStandardFolder folder)
 {
     const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
@@ -319,7 +325,7 @@ void CMainWindowDocumentHost::BrowseFolderLater(const QString& folder)
     HDRMainWindow* window = &w;
     if (w.m_pBatchWindow)
         w.m_pBatchWindow->setDragDropFolder(folder);
-    QTimer::singleShot(10, window, [window] { window->exposureSeriesBrowse(); });
+    QTimer::singleShot(10, window, [window] { window->DocumentController().ExposureSeriesBrowse(); });
 }
 
 void CMainWindowDocumentHost::RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths)

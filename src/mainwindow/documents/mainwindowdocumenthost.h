@@ -4,6 +4,7 @@
 // its docks, tool bars and tool windows.
 #pragma once
 
+#include "app/document.h"
 #include "mainwindow/documents/documenthost.h"
 
 class HDRMainWindow;
@@ -12,7 +13,7 @@ namespace Documents {
 
 class CMainWindowDocumentHost : public IDocumentHost {
 public:
-    explicit CMainWindowDocumentHost(HDRMainWindow& window) : w(window) {}
+    explicit CMainWindowDocumentHost(HDRMainWindow& window);
 
     CExposureSeries* Series() const override;
     void SetSeries(CExposureSeries* series) override;
@@ -67,6 +68,8 @@ public:
 
 private:
     HDRMainWindow& w;
+    // The window's document: the remembered folders and filter.
+    IDocument& m_Document;
 };
 
 } // namespace Documents

@@ -1,5 +1,6 @@
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 
+#include "mainwindow/documents/projectfile.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "tools/timeline/hdrtimelinedockwidget.h"
 
@@ -15,7 +16,7 @@ QString CMainWindowTimelineHost::UserFolder() const { return w.UserFolder(); }
 int CMainWindowTimelineHost::ChangeCounter() const { return w.m_iChangeCounter; }
 void CMainWindowTimelineHost::SaveUndo() { w.SaveUndo(); }
 void CMainWindowTimelineHost::RestoreTimeline(int index) { w.RestoreTimeline(index); }
-bool CMainWindowTimelineHost::RemoveDir(const QString& path) { return w.removeDir(path); }
+bool CMainWindowTimelineHost::RemoveDir(const QString& path) { return Documents::RemoveDir(path); }
 int CMainWindowTimelineHost::UndoLevel() const { return w.m_iUndoLevel; }
 void CMainWindowTimelineHost::SetUndoLevel(int level) { w.setUndoLevel(level); }
 void CMainWindowTimelineHost::SetTimelineVisibleByEntryAmount() { w.SetTimelineVisibleByEntryAmount(); }

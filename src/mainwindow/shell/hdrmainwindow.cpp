@@ -12,6 +12,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowbatchhost.h"
 #include "mainwindow/documents/mainwindowtimelinehost.h"
+#include "mainwindow/documents/projectfile.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/mainwindowdockhost.h"
 #include "mainwindow/shell/webtexts.h"
@@ -267,7 +268,7 @@ void HDRMainWindow::CreatePresetDocks()
         m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateHDRForced, this,
         [this](bool updateDisplay) { MergeController().UpdateHDRForced(updateDisplay); }, Qt::DirectConnection);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::loadImageRequested, this,
-            &HDRMainWindow::loadImage);
+            [this](const QString& path, bool forceNewProject) { DocumentController().LoadImage(path, forceNewProject); });
 }
 
 void HDRMainWindow::CreateStartScreen()
@@ -553,7 +554,7 @@ void HDRMainWindow::OfferRecoveryProject(QString& startPath)
     InterpretReceivedMessage(startPath, true);
     if (asked && QFileInfo::exists(recovery)) {
         QFile::remove(recovery);
-        removeDir(m_strUserFolder + "Recover" + kProjectDataExtension);
+        Documents::RemoveDir(m_strUserFolder + "Recover" + kProjectDataExtension);
         if (yes) {
             // The recovered document has no project file of its own.
             m_strProjectPath.clear();

@@ -159,7 +159,6 @@ public:
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
     void postLoad(bool, bool, bool);
-    bool removeDir(QString path);
 
     // ---- Undo points (documents/hdrmainwindow_undo.cpp)
     void clearUndo();
@@ -183,12 +182,8 @@ public:
 
     // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
     Documents::CDocumentController& DocumentController();
-    signed char askToSaveProject(bool withCancel);
-    void saveProjectUndo();
     // The pictures, the raw thumbnail, the tile and the time stamp of undo point `level`.
     bool WriteUndoThumbnails(const QString& folder, int level);
-    void saveProjectFile();
-    void openProjectFile();
     // The open document: its buffers, image readers, file dialogs and remembered folders.
     Documents::CDocument& Document() const { return *m_pDocument; }
 
@@ -474,29 +469,9 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks: documents, output and processing.
-    bool newProjectFromAction();
-    void openProjectFromAction();
+    // Reached from actions and docks: documents and output.
+    // The three example actions: the number is the sender's.
     void exampleProject();
-    void saveProject();
-    void saveProjectAs();
-    void loadImageFromAction();
-    void loadImage(QString path = QString(), bool forceNewProject = true);
-    void loadExposureLatitude(QStringList paths = QStringList(), bool forceNewProject = true);
-    void loadExposureLatitudeFromAction();
-    void openProject(QString path = QString());
-    // Opens the document of a work-history entry (by path or number); false for an invalid one.
-    bool LoadFromHistoryEntry(const QString& entryPath);
-    bool LoadFromHistoryEntry(int n);
-    void receiveMessage(QString message);
-    bool copyDir(QString source, QString destination, bool override);
-    void exposureSeriesBrowse();
-    // The batch run with normal or 32-bit output (no action reaches them in this edition).
-    void batchProcessing();
-    void batchProcessingHDR32();
-    // Stacks chosen frames into a master frame (no action is connected to it).
-    void loadAndStackImages();
-    void CalcLoadAndStackImages();
     void setUndo();
     void getUndo();
     void saveResultImage();

@@ -8,6 +8,7 @@
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/windowlayout.h"
 
+#include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "widgets/GUI_Controls.h"
@@ -63,21 +64,22 @@ void HDRMainWindow::CreateFileActions()
     m_pWebLinks->SetLogoButton(logoButton);
 
     // "Datei" and "Projekte...".
-    newProjectAct = MakeAction("newProject", tr("Startseite"), false, false, true, SLOT(newProjectFromAction()));
+    newProjectAct = MakeAction("newProject", tr("Startseite"), false, false, true,
+                               [this] { DocumentController().NewProjectFromAction(); });
     loadImageAct = MakeAction("loadImage", tr("noctaro Einzelbild laden..."), false, false, true,
-                              SLOT(loadImageFromAction()));
+                              [this] { DocumentController().LoadImageFromAction(); });
     batchBrowserAct = MakeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true,
-                                 SLOT(exposureSeriesBrowse()));
+                                 [this] { DocumentController().ExposureSeriesBrowse(); });
     saveResultImageAct = MakeAction("saveResultImage", tr("Ergebnisbild speichern..."), false, false, false,
                                     SLOT(saveResultImage()));
     sendResultImageToAct = MakeAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false, false, false,
                                       SLOT(sendResultImageTo()));
     CreateExternalEditorMenu();
     openProjectAct = MakeAction("openProject", tr("Projekt öffnen..."), false, false, true,
-                                SLOT(openProjectFromAction()));
-    saveProjectAct = MakeAction("saveProject", tr("Projekt speichern"), false, false, false, SLOT(saveProject()));
+                                [this] { DocumentController().OpenProjectFromAction(); });
+    saveProjectAct = MakeAction("saveProject", tr("Projekt speichern"), false, false, false, [this] { DocumentController().SaveProject(); });
     saveProjectAsAct = MakeAction("saveProjectAs", tr("Projekt speichern unter..."), false, false, false,
-                                  SLOT(saveProjectAs()));
+                                  [this] { DocumentController().SaveProjectAs(); });
     exitAct = MakeAction("ProgramQuit", tr("Beenden"), false, false, true, SLOT(exit()));
 }
 
