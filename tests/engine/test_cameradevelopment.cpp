@@ -26,16 +26,7 @@ using validationset::Image;
 
 Image Filled(int w, int h, uint16_t r, uint16_t g, uint16_t b)
 {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgb.resize(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < img.rgb.size(); i += 3) {
-        img.rgb[i] = r;
-        img.rgb[i + 1] = g;
-        img.rgb[i + 2] = b;
-    }
-    return img;
+    return validationset::Filled(w, h, [=](int, int, int c) { return c == 0 ? r : c == 1 ? g : b; });
 }
 
 Image Grey(uint16_t v, int side = 192) { return Filled(side, side, v, v, v); }

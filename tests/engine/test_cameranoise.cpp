@@ -21,15 +21,7 @@ using validationset::Image;
 
 Image Filled(int w, int h, uint16_t (*value)(int x, int y))
 {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgb.resize(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = value(x, y);
-    return img;
+    return validationset::Filled(w, h, [value](int x, int y, int) { return value(x, y); });
 }
 
 // The exposure without its JPEG: the raw's noise as developed, nothing dropped.

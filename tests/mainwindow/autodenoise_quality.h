@@ -74,23 +74,10 @@ public:
         EXPECT_GT(q, 0.0) << "step " << step;
         return scores_[step] = q;
     }
-    // The best step, climbing from `from` while the next step is better; a step
-    // past a worse one is looked at too, so one uneven step does not stop the climb,
-    // and a step as good as the best (the ladder's weakest presets give the same
-    // result) is passed without counting as worse.
+    // The best step (validationset::BestStep).
     int Best(int from)
     {
-        int best = from;
-        for (int dir : {-1, 1})
-            for (int s = from + dir, worse = 0; s >= 0 && s < IsoLadder::STEPS && worse < 2; s += dir) {
-                if (At(s) > At(best)) {
-                    best = s;
-                    worse = 0;
-                } else if (At(s) < At(best)) {
-                    ++worse;
-                }
-            }
-        return best;
+        return validationset::BestStep(from, IsoLadder::STEPS, [this](int step) { return At(step); });
     }
 
 private:

@@ -127,6 +127,35 @@ Image Load(const std::string& path)
     return image;
 }
 
+int BestStep(int from, int steps, const std::function<double(int)>& psnrAt)
+{
+    int best = from;
+    for (int dir : {-1, 1})
+        for (int s = from + dir, worse = 0; s >= 0 && s < steps && worse < 2; s += dir) {
+            if (psnrAt(s) > psnrAt(best)) {
+                best = s;
+                worse = 0;
+            } else if (psnrAt(s) < psnrAt(best)) {
+                ++worse;
+            }
+        }
+    return best;
+}
+
+Image Filled(int w, int h, const std::function<double(int x, int y, int c)>& value)
+{
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgb.resize(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                    uint16_t(std::clamp(std::lround(value(x, y, c)), 0L, 65535L));
+    return img;
+}
+
 Image Crop(const Image& image, int x, int y, int w, int h)
 {
     Image out;

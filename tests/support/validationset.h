@@ -49,6 +49,8 @@ Image Load(const std::string& path);
 // Calls each with every photo of the set that can be read; how many could be (a
 // test skips when none).
 int ForEachPhoto(const std::function<void(const PhotoInfo&, const Image&)>& each);
+// A w x h picture whose channel c at (x, y) is value(x, y, c), rounded and clamped to 16 bits.
+Image Filled(int w, int h, const std::function<double(int x, int y, int c)>& value);
 // A w x h crop at (x, y); the caller keeps it inside.
 Image Crop(const Image& image, int x, int y, int w, int h);
 
@@ -103,6 +105,11 @@ double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b);
 // kept to best.
 constexpr double TIED_DB = 0.05;
 int StepsOffBest(int kept, int best, const std::function<double(int)>& psnrAt);
+// The best of steps 0 ... steps - 1, climbing both ways from `from` while a step is
+// better; a step past a worse one is looked at too, so one uneven step does not stop
+// the climb, and a step as good as the best (the ladder's weakest presets give the
+// same result) is passed without counting as worse.
+int BestStep(int from, int steps, const std::function<double(int)>& psnrAt);
 
 // Chroma blotches: the colour error of `result` that survives a 9 x 9 box filter
 // (blotches of 5 to 15 pixels do, single noisy pixels mostly do not), RMS over the

@@ -77,20 +77,10 @@ public:
         const SharpenMeasure::SImage out = LadderRun::Run(*ladder_[size_t(step)], noisy_);
         return psnr_[step] = out.rgb.empty() ? 0.0 : validationset::Psnr(out.rgb, clean_.rgb);
     }
-    // Climbs both ways from `from` while a step is better, past one worse step.
+    // The best step (validationset::BestStep).
     int Best(int from)
     {
-        int best = from;
-        for (int dir : {-1, 1})
-            for (int s = from + dir, worse = 0; s >= 0 && s < IsoLadder::STEPS && worse < 2; s += dir) {
-                if (At(s) > At(best)) {
-                    best = s;
-                    worse = 0;
-                } else if (At(s) < At(best)) {
-                    ++worse;
-                }
-            }
-        return best;
+        return validationset::BestStep(from, IsoLadder::STEPS, [this](int step) { return At(step); });
     }
 
 private:

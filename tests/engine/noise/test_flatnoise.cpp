@@ -26,19 +26,7 @@ namespace {
 
 using validationset::Image;
 
-Image Filled(int w, int h, const std::function<double(int, int, int)>& value)
-{
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgb.resize(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
-                    uint16_t(std::clamp(std::lround(value(x, y, c)), 0L, 65535L));
-    return img;
-}
+using validationset::Filled;
 
 Image WithWhiteNoise(const Image& clean, double sigma16, unsigned seed)
 {

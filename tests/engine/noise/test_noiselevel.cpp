@@ -25,18 +25,10 @@ namespace {
 
 using validationset::Image;
 
+// The pattern in every channel, each a little brighter than the one before.
 Image Synthetic(int w, int h, double (*pattern)(int x, int y))
 {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgb.resize(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
-                    uint16_t(std::clamp(std::lround(pattern(x, y) + 1500.0 * c), 0L, 65535L));
-    return img;
+    return validationset::Filled(w, h, [pattern](int x, int y, int c) { return pattern(x, y) + 1500.0 * c; });
 }
 
 double FlatGrey(int, int) { return 30000.0; }
