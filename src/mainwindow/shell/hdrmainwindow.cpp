@@ -14,7 +14,6 @@
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
-#include "mainwindow/shell/mainwindowdockhost.h"
 #include "mainwindow/shell/webtexts.h"
 #include "mainwindow/shell/mergecontroller.h"
 #include "mainwindow/shell/processingcontroller.h"

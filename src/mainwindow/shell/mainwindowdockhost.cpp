@@ -1,7 +1,10 @@
-#include "mainwindow/shell/mainwindowdockhost.h"
-
+// The main window as the post-processing dock's host for the add-on slots: the
+// dock reads the catalogue of every valid slot below the window's per-user
+// folder. Whatever else the dock asks (curve dialogs, preview label, current
+// document) goes to the host registered before it, or gets the defaults.
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/windowhosts.h"
 #include "postprocessing/dockhost.h"
 
 #include <QObject>

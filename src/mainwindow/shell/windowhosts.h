@@ -21,6 +21,12 @@ namespace Merge {
 void InstallExposureBoxHost(HDRMainWindow& window);
 } // namespace Merge
 
+namespace MainWindowDock {
+// The post-processing dock's host for the add-on slots (mainwindowdockhost.cpp),
+// installed once the slots are read and before the docks are built.
+void InstallHost(HDRMainWindow* window);
+} // namespace MainWindowDock
+
 namespace MainWindowPresets {
 // The preset library's host (mainwindowpresetshost.cpp).
 void InstallHost(HDRMainWindow* window);
