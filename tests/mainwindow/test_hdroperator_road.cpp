@@ -4,6 +4,7 @@
 // round trip and the new-project reset, the editor export area of both docks
 // after a hand-over, and screenshots for a person to look at.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/merge_series_fixture.h"
 
 #include "engine/MP_calc.h"
@@ -101,7 +102,7 @@ TEST_F(HDROperatorRoad, TheDocumentTakesThePanelsKernelAndThePresetTheUserPicks)
 
     // The preset group is what the user reaches: pick "Farbmix sehr weich".
     window_->show();
-    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    window_->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
     ASSERT_TRUE(panel().Presets()->isVisible());
     GUI::CComboBox* presets = panel().Presets()->m_pPresetComboBox;
     ASSERT_EQ(presets->itemText(11), "HDR Preset Farbmix sehr weich");
@@ -196,7 +197,7 @@ TEST_F(HDROperatorRoad, Screenshots)
     DropSeries();
     window_->resize(1400, 900);
     window_->show();
-    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    window_->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
     QApplication::processEvents();
     const QImage shown = panel().grab().toImage();
     EXPECT_EQ(shown.height(), 90);

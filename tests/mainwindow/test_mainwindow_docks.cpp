@@ -1,6 +1,7 @@
 // Dock layout modes, the show/close paths of the view docks, full screen and its
 // round trip, and the application-wide event filter.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 
 #include "hdroperators/hdroperatordockwidget.h"
 #include "hdroperators/operatorarea.h"
@@ -29,21 +30,21 @@ TEST_F(MainWindowTest, DockModesShowHighlightAndCheck)
     auto w = Make();
     w->show();
     struct SCase {
-        HDRMainWindow::EDockWidget mode;
+        Shell::CDockController::EDockWidget mode;
         bool exposureDocks;
         bool presetDocks;
         bool presetsHighlighted;
         bool ppHighlighted;
     };
     const SCase cases[] = {
-        {HDRMainWindow::eExposureEditing, true, false, false, false},
-        {HDRMainWindow::eHDROperator, true, false, false, false},
-        {HDRMainWindow::ePresets, false, true, true, false},
-        {HDRMainWindow::ePostProcessing, false, true, false, true},
-        {HDRMainWindow::eNone, false, false, false, false},
+        {Shell::CDockController::eExposureEditing, true, false, false, false},
+        {Shell::CDockController::eHDROperator, true, false, false, false},
+        {Shell::CDockController::ePresets, false, true, true, false},
+        {Shell::CDockController::ePostProcessing, false, true, false, true},
+        {Shell::CDockController::eNone, false, false, false, false},
     };
     for (const SCase& c : cases) {
-        w->updateDockWidgets(c.mode);
+        w->DockController().updateDockWidgets(c.mode);
         EXPECT_EQ(w->m_pExposureSeriesDock->isVisible(), c.exposureDocks) << c.mode;
         EXPECT_EQ(w->m_pHDROperatorDock->isVisible(), c.exposureDocks) << c.mode;
         EXPECT_EQ(w->m_pPresetsDockWidget->isVisible(), c.presetDocks) << c.mode;
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, ADockThatBecomesVisibleSwitchesTheMode)
 {
     auto w = Make();
     w->show();
-    w->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    w->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
     w->m_pPresetsDockWidget->show();
     EXPECT_FALSE(w->m_pExposureSeriesDock->isVisible());
     EXPECT_FALSE(w->m_pHDROperatorDock->isVisible());
@@ -76,7 +77,7 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
 {
     auto w = Make();
     w->show();
-    w->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    w->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
     w->m_pExifDock->show();
     w->m_pCompareDock->show();
     w->m_pImagePreview->show();
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
     HDROperatorDockWidget* panel = w->m_pHDROperatorDock;
     panel->Operators()->Slider(1, 3)->SetValueF(0.75f);
     panel->Operators()->m_pOperatorList->setCurrentRow(3);
-    w->hideAllSubWindows();
+    w->DockController().hideAllSubWindows();
     for (QWidget* d : std::initializer_list<QWidget*>{w->m_pExposureSeriesDock, w->m_pHDROperatorDock,
                                                        w->m_pExifDock, w->m_pCompareDock, w->m_pImagePreview,
                                                        w->toolBarImage})
@@ -144,13 +145,13 @@ TEST_F(MainWindowTest, ViewWindowsFollowTheirActions)
     // The timeline follows its entries: shown with one, and left alone when already shown.
     w->timelineWindowAct->setEnabled(true);
     w->m_pTimelineDock->AddItem(nullptr, 0, 0, 0, "tile", false);
-    w->SetTimelineVisibleByEntryAmount();
+    w->DockController().SetTimelineVisibleByEntryAmount();
     EXPECT_TRUE(w->timelineWindowAct->isChecked());
     EXPECT_TRUE(w->m_pTimelineDock->isVisible());
-    w->SetTimelineVisibleByEntryAmount();
+    w->DockController().SetTimelineVisibleByEntryAmount();
     EXPECT_TRUE(w->m_pTimelineDock->isVisible());
     w->m_pTimelineDock->Reset();
-    w->SetTimelineVisibleByEntryAmount();
+    w->DockController().SetTimelineVisibleByEntryAmount();
     EXPECT_FALSE(w->m_pTimelineDock->isVisible());
 
     w->frameColorAct->setEnabled(true);
@@ -163,17 +164,17 @@ TEST_F(MainWindowTest, FullScreenRoundTripRestoresWidgetsAndActions)
 {
     auto w = Make();
     w->show();
-    w->updateDockWidgets(HDRMainWindow::ePresets);
+    w->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     w->showInfoAct->setEnabled(true);
     w->showInfoAct->setChecked(true);
-    w->showInfoClicked();
+    w->DockController().showInfoClicked();
     for (QAction* a : {w->postProcessingAct, w->showExifAct, w->showHistogramAct, w->showHistogramMenuAct})
         a->setEnabled(true);
     const QRect normal = w->geometry();
     ASSERT_FALSE(w->m_pTimelineDock->isVisible());
 
-    w->SetFullscreenTo(true);
-    EXPECT_TRUE(w->IsFullscreen());
+    w->DockController().SetFullscreenTo(true);
+    EXPECT_TRUE(w->DockController().IsFullscreen());
     EXPECT_TRUE(w->isFullScreen());
     EXPECT_TRUE(w->m_pImagePreview->m_pFitButton->isChecked());
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->m_pPresetsDockWidget, w->m_pPostProcessingDockWidget,
@@ -188,7 +189,7 @@ TEST_F(MainWindowTest, FullScreenRoundTripRestoresWidgetsAndActions)
     const int actualSize = w->m_pImagePreview->m_iActualSizeClicks;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w->m_pInfoDockWidgetStart, &escape);
-    EXPECT_FALSE(w->IsFullscreen());
+    EXPECT_FALSE(w->DockController().IsFullscreen());
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_EQ(w->geometry(), normal);
     EXPECT_EQ(w->m_pImagePreview->m_iActualSizeClicks, actualSize + 1);
@@ -208,8 +209,8 @@ TEST_F(MainWindowTest, FullScreenFromMaximizedReturnsMaximized)
     auto w = Make();
     w->showMaximized();
     ASSERT_TRUE(w->isMaximized());
-    w->SetFullscreenTo(true);
-    w->SetFullscreenTo(false);
+    w->DockController().SetFullscreenTo(true);
+    w->DockController().SetFullscreenTo(false);
     EXPECT_TRUE(w->isMaximized());
     EXPECT_FALSE(w->isFullScreen());
 }
@@ -218,7 +219,7 @@ TEST_F(MainWindowTest, ClosingInFullScreenSavesTheNormalLayout)
 {
     auto w = Make();
     w->show();
-    w->SetFullscreenTo(true);
+    w->DockController().SetFullscreenTo(true);
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(w->showFullscreenAct->isChecked());
     EXPECT_FALSE(w->isFullScreen());
@@ -258,7 +259,7 @@ TEST_F(MainWindowTest, TimelineThumbnailsAreAThirdOfTheScreenWide)
 {
     auto w = Make();
     int width = 0, height = 0;
-    w->GetTimeLineImageSize(&width, &height);
+    Shell::CDockController::GetTimeLineImageSize(&width, &height);
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(width, screenWidth / 3);
     EXPECT_EQ(height, width * 3 / 4);
@@ -267,17 +268,17 @@ TEST_F(MainWindowTest, TimelineThumbnailsAreAThirdOfTheScreenWide)
 TEST_F(MainWindowTest, FitToScreenOnlyOnTheFirstCalculation)
 {
     auto w = Make();
-    EXPECT_TRUE(w->m_bFirstCalculation);
+    EXPECT_TRUE(w->DockController().FirstCalculationPending());
     w->FitToScreenOnFirstCalculation();
     EXPECT_TRUE(w->m_pImagePreview->m_pFitButton->isChecked());
-    EXPECT_FALSE(w->m_bFirstCalculation);
+    EXPECT_FALSE(w->DockController().FirstCalculationPending());
     w->m_pImagePreview->m_pFitButton->setChecked(false);
     w->FitToScreenOnFirstCalculation();
     EXPECT_FALSE(w->m_pImagePreview->m_pFitButton->isChecked());
     // Closing a document (not merely the start screen) arms the first fit again.
     w->m_pExposureSeries = new CExposureSeries();
     EXPECT_TRUE(w->newProject());
-    EXPECT_TRUE(w->m_bFirstCalculation);
+    EXPECT_TRUE(w->DockController().FirstCalculationPending());
 }
 
 TEST_F(MainWindowTest, ThePreviewsRadarPositionAndColourPickingReachTheDock)

@@ -7,6 +7,7 @@
 // new series is made. The docks' and the preview's signals are sent as the
 // user's clicks send them; the rest calls the controller the window owns.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/merge_series_fixture.h"
 #include "mainwindow/test_writer_fixture.h"
 
@@ -86,7 +87,7 @@ protected:
         other_ = series().m_vecExposures[0] == master_ ? series().m_vecExposures[1] : series().m_vecExposures[0];
         // The merge view, as after loading a project in exposure editing.
         window_->show();
-        window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+        window_->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
         window_->MergeController().UpdateExposureDisplay(false, true, false);
     }
     void TearDown() override
@@ -173,7 +174,7 @@ TEST_P(MergeThumbnailTest, SecondClickOnTheSelectedThumbnailReturnsToTheMergedIm
                                       : other_->CreatePixmap(-1, -1).toImage();
     ASSERT_FALSE(exposure.isNull());
     ASSERT_NE(exposure, MergedImage());
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
 
     ClickThumbnail(other_, weightmap);
     EXPECT_EQ(window_->m_pSelectedExposure, other_);
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(ColourAndWeightMap, MergeThumbnailTest, ::testing::Bool
 
 TEST_F(MergeControlTest, ExposureValueSlotWithTheCurrentValueOnlySwitchesTheLayout)
 {
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     ASSERT_FALSE(InExposureLayout());
     const size_t n = size_t(master_->m_uiWidth) * master_->m_uiHeight * 3;
     const std::vector<unsigned short> before(master_->m_pusBuffer, master_->m_pusBuffer + n);
@@ -243,7 +244,7 @@ TEST_F(MergeControlTest, ExposureValueSlotWithTheCurrentValueOnlySwitchesTheLayo
     EXPECT_EQ(watch.shown, 0) << "nothing was computed";
     EXPECT_TRUE(std::equal(before.begin(), before.end(), master_->m_pusBuffer));
     // A missing exposure also only switches the layout.
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     emit dock().synExposureValueChanged(nullptr, 0.7f);
     EXPECT_TRUE(InExposureLayout());
     EXPECT_EQ(watch.shown, 0);
@@ -465,7 +466,7 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
 {
     CPostProcessing preset;
     window_->m_pCurrentPostProcessing = &preset;
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     window_->m_pPresetsDockWidget->Previews()->m_Timer.stop();
     window_->m_pImagePreview->SetRefreshButtonEnabled(true);
     MarkMerge();
@@ -499,7 +500,7 @@ TEST_F(MergeControlTest, HeatmapMergesAgainAndLimitsOnlyRedrawKeepingTheSelectio
 TEST_F(MergeControlTest, UpdateHDRForcedMergesAndShowsOnlyWhenAsked)
 {
     ClickThumbnail(other_, false);
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     MarkMerge();
     control().UpdateHDRForced(false);
     EXPECT_TRUE(Merged()) << "forced although nothing changed";
@@ -517,9 +518,9 @@ TEST_F(MergeControlTest, EditExposureLatitudeLeavesThePostProcessingView)
 {
     CPostProcessing preset;
     window_->m_pCurrentPostProcessing = &preset;
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     ClickThumbnail(other_, false);
-    window_->updateDockWidgets(HDRMainWindow::ePresets);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     MP_UI_SetDisplayGammaHDRMode(0);
     control().EditExposureLatitude();
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);

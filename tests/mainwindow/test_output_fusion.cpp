@@ -3,6 +3,7 @@
 // stretched to 0..1, HDR gamma), not the 16-bit merge buffer; and the heat-map
 // mode paints the luminance ramp of the exposures into the merge result.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/merge_series_fixture.h"
 #include "mainwindow/test_writer_fixture.h"
 
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
         series().HDR(true, true);
         window_->show();
-        window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+        window_->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
         // Weights as the weighting operator leaves them: the contrasty photo counts twice.
         for (int k = 0; k < 2; ++k) {
             CExposure* e = series().m_vecExposures[k];

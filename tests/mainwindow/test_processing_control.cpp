@@ -5,6 +5,7 @@
 // the thumbnail-timer guard. A full-size run shows in the shared result, which
 // the tests zero beforehand; thumbnail runs are counted by the tile's label updates.
 #include "mainwindow/test_processing_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 
 #include "app/hdrprogresswindow.h"
 #include "hdroperators/dynamicarea.h"
@@ -210,7 +211,7 @@ TEST_F(ProcessingControlTest, ClickingTheCheckedPostProcessingActionLeavesItChec
 {
     window_->postProcessingAct->setEnabled(true);
     presets()->LabelClicked(tile_);
-    window_->updateDockWidgets(HDRMainWindow::ePostProcessing);
+    window_->DockController().updateDockWidgets(Shell::CDockController::ePostProcessing);
     ASSERT_TRUE(window_->postProcessingAct->isChecked());
     MarkResult();
     const int thumbnails = tile_->m_iLabelUpdates;
@@ -285,7 +286,7 @@ TEST_F(ProcessingControlTest, GettersInTheMergeViewHandOutTheMergedImage)
     window_->ProcessingController().UpdateCurrentPostProcessing();
     presets()->LabelClicked(tile_);
     window_->show();
-    window_->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    window_->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
     ASSERT_TRUE(window_->m_pExposureSeriesDock->isVisible());
     int w = 0, h = 0;
     EXPECT_EQ(window_->Document().GetActualPPBuffer(&w, &h), nullptr);

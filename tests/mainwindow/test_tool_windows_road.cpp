@@ -6,6 +6,7 @@
 // offers, opened by the window's own slot on a loaded series of two photos and
 // closed and cleared by a new document.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 
 #include "batch/benchmarklabel.h"
 #include "batch/hdrbenchmarkwindow.h"
@@ -198,7 +199,7 @@ TEST_F(MainWindowTest, TheSequencePlayerPlaysTheWindowsSeriesAndANewProjectClose
         cleared = player->m_PlayParam.IsDefault() && player->m_PlayParam.m_fSpeed == 0.0f;
         return true;
     });
-    w->sequencePlayer();
+    w->DockController().sequencePlayer();
     EXPECT_FALSE(player->isVisible());
     EXPECT_EQ(steps, 256u);
     EXPECT_TRUE(drawn) << "the photos' buffers and weight maps reach the views";

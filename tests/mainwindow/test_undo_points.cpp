@@ -3,6 +3,7 @@
 // a write that fails, and the removal of the undo folders at close. The free
 // space of the volume is pinned through the timeline's seam.
 #include "mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 
 #include "mainwindow/documents/undothumbnail.h"
 #include "options/hdroptionswindow.h"
@@ -70,7 +71,7 @@ TEST_F(UndoPoints, SetByShortcutWritesTheFolderAndRaisesTheLevel)
     EXPECT_TRUE(stamp.contains(" - "));
     // The picture is the timeline size: a third of the screen height wide, 4:3.
     int tw = 0, th = 0;
-    w->GetTimeLineImageSize(&tw, &th);
+    Shell::CDockController::GetTimeLineImageSize(&tw, &th);
     FIBITMAP* png = FreeImage_Load(FIF_PNG, QFile::encodeName(folder + "/undo.png").constData(), 0);
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(int(FreeImage_GetWidth(png)), tw);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mainwindow/document_window_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/merge_series_fixture.h"
 #include "mainwindow/shell/mergecontroller.h"
 
@@ -13,7 +14,7 @@ protected:
         DocumentWindowTest::SetUp();
         window_->show();
     }
-    void LoadPhotos(int count, HDRMainWindow::EDockWidget layout)
+    void LoadPhotos(int count, Shell::CDockController::EDockWidget layout)
     {
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         files.resize(count);
@@ -23,7 +24,7 @@ protected:
         ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), count);
         ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
         window_->m_pExposureSeries->HDR(true, true);
-        window_->updateDockWidgets(layout);
+        window_->DockController().updateDockWidgets(layout);
         window_->MergeController().UpdateExposureDisplay(false, true, false);
     }
 };

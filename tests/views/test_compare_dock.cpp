@@ -137,7 +137,7 @@ TEST(CompareDividerGeometry, ClipMovesEndsAlongTheLineOntoTheSides)
 class CompareDockTest : public SeriesWindowTest {
 protected:
     // The HDR operator's layout, where the main window refreshes the compare dock.
-    void LoadDocument() { LoadPhotos(2, HDRMainWindow::eHDROperator); }
+    void LoadDocument() { LoadPhotos(2, Shell::CDockController::eHDROperator); }
     CCompareDockWidget& Open()
     {
         if (!window_->compareWindowAct->isChecked())

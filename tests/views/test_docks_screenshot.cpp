@@ -3,6 +3,7 @@
 // docks opened through their actions. With NOCTARO_SCREENSHOT set the window's
 // picture is stored there.
 #include "mainwindow/mainwindow_fixture.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/merge_series_fixture.h"
 #include "mainwindow/test_writer_fixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pExposureSeries && w->m_pExposureSeries->m_vecExposures.size() == 2); }, 120000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pImagePreview->isVisible()); }, 120000));
     // The exposure-editing layout shows the exposure dock.
-    w->updateDockWidgets(HDRMainWindow::eExposureEditing);
+    w->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
 
     for (QAction* a : {w->showExifAct, w->showHistogramAct, w->compareWindowAct}) {
         a->setEnabled(true);

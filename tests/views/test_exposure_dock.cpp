@@ -18,7 +18,7 @@ namespace {
 
 class ExposureDockTest : public SeriesWindowTest {
 protected:
-    void Load(int count) { LoadPhotos(count, HDRMainWindow::eExposureEditing); }
+    void Load(int count) { LoadPhotos(count, Shell::CDockController::eExposureEditing); }
     HDRExposureDockWidget& dock() { return *window_->m_pExposureSeriesDock; }
     CExposureSeries& series() { return *window_->m_pExposureSeries; }
     std::vector<float> Weights()

@@ -11,6 +11,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "app/options.h"
 #include "tools/timeline/hdrtimelinedockwidget.h"
 #include "model/resultnames.h"
@@ -91,7 +92,7 @@ bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
 {
     int w = 0, h = 0, tw = 0, th = 0;
     const unsigned short* result = Document().GetActualResultBuffer(&w, &h);
-    GetTimeLineImageSize(&tw, &th);
+    Shell::CDockController::GetTimeLineImageSize(&tw, &th);
     if (tw < 1 || th < 1)
         return false;
     const QSize fit = Documents::FitThumbnail(result ? w : 0, result ? h : 0, tw, th);
@@ -174,7 +175,7 @@ void HDRMainWindow::SaveUndo()
     MP_UI_SetSaveTimeLineMode(saveTimeline);
     m_strProjectPath = projectPath;
     updateWindowTitle();
-    SetTimelineVisibleByEntryAmount();
+    DockController().SetTimelineVisibleByEntryAmount();
 }
 
 void HDRMainWindow::RestoreTimeline(int index)

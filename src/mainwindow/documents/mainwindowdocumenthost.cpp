@@ -9,6 +9,7 @@
 #include "engine/MP_math.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/subwindows.h"
@@ -41,7 +42,7 @@
 namespace Documents {
 
 CMainWindowDocumentHost::CMainWindowDocumentHost(HDRMainWindow& window)
-    : w(window), m_Document(window.Document())
+    : w(window), m_Document(window.Document()), m_Docks(window.DockController())
 {
 }
 
@@ -152,17 +153,17 @@ void CMainWindowDocumentHost::ResetViewsBeforeDelete()
         w.m_pPresetsDockWidget->StopAllPreviews();
     if (w.m_pPostProcessingDockWidget)
         w.m_pPostProcessingDockWidget->Denoise()->ResetDeNoiseForNewProject();
-    w.m_bFirstCalculation = true;
+    m_Docks.RearmFirstCalculation();
     if (w.m_pPresetsDockWidget)
         w.m_pPresetsDockWidget->Filter()->ClearSearchFilter();
-    w.ClearAllSelectedExposureDockStates();
+    m_Docks.ClearAllSelectedExposureDockStates();
 }
 
 void CMainWindowDocumentHost::ResetViewsAfterDelete()
 {
     w.m_pCurrentPostProcessing = nullptr;
     w.m_pSelectedExposure = nullptr;
-    w.hideAllSubWindows();
+    m_Docks.hideAllSubWindows();
     // A new project forgets the retouch corrections of the old one.
     if (CStencilPainter* painter = w.m_pStencilPainter.Built())
         painter->Clear();
@@ -198,13 +199,13 @@ void CMainWindowDocumentHost::ResetViewsAfterDelete()
             crop->Reset();
     if (w.m_pTimelineDock)
         w.m_pTimelineDock->Reset();
-    w.SetTimelineVisibleByEntryAmount();
+    m_Docks.SetTimelineVisibleByEntryAmount();
     w.m_iChangeCounter = 0;
     for (QAction* a : {w.setUndoAct, w.getUndoAct, w.timelineWindowAct, w.showInfoAct})
         if (a)
             a->setEnabled(false);
     w.setupToolBar(false);
-    w.updateDockWidgets(HDRMainWindow::eNone);
+    m_Docks.updateDockWidgets(Shell::CDockController::eNone);
     if (w.m_pInfoDockWidget) {
         w.m_pInfoDockWidget->EnableFixedSize(false);
         w.m_pInfoDockWidget->hide();
@@ -268,7 +269,7 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
     if (w.m_pPostProcessingDockWidget && autoDenoise)
         w.m_pPostProcessingDockWidget->Denoise()->DeNoiseAutoButtonClick();
     if (hdrView)
-        w.updateDockWidgets(HDRMainWindow::eExposureEditing);
+        m_Docks.updateDockWidgets(Shell::CDockController::eExposureEditing);
     else
         w.ProcessingController().PostProcessing(false);
     ShowDock(w.m_pCompareDock, w.compareWindowAct && w.compareWindowAct->isChecked());
@@ -306,7 +307,7 @@ void CMainWindowDocumentHost::RestoreTimeline(const std::vector<Documents::STime
         w.m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void CMainWindowDocumentHost::PushToFront() { w.pushToFront(); }
+void CMainWindowDocumentHost::PushToFront() { m_Docks.pushToFront(); }
 void CMainWindowDocumentHost::MarkWelcomeShown() { w.WebLinks().MarkWelcomeShown(); }
 void CMainWindowDocumentHost::UpdateWindowTitle() { w.updateWindowTitle(); }
 

@@ -8,6 +8,9 @@
 #include "mainwindow/documents/documenthost.h"
 
 class HDRMainWindow;
+namespace Shell {
+class CDockController;
+}
 
 namespace Documents {
 
@@ -70,6 +73,8 @@ private:
     HDRMainWindow& w;
     // The window's document: the remembered folders and filter.
     IDocument& m_Document;
+    // The window's docks: layout modes, the timeline and the first fit.
+    Shell::CDockController& m_Docks;
 };
 
 } // namespace Documents

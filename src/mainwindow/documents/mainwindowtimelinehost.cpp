@@ -1,6 +1,7 @@
 #include "mainwindow/documents/mainwindowtimelinehost.h"
 
 #include "mainwindow/documents/projectfile.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "tools/timeline/hdrtimelinedockwidget.h"
 
@@ -19,12 +20,12 @@ void CMainWindowTimelineHost::RestoreTimeline(int index) { w.RestoreTimeline(ind
 bool CMainWindowTimelineHost::RemoveDir(const QString& path) { return Documents::RemoveDir(path); }
 int CMainWindowTimelineHost::UndoLevel() const { return w.m_iUndoLevel; }
 void CMainWindowTimelineHost::SetUndoLevel(int level) { w.setUndoLevel(level); }
-void CMainWindowTimelineHost::SetTimelineVisibleByEntryAmount() { w.SetTimelineVisibleByEntryAmount(); }
+void CMainWindowTimelineHost::SetTimelineVisibleByEntryAmount() { w.DockController().SetTimelineVisibleByEntryAmount(); }
 
 QSize CMainWindowTimelineHost::TimelineImageSize() const
 {
     int width = 0, height = 0;
-    w.GetTimeLineImageSize(&width, &height);
+    Shell::CDockController::GetTimeLineImageSize(&width, &height);
     return QSize(width, height);
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/document.h"
 #include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/windowlayout.h"
 #include "mainwindow/documents/documentcontroller.h"
@@ -107,11 +108,46 @@ void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
     m_strOperatingSystem = operatingSystem;
     m_strOpenCLDevice = QString();   // the dispatcher never sets an OpenCL device up
     OpenCLManager::getInstance();
-    m_bFirstCalculation = true;
     m_bExampleProject = false;
     m_dConstructionStart = MP_UI_GetActualTime();
     m_dStepStart = m_dConstructionStart;
     g_pHDRMainWindow = this;
+    // First of the window's parts: the kit's host calls and the actions and docks built next reach it.
+    m_pDockController = std::make_unique<Shell::CDockController>(Shell::SDockParts{
+        .window = *this,
+        .toolBar = toolBar,
+        .toolBarImage = toolBarImage,
+        .preview = m_pImagePreview,
+        .exposureDock = m_pExposureSeriesDock,
+        .operatorDock = m_pHDROperatorDock,
+        .presetsDock = m_pPresetsDockWidget,
+        .postProcessingDock = m_pPostProcessingDockWidget,
+        .exifDock = m_pExifDock,
+        .histogramDock = m_pHistogramDock,
+        .infoDock = m_pInfoDockWidget,
+        .compareDock = m_pCompareDock,
+        .timelineDock = m_pTimelineDock,
+        .postProcessing = postProcessingAct,
+        .showInfo = showInfoAct,
+        .showExif = showExifAct,
+        .showHistogram = showHistogramAct,
+        .showHistogramMenu = showHistogramMenuAct,
+        .showFullscreen = showFullscreenAct,
+        .restoreDefaultWindowState = restoreDefaultWindowStateAct,
+        .frameColor = frameColorAct,
+        .timelineWindow = timelineWindowAct,
+        .compareWindow = compareWindowAct,
+        .optionsWindow = m_pOptionsWindow,
+        .shortcutWindow = m_pShortcutWindow,
+        .statisticWindow = m_pStatisticWindow,
+        .rawformatWindow = m_pRawformatWindow,
+        .benchmarkWindow = m_pBenchmarkWindow,
+        .panoramaView = m_pPanoramaView,
+        .sequencePlayer = m_pSequencePlayer,
+        .selectedExposure = m_pSelectedExposure,
+        .currentPreset = m_pCurrentPostProcessing,
+        .count = [this](const QString& name, int value) { HandleStatisticValue(name, value); },
+        .recomputeCurrentPreset = [this] { ProcessingController().RecomputeCurrentPreset(); }});
     Kit::SetMainWindowHost(this);
     Services::SetMainWindow(this);
     Shell::InstallOperatorHost(*this);
@@ -180,7 +216,8 @@ void HDRMainWindow::CreateExposureDocks()
     HDRExposureDockWidget* d = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
     m_pExposureSeriesDock = Named(d, "m_pExposureSeriesDock");
     d->hide();
-    connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    Shell::CDockController& docks = DockController();
+    connect(d, &QDockWidget::visibilityChanged, this, [&docks, d](bool on) { docks.dockVisibilityChanged(d, on); });
     Merge::CMergeController& merge = MergeController();
     using M = Merge::CMergeController;
     connect(d, &HDRExposureDockWidget::activateExposure, this, std::bind_front(&M::ActivateExposure, &merge));
@@ -199,7 +236,8 @@ void HDRMainWindow::CreateExposureDocks()
     m_pHDROperatorDock = Named(new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags()),
                                "m_pHDROperatorDock");
     m_pHDROperatorDock->hide();
-    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
+            [&docks, dock = m_pHDROperatorDock](bool on) { docks.dockVisibilityChanged(dock, on); });
     connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, [&merge] { merge.OperatorUpdated(); });
     connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
             [&merge] { merge.OperatorUpdatedForced(); });
@@ -210,16 +248,17 @@ void HDRMainWindow::CreateViewerDocks()
 {
     m_pExifDock = Named(new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags()), "m_pExifDock");
     m_pExifDock->hide();
-    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    Shell::CDockController& docks = DockController();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, [&docks] { docks.exifDockClosed(); });
     m_pExifDock->SetMasterSource([this] { return m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr; });
     LogStep("createExifDock");
 
     m_pHistogramDock = Named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags()),
                              "m_pHistogramDock");
     m_pHistogramDock->hide();
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, [&docks] { docks.updateHistogram(); });
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, [&docks] { docks.showHistogram(); });
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, [&docks] { docks.histogramDockClosed(); });
     LogStep("createHistogramDock");
 }
 
@@ -237,7 +276,9 @@ void HDRMainWindow::CreatePresetDocks()
     m_pPresetsDockWidget = Named(new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags()),
                                  "m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
-    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    Shell::CDockController& docks = DockController();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
+            [&docks, dock = m_pPresetsDockWidget](bool on) { docks.dockVisibilityChanged(dock, on); });
     Processing::CProcessingController& processing = ProcessingController();
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
             [&processing] { processing.PresetCombineClicked(); });
@@ -254,7 +295,8 @@ void HDRMainWindow::CreatePresetDocks()
     LogStep("createPresetDock");
 
     // The post-processing dock runs the preset inside its own signal.
-    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            [&docks, dock = m_pPostProcessingDockWidget](bool on) { docks.dockVisibilityChanged(dock, on); });
     connect(
         m_pPostProcessingDockWidget->Chain(), &HDRPPChainEditor::updateCurrentPostProcessing, this,
         [&processing] { processing.UpdateCurrentPostProcessing(); }, Qt::DirectConnection);
@@ -290,7 +332,7 @@ void HDRMainWindow::CreateInfoDocks()
     m_pInfoDockWidget = Named(new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags()),
                               "m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
-    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, [this] { DockController().infoDockClosed(); });
     g_pInfoDockWidget = m_pInfoDockWidget;
     Kit::SetViewHost(this);
     LogStep("createInfoDock");
@@ -342,7 +384,8 @@ void HDRMainWindow::CreateToolWindows()
     LogStep("createSequencePlayerWindow");
     m_pCompareDock = Named(new CCompareDockWidget(this, Qt::WindowFlags()), "compare_window");
     m_pCompareDock->hide();
-    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    Shell::CDockController& docks = DockController();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, [&docks] { docks.OnCompareWindowClosed(); });
     m_pCompareDock->SetImageSource(
         {[this] { return postProcessingAct && postProcessingAct->isChecked(); },
          [this](int* width, int* height) { return Document().GetActualMasterBuffer(width, height); },
@@ -352,7 +395,7 @@ void HDRMainWindow::CreateToolWindows()
     m_pTimelineDock = Named(new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags()),
                             "timeline_window");
     m_pTimelineDock->hide();
-    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, [&docks] { docks.OnTimelineWindowClosed(); });
     new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
     LogStep("createTimelineDock");
     // The RAW adjust dialog, built when its slot first asks for it (no menu entry opens it), with its zoom keys.
@@ -447,13 +490,13 @@ void HDRMainWindow::RestoreLayout()
                             showHistogramMenuAct, frameColorAct, compareWindowAct, timelineWindowAct,
                             [this] { return m_pExposureSeries != nullptr; },
                             [this] { m_pTimelineDock->SetDefaultSizing(true); },
-                            [this] { SetTimelineVisibleByEntryAmount(); },
+                            [this] { DockController().SetTimelineVisibleByEntryAmount(); },
                             [this](const QString& name, int value) { HandleStatisticValue(name, value); }});
     m_pWindowLayout->restoreDefaultWindowState();
     // The default layout counted a reset; a start is none.
     HandleStatisticValue("m_iWindowsResetted", -1);
     m_pWindowLayout->persistentWindowState(false);
-    hideAllSubWindows();
+    DockController().hideAllSubWindows();
     m_pInfoDockWidget->UpdateText(m_pWebLinks->DefaultInfoText());
     m_pInfoDockWidgetStart->UpdateText(m_pWebLinks->DefaultInfoText());
 }
@@ -603,7 +646,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     // Leave full screen before the layout is saved; the action may be disabled
     // (no image shown), where triggering it would do nothing.
     if (showFullscreenAct->isChecked())
-        SetFullscreenTo(false);
+        DockController().SetFullscreenTo(false);
     clearUndo();
     HDRProgressThread::ForcedQuit();
     event->accept();

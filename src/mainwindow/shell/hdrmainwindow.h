@@ -8,11 +8,12 @@
 // The window's code lives under src/mainwindow/ by concern:
 //   shell/      this class: the constructor's builders in their order, destruction,
 //               close and title (hdrmainwindow.cpp); actions, menus, tool bars and
-//               shortcuts; docks, sub-windows and full screen; the processing and merge
-//               slots, whose logic is in processingcontroller* and mergecontroller*; and
-//               the parts it wires: the interface style and its submenu (interfacestyle,
-//               stylemenu), the layout and window.ini (windowlayout), the publisher's
-//               texts and pages (weblinks), add-ons, textures and siblings (addoncontroller)
+//               shortcuts; the processing and merge slots, whose logic is in
+//               processingcontroller* and mergecontroller*; and the parts it wires:
+//               docks, sub-windows and full screen (dockcontroller), the interface style
+//               and its submenu (interfacestyle, stylemenu), the layout and window.ini
+//               (windowlayout), the publisher's texts and pages (weblinks), add-ons,
+//               textures and siblings (addoncontroller)
 //   documents/  opening images, series, hand-over and project files (documentcontroller*)
 //   output/     the result writer, metadata copy and the save commands
 // The docks and tool windows it owns live in their own folders (app/, tools/,
@@ -50,6 +51,7 @@ class CGeometryController;
 }
 namespace Shell {
 class CAddonController;
+class CDockController;
 class CInterfaceStyle;
 class CStyleMenu;
 class CWebLinks;
@@ -109,9 +111,6 @@ class HDRMainWindow : public QMainWindow,
                       public Services::IMainWindow {
     Q_OBJECT
 public:
-    // The dock layout mode.
-    enum EDockWidget { eNone = 0, eExposureEditing = 1, eHDROperator = 2, ePresets = 3, ePostProcessing = 4 };
-
     // The integer is not used; startPath may be empty.
     HDRMainWindow(int unused, QString startPath, QString operatingSystem);
     ~HDRMainWindow() override;
@@ -131,20 +130,11 @@ public:
     static QString ShortcutFile();
     void setShortcut(QAction* action, const QString& name);
 
-    // ---- Docks and full screen (hdrmainwindow_docks.cpp) ----------------------
-    void updateDockWidgets(EDockWidget mode);
-    void hideAllSubWindows();
+    // ---- Docks and full screen (shell/dockcontroller.h; the window's side in hdrmainwindow_views.cpp)
+    // The layout modes, the docks' show and close paths, full screen and the tool windows' openers.
+    Shell::CDockController& DockController() const { return *m_pDockController; }
     void SetShowInfoActChecked(bool checked) override;
-    void updateHistogramDisplay(IExposure* exposure, bool postProcessing, int width, int height, bool toDock);
-    void SetTimelineVisibleByEntryAmount();
-    void GetTimeLineImageSize(int* width, int* height);
-    void UpdateCompareWindow();
-    void SetFullscreenTo(bool on);
-    bool IsFullscreen() const;
     void FitToScreenOnFirstCalculation() override;
-    void CenterImageOnFirstCalculation();
-    void pushToFront();
-    void ClearAllSelectedExposureDockStates();
     bool eventFilter(QObject* object, QEvent* event) override;
 
     // ---- Theming (shell/interfacestyle.h, shell/stylemenu.h; wired in hdrmainwindow_theming.cpp)
@@ -322,13 +312,6 @@ public:
     // The link settings, the start-up texts and the pages (shell/weblinks.h).
     Shell::CWebLinks* m_pWebLinks = nullptr;
 
-    // Full-screen memory.
-    QRect m_NormalGeometry;
-    bool m_bWasMaximized = false;
-    bool m_abFullscreenVisible[9] = {};
-
-    bool m_bFirstCalculation = true;
-
     // Document state.
     int m_iUndoLevel = -1;
     int m_iHighestUndoLevel = -1;
@@ -338,6 +321,7 @@ public:
     bool m_bExampleProject = false;
 
     std::unique_ptr<Shell::CAddonController> m_pAddonController;
+    std::unique_ptr<Shell::CDockController> m_pDockController;
     std::unique_ptr<Shell::CWindowLayout> m_pWindowLayout;
 
     // Pixmap requests of worker threads.
@@ -432,32 +416,8 @@ public slots:
     void exit();
     void CreatePixmapThreadSafeSlot() {}
 
-    // Docks, sub-windows and full screen.
-    void dockVisibilityChanged(bool visible);
-    void showInfoClicked();
+    // The tool dialogs' help buttons reach the show-information action by this slot's name.
     void showInfoClickedExternal(bool checked);
-    void infoDockClosed();
-    void showExifClicked();
-    void exifDockClosed();
-    void showHistogramClicked();
-    void histogramDockClosed();
-    void updateHistogram();
-    void showHistogram();
-    void OnTimelineWindowAct();
-    void OnTimelineWindowClosed();
-    void OnCompareWindowAct();
-    void OnCompareWindowClosed();
-    void showFullscreenClicked();
-    void frameColorClicked(bool checked);
-    void rawformat();
-    void shortcut();
-    void statistic();
-    void benchmark();
-    void panoramaView();
-    void sequencePlayer();
-    void properties();
-    void historyShow();
-
 
     // Slots without behaviour in this edition.
     void alignScrollClicked() {}
@@ -524,8 +484,6 @@ private:
     // The preview's mode, geometry, swap and radar signals to the window and the post-processing dock,
     // and the colour-picking state its magnifier follows.
     void ConnectImagePreview();
-    void PausePreviews();
-    void ResumePreviews();
     QAction* MakeAction(const char* icon, const QString& text, bool checkable, bool checked, bool enabled,
                         const char* slot);
     // The same with a command in place of a slot: actions whose work a controller does connect to it.

@@ -4,6 +4,7 @@
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/interfacestyle.h"
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/windowlayout.h"
@@ -112,11 +113,12 @@ void HDRMainWindow::CreateMenuBarActions()
                                    [this] { ProcessingController().PostProcessing(true); });
 
     // "Ansicht" and "Styles...".
-    showExifAct = MakeAction("showExifInfo", tr("Exif"), true, false, false, SLOT(showExifClicked()));
+    showExifAct = MakeAction("showExifInfo", tr("Exif"), true, false, false,
+                             [this] { DockController().showExifClicked(); });
     showHistogramMenuAct = MakeAction("histogramm", tr("Histogramm"), true, false, false,
-                                      SLOT(showHistogramClicked()));
+                                      [this] { DockController().showHistogramClicked(showHistogramMenuAct); });
     showFullscreenAct = MakeAction("HideInterface", tr("Interface ein/ausblenden"), true, false, false,
-                                   SLOT(showFullscreenClicked()));
+                                   [this] { DockController().showFullscreenClicked(); });
     // The style submenu connects its entries itself (shell/stylemenu.h).
     styleSheetFreeAct = MakeAction("StyleSheetFree", tr("StyleSheet free"), true, false, true, nullptr);
     styleSheet1Act = MakeAction("StyleSheet1", tr("StyleSheet 1"), true, false, true, nullptr);
@@ -127,7 +129,8 @@ void HDRMainWindow::CreateMenuBarActions()
     styleSheet6Act = MakeAction("StyleSheet6", tr("StyleSheet 6"), true, false, true, nullptr);
     styleSheet7Act = MakeAction("StyleSheet7", tr("StyleSheet 7"), true, false, true, nullptr);
     frameColorAct = MakeAction("FrameColor", QString(), true, true, false, std::function<void()>());
-    connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
+    connect(frameColorAct, &QAction::toggled, this,
+            [this](bool checked) { DockController().frameColorClicked(checked); });
     restoreDefaultWindowStateAct =
         MakeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true, [this] {
             m_pWindowLayout->restoreDefaultWindowState();
@@ -137,16 +140,20 @@ void HDRMainWindow::CreateMenuBarActions()
     // "Extras".
     rawDevelopmentAct = MakeAction("rawdevelopment", tr("RAW-Entwicklung noctaro..."), false, false, true,
                                    [this] { m_pRAWDevelopmentWindow->exec(); });
-    benchmarkAct = MakeAction("Benchmark", tr("Benchmark"), false, false, true, SLOT(benchmark()));
-    propertiesAct = MakeAction("properties", tr("Einstellungen..."), false, false, true, SLOT(properties()));
+    benchmarkAct = MakeAction("Benchmark", tr("Benchmark"), false, false, true,
+                              [this] { DockController().benchmark(); });
+    propertiesAct = MakeAction("properties", tr("Einstellungen..."), false, false, true,
+                               [this] { DockController().properties(); });
     setUndoAct = MakeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, SLOT(setUndo()));
-    timelineWindowAct = MakeAction("Timeline", tr("Timeline"), true, false, false, SLOT(OnTimelineWindowAct()));
+    timelineWindowAct = MakeAction("Timeline", tr("Timeline"), true, false, false,
+                                   [this] { DockController().OnTimelineWindowAct(); });
 
     // "Information".
     homepageAct = MakeAction("Web", tr("Noctaro Homepage"), false, false, true, [this] { m_pWebLinks->homepage(); });
-    shortcutWindowAct = MakeAction("ShortCutWindow", tr("Shortcut Window..."), false, false, true, SLOT(shortcut()));
+    shortcutWindowAct = MakeAction("ShortCutWindow", tr("Shortcut Window..."), false, false, true,
+                                   [this] { DockController().shortcut(); });
     rawformatWindowAct = MakeAction("RawFormatWindow", tr("Rawformat Window..."), false, false, true,
-                                    SLOT(rawformat()));
+                                    [this] { DockController().rawformat(); });
     helpAct = MakeAction("Help", tr("Hilfe"), false, false, true, [this] { m_pWebLinks->help(); });
     aboutAct = MakeAction("About", tr("Über Noctaro..."), false, false, true, [this] {
         HandleStatisticValue("m_iAboutOpened", 1);
@@ -177,7 +184,8 @@ void HDRMainWindow::CreateToolBarActions()
         connect(sendToComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this] { AddonController().SaveSelectedLumetraVersionToIni(sendToComboBox); });
     }
-    showHistogramAct = MakeAction("histogramm", tr("Histogramm"), true, false, false, SLOT(showHistogramClicked()));
+    showHistogramAct = MakeAction("histogramm", tr("Histogramm"), true, false, false,
+                                  [this] { DockController().showHistogramClicked(showHistogramAct); });
 }
 
 // Created and kept for their state, placed nowhere.
@@ -188,14 +196,17 @@ void HDRMainWindow::CreateUnplacedActions()
                                      SLOT(printResultImage()));
     getUndoAct = MakeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, SLOT(getUndo()));
     sequencePlayerAct = MakeAction("SequencePlayer", tr("Bildsequenz Player"), false, false, false,
-                                   SLOT(sequencePlayer()));
-    panoramaViewAct = MakeAction("panorama", tr("Panorama Viewer"), false, false, true, SLOT(panoramaView()));
+                                   [this] { DockController().sequencePlayer(); });
+    panoramaViewAct = MakeAction("panorama", tr("Panorama Viewer"), false, false, true,
+                                 [this] { DockController().panoramaView(); });
     compareWindowAct = MakeAction("CompareWindow", tr("Compare Window"), true, false, true,
-                                  SLOT(OnCompareWindowAct()));
+                                  [this] { DockController().OnCompareWindowAct(); });
     updatePageAct = MakeAction("Web", tr("Noctaro updatePage"), false, false, true,
                                [this] { m_pWebLinks->updatePage(); });
-    statisticAct = MakeAction("Statistic", tr("Statistik"), false, false, true, SLOT(statistic()));
-    showInfoAct = MakeAction("help", tr("Informationsfenster"), true, false, false, SLOT(showInfoClicked()));
+    statisticAct = MakeAction("Statistic", tr("Statistik"), false, false, true,
+                              [this] { DockController().statistic(); });
+    showInfoAct = MakeAction("help", tr("Informationsfenster"), true, false, false,
+                             [this] { DockController().showInfoClicked(); });
     fontSize1Act = MakeAction("FontSize1", tr("Fontsize 1"), true, false, true, nullptr);
     fontSize2Act = MakeAction("FontSize2", tr("Fontsize 2"), true, false, true, nullptr);
     fontSize3Act = MakeAction("FontSize3", tr("Fontsize 3"), true, false, true, nullptr);

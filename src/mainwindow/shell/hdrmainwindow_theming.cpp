@@ -6,6 +6,7 @@
 
 #include "app/icontheme.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/interfacestyle.h"
 #include "mainwindow/shell/stylemenu.h"
 #include "mainwindow/shell/subwindows.h"
@@ -52,7 +53,7 @@ void HDRMainWindow::ApplyInterfaceStyle()
             if (m_pPostProcessingDockWidget->isVisible())
                 m_pPostProcessingDockWidget->update();
         }
-        UpdateCompareWindow();
+        DockController().UpdateCompareWindow();
         m_pWebLinks->setDefaultWelcomeTextWithBackground();
         m_pInfoDockWidgetStart->UpdateText(m_pWebLinks->DefaultInfoText());
         if (m_pImagePreview != nullptr && g_pExposureSeries != nullptr)

@@ -3,6 +3,7 @@
 #include "mainwindow/shell/mainwindowmergehost.h"
 
 #include "app/options.h"
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 #include "mainwindow/shell/processingcontroller.h"
@@ -16,6 +17,8 @@
 #include <QIcon>
 
 namespace Merge {
+
+CMainWindowMergeHost::CMainWindowMergeHost(HDRMainWindow& window) : w(window), m_Docks(window.DockController()) {}
 
 CExposureSeries* CMainWindowMergeHost::Series() const { return w.m_pExposureSeries; }
 void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { w.m_pExposureSeries = series; }
@@ -101,9 +104,9 @@ void CMainWindowMergeHost::RedrawHistogramFor(IExposure* image)
     if (!w.m_pHistogramDock || !image)
         return;
     const QSize area = w.m_pHistogramDock->m_pPicture->size();
-    w.updateHistogramDisplay(image, false, area.width(), area.height(), true);
+    m_Docks.updateHistogramDisplay(image, false, area.width(), area.height(), true);
 }
-void CMainWindowMergeHost::UpdateHistograms() { w.updateHistogram(); }
+void CMainWindowMergeHost::UpdateHistograms() { m_Docks.updateHistogram(); }
 
 void CMainWindowMergeHost::ShowExif(CExposure* exposure)
 {
@@ -119,7 +122,8 @@ void CMainWindowMergeHost::SetRefreshEnabled(bool on)
 
 void CMainWindowMergeHost::SwitchLayout(ELayout layout)
 {
-    w.updateDockWidgets(layout == eHDROperator ? HDRMainWindow::eHDROperator : HDRMainWindow::eExposureEditing);
+    m_Docks.updateDockWidgets(layout == eHDROperator ? Shell::CDockController::eHDROperator
+                                                    : Shell::CDockController::eExposureEditing);
 }
 
 void CMainWindowMergeHost::ShowSeriesInDock(CExposureSeries* series, bool refreshOnly)
@@ -175,7 +179,7 @@ void CMainWindowMergeHost::ContinueInPostProcessingView()
         w.m_pPresetsDockWidget->CreateAllPreviews(true);
     SetRefreshEnabled(false);
 }
-void CMainWindowMergeHost::UpdateCompareWindow() { w.UpdateCompareWindow(); }
+void CMainWindowMergeHost::UpdateCompareWindow() { m_Docks.UpdateCompareWindow(); }
 
 CExposureBoxHost::CExposureBoxHost(HDRMainWindow& window) : QObject(&window), w(window)
 {
@@ -188,7 +192,10 @@ CExposureBoxHost::~CExposureBoxHost()
         HDRExposureGroupBox::s_pHost = nullptr;
 }
 
-void CExposureBoxHost::ClearAllSelectedExposureDockStates() { w.ClearAllSelectedExposureDockStates(); }
+void CExposureBoxHost::ClearAllSelectedExposureDockStates()
+{
+    w.DockController().ClearAllSelectedExposureDockStates();
+}
 
 int CExposureBoxHost::GetGroupboxIndexByPointer(HDRExposureGroupBox* box)
 {

@@ -11,12 +11,15 @@
 #include <QObject>
 
 class HDRMainWindow;
+namespace Shell {
+class CDockController;
+}
 
 namespace Merge {
 
 class CMainWindowMergeHost : public IMergeHost {
 public:
-    explicit CMainWindowMergeHost(HDRMainWindow& window) : w(window) {}
+    explicit CMainWindowMergeHost(HDRMainWindow& window);
 
     CExposureSeries* Series() const override;
     void SetSeries(CExposureSeries* series) override;
@@ -54,6 +57,8 @@ public:
 
 private:
     HDRMainWindow& w;
+    // The window's docks: layout modes, histograms and the compare window.
+    Shell::CDockController& m_Docks;
 };
 
 // The main window as the host of the exposure dock's group boxes, registered

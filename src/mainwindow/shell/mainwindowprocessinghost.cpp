@@ -2,6 +2,7 @@
 // its window or dock does not exist.
 #include "mainwindow/shell/mainwindowprocessinghost.h"
 
+#include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/mainwindowmergehost.h"
 #include "mainwindow/shell/subwindows.h"
@@ -12,6 +13,11 @@
 #include <QAction>
 
 namespace Processing {
+
+CMainWindowProcessingHost::CMainWindowProcessingHost(HDRMainWindow& window)
+    : w(window), m_Docks(window.DockController())
+{
+}
 
 CExposureSeries* CMainWindowProcessingHost::Series() const { return w.Document().CurrentSeries(); }
 CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return w.m_pCurrentPostProcessing; }
@@ -77,7 +83,8 @@ void CMainWindowProcessingHost::PreviewActualSize()
 // ---- Docks and tool windows ------------------------------------------------------------------
 void CMainWindowProcessingHost::ShowLayout(ELayout layout)
 {
-    w.updateDockWidgets(layout == eLayoutPresets ? HDRMainWindow::ePresets : HDRMainWindow::ePostProcessing);
+    m_Docks.updateDockWidgets(layout == eLayoutPresets ? Shell::CDockController::ePresets
+                                                      : Shell::CDockController::ePostProcessing);
 }
 HDRPresetGroupBox* CMainWindowProcessingHost::SelectedTile() const
 {
@@ -98,7 +105,7 @@ void CMainWindowProcessingHost::RedrawResultHistogram()
     if (!w.m_pHistogramDock)
         return;
     const QSize area = w.m_pHistogramDock->m_pPicture->size();
-    w.updateHistogramDisplay(nullptr, true, area.width(), area.height(), true);
+    m_Docks.updateHistogramDisplay(nullptr, true, area.width(), area.height(), true);
 }
 void CMainWindowProcessingHost::RedrawRadar()
 {
@@ -110,7 +117,7 @@ void CMainWindowProcessingHost::RefreshGeometryPainter()
     if (w.m_pGeometryPainter)
         w.m_pGeometryPainter->Refresh();
 }
-void CMainWindowProcessingHost::UpdateCompareWindow() { w.UpdateCompareWindow(); }
+void CMainWindowProcessingHost::UpdateCompareWindow() { m_Docks.UpdateCompareWindow(); }
 void CMainWindowProcessingHost::ResetExposureLabelHighlights()
 {
     if (w.m_pExposureSeriesDock)

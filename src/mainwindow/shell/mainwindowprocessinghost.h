@@ -7,12 +7,15 @@
 #include "mainwindow/shell/processingcontroller.h"
 
 class HDRMainWindow;
+namespace Shell {
+class CDockController;
+}
 
 namespace Processing {
 
 class CMainWindowProcessingHost : public IProcessingHost {
 public:
-    explicit CMainWindowProcessingHost(HDRMainWindow& window) : w(window) {}
+    explicit CMainWindowProcessingHost(HDRMainWindow& window);
 
     CExposureSeries* Series() const override;
     CPostProcessing* CurrentPreset() const override;
@@ -51,6 +54,8 @@ public:
 
 private:
     HDRMainWindow& w;
+    // The window's docks: layout modes, the result histogram and the compare window.
+    Shell::CDockController& m_Docks;
 };
 
 } // namespace Processing
