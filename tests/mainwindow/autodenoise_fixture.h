@@ -147,10 +147,10 @@ protected:
     {
         Outcome o;
         auto w = Make(path);
-        EXPECT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_NE(w->Document().Series(), nullptr);
         HDRPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
         HDRPresetsDockWidget* library = w->m_pPresetsDockWidget;
-        if (!w->m_pExposureSeries || !dock || !library)
+        if (!w->Document().Series() || !dock || !library)
             return o;
         o.sourceNoise = dock->Denoise()->GetDeNoiseSourceValue();
         o.resultNoise = dock->Denoise()->GetDeNoiseResultValue();
@@ -160,7 +160,7 @@ protected:
         EXPECT_NE(tile, nullptr);
         const QString expected = QString::fromUtf8(percentCaption) + QStringLiteral(" ISO %1").arg(o.finalIso);
         EXPECT_EQ(tile ? tile->title() : QString(), expected);
-        EXPECT_EQ(w->m_pCurrentPostProcessing, tile ? tile->PostProcessing() : nullptr);
+        EXPECT_EQ(w->Document().CurrentPostProcessing(), tile ? tile->PostProcessing() : nullptr);
         EXPECT_EQ(MP_UI_GetShowSmartNoiseTextMode(), 0);
         EXPECT_FALSE(dock->Denoise()->IsDeNoiseAutoPending());
         EXPECT_TRUE(dock->Denoise()->DeNoiseAutoButton->isChecked());

@@ -34,10 +34,10 @@ protected:
     {
         master_ = Path(name);
         writertest::WriteMaster(master_, writertest::Gradient(w, h), w, h);
-        window_->m_pExposureSeries = new CExposureSeries();
+        window_->Document().SetSeries(new CExposureSeries());
         QVector<CExposureSeries::SExposure> files{{master_, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        window_->Document().Series()->AddSeries(files);
+        ASSERT_NE(window_->Document().Series()->m_pMaster, nullptr);
     }
     QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
 

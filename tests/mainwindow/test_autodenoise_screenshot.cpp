@@ -93,7 +93,7 @@ TEST_F(TexturedDenoiseScreenshot, TheResultKeepsTheTextureAtOneHundredPercent)
     UseTranslation("hdrlumetra_de_DE.qm");
 
     auto w = Make(file);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     const unsigned short* result = CPostProcessing::GetBuffer();
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(clean.width, clean.height));
@@ -174,7 +174,7 @@ TEST_F(CameraDenoiseScreenshot, ClippedAndNightPhotosAtOneHundredPercent)
         const QString file = Home() + QStringLiteral("/%1-%2.tif").arg(c.photo, c.exposure);
         autodenoisetest::WriteTiff16(file, shot.noisy.width, shot.noisy.height, shot.noisy.rgb.data());
         auto w = Make(file);
-        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        ASSERT_NE(w->Document().Series(), nullptr);
         const unsigned short* result = CPostProcessing::GetBuffer();
         ASSERT_NE(result, nullptr);
         ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(shot.clean.width, shot.clean.height));

@@ -328,10 +328,10 @@ TEST_F(BatchRoad, AFolderDroppedOnTheWindowOpensTheBrowserAndADoubleClickOpensAS
     QCoreApplication::sendEvent(&w, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &drop);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !batch->isVisible() && w.m_pExposureSeries; }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !batch->isVisible() && w.Document().Series(); }, 120000));
     EXPECT_EQ(browsed, QString("Bilddaten-Browser"));
-    ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
-    EXPECT_EQ(w.m_pExposureSeries->m_vecExposures[0]->m_strFilePath, chosen);
+    ASSERT_EQ(w.Document().Series()->m_vecExposures.size(), 1);
+    EXPECT_EQ(w.Document().Series()->m_vecExposures[0]->m_strFilePath, chosen);
     EXPECT_FALSE(chosen.isEmpty());
     // The dropped folder was used once: the next opening starts empty.
     EXPECT_TRUE(batch->Scanner()->Series().empty());
@@ -399,12 +399,12 @@ TEST_F(BatchXvfbRoad, TheButtonOpensTheBrowserATypedFolderIsScannedAndADoubleCli
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
     xinput::ClickAt(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step == eDone && !batch->isVisible() && w.m_pExposureSeries; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step == eDone && !batch->isVisible() && w.Document().Series(); },
                                 xinput::kStateLimitMs))
         << "step " << int(step) << ", status: " << batch->m_pStatusLabel->text().toStdString();
     EXPECT_EQ(browsed, QString("Bilddaten-Browser"));
-    ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
-    EXPECT_EQ(w.m_pExposureSeries->m_vecExposures[0]->m_strFilePath, chosen);
+    ASSERT_EQ(w.Document().Series()->m_vecExposures.size(), 1);
+    EXPECT_EQ(w.Document().Series()->m_vecExposures[0]->m_strFilePath, chosen);
     EXPECT_FALSE(chosen.isEmpty());
 }
 

@@ -52,7 +52,7 @@ protected:
         ASSERT_EQ(Series().m_uiHeight, unsigned(kH));
     }
 
-    CExposureSeries& Series() const { return *window_->m_pExposureSeries; }
+    CExposureSeries& Series() const { return *window_->Document().Series(); }
     static std::vector<unsigned short> Pixels(const CExposure& e)
     {
         return std::vector<unsigned short>(e.m_pusBuffer, e.m_pusBuffer + size_t(e.m_uiWidth) * e.m_uiHeight * 3);
@@ -253,7 +253,8 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
         EXPECT_EQ(turned[size_t(c)], before[(size_t(kH) * kW - 1) * 3 + c]);
 
     // The document operations show the same boxes through the window.
-    Documents::CMainWindowDocumentHost(*window_).ShowFilterPluginModeInformation(1);
+    Documents::CMainWindowDocumentHost host(Documents::DocumentViewsOf(*window_));
+    host.ShowFilterPluginModeInformation(1);
     ASSERT_EQ(boxes_.size(), 4u);
     EXPECT_EQ(boxes_[3].text,
               QString::fromUtf8("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));

@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<HDRMainWindow> Loaded()
     {
         auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 120, 90));
-        EXPECT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_NE(w->Document().Series(), nullptr);
         return w;
     }
     // Loads the dock's group from a project file holding `keys` (names without the group).
@@ -122,7 +122,7 @@ TEST_F(DockProjectKeys, SaveAndOpenRoundTrip)
     }
 
     w->DocumentController().OpenProject(project);
-    ASSERT_EQ(w->m_strProjectPath, project);
+    ASSERT_EQ(w->Document().ProjectPath(), project);
     EXPECT_EQ(Filters(dock), filters);
     EXPECT_TRUE(dock.FilterStack()->PanoramaCheckBox()->isChecked());
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);

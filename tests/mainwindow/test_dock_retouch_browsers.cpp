@@ -6,6 +6,7 @@
 #include "mainwindow/test_processing_fixture.h"
 
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/historycontroller.h"
 #include "tools/retouch/hdrstencilpainter.h"
 #include "tools/common/toollog.h"
 #include "widgets/GUI_Opacity.h"
@@ -200,12 +201,12 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
         StartPreview(c.previewAtStart);
         dock()->Retouch()->StencilActiveButton->setChecked(false);
         MP_UI_SetPPStencilCopyMode(0);
-        const int undo = window_->m_iUndoLevel;
+        const int undo = window_->HistoryController().UndoLevel();
         int undoAtShow = -100;
         bool previewAtShow = false;
         QSize shownSize;
         OnShow seen(painter, [&] {
-            undoAtShow = window_->m_iUndoLevel;
+            undoAtShow = window_->HistoryController().UndoLevel();
             previewAtShow = Preview();
             int w = 0, h = 0;
             if (window_->Document().GetActualPPBuffer(&w, &h) == painter->Buffer())
@@ -216,7 +217,7 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
         dock()->Retouch()->StencilOpenButton->click();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(undoAtShow, undo + 1) << "one undo point, before the window opens";
-        EXPECT_EQ(window_->m_iUndoLevel, undo + 1);
+        EXPECT_EQ(window_->HistoryController().UndoLevel(), undo + 1);
         EXPECT_TRUE(previewAtShow) << "the window works at preview size";
         EXPECT_FALSE(shownSize.isEmpty()) << "the window shows the processed buffer";
         EXPECT_EQ(painter->ImageSize(), shownSize);
@@ -226,12 +227,12 @@ TEST_F(DockRetouchBrowsersTest, TheRetouchWindowOpensOnThePreviewWithOneUndoPoin
     }
 
     g_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(false);
-    const int undo = window_->m_iUndoLevel;
+    const int undo = window_->HistoryController().UndoLevel();
     AnswerRetouchWindow(false);
     testing::internal::CaptureStdout();
     dock()->Retouch()->StencilOpenButton->click();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(window_->m_iUndoLevel, undo) << "no undo point with the option off";
+    EXPECT_EQ(window_->HistoryController().UndoLevel(), undo) << "no undo point with the option off";
 }
 
 TEST_F(DockRetouchBrowsersTest, TheRetouchToggleSwitchesTheCorrectionsAndRecomputes)

@@ -15,9 +15,9 @@ namespace {
 
 class DocumentObject : public DocumentsTest {
 protected:
-    // The processing part is left empty: these cases read no buffer.
-    Documents::CDocument document{{PerUser(), [this] { return host.Series(); }, {},
-                                   [this]() -> Documents::CDocumentController& { return controller; }}};
+    // The processing part is left empty: these cases read no buffer. The host keeps the
+    // series apart from this document, so the document shows the series made last.
+    Documents::CDocument document{{PerUser(), {}, [this]() -> Documents::CDocumentController& { return controller; }}};
 };
 
 TEST_F(DocumentObject, DialogsAndFoldersAreTheControllersAndOneFile)

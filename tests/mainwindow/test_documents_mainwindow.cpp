@@ -55,8 +55,8 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
 {
     const QString img = Image("start.png", 1);
     auto w = Make("-rawdevelopment " + img);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 1);
+    ASSERT_NE(w->Document().Series(), nullptr);
+    EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), 1);
     EXPECT_TRUE(w->saveProjectAsAct->isEnabled());
     EXPECT_TRUE(w->setUndoAct->isEnabled());
     EXPECT_NE(log_.find("Command Line Load:" + img.toStdString()), std::string::npos);
@@ -64,7 +64,7 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     EXPECT_EQ(w->m_pImagePreview->PixmapSize(), QSize(260, 260));
     ASSERT_FALSE(w->m_pPresetsDockWidget->PresetGroupBoxes().isEmpty());
     CPostProcessing* system = w->m_pPresetsDockWidget->PresetGroupBoxes().first()->PostProcessing();
-    EXPECT_EQ(w->m_pCurrentPostProcessing, system);
+    EXPECT_EQ(w->Document().CurrentPostProcessing(), system);
     EXPECT_EQ(w->m_pPostProcessingDockWidget->CurrentPostProcessing(), system);
 
     const QString project = Home() + "/saved.noctaro";
@@ -88,15 +88,15 @@ TEST_F(DocumentsMainWindow, StartPathLoadsSavesAndReopens)
     w->DocumentController().OpenProject(project);
     MP_UI_SetShowExecuteKernelOutput(output);
     std::cout.rdbuf(old);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     EXPECT_NE(reopened.str().find("newProject()"), std::string::npos);
-    EXPECT_EQ(w->m_strProjectPath, project);
-    EXPECT_EQ(g_pExposureSeries, w->m_pExposureSeries);
+    EXPECT_EQ(w->Document().ProjectPath(), project);
+    EXPECT_EQ(g_pExposureSeries, w->Document().Series());
 
     EXPECT_TRUE(w->newProject());
-    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->Document().Series(), nullptr);
     EXPECT_FALSE(w->saveProjectAsAct->isEnabled());
-    EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+    EXPECT_TRUE(w->Document().ProjectPath().isEmpty());
 }
 
 // The window's document object serves the open photo's series, buffers and readers,
@@ -107,8 +107,8 @@ TEST_F(DocumentsMainWindow, TheDocumentServesTheOpenPhotoWhileTheWindowLives)
     {
         auto w = Make("-rawdevelopment " + img);
         Documents::CDocument& document = w->Document();
-        ASSERT_NE(w->m_pExposureSeries, nullptr);
-        EXPECT_EQ(document.CurrentSeries(), w->m_pExposureSeries);
+        ASSERT_NE(w->Document().Series(), nullptr);
+        EXPECT_EQ(document.CurrentSeries(), w->Document().Series());
         int width = 0, height = 0;
         EXPECT_NE(document.GetActualResultBuffer(&width, &height), nullptr);
         EXPECT_EQ(QSize(width, height), QSize(260, 260));
@@ -173,7 +173,7 @@ TEST_F(DocumentsMainWindow, NewProjectClosesTheOpenCompareWindow)
 TEST_F(DocumentsMainWindow, NewProjectResetsTheLibrary)
 {
     auto w = Make(Image("library.png", 4));
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     ASSERT_TRUE(w->SaveProjectFromFilePath(Home() + "/library.noctaro"));
     HDRPresetsDockWidget* dock = w->m_pPresetsDockWidget;
     ASSERT_FALSE(dock->PresetGroupBoxes().isEmpty());
@@ -183,7 +183,7 @@ TEST_F(DocumentsMainWindow, NewProjectResetsTheLibrary)
     tile->SetLabelHighlight(true);
 
     w->newProjectAct->trigger();
-    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->Document().Series(), nullptr);
     EXPECT_TRUE(dock->Filter()->SearchField()->text().isEmpty());
     EXPECT_FALSE(tile->m_bCalculated);
     EXPECT_FALSE(tile->IsLabelHighlighted());
@@ -200,17 +200,17 @@ TEST_F(DocumentsMainWindow, DropsAndMessagesReachTheController)
     QCoreApplication::sendEvent(w.get(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.get(), &drop);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 2);
+    ASSERT_NE(w->Document().Series(), nullptr);
+    EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), 2);
 
     // Nothing that is no image replaces the open document.
-    CExposureSeries* doc = w->m_pExposureSeries;
+    CExposureSeries* doc = w->Document().Series();
     w->saveProjectAct->setEnabled(true);
     AnswerNextMessageBox(false); // each is named in a message
     w->InterpretReceivedMessage(Home() + "/nothing.txt", false);
     AnswerNextMessageBox(false);
     w->DocumentController().LoadImage(Home() + "/missing.jpg", true);
-    EXPECT_EQ(w->m_pExposureSeries, doc);
+    EXPECT_EQ(w->Document().Series(), doc);
     EXPECT_FALSE(w->DocumentController().FilterPluginMode());
 }
 
@@ -249,8 +249,8 @@ TEST_F(DocumentsMainWindow, CommandLineArgumentsOpenAsNamed)
         Documents::SendCommandLineAsFileOpen(&events, int(argv.size()), argv.data());
         QDir::setCurrent(before);
         auto w = Make(events.PendingFilePath());
-        ASSERT_NE(w->m_pExposureSeries, nullptr) << log_;
-        EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), c.exposures);
+        ASSERT_NE(w->Document().Series(), nullptr) << log_;
+        EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), c.exposures);
     }
 }
 
@@ -273,14 +273,14 @@ TEST_F(DocumentsMainWindow, StartPageExampleButtonsOpenTheGeneratedProjects)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         click(c.action);
-        ASSERT_NE(w->m_pExposureSeries, nullptr);
-        EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), c.exposures);
-        EXPECT_TRUE(w->m_bExampleProject);
-        EXPECT_TRUE(w->m_strProjectPath.endsWith(QString("/examples/noctaro/%1.noctaro").arg(c.number)))
-            << w->m_strProjectPath.toStdString();
+        ASSERT_NE(w->Document().Series(), nullptr);
+        EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), c.exposures);
+        EXPECT_TRUE(w->Document().IsExampleProject());
+        EXPECT_TRUE(w->Document().ProjectPath().endsWith(QString("/examples/noctaro/%1.noctaro").arg(c.number)))
+            << w->Document().ProjectPath().toStdString();
         click(w->newProjectAct);
-        EXPECT_EQ(w->m_pExposureSeries, nullptr);
-        EXPECT_FALSE(w->m_bExampleProject);
+        EXPECT_EQ(w->Document().Series(), nullptr);
+        EXPECT_FALSE(w->Document().IsExampleProject());
     }
 }
 
@@ -319,7 +319,7 @@ TEST_F(ExampleProjectWindow, AnExampleOpensDenoisedWithTheLibraryAsItsPhotoDoes)
     w.reset();
 
     w = Make("-rawdevelopment " + photo);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     const SSeen asPhoto = seen(*w);
     ASSERT_TRUE(asPhoto.postProcessing);
     ASSERT_FALSE(asPhoto.shownTiles.isEmpty());
@@ -329,8 +329,8 @@ TEST_F(ExampleProjectWindow, AnExampleOpensDenoisedWithTheLibraryAsItsPhotoDoes)
     w->saveProjectAct->setEnabled(false);
     ASSERT_TRUE(w->newProject());
     w->exampleProject1Act->trigger();
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    ASSERT_TRUE(w->m_bExampleProject);
+    ASSERT_NE(w->Document().Series(), nullptr);
+    ASSERT_TRUE(w->Document().IsExampleProject());
     const SSeen asExample = seen(*w);
     EXPECT_TRUE(asExample.postProcessing);
     EXPECT_EQ(asExample.shownTiles, asPhoto.shownTiles);

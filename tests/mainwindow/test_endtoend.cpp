@@ -266,13 +266,13 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
     std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
     auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     std::cout.rdbuf(old);
-    window->m_pExposureSeries = new CExposureSeries();
+    window->Document().SetSeries(new CExposureSeries());
     QVector<CExposureSeries::SExposure> files{{source, nullptr, -1.0f}};
-    window->m_pExposureSeries->AddSeries(files);
-    ASSERT_NE(window->m_pExposureSeries->m_pMaster, nullptr);
+    window->Document().Series()->AddSeries(files);
+    ASSERT_NE(window->Document().Series()->m_pMaster, nullptr);
     CPostProcessing preset;
     preset.m_vecOperators.append(CatalogueOperator(QString::fromLatin1(kOperatorName)));
-    window->m_pCurrentPostProcessing = &preset;
+    window->Document().SetCurrentPostProcessing(&preset);
     preset.m_bUpdateNeeded = true; // as the chain editor marks an added operator
     window->ProcessingController().UpdateCurrentPostProcessing();
     int w = 0, h = 0;
@@ -300,7 +300,7 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
             EXPECT_FALSE(Text(e, "ProgramVersion").isEmpty());
         }
     }
-    window->m_pCurrentPostProcessing = nullptr;
+    window->Document().SetCurrentPostProcessing(nullptr);
     window.reset();
     COptions::getInstance()->m_bPreviewBuffer = true;
 }

@@ -67,15 +67,15 @@ protected:
         QCoreApplication::sendEvent(window_.get(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window_.get(), &drop);
-        ASSERT_NE(window_->m_pExposureSeries, nullptr);
-        ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), 2);
+        ASSERT_NE(window_->Document().Series(), nullptr);
+        ASSERT_EQ(window_->Document().Series()->m_vecExposures.size(), 2);
     }
     HDROperatorDockWidget& panel() { return *window_->m_pHDROperatorDock; }
-    CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    CExposureSeries& series() { return *window_->Document().Series(); }
     // The series' block: slot i's first float, and whether every other float is 0.
     bool OnlyFirstFloats() const
     {
-        const CExposureSeries& s = *window_->m_pExposureSeries;
+        const CExposureSeries& s = *window_->Document().Series();
         for (int slot = 0; slot < 11; ++slot)
             for (int i = 1; i < 256; ++i)
                 if (s.m_fParameters[slot][i] != 0.0f)
@@ -126,7 +126,7 @@ TEST_F(HDROperatorRoad, AProjectKeepsThePresetAndANewProjectResetsThePanel)
     panel().Presets()->m_pPresetComboBox->setCurrentIndex(1);
     MP_UI_SetAskForSaveProjectMode(0); // the change is dropped without the save question
     window_->DocumentController().OpenProject(project);
-    ASSERT_NE(window_->m_pExposureSeries, nullptr);
+    ASSERT_NE(window_->Document().Series(), nullptr);
     EXPECT_EQ(panel().Presets()->m_pPresetComboBox->currentIndex(), 16);
     EXPECT_EQ(panel().Operators()->GetCurrentHDRAlgorithmIndex(), 5);
     EXPECT_EQ(series().m_strKernelName, "MP_calcPixelHDRlumrgb");
@@ -153,7 +153,7 @@ TEST_F(HDROperatorRoad, TheExportAreaOfBothDocksFollowsTheHandOver)
         {"Lightroom", "", true, false, false, false},
         {"none", "", false, false, false, false},
     };
-    Documents::CMainWindowDocumentHost host(*window_);
+    Documents::CMainWindowDocumentHost host(Documents::DocumentViewsOf(*window_));
     const EditorExport::SButtons docks[] = {panel().m_ExportButtons,
                                             window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons()};
     for (const Case& c : cases) {
@@ -183,7 +183,8 @@ TEST_F(HDROperatorRoad, CancelEndsWithoutTheSaveQuestion)
     DropSeries();
     window_->show();
     window_->saveProjectAct->setEnabled(true);   // an unsaved document
-    Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
+    Documents::CMainWindowDocumentHost host(Documents::DocumentViewsOf(*window_));
+    host.SetImportApplication("Photoshop", "FILTER");
     window_->ProcessingController().PostProcessing(false);
     QPushButton* cancel = window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons().cancel;
     ASSERT_TRUE(cancel->isVisible());
@@ -224,7 +225,8 @@ TEST_F(HDROperatorRoad, Screenshots)
     EXPECT_GT(all.height(), 600);
     EXPECT_TRUE(all.save(Shot("hdroperator-panel-debug.png")));
 
-    Documents::CMainWindowDocumentHost(*window_).SetImportApplication("Photoshop", "FILTER");
+    Documents::CMainWindowDocumentHost host(Documents::DocumentViewsOf(*window_));
+    host.SetImportApplication("Photoshop", "FILTER");
     window_->ProcessingController().PostProcessing(false);
     QApplication::processEvents();
     QWidget* title = window_->m_pPostProcessingDockWidget->titleBarWidget();

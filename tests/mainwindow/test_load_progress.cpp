@@ -67,7 +67,7 @@ TEST_F(LoadProgress, TheBarRisesThroughTheLoadsSteps)
     BarRecorder recorder(ImageLoading::ProgressWindow());
     ImageLoading::SetProgressWindow(&recorder);
     auto w = Make(photo);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
 
     // The load's bar is the one with the most steps (the files' check before it has one).
     std::vector<int> load;

@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
     EXPECT_EQ(w->windowTitle(), base);
 
     // A saved project, then with changes.
-    w->m_strProjectPath = "/data/bild.noctaro";
+    w->Document().SetProjectPath("/data/bild.noctaro");
     w->saveProjectAct->setEnabled(false);
     w->updateWindowTitle();
     EXPECT_EQ(w->windowTitle(), base + " - /data/bild.noctaro");
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
     w->WebLinks().Links().caption.clear();
 
     // A series without a project: the master's path and the count of the others.
-    w->m_strProjectPath.clear();
+    w->Document().SetProjectPath(QString());
     {
         CExposureSeries series;
         CExposure a, b, c;
@@ -288,7 +288,7 @@ TEST_F(RecoveryTest, AnsweredYesOpensItAsAnUnsavedDocument)
     auto w = Make();
     EXPECT_NE(log_.find("OpenProject: " + (PerUser() + "Recover.noctaro").toStdString()), std::string::npos);
     EXPECT_FALSE(RecoveryFilesExist());
-    EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+    EXPECT_TRUE(w->Document().ProjectPath().isEmpty());
     EXPECT_TRUE(w->saveProjectAct->isEnabled());
     EXPECT_FALSE(w->windowTitle().contains("Recover"));
 }

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, HideAllSubWindowsKeepsTheInformationDocks)
     EXPECT_TRUE(w->toolBar->isVisible());
     EXPECT_EQ(panel->Operators()->m_pOperatorList->currentRow(), 1);
     EXPECT_EQ(panel->Operators()->Slider(1, 3)->GetValueF(), 0.5f);
-    EXPECT_EQ(w->m_pCurrentPostProcessing, nullptr);
+    EXPECT_EQ(w->Document().CurrentPostProcessing(), nullptr);
 }
 
 TEST_F(MainWindowTest, HistogramActionsStayInStep)
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, FitToScreenOnlyOnTheFirstCalculation)
     w->FitToScreenOnFirstCalculation();
     EXPECT_FALSE(w->m_pImagePreview->m_pFitButton->isChecked());
     // Closing a document (not merely the start screen) arms the first fit again.
-    w->m_pExposureSeries = new CExposureSeries();
+    w->Document().SetSeries(new CExposureSeries());
     EXPECT_TRUE(w->newProject());
     EXPECT_TRUE(w->DockController().FirstCalculationPending());
 }

@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 
 #include <QDir>
@@ -145,8 +146,8 @@ TEST_F(MainWindowTest, ActionStatesBeforeAndAfterADocument)
     // A finished load enables the document actions and shows the image layout.
     QAction* documentActions[] = {w->saveProjectAsAct, w->setUndoAct, w->timelineWindowAct, w->showInfoAct,
                                   w->frameColorAct};
-    w->m_pExposureSeries = new CExposureSeries();
-    w->postLoad(true, false, true); // a project saved in the HDR view
+    w->Document().SetSeries(new CExposureSeries());
+    w->DocumentController().PostLoad(true, false, true); // a project saved in the HDR view
     for (QAction* a : documentActions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
@@ -159,7 +160,7 @@ TEST_F(MainWindowTest, ActionStatesBeforeAndAfterADocument)
     MP_UI_SetAskForSaveProjectMode(0); // discard without the save question
     w->newProjectAct->trigger();
     MP_UI_SetAskForSaveProjectMode(ask);
-    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->Document().Series(), nullptr);
     for (QAction* a : documentActions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(w->saveProjectAct->isEnabled());

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, DefaultLayoutOnAFreshHome)
 TEST_F(MainWindowTest, ExifAndHistogramDockOnTheLeft)
 {
     auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 200, 150));
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     w->show();
     ASSERT_TRUE(w->showExifAct->isEnabled());
     ASSERT_TRUE(w->showHistogramAct->isEnabled());

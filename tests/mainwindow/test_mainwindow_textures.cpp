@@ -3,6 +3,7 @@
 #include "mainwindow/shell/addoncontroller.h"
 
 #include "engine/MP_calc.h"
+#include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
 
 #include <iostream>
@@ -27,9 +28,9 @@ TEST_F(MainWindowTest, PostLoadWalksTheTextureCatalogueOnce)
     std::ostringstream captured;
     std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
     for (int load = 0; load < 2; ++load) {
-        delete w->m_pExposureSeries;
-        w->m_pExposureSeries = new CExposureSeries();
-        w->postLoad(true, false, true);
+        delete w->Document().Series();
+        w->Document().SetSeries(new CExposureSeries());
+        w->DocumentController().PostLoad(true, false, true);
     }
     std::cout.rdbuf(old);
     MP_UI_SetShowExecuteKernelOutput(output);

@@ -75,7 +75,7 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = false;
         COptions::getInstance()->m_bRealTime = true;
         window_ = Make();
-        window_->m_pExposureSeries = new CExposureSeries();
+        window_->Document().SetSeries(new CExposureSeries());
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         series().AddSeries(files);
         ASSERT_EQ(series().m_vecExposures.size(), 2);
@@ -99,7 +99,7 @@ protected:
         ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         MainWindowTest::TearDown();
     }
-    CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    CExposureSeries& series() { return *window_->Document().Series(); }
     Merge::CMergeController& control() { return window_->MergeController(); }
     HDRExposureDockWidget& dock() { return *window_->m_pExposureSeriesDock; }
     HDRExposureGroupBox* BoxOf(const CExposure* exposure)
@@ -177,14 +177,14 @@ TEST_P(MergeThumbnailTest, SecondClickOnTheSelectedThumbnailReturnsToTheMergedIm
     window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
 
     ClickThumbnail(other_, weightmap);
-    EXPECT_EQ(window_->m_pSelectedExposure, other_);
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_);
     EXPECT_EQ(window_->m_bShowExposureColour, !weightmap);
     EXPECT_EQ(Shown(*window_), exposure);
     EXPECT_EQ(window_->m_pExifDock->m_sShownFile, other_->m_strFilePath);
     EXPECT_TRUE(InExposureLayout());
 
     ClickThumbnail(other_, weightmap);
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
     EXPECT_EQ(Highlighted(), nullptr) << "the thumbnail highlight is removed";
     EXPECT_EQ(window_->m_pExifDock->m_sShownFile, master_->m_strFilePath);
@@ -195,7 +195,7 @@ TEST_P(MergeThumbnailTest, TheOtherPictureOfTheSelectedExposureIsShownNotToggled
     const bool weightmap = GetParam();
     ClickThumbnail(other_, weightmap);
     ClickThumbnail(other_, !weightmap);
-    EXPECT_EQ(window_->m_pSelectedExposure, other_);
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_);
     EXPECT_EQ(window_->m_bShowExposureColour, weightmap);
     const QImage expected = weightmap ? other_->CreatePixmap(-1, -1).toImage()
                                       : other_->CreatePixmapFromWeightmap(-1, -1).toImage();
@@ -214,10 +214,10 @@ TEST_P(MergeThumbnailTest, OperatorChangeKeepsAWeightMapButNotAColourExposure)
     EXPECT_TRUE(Merged()) << "the changed operator was merged";
     EXPECT_EQ(series().m_fParameters[3][0], nightDay->GetValueF());
     if (weightmap) {
-        EXPECT_EQ(window_->m_pSelectedExposure, other_);
+        EXPECT_EQ(window_->Document().SelectedExposure(), other_);
         EXPECT_EQ(Shown(*window_), other_->CreatePixmapFromWeightmap(-1, -1).toImage());
     } else {
-        EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+        EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
         EXPECT_EQ(Shown(*window_), MergedImage());
     }
     EXPECT_TRUE(InExposureLayout());
@@ -406,7 +406,7 @@ TEST_F(MergeControlTest, DeleteExposureRemovesItButNeverTheMaster)
     emit dock().deleteExposure(other_);
     ASSERT_EQ(series().m_vecExposures.size(), 1);
     EXPECT_EQ(series().m_vecExposures[0], master_);
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
     EXPECT_FALSE(window_->m_pImagePreview->GetRefreshButtonEnabled());
     EXPECT_TRUE(window_->saveResultImageAct->isEnabled());
@@ -425,7 +425,7 @@ TEST_F(MergeControlTest, SyntheticExposureTurnsAPhotoIntoASyntheticOneAndBack)
     emit dock().syntheticExposure(other_);
     EXPECT_TRUE(other_->m_bSynthetic);
     EXPECT_EQ(series().m_vecExposures.size(), 2);
-    EXPECT_EQ(window_->m_pSelectedExposure, other_) << "same count: the selection stays";
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_) << "same count: the selection stays";
 
     // Back to the photo (with the alignment options of the RAW development window on).
     g_pRAWDevelopment->m_pAlignmentGroupBox->setChecked(true);
@@ -442,14 +442,14 @@ TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActi
 {
     window_->showHistogramAct->setIcon(QIcon(QPixmap(32, 28)));
     ClickThumbnail(other_, true);
-    delete window_->m_pExposureSeries;
-    window_->m_pExposureSeries = nullptr;
+    delete window_->Document().Series();
+    window_->Document().SetSeries(nullptr);
     control().UpdateExposureDisplay(true, true, false);
     for (QAction* a : {window_->saveResultImageAct, window_->sendResultImageToLumetraAct, window_->printResultImageAct,
                        window_->sendResultImageToAct, window_->postProcessingAct, window_->showExifAct,
                        window_->showHistogramAct, window_->showHistogramMenuAct, window_->showFullscreenAct})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
     for (HDRExposureGroupBox* box : dock().m_pGroupBoxes)
         EXPECT_EQ(box->m_pExposure, nullptr);
     EXPECT_TRUE(window_->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
@@ -459,13 +459,13 @@ TEST_F(MergeControlTest, NothingLoadedClearsTheDisplayAndDisablesTheDocumentActi
     control().GeometryChanged();
     control().ShowHeatmap();
     control().DeGhostFull(true);
-    EXPECT_EQ(window_->m_pExposureSeries, nullptr);
+    EXPECT_EQ(window_->Document().Series(), nullptr);
 }
 
 TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnails)
 {
     CPostProcessing preset;
-    window_->m_pCurrentPostProcessing = &preset;
+    window_->Document().SetCurrentPostProcessing(&preset);
     window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     window_->m_pPresetsDockWidget->Previews()->m_Timer.stop();
     window_->m_pImagePreview->SetRefreshButtonEnabled(true);
@@ -476,7 +476,7 @@ TEST_F(MergeControlTest, GeometryInThePostProcessingViewRunsThePresetAndThumbnai
     int w = 0, h = 0;
     EXPECT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr) << "the preset ran on the new merge";
     EXPECT_FALSE(window_->m_pImagePreview->GetRefreshButtonEnabled());
-    window_->m_pCurrentPostProcessing = nullptr;
+    window_->Document().SetCurrentPostProcessing(nullptr);
 }
 
 TEST_F(MergeControlTest, HeatmapMergesAgainAndLimitsOnlyRedrawKeepingTheSelection)
@@ -486,12 +486,12 @@ TEST_F(MergeControlTest, HeatmapMergesAgainAndLimitsOnlyRedrawKeepingTheSelectio
     MarkBoxTitle();
     emit window_->m_pImagePreview->showLimitsClicked();
     EXPECT_FALSE(Merged());
-    EXPECT_EQ(window_->m_pSelectedExposure, other_);
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_);
     EXPECT_FALSE(OnlyThumbnailsRefreshed());
     MarkBoxTitle();
     emit window_->m_pImagePreview->showHeatmapClicked();
     EXPECT_TRUE(Merged()) << "the remembered state is forgotten first";
-    EXPECT_EQ(window_->m_pSelectedExposure, other_);
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_);
     EXPECT_EQ(Shown(*window_), other_->CreatePixmapFromWeightmap(-1, -1).toImage());
     EXPECT_TRUE(OnlyThumbnailsRefreshed());
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
@@ -504,12 +504,12 @@ TEST_F(MergeControlTest, UpdateHDRForcedMergesAndShowsOnlyWhenAsked)
     MarkMerge();
     control().UpdateHDRForced(false);
     EXPECT_TRUE(Merged()) << "forced although nothing changed";
-    EXPECT_EQ(window_->m_pSelectedExposure, other_);
+    EXPECT_EQ(window_->Document().SelectedExposure(), other_);
     EXPECT_FALSE(InExposureLayout());
     MarkMerge();
     control().UpdateHDRForced(true);
     EXPECT_TRUE(Merged());
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
     EXPECT_TRUE(InExposureLayout());
 }
@@ -517,15 +517,15 @@ TEST_F(MergeControlTest, UpdateHDRForcedMergesAndShowsOnlyWhenAsked)
 TEST_F(MergeControlTest, EditExposureLatitudeLeavesThePostProcessingView)
 {
     CPostProcessing preset;
-    window_->m_pCurrentPostProcessing = &preset;
+    window_->Document().SetCurrentPostProcessing(&preset);
     window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     ClickThumbnail(other_, false);
     window_->DockController().updateDockWidgets(Shell::CDockController::ePresets);
     MP_UI_SetDisplayGammaHDRMode(0);
     control().EditExposureLatitude();
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
-    EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr);
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().CurrentPostProcessing(), nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
     EXPECT_EQ(Shown(*window_), MergedImage());
     EXPECT_EQ(window_->m_pExifDock->m_sShownFile, master_->m_strFilePath);
     EXPECT_TRUE(InExposureLayout());
@@ -588,8 +588,8 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
         {"mode 0", 0, true, false, false, true},
     };
     for (const Case& c : cases) {
-        delete window_->m_pExposureSeries;
-        window_->m_pExposureSeries = nullptr;
+        delete window_->Document().Series();
+        window_->Document().SetSeries(nullptr);
         MP_UI_SetRawDevOnLoadMode(c.mode);
         g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(c.ticked);
         g_pRAWDevelopment->m_pDeGhostSlider->SetValueF(0.8f);
@@ -599,19 +599,19 @@ TEST_F(PrepareSeriesTest, TheSeriesIsMadeAlsoWhenTheRawWindowIsCancelled)
             AnswerRawWindow(c.confirm, &ran);
         EXPECT_EQ(control().PrepareExposureSeries(), c.expectResult) << c.name;
         EXPECT_EQ(ran, c.expectDialog) << c.name;
-        ASSERT_NE(window_->m_pExposureSeries, nullptr) << c.name;
-        EXPECT_EQ(g_pExposureSeries, window_->m_pExposureSeries) << c.name;
-        EXPECT_EQ(window_->m_pExposureSeries->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
-        EXPECT_EQ(window_->m_pExposureSeries->m_fParameters[2][0], 0.12f) << c.name;
+        ASSERT_NE(window_->Document().Series(), nullptr) << c.name;
+        EXPECT_EQ(g_pExposureSeries, window_->Document().Series()) << c.name;
+        EXPECT_EQ(window_->Document().Series()->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
+        EXPECT_EQ(window_->Document().Series()->m_fParameters[2][0], 0.12f) << c.name;
         EXPECT_NEAR(window_->m_pHDROperatorDock->DeGhost()->m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f) << c.name;
     }
     // With a series the window never runs again; only the operator settings are copied.
     window_->m_pHDROperatorDock->Operators()->Slider(1, 2)->SetValueF(0.25f);
     MP_UI_SetRawDevOnLoadMode(1);
     g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
-    CExposureSeries* kept = window_->m_pExposureSeries;
+    CExposureSeries* kept = window_->Document().Series();
     EXPECT_TRUE(control().PrepareExposureSeries());
-    EXPECT_EQ(window_->m_pExposureSeries, kept);
+    EXPECT_EQ(window_->Document().Series(), kept);
     EXPECT_EQ(kept->m_fParameters[2][0], 0.25f);
 }
 

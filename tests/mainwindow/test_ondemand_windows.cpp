@@ -59,10 +59,10 @@ TEST_F(OnDemandWindowTest, TheRawDialogIsBuiltOnFirstUseWithItsZoomKeys)
 TEST_F(OnDemandWindowTest, ANewProjectBuildsNoWindowToCloseOrClear)
 {
     auto w = Make();
-    w->m_pExposureSeries = new CExposureSeries();
+    w->Document().SetSeries(new CExposureSeries());
     w->saveProjectAct->setEnabled(false);
     w->newProject();
-    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->Document().Series(), nullptr);
     EXPECT_EQ(w->m_pStencilPainter.Built(), nullptr);
     EXPECT_EQ(w->m_pSequencePlayer.Built(), nullptr);
     EXPECT_EQ(w->m_pPanoramaView.Built(), nullptr);

@@ -58,7 +58,7 @@ TEST_F(OptionsRoad, TheWindowBuildsTheDialogAndTheFirstStartWritesTheFile)
 TEST_F(OptionsRoad, OkStoresTheChangesAndTheSaveFollowsThem)
 {
     LoadGradientMaster("master.jpg", 160, 120);
-    CExposure* m = window_->m_pExposureSeries->m_pMaster;
+    CExposure* m = window_->Document().Series()->m_pMaster;
     ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                             QSize(-1, -1), false));
     const QString results = Path("results");

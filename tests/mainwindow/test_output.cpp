@@ -24,7 +24,7 @@ protected:
     {
         DocumentWindowTest::SetUp();
         LoadGradientMaster("master.jpg", 320, 256);
-        CExposure* m = window_->m_pExposureSeries->m_pMaster;
+        CExposure* m = window_->Document().Series()->m_pMaster;
         ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                                 QSize(-1, -1), false));
     }

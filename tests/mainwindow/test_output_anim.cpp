@@ -412,7 +412,7 @@ protected:
     void LoadDocument(const char* name, int w, int h)
     {
         LoadGradientMaster(name, w, h);
-        CExposureSeries* s = window_->m_pExposureSeries;
+        CExposureSeries* s = window_->Document().Series();
         ASSERT_NE(s->m_pusBuffer, nullptr);
         std::copy_n(s->m_pMaster->m_pusBuffer, size_t(w) * h * 3, s->m_pusBuffer);
     }

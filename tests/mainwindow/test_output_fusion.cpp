@@ -37,7 +37,7 @@ protected:
         ImageLoading::RawDevelopmentOptions() = ImageLoading::SRawDevelopmentOptions();
         COptions::getInstance()->m_bPreviewBuffer = false;
         window_ = Make();
-        window_->m_pExposureSeries = new CExposureSeries();
+        window_->Document().SetSeries(new CExposureSeries());
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         series().AddSeries(files);
         ASSERT_EQ(series().m_vecExposures.size(), 2);
@@ -61,14 +61,14 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = true;
         MainWindowTest::TearDown();
     }
-    CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    CExposureSeries& series() { return *window_->Document().Series(); }
     QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
 
     // The expected float image: 2 : 1 average, mean range stretched, gamma.
     std::vector<float> Expected() const
     {
-        const CExposure* a = window_->m_pExposureSeries->m_vecExposures[0];
-        const CExposure* b = window_->m_pExposureSeries->m_vecExposures[1];
+        const CExposure* a = window_->Document().Series()->m_vecExposures[0];
+        const CExposure* b = window_->Document().Series()->m_vecExposures[1];
         const size_t n = size_t(a->m_uiWidth) * a->m_uiHeight;
         std::vector<float> v(n * 3);
         float lo = 1e9f, hi = 0.f;

@@ -87,10 +87,10 @@ protected:
             std::copy_n(&img[size_t(259 - y) * 320 * 3], 320 * 3, reinterpret_cast<unsigned short*>(FreeImage_GetScanLine(b, y)));
         FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0);
         FreeImage_Unload(b);
-        window_->m_pExposureSeries = new CExposureSeries();
+        window_->Document().SetSeries(new CExposureSeries());
         QVector<CExposureSeries::SExposure> files{{path, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        window_->Document().Series()->AddSeries(files);
+        ASSERT_NE(window_->Document().Series()->m_pMaster, nullptr);
     }
     void TearDown() override
     {
@@ -99,7 +99,7 @@ protected:
     }
     std::vector<unsigned short> MasterPixels() const
     {
-        const CExposure* m = window_->m_pExposureSeries->m_pMaster;
+        const CExposure* m = window_->Document().Series()->m_pMaster;
         return std::vector<unsigned short>(m->m_pusBuffer, m->m_pusBuffer + size_t(m->m_uiWidth) * m->m_uiHeight * 3);
     }
     QTemporaryDir dir_;
@@ -111,11 +111,11 @@ protected:
 TEST_F(GeometryTest, FourTurnsRestoreTheDocument)
 {
     const std::vector<unsigned short> before = MasterPixels();
-    CExposure* m = window_->m_pExposureSeries->m_pMaster;
+    CExposure* m = window_->Document().Series()->m_pMaster;
     window_->GeometryController().RotateRight();
     EXPECT_EQ(m->m_uiWidth, 260u);
     EXPECT_EQ(m->m_uiHeight, 320u);
-    EXPECT_EQ(window_->m_pExposureSeries->m_uiWidth, 260u);
+    EXPECT_EQ(window_->Document().Series()->m_uiWidth, 260u);
     window_->GeometryController().RotateRight();
     window_->GeometryController().RotateRight();
     window_->GeometryController().RotateRight();

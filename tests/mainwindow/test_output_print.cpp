@@ -36,7 +36,7 @@ class PrintRoad : public DocumentWindowTest {};
 TEST_F(PrintRoad, LandscapeResultPrintsOnALandscapePage)
 {
     LoadGradientMaster("wide.jpg", 3000, 2000);
-    CExposure* m = window_->m_pExposureSeries->m_pMaster;
+    CExposure* m = window_->Document().Series()->m_pMaster;
     ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                             QSize(-1, -1), false));
     const QString pdf = Path("print.pdf");

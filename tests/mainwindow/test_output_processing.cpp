@@ -39,7 +39,7 @@ TEST_F(ProcessingTest, RealTimeEditRunsThePresetAndShowsIt)
     ASSERT_NE(pp, nullptr);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(window_->m_pImagePreview->PixmapSize(), QSize(320, 260));
-    const CExposure* m = window_->m_pExposureSeries->m_pMaster;
+    const CExposure* m = window_->Document().Series()->m_pMaster;
     EXPECT_FALSE(std::equal(pp, pp + size_t(w) * h * 3, m->m_pusBuffer)) << "the denoise changed the picture";
     EXPECT_EQ(window_->Document().GetActualResultBuffer(&w, &h), pp);
     EXPECT_EQ(window_->ProcessingController().GetResultImage().size(), QSize(320, 260));
@@ -64,7 +64,7 @@ TEST_F(ProcessingTest, MergeDisplayEnablesTheDocumentActions)
     EXPECT_TRUE(window_->saveResultImageAct->isEnabled());
     EXPECT_EQ(window_->m_pImagePreview->PixmapSize(), QSize(320, 260));
     EXPECT_TRUE(window_->MergeController().PrepareExposureSeries());
-    EXPECT_EQ(window_->m_pExposureSeries->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
+    EXPECT_EQ(window_->Document().Series()->m_strKernelName, window_->m_pHDROperatorDock->GetKernelName());
 }
 
 TEST_F(ProcessingTest, TurningInThePostProcessingViewRecomputesThePreset)
@@ -84,7 +84,7 @@ TEST_F(ProcessingTest, CreatePixmapKeepsThePixmapWithoutABuffer)
     pixmap.fill(Qt::red);
     Processing::CProcessingController::CreatePixmap(pixmap, nullptr, 10, 10);
     EXPECT_EQ(pixmap.size(), QSize(7, 5));
-    const CExposure* m = window_->m_pExposureSeries->m_pMaster;
+    const CExposure* m = window_->Document().Series()->m_pMaster;
     Processing::CProcessingController::CreatePixmap(pixmap, m->m_pusBuffer, 0, 10);
     EXPECT_EQ(pixmap.size(), QSize(7, 5));
     Processing::CProcessingController::CreatePixmap(pixmap, m->m_pusBuffer, int(m->m_uiWidth), int(m->m_uiHeight));

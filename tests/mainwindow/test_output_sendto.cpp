@@ -176,7 +176,7 @@ protected:
     void Load(const char* name)
     {
         LoadGradientMaster(name, 64, 48);
-        CExposure* m = window_->m_pExposureSeries->m_pMaster;
+        CExposure* m = window_->Document().Series()->m_pMaster;
         ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                                 QSize(-1, -1), false));
         ASSERT_NE(g_pOptionsWindow, nullptr);
@@ -253,8 +253,8 @@ TEST_F(SendTo, TemporaryFolderIsReusedWithoutStampAndANamelessSeriesSendsMyImage
     EXPECT_EQ(arguments_[0], QStringList{folder + "photo.tiff"});
     EXPECT_EQ(arguments_[1], arguments_[0]) << "the second send cleared the first file: no stamp";
     // A series without a name: "MyImage".
-    window_->m_pExposureSeries->m_pMaster->m_strFileName.clear();
-    for (CExposure* e : window_->m_pExposureSeries->m_vecExposures)
+    window_->Document().Series()->m_pMaster->m_strFileName.clear();
+    for (CExposure* e : window_->Document().Series()->m_vecExposures)
         e->m_strFileName.clear();
     window_->sendResultImageToNo1Act->trigger();
     ASSERT_EQ(arguments_.size(), 3);

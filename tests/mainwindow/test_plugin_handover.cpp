@@ -59,8 +59,8 @@ protected:
         HDRApplicationEvents events;
         Documents::SendCommandLineAsFileOpen(&events, 2, argv);
         auto w = Make(events.PendingFilePath());
-        ASSERT_NE(w->m_pExposureSeries, nullptr) << log_;
-        EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 1);
+        ASSERT_NE(w->Document().Series(), nullptr) << log_;
+        EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), 1);
         EXPECT_EQ(Counter(*w, "m_iImagesFromPlugin"), 1);
     }
 };

@@ -29,7 +29,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The window's document starts without a current preset: the tiles choose one.
-        window_->m_pCurrentPostProcessing = nullptr;
+        window_->Document().SetCurrentPostProcessing(nullptr);
         // Two tiles on preset files that do not exist yet: chains without operators.
         presets()->Tiles()->ClearPresetGroupBoxes();
         tile_ = presets()->Tiles()->CreateHDRPresetGroupBox(Home() + "/noctaropp_v2_first.ini", false);
@@ -45,7 +45,8 @@ protected:
     // What the chain editor does on a value edit of the current preset.
     void EditValue(bool keepTileButtons)
     {
-        ASSERT_EQ(window_->m_pPostProcessingDockWidget->CurrentPostProcessing(), window_->m_pCurrentPostProcessing);
+        ASSERT_EQ(window_->m_pPostProcessingDockWidget->CurrentPostProcessing(),
+                  window_->Document().CurrentPostProcessing());
         window_->m_pPostProcessingDockWidget->UpdatePostProcessing(true, keepTileButtons);
     }
     void ExpectShownAtWorkingSize(CPostProcessing* expectedCurrent)
@@ -54,7 +55,7 @@ protected:
         EXPECT_NE(window_->Document().GetActualPPBuffer(&w, &h), nullptr);
         EXPECT_EQ(QSize(w, h), QSize(kW, kH));
         EXPECT_EQ(preview()->PixmapSize(), QSize(kW, kH));
-        EXPECT_EQ(window_->m_pCurrentPostProcessing, expectedCurrent);
+        EXPECT_EQ(window_->Document().CurrentPostProcessing(), expectedCurrent);
     }
 
     HDRPresetGroupBox* tile_ = nullptr;
@@ -144,7 +145,7 @@ TEST_F(ProcessingControlTest, ChoosingTheCurrentPresetAgainComputesNothingInReal
 {
     presets()->LabelClicked(tile_);
     EXPECT_TRUE(Recomputed());
-    ASSERT_EQ(window_->m_pCurrentPostProcessing, chain(tile_));
+    ASSERT_EQ(window_->Document().CurrentPostProcessing(), chain(tile_));
     EXPECT_EQ(tile_->m_iLabelUpdates, 0) << "real-time mode: no request, no thumbnail pass";
 
     MarkResult();
@@ -190,7 +191,7 @@ TEST_F(ProcessingControlTest, ThumbnailPassRendersIntoTheTileLabel)
     EXPECT_NEAR(double(thumb.width()) / thumb.height(), double(kW) / kH, 0.02);
     ASSERT_FALSE(user_->Label()->pixmap().isNull());
     EXPECT_EQ(user_->Label()->pixmap().size(), thumb);
-    EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "a thumbnail run leaves the main view alone";
+    EXPECT_EQ(window_->Document().CurrentPostProcessing(), nullptr) << "a thumbnail run leaves the main view alone";
     EXPECT_EQ(window_->Document().GetActualPPBuffer(nullptr, nullptr), nullptr);
 }
 
@@ -232,7 +233,7 @@ TEST_F(ProcessingControlTest, PreviewSwitchRecomputesThePresetAtTheNewResolution
     LoadPhoto(400, 320);
     MP_UI_SetPreviewSize(previewSize);
     presets()->LabelClicked(tile_);
-    const CExposureSeries* s = window_->m_pExposureSeries;
+    const CExposureSeries* s = window_->Document().Series();
     const QSize small(int(s->m_uiPreviewWidth), int(s->m_uiPreviewHeight));
     ASSERT_LT(small.width(), 400) << "the photo has a smaller preview";
     window_->m_pHDROperatorDock->Dynamic()->m_pContrastLabel->setText("-");
@@ -374,7 +375,7 @@ TEST_F(ProcessingWithoutDocumentTest, SlotsDoNothingWithoutSeriesOrPreset)
     window_->ProcessingController().RefreshClicked();
     window_->ProcessingController().RealTimeModeToggled(true);
     window_->ProcessingController().PostProcessing(false);
-    EXPECT_EQ(window_->m_pCurrentPostProcessing, nullptr) << "nothing to show: no preset becomes current";
+    EXPECT_EQ(window_->Document().CurrentPostProcessing(), nullptr) << "nothing to show: no preset becomes current";
     EXPECT_FALSE(tile->m_bCalculated);
     EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr) << "nothing was computed";
     EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);

@@ -58,12 +58,12 @@ protected:
         window_ = Make();
         LoadPhoto(kW, kH);
         preset_.m_vecOperators.append(LumHD());
-        window_->m_pCurrentPostProcessing = &preset_;
+        window_->Document().SetCurrentPostProcessing(&preset_);
     }
     void TearDown() override
     {
         if (window_)
-            window_->m_pCurrentPostProcessing = nullptr;
+            window_->Document().SetCurrentPostProcessing(nullptr);
         window_.reset();
         CPostProcessing::DeleteBuffer();
         // Later tests start from the defaults, as a process without start-up does.
@@ -85,13 +85,13 @@ protected:
         for (unsigned short& v : img)
             v = (unsigned short)std::clamp(int(v) + int(rng() % 6000) - 3000, 0, 65535);
         writertest::WriteMaster(path, img, w, h);
-        delete window_->m_pExposureSeries;
-        window_->m_pExposureSeries = new CExposureSeries();
+        delete window_->Document().Series();
+        window_->Document().SetSeries(new CExposureSeries());
         QVector<CExposureSeries::SExposure> files{{path, nullptr, -1.0f}};
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_NE(window_->m_pExposureSeries->m_pMaster, nullptr);
+        window_->Document().Series()->AddSeries(files);
+        ASSERT_NE(window_->Document().Series()->m_pMaster, nullptr);
         // The merged image, as the end of a load computes it.
-        ASSERT_TRUE(window_->m_pExposureSeries->HDR(true, true));
+        ASSERT_TRUE(window_->Document().Series()->HDR(true, true));
     }
     // Zeroes the shared result, so that a later run shows as non-zero samples.
     static void MarkResult()

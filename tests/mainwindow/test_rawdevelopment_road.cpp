@@ -52,7 +52,7 @@ TEST_F(RawDevelopmentRoad, HandOverSwitchesTheGroupsOffForOneLoad)
 {
     auto w = Make();
     HDRRAWDevelopmentWindow* raw = w->m_pRAWDevelopmentWindow;
-    Documents::CMainWindowDocumentHost host(*w);
+    Documents::CMainWindowDocumentHost host(Documents::DocumentViewsOf(*w));
     QTest::keyClick(raw->m_pColorspaceGroupBox, Qt::Key_Space);
     QTest::keyClick(raw->m_pWhiteBalanceGroupBox, Qt::Key_Space);
     host.RememberGroupboxStates();

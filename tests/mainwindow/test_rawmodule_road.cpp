@@ -56,7 +56,7 @@ protected:
     std::unique_ptr<HDRMainWindow> Loaded()
     {
         auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 200, 150));
-        EXPECT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_NE(w->Document().Series(), nullptr);
         return w;
     }
     static std::vector<uint16_t> Pixels(const CExposure& e)
@@ -114,8 +114,8 @@ TEST_F(RawModuleRoad, WithoutAPhotoNoWindowOpensButTheOpeningIsCounted)
 TEST_F(RawModuleRoad, AnwendenAdjustsThePhotoWithTheChangedValue)
 {
     auto w = Loaded();
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    CExposure& photo = *w->m_pExposureSeries->m_vecExposures[0];
+    ASSERT_NE(w->Document().Series(), nullptr);
+    CExposure& photo = *w->Document().Series()->m_vecExposures[0];
     const std::vector<uint16_t> before = Pixels(photo);
     RecordingHost host(RawModule::Host());
     RawModule::CLogCapture log;
@@ -142,8 +142,8 @@ TEST_F(RawModuleRoad, AnwendenAdjustsThePhotoWithTheChangedValue)
 TEST_F(RawModuleRoad, SchliessenLeavesThePhotoAsItWas)
 {
     auto w = Loaded();
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    CExposure& photo = *w->m_pExposureSeries->m_vecExposures[0];
+    ASSERT_NE(w->Document().Series(), nullptr);
+    CExposure& photo = *w->Document().Series()->m_vecExposures[0];
     const std::vector<uint16_t> before = Pixels(photo);
     RecordingHost host(RawModule::Host());
     CRawModule* dialog = w->m_pRawModule;
@@ -163,8 +163,8 @@ TEST_F(RawModuleRoad, ARealCameraRawIsPreviewedAndAdjusted)
     if (!QFileInfo::exists(raw))
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << raw.toStdString();
     auto w = Make(raw);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    CExposure& photo = *w->m_pExposureSeries->m_vecExposures[0];
+    ASSERT_NE(w->Document().Series(), nullptr);
+    CExposure& photo = *w->Document().Series()->m_vecExposures[0];
     const std::vector<uint16_t> before = Pixels(photo);
     RecordingHost host(RawModule::Host());
     CRawModule* dialog = w->m_pRawModule;
@@ -203,8 +203,8 @@ protected:
 TEST_F(RawModuleXvfbRoad, ATypedContrastAndAClickOnAnwendenAdjustThePhoto)
 {
     auto w = Loaded();
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    CExposure& photo = *w->m_pExposureSeries->m_vecExposures[0];
+    ASSERT_NE(w->Document().Series(), nullptr);
+    CExposure& photo = *w->Document().Series()->m_vecExposures[0];
     const std::vector<uint16_t> before = Pixels(photo);
     RecordingHost host(RawModule::Host());
     CRawModule* dialog = w->m_pRawModule;

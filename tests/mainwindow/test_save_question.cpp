@@ -56,8 +56,8 @@ protected:
 
     static QString Shown(const HDRMainWindow& w)
     {
-        return w.m_pExposureSeries && w.m_pExposureSeries->m_pMaster ? w.m_pExposureSeries->m_pMaster->m_strFilePath
-                                                                    : QString();
+        const CExposureSeries* series = w.Document().Series();
+        return series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
     }
 
     QString first_, second_, added_;
@@ -108,7 +108,7 @@ TEST_F(SaveQuestion, AskedExactlyWhenSomethingIsUnsaved)
         }
         if (c.change == EChange::eAddedImage) {
             w->DocumentController().LoadImage(added_, false);
-            ASSERT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 2);
+            ASSERT_EQ(w->Document().Series()->m_vecExposures.size(), 2);
         }
         if (c.change == EChange::eLevelThenSaved) {
             ASSERT_TRUE(w->saveProjectAsAct->isEnabled());
@@ -222,7 +222,7 @@ TEST_F(QuitXvfbRoad, CtrlQAsksOnlyAboutUnsavedWork)
     QuitKey(*w);
     EXPECT_TRUE(QTest::qWaitFor([&] { return questions_ == 1 && !QApplication::activeModalWidget(); }, xinput::kStateLimitMs));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_NE(w->Document().Series(), nullptr);
     polls_.Clear();
 
     // "Ja": saved as a project through the file dialog, then closed.

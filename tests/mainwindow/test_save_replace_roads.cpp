@@ -39,7 +39,7 @@ protected:
         original_ = ReadFile(photo_);
         ASSERT_FALSE(original_.isEmpty());
         window_ = Make(photo_);
-        ASSERT_NE(window_->m_pExposureSeries, nullptr);
+        ASSERT_NE(window_->Document().Series(), nullptr);
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

@@ -76,8 +76,8 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     // The start-up hands the command line's path to the window it builds.
     window_ = Make(photo);
     HDRMainWindow& w = *window_;
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
-    ASSERT_NE(w.m_pExposureSeries->m_pMaster, nullptr);
+    ASSERT_NE(w.Document().Series(), nullptr);
+    ASSERT_NE(w.Document().Series()->m_pMaster, nullptr);
     w.resize(1280, 900);
     w.show();
     w.activateWindow();
@@ -91,7 +91,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     auto* button = qobject_cast<QToolButton*>(w.toolBar->widgetForAction(w.saveResultImageAct));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(w.m_pExifDock->m_sShownFile, w.m_pExposureSeries->m_pMaster->m_strFilePath);
+    EXPECT_EQ(w.m_pExifDock->m_sShownFile, w.Document().Series()->m_pMaster->m_strFilePath);
     // The preview's tool buttons show their pictures.
     for (QPushButton* b : {w.m_pImagePreview->m_pRealTimeButton, w.m_pImagePreview->m_pFitToScreenButton})
         EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
@@ -142,7 +142,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     const SReadBack back = ReadBack(out);
     ASSERT_EQ(back.type, FIT_RGB16);
     EXPECT_EQ(back.rgb, std::vector<unsigned short>(result, result + size_t(W) * H * 3));
-    const CExposure* master = w.m_pExposureSeries->m_pMaster;
+    const CExposure* master = w.Document().Series()->m_pMaster;
     EXPECT_FALSE(std::equal(result, result + size_t(W) * H * 3, master->m_pusBuffer)) << "the denoise ran";
 
     if (!HaveExiftool())

@@ -33,7 +33,7 @@ protected:
         if (HasFatalFailure())
             return;
         // A preset tile chosen as by a click: the window then shows a post-processing result.
-        window_->m_pCurrentPostProcessing = nullptr;
+        window_->Document().SetCurrentPostProcessing(nullptr);
         HDRPresetsDockWidget* presets = window_->m_pPresetsDockWidget;
         presets->Tiles()->ClearPresetGroupBoxes();
         HDRPresetGroupBox* tile = presets->Tiles()->CreateHDRPresetGroupBox(Home() + "/noctaropp_v2_first.ini", false);

@@ -91,8 +91,8 @@ TEST_F(StackingRoad, DarkFramesBecomeAMasterThatOpens)
     EXPECT_EQ(px.blue, (1000 / 4 + 1003 / 4) / 2);
     FreeImage_Unload(master);
     // "Ja" opened the master as the document.
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    EXPECT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 1);
+    ASSERT_NE(w->Document().Series(), nullptr);
+    EXPECT_EQ(w->Document().Series()->m_vecExposures.size(), 1);
 }
 
 } // namespace

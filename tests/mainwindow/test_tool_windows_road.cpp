@@ -160,11 +160,11 @@ TEST_F(MainWindowTest, TheSequencePlayerPlaysTheWindowsSeriesAndANewProjectClose
 
     const QString first = WriteTintedPhoto(Home() + "/warm.png", 320, 240, 0);
     const QString second = WriteTintedPhoto(Home() + "/cool.png", 320, 240, 1);
-    delete w->m_pExposureSeries;
-    w->m_pExposureSeries = new CExposureSeries();
+    delete w->Document().Series();
+    w->Document().SetSeries(new CExposureSeries());
     QVector<CExposureSeries::SExposure> files{{first, nullptr, -1.0f}, {second, nullptr, -1.0f}};
-    w->m_pExposureSeries->AddSeries(files);
-    ASSERT_EQ(w->m_pExposureSeries->m_vecExposures.size(), 2);
+    w->Document().Series()->AddSeries(files);
+    ASSERT_EQ(w->Document().Series()->m_vecExposures.size(), 2);
 
     CSequencePlayer* player = w->m_pSequencePlayer;
     ASSERT_NE(player, nullptr);
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, TheSequencePlayerPlaysTheWindowsSeriesAndANewProjectClose
         if (!QTest::qWaitFor([&] { return player->m_dLastTime == now; }, 60000))
             ADD_FAILURE() << "no tick took the clock";
         name = player->m_pImageLabel->FileName();
-        secondName = w->m_pExposureSeries->GetFileName(1);
+        secondName = w->Document().Series()->GetFileName(1);
         // With NOCTARO_SCREENSHOT set the run stores a picture of the player.
         if (const QByteArray shot = qgetenv("NOCTARO_SCREENSHOT"); !shot.isEmpty())
             player->grab().save(QString::fromLocal8Bit(shot));

@@ -5,6 +5,7 @@
 #include "mainwindow_fixture.h"
 #include "mainwindow/shell/dockcontroller.h"
 
+#include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/documents/undothumbnail.h"
 #include "options/hdroptionswindow.h"
 #include "tools/timeline/hdrtimelinedockwidget.h"
@@ -33,7 +34,7 @@ protected:
     std::unique_ptr<HDRMainWindow> Loaded()
     {
         auto w = Make("-rawdevelopment " + WritePhoto(Home() + "/photo.png", 200, 150));
-        EXPECT_NE(w->m_pExposureSeries, nullptr);
+        EXPECT_NE(w->Document().Series(), nullptr);
         g_pOptionsWindow->m_pUndoSafetySpinBox->setValue(1);
         return w;
     }
@@ -52,13 +53,13 @@ TEST_F(UndoPoints, SetByShortcutWritesTheFolderAndRaisesTheLevel)
 {
     auto w = Loaded();
     ASSERT_TRUE(w->setUndoAct->isEnabled());
-    EXPECT_EQ(w->m_iUndoLevel, -1);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), -1);
     EXPECT_FALSE(w->getUndoAct->isEnabled());
-    const QString project = w->m_strProjectPath;
+    const QString project = w->Document().ProjectPath();
     const int saved = Counter(*w, "m_iUndoSaved");
 
     CtrlU(*w);
-    EXPECT_EQ(w->m_iUndoLevel, 0);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 0);
     EXPECT_EQ(IconName(*w), "UndoLaden01");
     EXPECT_TRUE(w->getUndoAct->isEnabled());
     const QString folder = Undo(*w, 0);
@@ -78,8 +79,8 @@ TEST_F(UndoPoints, SetByShortcutWritesTheFolderAndRaisesTheLevel)
     EXPECT_EQ(int(FreeImage_GetHeight(png)), th);
     FreeImage_Unload(png);
     // The document's own path and the timeline.
-    EXPECT_EQ(w->m_strProjectPath, project);
-    EXPECT_FALSE(w->m_bCurrentProjectIsUndo);
+    EXPECT_EQ(w->Document().ProjectPath(), project);
+    EXPECT_FALSE(w->Document().IsWritingUndo());
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 1);
     EXPECT_EQ(w->m_pTimelineDock->m_iLastIndex, 0);
     EXPECT_TRUE(w->timelineWindowAct->isChecked());
@@ -91,25 +92,25 @@ TEST_F(UndoPoints, GetUndoRestoresAndDropsTheNewest)
     auto w = Loaded();
     for (int i = 0; i < 3; ++i)
         w->setUndoAct->trigger();
-    ASSERT_EQ(w->m_iUndoLevel, 2);
+    ASSERT_EQ(w->HistoryController().UndoLevel(), 2);
     EXPECT_EQ(IconName(*w), "UndoLaden03");
     const int loaded = Counter(*w, "m_iUndoLoaded");
 
     w->getUndoAct->trigger();
-    EXPECT_EQ(w->m_iUndoLevel, 1);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 1);
     EXPECT_EQ(IconName(*w), "UndoLaden02");
     EXPECT_TRUE(w->getUndoAct->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(Undo(*w, 2)));
     EXPECT_TRUE(QFileInfo(Undo(*w, 1) + "/undo.noctaro").isFile());
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
     EXPECT_EQ(w->m_pTimelineDock->m_iLastIndex, 1);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_NE(w->Document().Series(), nullptr);
     EXPECT_EQ(Counter(*w, "m_iUndoLoaded"), loaded + 1);
 
     // Restoring an older point from its tile, with no change since, keeps every point.
-    w->m_iChangeCounter = 0;
+    w->Document().SetChangeCounter(0);
     w->m_pTimelineDock->m_vLoadButtons[0]->click();
-    EXPECT_EQ(w->m_iUndoLevel, 1);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 1);
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 1)));
 }
@@ -121,9 +122,9 @@ TEST_F(UndoPoints, LevelIcons)
                                                  {1, "UndoLaden02"},   {8, "UndoLaden09"},   {9, "UndoLaden10"},
                                                  {10, "UndoLaden10p"}, {42, "UndoLaden10p"}};
     for (const auto& [level, icon] : cases) {
-        w->setUndoLevel(level);
+        w->HistoryController().SetUndoLevel(level);
         EXPECT_EQ(IconName(*w), icon) << level;
-        EXPECT_EQ(w->m_iUndoLevel, std::max(-1, level));
+        EXPECT_EQ(w->HistoryController().UndoLevel(), std::max(-1, level));
         EXPECT_EQ(w->getUndoAct->isEnabled(), level >= 0) << level;
     }
 }
@@ -133,7 +134,7 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
     auto w = Loaded();
     for (int i = 0; i < 5; ++i)
         w->setUndoAct->trigger();
-    ASSERT_EQ(w->m_iUndoLevel, 4);
+    ASSERT_EQ(w->HistoryController().UndoLevel(), 4);
     // A mark in the second point shows that it moves down to the first place.
     QFile mark(Undo(*w, 1) + "/mark");
     ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
@@ -147,7 +148,7 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
     EXPECT_EQ(checked[0][0].toInt(), 5);
     EXPECT_EQ(checked[0][1].toDouble(), 1.0);
     EXPECT_EQ(checked[0][2].toInt(), 1);
-    EXPECT_EQ(w->m_iUndoLevel, 4);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 4);
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 0) + "/mark"));
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 4) + "/undo.dat"));
     EXPECT_FALSE(QFileInfo::exists(Undo(*w, 5)));
@@ -157,7 +158,7 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
     AnswerNextMessageBox(false);
     w->setUndoAct->trigger();
     EXPECT_EQ(checked.size(), 1);
-    EXPECT_EQ(w->m_iUndoLevel, 5);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 5);
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 5)));
 
     // Entry limit "1" without the question: only the newest stays.
@@ -170,7 +171,7 @@ TEST_F(UndoPoints, EntryLimitAsksAndDeletesTheOldest)
     w->setUndoAct->trigger();
     EXPECT_EQ(checked.size(), 2);
     EXPECT_EQ(checked[1][2].toInt(), 6);
-    EXPECT_EQ(w->m_iUndoLevel, 0);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 0);
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 1);
     EXPECT_FALSE(QFileInfo::exists(Undo(*w, 1)));
 }
@@ -180,7 +181,7 @@ TEST_F(UndoPoints, TimelineTilesDeleteTheirPointAfterTheQuestion)
     auto w = Loaded();
     for (int i = 0; i < 3; ++i)
         CtrlU(*w);
-    ASSERT_EQ(w->m_iUndoLevel, 2);
+    ASSERT_EQ(w->HistoryController().UndoLevel(), 2);
     HDRTimelineDockWidget* dock = w->m_pTimelineDock;
     ASSERT_TRUE(dock->isVisible());
     EXPECT_TRUE(dock->windowTitle().startsWith("Timeline Window - 3 Undo-Einträge - ")) << dock->windowTitle().toStdString();
@@ -201,7 +202,7 @@ TEST_F(UndoPoints, TimelineTilesDeleteTheirPointAfterTheQuestion)
     AnswerNextMessageBox(true);
     QTest::mouseClick(dock->m_vDeleteButtons[1], Qt::LeftButton);
     EXPECT_EQ(dock->GetEntryAmount(), 2);
-    EXPECT_EQ(w->m_iUndoLevel, 1);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 1);
     EXPECT_EQ(IconName(*w), "UndoLaden02");
     EXPECT_TRUE(QFileInfo::exists(Undo(*w, 1) + "/mark")) << "the newest point moved down";
     EXPECT_FALSE(QFileInfo::exists(Undo(*w, 2)));
@@ -213,14 +214,14 @@ TEST_F(UndoPoints, FailedWriteRollsBack)
 {
     auto w = Loaded();
     w->setUndoAct->trigger();
-    ASSERT_EQ(w->m_iUndoLevel, 0);
+    ASSERT_EQ(w->HistoryController().UndoLevel(), 0);
     // A file where the next undo folder would go: the point cannot be written.
     QFile blocker(Undo(*w, 1));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const int saved = Counter(*w, "m_iUndoSaved");
     w->setUndoAct->trigger();
-    EXPECT_EQ(w->m_iUndoLevel, 0);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 0);
     EXPECT_EQ(IconName(*w), "UndoLaden01");
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 1);
     EXPECT_EQ(Counter(*w, "m_iUndoSaved"), saved);
@@ -237,13 +238,13 @@ TEST_F(UndoPoints, ClearUndoRemovesOnlyUndoFolders)
     QFile file(user + "temp99");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    w->clearUndo();
+    w->HistoryController().ClearUndo();
     for (const char* gone : {"temp0", "temp12"})
         EXPECT_FALSE(QFileInfo::exists(user + gone)) << gone;
     for (const char* kept : {"templates", "mytemp3", "temp4x", ".temp7", "temp99"})
         EXPECT_TRUE(QFileInfo::exists(user + kept)) << kept;
     EXPECT_EQ(w->m_pTimelineDock->GetEntryAmount(), 0);
-    EXPECT_EQ(w->m_iUndoLevel, 0);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 0);
 }
 
 // A project saved with its timeline and opened again shows every undo point in
@@ -270,12 +271,12 @@ TEST_F(UndoPoints, ReopenedProjectShowsItsTimeline)
     ASSERT_TRUE(w->SaveProjectFromFilePath(project));
     MP_UI_SetSaveTimeLineMode(saveTimeline);
 
-    w->clearUndo();
+    w->HistoryController().ClearUndo();
     ASSERT_TRUE(w->newProject());
     ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 0);
     w->DocumentController().OpenProject(project);
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    EXPECT_EQ(w->m_iUndoLevel, 1);
+    ASSERT_NE(w->Document().Series(), nullptr);
+    EXPECT_EQ(w->HistoryController().UndoLevel(), 1);
     ASSERT_EQ(w->m_pTimelineDock->GetEntryAmount(), 2);
     EXPECT_EQ(w->m_pTimelineDock->m_iLastIndex, 1);
     EXPECT_TRUE(w->timelineWindowAct->isChecked());

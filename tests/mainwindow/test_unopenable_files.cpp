@@ -110,7 +110,7 @@ TEST_F(UnopenableFiles, CommandLineDocumentGetsOneMessageNamingFileAndReason)
         texts_.clear();
         auto w = Make(f.path);
         ExpectOneMessage(texts_, f);
-        EXPECT_EQ(w->m_pExposureSeries, nullptr) << f.label;
+        EXPECT_EQ(w->Document().Series(), nullptr) << f.label;
         EXPECT_FALSE(w->saveProjectAsAct->isEnabled()) << f.label;
     }
 }
@@ -118,7 +118,7 @@ TEST_F(UnopenableFiles, CommandLineDocumentGetsOneMessageNamingFileAndReason)
 TEST_F(UnopenableFiles, OpenActionLeavesTheOpenDocumentUntouched)
 {
     LoadGradientMaster("document.tif", 48, 32);
-    CExposureSeries* document = window_->m_pExposureSeries;
+    CExposureSeries* document = window_->Document().Series();
     CExposure* master = document->m_pMaster;
     const QString masterPath = master->m_strFilePath;
     const QByteArray masterBytes = [&] {
@@ -133,7 +133,7 @@ TEST_F(UnopenableFiles, OpenActionLeavesTheOpenDocumentUntouched)
         chosen = f.path;
         window_->loadImageAct->trigger();
         ExpectOneMessage(texts_, f);
-        EXPECT_EQ(window_->m_pExposureSeries, document) << f.label;
+        EXPECT_EQ(window_->Document().Series(), document) << f.label;
         EXPECT_EQ(document->m_pMaster, master) << f.label;
         EXPECT_EQ(document->m_vecExposures.size(), 1) << f.label;
         EXPECT_EQ(master->m_strFilePath, masterPath) << f.label;

@@ -49,7 +49,7 @@ TEST_F(LibraryInMainWindow, DuplicatedPresetIsAppliedAndDeletingItMovesTheWindow
     HDRPresetGroupBox* copy = dock->GetPresetGroupBox(1);
     EXPECT_TRUE(QFile::exists(Presets().user + "noctaropp_vu_000000.ini"));
     EXPECT_EQ(copy->title(), "Benutzer Meine Kopie");
-    EXPECT_EQ(window_->m_pCurrentPostProcessing, copy->PostProcessing());
+    EXPECT_EQ(window_->Document().CurrentPostProcessing(), copy->PostProcessing());
     EXPECT_TRUE(copy->m_bCalculated);
     EXPECT_TRUE(dock->IsFilterButtonChecked(0));
 
@@ -58,7 +58,7 @@ TEST_F(LibraryInMainWindow, DuplicatedPresetIsAppliedAndDeletingItMovesTheWindow
     QTest::mouseClick(copy->DeleteButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(gone.isNull()); }, 60000));
     EXPECT_FALSE(QFile::exists(Presets().user + "noctaropp_vu_000000.ini"));
-    EXPECT_EQ(window_->m_pCurrentPostProcessing, system->PostProcessing());
+    EXPECT_EQ(window_->Document().CurrentPostProcessing(), system->PostProcessing());
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), system);
 }
 

@@ -18,12 +18,12 @@ protected:
     {
         QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir_.path());
         files.resize(count);
-        delete window_->m_pExposureSeries;
-        window_->m_pExposureSeries = new CExposureSeries();
-        window_->m_pExposureSeries->AddSeries(files);
-        ASSERT_EQ(window_->m_pExposureSeries->m_vecExposures.size(), count);
+        delete window_->Document().Series();
+        window_->Document().SetSeries(new CExposureSeries());
+        window_->Document().Series()->AddSeries(files);
+        ASSERT_EQ(window_->Document().Series()->m_vecExposures.size(), count);
         ASSERT_TRUE(window_->MergeController().PrepareExposureSeries());
-        window_->m_pExposureSeries->HDR(true, true);
+        window_->Document().Series()->HDR(true, true);
         window_->DockController().updateDockWidgets(layout);
         window_->MergeController().UpdateExposureDisplay(false, true, false);
     }

@@ -40,7 +40,12 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     w->show();
     const QVector<CExposureSeries::SExposure> files = mergetest::TwoPhotos(dir.path());
     w->DocumentController().LoadExposureLatitude({files[0].path, files[1].path});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pExposureSeries && w->m_pExposureSeries->m_vecExposures.size() == 2); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const CExposureSeries* series = w->Document().Series();
+            return bool(series && series->m_vecExposures.size() == 2);
+        },
+        120000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(w->m_pImagePreview->isVisible()); }, 120000));
     // The exposure-editing layout shows the exposure dock.
     w->DockController().updateDockWidgets(Shell::CDockController::eExposureEditing);
@@ -53,7 +58,7 @@ TEST_F(DocksScreenshotTest, TwoExposuresWithThePreviewDocksOpen)
     for (QWidget* d : std::initializer_list<QWidget*>{w->m_pExposureSeriesDock, w->m_pCompareDock,
                                                        w->m_pHistogramDock, w->m_pExifDock})
         EXPECT_TRUE(d->isVisible()) << d->objectName().toStdString();
-    EXPECT_EQ(w->m_pExifDock->m_sShownFile, w->m_pExposureSeries->m_pMaster->m_strFilePath);
+    EXPECT_EQ(w->m_pExifDock->m_sShownFile, w->Document().Series()->m_pMaster->m_strFilePath);
 
     // The whole screen, so that the floating docks are in the picture too.
     QApplication::processEvents();

@@ -38,7 +38,7 @@ protected:
     {
         DocumentWindowTest::SetUp();
         LoadGradientMaster("exif.tif", 24, 16);
-        master = window_->m_pExposureSeries->m_pMaster;
+        master = window_->Document().Series()->m_pMaster;
         dock = window_->m_pExifDock;
     }
     // Gives the master the metadata models `models` (1..8) with `rows` table rows each.
@@ -156,8 +156,8 @@ TEST_F(ExifDockTest, StaysSoundAfterTheShownExposureIsDestroyed)
 
     // The series goes away without the dock being told, as between a new project's
     // deletion of the document and its reset of the views.
-    delete window_->m_pExposureSeries;
-    window_->m_pExposureSeries = nullptr;
+    delete window_->Document().Series();
+    window_->Document().SetSeries(nullptr);
     master = nullptr;
     dock->resize(dock->width() + 40, dock->height() + 30);
     dock->resizeContent();

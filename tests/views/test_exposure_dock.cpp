@@ -20,7 +20,7 @@ class ExposureDockTest : public SeriesWindowTest {
 protected:
     void Load(int count) { LoadPhotos(count, Shell::CDockController::eExposureEditing); }
     HDRExposureDockWidget& dock() { return *window_->m_pExposureSeriesDock; }
-    CExposureSeries& series() { return *window_->m_pExposureSeries; }
+    CExposureSeries& series() { return *window_->Document().Series(); }
     std::vector<float> Weights()
     {
         std::vector<float> out;
@@ -155,7 +155,7 @@ TEST_F(ExposureDockTest, AtMostThePressedThumbnailStaysHighlighted)
     EXPECT_EQ(CheckedThumbnails(), 1);
     QTest::mouseClick(second->m_pWeightmapLabel, Qt::LeftButton);
     EXPECT_EQ(CheckedThumbnails(), 0) << "the second press returns to the result";
-    EXPECT_EQ(window_->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window_->Document().SelectedExposure(), nullptr);
 }
 
 } // namespace

@@ -1,17 +1,22 @@
-// The open document object (see document.h): each member reads the part that
-// keeps it; the readers and the folder settings need no document state.
+// The open document object (see document.h): each member reads the state it
+// keeps or the part that keeps it; the readers and the folder settings need no
+// document state.
 #include "mainwindow/documents/document.h"
 
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/documentreaders.h"
 #include "mainwindow/shell/processingcontroller.h"
+#include "model/exposureseries.h"
 
 namespace Documents {
 
 CDocument::CDocument(SParts parts) : m_Parts(std::move(parts)), m_Folders(m_Parts.userFolder) {}
 
 // ---- The open document ------------------------------------------------------------------
-CExposureSeries* CDocument::CurrentSeries() const { return m_Parts.series(); }
+CExposureSeries* CDocument::CurrentSeries() const
+{
+    return m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries;
+}
 CPostProcessing* CDocument::CurrentPreset() const { return m_Parts.processing().CurrentPreset(); }
 unsigned short* CDocument::WorkingBuffer(int* width, int* height) const
 {

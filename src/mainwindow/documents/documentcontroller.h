@@ -65,6 +65,11 @@ public:
     // The image browser and the two batch commands (the batch window as browser).
     void ExposureSeriesBrowse();
     void BatchProcessing(bool hdr32);
+    // The host's view steps after a load (postLoad), also for a series filled in by hand.
+    void PostLoad(bool fromProject, bool inPostProcessing, bool autoDenoise)
+    {
+        m_Host.PostLoad(fromProject, inPostProcessing, autoDenoise);
+    }
 
     // ---- Document file dialogs --------------------------------------------------------
     // Rule A (image dialogs) and rule B (curve dialogs) start folders.

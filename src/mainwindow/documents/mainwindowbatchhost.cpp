@@ -10,6 +10,8 @@
 #include "hdroperators/operatorarea.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/shell/subwindows.h"
+#include "mainwindow/shell/windowhosts.h"
 #include "options/hdroptionswindow.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "pipeline/isoladder.h"
@@ -177,4 +179,9 @@ void CMainWindowBatchHost::ShowRawDevelopment()
 {
     if (w.m_pRAWDevelopmentWindow)
         w.m_pRAWDevelopmentWindow->show();
+}
+
+void Documents::InstallBatchHost(HDRMainWindow& window)
+{
+    window.m_pBatchWindow->SetHost(new CMainWindowBatchHost(window));
 }

@@ -1,16 +1,16 @@
-// The main window's side of the document operations. Windows and docks are
-// reached only through what they offer; each step is skipped when its window
-// does not exist.
+// The main window's side of the document operations, on the parts the window
+// handed over. Windows and docks are reached only through what they offer; each
+// step is skipped when its window does not exist.
 #include "mainwindow/documents/mainwindowdocumenthost.h"
 
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_math.h"
+#include "mainwindow/documents/document.h"
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/shell/addoncontroller.h"
-#include "mainwindow/shell/dockcontroller.h"
-#include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/subwindows.h"
 #include "pipeline/rawdevelopmentoptions.h"
@@ -41,8 +41,8 @@
 
 namespace Documents {
 
-CMainWindowDocumentHost::CMainWindowDocumentHost(HDRMainWindow& window)
-    : w(window), m_Document(window.Document()), m_Docks(window.DockController())
+CMainWindowDocumentHost::CMainWindowDocumentHost(SDocumentViews views)
+    : m_Views(std::move(views)), m_Document(*m_Views.document)
 {
 }
 
@@ -62,34 +62,40 @@ void ShowDock(QWidget* dock, bool on)
 }
 } // namespace
 
-CExposureSeries* CMainWindowDocumentHost::Series() const { return w.m_pExposureSeries; }
-void CMainWindowDocumentHost::SetSeries(CExposureSeries* series) { w.m_pExposureSeries = series; }
-QString CMainWindowDocumentHost::ProjectPath() const { return w.m_strProjectPath; }
-void CMainWindowDocumentHost::SetProjectPath(const QString& path) { w.m_strProjectPath = path; }
-bool CMainWindowDocumentHost::ExampleProject() const { return w.m_bExampleProject; }
-void CMainWindowDocumentHost::SetExampleProject(bool on) { w.m_bExampleProject = on; }
-bool CMainWindowDocumentHost::SaveEnabled() const { return w.saveProjectAct && w.saveProjectAct->isEnabled(); }
+CExposureSeries* CMainWindowDocumentHost::Series() const { return m_Document.Series(); }
+void CMainWindowDocumentHost::SetSeries(CExposureSeries* series) { m_Document.SetSeries(series); }
+QString CMainWindowDocumentHost::ProjectPath() const { return m_Document.ProjectPath(); }
+void CMainWindowDocumentHost::SetProjectPath(const QString& path) { m_Document.SetProjectPath(path); }
+bool CMainWindowDocumentHost::ExampleProject() const { return m_Document.IsExampleProject(); }
+void CMainWindowDocumentHost::SetExampleProject(bool on) { m_Document.SetExampleProject(on); }
+bool CMainWindowDocumentHost::SaveEnabled() const { return m_Views.saveProject && m_Views.saveProject->isEnabled(); }
 void CMainWindowDocumentHost::SetSaveEnabled(bool on)
 {
-    if (w.saveProjectAct)
-        w.saveProjectAct->setEnabled(on);
+    if (m_Views.saveProject)
+        m_Views.saveProject->setEnabled(on);
 }
-bool CMainWindowDocumentHost::SaveAsEnabled() const { return w.saveProjectAsAct && w.saveProjectAsAct->isEnabled(); }
+bool CMainWindowDocumentHost::SaveAsEnabled() const
+{
+    return m_Views.saveProjectAs && m_Views.saveProjectAs->isEnabled();
+}
 void CMainWindowDocumentHost::SetSaveAsEnabled(bool on)
 {
-    if (w.saveProjectAsAct)
-        w.saveProjectAsAct->setEnabled(on);
+    if (m_Views.saveProjectAs)
+        m_Views.saveProjectAs->setEnabled(on);
 }
-int CMainWindowDocumentHost::UndoLevel() const { return w.m_iUndoLevel; }
-void CMainWindowDocumentHost::SetUndoLevel(int level) { w.setUndoLevel(level); }
-bool CMainWindowDocumentHost::UndoSaveFlag() const { return w.m_bCurrentProjectIsUndo; }
+int CMainWindowDocumentHost::UndoLevel() const { return m_Views.history->UndoLevel(); }
+void CMainWindowDocumentHost::SetUndoLevel(int level) { m_Views.history->SetUndoLevel(level); }
+bool CMainWindowDocumentHost::UndoSaveFlag() const { return m_Document.IsWritingUndo(); }
 bool CMainWindowDocumentHost::PostProcessingView() const
 {
-    return !w.m_pExposureSeriesDock || w.m_pExposureSeriesDock->isHidden();
+    return !m_Views.exposureDock || m_Views.exposureDock->isHidden();
 }
-QString CMainWindowDocumentHost::PerUserFolder() const { return w.m_strUserFolder; }
+QString CMainWindowDocumentHost::PerUserFolder() const { return m_Views.userFolder; }
 QString CMainWindowDocumentHost::ApplicationFolder() const { return QCoreApplication::applicationDirPath(); }
-QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key) { return m_Document.pathfromFolderSettings(key); }
+QString CMainWindowDocumentHost::PathFromFolderSettings(const QString& key)
+{
+    return m_Document.pathfromFolderSettings(key);
+}
 void CMainWindowDocumentHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
     m_Document.pathToFolderSettings(path, key, folderOnly);
@@ -110,114 +116,103 @@ QString CMainWindowDocumentHost::PicturesFolder()
 {
     return StartFolder::Choose(QString());
 }
-void CMainWindowDocumentHost::Statistic(const QString& key, int amount)
-{
-    if (w.HasStatistic())
-        w.HandleStatisticValue(key, amount);
-}
+void CMainWindowDocumentHost::Statistic(const QString& key, int amount) { m_Views.count(key, amount); }
 
 void CMainWindowDocumentHost::CloseToolWindows()
 {
     // A window never built has nothing open: it is not built to be closed.
-    for (QWidget* window : {static_cast<QWidget*>(w.m_pAboutWindow.Built()), static_cast<QWidget*>(w.m_pShortcutWindow),
-                            static_cast<QWidget*>(w.m_pRawformatWindow.Built()),
-                            static_cast<QWidget*>(w.m_pGradientWindow.Built()),
-                            static_cast<QWidget*>(w.m_pOptionsWindow),
-                            static_cast<QWidget*>(w.m_pRawModule.Built()),
-                            static_cast<QWidget*>(w.m_pSequencePlayer.Built()), static_cast<QWidget*>(w.m_pCropWindow),
-                            static_cast<QWidget*>(w.m_pCropWindowES), static_cast<QWidget*>(w.m_pStencilPainter.Built()),
-                            static_cast<QWidget*>(w.m_pGeometryPainter), static_cast<QWidget*>(w.m_pSRCompareWindow)})
+    for (QWidget* window : m_Views.toolWindows())
         CloseIfVisible(window);
     // The benchmark puts its gauge back to rest when the program closes it.
-    if (HDRBenchmarkWindow* bench = w.m_pBenchmarkWindow.Built(); bench && bench->isVisible())
+    if (HDRBenchmarkWindow* bench = m_Views.benchmark->Built(); bench && bench->isVisible())
         bench->CloseControlled();
     // The browser's opener must learn that it was closed from outside.
-    if (w.m_pAlgorithmBrowser && w.m_pAlgorithmBrowser->isVisible())
-        w.m_pAlgorithmBrowser->CloseControlled();
-    if (HDRPanoramaView* panorama = w.m_pPanoramaView.Built())
+    if (m_Views.browser && m_Views.browser->isVisible())
+        m_Views.browser->CloseControlled();
+    if (HDRPanoramaView* panorama = m_Views.panorama->Built())
         panorama->resetClicked();
-    if (w.showFullscreenAct && w.showFullscreenAct->isChecked())
-        w.showFullscreenAct->trigger();
+    if (m_Views.showFullscreen && m_Views.showFullscreen->isChecked())
+        m_Views.showFullscreen->trigger();
 }
 
 void CMainWindowDocumentHost::BeforeAskToSave()
 {
     MP_UI_SetDisplayGammaHDRMode(0);
-    if (w.m_pHDROperatorDock)
-        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    if (m_Views.operatorDock)
+        m_Views.operatorDock->SetDeGhostValuesFromRAWDevelopment();
 }
 
 void CMainWindowDocumentHost::ResetViewsBeforeDelete()
 {
-    if (w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->StopAllPreviews();
-    if (w.m_pPostProcessingDockWidget)
-        w.m_pPostProcessingDockWidget->Denoise()->ResetDeNoiseForNewProject();
-    m_Docks.RearmFirstCalculation();
-    if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->Filter()->ClearSearchFilter();
-    m_Docks.ClearAllSelectedExposureDockStates();
+    if (m_Views.postProcessing && m_Views.postProcessing->isChecked() && m_Views.presetsDock)
+        m_Views.presetsDock->StopAllPreviews();
+    if (m_Views.postProcessingDock)
+        m_Views.postProcessingDock->Denoise()->ResetDeNoiseForNewProject();
+    m_Views.fitOnNextCalculation();
+    if (m_Views.presetsDock)
+        m_Views.presetsDock->Filter()->ClearSearchFilter();
+    m_Views.clearExposureDockStates();
 }
 
 void CMainWindowDocumentHost::ResetViewsAfterDelete()
 {
-    w.m_pCurrentPostProcessing = nullptr;
-    w.m_pSelectedExposure = nullptr;
-    m_Docks.hideAllSubWindows();
+    m_Document.SetCurrentPostProcessing(nullptr);
+    m_Document.SetSelectedExposure(nullptr);
+    m_Views.hideAllSubWindows();
     // A new project forgets the retouch corrections of the old one.
-    if (CStencilPainter* painter = w.m_pStencilPainter.Built())
+    if (CStencilPainter* painter = m_Views.stencilPainter->Built())
         painter->Clear();
     // The player's mode, speed and blends start afresh with the new document.
-    if (CSequencePlayer* player = w.m_pSequencePlayer.Built())
+    if (CSequencePlayer* player = m_Views.sequencePlayer->Built())
         player->Clear();
-    if (w.m_pExifDock)
-        w.m_pExifDock->ShowDefaultCategories();
-    if (w.m_pCompareDock)
-        w.m_pCompareDock->Reset();
+    if (m_Views.exifDock)
+        m_Views.exifDock->ShowDefaultCategories();
+    if (m_Views.compareDock)
+        m_Views.compareDock->Reset();
     MP_ClearBuffer();
-    if (w.frameColorAct)
-        w.frameColorAct->setEnabled(false);
-    if (w.m_pPresetsDockWidget) {
+    if (m_Views.frameColor)
+        m_Views.frameColor->setEnabled(false);
+    if (m_Views.presetsDock) {
         const double t = MP_UI_GetActualTime();
-        w.m_pPresetsDockWidget->Tiles()->ResetAllPresets();
+        m_Views.presetsDock->Tiles()->ResetAllPresets();
         std::cout << "m_pPresetsDockWidget->ResetAllPresets() -> " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
-        w.m_pPresetsDockWidget->Tiles()->resetCalculatedStates();
-        w.m_pPresetsDockWidget->Tiles()->resetLabelHighlights();
-        w.m_pPresetsDockWidget->Tiles()->ScrollToStart();
-        w.m_pPresetsDockWidget->Previews()->ClearAllPreviews();
+        m_Views.presetsDock->Tiles()->resetCalculatedStates();
+        m_Views.presetsDock->Tiles()->resetLabelHighlights();
+        m_Views.presetsDock->Tiles()->ScrollToStart();
+        m_Views.presetsDock->Previews()->ClearAllPreviews();
     }
-    if (w.m_pHDROperatorDock)
-        w.m_pHDROperatorDock->ResetForNewProject();
-    if (w.m_pPostProcessingDockWidget) {
-        w.m_pPostProcessingDockWidget->Radar()->ResetRadarLabel();
-        w.m_pPostProcessingDockWidget->Radar()->ClearRadarLabel();
+    if (m_Views.operatorDock)
+        m_Views.operatorDock->ResetForNewProject();
+    if (m_Views.postProcessingDock) {
+        m_Views.postProcessingDock->Radar()->ResetRadarLabel();
+        m_Views.postProcessingDock->Radar()->ClearRadarLabel();
     }
-    if (w.m_pExposureSeriesDock)
-        w.m_pExposureSeriesDock->ResetPresetToIndex(1);
-    for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
+    if (m_Views.exposureDock)
+        m_Views.exposureDock->ResetPresetToIndex(1);
+    for (CCropWindow* crop : {m_Views.crop, m_Views.cropSeries})
         if (crop)
             crop->Reset();
-    if (w.m_pTimelineDock)
-        w.m_pTimelineDock->Reset();
-    m_Docks.SetTimelineVisibleByEntryAmount();
-    w.m_iChangeCounter = 0;
-    for (QAction* a : {w.setUndoAct, w.getUndoAct, w.timelineWindowAct, w.showInfoAct})
+    if (m_Views.timelineDock)
+        m_Views.timelineDock->Reset();
+    m_Views.timelineByEntries();
+    m_Document.SetChangeCounter(0);
+    for (QAction* a : {m_Views.setUndo, m_Views.getUndo, m_Views.timelineWindow, m_Views.showInfo})
         if (a)
             a->setEnabled(false);
-    w.setupToolBar(false);
-    m_Docks.updateDockWidgets(Shell::CDockController::eNone);
-    if (w.m_pInfoDockWidget) {
-        w.m_pInfoDockWidget->EnableFixedSize(false);
-        w.m_pInfoDockWidget->hide();
-        w.m_pInfoDockWidget->UpdateText(w.WebLinks().DefaultInfoText());
+    m_Views.setupToolBar(false);
+    m_Views.startDocks();
+    if (m_Views.infoDock) {
+        m_Views.infoDock->EnableFixedSize(false);
+        m_Views.infoDock->hide();
+        m_Views.infoDock->UpdateText(m_Views.webLinks->DefaultInfoText());
     }
-    if (w.m_pInfoDockWidgetStart) {
-        w.m_pInfoDockWidgetStart->UpdateText(w.WebLinks().DefaultInfoText());
-        w.m_pInfoDockWidgetStart->show();
+    if (m_Views.infoDockStart) {
+        m_Views.infoDockStart->UpdateText(m_Views.webLinks->DefaultInfoText());
+        m_Views.infoDockStart->show();
     }
 }
 
-bool CMainWindowDocumentHost::PrepareExposureSeries() { return w.MergeController().PrepareExposureSeries(); }
+bool CMainWindowDocumentHost::PrepareExposureSeries() { return m_Views.merge().PrepareExposureSeries(); }
 
 int CMainWindowDocumentHost::LoadProgressCategories()
 {
@@ -232,147 +227,152 @@ void CMainWindowDocumentHost::PostLoad(bool fromProject, bool projectInPostProce
     const bool hdrView = fromProject && !projectInPostProcessing;
     MP_UI_SetDisplayGammaHDRMode(0);
     // Shows the merge and enables the result's commands (save, send, print, EXIF, histogram).
-    w.MergeController().UpdateExposureDisplay(false, true, false);
-    if (w.m_pExifDock)
-        w.m_pExifDock->UpdateExif(w.m_pExposureSeries ? w.m_pExposureSeries->m_pMaster : nullptr);
-    ShowDock(w.m_pExposureSeriesDock, hdrView);
-    ShowDock(w.m_pHDROperatorDock, hdrView);
-    ShowDock(w.m_pExifDock, w.showExifAct && w.showExifAct->isChecked());
-    ShowDock(w.m_pHistogramDock, w.showHistogramAct && w.showHistogramAct->isChecked());
-    ShowDock(w.m_pPresetsDockWidget, !hdrView);
-    ShowDock(w.m_pPostProcessingDockWidget, !hdrView);
-    w.m_pCurrentPostProcessing = nullptr;
-    ShowDock(w.m_pImagePreview, true);
-    if (w.toolBarImage)
-        w.toolBarImage->show();
-    if (w.m_pImagePreview) {
-        w.m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-        if (w.m_pExposureSeries && w.m_pExposureSeries->HasStateChanged(true))
-            w.m_pImagePreview->SetRefreshButtonEnabled(false);
+    m_Views.merge().UpdateExposureDisplay(false, true, false);
+    CExposureSeries* series = m_Document.Series();
+    if (m_Views.exifDock)
+        m_Views.exifDock->UpdateExif(series ? series->m_pMaster : nullptr);
+    ShowDock(m_Views.exposureDock, hdrView);
+    ShowDock(m_Views.operatorDock, hdrView);
+    ShowDock(m_Views.exifDock, m_Views.showExif && m_Views.showExif->isChecked());
+    ShowDock(m_Views.histogramDock, m_Views.showHistogram && m_Views.showHistogram->isChecked());
+    ShowDock(m_Views.presetsDock, !hdrView);
+    ShowDock(m_Views.postProcessingDock, !hdrView);
+    m_Document.SetCurrentPostProcessing(nullptr);
+    ShowDock(m_Views.preview, true);
+    if (m_Views.imageToolBar)
+        m_Views.imageToolBar->show();
+    if (m_Views.preview) {
+        m_Views.preview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+        if (series && series->HasStateChanged(true))
+            m_Views.preview->SetRefreshButtonEnabled(false);
     }
-    if (w.m_pInfoDockWidget) {
-        w.m_pInfoDockWidget->EnableFixedSize(true);
-        w.m_pInfoDockWidget->setVisible(w.showInfoAct && w.showInfoAct->isChecked());
+    if (m_Views.infoDock) {
+        m_Views.infoDock->EnableFixedSize(true);
+        m_Views.infoDock->setVisible(m_Views.showInfo && m_Views.showInfo->isChecked());
     }
-    if (w.showInfoAct)
-        w.showInfoAct->setEnabled(true);
-    ShowDock(w.m_pInfoDockWidgetStart, false);
-    for (QAction* a : {w.saveProjectAsAct, w.frameColorAct, w.setUndoAct, w.timelineWindowAct})
+    if (m_Views.showInfo)
+        m_Views.showInfo->setEnabled(true);
+    ShowDock(m_Views.infoDockStart, false);
+    for (QAction* a : {m_Views.saveProjectAs, m_Views.frameColor, m_Views.setUndo, m_Views.timelineWindow})
         if (a)
             a->setEnabled(true);
-    w.setupToolBar(true);
+    m_Views.setupToolBar(true);
     // Once per run, before any operator samples a texture slot.
-    w.AddonController().EnsureTexturesLoaded();
-    if (w.m_pExposureSeries)
-        Processing::CProcessingController::MeasureSourceNoise(*w.m_pExposureSeries);
+    m_Views.addons->EnsureTexturesLoaded();
+    if (series)
+        Processing::CProcessingController::MeasureSourceNoise(*series);
     // The preset for the measured noise; choosing it computes the image.
-    if (w.m_pPostProcessingDockWidget && autoDenoise)
-        w.m_pPostProcessingDockWidget->Denoise()->DeNoiseAutoButtonClick();
+    if (m_Views.postProcessingDock && autoDenoise)
+        m_Views.postProcessingDock->Denoise()->DeNoiseAutoButtonClick();
     if (hdrView)
-        m_Docks.updateDockWidgets(Shell::CDockController::eExposureEditing);
+        m_Views.mergeDocks();
     else
-        w.ProcessingController().PostProcessing(false);
-    ShowDock(w.m_pCompareDock, w.compareWindowAct && w.compareWindowAct->isChecked());
-    ShowDock(w.m_pTimelineDock, w.timelineWindowAct && w.timelineWindowAct->isChecked());
-    w.updateWindowTitle();
+        m_Views.processing().PostProcessing(false);
+    ShowDock(m_Views.compareDock, m_Views.compareWindow && m_Views.compareWindow->isChecked());
+    ShowDock(m_Views.timelineDock, m_Views.timelineWindow && m_Views.timelineWindow->isChecked());
+    m_Views.updateWindowTitle();
+}
+
+void CopyOperatorInto(const HDROperatorDockWidget* operatorDock, CExposureSeries& series)
+{
+    if (!operatorDock)
+        return;
+    series.m_strKernelName = operatorDock->GetKernelName();
+    operatorDock->GetParameterValues(&series.m_fParameters[0][0]);
 }
 
 void CMainWindowDocumentHost::CopyOperatorInto(CExposureSeries& series)
 {
-    if (!w.m_pHDROperatorDock)
-        return;
-    series.m_strKernelName = w.m_pHDROperatorDock->GetKernelName();
-    w.m_pHDROperatorDock->GetParameterValues(&series.m_fParameters[0][0]);
+    Documents::CopyOperatorInto(m_Views.operatorDock, series);
 }
 
 void CMainWindowDocumentHost::RestoreTimeline(const std::vector<Documents::STimelineEntry>& entries, int undoLevel)
 {
-    const bool previews = w.postProcessingAct && w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
+    const bool previews = m_Views.postProcessing && m_Views.postProcessing->isChecked() && m_Views.presetsDock;
     if (previews)
-        w.m_pPresetsDockWidget->StopAllPreviews();
-    if (undoLevel >= 0 && w.timelineWindowAct && !w.timelineWindowAct->isChecked())
-        w.timelineWindowAct->trigger();
-    if (w.m_pTimelineDock) {
-        w.m_pTimelineDock->Reset();
+        m_Views.presetsDock->StopAllPreviews();
+    if (undoLevel >= 0 && m_Views.timelineWindow && !m_Views.timelineWindow->isChecked())
+        m_Views.timelineWindow->trigger();
+    if (m_Views.timelineDock) {
+        m_Views.timelineDock->Reset();
         for (size_t i = 0; i < entries.size(); ++i) {
             // A tile whose thumbnail could not be read shows no picture, never another's.
             auto* rgb48 = entries[i].rgb48.empty() ? nullptr : const_cast<unsigned short*>(entries[i].rgb48.data());
             const bool last = i + 1 == entries.size();
-            w.m_pTimelineDock->AddItem(rgb48, Documents::UNDO_THUMB_WIDTH, Documents::UNDO_THUMB_HEIGHT, int(i),
-                                       entries[i].dateTime, last);
+            m_Views.timelineDock->AddItem(rgb48, Documents::UNDO_THUMB_WIDTH, Documents::UNDO_THUMB_HEIGHT, int(i),
+                                          entries[i].dateTime, last);
         }
-        w.AutoDeleteTimeline(false);
+        m_Views.history->AutoDeleteTimeline(false);
     }
     if (previews)
-        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+        m_Views.presetsDock->CreateAllPreviews(true);
 }
 
-void CMainWindowDocumentHost::PushToFront() { m_Docks.pushToFront(); }
-void CMainWindowDocumentHost::MarkWelcomeShown() { w.WebLinks().MarkWelcomeShown(); }
-void CMainWindowDocumentHost::UpdateWindowTitle() { w.updateWindowTitle(); }
+void CMainWindowDocumentHost::PushToFront() { m_Views.pushToFront(); }
+void CMainWindowDocumentHost::MarkWelcomeShown() { m_Views.webLinks->MarkWelcomeShown(); }
+void CMainWindowDocumentHost::UpdateWindowTitle() { m_Views.updateWindowTitle(); }
 
-void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { w.ShowFilterPluginModeInformation(code); }
+void CMainWindowDocumentHost::ShowFilterPluginModeInformation(int code) { m_Views.filterPluginInformation(code); }
 
 void CMainWindowDocumentHost::SetImportApplication(const QString& application, const QString& pluginType)
 {
     // The window title leaves the document out while the filter plug-in mode holds.
-    w.SetImportApplication(application, pluginType);
+    m_Views.setImportApplication(application, pluginType);
     // The window also sets the export areas of both docks.
     Model::SetImportApplication(application == QLatin1String("none") ? QString() : application);
 }
 
 void CMainWindowDocumentHost::BrowseFolderLater(const QString& folder)
 {
-    HDRMainWindow* window = &w;
-    if (w.m_pBatchWindow)
-        w.m_pBatchWindow->setDragDropFolder(folder);
-    QTimer::singleShot(10, window, [window] { window->DocumentController().ExposureSeriesBrowse(); });
+    if (m_Views.batch)
+        m_Views.batch->setDragDropFolder(folder);
+    QTimer::singleShot(10, m_Views.window, [documents = m_Views.documents] { documents().ExposureSeriesBrowse(); });
 }
 
 void CMainWindowDocumentHost::RunBatchWindow(int mode, int hdr, QStringList& seriesPaths, QStringList& chosenPaths)
 {
     seriesPaths.clear();
     chosenPaths.clear();
-    if (!w.m_pBatchWindow)
+    if (!m_Views.batch)
         return;
-    w.m_pBatchWindow->setWindowMode(mode);
-    w.m_pBatchWindow->setHDRMode(hdr);
-    w.m_pBatchWindow->exec();
-    seriesPaths = w.m_pBatchWindow->m_SeriesToOpen;
-    chosenPaths = w.m_pBatchWindow->m_FilesToOpen;
+    m_Views.batch->setWindowMode(mode);
+    m_Views.batch->setHDRMode(hdr);
+    m_Views.batch->exec();
+    seriesPaths = m_Views.batch->m_SeriesToOpen;
+    chosenPaths = m_Views.batch->m_FilesToOpen;
 }
 
 void CMainWindowDocumentHost::RememberGroupboxStates()
 {
-    if (w.m_pRAWDevelopmentWindow)
-        w.m_pRAWDevelopmentWindow->rememberGroupboxStates();
+    if (m_Views.rawDevelopment)
+        m_Views.rawDevelopment->rememberGroupboxStates();
 }
 
 void CMainWindowDocumentHost::DisableAllGroupboxStates()
 {
-    if (w.m_pRAWDevelopmentWindow)
-        w.m_pRAWDevelopmentWindow->disableAllGroupboxStates();
+    if (m_Views.rawDevelopment)
+        m_Views.rawDevelopment->disableAllGroupboxStates();
 }
 
 void CMainWindowDocumentHost::RecoverGroupboxStates()
 {
-    if (w.m_pRAWDevelopmentWindow)
-        w.m_pRAWDevelopmentWindow->recoverGroupboxStates();
+    if (m_Views.rawDevelopment)
+        m_Views.rawDevelopment->recoverGroupboxStates();
 }
 
 bool CMainWindowDocumentHost::RawDevelopment()
 {
     // The confirm button closes the dialog (a rejection); the flag tells it apart.
-    if (!w.m_pRAWDevelopmentWindow)
+    if (!m_Views.rawDevelopment)
         return false;
-    w.m_pRAWDevelopmentWindow->exec();
-    return w.m_pRAWDevelopmentWindow->m_bConfirmed;
+    m_Views.rawDevelopment->exec();
+    return m_Views.rawDevelopment->m_bConfirmed;
 }
 
 SStackAlignment CMainWindowDocumentHost::StackAlignment()
 {
     SStackAlignment a;
-    if (HDRRAWDevelopmentWindow* raw = w.m_pRAWDevelopmentWindow) {
+    if (HDRRAWDevelopmentWindow* raw = m_Views.rawDevelopment) {
         a.radiusFraction = raw->m_pAlignmentSearchRadiusSlider->GetValueF();
         a.quality = raw->GetAlignQualityByCheckdState();
         a.interpolation = raw->m_pAlignmentReduceArtifactsComboBox->currentIndex();
@@ -383,7 +383,7 @@ SStackAlignment CMainWindowDocumentHost::StackAlignment()
 bool CMainWindowDocumentHost::SaveStackResult(const QString& path, unsigned short* rgb48, int width, int height,
                                               const QString& metadataFrom)
 {
-    return w.SaveImageFile(path, rgb48, 100, false, width, height, metadataFrom, nullptr) == ResultWriter::EStatus::Ok;
+    return m_Views.savePicture(path, rgb48, width, height, metadataFrom);
 }
 
 bool CMainWindowDocumentHost::CalculationRunning() { return HDRProgressThread::Current() != nullptr; }

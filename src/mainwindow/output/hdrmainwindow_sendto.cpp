@@ -79,7 +79,7 @@ void Warn(HDRMainWindow& w, const QString& text)
 
 void HDRMainWindow::sendResultImageToLumetra()
 {
-    if (RefuseExample(*this, m_bExampleProject))
+    if (RefuseExample(*this, Document().IsExampleProject()))
         return;
     // With no sibling installed there is nothing to send to.
     const int index = sendToComboBox ? sendToComboBox->currentIndex() : -1;
@@ -93,7 +93,7 @@ void HDRMainWindow::sendResultImageToLumetra()
 
 void HDRMainWindow::sendResultImageTo()
 {
-    if (RefuseExample(*this, m_bExampleProject))
+    if (RefuseExample(*this, Document().IsExampleProject()))
         return;
     const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
     saveResultImageAndSendTo(SelectedExternalEditor(), o && o->useOriginalPath,

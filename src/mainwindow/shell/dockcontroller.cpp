@@ -95,7 +95,7 @@ void CDockController::hideAllSubWindows()
     p.presetsDock->raise();
     p.presetsDock->hide();
     p.postProcessingDock->hide();
-    m_Parts.currentPreset = nullptr;
+    m_Parts.forgetCurrentPreset();
     p.exifDock->hide();
     p.histogramDock->hide();
     p.preview->hide();
@@ -181,9 +181,9 @@ void CDockController::updateHistogram()
         return;
     const QSize area = m_Parts.histogramDock->m_pPicture->size();
     if (m_Parts.exposureDock->isVisible()) {
-        updateHistogramDisplay(HistogramSubject(m_Parts.selectedExposure), false, area.width(), area.height(), true);
+        updateHistogramDisplay(HistogramSubject(m_Parts.selectedExposure()), false, area.width(), area.height(), true);
     } else {
-        if (m_Parts.currentPreset == nullptr)
+        if (m_Parts.currentPreset() == nullptr)
             return;
         updateHistogramDisplay(nullptr, true, area.width(), area.height(), true);
     }
@@ -196,9 +196,9 @@ void CDockController::showHistogram()
     if (g_pExposureSeries == nullptr)
         return;
     if (m_Parts.exposureDock->isVisible()) {
-        updateHistogramDisplay(HistogramSubject(m_Parts.selectedExposure), false, -1, -1, false);
+        updateHistogramDisplay(HistogramSubject(m_Parts.selectedExposure()), false, -1, -1, false);
     } else {
-        if (m_Parts.currentPreset == nullptr)
+        if (m_Parts.currentPreset() == nullptr)
             return;
         const bool preview = COptions::getInstance()->m_bPreviewBuffer;
         const int w = preview ? int(g_pExposureSeries->m_uiPreviewWidth) : int(g_pExposureSeries->m_uiWidth);
@@ -403,7 +403,7 @@ void CDockController::properties()
         HDRProgressThread progress(1, 0);
         g_pExposureSeries->HasStateChanged(true);
         g_pExposureSeries->HDR(false, false);
-        if (!m_Parts.exposureDock->isVisible() && m_Parts.currentPreset != nullptr) {
+        if (!m_Parts.exposureDock->isVisible() && m_Parts.currentPreset() != nullptr) {
             m_Parts.recomputeCurrentPreset();
             m_Parts.preview->SetRefreshButtonEnabled(false);
         }

@@ -77,9 +77,11 @@ struct SDockParts {
     OnDemand<HDRBenchmarkWindow>& benchmarkWindow;
     OnDemand<HDRPanoramaView>& panoramaView;
     OnDemand<CSequencePlayer>& sequencePlayer;
-    // The document's selected exposure and current preset (hiding everything forgets the preset).
-    CExposure* const& selectedExposure;
-    CPostProcessing*& currentPreset;
+    // The document's selected exposure and current preset (hiding everything forgets the preset);
+    // read when asked, as the document is made after the docks' controller.
+    std::function<CExposure*()> selectedExposure;
+    std::function<CPostProcessing*()> currentPreset;
+    std::function<void()> forgetCurrentPreset;
     // Counts a usage value (name, increment); runs the current preset again after the options changed.
     std::function<void(const QString& name, int value)> count;
     std::function<void()> recomputeCurrentPreset;

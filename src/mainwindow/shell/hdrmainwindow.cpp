@@ -11,8 +11,7 @@
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/windowlayout.h"
 #include "mainwindow/documents/documentcontroller.h"
-#include "mainwindow/documents/mainwindowbatchhost.h"
-#include "mainwindow/documents/mainwindowtimelinehost.h"
+#include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/webtexts.h"
@@ -108,7 +107,6 @@ void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
     m_strOperatingSystem = operatingSystem;
     m_strOpenCLDevice = QString();   // the dispatcher never sets an OpenCL device up
     OpenCLManager::getInstance();
-    m_bExampleProject = false;
     m_dConstructionStart = MP_UI_GetActualTime();
     m_dStepStart = m_dConstructionStart;
     g_pHDRMainWindow = this;
@@ -144,8 +142,9 @@ void HDRMainWindow::SetUpGlobals(const QString& operatingSystem)
         .benchmarkWindow = m_pBenchmarkWindow,
         .panoramaView = m_pPanoramaView,
         .sequencePlayer = m_pSequencePlayer,
-        .selectedExposure = m_pSelectedExposure,
-        .currentPreset = m_pCurrentPostProcessing,
+        .selectedExposure = [this] { return m_pDocument->SelectedExposure(); },
+        .currentPreset = [this] { return m_pDocument->CurrentPostProcessing(); },
+        .forgetCurrentPreset = [this] { m_pDocument->SetCurrentPostProcessing(nullptr); },
         .count = [this](const QString& name, int value) { HandleStatisticValue(name, value); },
         .recomputeCurrentPreset = [this] { ProcessingController().RecomputeCurrentPreset(); }});
     Kit::SetMainWindowHost(this);
@@ -160,7 +159,7 @@ void HDRMainWindow::CreateFolders()
     m_strHomeFolder = QDir::homePath();
     QDir().mkpath(m_strUserFolder);
     m_pDocument = std::make_unique<Documents::CDocument>(Documents::CDocument::SParts{
-        m_strUserFolder, [this] { return m_pExposureSeries ? m_pExposureSeries : g_pExposureSeries; },
+        m_strUserFolder,
         [this]() -> Processing::CProcessingController& { return ProcessingController(); },
         [this]() -> Documents::CDocumentController& { return DocumentController(); }});
     Kit::SetDataBuffers(m_pDocument.get());
@@ -250,7 +249,10 @@ void HDRMainWindow::CreateViewerDocks()
     m_pExifDock->hide();
     Shell::CDockController& docks = DockController();
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, [&docks] { docks.exifDockClosed(); });
-    m_pExifDock->SetMasterSource([this] { return m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr; });
+    m_pExifDock->SetMasterSource([this] {
+        const CExposureSeries* series = m_pDocument->Series();
+        return series ? series->m_pMaster : nullptr;
+    });
     LogStep("createExifDock");
 
     m_pHistogramDock = Named(new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags()),
@@ -396,7 +398,22 @@ void HDRMainWindow::CreateToolWindows()
                             "timeline_window");
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, [&docks] { docks.OnTimelineWindowClosed(); });
-    new Documents::CMainWindowTimelineHost(*this, *m_pTimelineDock);
+    // The undo points are the timeline's host.
+    m_pHistoryController = std::make_unique<Documents::CHistoryController>(Documents::CHistoryController::SParts{
+        m_strUserFolder, m_pDocument.get(), m_pTimelineDock, getUndoAct, saveProjectAct, this,
+        [this]() -> Documents::CDocumentController& { return DocumentController(); },
+        [this](const QString& path, unsigned short* rgb48, int width, int height) {
+            return SaveImageFile(path, rgb48, 98, false, width, height, QString(), nullptr) ==
+                   ResultWriter::EStatus::Ok;
+        },
+        [] {
+            int width = 0, height = 0;
+            Shell::CDockController::GetTimeLineImageSize(&width, &height);
+            return QSize(width, height);
+        },
+        [this] { return geometry(); }, [this] { updateWindowTitle(); },
+        [&docks] { docks.SetTimelineVisibleByEntryAmount(); },
+        [this](const QString& name, int value) { HandleStatisticValue(name, value); }});
     LogStep("createTimelineDock");
     // The RAW adjust dialog, built when its slot first asks for it (no menu entry opens it), with its zoom keys.
     m_pRawModule.SetBuilder([this] {
@@ -430,7 +447,7 @@ void HDRMainWindow::CreateProcessingWindows()
         crop->SetResultSource([this](int* w, int* h) { return Document().GetActualResultBuffer(w, h); });
     LogStep("createCropWindow");
     m_pBatchWindow = Named(new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
-    m_pBatchWindow->SetHost(new CMainWindowBatchHost(*this));
+    Documents::InstallBatchHost(*this);
     connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, m_pBatchWindow,
             &HDRBatchWindow::rawDevelopmentClosed);
     LogStep("createBatchWindow");
@@ -488,7 +505,7 @@ void HDRMainWindow::RestoreLayout()
                             m_pInfoDockWidget, m_pInfoDockWidgetStart, m_pCompareDock, m_pTimelineDock,
                             m_pImagePreview->m_pAdditionalButton, showInfoAct, showExifAct, showHistogramAct,
                             showHistogramMenuAct, frameColorAct, compareWindowAct, timelineWindowAct,
-                            [this] { return m_pExposureSeries != nullptr; },
+                            [this] { return m_pDocument->Series() != nullptr; },
                             [this] { m_pTimelineDock->SetDefaultSizing(true); },
                             [this] { DockController().SetTimelineVisibleByEntryAmount(); },
                             [this](const QString& name, int value) { HandleStatisticValue(name, value); }});
@@ -508,10 +525,8 @@ HDRMainWindow::~HDRMainWindow()
     // signal of theirs may reach its slots any more.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
-    if (m_pExposureSeries != nullptr) {
-        delete m_pExposureSeries;
-        m_pExposureSeries = nullptr;
-    }
+    delete m_pDocument->Series();
+    m_pDocument->SetSeries(nullptr);
     // The external-editor menu never has a Qt parent, the combo box only while the
     // tool bar shows it.
     delete sendResultImageToMenu;
@@ -599,7 +614,7 @@ void HDRMainWindow::OfferRecoveryProject(QString& startPath)
         Documents::RemoveDir(m_strUserFolder + "Recover" + kProjectDataExtension);
         if (yes) {
             // The recovered document has no project file of its own.
-            m_strProjectPath.clear();
+            m_pDocument->SetProjectPath(QString());
             updateWindowTitle();
             saveProjectAct->setEnabled(true);
         }
@@ -611,9 +626,8 @@ void HDRMainWindow::updateWindowTitle()
     QString document;
     if (IsFilterPluginMode()) {
         document.clear();
-    } else if (!m_strProjectPath.isEmpty()) {
-        document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + m_strProjectPath
-                                                                             : " - " + m_strProjectPath;
+    } else if (const QString& project = m_pDocument->ProjectPath(); !project.isEmpty()) {
+        document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + project : " - " + project;
     } else if (g_pExposureSeries != nullptr) {
         if (g_pExposureSeries->m_pMaster != nullptr)
             document = " - " + g_pExposureSeries->m_pMaster->m_strFilePath;
@@ -647,7 +661,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     // (no image shown), where triggering it would do nothing.
     if (showFullscreenAct->isChecked())
         DockController().SetFullscreenTo(false);
-    clearUndo();
+    m_pHistoryController->ClearUndo();
     HDRProgressThread::ForcedQuit();
     event->accept();
     m_pWindowLayout->persistentWindowState(true);

@@ -14,7 +14,8 @@
 //               and its submenu (interfacestyle, stylemenu), the layout and window.ini
 //               (windowlayout), the publisher's texts and pages (weblinks), add-ons,
 //               textures and siblings (addoncontroller)
-//   documents/  opening images, series, hand-over and project files (documentcontroller*)
+//   documents/  opening images, series, hand-over and project files (documentcontroller*),
+//               the document's state (document) and its undo points (historycontroller)
 //   output/     the result writer, metadata copy and the save commands
 // The docks and tool windows it owns live in their own folders (app/, tools/,
 // raw/, batch/, views/ …) and reach it through signals or host interfaces.
@@ -42,6 +43,7 @@ class CProcessingController;
 }
 namespace Documents {
 class CDocumentController;
+class CHistoryController;
 }
 namespace Merge {
 class CMergeController;
@@ -148,17 +150,9 @@ public:
     // ---- Documents, output and start-up
     void InterpretReceivedMessage(QString path, bool flag) override;
     bool newProject();
-    void postLoad(bool, bool, bool);
 
-    // ---- Undo points (documents/hdrmainwindow_undo.cpp)
-    void clearUndo();
-    void SetUndo();
-    void SaveUndo();
-    void RestoreTimeline(int index);
-    // Stores the undo level (-1 for none) and shows it on getUndoAct's icon.
-    void setUndoLevel(int level);
-    // Removes the oldest undo points by entry limit and free space; with `ask` it may ask first.
-    void AutoDeleteTimeline(bool ask);
+    // ---- Undo points (documents/historycontroller.h): made with the timeline dock, whose host it is.
+    Documents::CHistoryController& HistoryController() const { return *m_pHistoryController; }
     // The add-on slots, textures and sibling programs of this run (shell/addoncontroller.h).
     Shell::CAddonController& AddonController() const { return *m_pAddonController; }
     // The link settings, the publisher's texts and pages (shell/weblinks.h).
@@ -172,8 +166,6 @@ public:
 
     // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
     Documents::CDocumentController& DocumentController();
-    // The pictures, the raw thumbnail, the tile and the time stamp of undo point `level`.
-    bool WriteUndoThumbnails(const QString& folder, int level);
     // The open document: its buffers, image readers, file dialogs and remembered folders.
     Documents::CDocument& Document() const { return *m_pDocument; }
 
@@ -231,7 +223,7 @@ public:
     bool IsShowInfoActChecked() const override;
     QRect WindowGeometry() const override { return geometry(); }
     void EnableSaveProjectAction() override;
-    int IncrementChangeCounter() override { return ++m_iChangeCounter; }
+    int IncrementChangeCounter() override { return m_pDocument->IncrementChangeCounter(); }
     void UpdateWindowTitle() override { updateWindowTitle(); }
     bool HasStatistic() const override { return m_pHDRStatistic != nullptr; }
     void HandleStatisticValue(const QString& name, int value) override;
@@ -281,15 +273,12 @@ public:
 
     // Document.
     std::unique_ptr<Documents::CDocument> m_pDocument;
-    CExposureSeries* m_pExposureSeries = nullptr;
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    CExposure* m_pSelectedExposure = nullptr;
+    std::unique_ptr<Documents::CHistoryController> m_pHistoryController;
     bool m_bShowExposureColour = false;
     HDRStatistic* m_pHDRStatistic = nullptr;
 
     QString m_strUserFolder;
     QString m_strHomeFolder;
-    QString m_strProjectPath;
     QString m_strOperatingSystem;
     QString m_strOpenCLDevice;
     QString m_strOpenImageFilter;
@@ -311,14 +300,6 @@ public:
 
     // The link settings, the start-up texts and the pages (shell/weblinks.h).
     Shell::CWebLinks* m_pWebLinks = nullptr;
-
-    // Document state.
-    int m_iUndoLevel = -1;
-    int m_iHighestUndoLevel = -1;
-    int m_iChangeCounter = 0;
-    bool m_bCurrentProjectIsUndo = false;
-    int m_iProjectSaveMode = 8;
-    bool m_bExampleProject = false;
 
     std::unique_ptr<Shell::CAddonController> m_pAddonController;
     std::unique_ptr<Shell::CDockController> m_pDockController;
@@ -432,8 +413,6 @@ public slots:
     // Reached from actions and docks: documents and output.
     // The three example actions: the number is the sender's.
     void exampleProject();
-    void setUndo();
-    void getUndo();
     void saveResultImage();
     void saveResultImage(QString FilePath);
     void saveResultImage(QString FilePath, bool bSendTo);

@@ -3,6 +3,8 @@
 // menus, tool bars and shortcuts only place and bind them; several actions are
 // also state holders other parts switch (enabled, checked).
 #include "mainwindow/shell/hdrmainwindow.h"
+
+#include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/interfacestyle.h"
@@ -144,7 +146,8 @@ void HDRMainWindow::CreateMenuBarActions()
                               [this] { DockController().benchmark(); });
     propertiesAct = MakeAction("properties", tr("Einstellungen..."), false, false, true,
                                [this] { DockController().properties(); });
-    setUndoAct = MakeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, SLOT(setUndo()));
+    setUndoAct = MakeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false,
+                            [this] { HistoryController().SetUndo(); });
     timelineWindowAct = MakeAction("Timeline", tr("Timeline"), true, false, false,
                                    [this] { DockController().OnTimelineWindowAct(); });
 
@@ -194,7 +197,8 @@ void HDRMainWindow::CreateUnplacedActions()
     exampleProject3Act = MakeAction("Example3", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
     printResultImageAct = MakeAction("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false, false, false,
                                      SLOT(printResultImage()));
-    getUndoAct = MakeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, SLOT(getUndo()));
+    getUndoAct = MakeAction("UndoLaden", tr("Undopunkt holen"), false, false, false,
+                            [this] { HistoryController().GetUndo(); });
     sequencePlayerAct = MakeAction("SequencePlayer", tr("Bildsequenz Player"), false, false, false,
                                    [this] { DockController().sequencePlayer(); });
     panoramaViewAct = MakeAction("panorama", tr("Panorama Viewer"), false, false, true,

@@ -3,6 +3,7 @@
 // preview-mode button, the undo point and the retouch window. Everything else it
 // leaves to the host registered before it, so a test's host stays in force.
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/historycontroller.h"
 
 #include "mainwindow/shell/windowhosts.h"
 #include "tools/geometry/hdrgeometrypainter.h"
@@ -92,7 +93,7 @@ public:
         const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
         return settings ? settings->autoUndoStencil : m_pPrevious->AutoUndoBeforeRetouch();
     }
-    void SetUndo() override { m_pWindow->SetUndo(); }
+    void SetUndo() override { m_pWindow->HistoryController().SetUndo(); }
     bool ShowRetouchWindow(unsigned short* buffer, int width, int height) override
     {
         return m_pWindow->m_pStencilPainter ? m_pWindow->m_pStencilPainter->Show(buffer, width, height)

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "mainwindow/documents/document.h"
 #include "mainwindow/shell/hdrmainwindow.h"
+#include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/shell/mergecontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "views/hdrimagepreview.h"
@@ -77,7 +78,7 @@ bool CMainWindowGeometryHost::AutoUndoBeforeRaw() const
     return settings && settings->autoUndoRAW;
 }
 
-void CMainWindowGeometryHost::SetUndo() { w.setUndo(); }
+void CMainWindowGeometryHost::SetUndo() { w.HistoryController().SetUndo(); }
 void CMainWindowGeometryHost::RunRawModule() { w.m_pRawModule->Show(); }
 void CMainWindowGeometryHost::GeometryChanged() { w.MergeController().GeometryChanged(); }
 

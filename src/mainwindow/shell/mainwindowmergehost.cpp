@@ -20,13 +20,13 @@ namespace Merge {
 
 CMainWindowMergeHost::CMainWindowMergeHost(HDRMainWindow& window) : w(window), m_Docks(window.DockController()) {}
 
-CExposureSeries* CMainWindowMergeHost::Series() const { return w.m_pExposureSeries; }
-void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { w.m_pExposureSeries = series; }
-CExposure* CMainWindowMergeHost::SelectedExposure() const { return w.m_pSelectedExposure; }
-void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { w.m_pSelectedExposure = exposure; }
+CExposureSeries* CMainWindowMergeHost::Series() const { return w.Document().Series(); }
+void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { w.Document().SetSeries(series); }
+CExposure* CMainWindowMergeHost::SelectedExposure() const { return w.Document().SelectedExposure(); }
+void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { w.Document().SetSelectedExposure(exposure); }
 bool CMainWindowMergeHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
 void CMainWindowMergeHost::SetShowExposureColour(bool colour) { w.m_bShowExposureColour = colour; }
-void CMainWindowMergeHost::ForgetCurrentPreset() { w.m_pCurrentPostProcessing = nullptr; }
+void CMainWindowMergeHost::ForgetCurrentPreset() { w.Document().SetCurrentPostProcessing(nullptr); }
 bool CMainWindowMergeHost::RealTime() const
 {
     const COptions* o = COptions::getInstancePtr();
@@ -60,7 +60,7 @@ void CMainWindowMergeHost::TakeDeGhostValuesFromRawDevelopment()
 // Loading copies the operator the same way.
 void CMainWindowMergeHost::CopyOperatorInto(CExposureSeries& series)
 {
-    Documents::CMainWindowDocumentHost(w).CopyOperatorInto(series);
+    Documents::CopyOperatorInto(w.m_pHDROperatorDock, series);
 }
 
 float CMainWindowMergeHost::DeGhostSharpness() const

@@ -73,9 +73,9 @@ void CMainWindowOperatorHost::TogglePreviewMode()
 
 bool CMainWindowOperatorHost::DynamicRange(float& ratio) const
 {
-    if (!w.m_pExposureSeries)
+    if (!w.Document().Series())
         return false;
-    ratio = w.m_pExposureSeries->m_fDynamicRange;
+    ratio = w.Document().Series()->m_fDynamicRange;
     return true;
 }
 

@@ -20,8 +20,11 @@ CMainWindowProcessingHost::CMainWindowProcessingHost(HDRMainWindow& window)
 }
 
 CExposureSeries* CMainWindowProcessingHost::Series() const { return w.Document().CurrentSeries(); }
-CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return w.m_pCurrentPostProcessing; }
-void CMainWindowProcessingHost::SetCurrentPreset(CPostProcessing* preset) { w.m_pCurrentPostProcessing = preset; }
+CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return w.Document().CurrentPostProcessing(); }
+void CMainWindowProcessingHost::SetCurrentPreset(CPostProcessing* preset)
+{
+    w.Document().SetCurrentPostProcessing(preset);
+}
 CPostProcessing* CMainWindowProcessingHost::DockPreset() const
 {
     return w.m_pPostProcessingDockWidget ? w.m_pPostProcessingDockWidget->CurrentPostProcessing() : nullptr;
@@ -45,7 +48,7 @@ bool CMainWindowProcessingHost::PostProcessingDockVisible() const
 {
     return w.m_pPostProcessingDockWidget && w.m_pPostProcessingDockWidget->isVisible();
 }
-CExposure* CMainWindowProcessingHost::SelectedExposure() const { return w.m_pSelectedExposure; }
+CExposure* CMainWindowProcessingHost::SelectedExposure() const { return w.Document().SelectedExposure(); }
 bool CMainWindowProcessingHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
 unsigned CMainWindowProcessingHost::ProgressDelay() const { return Merge::CMainWindowMergeHost(w).ProgressDelay(); }
 

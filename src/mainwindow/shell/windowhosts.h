@@ -27,6 +27,11 @@ namespace MainWindowDock {
 void InstallHost(HDRMainWindow* window);
 } // namespace MainWindowDock
 
+namespace Documents {
+// The batch dialog's host (mainwindowbatchhost.cpp), a child of the window.
+void InstallBatchHost(HDRMainWindow& window);
+} // namespace Documents
+
 namespace MainWindowPresets {
 // The preset library's host (mainwindowpresetshost.cpp).
 void InstallHost(HDRMainWindow* window);

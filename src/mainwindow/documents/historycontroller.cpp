@@ -1,28 +1,26 @@
-// Undo points: each is a complete project of the document saved into the undo
-// folder "temp<level>" of the per-user folder, with a letter-boxed thumbnail
-// ("undo.png"), a raw 160 x 120 RGB48 thumbnail ("undo.dat") and its time stamp
-// ("datetime.ini"). They form a stack shown by the timeline dock; the clean-up
-// drops the oldest by entry limit and free disk space, and all go at close.
-#include "mainwindow/shell/hdrmainwindow.h"
+// The undo points (see historycontroller.h): saving a point as a project into
+// its undo folder with a letter-boxed thumbnail ("undo.png"), a raw 160 x 120
+// RGB48 thumbnail ("undo.dat") and its time stamp ("datetime.ini"), restoring
+// one as the document, the clean-up by entry limit and free space, and the
+// removal of every point.
+#include "mainwindow/documents/historycontroller.h"
 
 #include "app/hdrprogresswindow.h"
+#include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/MP_preview.h"
+#include "mainwindow/documents/document.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/projectfile.h"
 #include "mainwindow/documents/undothumbnail.h"
-#include "mainwindow/shell/dockcontroller.h"
-#include "app/options.h"
-#include "tools/timeline/hdrtimelinedockwidget.h"
 #include "model/resultnames.h"
+#include "tools/timeline/hdrtimelinedockwidget.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QIcon>
 #include <QRegularExpression>
@@ -32,7 +30,6 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -80,19 +77,31 @@ QSize Documents::FitThumbnail(int w, int h, int tw, int th)
                  std::clamp(int(std::floor(h * scale + 0.5)), 1, std::max(1, th)));
 }
 
-void HDRMainWindow::setUndo()
+namespace Documents {
+
+CHistoryController::CHistoryController(SParts parts) : m_Parts(std::move(parts))
+{
+    m_Parts.timeline->SetHost(this);
+}
+
+CHistoryController::~CHistoryController() { m_Parts.timeline->SetHost(nullptr); }
+
+int CHistoryController::ChangeCounter() const { return m_Parts.document->ChangeCounter(); }
+
+bool CHistoryController::RemoveDir(const QString& path) { return Documents::RemoveDir(path); }
+
+void CHistoryController::SetUndo()
 {
     SaveUndo();
     AutoDeleteTimeline(true);
 }
 
-void HDRMainWindow::SetUndo() { setUndo(); }
-
-bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
+bool CHistoryController::WriteUndoThumbnails(const QString& folder, int level)
 {
-    int w = 0, h = 0, tw = 0, th = 0;
-    const unsigned short* result = Document().GetActualResultBuffer(&w, &h);
-    Shell::CDockController::GetTimeLineImageSize(&tw, &th);
+    int w = 0, h = 0;
+    const unsigned short* result = m_Parts.document->GetActualResultBuffer(&w, &h);
+    const QSize picture = m_Parts.pictureSize();
+    const int tw = picture.width(), th = picture.height();
     if (tw < 1 || th < 1)
         return false;
     const QSize fit = Documents::FitThumbnail(result ? w : 0, result ? h : 0, tw, th);
@@ -116,8 +125,7 @@ bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
         for (int y = 0; y < sh; ++y)
             std::copy(scaled.get() + size_t(y) * sw * 3, scaled.get() + size_t(y + 1) * sw * 3,
                       canvas.get() + (size_t(y0 + y) * tw + x0) * 3);
-        if (SaveImageFile(folder + "/undo.pn8", canvas.get(), 98, false, tw, th, QString(), nullptr) !=
-            ResultWriter::EStatus::Ok)
+        if (!m_Parts.savePicture(folder + "/undo.pn8", canvas.get(), tw, th))
             std::cout << "Undo picture not written: " << folder.toStdString() << std::endl;
     }
     MP_MT_zoomPreviewPicture(canvas.get(), small.get(), float(kThumbWidth), float(kThumbHeight), float(kThumbWidth),
@@ -128,25 +136,26 @@ bool HDRMainWindow::WriteUndoThumbnails(const QString& folder, int level)
         dat.write(Documents::EncodeUndoThumbnail(small.get()));
         dat.close();
     }
-    m_pTimelineDock->AddItem(small.get(), kThumbWidth, kThumbHeight, level, DateTimeText(), true);
+    m_Parts.timeline->AddItem(small.get(), kThumbWidth, kThumbHeight, level, DateTimeText(), true);
     QSettings stamp(folder + "/datetime.ini", QSettings::IniFormat);
     stamp.setValue("datetime", DateTimeText());
     return true;
 }
 
-void HDRMainWindow::SaveUndo()
+void CHistoryController::SaveUndo()
 {
-    const QString projectPath = m_strProjectPath;
-    const bool saveEnabled = saveProjectAct->isEnabled();
+    CDocument& document = *m_Parts.document;
+    const QString projectPath = document.ProjectPath();
+    const bool saveEnabled = m_Parts.saveProject->isEnabled();
     const int saveTimeline = MP_UI_GetSaveTimeLineMode();
     MP_UI_SetSaveTimeLineMode(0);
 
-    setUndoLevel(m_iUndoLevel + 1);
+    SetUndoLevel(m_iUndoLevel + 1);
     const int level = m_iUndoLevel;
-    m_iChangeCounter = 2;
-    m_bCurrentProjectIsUndo = true;
-    const QString folder = Documents::UndoFolder(m_strUserFolder, level);
-    m_strProjectPath = UndoProjectFile(folder);
+    document.SetChangeCounter(2);
+    document.SetWritingUndo(true);
+    const QString folder = Documents::UndoFolder(m_Parts.userFolder, level);
+    document.SetProjectPath(UndoProjectFile(folder));
 
     const int compression = MP_UI_GetBufferCompressionMode();
     const int multithreading = MP_UI_GetUseMultithreadingMode();
@@ -154,93 +163,94 @@ void HDRMainWindow::SaveUndo()
     MP_UI_SetUseMultithreadingMode(1);
     // A stale folder of an earlier run must not lend its files to the new point.
     Documents::RemoveDir(folder);
-    const bool written = QDir().mkpath(folder) && DocumentController().SaveProjectFile();
+    const bool written = QDir().mkpath(folder) && m_Parts.documents().SaveProjectFile();
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetUseMultithreadingMode(multithreading);
 
     if (written) {
-        getUndoAct->setEnabled(true);
-        saveProjectAct->setEnabled(saveEnabled);
+        m_Parts.getUndo->setEnabled(true);
+        m_Parts.saveProject->setEnabled(saveEnabled);
         WriteUndoThumbnails(folder, level);
-        HandleStatisticValue("m_iUndoSaved", 1);
+        m_Parts.count("m_iUndoSaved", 1);
     }
     else {
         // A point that could not be written is no point: its folder and level go again.
         Documents::RemoveDir(folder);
-        setUndoLevel(level - 1);
-        saveProjectAct->setEnabled(saveEnabled);
+        SetUndoLevel(level - 1);
+        m_Parts.saveProject->setEnabled(saveEnabled);
     }
 
-    m_bCurrentProjectIsUndo = false;
+    document.SetWritingUndo(false);
     MP_UI_SetSaveTimeLineMode(saveTimeline);
-    m_strProjectPath = projectPath;
-    updateWindowTitle();
-    DockController().SetTimelineVisibleByEntryAmount();
+    document.SetProjectPath(projectPath);
+    m_Parts.updateWindowTitle();
+    m_Parts.showTimelineByEntries();
 }
 
-void HDRMainWindow::RestoreTimeline(int index)
+void CHistoryController::RestoreTimeline(int index)
 {
-    const QString projectPath = m_strProjectPath;
-    const bool saveEnabled = saveProjectAct->isEnabled();
-    const QString undoFile = UndoProjectFile(Documents::UndoFolder(m_strUserFolder, index));
+    const QString projectPath = m_Parts.document->ProjectPath();
+    const bool saveEnabled = m_Parts.saveProject->isEnabled();
+    const QString undoFile = UndoProjectFile(Documents::UndoFolder(m_Parts.userFolder, index));
     const int ask = MP_UI_GetAskForSaveProjectMode();
     MP_UI_SetAskForSaveProjectMode(0);
     const int compression = MP_UI_GetBufferCompressionMode();
     MP_UI_SetBufferCompressionMode(1);
     const int level = m_iUndoLevel;
-    const int lastIndex = m_pTimelineDock->m_iLastIndex;
-    const Documents::SHandOverState handOver = DocumentController().HandOver();
+    const int lastIndex = m_Parts.timeline->m_iLastIndex;
+    CDocumentController& documents = m_Parts.documents();
+    const Documents::SHandOverState handOver = documents.HandOver();
     const QString importApplication = Model::ImportApplication();
 
-    newProject();
-    DocumentController().RestoreHandOver(handOver, importApplication);
-    DocumentController().OpenProject(undoFile);
+    documents.NewProject();
+    documents.RestoreHandOver(handOver, importApplication);
+    documents.OpenProject(undoFile);
 
-    m_pTimelineDock->m_iLastIndex = lastIndex;
+    m_Parts.timeline->m_iLastIndex = lastIndex;
     // Straight into the state: the action's icon keeps what the new-project step set.
     m_iUndoLevel = level;
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(ask);
-    getUndoAct->setEnabled(true);
-    saveProjectAct->setEnabled(saveEnabled);
-    HandleStatisticValue("m_iUndoLoaded", 1);
-    m_strProjectPath = projectPath;
-    updateWindowTitle();
-    m_pTimelineDock->SetTitle();
+    m_Parts.getUndo->setEnabled(true);
+    m_Parts.saveProject->setEnabled(saveEnabled);
+    m_Parts.count("m_iUndoLoaded", 1);
+    m_Parts.document->SetProjectPath(projectPath);
+    m_Parts.updateWindowTitle();
+    m_Parts.timeline->SetTitle();
 }
 
-void HDRMainWindow::getUndo()
+void CHistoryController::GetUndo()
 {
-    m_pTimelineDock->m_bKeepEntriesOnReset = true;
+    m_Parts.timeline->m_bKeepEntriesOnReset = true;
     RestoreTimeline(m_iUndoLevel);
-    m_pTimelineDock->DeleteItem(m_iUndoLevel);
+    m_Parts.timeline->DeleteItem(m_iUndoLevel);
 }
 
-void HDRMainWindow::setUndoLevel(int level)
+void CHistoryController::SetUndoLevel(int level)
 {
     m_iUndoLevel = level < 0 ? -1 : level;
-    getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    m_Parts.getUndo->setEnabled(m_iUndoLevel >= 0);
     QString icon = "UndoLaden";
     if (m_iUndoLevel >= 10)
         icon = "UndoLaden10p";
     else if (m_iUndoLevel >= 0)
         icon = QString::asprintf("UndoLaden%02d", m_iUndoLevel + 1);
-    getUndoAct->setIcon(QIcon::fromTheme(icon));
-    getUndoAct->setProperty("iconName", icon);
+    m_Parts.getUndo->setIcon(QIcon::fromTheme(icon));
+    m_Parts.getUndo->setProperty("iconName", icon);
 }
 
-void HDRMainWindow::AutoDeleteTimeline(bool ask)
+void CHistoryController::AutoDeleteTimeline(bool ask)
 {
     const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
     if (!settings)
         return;
-    const int n = m_pTimelineDock->GetAutoDeleteAmount(settings->UndoLimit(), settings->undoSafetyGB);
+    const int n = m_Parts.timeline->GetAutoDeleteAmount(settings->UndoLimit(), settings->undoSafetyGB);
     if (n <= 0)
         return;
     if (ask && settings->safetyPrompts) {
-        const QString text = QMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?");
-        HDRMessageBox box(this, QMessageBox::Question, QMainWindow::tr("Undo-Speicherplatz"), text,
-                          QMainWindow::tr("Ja"), QMainWindow::tr("Nein"));
+        const QString text = tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?");
+        HDRMessageBox box(m_Parts.dialogParent, QMessageBox::Question, tr("Undo-Speicherplatz"), text, tr("Ja"),
+                          tr("Nein"));
         box.SetYesIsStandardButton();
         box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
         box.exec();
@@ -248,14 +258,14 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
             return;
     }
     auto progress = CleanupProgress();
-    m_pTimelineDock->AutoDeleteCheck(settings->UndoLimit(), settings->undoSafetyGB, n);
+    m_Parts.timeline->AutoDeleteCheck(settings->UndoLimit(), settings->undoSafetyGB, n);
 }
 
-void HDRMainWindow::clearUndo()
+void CHistoryController::ClearUndo()
 {
     static const QRegularExpression undoName(QStringLiteral("^temp\\d+$"));
     const QFileInfoList folders =
-        QDir(m_strUserFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        QDir(m_Parts.userFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     {
         auto progress = CleanupProgress();
         for (int i = 0; i < folders.size(); ++i) {
@@ -267,5 +277,7 @@ void HDRMainWindow::clearUndo()
             HDRProgressThread::AddMessage(kUndoCleanupCategory, float(i + 1) / float(folders.size()));
         }
     }
-    m_pTimelineDock->Reset();
+    m_Parts.timeline->Reset();
 }
+
+} // namespace Documents
