@@ -12,13 +12,16 @@
 // the noise left the noise a viewer sees in it (validationset::SeenRemainingNoise),
 // on the noise-value scale. Then per development: the share of cases within 0.5 dB
 // of the best, the worst and the mean gap, the cases below the noisy input and the
-// ranges of both ratios. Rows start with "|", summary lines with "#".
+// ranges of both ratios. Rows start with "|", summary lines with "#". With
+// DEVTUNE_SOURCE_ONLY set, one line "SOURCE" per case instead (sourcereadings.h),
+// without denoising.
 // Usage: noctaro_devtune <settings folder> tune|check|all [development [photo]]
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -34,6 +37,7 @@
 #include "pipeline/postprocessing.h"
 #include "support/cameradevelopment.h"
 #include "support/validationset.h"
+#include "sourcereadings.h"
 #include "tuningsetup.h"
 
 namespace {
@@ -103,6 +107,10 @@ bool MeasureCase(const cameradevelopment::Case& c, const LadderRun::Ladder& ladd
     const validationset::FlatNoise truth = validationset::NoiseOnFlat(noisy, clean);
     const AutomaticDenoise::SSourceReading source = AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
     const double sourceSigma = double(source.noise) / double(MP_NoiseValueOfSigma(1.0f));
+    if (std::getenv("DEVTUNE_SOURCE_ONLY")) {
+        tuning::PrintSourceReadings(stdout, cameradevelopment::CaseName(c), noisy, truth.rms);
+        return true;
+    }
 
     CBatchSeriesProcessor::SSettings settings;
     settings.level = IsoLadder::eLevelEven;

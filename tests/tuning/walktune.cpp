@@ -66,7 +66,9 @@
 // Each case also writes a line "NOISE" to stderr: what the source's measure rests
 // on (the fine scale, the tiles' binned readings, a JPEG's whole noise, the flat
 // blocks about their planes) against the noise's true value; with
-// WALKTUNE_NOISE_ONLY set, only those lines, without running the ladder.
+// WALKTUNE_NOISE_ONLY set, only those lines, without running the ladder. A line
+// "SOURCE" beside it gives both source readings against the true noise
+// (sourcereadings.h).
 // Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] [--soft] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
@@ -91,6 +93,7 @@
 #include "support/softphoto.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
+#include "sourcereadings.h"
 #include "tuningsetup.h"
 
 namespace {
@@ -340,6 +343,8 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
                          fine > 0 ? b2 / fine : 0.0, b2 > 0 ? b4 / b2 : 0.0, j.gain, j.blockiness, j.ratio,
                          std::sqrt(j.variance), MP_WholeOverFineNoise(noisy.width, noisy.height, noisy.rgb.data()),
                          tiles.Unsure() ? 1 : 0);
+            tuning::PrintSourceReadings(stderr, std::string(info.name) + " " + label, noisy,
+                                        validationset::NoiseOnFlat(noisy, clean).rms);
             if (std::getenv("WALKTUNE_NOISE_ONLY"))
                 continue;
         }
