@@ -28,6 +28,7 @@
 #include "widgets/GUI_Controls.h"
 #include "support/batch_walk.h"
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -259,9 +260,9 @@ void BM_Road(benchmark::State& state)
             QElapsedTimer clock;
             clock.start();
             auto window = Window(QDir(Sources()).filePath(photo));
-            window->saveResultImage(target.filePath(QFileInfo(photo).completeBaseName() + ending));
+            window->OutputController().saveResultImage(target.filePath(QFileInfo(photo).completeBaseName() + ending));
             spent += clock.nsecsElapsed() / 1e9;
-            savedAll = savedAll && window->m_LastSaveStatus == ResultWriter::EStatus::Ok;
+            savedAll = savedAll && window->OutputController().LastSaveStatus() == ResultWriter::EStatus::Ok;
             window.reset();
             QApplication::processEvents();
         }

@@ -18,6 +18,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "mainwindow/shell/geometrycontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -111,7 +112,7 @@ protected:
         ResultWriter::SCropData data;
         data.SelectionRel = handed_;
         qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        HDRMainWindow::CalcCropRect(&data, w, h, &x1, &x2, &y1, &y2);
+        ResultWriter::CalcCropRect(&data, w, h, &x1, &x2, &y1, &y2);
         return QRect(QPoint(x1, y1), QPoint(x2, y2));
     }
     Helper::SRangedRectRel handed_;
@@ -221,8 +222,8 @@ TEST_F(CropTest, CancelledCropWindowChangesNothing)
 
 TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
 {
-    window_->SetImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
-    ASSERT_TRUE(window_->IsFilterPluginMode());
+    window_->OutputController().SetImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
+    ASSERT_TRUE(window_->OutputController().IsFilterPluginMode());
     const std::vector<unsigned short> before = Pixels(*Series().m_pMaster);
     const ShowCounter seriesShown(window_->m_pCropWindowES);
     AnswerCropWindow(window_->m_pCropWindowES, true, QRectF(QPointF(0.1, 0.1), QPointF(0.6, 0.6)));
@@ -260,7 +261,7 @@ TEST_F(CropTest, FilterModeRefusesSizeChangesButFlips)
               QString::fromUtf8("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
 
     // Out of the filter mode the turn runs again.
-    window_->SetImportApplication(QString(), QString());
+    window_->OutputController().SetImportApplication(QString(), QString());
     window_->GeometryController().RotateRight();
     EXPECT_EQ(boxes_.size(), 4u);
     EXPECT_EQ(Series().m_uiWidth, unsigned(kH));
@@ -291,7 +292,7 @@ TEST_F(CropSaveTest, CancelledCropWindowSavesNothing)
 {
     const ShowCounter seriesShown(window_->m_pCropWindowES), resultShown(window_->m_pCropWindow);
     AnswerCropWindow(window_->m_pCropWindow, false);
-    window_->saveResultImage();
+    window_->OutputController().saveResultImage();
     EXPECT_EQ(resultShown.Count(), 1);
     EXPECT_EQ(seriesShown.Count(), 0);
     EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
@@ -327,8 +328,8 @@ TEST_F(CropSaveTest, CropDataReachesTheWriterOnlyWithASelectionOrACaption)
         const unsigned short* shown = CPostProcessing::GetBuffer();
         ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(kW, kH));
         const std::vector<unsigned short> now(shown, shown + size_t(kW) * kH * 3);
-        window_->saveResultImage();
-        ASSERT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok) << c.file;
+        window_->OutputController().saveResultImage();
+        ASSERT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok) << c.file;
         const SReadBack r = ReadBack(Path(c.file));
         // The writer takes whole pixels of the handed fractions.
         const int x1 = int(handed_.Left() * kW), x2 = int(handed_.Right() * kW);

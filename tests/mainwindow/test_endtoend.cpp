@@ -20,6 +20,7 @@
 #include "pipeline/postprocessing.h"
 #include "pipeline/operatorcatalogue.h"
 #include "mainwindow/shell/processingcontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QApplication>
 #include <QFile>
@@ -283,8 +284,8 @@ TEST_F(EndToEnd, ThroughTheMainWindowsCommands)
     for (const char* name : {"w.tiff", "w.png", "w.jpg", "w.exr", "w.pfm"}) {
         SCOPED_TRACE(name);
         const QString out = Path(QString::fromLatin1(name));
-        window->saveResultImage(out);
-        ASSERT_EQ(window->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+        window->OutputController().saveResultImage(out);
+        ASSERT_EQ(window->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
         const SReadBack r = ReadBack(out);
         ASSERT_EQ(r.w, W);
         if (r.type == FIT_RGB16) {

@@ -10,6 +10,7 @@
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,10 +224,10 @@ TEST_F(MainWindowTest, TitleFollowsProjectSeriesAndPluginMode)
         EXPECT_EQ(w->windowTitle(), base + " - /fotos/a.jpg");
 
         // The filter plug-in mode shows no document part.
-        w->SetImportApplication("Photoshop", "FILTER");
+        w->OutputController().SetImportApplication("Photoshop", "FILTER");
         w->updateWindowTitle();
         EXPECT_EQ(w->windowTitle(), base);
-        w->SetImportApplication(QString(), QString());
+        w->OutputController().SetImportApplication(QString(), QString());
         series.m_vecExposures.clear();
         series.m_pMaster = nullptr;
     }

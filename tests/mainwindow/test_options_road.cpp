@@ -9,6 +9,7 @@
 #include "postprocessing/chainhost.h"
 #include "support/filedialog.h"
 #include "widgets/GUI_Controls.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>
@@ -100,7 +101,7 @@ TEST_F(OptionsRoad, OkStoresTheChangesAndTheSaveFollowsThem)
             startFolder = dialog->directory().absolutePath();
         return testsupport::TypeIntoFileDialog(dialog, out);
     });
-    window_->saveResultImage();
+    window_->OutputController().saveResultImage();
     ASSERT_TRUE(QFileInfo::exists(out));
     EXPECT_EQ(startFolder, results);
     EXPECT_TRUE(window_->Document().pathfromFolderSettings("lastDialogPath").isEmpty());

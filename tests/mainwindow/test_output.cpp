@@ -10,6 +10,7 @@
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
 #include "support/progress_continue.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,8 +62,8 @@ TEST(SaveFormatTable, IndexFilterAndCompletion)
 TEST_F(OutputTest, SaveWritesTheResultAndRemembersTheFormat)
 {
     const QString target = Path("result.TIFF");
-    window_->saveResultImage(target);
-    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+    window_->OutputController().saveResultImage(target);
+    EXPECT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
     ASSERT_TRUE(QFileInfo::exists(target));
     EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 2);
     const SReadBack r = ReadBack(target);
@@ -76,10 +77,10 @@ TEST_F(OutputTest, SaveWritesTheResultAndRemembersTheFormat)
     }
 
     // A send-to save records nothing.
-    window_->saveResultImage(Path("send.exr"), true);
+    window_->OutputController().saveResultImage(Path("send.exr"), true);
     EXPECT_TRUE(QFileInfo::exists(Path("send.exr")));
     EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 2);
-    window_->saveResultImage(Path("plain.exr"));
+    window_->OutputController().saveResultImage(Path("plain.exr"));
     EXPECT_EQ(IniValue(Ini(), QStringLiteral("lastSavedFormat")).toInt(), 4);
 }
 
@@ -88,8 +89,8 @@ TEST_F(OutputTest, ResultOfAnotherSizeIsNeverWritten)
     testsupport::ContinueClicker clicker;
     std::vector<unsigned short> other(size_t(100) * 80 * 3, 1000);
     ASSERT_TRUE(CPostProcessing::InitBuffer(other.data(), QSize(100, 80), QSize(-1, -1), false));
-    window_->saveResultImage(Path("stale.png"));
-    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::NoBuffer);
+    window_->OutputController().saveResultImage(Path("stale.png"));
+    EXPECT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::NoBuffer);
     EXPECT_FALSE(QFileInfo::exists(Path("stale.png")));
     EXPECT_TRUE(clicker.Pressed()) << "the failed save waits for continue";
 }
@@ -97,8 +98,8 @@ TEST_F(OutputTest, ResultOfAnotherSizeIsNeverWritten)
 TEST_F(OutputTest, UnknownExtensionIsReportedNotSilentlyDropped)
 {
     testsupport::ContinueClicker clicker;
-    window_->saveResultImage(Path("result.bmp"));
-    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::UnknownFormat);
+    window_->OutputController().saveResultImage(Path("result.bmp"));
+    EXPECT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::UnknownFormat);
     EXPECT_FALSE(QFileInfo::exists(Path("result.bmp")));
     EXPECT_TRUE(clicker.Pressed()) << "the failed save waits for continue";
 }

@@ -11,6 +11,7 @@
 #include "widgets/GUI_Controls.h"
 #include "support/showcounter.h"
 #include "support/testpaths.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <FreeImage.h>
 #include <QDesktopServices>
@@ -440,7 +441,7 @@ TEST_F(AnimRoad, WebAnimationOfTheDocument)
     AnswerFileDialog(chosen);
     AcceptCropWindow();
     const ShowCounter cropShown(window_->m_pCropWindow);
-    window_->CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, QStringLiteral("Anna"), QStringLiteral("Abend"));
+    window_->OutputController().CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, QStringLiteral("Anna"), QStringLiteral("Abend"));
     ASSERT_EQ(catcher_.urls.size(), 1);
     const QString page = catcher_.urls.first().toLocalFile();
     EXPECT_TRUE(page.startsWith(chosen + "/")) << page.toStdString();
@@ -470,7 +471,7 @@ TEST_F(AnimRoad, VideoOfTheDocument)
     LoadDocument("tall.jpg", 300, 500);
     const QString chosen = Path("Film.MOV");
     AnswerFileDialog(chosen);
-    window_->CalcVideoAnim(false, 1, 90, 0, 0, 0, 0, 0, QString(), QStringLiteral("Abend"));
+    window_->OutputController().CalcVideoAnim(false, 1, 90, 0, 0, 0, 0, 0, QString(), QStringLiteral("Abend"));
     ASSERT_EQ(catcher_.urls.size(), 1);
     EXPECT_EQ(catcher_.urls.first().toLocalFile(), chosen);
     EXPECT_EQ(Counter(*window_, "m_iVideoCreated"), 1);

@@ -17,6 +17,7 @@
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/services.h"
 #include "mainwindow/shell/mergecontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QTemporaryDir>
 #include <set>
@@ -102,8 +103,8 @@ TEST_F(FusionSaveTest, FloatFormatsCarryTheFusedExposures)
     } formats[] = {{"fused.exr", "fused.exr"}, {"fused.tif32", "fused.tif"}, {"fused.pfm", "fused.pfm"}};
     for (const auto& f : formats) {
         SCOPED_TRACE(f.name);
-        window_->saveResultImage(Path(f.name));
-        ASSERT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+        window_->OutputController().saveResultImage(Path(f.name));
+        ASSERT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
         const SReadBack r = ReadBack(Path(f.written));
         ASSERT_EQ(r.type, FIT_RGBF);
         ASSERT_EQ(r.rgbf.size(), expected.size());

@@ -9,6 +9,7 @@
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
 #include "mainwindow/shell/geometrycontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QTemporaryDir>
 
@@ -38,14 +39,14 @@ TEST(CropRectangle, TableOfCases)
         crop.SelectionRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspectRatio = c.aspect;
         qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
-        EXPECT_EQ(HDRMainWindow::CalcCropRect(&crop, c.W, c.H, &x1, &x2, &y1, &y2), c.result) << c.l << " " << c.aspect;
+        EXPECT_EQ(ResultWriter::CalcCropRect(&crop, c.W, c.H, &x1, &x2, &y1, &y2), c.result) << c.l << " " << c.aspect;
         EXPECT_EQ(x1, c.x1);
         EXPECT_EQ(x2, c.x2);
         EXPECT_EQ(y1, c.y1);
         EXPECT_EQ(y2, c.y2);
     }
     qint32 x1 = -1, y2 = -1;
-    EXPECT_EQ(HDRMainWindow::CalcCropRect(nullptr, 4000, 3000, &x1, nullptr, nullptr, &y2), -2);
+    EXPECT_EQ(ResultWriter::CalcCropRect(nullptr, 4000, 3000, &x1, nullptr, nullptr, &y2), -2);
     EXPECT_EQ(x1, 0);
     EXPECT_EQ(y2, 250);
 }
@@ -53,20 +54,20 @@ TEST(CropRectangle, TableOfCases)
 TEST(FreeImageHelpers, TagAndResolution)
 {
     FIBITMAP* b = FreeImage_Allocate(4, 4, 24);
-    HDRMainWindow::add_tag(FIMD_IPTC, b, "OriginatingProgram", "");
+    ResultWriter::add_tag(FIMD_IPTC, b, "OriginatingProgram", "");
     FITAG* tag = nullptr;
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag));
     EXPECT_EQ(FreeImage_GetTagLength(tag), 1u);
     EXPECT_EQ(FreeImage_GetTagCount(tag), 1u);
-    HDRMainWindow::add_tags(b);
+    ResultWriter::add_tags(b);
     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, "ProgramVersion", &tag));
     EXPECT_GT(FreeImage_GetTagLength(tag), 1u);
     for (auto [dpi, res] : {std::pair{72, 2834u}, {96, 3779u}, {150, 5905u}, {300, 11811u}}) {
-        HDRMainWindow::SetFreeImageDpi(b, dpi);
+        ResultWriter::SetFreeImageDpi(b, dpi);
         EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), res) << dpi;
         EXPECT_EQ(FreeImage_GetDotsPerMeterY(b), res) << dpi;
     }
-    HDRMainWindow::SetFreeImageDpi(nullptr, 300);
+    ResultWriter::SetFreeImageDpi(nullptr, 300);
     FreeImage_Unload(b);
 }
 
@@ -127,13 +128,13 @@ TEST_F(GeometryTest, CropRectangleUsesTheLoadedSeriesSize)
 {
     SCropData crop;
     qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
-    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), 0);
+    EXPECT_EQ(window_->OutputController().CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), 0);
     EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(0, 0), QPoint(320, 260)));
     // 240 x 130 pixels in the bottom right corner grow away from the borders to 250 x 250.
     crop.SelectionRel.Set(0.25f, 0.5f, 1.f, 1.f);
-    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -9);
+    EXPECT_EQ(window_->OutputController().CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -9);
     EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(70, 10), QPoint(320, 260)));
-    EXPECT_EQ(window_->CalcCropRectCoordsFromCropData(nullptr, &x1, &x2, &y1, &y2), -2);
+    EXPECT_EQ(window_->OutputController().CalcCropRectCoordsFromCropData(nullptr, &x1, &x2, &y1, &y2), -2);
     EXPECT_EQ(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(0, 0), QPoint(250, 250)));
 }
 

@@ -2,7 +2,7 @@
 // the page, and the image is fitted inside the inset and centred.
 #include "mainwindow/document_window_fixture.h"
 
-#include "mainwindow/output/mainwindowoutputhost.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "pipeline/postprocessing.h"
@@ -41,12 +41,12 @@ TEST_F(PrintRoad, LandscapeResultPrintsOnALandscapePage)
                                             QSize(-1, -1), false));
     const QString pdf = Path("print.pdf");
     bool landscape = false;
-    window_->m_PrintDialog = [&](QPrinter& printer) {
+    window_->OutputController().SetPrintDialog([&](QPrinter& printer) {
         landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
-    };
+    });
     window_->printResultImageAct->setEnabled(true);
     window_->printResultImageAct->trigger();
     EXPECT_TRUE(landscape);
@@ -83,12 +83,12 @@ TEST_F(PrintRoad, CancelledDialogPrintsNothing)
 {
     LoadGradientMaster("small.jpg", 64, 48);
     int asked = 0;
-    window_->m_PrintDialog = [&](QPrinter& printer) {
+    window_->OutputController().SetPrintDialog([&](QPrinter& printer) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Path("never.pdf"));
         return false;
-    };
+    });
     window_->printResultImageAct->setEnabled(true);
     window_->printResultImageAct->trigger();
     EXPECT_EQ(asked, 1);

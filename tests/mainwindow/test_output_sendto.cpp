@@ -15,6 +15,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "support/progress_continue.h"
 #include "widgets/hdrdialogs.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,11 +181,11 @@ protected:
         ASSERT_TRUE(CPostProcessing::InitBuffer(m->m_pusBuffer, QSize(int(m->m_uiWidth), int(m->m_uiHeight)),
                                                 QSize(-1, -1), false));
         ASSERT_NE(g_pOptionsWindow, nullptr);
-        window_->m_Launcher = [this](const QString& program, const QStringList& args) {
+        window_->OutputController().SetLauncher([this](const QString& program, const QStringList& args) {
             programs_ << program;
             arguments_ << args;
             return true;
-        };
+        });
     }
     // Closes the next message box, remembering its text.
     void CloseNextBox()
@@ -229,7 +230,7 @@ TEST_F(SendTo, HostileNamesReachTheEditorAsSingleArguments)
     EXPECT_EQ(g_pOptionsWindow->m_iExternalIndex, 1) << "the selection stays changed";
 
     // The same send with a real launch: the script receives the name unchanged, and the stamp avoids the file.
-    window_->m_Launcher = nullptr;
+    window_->OutputController().SetLauncher(nullptr);
     window_->sendResultImageToNo2Act->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("args.txt")); }, 60000));
     QFile out(Path("args.txt"));
@@ -266,7 +267,7 @@ TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
     Load("photo.jpg");
     g_pOptionsWindow->m_pExternalLineEdit[0]->setText("sh");
     // A filter hand-over without an export path: the error is shown, nothing is written, the window stays.
-    window_->SetImportApplication("Photoshop", "FILTER");
+    window_->OutputController().SetImportApplication("Photoshop", "FILTER");
     window_->show();
     CloseNextBox();
     window_->sendResultImageToNo1Act->trigger();
@@ -275,7 +276,7 @@ TEST_F(SendTo, FailedSaveAndFilterWithoutExportPathLaunchNothingAndStay)
     EXPECT_TRUE(programs_.isEmpty());
     EXPECT_FALSE(continued_) << "nothing was saved, so no progress window waited";
     // No result to save: the failure is reported and no editor is started.
-    window_->SetImportApplication("none", QString());
+    window_->OutputController().SetImportApplication("none", QString());
     CPostProcessing::DeleteBuffer();
     CloseNextBox();
     window_->sendResultImageToNo1Act->trigger();
@@ -304,7 +305,7 @@ TEST_F(SendTo, MissingEditorIsFoundBeforeWritingAndAFailedStartNamesTheFile)
 
     // An editor that exists but does not start: the written file is named.
     g_pOptionsWindow->m_pExternalLineEdit[0]->setText("sh");
-    window_->m_Launcher = [](const QString&, const QStringList&) { return false; };
+    window_->OutputController().SetLauncher([](const QString&, const QStringList&) { return false; });
     boxText_.clear();
     CloseNextBox();
     window_->sendResultImageToNo1Act->trigger();
@@ -317,10 +318,10 @@ TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
 {
     Load("photo.jpg");
     g_pOptionsWindow->m_pExternalLineEdit[3]->setText("sh");
-    window_->SetImportApplication("none", QString());
-    window_->SendToImportApplication();
+    window_->OutputController().SetImportApplication("none", QString());
+    window_->OutputController().SendToImportApplication();
     EXPECT_TRUE(programs_.isEmpty());
-    window_->SetImportApplication("Photoshop Elements", "FILTER");
+    window_->OutputController().SetImportApplication("Photoshop Elements", "FILTER");
     // Both docks show the editor's button and, for a filter plug-in, the cancel button.
     for (const EditorExport::SButtons& b : {window_->m_pHDROperatorDock->m_ExportButtons,
                                             window_->m_pPostProcessingDockWidget->ExportArea()->ExportButtons()}) {
@@ -328,10 +329,10 @@ TEST_F(SendTo, ImportApplicationReachesTheDocksAndNoneSendsNothing)
         EXPECT_TRUE(b.photoshop->isHidden());
         EXPECT_FALSE(b.cancel->isHidden());
     }
-    EXPECT_TRUE(window_->IsFilterPluginMode());
-    window_->SetImportApplication("Photoshop Elements", "filter");
-    EXPECT_FALSE(window_->IsFilterPluginMode());
-    window_->SendToImportApplication();
+    EXPECT_TRUE(window_->OutputController().IsFilterPluginMode());
+    window_->OutputController().SetImportApplication("Photoshop Elements", "filter");
+    EXPECT_FALSE(window_->OutputController().IsFilterPluginMode());
+    window_->OutputController().SendToImportApplication();
     EXPECT_EQ(g_pOptionsWindow->m_iExternalIndex, 3);
     ASSERT_EQ(programs_.size(), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "pipeline/postprocessing.h"
 #include "tools/crop/hdrcropwindow.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -105,7 +106,7 @@ TEST_F(ResultReplaceRoad, TheProposalIsAFreeNameBesideThePhoto)
     EXPECT_NE(proposed, photo_);
     EXPECT_EQ(QFileInfo(proposed).absolutePath(), dir_.path()) << proposed.toStdString();
     EXPECT_TRUE(proposed.endsWith(".jpg")) << "the remembered format's extension: " << proposed.toStdString();
-    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+    EXPECT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
     EXPECT_EQ(Files(), (QStringList{QFileInfo(photo_).fileName(), QFileInfo(proposed).fileName()}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(ResultReplaceRoad, ABareNameOfThePhotoAsksAndNoKeepsIt)
     EXPECT_EQ(Files(), QStringList{"cups.jpg"}) << "nothing else was written";
 
     EXPECT_TRUE(SaveWithCtrlE(type, true));
-    EXPECT_EQ(window_->m_LastSaveStatus, ResultWriter::EStatus::Ok);
+    EXPECT_EQ(window_->OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
     const QByteArray replaced = ReadFile(photo_);
     EXPECT_FALSE(replaced.isEmpty());
     EXPECT_NE(replaced, original_) << "\"Ja\": the photo was replaced by the result";

@@ -17,6 +17,7 @@
 #include "postprocessing/ppcataloguelists.h"
 #include "postprocessing/operatorlistwidgets.h"
 #include "widgets/hdrcollapsible.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -132,7 +133,7 @@ TEST_F(SaveRoad, PhotoOnTheCommandLineIsDenoisedAndSavedWithCtrlE)
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(cropShown.Count(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(out); }, 60000)) << "the save wrote the file";
-    EXPECT_EQ(w.m_LastSaveStatus, ResultWriter::EStatus::Ok);
+    EXPECT_EQ(w.OutputController().LastSaveStatus(), ResultWriter::EStatus::Ok);
 
     // The file holds the computed result, which the denoise changed.
     int rw = 0, rh = 0;

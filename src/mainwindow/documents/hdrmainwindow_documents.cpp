@@ -6,6 +6,7 @@
 
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/mainwindowdocumenthost.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/controllerowner.h"
 #include "mainwindow/shell/dockcontroller.h"
 #include "mainwindow/shell/subwindows.h"
@@ -79,13 +80,13 @@ Documents::SDocumentViews Documents::DocumentViewsOf(HDRMainWindow& w)
     v.setupToolBar = [&w](bool imageLayout) { w.setupToolBar(imageLayout); };
     v.startDocks = [&w] { w.DockController().updateDockWidgets(Shell::CDockController::eNone); };
     v.mergeDocks = [&w] { w.DockController().updateDockWidgets(Shell::CDockController::eExposureEditing); };
-    v.filterPluginInformation = [&w](int code) { w.ShowFilterPluginModeInformation(code); };
+    v.filterPluginInformation = [&w](int code) { w.OutputController().ShowFilterPluginModeInformation(code); };
     v.setImportApplication = [&w](const QString& application, const QString& pluginType) {
-        w.SetImportApplication(application, pluginType);
+        w.OutputController().SetImportApplication(application, pluginType);
     };
     v.savePicture = [&w](const QString& path, unsigned short* rgb48, int width, int height,
                          const QString& metadataFrom) {
-        return w.SaveImageFile(path, rgb48, 100, false, width, height, metadataFrom, nullptr) ==
+        return w.OutputController().SaveImageFile(path, rgb48, 100, false, width, height, metadataFrom, nullptr) ==
                ResultWriter::EStatus::Ok;
     };
     v.count = [&w](const QString& name, int value) { w.HandleStatisticValue(name, value); };
@@ -107,7 +108,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString path, bool flag) { Document
 void HDRMainWindow::dropEvent(QDropEvent* event)
 {
     if (DocumentController().FilterPluginMode()) {
-        ShowFilterPluginModeInformation(1);
+        OutputController().ShowFilterPluginModeInformation(1);
         return;
     }
     if (!event->mimeData()->hasUrls())

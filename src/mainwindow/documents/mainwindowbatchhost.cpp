@@ -8,6 +8,7 @@
 
 #include "hdroperators/hdroperatordockwidget.h"
 #include "hdroperators/operatorarea.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/subwindows.h"
@@ -84,7 +85,7 @@ std::map<int, std::shared_ptr<CPostProcessing>> CMainWindowBatchHost::IsoPresetC
 BatchSaver CMainWindowBatchHost::Saver() const
 {
     ResultWriter::SContext context;
-    context.settings = w.SaveSettingsSnapshot();
+    context.settings = Output::COutputController::SaveSettingsSnapshot();
     return [context](const QString& path, const unsigned short* rgb48, int width, int height, const QString& master,
                      int dpi) {
         ResultWriter::SContext c = context;

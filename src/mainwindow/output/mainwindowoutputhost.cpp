@@ -1,13 +1,12 @@
 // The main window's side of the export operations and the program launcher.
 #include "mainwindow/output/mainwindowoutputhost.h"
 
+#include "app/document.h"
 #include "app/options.h"
 #include "app/platform.h"
 #include "engine/MP_calc.h"
 #include "tools/crop/hdrcropwindow.h"
 #include "mainwindow/output/savetarget.h"
-#include "mainwindow/shell/hdrmainwindow.h"
-#include "mainwindow/shell/weblinks.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "views/hdrimagepreview.h"
@@ -48,19 +47,19 @@ bool StartProgram(const QString& application, const QStringList& files, const FL
     return launcher ? launcher(program, files) : QProcess::startDetached(program, files);
 }
 
-CExposureSeries* CMainWindowOutputHost::Series() const { return w.Document().CurrentSeries(); }
+CExposureSeries* CMainWindowOutputHost::Series() const { return m_Controller.Parts().document.CurrentSeries(); }
 
 unsigned short* CMainWindowOutputHost::ResultBuffer(int* width, int* height)
 {
-    return w.Document().GetActualResultBuffer(width, height);
+    return m_Controller.Parts().document.GetActualResultBuffer(width, height);
 }
 
 unsigned short* CMainWindowOutputHost::UnprocessedBuffer(int* width, int* height)
 {
-    return w.Document().GetActualHDRBuffer(width, height);
+    return m_Controller.Parts().document.GetActualHDRBuffer(width, height);
 }
 
-QString CMainWindowOutputHost::HandOverSourcePath() const { return w.HandOverSourcePath(); }
+QString CMainWindowOutputHost::HandOverSourcePath() const { return m_Controller.HandOverSourcePath(); }
 
 // The results folder of the options dialog; "" when none is set or it no longer exists.
 QString CMainWindowOutputHost::ResultsFolder() const
@@ -69,76 +68,81 @@ QString CMainWindowOutputHost::ResultsFolder() const
     return settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
 }
 
-QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key) { return w.Document().pathfromFolderSettings(key); }
+QString CMainWindowOutputHost::PathFromFolderSettings(const QString& key)
+{
+    return m_Controller.Parts().document.pathfromFolderSettings(key);
+}
 
 void CMainWindowOutputHost::PathToFolderSettings(const QString& path, const QString& key, bool folderOnly)
 {
-    w.Document().pathToFolderSettings(path, key, folderOnly);
+    m_Controller.Parts().document.pathToFolderSettings(path, key, folderOnly);
 }
 
-QString CMainWindowOutputHost::UserFolder() const { return w.UserFolder(); }
+QString CMainWindowOutputHost::UserFolder() const { return m_Controller.Parts().userFolder; }
 
-QString CMainWindowOutputHost::HomePage() const { return w.WebLinks().Links().homepage; }
+QString CMainWindowOutputHost::HomePage() const
+{
+    const SOutputParts& parts = m_Controller.Parts();
+    return parts.homePage ? parts.homePage() : QString();
+}
 
 ResultWriter::EStatus CMainWindowOutputHost::SaveImageFile(const QString& path, unsigned short* buffer, int quality,
                                                            int width, int height, const QString& masterPath,
                                                            SCropData* cropData)
 {
-    return w.SaveImageFile(path, buffer, quality, false, width, height, masterPath, cropData);
+    return m_Controller.SaveImageFile(path, buffer, quality, false, width, height, masterPath, cropData);
 }
 
-int CMainWindowOutputHost::MasterDpi() const
-{
-    const CExposureSeries* series = w.Document().CurrentSeries();
-    return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
-}
+int CMainWindowOutputHost::MasterDpi() const { return m_Controller.ResultDpi(); }
 
 bool CMainWindowOutputHost::InReducedPreview() const
 {
     const COptions* options = COptions::getInstancePtr();
-    return options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f && w.m_pImagePreview;
+    return options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f &&
+           m_Controller.Views().preview;
 }
 
 void CMainWindowOutputHost::TogglePreviewMode()
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (HDRImagePreview* preview = m_Controller.Views().preview)
+        preview->m_pPreviewModeButton->toggle();
 }
 
 void CMainWindowOutputHost::Statistic(const QString& key, int amount)
 {
-    if (w.HasStatistic())
-        w.HandleStatisticValue(key, amount);
+    const SOutputParts& parts = m_Controller.Parts();
+    if (parts.count)
+        parts.count(key, amount);
 }
 
-QString CMainWindowOutputHost::ExternalEditor() const { return w.SelectedExternalEditor(); }
+QString CMainWindowOutputHost::ExternalEditor() const { return COutputController::SelectedExternalEditor(); }
 
 void CMainWindowOutputHost::StartExternalProgram(const QString& application, const QStringList& files)
 {
-    w.startExternalProgram(application, files);
+    m_Controller.startExternalProgram(application, files);
 }
 
 QString CMainWindowOutputHost::SaveFileName(const QString& title, const QString& proposed, const QString& filter,
                                             QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(&w, title, proposed, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(m_Controller.Parts().window, title, proposed, filter, selectedFilter);
 }
 
 void CMainWindowOutputHost::Warn(const QString& title, const QString& text)
 {
-    QMessageBox::warning(&w, title, text);
+    QMessageBox::warning(m_Controller.Parts().window, title, text);
 }
 
 QString CMainWindowOutputHost::ExistingDirectory(const QString& title, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(&w, title, start, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(m_Controller.Parts().window, title, start, QFileDialog::ShowDirsOnly);
 }
 
 void CMainWindowOutputHost::OpenUrl(const QUrl& url) { Platform::OpenUrl(url); }
 
 int CMainWindowOutputHost::Choose(const QString& text, const QString& informativeText, const QStringList& buttons)
 {
-    QMessageBox box(&w);
+    QMessageBox box(m_Controller.Parts().window);
     box.setIcon(QMessageBox::Question);
     box.setText(text);
     box.setInformativeText(informativeText);
@@ -152,12 +156,13 @@ int CMainWindowOutputHost::Choose(const QString& text, const QString& informativ
 
 bool CMainWindowOutputHost::AskYesNo(const QString& title, const QString& text)
 {
-    return SaveTarget::AskInBox(&w, title, text);
+    return SaveTarget::AskInBox(m_Controller.Parts().window, title, text);
 }
 
 SCropResult CMainWindowOutputHost::CropDialog()
 {
-    return w.m_pCropWindow ? w.m_pCropWindow->Show() : SCropResult();
+    CCropWindow* crop = m_Controller.Views().cropWindow;
+    return crop ? crop->Show() : SCropResult();
 }
 
 } // namespace Output

@@ -1,14 +1,11 @@
-// The main window as the export operations' host: it reads the window's series,
-// result and remembered folders, writes through the window's door to the writer
-// and shows the real dialogs.
+// The main window's side of the export operations: the output controller's
+// document (series, result, remembered folders), its door to the writer, its
+// launcher and the parts it is handed (preview, crop window, statistics), with
+// the real dialogs over the window.
 #pragma once
 
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/output/outputhost.h"
-
-#include <QRect>
-#include <functional>
-
-class HDRMainWindow;
 
 namespace Output {
 
@@ -18,16 +15,11 @@ QString ResolveProgram(const QString& application);
 // Starts the resolved program detached with the files as its arguments (never
 // through a shell); false when nothing could be started.
 // launcher, when set, starts instead of QProcess::startDetached (tests record with it).
-using FLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
 bool StartProgram(const QString& application, const QStringList& files, const FLauncher& launcher = {});
-
-// Where the result lands on a printable area of that size: fitted inside a
-// 15-pixel inset, aspect kept, centred; empty when nothing fits.
-QRect PrintTarget(const QSize& printable, const QSize& image);
 
 class CMainWindowOutputHost : public IOutputHost {
 public:
-    explicit CMainWindowOutputHost(HDRMainWindow& window) : w(window) {}
+    explicit CMainWindowOutputHost(COutputController& controller) : m_Controller(controller) {}
 
     CExposureSeries* Series() const override;
     unsigned short* ResultBuffer(int* width, int* height) override;
@@ -56,7 +48,7 @@ public:
     SCropResult CropDialog() override;
 
 private:
-    HDRMainWindow& w;
+    COutputController& m_Controller;
 };
 
 } // namespace Output

@@ -107,6 +107,18 @@ void ShiftIntoRange(int& lo, int& hi, int size);
 // float (72 dpi is 2834 dots per metre); a negative result writes 0.
 void SetDpi(FIBITMAP* bitmap, int dpi);
 
+// ---- Crop arithmetic and tag helpers of the writers' callers (resultwriter_croprect.cpp)
+// Crop rectangle of crop data on a W x H image, fitted to its aspect ratio when one is
+// set: 0 done, -9 enlarged to 250 pixels a side (an image smaller than that ends at its
+// own size), -2 no data (then 0..250 on both axes). Any output pointer may be null.
+qint32 CalcCropRect(const SCropData* cropData, int width, int height, qint32* x1, qint32* x2, qint32* y1,
+                    qint32* y2);
+// One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
+void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+// The program's two IPTC tags ("OriginatingProgram", "ProgramVersion").
+void add_tags(FIBITMAP* bitmap);
+void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+
 // The float, JPEG and memory-stream writers beside the result writer (no crop,
 // caption, metadata or thumbnail). ".tif32" writes a ".tif" file.
 EStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);

@@ -13,6 +13,7 @@
 #include "mainwindow/documents/documentcontroller.h"
 #include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/documents/projectfile.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/hdrpixmapcreator.h"
 #include "mainwindow/shell/webtexts.h"
 #include "mainwindow/shell/mergecontroller.h"
@@ -164,6 +165,18 @@ void HDRMainWindow::CreateFolders()
         [this]() -> Documents::CDocumentController& { return DocumentController(); }});
     Kit::SetDataBuffers(m_pDocument.get());
     Services::SetDocumentImages(m_pDocument.get());
+    // The output commands read the window's parts when they run: most are built later.
+    m_pOutputController = std::make_unique<Output::COutputController>(Output::SOutputParts{
+        this, *m_pDocument, m_strUserFolder,
+        [this] {
+            return Output::SOutputViews{m_pPresetsDockWidget, m_pPostProcessingDockWidget, m_pExposureSeriesDock,
+                                        m_pHDROperatorDock,   m_pImagePreview,             m_pCropWindow,
+                                        postProcessingAct,    sendToComboBox};
+        },
+        [this]() -> const Documents::SHandOverState& { return DocumentController().HandOver(); },
+        [this] { return AddonController().SiblingIdentifiers(); }, [this] { return m_pDocument->IsExampleProject(); },
+        [this] { return m_strSaveImageFilter; }, [this] { return m_pWebLinks->Links().homepage; },
+        [this](const QString& name, int value) { HandleStatisticValue(name, value); }, [this] { exit(); }});
 }
 
 // The installed sibling programs, the link settings and the add-ons.
@@ -403,7 +416,7 @@ void HDRMainWindow::CreateToolWindows()
         m_strUserFolder, m_pDocument.get(), m_pTimelineDock, getUndoAct, saveProjectAct, this,
         [this]() -> Documents::CDocumentController& { return DocumentController(); },
         [this](const QString& path, unsigned short* rgb48, int width, int height) {
-            return SaveImageFile(path, rgb48, 98, false, width, height, QString(), nullptr) ==
+            return OutputController().SaveImageFile(path, rgb48, 98, false, width, height, QString(), nullptr) ==
                    ResultWriter::EStatus::Ok;
         },
         [] {
@@ -624,7 +637,7 @@ void HDRMainWindow::OfferRecoveryProject(QString& startPath)
 void HDRMainWindow::updateWindowTitle()
 {
     QString document;
-    if (IsFilterPluginMode()) {
+    if (OutputController().IsFilterPluginMode()) {
         document.clear();
     } else if (const QString& project = m_pDocument->ProjectPath(); !project.isEmpty()) {
         document = saveProjectAct != nullptr && saveProjectAct->isEnabled() ? " - *" + project : " - " + project;

@@ -16,7 +16,8 @@
 //               textures and siblings (addoncontroller)
 //   documents/  opening images, series, hand-over and project files (documentcontroller*),
 //               the document's state (document) and its undo points (historycontroller)
-//   output/     the result writer, metadata copy and the save commands
+//   output/     the result writer, metadata copy and the output controller (save,
+//               export, print and send-to commands, the import application)
 // The docks and tool windows it owns live in their own folders (app/, tools/,
 // raw/, batch/, views/ …) and reach it through signals or host interfaces.
 #pragma once
@@ -25,7 +26,6 @@
 #include <memory>
 
 #include "mainwindow/documents/document.h"
-#include "mainwindow/output/resultwriter.h"
 #include "mainwindow/shell/ondemand.h"
 #include "app/services_ui.h"
 #include "model/rawadjustdata.h"
@@ -37,7 +37,6 @@
 #include <QStringList>
 #include <QWaitCondition>
 
-struct FIBITMAP;
 namespace Processing {
 class CProcessingController;
 }
@@ -50,6 +49,9 @@ class CMergeController;
 }
 namespace Geometry {
 class CGeometryController;
+}
+namespace Output {
+class COutputController;
 }
 namespace Shell {
 class CAddonController;
@@ -92,7 +94,6 @@ class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class HDRShortcutWindow;
 class HDRStatistic;
-class QPrinter;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -157,65 +158,21 @@ public:
     Shell::CAddonController& AddonController() const { return *m_pAddonController; }
     // The link settings, the publisher's texts and pages (shell/weblinks.h).
     Shell::CWebLinks& WebLinks() const { return *m_pWebLinks; }
-    // Remembers the editor that handed the images over and shows the docks' matching export
-    // button; a plug-in type "FILTER" starts the filter plug-in mode.
-    void SetImportApplication(const QString& application, const QString& pluginType);
-    const QString& ImportApplication() const { return m_strImportApplication; }
-    // The options' selected external editor (its program identifier).
-    QString SelectedExternalEditor() const;
 
     // ---- Documents (hdrmainwindow_documents.cpp; the logic is in documentcontroller*)
     Documents::CDocumentController& DocumentController();
     // The open document: its buffers, image readers, file dialogs and remembered folders.
     Documents::CDocument& Document() const { return *m_pDocument; }
 
-    // ---- Output (hdrmainwindow_output.cpp) -------------------------------------
-    // Writes an RGB48 result through ResultWriter with this window's save settings and resolution.
-    ResultWriter::EStatus SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool isHDR, int width,
-                                        int height, const QString& masterPath, ResultWriter::SCropData* cropData);
-    ResultWriter::SSaveSettings SaveSettingsSnapshot() const;
-    // The master exposure's destination resolution, else 300 dpi.
-    int ResultDpi() const;
-    static void add_tags(FIBITMAP* bitmap);
-    // Crop rectangle of crop data on the current series (0 done, -9 enlarged to 250 px, -2 no data),
-    // and the same arithmetic on a W x H image.
-    qint32 CalcCropRectCoordsFromCropData(ResultWriter::SCropData* cropData, qint32* x1, qint32* x2, qint32* y1,
-                                          qint32* y2);
-    static qint32 CalcCropRect(const ResultWriter::SCropData* cropData, int width, int height, qint32* x1, qint32* x2,
-                               qint32* y1, qint32* y2);
-    // One ASCII metadata tag; model is a FREE_IMAGE_MDMODEL value.
-    static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
-    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
-    // Mask, depth-map and exposure-series exports (output_*.cpp, through Output::CMainWindowOutputHost).
-    void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
-    void SaveDepthMap();
-    // The result as a textured relief on the series' depth map ("vrml.wrl" and "texture.jpg").
-    void ExportVrml(float resolution, float size, float height, int bottomMode, bool edgeFallOff, float thickness);
-    // The before/after animation as a web page with JPEG frames, or as a QuickTime movie. The
-    // second parameter is not used; the four 3D pass selectors leave the frames as they are.
-    void CalcWebAnim(bool copyMetadata, int unused, int quality, int width, int focalLength, int light, int rotation,
-                     int stereo, QString author, QString title);
-    void CalcVideoAnim(bool copyMetadata, int unused, int quality, int width, int focalLength, int light, int rotation,
-                       int stereo, QString author, QString title);
-    void ExportExposureFile(const QString& path, unsigned short* rgb, unsigned short* autoWeight, short* manualWeight,
-                            int width, int height, int withWeights, const QString& masterPath);
-    // Starts a program (family identifier, absolute path or command on PATH) on the files as its
-    // arguments, never through a shell; warns when nothing could be started.
-    void startExternalProgram(QString application, QStringList files);
-    // The hand-over's source folder; empty when the images were opened directly.
-    QString HandOverSourcePath();
-    // The filter plug-in mode: a filter hand-over must go back at its size and as its only document.
-    bool IsFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
-    // The refusal box of that mode: 0 size change, 1 loading, 2 batch, 3 browser, 4 stand-alone, 5 send-to.
-    void ShowFilterPluginModeInformation(int reason);
+    // ---- Output (output/outputcontroller*): the save, export, print and send-to commands, the
+    // import application and the filter plug-in mode; the actions connect straight to it.
+    Output::COutputController& OutputController() const { return *m_pOutputController; }
     // ---- Processing (hdrmainwindow_processing.cpp; the logic is in processingcontroller*)
     Processing::CProcessingController& ProcessingController() const;
     // ---- Merge and geometry (hdrmainwindow_merge.cpp; the logic is in mergecontroller*,
     // geometrycontroller*): the docks', the preview's and the actions' signals go straight to them.
     Merge::CMergeController& MergeController();
     Geometry::CGeometryController& GeometryController();
-    // What the last save command's write returned.
-    ResultWriter::EStatus m_LastSaveStatus = ResultWriter::EStatus::Ok;
 
     // ---- Kit::IMainWindowHost and Services::IMainWindow ------------------------
     bool SaveProjectFromFilePath(QString path) override;
@@ -287,12 +244,8 @@ public:
     QString m_strProjectFilter;
     QString m_strProjectSaveFilter;
     QString m_strStartText;
-    QString m_strImportApplication;
-    QString m_strPluginType;
-    // Starts a resolved program on its arguments; unset: QProcess::startDetached (tests record).
-    std::function<bool(const QString& program, const QStringList& arguments)> m_Launcher;
-    // Asks for the printer; unset: the platform's print dialog (tests print to a PDF file).
-    std::function<bool(QPrinter& printer)> m_PrintDialog;
+    // Made with the document, before the parts it reads.
+    std::unique_ptr<Output::COutputController> m_pOutputController;
 
     // Interface style and its submenu.
     Shell::CInterfaceStyle* m_pInterfaceStyle = nullptr;
@@ -410,27 +363,11 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 
-    // Reached from actions and docks: documents and output.
+    // Reached from actions and docks: documents.
     // The three example actions: the number is the sender's.
     void exampleProject();
-    void saveResultImage();
-    void saveResultImage(QString FilePath);
-    void saveResultImage(QString FilePath, bool bSendTo);
     // The catalogue lists' clicks highlight the post-processing dock (a string connection).
     void highlightPostProcessingDockWidget();
-    void exportExposureSeries();
-    void exportExposureSeries(QString FilePath);
-    void createExposureSeries();
-    void createExposureSeries(QString FilePath);
-    void printResultImage();
-    void sendResultImageToLumetra();
-    void sendResultImageTo();
-    void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
-    void SendToImportApplication();
-    void sendResultImageToNo1();
-    void sendResultImageToNo2();
-    void sendResultImageToNo3();
-    void sendResultImageToNo4();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

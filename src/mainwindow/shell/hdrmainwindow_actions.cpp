@@ -12,6 +12,7 @@
 #include "mainwindow/shell/windowlayout.h"
 
 #include "mainwindow/documents/documentcontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "widgets/GUI_Controls.h"
@@ -74,9 +75,9 @@ void HDRMainWindow::CreateFileActions()
     batchBrowserAct = MakeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true,
                                  [this] { DocumentController().ExposureSeriesBrowse(); });
     saveResultImageAct = MakeAction("saveResultImage", tr("Ergebnisbild speichern..."), false, false, false,
-                                    SLOT(saveResultImage()));
+                                    [this] { OutputController().saveResultImage(); });
     sendResultImageToAct = MakeAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false, false, false,
-                                      SLOT(sendResultImageTo()));
+                                      [this] { OutputController().sendResultImageTo(); });
     CreateExternalEditorMenu();
     openProjectAct = MakeAction("openProject", tr("Projekt öffnen..."), false, false, true,
                                 [this] { DocumentController().OpenProjectFromAction(); });
@@ -99,10 +100,11 @@ void HDRMainWindow::CreateExternalEditorMenu()
     sendResultImageToMenu->addAction(sendResultImageToNo2Act);
     sendResultImageToMenu->addAction(sendResultImageToNo3Act);
     sendResultImageToMenu->addAction(sendResultImageToNo4Act);
-    connect(sendResultImageToNo1Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo1);
-    connect(sendResultImageToNo2Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo2);
-    connect(sendResultImageToNo3Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo3);
-    connect(sendResultImageToNo4Act, &QAction::triggered, this, &HDRMainWindow::sendResultImageToNo4);
+    Output::COutputController& output = OutputController();
+    connect(sendResultImageToNo1Act, &QAction::triggered, this, [&output] { output.sendResultImageToNo1(); });
+    connect(sendResultImageToNo2Act, &QAction::triggered, this, [&output] { output.sendResultImageToNo2(); });
+    connect(sendResultImageToNo3Act, &QAction::triggered, this, [&output] { output.sendResultImageToNo3(); });
+    connect(sendResultImageToNo4Act, &QAction::triggered, this, [&output] { output.sendResultImageToNo4(); });
     InterfaceStyle().SetStylesheetSendResultImageToMenu(sendResultImageToMenu);
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 }
@@ -172,7 +174,7 @@ void HDRMainWindow::CreateToolBarActions()
     sendResultImageToLumetraAct = MakeAction(
         "sendResultImageToLumetra",
         RichTip(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumetra'-Produktfamilie.")), false,
-        false, false, SLOT(sendResultImageToLumetra()));
+        false, false, [this] { OutputController().sendResultImageToLumetra(); });
     {
         sendToComboBox = new GUI::CComboBox(nullptr);
         for (const QString& name : AddonController().SiblingNames())
@@ -196,7 +198,7 @@ void HDRMainWindow::CreateUnplacedActions()
 {
     exampleProject3Act = MakeAction("Example3", tr("Beispiel laden"), false, false, true, SLOT(exampleProject()));
     printResultImageAct = MakeAction("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false, false, false,
-                                     SLOT(printResultImage()));
+                                     [this] { OutputController().printResultImage(); });
     getUndoAct = MakeAction("UndoLaden", tr("Undopunkt holen"), false, false, false,
                             [this] { HistoryController().GetUndo(); });
     sequencePlayerAct = MakeAction("SequencePlayer", tr("Bildsequenz Player"), false, false, false,

@@ -4,6 +4,7 @@
 // leaves to the host registered before it, so a test's host stays in force.
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/historycontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 
 #include "mainwindow/shell/windowhosts.h"
 #include "tools/geometry/hdrgeometrypainter.h"
@@ -107,9 +108,9 @@ public:
     {
         // Automatic frame size, no focal length, light, rotation or stereo effect.
         if (video)
-            m_pWindow->CalcVideoAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
+            m_pWindow->OutputController().CalcVideoAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
         else
-            m_pWindow->CalcWebAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
+            m_pWindow->OutputController().CalcWebAnim(false, 1, quality, 0, 0, 0, 0, 0, author, title);
     }
 
 private:

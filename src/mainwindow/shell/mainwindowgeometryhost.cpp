@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "mainwindow/documents/document.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/shell/mergecontroller.h"
@@ -18,8 +19,8 @@
 namespace Geometry {
 
 CExposureSeries* CMainWindowGeometryHost::Series() const { return w.Document().CurrentSeries(); }
-bool CMainWindowGeometryHost::FilterPluginMode() const { return w.IsFilterPluginMode(); }
-void CMainWindowGeometryHost::RefuseSizeChange() { w.ShowFilterPluginModeInformation(0); }
+bool CMainWindowGeometryHost::FilterPluginMode() const { return w.OutputController().IsFilterPluginMode(); }
+void CMainWindowGeometryHost::RefuseSizeChange() { w.OutputController().ShowFilterPluginModeInformation(0); }
 void CMainWindowGeometryHost::Statistic(const QString& name) { w.HandleStatisticValue(name, 1); }
 
 bool CMainWindowGeometryHost::PausePresetTiles()
@@ -50,7 +51,7 @@ bool CMainWindowGeometryHost::RunCropWindow(SCropData& crop)
 
 qint32 CMainWindowGeometryHost::CropRect(SCropData& crop, qint32* x1, qint32* x2, qint32* y1, qint32* y2)
 {
-    return w.CalcCropRectCoordsFromCropData(&crop, x1, x2, y1, y2);
+    return w.OutputController().CalcCropRectCoordsFromCropData(&crop, x1, x2, y1, y2);
 }
 
 void CMainWindowGeometryHost::WarnCropEnlarged(int minimum)

@@ -2,6 +2,7 @@
 #include "mainwindow/shell/mainwindowoperatorhost.h"
 
 #include "app/options.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/subwindows.h"
 #include "mainwindow/shell/geometrycontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
@@ -45,8 +46,8 @@ void CMainWindowOperatorHost::DeGhostFull(bool update) { w.MergeController().DeG
 void CMainWindowOperatorHost::DeGhostErase(bool update) { w.MergeController().DeGhostErase(update); }
 void CMainWindowOperatorHost::DeGhostHDROnly() { w.MergeController().DeGhostHDROnly(); }
 
-void CMainWindowOperatorHost::SaveDepthMap() { w.SaveDepthMap(); }
-void CMainWindowOperatorHost::SendToImportApplication() { w.SendToImportApplication(); }
+void CMainWindowOperatorHost::SaveDepthMap() { w.OutputController().SaveDepthMap(); }
+void CMainWindowOperatorHost::SendToImportApplication() { w.OutputController().SendToImportApplication(); }
 
 const unsigned short* CMainWindowOperatorHost::ActualHDRBuffer(int* width, int* height)
 {

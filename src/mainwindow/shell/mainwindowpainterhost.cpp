@@ -1,8 +1,7 @@
 // The main window's services for the selective painter.
 #include "mainwindow/shell/mainwindowpainterhost.h"
 
-#include "mainwindow/output/mainwindowoutputhost.h"
-#include "mainwindow/output/outputhost.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/shell/windowhosts.h"
 
@@ -57,8 +56,7 @@ int CMainWindowPainterHost::LoadImageToRGB48Buffer(const QString& path, int widt
 void CMainWindowPainterHost::SaveGrey16BufferToImage(int width, int height, const unsigned short* samples)
 {
     // The window's own mask writer, which only reads the samples.
-    Output::CMainWindowOutputHost host(w);
-    Output::SaveGrey16BufferToImage(host, width, height, samples);
+    w.OutputController().SaveGrey16BufferToImage(width, height, samples);
 }
 
 void Shell::InstallPainterHost(HDRMainWindow& window) { new CMainWindowPainterHost(window); }

@@ -6,6 +6,7 @@
 // host registered before it, so a test's host stays in force.
 
 #include "mainwindow/shell/addoncontroller.h"
+#include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "mainwindow/shell/windowhosts.h"
@@ -114,7 +115,7 @@ public:
     }
     bool SaveImage(const QString& path, unsigned short* buffer, int width, int height) override
     {
-        return m_pWindow->SaveImageFile(path, buffer, 100, false, width, height, QString(), nullptr)
+        return m_pWindow->OutputController().SaveImageFile(path, buffer, 100, false, width, height, QString(), nullptr)
             == ResultWriter::EStatus::Ok;
     }
     void CameraInfo(QString& model, int& iso) const override

@@ -1,11 +1,11 @@
-// HDRMainWindow, print part: the result on one page, as large as the printable
-// area less a 15-pixel inset allows, keeping its aspect ratio and centred. The
-// printer keeps its own resolution (a requested 2 dpi would leave no room for the
-// inset); a landscape result turns the page.
-#include "mainwindow/shell/hdrmainwindow.h"
+// The output controller's print part: the result on one page, as large as the
+// printable area less a 15-pixel inset allows, keeping its aspect ratio and
+// centred. The printer keeps its own resolution (a requested 2 dpi would leave no
+// room for the inset); a landscape result turns the page.
+#include "mainwindow/output/outputcontroller.h"
 
+#include "app/document.h"
 #include "engine/MP_display.h"
-#include "mainwindow/output/mainwindowoutputhost.h"
 #include "widgets/hdrdialogs.h"
 
 #include <QCoreApplication>
@@ -26,13 +26,11 @@ QRect PrintTarget(const QSize& printable, const QSize& image)
                  s.height());
 }
 
-} // namespace Output
-
-void HDRMainWindow::printResultImage()
+void COutputController::printResultImage()
 {
     QPrinter printer(QPrinter::ScreenResolution);
     int w = 0, h = 0;
-    const unsigned short* rgb = Document().GetActualResultBuffer(&w, &h);
+    const unsigned short* rgb = m_Parts.document.GetActualResultBuffer(&w, &h);
     if (w > h)
         printer.setPageOrientation(QPageLayout::Landscape);
     const bool accepted = m_PrintDialog ? m_PrintDialog(printer) : QPrintDialog(&printer).exec() == QDialog::Accepted;
@@ -48,7 +46,7 @@ void HDRMainWindow::printResultImage()
         Output::PrintTarget(printer.pageLayout().paintRectPixels(printer.resolution()).size(), image.size());
     QPainter painter;
     if (image.isNull() || target.isEmpty() || !painter.begin(&printer)) {
-        HDRMessageBox box(this, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"),
+        HDRMessageBox box(m_Parts.window, QMessageBox::Warning, QCoreApplication::translate("OutputExport", "Warnung"),
                           QCoreApplication::translate("OutputExport", "Nicht genug Arbeitsspeicher vorhanden."),
                           QString(), QCoreApplication::translate("OutputExport", "Ok"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
@@ -59,3 +57,5 @@ void HDRMainWindow::printResultImage()
     painter.drawImage(target, image);
     painter.end();
 }
+
+} // namespace Output

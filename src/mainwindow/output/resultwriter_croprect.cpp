@@ -1,21 +1,18 @@
-// HDRMainWindow, crop arithmetic and refusals: the crop rectangle with its
-// 250-pixel minimum, the refusals of the filter plug-in mode (a filter hand-over
-// must go back at the size it came in), and two FreeImage helpers of the writers.
-// Turning, flipping, mirroring and cropping the series is geometry control's
-// (geometrycontroller.cpp).
-#include "mainwindow/shell/hdrmainwindow.h"
+// The crop rectangle with its 250-pixel minimum, as the save, crop and export
+// commands compute it on an image of a given size, and the FreeImage tag and
+// resolution helpers of the writers' callers.
+#include "mainwindow/output/resultwriter.h"
 
 #include "engine/MP_calc.h"
-#include "mainwindow/documents/document.h"
+#include "mainwindow/output/metadatacopy.h"
 #include "mainwindow/shell/geometrycontroller.h"
-#include "model/exposureseries.h"
-#include "widgets/hdrdialogs.h"
 
 #include <FreeImage.h>
-#include <QMessageBox>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+
+namespace ResultWriter {
 
 namespace {
 
@@ -32,8 +29,7 @@ void Grow(int& lo, int& hi, int size)
 
 } // namespace
 
-qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, int H, qint32* px1, qint32* px2,
-                                   qint32* py1, qint32* py2)
+qint32 CalcCropRect(const SCropData* crop, int W, int H, qint32* px1, qint32* px2, qint32* py1, qint32* py2)
 {
     auto store = [&](int x1, int x2, int y1, int y2) {
         if (px1) *px1 = x1;
@@ -76,8 +72,8 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
                 y2 = int(dx * 0.5f / a + cy);
             }
         }
-        ResultWriter::ShiftIntoRange(x1, x2, W);
-        ResultWriter::ShiftIntoRange(y1, y2, H);
+        ShiftIntoRange(x1, x2, W);
+        ShiftIntoRange(y1, y2, H);
         std::cout << "Corrected: " << x1 << "," << y1 << " - " << x2 << "," << y2 << " - s(" << W << "," << H << ")"
                   << std::endl;
         if (MP_UI_GetShowExecuteKernelOutput())
@@ -98,35 +94,7 @@ qint32 HDRMainWindow::CalcCropRect(const ResultWriter::SCropData* crop, int W, i
     return result;
 }
 
-qint32 HDRMainWindow::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
-                                                     qint32* y1, qint32* y2)
-{
-    const CExposureSeries* s = Document().CurrentSeries();
-    return CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2, y1, y2);
-}
-
-// ---- Filter plug-in refusals -------------------------------------------------------
-
-void HDRMainWindow::ShowFilterPluginModeInformation(int reason)
-{
-    static const char* const texts[] = {
-        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
-        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
-        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
-        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
-        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
-                   "schließen Sie den Stand-Alone-Modus."),
-        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
-                   "werden.")};
-    if (reason < 0 || reason >= int(std::size(texts)))
-        return;
-    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr(texts[reason]), QString(), tr("Ok"));
-    box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.exec();
-}
-
-void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
 {
     FITAG* tag = FreeImage_CreateTag();
     if (!tag)
@@ -141,4 +109,14 @@ void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const 
     FreeImage_DeleteTag(tag);
 }
 
-void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { ResultWriter::SetDpi(bitmap, dpi); }
+void add_tags(FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return;
+    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", MetadataCopy::ProgramName().toUtf8().constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", MetadataCopy::IptcProgramVersion().toUtf8().constData());
+}
+
+void SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { SetDpi(bitmap, dpi); }
+
+} // namespace ResultWriter

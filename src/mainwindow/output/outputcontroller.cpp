@@ -1,19 +1,17 @@
-// HDRMainWindow, output part: the save-result command and the window's doors to
-// the result writer. The window takes the snapshot of the save settings and the
-// resolution the writer needs (the batch thread builds its own), asks for the
-// file, remembers format and folder in lastsaveformat.ini, offers a full-size
-// recompute in preview mode and hands the buffer to ResultWriter; a series result
-// in a float format goes with the fresh fusion of the exposures.
-#include "mainwindow/shell/hdrmainwindow.h"
+// The output controller's save-result command and its doors to the result writer.
+// It takes the snapshot of the save settings and the resolution the writer needs
+// (the batch thread builds its own), asks for the file, remembers format and
+// folder in lastsaveformat.ini, offers a full-size recompute in preview mode and
+// hands the buffer to ResultWriter; a series result in a float format goes with
+// the fresh fusion of the exposures.
+#include "mainwindow/output/outputcontroller.h"
 
+#include "app/document.h"
 #include "app/hdrprogresswindow.h"
-#include "app/hdrstatistic.h"
 #include "app/options.h"
 #include "engine/MP_calc.h"
 #include "engine/hdr/MP_fusion.h"
-#include "mainwindow/output/metadatacopy.h"
 #include "mainwindow/output/savetarget.h"
-#include "mainwindow/shell/subwindows.h"
 #include "model/cexposure.h"
 #include "model/exposureseries.h"
 #include "model/mergerecord.h"
@@ -21,6 +19,9 @@
 #include "pipeline/startfolder.h"
 #include "pipeline/userfile.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "tools/crop/hdrcropwindow.h"
+#include "views/hdrexposuredockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "widgets/GUI_Controls.h"
 #include "widgets/hdrdialogs.h"
@@ -83,11 +84,20 @@ QString CompletePath(const QString& path, const QString& selectedFilter)
 
 } // namespace SaveFormats
 
+namespace Output {
+
+COutputController::COutputController(SOutputParts parts) : m_Parts(std::move(parts)) {}
+
+void COutputController::Count(const QString& name, int value) const
+{
+    if (m_Parts.count)
+        m_Parts.count(name, value);
+}
+
 // ---- Doors to the writer -----------------------------------------------------------
 
-ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
+ResultWriter::SSaveSettings COutputController::SaveSettingsSnapshot()
 {
-    // Taken on the GUI thread from the options' file-format values; the writer gets a copy.
     ResultWriter::SSaveSettings s;
     const std::optional<SProgramSettings> o = COptions::getInstance()->ProgramSettings();
     if (!o)
@@ -101,15 +111,15 @@ ResultWriter::SSaveSettings HDRMainWindow::SaveSettingsSnapshot() const
     return s;
 }
 
-int HDRMainWindow::ResultDpi() const
+int COutputController::ResultDpi() const
 {
-    const CExposureSeries* series = Document().CurrentSeries();
+    const CExposureSeries* series = m_Parts.document.CurrentSeries();
     return series && series->m_pMaster ? series->m_pMaster->m_iDestDPIValue : 300;
 }
 
-ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool isHDR,
-                                                   int width, int height, const QString& masterPath,
-                                                   ResultWriter::SCropData* cropData)
+ResultWriter::EStatus COutputController::SaveImageFile(const QString& path, unsigned short* buffer, int quality,
+                                                       bool isHDR, int width, int height, const QString& masterPath,
+                                                       ResultWriter::SCropData* cropData)
 {
     ResultWriter::SContext context;
     context.settings = SaveSettingsSnapshot();
@@ -117,7 +127,7 @@ ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned
     context.bPreviewGeneration = MP_UI_GetShowPreviewGenerationMode() != 0;
     // A series result in a float format is a fresh full-precision fusion of the
     // exposures (the writer uses it only without crop data and at the buffer's size).
-    const CExposureSeries* series = Document().CurrentSeries();
+    const CExposureSeries* series = m_Parts.document.CurrentSeries();
     auto record = std::make_shared<MP_HDR_DATA>();
     const COptions* options = COptions::getInstancePtr();
     if (isHDR && series && FillMergeRecord(*series, options && options->m_bPreviewBuffer, *record)) {
@@ -131,36 +141,34 @@ ResultWriter::EStatus HDRMainWindow::SaveImageFile(const QString& path, unsigned
     return ResultWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, cropData, context);
 }
 
-void HDRMainWindow::add_tags(FIBITMAP* bitmap)
+qint32 COutputController::CalcCropRectCoordsFromCropData(ResultWriter::SCropData* crop, qint32* x1, qint32* x2,
+                                                        qint32* y1, qint32* y2) const
 {
-    if (!bitmap)
-        return;
-    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", MetadataCopy::ProgramName().toUtf8().constData());
-    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", MetadataCopy::IptcProgramVersion().toUtf8().constData());
+    const CExposureSeries* s = m_Parts.document.CurrentSeries();
+    return ResultWriter::CalcCropRect(s ? crop : nullptr, s ? int(s->m_uiWidth) : 0, s ? int(s->m_uiHeight) : 0, x1, x2,
+                                      y1, y2);
 }
 
 // ---- The save command ----------------------------------------------------------------
 
-void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
-void HDRMainWindow::saveResultImage(QString path) { saveResultImage(path, false); }
-
-void HDRMainWindow::saveResultImage(QString path, bool sendTo)
+void COutputController::saveResultImage(QString path, bool sendTo)
 {
-    const bool postView = postProcessingAct && postProcessingAct->isChecked();
-    const bool presets = postView && m_pPresetsDockWidget;
+    const SOutputViews v = Views();
+    const bool postView = v.postProcessingAct && v.postProcessingAct->isChecked();
+    const bool presets = postView && v.presetsDock;
     if (presets)
-        m_pPresetsDockWidget->StopAllPreviews();
+        v.presetsDock->StopAllPreviews();
     auto finish = [&] {
         if (presets)
-            m_pPresetsDockWidget->CreateAllPreviews(true);
+            v.presetsDock->CreateAllPreviews(true);
     };
-    CExposureSeries* series = Document().CurrentSeries();
+    CExposureSeries* series = m_Parts.document.CurrentSeries();
     if (!series || !series->m_pMaster) {
         finish();
         return;
     }
 
-    const QString iniPath = m_strUserFolder + QStringLiteral("lastsaveformat.ini");
+    const QString iniPath = m_Parts.userFolder + QStringLiteral("lastsaveformat.ini");
     const bool iniUsable = UserFile::IniUsable(iniPath);
     const unsigned remembered = QFileInfo::exists(iniPath) && iniUsable
         ? QSettings(iniPath, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt()
@@ -169,8 +177,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     // No crop and no caption unless the crop window is accepted.
     SCropResult crop;
     if (path.isEmpty()) {
-        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && m_pCropWindow) {
-            crop = m_pCropWindow->Show();
+        if (v.postProcessingDock && v.postProcessingDock->isVisible() && v.cropWindow) {
+            crop = v.cropWindow->Show();
             if (crop.bCancelled) {
                 finish();
                 return;
@@ -178,13 +186,14 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         }
         QString selected = SaveFormats::FilterOf(int(remembered));
         // A remembered format the dialog does not offer: the dialog starts on its first filter, and so does the name.
-        const QStringList filters = m_strSaveImageFilter.split(QStringLiteral(";;"));
+        const QString filter = m_Parts.saveImageFilter ? m_Parts.saveImageFilter() : QString();
+        const QStringList filters = filter.split(QStringLiteral(";;"));
         if (!filters.contains(selected))
             selected = filters.value(0);
         // A results folder set in the options pins the start folder; the remembered one is then left alone.
         const std::optional<SProgramSettings> settings = COptions::getInstance()->ProgramSettings();
         const QString results = settings ? settings->Path(SProgramSettings::ePATH_RESULTS) : QString();
-        const QString start = results.isEmpty() ? Document().pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
+        const QString start = results.isEmpty() ? m_Parts.document.pathfromFolderSettings(QStringLiteral("lastDialogPath")) : results;
         QString name = series->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
@@ -194,17 +203,17 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
             StartFolder::Choose(start, series->m_pMaster->m_strFilePath), name, SaveTarget::FilterExtension(selected),
             [](const QString& candidate) { return QFileInfo::exists(SaveTarget::WrittenImageFile(candidate)); });
         const QString typed =
-            QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), proposed, m_strSaveImageFilter, &selected);
+            QFileDialog::getSaveFileName(m_Parts.window, tr("Ergebnisbild speichern"), proposed, filter, &selected);
         // Completed with the chosen format, then asked about when that replaces a file.
         path = SaveTarget::ConfirmImageName(typed, selected, [this](const QString& title, const QString& text) {
-            return SaveTarget::AskInBox(this, title, text);
+            return SaveTarget::AskInBox(m_Parts.window, title, text);
         });
         if (path.isEmpty()) {
             finish();
             return;
         }
         if (!sendTo && results.isEmpty())
-            Document().pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+            m_Parts.document.pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     }
 
     if (!sendTo) {
@@ -215,33 +224,32 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
 
     COptions* options = COptions::getInstancePtr();
     bool toggled = false;
-    if (options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f && m_pImagePreview) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+    if (options && options->m_bPreviewBuffer && MP_UI_GetPreviewScalingFactor() < 1.f && v.preview) {
+        HDRMessageBox box(m_Parts.window, QMessageBox::Question, tr("Warnung"),
                           sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
                           tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.SetYesIsStandardButton();
         box.exec();
         if (box.YesClicked()) {
-            m_pImagePreview->m_pPreviewModeButton->toggle();
+            v.preview->m_pPreviewModeButton->toggle();
             toggled = true;
         }
     }
     if (presets)
-        m_pPresetsDockWidget->StopAllPreviews();
+        v.presetsDock->StopAllPreviews();
 
     const bool preview = options && options->m_bPreviewBuffer;
     int width = int(preview ? series->m_uiPreviewWidth : series->m_uiWidth);
     int height = int(preview ? series->m_uiPreviewHeight : series->m_uiHeight);
     unsigned short* buffer = preview ? series->m_pusPreviewBuffer : series->m_pusBuffer;
     bool isHDR = true;
-    if (!m_pExposureSeriesDock || !m_pExposureSeriesDock->isVisible()) {
+    if (!v.exposureDock || !v.exposureDock->isVisible()) {
         // The post-processing result is used only when it has the document's size.
         buffer = CPostProcessing::GetBufferSize() == QSize(width, height) ? CPostProcessing::GetBuffer() : nullptr;
         isHDR = false;
     }
-    if (m_pHDRStatistic)
-        HandleStatisticValue(QStringLiteral("m_iImagesSaved"), 1);
+    Count(QStringLiteral("m_iImagesSaved"), 1);
 
     {
         HDRProgressThread progress(1, 0);
@@ -255,6 +263,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         progress.Quit();
     }
     if (toggled)
-        m_pImagePreview->m_pPreviewModeButton->toggle();
+        v.preview->m_pPreviewModeButton->toggle();
     finish();
 }
+
+} // namespace Output
