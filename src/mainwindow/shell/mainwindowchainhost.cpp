@@ -1,12 +1,14 @@
 // The main window as the chain editor's host for what it holds itself: the
 // options dialog's safety-question and retouch-undo switches, the preview's
 // preview-mode button, the undo point and the retouch window. Everything else it
-// leaves to the host registered before it, so a test's host stays in force.
+// leaves to the host registered before it, so a test's host stays in force. The
+// preview and the tool windows are the window's parts (windowparts.h).
 #include "mainwindow/shell/hdrmainwindow.h"
 #include "mainwindow/documents/historycontroller.h"
 #include "mainwindow/output/outputcontroller.h"
 
 #include "mainwindow/shell/windowhosts.h"
+#include "mainwindow/shell/windowparts.h"
 #include "tools/geometry/hdrgeometrypainter.h"
 #include "tools/retouch/hdrstencilpainter.h"
 #include "tools/pickers/hdrtextureselector.h"
@@ -25,11 +27,14 @@ namespace {
 
 class CHost : public QObject, public PPChain::IHost {
 public:
-    explicit CHost(HDRMainWindow* window) : QObject(window), m_pWindow(window), m_pPrevious(&PPChain::Host())
+    explicit CHost(HDRMainWindow* window)
+        : QObject(window), m_pWindow(window), m_Parts(Shell::PartsOf(*window)), m_pPrevious(&PPChain::Host())
     {
         PPChain::SetHost(this);
         // The geometry editor's canvas shows the current result.
-        CGeometryLabel::SetResultSource([window](int* w, int* h) { return window->Document().GetActualResultBuffer(w, h); });
+        CGeometryLabel::SetResultSource([document = m_Parts.document](int* width, int* height) {
+            return document().GetActualResultBuffer(width, height);
+        });
     }
     ~CHost() override
     {
@@ -56,21 +61,21 @@ public:
     // The preview's own button: toggling it switches the mode and recomputes.
     void TogglePreviewModeButton() override
     {
-        if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewModeButton)
-            m_pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+        if (m_Parts.preview && m_Parts.preview->m_pPreviewModeButton)
+            m_Parts.preview->m_pPreviewModeButton->toggle();
         else
             m_pPrevious->TogglePreviewModeButton();
     }
     int PreviewZoom() const override
     {
-        const HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        const HDRImagePreview* preview = m_Parts.preview;
         if (!preview)
             return m_pPrevious->PreviewZoom();
         return preview->m_pFitToScreenButton->isChecked() ? 0 : preview->Zoom();
     }
     void SetPreviewZoom(int zoom) override
     {
-        HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        HDRImagePreview* preview = m_Parts.preview;
         if (!preview)
             m_pPrevious->SetPreviewZoom(zoom);
         else if (zoom == 0)
@@ -81,13 +86,13 @@ public:
     void SetPreviewDisplayText(const QString& text) override { m_pPrevious->SetPreviewDisplayText(text); }
     bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& caption) override
     {
-        return m_pWindow->m_pGeometryPainter ? m_pWindow->m_pGeometryPainter->Show(picker, caption)
-                                             : m_pPrevious->ShowGeometryPainter(picker, caption);
+        return m_Parts.geometryPainter ? m_Parts.geometryPainter->Show(picker, caption)
+                                       : m_pPrevious->ShowGeometryPainter(picker, caption);
     }
     int ShowTextureSelector(const HDRSlider* slider) override
     {
-        return m_pWindow->m_pTextureSelector ? m_pWindow->m_pTextureSelector->Show(slider)
-                                             : m_pPrevious->ShowTextureSelector(slider);
+        return m_Parts.textureSelector ? m_Parts.textureSelector->Show(slider)
+                                       : m_pPrevious->ShowTextureSelector(slider);
     }
     bool AutoUndoBeforeRetouch() const override
     {
@@ -97,12 +102,12 @@ public:
     void SetUndo() override { m_pWindow->HistoryController().SetUndo(); }
     bool ShowRetouchWindow(unsigned short* buffer, int width, int height) override
     {
-        return m_pWindow->m_pStencilPainter ? m_pWindow->m_pStencilPainter->Show(buffer, width, height)
-                                            : m_pPrevious->ShowRetouchWindow(buffer, width, height);
+        return m_Parts.stencilPainter ? m_Parts.stencilPainter->Show(buffer, width, height)
+                                      : m_pPrevious->ShowRetouchWindow(buffer, width, height);
     }
     bool IsPostProcessingViewOn() const override
     {
-        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+        return m_Parts.postProcessingAct && m_Parts.postProcessingAct->isChecked();
     }
     void CalcWebAnim(bool video, int quality, const QString& author, const QString& title) override
     {
@@ -115,6 +120,7 @@ public:
 
 private:
     HDRMainWindow* m_pWindow;
+    const Shell::SWindowParts m_Parts;
     PPChain::IHost* m_pPrevious;
 };
 

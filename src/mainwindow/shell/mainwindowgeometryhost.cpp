@@ -18,15 +18,19 @@
 
 namespace Geometry {
 
-CExposureSeries* CMainWindowGeometryHost::Series() const { return w.Document().CurrentSeries(); }
+CMainWindowGeometryHost::CMainWindowGeometryHost(HDRMainWindow& window) : w(window), m_Parts(Shell::PartsOf(window))
+{
+}
+
+CExposureSeries* CMainWindowGeometryHost::Series() const { return m_Parts.document().CurrentSeries(); }
 bool CMainWindowGeometryHost::FilterPluginMode() const { return w.OutputController().IsFilterPluginMode(); }
 void CMainWindowGeometryHost::RefuseSizeChange() { w.OutputController().ShowFilterPluginModeInformation(0); }
 void CMainWindowGeometryHost::Statistic(const QString& name) { w.HandleStatisticValue(name, 1); }
 
 bool CMainWindowGeometryHost::PausePresetTiles()
 {
-    HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
-    if (!presets || !w.postProcessingAct || !w.postProcessingAct->isChecked())
+    HDRPresetsDockWidget* presets = m_Parts.presetsDock;
+    if (!presets || !m_Parts.postProcessingAct || !m_Parts.postProcessingAct->isChecked())
         return false;
     presets->StopAllPreviews();
     return true;
@@ -34,15 +38,15 @@ bool CMainWindowGeometryHost::PausePresetTiles()
 
 void CMainWindowGeometryHost::ResumePresetTiles()
 {
-    if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_Parts.presetsDock)
+        m_Parts.presetsDock->CreateAllPreviews(true);
 }
 
 bool CMainWindowGeometryHost::RunCropWindow(SCropData& crop)
 {
-    if (!w.m_pCropWindowES)
+    if (!m_Parts.seriesCropWindow)
         return false;
-    const SCropResult result = w.m_pCropWindowES->Show();
+    const SCropResult result = m_Parts.seriesCropWindow->Show();
     if (result.bCancelled)
         return false;
     crop = result.CropData;
@@ -69,8 +73,8 @@ void CMainWindowGeometryHost::WarnCropEnlarged(int minimum)
 
 void CMainWindowGeometryHost::SetPreviewButtonVisible(bool visible)
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->SetPreviewButtonVisible(visible);
+    if (m_Parts.preview)
+        m_Parts.preview->SetPreviewButtonVisible(visible);
 }
 
 bool CMainWindowGeometryHost::AutoUndoBeforeRaw() const
@@ -80,7 +84,7 @@ bool CMainWindowGeometryHost::AutoUndoBeforeRaw() const
 }
 
 void CMainWindowGeometryHost::SetUndo() { w.HistoryController().SetUndo(); }
-void CMainWindowGeometryHost::RunRawModule() { w.m_pRawModule->Show(); }
-void CMainWindowGeometryHost::GeometryChanged() { w.MergeController().GeometryChanged(); }
+void CMainWindowGeometryHost::RunRawModule() { m_Parts.rawModule->Show(); }
+void CMainWindowGeometryHost::GeometryChanged() { m_Parts.merge().GeometryChanged(); }
 
 } // namespace Geometry

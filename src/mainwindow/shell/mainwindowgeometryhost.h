@@ -1,9 +1,11 @@
 // The main window as the host of geometry control: its series, the filter
 // plug-in mode, the statistics, the preset tiles, the series crop window, the
 // preview's resolution button, the undo point, the RAW adjust dialog and the merge.
+// The docks, windows and actions are the window's parts (windowparts.h).
 #pragma once
 
 #include "mainwindow/shell/geometrycontroller.h"
+#include "mainwindow/shell/windowparts.h"
 
 class HDRMainWindow;
 
@@ -11,7 +13,7 @@ namespace Geometry {
 
 class CMainWindowGeometryHost : public IGeometryHost {
 public:
-    explicit CMainWindowGeometryHost(HDRMainWindow& window) : w(window) {}
+    explicit CMainWindowGeometryHost(HDRMainWindow& window);
 
     CExposureSeries* Series() const override;
     bool FilterPluginMode() const override;
@@ -30,6 +32,7 @@ public:
 
 private:
     HDRMainWindow& w;
+    const Shell::SWindowParts m_Parts;
 };
 
 } // namespace Geometry

@@ -18,15 +18,18 @@
 
 namespace Merge {
 
-CMainWindowMergeHost::CMainWindowMergeHost(HDRMainWindow& window) : w(window), m_Docks(window.DockController()) {}
+CMainWindowMergeHost::CMainWindowMergeHost(HDRMainWindow& window)
+    : w(window), m_Docks(window.DockController()), m_Parts(Shell::PartsOf(window))
+{
+}
 
-CExposureSeries* CMainWindowMergeHost::Series() const { return w.Document().Series(); }
-void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { w.Document().SetSeries(series); }
-CExposure* CMainWindowMergeHost::SelectedExposure() const { return w.Document().SelectedExposure(); }
-void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { w.Document().SetSelectedExposure(exposure); }
+CExposureSeries* CMainWindowMergeHost::Series() const { return m_Parts.document().Series(); }
+void CMainWindowMergeHost::SetSeries(CExposureSeries* series) { m_Parts.document().SetSeries(series); }
+CExposure* CMainWindowMergeHost::SelectedExposure() const { return m_Parts.document().SelectedExposure(); }
+void CMainWindowMergeHost::SetSelectedExposure(CExposure* exposure) { m_Parts.document().SetSelectedExposure(exposure); }
 bool CMainWindowMergeHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
 void CMainWindowMergeHost::SetShowExposureColour(bool colour) { w.m_bShowExposureColour = colour; }
-void CMainWindowMergeHost::ForgetCurrentPreset() { w.Document().SetCurrentPostProcessing(nullptr); }
+void CMainWindowMergeHost::ForgetCurrentPreset() { m_Parts.document().SetCurrentPostProcessing(nullptr); }
 bool CMainWindowMergeHost::RealTime() const
 {
     const COptions* o = COptions::getInstancePtr();
@@ -36,31 +39,31 @@ bool CMainWindowMergeHost::RealTime() const
 unsigned CMainWindowMergeHost::ProgressDelay() const { return 0; }
 bool CMainWindowMergeHost::MergeViewActive() const
 {
-    return w.m_pExposureSeriesDock && w.m_pExposureSeriesDock->isVisible();
+    return m_Parts.exposureDock && m_Parts.exposureDock->isVisible();
 }
-bool CMainWindowMergeHost::FullscreenOn() const { return w.showFullscreenAct && w.showFullscreenAct->isChecked(); }
+bool CMainWindowMergeHost::FullscreenOn() const { return m_Parts.showFullscreenAct && m_Parts.showFullscreenAct->isChecked(); }
 
 bool CMainWindowMergeHost::RawDevelopmentAlwaysShown() const
 {
-    return w.m_pRAWDevelopmentWindow && w.m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked();
+    return m_Parts.rawDevelopment && m_Parts.rawDevelopment->m_pShowAgainCheckBox->isChecked();
 }
 
 bool CMainWindowMergeHost::RunRawDevelopment()
 {
-    w.m_pRAWDevelopmentWindow->exec();
-    return w.m_pRAWDevelopmentWindow->m_bConfirmed;
+    m_Parts.rawDevelopment->exec();
+    return m_Parts.rawDevelopment->m_bConfirmed;
 }
 
 void CMainWindowMergeHost::TakeDeGhostValuesFromRawDevelopment()
 {
-    if (w.m_pHDROperatorDock)
-        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    if (m_Parts.operatorDock)
+        m_Parts.operatorDock->SetDeGhostValuesFromRAWDevelopment();
 }
 
 // Loading copies the operator the same way.
 void CMainWindowMergeHost::CopyOperatorInto(CExposureSeries& series)
 {
-    Documents::CopyOperatorInto(w.m_pHDROperatorDock, series);
+    Documents::CopyOperatorInto(m_Parts.operatorDock, series);
 }
 
 float CMainWindowMergeHost::DeGhostSharpness() const
@@ -89,35 +92,35 @@ quint32 CMainWindowMergeHost::ReturnToPhotoCategories() const
 
 void CMainWindowMergeHost::ShowPixmap(const QPixmap& pixmap)
 {
-    if (w.m_pImagePreview && !pixmap.isNull())
-        w.m_pImagePreview->SetPixmap(pixmap);
+    if (m_Parts.preview && !pixmap.isNull())
+        m_Parts.preview->SetPixmap(pixmap);
 }
 
 void CMainWindowMergeHost::ClearPreview()
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->Clear();
+    if (m_Parts.preview)
+        m_Parts.preview->Clear();
 }
 
 void CMainWindowMergeHost::RedrawHistogramFor(IExposure* image)
 {
-    if (!w.m_pHistogramDock || !image)
+    if (!m_Parts.histogramDock || !image)
         return;
-    const QSize area = w.m_pHistogramDock->m_pPicture->size();
+    const QSize area = m_Parts.histogramDock->m_pPicture->size();
     m_Docks.updateHistogramDisplay(image, false, area.width(), area.height(), true);
 }
 void CMainWindowMergeHost::UpdateHistograms() { m_Docks.updateHistogram(); }
 
 void CMainWindowMergeHost::ShowExif(CExposure* exposure)
 {
-    if (w.m_pExifDock)
-        w.m_pExifDock->UpdateExif(exposure);
+    if (m_Parts.exifDock)
+        m_Parts.exifDock->UpdateExif(exposure);
 }
 
 void CMainWindowMergeHost::SetRefreshEnabled(bool on)
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->SetRefreshButtonEnabled(on);
+    if (m_Parts.preview)
+        m_Parts.preview->SetRefreshButtonEnabled(on);
 }
 
 void CMainWindowMergeHost::SwitchLayout(ELayout layout)
@@ -128,60 +131,62 @@ void CMainWindowMergeHost::SwitchLayout(ELayout layout)
 
 void CMainWindowMergeHost::ShowSeriesInDock(CExposureSeries* series, bool refreshOnly)
 {
-    if (w.m_pExposureSeriesDock)
-        w.m_pExposureSeriesDock->UpdateDisplay(series, refreshOnly);
+    if (m_Parts.exposureDock)
+        m_Parts.exposureDock->UpdateDisplay(series, refreshOnly);
 }
 
 void CMainWindowMergeHost::ResetExposureHighlights()
 {
-    if (w.m_pExposureSeriesDock)
-        w.m_pExposureSeriesDock->resetLabelHighlights();
+    if (m_Parts.exposureDock)
+        m_Parts.exposureDock->resetLabelHighlights();
 }
 
 void CMainWindowMergeHost::ResetPresetHighlights()
 {
-    if (w.m_pPresetsDockWidget && w.m_pPresetsDockWidget->isVisible())
-        w.m_pPresetsDockWidget->Tiles()->resetLabelHighlights();
+    if (m_Parts.presetsDock && m_Parts.presetsDock->isVisible())
+        m_Parts.presetsDock->Tiles()->resetLabelHighlights();
 }
 
 void CMainWindowMergeHost::ResetWeightPreset()
 {
-    if (w.m_pExposureSeriesDock)
-        w.m_pExposureSeriesDock->ResetPresetToIndex(0);
+    if (m_Parts.exposureDock)
+        m_Parts.exposureDock->ResetPresetToIndex(0);
 }
 
 void CMainWindowMergeHost::SetDocumentActionsEnabled(bool loaded)
 {
-    for (QAction* a : {w.saveResultImageAct, w.sendResultImageToLumetraAct, w.printResultImageAct,
-                       w.sendResultImageToAct, w.postProcessingAct, w.showExifAct, w.showHistogramAct,
-                       w.showHistogramMenuAct, w.showFullscreenAct})
+    const Shell::SWindowParts& p = m_Parts;
+    for (QAction* a : {p.saveResultImageAct, p.sendResultImageToLumetraAct, p.printResultImageAct,
+                       p.sendResultImageToAct, p.postProcessingAct, p.showExifAct, p.showHistogramAct,
+                       p.showHistogramMenuAct, p.showFullscreenAct})
         if (a)
             a->setEnabled(loaded);
 }
 
 void CMainWindowMergeHost::ResetHistogramIcon()
 {
-    if (w.showHistogramAct)
-        w.showHistogramAct->setIcon(QIcon::fromTheme("histogramm"));
+    if (m_Parts.showHistogramAct)
+        m_Parts.showHistogramAct->setIcon(QIcon::fromTheme("histogramm"));
 }
 
 void CMainWindowMergeHost::ResetCropWindows()
 {
-    for (CCropWindow* crop : {w.m_pCropWindow, w.m_pCropWindowES})
+    for (CCropWindow* crop : {m_Parts.cropWindow, m_Parts.seriesCropWindow})
         if (crop)
             crop->Reset();
 }
 
 void CMainWindowMergeHost::ContinueInPostProcessingView()
 {
-    w.ProcessingController().RecomputeCurrentPreset();
-    if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+    m_Parts.processing().RecomputeCurrentPreset();
+    if (m_Parts.presetsDock)
+        m_Parts.presetsDock->CreateAllPreviews(true);
     SetRefreshEnabled(false);
 }
 void CMainWindowMergeHost::UpdateCompareWindow() { m_Docks.UpdateCompareWindow(); }
 
-CExposureBoxHost::CExposureBoxHost(HDRMainWindow& window) : QObject(&window), w(window)
+CExposureBoxHost::CExposureBoxHost(HDRMainWindow& window)
+    : QObject(&window), w(window), m_Parts(Shell::PartsOf(window))
 {
     HDRExposureGroupBox::s_pHost = this;
 }
@@ -199,11 +204,11 @@ void CExposureBoxHost::ClearAllSelectedExposureDockStates()
 
 int CExposureBoxHost::GetGroupboxIndexByPointer(HDRExposureGroupBox* box)
 {
-    return w.m_pExposureSeriesDock ? w.m_pExposureSeriesDock->GetGroupboxIndexByPointer(box) : -1;
+    return m_Parts.exposureDock ? m_Parts.exposureDock->GetGroupboxIndexByPointer(box) : -1;
 }
 
 void InstallExposureBoxHost(HDRMainWindow& window) { new CExposureBoxHost(window); }
 
-void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { w.MergeController().UpdateHDRForced(updateDisplay); }
+void CExposureBoxHost::UpdateHDRForced(bool updateDisplay) { m_Parts.merge().UpdateHDRForced(updateDisplay); }
 
 } // namespace Merge

@@ -2,10 +2,12 @@
 // series and exposure selection, the real-time and full-screen modes, the RAW
 // development window and HDR operator dock a new series reads, and the view
 // steps on the preview, the exposure, EXIF, histogram and presets docks and the
-// document actions.
+// document actions. The docks, windows and actions are the window's parts
+// (windowparts.h); the dock controller keeps the layout and the histograms.
 #pragma once
 
 #include "mainwindow/shell/mergecontroller.h"
+#include "mainwindow/shell/windowparts.h"
 #include "views/hdrexposuregroupbox.h"
 
 #include <QObject>
@@ -59,6 +61,7 @@ private:
     HDRMainWindow& w;
     // The window's docks: layout modes, histograms and the compare window.
     Shell::CDockController& m_Docks;
+    const Shell::SWindowParts m_Parts;
 };
 
 // The main window as the host of the exposure dock's group boxes, registered
@@ -73,6 +76,7 @@ public:
 
 private:
     HDRMainWindow& w;
+    const Shell::SWindowParts m_Parts;
 };
 
 } // namespace Merge

@@ -21,7 +21,8 @@ namespace {
 const char* const kObjectName = "operator_host";
 }
 
-CMainWindowOperatorHost::CMainWindowOperatorHost(HDRMainWindow& window) : QObject(&window), w(window)
+CMainWindowOperatorHost::CMainWindowOperatorHost(HDRMainWindow& window)
+    : QObject(&window), w(window), m_Parts(PartsOf(window))
 {
     setObjectName(kObjectName);
     HDROperators::SetHost(this);
@@ -42,16 +43,16 @@ CMainWindowOperatorHost::~CMainWindowOperatorHost()
         RawModule::SetHost(nullptr);
 }
 
-void CMainWindowOperatorHost::DeGhostFull(bool update) { w.MergeController().DeGhostFull(update); }
-void CMainWindowOperatorHost::DeGhostErase(bool update) { w.MergeController().DeGhostErase(update); }
-void CMainWindowOperatorHost::DeGhostHDROnly() { w.MergeController().DeGhostHDROnly(); }
+void CMainWindowOperatorHost::DeGhostFull(bool update) { m_Parts.merge().DeGhostFull(update); }
+void CMainWindowOperatorHost::DeGhostErase(bool update) { m_Parts.merge().DeGhostErase(update); }
+void CMainWindowOperatorHost::DeGhostHDROnly() { m_Parts.merge().DeGhostHDROnly(); }
 
 void CMainWindowOperatorHost::SaveDepthMap() { w.OutputController().SaveDepthMap(); }
 void CMainWindowOperatorHost::SendToImportApplication() { w.OutputController().SendToImportApplication(); }
 
 const unsigned short* CMainWindowOperatorHost::ActualHDRBuffer(int* width, int* height)
 {
-    return w.Document().GetActualHDRBuffer(width, height);
+    return m_Parts.document().GetActualHDRBuffer(width, height);
 }
 
 bool CMainWindowOperatorHost::PreviewMode() const
@@ -62,59 +63,60 @@ bool CMainWindowOperatorHost::PreviewMode() const
 
 bool CMainWindowOperatorHost::PreviewButtonVisible() const
 {
-    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton
-           && !w.m_pImagePreview->m_pPreviewModeButton->isHidden();
+    const HDRImagePreview* preview = m_Parts.preview;
+    return preview && preview->m_pPreviewModeButton && !preview->m_pPreviewModeButton->isHidden();
 }
 
 void CMainWindowOperatorHost::TogglePreviewMode()
 {
-    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton)
-        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (m_Parts.preview && m_Parts.preview->m_pPreviewModeButton)
+        m_Parts.preview->m_pPreviewModeButton->toggle();
 }
 
 bool CMainWindowOperatorHost::DynamicRange(float& ratio) const
 {
-    if (!w.Document().Series())
+    const CExposureSeries* series = m_Parts.document().Series();
+    if (!series)
         return false;
-    ratio = w.Document().Series()->m_fDynamicRange;
+    ratio = series->m_fDynamicRange;
     return true;
 }
 
 bool CMainWindowOperatorHost::RawDeGhostValues(HDROperators::SDeGhostValues& v) const
 {
-    if (!w.m_pRAWDevelopmentWindow)
+    if (!m_Parts.rawDevelopment)
         return false;
-    w.m_pRAWDevelopmentWindow->DeGhostWidgets().Read(v);
+    m_Parts.rawDevelopment->DeGhostWidgets().Read(v);
     return true;
 }
 
 void CMainWindowOperatorHost::SetRawDeGhostValuesFromOperator()
 {
-    if (w.m_pRAWDevelopmentWindow)
-        w.m_pRAWDevelopmentWindow->SetDeGhostValuesFromHDROperator();
+    if (m_Parts.rawDevelopment)
+        m_Parts.rawDevelopment->SetDeGhostValuesFromHDROperator();
 }
 
 bool CMainWindowOperatorHost::OperatorDeGhostValues(Kit::SDeGhostValues& v) const
 {
-    if (!w.m_pHDROperatorDock)
+    if (!m_Parts.operatorDock)
         return false;
-    w.m_pHDROperatorDock->GetDeGhostValues(v);
+    m_Parts.operatorDock->GetDeGhostValues(v);
     return true;
 }
 
 void CMainWindowOperatorHost::PushDeGhostToOperator()
 {
-    if (w.m_pHDROperatorDock)
-        w.m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    if (m_Parts.operatorDock)
+        m_Parts.operatorDock->SetDeGhostValuesFromRAWDevelopment();
 }
 
 void CMainWindowOperatorHost::SetPaintPanoramaActionByMode() { w.SetPaintPanoramaActionByMode(); }
 void CMainWindowOperatorHost::SetPaintPanoramaButtonState(bool state) { w.SetPaintPanoramaButtonState(state); }
-CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return w.Document().CurrentSeries(); }
-void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { w.GeometryController().UpdateRAWAdjust(data); }
+CExposureSeries* CMainWindowOperatorHost::CurrentSeries() const { return m_Parts.document().CurrentSeries(); }
+void CMainWindowOperatorHost::UpdateRAWAdjust(MP_RAWADJUST_DATA data) { m_Parts.geometry().UpdateRAWAdjust(data); }
 QString CMainWindowOperatorHost::CurrentProfileName() const
 {
-    const CExposureSeries* series = w.Document().CurrentSeries();
+    const CExposureSeries* series = m_Parts.document().CurrentSeries();
     return series ? series->GetProfileName(true) : QString();
 }
 
@@ -132,8 +134,14 @@ void CMainWindowOperatorHost::Statistic(const QString& name)
 }
 
 void CMainWindowOperatorHost::Exit() { w.exit(); }
-void CMainWindowOperatorHost::SetButtonStyleGreen(QPushButton* button) { w.InterfaceStyle().SetButtonStyleGreen(button); }
-void CMainWindowOperatorHost::SetButtonStyleRed(QPushButton* button) { w.InterfaceStyle().SetButtonStyleRed(button); }
+void CMainWindowOperatorHost::SetButtonStyleGreen(QPushButton* button)
+{
+    m_Parts.interfaceStyle->SetButtonStyleGreen(button);
+}
+void CMainWindowOperatorHost::SetButtonStyleRed(QPushButton* button)
+{
+    m_Parts.interfaceStyle->SetButtonStyleRed(button);
+}
 
 void InstallOperatorHost(HDRMainWindow& window)
 {

@@ -2,12 +2,15 @@
 // export areas of both side docks: the merge requests, the merged buffer, the
 // preview mode, the image preparation window's de-ghosting controls (both ways), the usage
 // counters, the button styles and closing the window; the RAW adjust module's series.
+// The document, the controllers, the docks and the preview are the window's parts
+// (windowparts.h).
 #pragma once
 
 #include "app/editorexport.h"
 #include "hdroperators/hdroperatorhost.h"
 #include "raw/hdrrawdevelopmentwindow.h"
 #include "raw/rawmodulehost.h"
+#include "mainwindow/shell/windowparts.h"
 
 #include <QObject>
 
@@ -56,6 +59,7 @@ public:
 
 private:
     HDRMainWindow& w;
+    const SWindowParts m_Parts;
 };
 
 } // namespace Shell

@@ -3,13 +3,16 @@
 // the result and master buffers, the image writer, the camera data and the add-on
 // slots. Whatever it does not know (folders, the name, file and message dialogs,
 // the clock, the variants browser, the missing-preset stop) it leaves to the
-// host registered before it, so a test's host stays in force.
+// host registered before it, so a test's host stays in force. The document, the
+// processing control, the variants browser and the per-user folder are the
+// window's parts (windowparts.h).
 
 #include "mainwindow/shell/addoncontroller.h"
 #include "mainwindow/output/outputcontroller.h"
 #include "mainwindow/shell/hdrmainwindow.h"
 
 #include "mainwindow/shell/windowhosts.h"
+#include "mainwindow/shell/windowparts.h"
 #include "mainwindow/shell/weblinks.h"
 #include "mainwindow/shell/processingcontroller.h"
 #include "model/cexposure.h"
@@ -52,7 +55,8 @@ private:
 class CHost : public QObject, public PPPresets::IHost {
 public:
     explicit CHost(HDRMainWindow* window)
-        : QObject(window), m_pWindow(window), m_pPrevious(&PPPresets::Host()), m_addons(window->AddonController().Registry())
+        : QObject(window), m_pWindow(window), m_Parts(Shell::PartsOf(*window)), m_pPrevious(&PPPresets::Host()),
+          m_addons(window->AddonController().Registry())
     {
         PPPresets::SetHost(this);
     }
@@ -64,7 +68,7 @@ public:
 
     bool CurrentDocument(PPPresets::SDocument& document) const override
     {
-        Processing::CProcessingController& controller = m_pWindow->ProcessingController();
+        Processing::CProcessingController& controller = m_Parts.processing();
         const CExposureSeries* series = controller.CurrentSeries();
         int w = 0, h = 0;
         const unsigned short* buffer = controller.SeriesBuffer(true, &w, &h);
@@ -77,8 +81,8 @@ public:
         document.context = Processing::CProcessingController::RunContextOf(series);
         return true;
     }
-    QString PerUserFolder() const override { return m_pWindow->UserFolder(); }
-    void OpenHomePage() override { m_pWindow->WebLinks().homepage(); }
+    QString PerUserFolder() const override { return m_Parts.userFolder; }
+    void OpenHomePage() override { m_Parts.webLinks->homepage(); }
 
     // A copy: the slots are final before the library exists.
     bool AddonIsValid(int slot) const override { return m_addons.AddonIsValid(slot); }
@@ -107,11 +111,11 @@ public:
     }
     unsigned short* ResultBuffer(int* width, int* height) override
     {
-        return m_pWindow->Document().GetActualResultBuffer(width, height);
+        return m_Parts.document().GetActualResultBuffer(width, height);
     }
     unsigned short* MasterBuffer(int* width, int* height) override
     {
-        return m_pWindow->Document().GetActualMasterBuffer(width, height);
+        return m_Parts.document().GetActualMasterBuffer(width, height);
     }
     bool SaveImage(const QString& path, unsigned short* buffer, int width, int height) override
     {
@@ -120,7 +124,7 @@ public:
     }
     void CameraInfo(QString& model, int& iso) const override
     {
-        const CExposureSeries* series = m_pWindow->ProcessingController().CurrentSeries();
+        const CExposureSeries* series = m_Parts.processing().CurrentSeries();
         const CExposure* master = series ? series->m_pMaster : nullptr;
         model = master ? master->m_strCameraModel : QString();
         iso = master ? master->m_iISOSpeedRatings : -1;
@@ -128,15 +132,15 @@ public:
     QDateTime Now() const override { return m_pPrevious->Now(); }
     IVariantBrowser* VariantBrowser() override
     {
-        if (!m_pWindow->m_pAlgorithmBrowser)
+        if (!m_Parts.algorithmBrowser)
             return m_pPrevious->VariantBrowser();
         if (!m_pBrowser)
-            m_pBrowser = std::make_unique<CBrowser>(m_pWindow->m_pAlgorithmBrowser);
+            m_pBrowser = std::make_unique<CBrowser>(m_Parts.algorithmBrowser);
         return m_pBrowser.get();
     }
     QString DialogStartFolder() const override
     {
-        const QString last = m_pWindow->Document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        const QString last = m_Parts.document().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         return last.isEmpty() ? m_pPrevious->DialogStartFolder() : last;
     }
     void NoSystemPresets() override { m_pPrevious->NoSystemPresets(); }
@@ -145,6 +149,7 @@ public:
 
 private:
     HDRMainWindow* m_pWindow;
+    const Shell::SWindowParts m_Parts;
     PPPresets::IHost* m_pPrevious;
     std::unique_ptr<CBrowser> m_pBrowser;
     CAddonRegistry m_addons;

@@ -15,72 +15,72 @@
 namespace Processing {
 
 CMainWindowProcessingHost::CMainWindowProcessingHost(HDRMainWindow& window)
-    : w(window), m_Docks(window.DockController())
+    : w(window), m_Docks(window.DockController()), m_Parts(Shell::PartsOf(window))
 {
 }
 
-CExposureSeries* CMainWindowProcessingHost::Series() const { return w.Document().CurrentSeries(); }
-CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return w.Document().CurrentPostProcessing(); }
+CExposureSeries* CMainWindowProcessingHost::Series() const { return m_Parts.document().CurrentSeries(); }
+CPostProcessing* CMainWindowProcessingHost::CurrentPreset() const { return m_Parts.document().CurrentPostProcessing(); }
 void CMainWindowProcessingHost::SetCurrentPreset(CPostProcessing* preset)
 {
-    w.Document().SetCurrentPostProcessing(preset);
+    m_Parts.document().SetCurrentPostProcessing(preset);
 }
 CPostProcessing* CMainWindowProcessingHost::DockPreset() const
 {
-    return w.m_pPostProcessingDockWidget ? w.m_pPostProcessingDockWidget->CurrentPostProcessing() : nullptr;
+    return m_Parts.postProcessingDock ? m_Parts.postProcessingDock->CurrentPostProcessing() : nullptr;
 }
 void CMainWindowProcessingHost::SetDockPreset(CPostProcessing* preset)
 {
-    if (w.m_pPostProcessingDockWidget)
-        w.m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+    if (m_Parts.postProcessingDock)
+        m_Parts.postProcessingDock->SetCurrentPostProcessing(preset);
 }
 bool CMainWindowProcessingHost::MergeViewActive() const { return Merge::CMainWindowMergeHost(w).MergeViewActive(); }
 bool CMainWindowProcessingHost::PostProcessingActionChecked() const
 {
-    return w.postProcessingAct && w.postProcessingAct->isChecked();
+    return m_Parts.postProcessingAct && m_Parts.postProcessingAct->isChecked();
 }
 void CMainWindowProcessingHost::SetPostProcessingActionChecked(bool checked)
 {
-    if (w.postProcessingAct)
-        w.postProcessingAct->setChecked(checked);
+    if (m_Parts.postProcessingAct)
+        m_Parts.postProcessingAct->setChecked(checked);
 }
 bool CMainWindowProcessingHost::PostProcessingDockVisible() const
 {
-    return w.m_pPostProcessingDockWidget && w.m_pPostProcessingDockWidget->isVisible();
+    return m_Parts.postProcessingDock && m_Parts.postProcessingDock->isVisible();
 }
-CExposure* CMainWindowProcessingHost::SelectedExposure() const { return w.Document().SelectedExposure(); }
+CExposure* CMainWindowProcessingHost::SelectedExposure() const { return m_Parts.document().SelectedExposure(); }
 bool CMainWindowProcessingHost::ShowExposureColour() const { return w.m_bShowExposureColour; }
 unsigned CMainWindowProcessingHost::ProgressDelay() const { return Merge::CMainWindowMergeHost(w).ProgressDelay(); }
 
 // ---- The central preview -------------------------------------------------------------------
-bool CMainWindowProcessingHost::HasPreview() const { return w.m_pImagePreview != nullptr; }
+bool CMainWindowProcessingHost::HasPreview() const { return m_Parts.preview != nullptr; }
 bool CMainWindowProcessingHost::RefreshEnabled() const
 {
-    return w.m_pImagePreview && w.m_pImagePreview->GetRefreshButtonEnabled();
+    return m_Parts.preview && m_Parts.preview->GetRefreshButtonEnabled();
 }
 void CMainWindowProcessingHost::SetRefreshEnabled(bool enabled)
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->SetRefreshButtonEnabled(enabled);
+    if (m_Parts.preview)
+        m_Parts.preview->SetRefreshButtonEnabled(enabled);
 }
 void CMainWindowProcessingHost::SetNextRefreshIgnore(bool ignore)
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->SetNextRefreshButtonEnabledIgnore(ignore);
+    if (m_Parts.preview)
+        m_Parts.preview->SetNextRefreshButtonEnabledIgnore(ignore);
 }
 void CMainWindowProcessingHost::ShowPixmap(const QPixmap& pixmap)
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->SetPixmap(pixmap);
+    if (m_Parts.preview)
+        m_Parts.preview->SetPixmap(pixmap);
 }
 bool CMainWindowProcessingHost::PreviewShowsHistogram() const
 {
-    return w.m_pImagePreview && w.m_pImagePreview->IsHistogram();
+    return m_Parts.preview && m_Parts.preview->IsHistogram();
 }
 void CMainWindowProcessingHost::PreviewActualSize()
 {
-    if (w.m_pImagePreview)
-        w.m_pImagePreview->actualSizeClicked();
+    if (m_Parts.preview)
+        m_Parts.preview->actualSizeClicked();
 }
 
 // ---- Docks and tool windows ------------------------------------------------------------------
@@ -91,59 +91,59 @@ void CMainWindowProcessingHost::ShowLayout(ELayout layout)
 }
 HDRPresetGroupBox* CMainWindowProcessingHost::SelectedTile() const
 {
-    return w.m_pPresetsDockWidget ? w.m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
+    return m_Parts.presetsDock ? m_Parts.presetsDock->GetSelectedPresetGroupBox() : nullptr;
 }
 void CMainWindowProcessingHost::ResetCalculatedStates()
 {
-    if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->Tiles()->resetCalculatedStates();
+    if (m_Parts.presetsDock)
+        m_Parts.presetsDock->Tiles()->resetCalculatedStates();
 }
 void CMainWindowProcessingHost::CreateAllPreviews()
 {
-    if (w.m_pPresetsDockWidget)
-        w.m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_Parts.presetsDock)
+        m_Parts.presetsDock->CreateAllPreviews(true);
 }
 void CMainWindowProcessingHost::RedrawResultHistogram()
 {
-    if (!w.m_pHistogramDock)
+    if (!m_Parts.histogramDock)
         return;
-    const QSize area = w.m_pHistogramDock->m_pPicture->size();
+    const QSize area = m_Parts.histogramDock->m_pPicture->size();
     m_Docks.updateHistogramDisplay(nullptr, true, area.width(), area.height(), true);
 }
 void CMainWindowProcessingHost::RedrawRadar()
 {
-    if (w.m_pPostProcessingDockWidget)
-        w.m_pPostProcessingDockWidget->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
+    if (m_Parts.postProcessingDock)
+        m_Parts.postProcessingDock->Radar()->UpdateRadarLabel(-1.0f, -1.0f);
 }
 void CMainWindowProcessingHost::RefreshGeometryPainter()
 {
-    if (w.m_pGeometryPainter)
-        w.m_pGeometryPainter->Refresh();
+    if (m_Parts.geometryPainter)
+        m_Parts.geometryPainter->Refresh();
 }
 void CMainWindowProcessingHost::UpdateCompareWindow() { m_Docks.UpdateCompareWindow(); }
 void CMainWindowProcessingHost::ResetExposureLabelHighlights()
 {
-    if (w.m_pExposureSeriesDock)
-        w.m_pExposureSeriesDock->resetLabelHighlights();
+    if (m_Parts.exposureDock)
+        m_Parts.exposureDock->resetLabelHighlights();
 }
 void CMainWindowProcessingHost::UpdateHDRContrastLabel()
 {
-    if (w.m_pHDROperatorDock)
-        w.m_pHDROperatorDock->UpdateHDRContrastLabel();
+    if (m_Parts.operatorDock)
+        m_Parts.operatorDock->UpdateHDRContrastLabel();
 }
 void CMainWindowProcessingHost::UpdateExif(CExposure* master)
 {
-    if (w.m_pExifDock)
-        w.m_pExifDock->UpdateExif(master);
+    if (m_Parts.exifDock)
+        m_Parts.exifDock->UpdateExif(master);
 }
 void CMainWindowProcessingHost::RunPresetCombineWindow()
 {
-    if (w.m_pPresetCombineWindow)
-        w.m_pPresetCombineWindow->exec();
+    if (m_Parts.presetCombineWindow)
+        m_Parts.presetCombineWindow->exec();
 }
 void CMainWindowProcessingHost::UpdateExposureDisplay(bool keepSelection, bool updatePreview, bool refreshOnly)
 {
-    w.MergeController().UpdateExposureDisplay(keepSelection, updatePreview, refreshOnly);
+    m_Parts.merge().UpdateExposureDisplay(keepSelection, updatePreview, refreshOnly);
 }
 
 } // namespace Processing

@@ -1,10 +1,12 @@
 // The main window as the host of processing control: its document state (the
 // series, the preset in the main view, the exposure selection), the view action,
 // and the steps processing control runs on the preview, the docks and the tool
-// windows.
+// windows. The docks, windows and actions are the window's parts (windowparts.h);
+// the dock controller keeps the layout and the histograms.
 #pragma once
 
 #include "mainwindow/shell/processingcontroller.h"
+#include "mainwindow/shell/windowparts.h"
 
 class HDRMainWindow;
 namespace Shell {
@@ -56,6 +58,7 @@ private:
     HDRMainWindow& w;
     // The window's docks: layout modes, the result histogram and the compare window.
     Shell::CDockController& m_Docks;
+    const Shell::SWindowParts m_Parts;
 };
 
 } // namespace Processing
