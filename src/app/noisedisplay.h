@@ -18,6 +18,8 @@ public:
     virtual void SetSourceNoiseValue(float value) = 0;
     // The noise value of the source's noisiest brightness band, for the automatic walk.
     virtual void SetSourceNoisePeak(float) {}
+    // Whether that value was read on the flat areas as noise the development shared.
+    virtual void SetSourceNoiseShared(bool) {}
     virtual void SetSourceNoiseLabel(const QString& text) = 0;        // row "Quellbild-Rauschen:"
     virtual void SetSourceColorNoiseLabel(const QString& text) = 0;   // row "Quellbild-Farbrauschen:"
     // Row "ISO-Wert der Aufnahme": see IsoLabelText.

@@ -134,6 +134,7 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
                 AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
             found.estimate = reading.noise;
             found.peak = reading.peak;
+            found.shared = reading.shared;
             chroma = reading.chroma;
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }

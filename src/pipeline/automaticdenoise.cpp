@@ -13,13 +13,22 @@ namespace {
 // The caller's host with its result readings bounded by the source's noise.
 class BoundedHost : public IsoLadder::IWalkHost {
 public:
-    BoundedHost(IsoLadder::IWalkHost& host, float source) : m_Host(host), m_fSource(source) {}
+    BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source)
+        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared)
+    {
+    }
     float ResultValue() const override
     {
         const float value = m_Host.ResultValue();
         return std::isfinite(value) ? std::min(value, m_fSource) : value;
     }
-    bool Read(int iso, IsoLadder::SStepReading& reading) override { return m_Host.Read(iso, reading); }
+    bool Read(int iso, IsoLadder::SStepReading& reading) override
+    {
+        if (!m_Host.Read(iso, reading))
+            return false;
+        reading.shared = reading.shared || m_bShared;
+        return true;
+    }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
     void Pass() override { m_Host.Pass(); }
     void Done() override { m_Host.Done(); }
@@ -27,9 +36,35 @@ public:
 private:
     IsoLadder::IWalkHost& m_Host;
     float m_fSource;
+    bool m_bShared;
 };
 
 } // namespace
+
+double FlatStructure(const MP_FlatNoise& flat)
+{
+    double sum = 0.0;
+    int weight = 0;
+    for (const MP_FlatNoiseBand& b : flat.bands) {
+        if (b.weight <= 0)
+            continue;
+        sum += b.weight * std::log(std::max(b.structure, 1e-3));
+        weight += b.weight;
+    }
+    return weight > 0 ? std::exp(sum / weight) : 0.0;
+}
+
+bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
+{
+    if (blocks.allClipped || flat.allClipped || flat.windows < rule.leastWindows || !(flat.sigma > 0.0f) ||
+        !(blocks.sigma > 0.0f))
+        return false;
+    if (!(flat.chroma >= rule.sharedChroma * blocks.chroma) || !(FlatStructure(flat) <= rule.mostStructure) ||
+        !(flat.luminance <= rule.mostLumaOverChroma * flat.chroma))
+        return false;
+    const double ratio = double(flat.sigma) / double(blocks.sigma);
+    return ratio > rule.differ || ratio < 1.0 / rule.differ;
+}
 
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
 {
@@ -39,6 +74,17 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
     reading.noise = sigmas.allClipped ? std::nanf("") : MP_NoiseValueOfSigma(sigmas.sigma);
     reading.peak = MP_NoiseValueOfSigma(sigmas.peak);
     reading.chroma = sigmas.chroma;
+    if (sigmas.allClipped)
+        return reading;
+    const MP_FlatNoise flat = MP_EstimateFlatNoise(width, height, rgb);
+    if (TakesFlatReading(sigmas, flat)) {
+        // The climb counts from the reading itself: the flat areas' bands already
+        // weigh the light parts at their own noise.
+        reading.noise = MP_NoiseValueOfSigma(flat.sigma);
+        reading.peak = reading.noise;
+        reading.chroma = flat.chroma;
+        reading.shared = true;
+    }
     return reading;
 }
 
@@ -68,7 +114,7 @@ int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::
         host.Select(IsoLadder::Step(own).iso, false);
         return own;
     }
-    BoundedHost bounded(host, source.noise);
+    BoundedHost bounded(host, source);
     return IsoLadder::Walk(bounded, ClimbStartIso(shownIso, source), IsoLadder::WalkTarget(level, source.noise),
                            IsoLadder::LevelClimb(level));
 }

@@ -1,9 +1,11 @@
 // Denoise this photo automatically: the one road from a photo's source to the
 // ladder step it keeps, which the denoise area and the batch both take. The
 // source is read once (its noise value, its noisiest brightness band's and its
-// chroma noise); a photo blown or crushed throughout has no reading and gets no
-// step. The walk climbs from the source's step, or from its noisiest band's
-// where that is clearly noisier (IsoLadder::WalkSource), towards the level's
+// chroma noise), on its blocks' fine scale or, where a development shared the
+// noise between neighbours, on its flat areas whole (SFlatRule); a photo blown
+// or crushed throughout has no reading and gets no step. The walk climbs from
+// the source's step, or from its noisiest band's where that is clearly noisier
+// (IsoLadder::WalkSource), towards the level's
 // target on the source's noise, then climbs on and takes the level's side
 // (IsoLadder::Walk). Without a level the source's own step is chosen.
 //
@@ -15,6 +17,8 @@
 
 #include <cstdint>
 
+#include "engine/noise/MP_flatnoise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "pipeline/isoladder.h"
 
 namespace AutomaticDenoise {
@@ -24,6 +28,11 @@ struct SSourceReading {
     float noise = 0.0f;  // NaN: no reading, blown or crushed throughout
     float peak = 0.0f;   // the noisiest brightness band's
     float chroma = 0.0f; // the chroma noise's sigma (16-bit scale)
+    // Read on the flat areas: noise the development shared between neighbours
+    // (demosaicing, sharpening, in-camera noise reduction), which the fine-scale
+    // blocks see only part of. The ladder's distances then rank weak steps first,
+    // so the walk's readings are marked shared (IsoLadder::SStepReading::shared).
+    bool shared = false;
 };
 
 // From this many pixels the walk measures the steps it visits on the photo's noise
@@ -33,8 +42,28 @@ struct SSourceReading {
 constexpr long long TILE_MEASURE_FROM = 2000000;
 inline bool MeasuresOnTiles(int width, int height) { return (long long)width * height >= TILE_MEASURE_FROM; }
 
-// Reads an RGB48 source (width x height) in one pass over its blocks, and lays
-// the engine's denoise rectangles out on it for the result measures that follow.
+// When the flat areas' reading (MP_EstimateFlatNoise) stands for the source's noise
+// rather than the blocks' fine-scale one (MP_EstimateSourceNoiseSigmas): where the
+// chroma says the noise is shared (the flat areas' chroma at least sharedChroma
+// times the blocks'; white noise reads 0.9 to 1.35, the developments 2 to 16),
+// the flat areas are many and flat (texture read as noise lifts the structure,
+// and its luminance far above its chroma), and the two readings differ by more
+// than differ times (where they agree the blocks' reading stays, on which the
+// walk was tuned). The runs that chose them are in tests/tuning/NOTES.md.
+struct SFlatRule {
+    double sharedChroma = 2.0;
+    int leastWindows = 100;
+    double mostStructure = 60.0;
+    double mostLumaOverChroma = 4.0;
+    double differ = 1.25;
+};
+// The flat windows' coarse structure over what noise alone gives (the bands'
+// MP_FlatNoiseBand::structure, a geometric mean by their weight); 0 with no band.
+double FlatStructure(const MP_FlatNoise& flat);
+bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
+
+// Reads an RGB48 source (width x height) on its blocks and its flat areas, and
+// lays the engine's denoise rectangles out on it for the result measures that follow.
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb);
 
 // The ISO of the source's own step; NaN where the source has no reading.

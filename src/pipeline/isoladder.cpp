@@ -163,6 +163,14 @@ double NoiseLeft(double left, double floor)
     return floor < 1.0 ? std::sqrt(std::max(0.0, (left * left - floor * floor) / (1.0 - floor * floor))) : 0.0;
 }
 
+// The result value of step, computed as the walk's steps are.
+float ResultOf(IWalkHost& host, int step)
+{
+    host.Pass();
+    host.Select(kSteps[step].iso, true);
+    return host.ResultValue();
+}
+
 // The climb on unsure readings (SClimbBounds::probe, finished and structure).
 int ClimbOnResults(IWalkHost& host, int kept, const SClimbBounds& bounds, SStepReading& at)
 {
@@ -209,8 +217,10 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
     read = true;
     if (at.unsure)
         return ClimbOnResults(host, kept, bounds, at);
-    if (at.shared)
-        return kept == STEPS - 1 ? kept : std::max(kept, StepOfX(kSteps[kept].below * float(bounds.sharedRise)));
+    if (at.shared) {
+        const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedRiseOutsideJpeg;
+        return kept == STEPS - 1 ? kept : std::max(kept, StepOfX(kSteps[kept].below * float(rise)));
+    }
     const int from = kept;
     while (climb && kept + 1 < STEPS) {
         host.Pass();
@@ -255,6 +265,14 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
     SStepReading there;
     if (!keptReading)
         return kept;
+    // Shared readings do not tell the neighbours apart. Once the result's noise is
+    // gone a stronger step smooths nothing more and leaves coarse blotches, more
+    // noise a viewer sees: "weich" takes it only where its result reads clearly
+    // less noise than the kept one's.
+    if (keptReading->shared && climb.shift > 0 && !keptReading->jpeg) {
+        const float here = ResultOf(host, kept), there = ResultOf(host, to);
+        return !std::isfinite(here) || there < here * float(1.0 - climb.bounds.softer) ? to : kept;
+    }
     if (keptReading->shared || std::isinf(climb.shiftCost))
         return to;
     host.Pass();

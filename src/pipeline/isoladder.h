@@ -57,6 +57,13 @@ struct SClimbBounds {
     double fall = 0.0;
     double gain = 0.5;
     double sharedRise = 1.6;
+    // The same outside a JPEG (noise a development shared, read on the flat areas
+    // of a 16-bit photo), where the best step lies nearer the kept one. There
+    // "weich" takes its stronger side only where that step's result reads less
+    // noise than the kept one's by more than softer of it: once the noise is gone
+    // a stronger step smooths nothing and leaves coarse blotches.
+    double sharedRiseOutsideJpeg = 1.3;
+    double softer = 0.03;
     // On unsure readings the results decide: what the flat areas keep once the
     // noise is gone is the photo's own (its floor, read as the least the kept step
     // and the probe steps above it leave), and a step is finished once the noise it
@@ -119,6 +126,8 @@ struct SStepReading {
     // camera makes it (see pipeline/tilereading.h): the distances then rank weak
     // steps first and the climb does not follow them (SClimbBounds::shared).
     bool shared = false;
+    // Read on a JPEG's pair (SClimbBounds::sharedRise and sharedRiseOutsideJpeg).
+    bool jpeg = false;
     // Read where the tiles' noise readings are unsure of the noise (see
     // pipeline/tilereading.h): the distances are no guide there, and the climb goes
     // by what the step's result says of itself (pipeline/resultcheck.h): the share
@@ -165,14 +174,16 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
-// smaller distance. Where kept reads shared, the step of bounds.sharedRise times
-// its noise bound. kept itself when the host reads nothing.
+// smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
+// a JPEG sharedRiseOutsideJpeg) times its noise bound. kept itself when the host
+// reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and
 // the neighbour's distance lies at most climb.shiftCost above keptReading's (an
 // infinite cost: any neighbour, unread), or keptReading is shared (its distances
-// do not tell the neighbours apart); else kept.
+// do not tell the neighbours apart; outside a JPEG "weich" then asks the results,
+// see SClimbBounds::softer); else kept.
 int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, const SStepReading* keptReading);
 
 } // namespace IsoLadder

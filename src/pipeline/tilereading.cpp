@@ -284,6 +284,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     const double variance = m_dSigma * m_dSigma;
     reading.unbounded = m_bUnbounded;
     reading.shared = m_bShared;
+    reading.jpeg = m_dJpegFactor > 0.0;
     reading.unsure = m_bUnsure;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
     if (!reading.unbounded || removedAlways || m_bUnsure) {

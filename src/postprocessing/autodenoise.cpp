@@ -109,6 +109,7 @@ AutomaticDenoise::SSourceReading HDRAutoDenoise::SourceReading() const
     AutomaticDenoise::SSourceReading source;
     source.noise = m_pArea->GetDeNoiseSourceValue();
     source.peak = m_pArea->GetDeNoiseSourcePeak();
+    source.shared = m_pArea->IsDeNoiseSourceShared();
     return source;
 }
 

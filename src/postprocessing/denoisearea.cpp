@@ -301,6 +301,11 @@ void HDRDenoiseArea::SetSourceNoisePeak(float value)
     PPThread::RunOn(this, [this, value] { m_fSourcePeak.store(value); });
 }
 
+void HDRDenoiseArea::SetSourceNoiseShared(bool shared)
+{
+    PPThread::RunOn(this, [this, shared] { m_bSourceShared.store(shared); });
+}
+
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)
 {
     PPThread::RunOn(this, [this, text] { DeNoiseSourceValueLabel->setText(text); });

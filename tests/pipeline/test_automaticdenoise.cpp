@@ -5,6 +5,7 @@
 // source's noise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -104,6 +105,123 @@ TEST(AutomaticDenoiseSource, ABlownSourceHasNoReadingAndNoStep)
     const AutomaticDenoise::SSourceReading noisy = AutomaticDenoise::ReadSource(w, h, grey.data());
     EXPECT_GT(noisy.noise, 0.0f);
     EXPECT_EQ(AutomaticDenoise::SourceIso(noisy), float(IsoLadder::Step(IsoLadder::StepOfNoise(noisy.noise)).iso));
+}
+
+
+// A host whose steps read alike: only the shared flag moves the climb.
+class ReadingHost : public ScriptedHost {
+public:
+    ReadingHost() : ScriptedHost(Low) {}
+    bool Read(int, IsoLadder::SStepReading& reading) override
+    {
+        reading = {26.0, 0.0, 0.5};
+        return true;
+    }
+};
+
+// Where the source was read on its flat areas (noise the development shared), the
+// walk's readings count as shared: from its kept step 10 the climb rises to step
+// 12 (sharedRiseOutsideJpeg times the step's bound); otherwise it stays.
+TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
+{
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        ReadingHost host;
+        AutomaticDenoise::SSourceReading source;
+        source.noise = 0.05f;
+        source.peak = 0.05f;
+        source.shared = shared;
+        EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
+                  shared ? 12 : 10);
+    }
+}
+
+// The flat reading stands for the source only where the noise is shared and the
+// flat areas are many, flat and not textured, and where it differs from the blocks'.
+TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
+{
+    struct Case {
+        const char* name;
+        float blockSigma, blockChroma, flatSigma, flatChroma, flatLuminance;
+        int windows;
+        double structure;
+        bool taken;
+    };
+    const AutomaticDenoise::SFlatRule rule;
+    const Case cases[] = {
+        {"a development's shared noise", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
+        {"white noise: the chroma agrees", 400.0f, 400.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, false},
+        {"too few flat windows", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, rule.leastWindows - 1, 5.0, false},
+        {"coarse structure: texture", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, rule.mostStructure * 1.1, false},
+        {"luminance far above chroma: texture", 400.0f, 100.0f, 800.0f, 200.0f, 1000.0f, 500, 5.0, false},
+        {"both readings agree", 400.0f, 100.0f, 450.0f, 500.0f, 1000.0f, 500, 5.0, false},
+        {"the blocks read more", 1200.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_SourceNoiseSigmas blocks;
+        blocks.sigma = c.blockSigma;
+        blocks.chroma = c.blockChroma;
+        MP_FlatNoise flat;
+        flat.sigma = c.flatSigma;
+        flat.chroma = c.flatChroma;
+        flat.luminance = c.flatLuminance;
+        flat.windows = c.windows;
+        flat.bands[2].weight = c.windows;
+        flat.bands[2].structure = c.structure;
+        EXPECT_NEAR(AutomaticDenoise::FlatStructure(flat), c.structure, 1e-6 * c.structure);
+        EXPECT_EQ(AutomaticDenoise::TakesFlatReading(blocks, flat), c.taken);
+    }
+}
+
+// On a photo whose noise neighbours share (each channel's white noise blurred, far
+// more than a bilinear demosaic shares it) the source reads its whole noise and
+// says it is shared; the same white noise unblurred stays on the blocks' reading.
+TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
+{
+    const int w = 640, h = 480;
+    const int kShare = 3; // a box of 7 x 7: the blocks' fine scale sees a tenth of it
+    std::vector<float> white(size_t(w) * h * 3);
+    uint32_t state = 7u;
+    for (float& v : white) {
+        double sum = 0.0; // Irwin-Hall: about normal, sigma 1
+        for (int k = 0; k < 12; ++k) {
+            state = state * 1664525u + 1013904223u;
+            sum += double(state >> 8) / double(1u << 24);
+        }
+        v = float(sum - 6.0);
+    }
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        std::vector<uint16_t> rgb(white.size());
+        double squares = 0.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    double n = 0.0;
+                    if (!shared) {
+                        n = white[(size_t(y) * w + x) * 3 + c];
+                    } else {
+                        for (int dy = -kShare; dy <= kShare; ++dy)
+                            for (int dx = -kShare; dx <= kShare; ++dx) {
+                                const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
+                                n += white[(size_t(yy) * w + xx) * 3 + c];
+                            }
+                        n /= double(2 * kShare + 1); // the box sum's sigma
+                    }
+                    const double v = 30000.0 + 1200.0 * n;
+                    squares += (v - 30000.0) * (v - 30000.0);
+                    rgb[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
+                }
+        const double trueSigma = std::sqrt(squares / double(rgb.size()));
+        const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(w, h, rgb.data());
+        EXPECT_EQ(reading.shared, shared);
+        const double sigma = double(reading.noise) / double(MP_NoiseValueOfSigma(1.0f));
+        if (shared) {
+            EXPECT_GT(sigma, 0.8 * trueSigma);
+            EXPECT_LT(sigma, 1.25 * trueSigma);
+        }
+    }
 }
 
 } // namespace

@@ -288,7 +288,7 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
          [] {
              auto r = Readings(4);
              for (auto& reading : r)
-                 reading.shared = reading.unbounded = true;
+                 reading.shared = reading.unbounded = reading.jpeg = true;
              return r;
          }(),
          true, {4}, 6},
@@ -387,7 +387,7 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
          [&valley] {
              auto r = valley(0.05, 8);
              for (auto& reading : r)
-                 reading.shared = reading.unbounded = true;
+                 reading.shared = reading.unbounded = reading.jpeg = true;
              return r;
          }(),
          0, 2, falling, 7, 6, 5},
@@ -415,6 +415,54 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
     EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelSoft).shift, 1);
     EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelEven).shift, 0);
     EXPECT_EQ(IsoLadder::LevelClimb(IsoLadder::eLevelGrainy).shift, -1);
+}
+
+// On shared noise outside a JPEG (a 16-bit photo read on its flat areas) the climb
+// rises less: from the walk's kept step 7 (the crossing of 0.1) to step 8, where a
+// JPEG's rises to step 9. There "weich" takes its stronger step only where that
+// step's result reads clearly less noise; a JPEG's results read its blocks, and
+// there the levels take their sides unread.
+TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSofterSide)
+{
+    struct Case {
+        const char* name;
+        bool jpeg;
+        float eight, nine; // the results of steps 8 and 9
+        int soft, even, grainy;
+    };
+    const IsoLadder::SClimbBounds bounds;
+    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedRiseOutsideJpeg)), 8);
+    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedRise)), 9);
+    const Case cases[] = {
+        {"the stronger step reads clearly less noise", false, 0.05f, 0.04f, 9, 8, 7},
+        {"the stronger step reads about as much", false, 0.05f, 0.049f, 8, 8, 7},
+        {"the stronger step reads more", false, 0.05f, 0.06f, 8, 8, 7},
+        {"a JPEG's results are not read", true, 0.05f, 0.06f, 10, 9, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<IsoLadder::SStepReading> readings = Readings(IsoLadder::STEPS);
+        for (auto& reading : readings) {
+            reading.shared = true;
+            reading.jpeg = c.jpeg;
+        }
+        int kept[3];
+        for (int level = 0; level < 3; ++level) {
+            // Falling by half per step above the start (step 4): 0.09 at step 7 crosses the target.
+            std::vector<float> values = {1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 0.4f, 0.2f, 0.09f, c.eight, c.nine};
+            values.resize(IsoLadder::STEPS, c.nine);
+            ScriptedClimb host(values, readings);
+            host.Select(IsoLadder::Step(4).iso, false);
+            IsoLadder::SClimb climb = IsoLadder::LevelClimb(IsoLadder::ELevel(level));
+            climb.least = 1;
+            climb.most = 5;
+            kept[level] = IsoLadder::Walk(host, float(IsoLadder::Step(4).iso), 0.1f, climb);
+            EXPECT_EQ(host.computed.back(), kept[level]) << "level " << level;
+        }
+        EXPECT_EQ(kept[0], c.soft);
+        EXPECT_EQ(kept[1], c.even);
+        EXPECT_EQ(kept[2], c.grainy);
+    }
 }
 
 // The levels start their climb together; a softer one aims lower and may climb further.

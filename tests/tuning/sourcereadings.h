@@ -1,7 +1,8 @@
 // Both readings of a photo's source noise beside its true noise, for the tuning
 // tools: the block reading (MP_EstimateSourceNoiseSigmas), the flat-area reading
 // (MP_EstimateFlatNoise) with what it rests on, and what AutomaticDenoise::ReadSource
-// takes of them, each as a ratio to the true sigma. One line, starting "SOURCE".
+// takes of them (its SFlatRule), each as a ratio to the true sigma. One line,
+// starting "SOURCE".
 #pragma once
 
 #include <algorithm>
@@ -24,17 +25,10 @@ inline void PrintSourceReadings(std::FILE* to, const std::string& name, const va
     const AutomaticDenoise::SSourceReading road =
         AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
     const double roadSigma = double(road.noise) / double(MP_NoiseValueOfSigma(1.0f));
-    // The flat windows' structure and their share, over the bands that count.
-    double structure = 0.0;
-    int counted = 0, considered = 0;
-    for (const MP_FlatNoiseBand& b : flat.bands) {
+    const double structure = AutomaticDenoise::FlatStructure(flat);
+    int considered = 0;
+    for (const MP_FlatNoiseBand& b : flat.bands)
         considered += b.windows;
-        if (b.weight > 0) {
-            structure += b.weight * std::log(std::max(b.structure, 1e-3));
-            counted += b.weight;
-        }
-    }
-    structure = counted > 0 ? std::exp(structure / counted) : 0.0;
     const double t = trueSigma > 0.0 ? trueSigma : 1.0;
     std::fprintf(to, "SOURCE %s true %.1f blocks %.3f peak %.3f chroma %.3f flat %.3f peak %.3f lum %.3f chroma %.3f windows %d of %d "
                 "structure %.2f road %.3f\n",

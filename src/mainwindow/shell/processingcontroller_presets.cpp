@@ -302,6 +302,7 @@ void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
     if (display) {
         display->SetSourceNoiseValue(noise.estimate);
         display->SetSourceNoisePeak(noise.peak);
+        display->SetSourceNoiseShared(noise.shared);
         display->SetSourceNoiseLabel(text);
     }
     dock->SetDeNoiseIconByValue(true, noise.estimate);
