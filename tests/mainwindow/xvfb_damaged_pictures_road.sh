@@ -25,7 +25,8 @@ if [ "${1:-}" != "--on-display" ]; then
     program="$1" maker="$2" damaged="$3" work="$4"
     [ -x "$damaged" ] || fail "no file maker at $damaged (build the target noctaro_damaged_files)"
     prepare_road "$program" "$maker"
-    "$damaged" "$work/out"
+    # The maker's library warnings on the damaged files would fill the test's output.
+    "$damaged" "$work/out" >"$work/maker.log" 2>&1 || fail "the file maker failed (see $work/maker.log)"
     for name in "${opened_files[@]}" "${refused_files[@]}" ganz.tif; do
         [ -s "$work/out/$name" ] || fail "the maker wrote no $name"
     done

@@ -6,6 +6,11 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb-display.sh"
 
+# A command that fails outside a check (set -e) names itself before the road ends,
+# so that a road never stops without a word.
+set -E
+trap 'road_rc=$?; echo "FAIL: line $LINENO of ${0##*/}: \"$BASH_COMMAND\" exited with $road_rc" >&2' ERR
+
 fail() {
     echo "FAIL: $*" >&2
     # The display server's own words, for a road that lost its screen.
