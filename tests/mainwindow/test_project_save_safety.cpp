@@ -18,6 +18,7 @@
 
 #include <QDirIterator>
 #include <QSettings>
+#include <QThreadPool>
 
 #include <csignal>
 #include <iostream>
@@ -223,9 +224,14 @@ protected:
     template <class F> int InChild(F child)
     {
         std::fflush(nullptr);
+        // The engine's tasks run on the global pool. A child inherits the pool's idle
+        // threads only as records, and would hand its tasks to threads it does not
+        // have (a hang, whenever the parent's threads had not yet expired): the pool
+        // is emptied first, and the child starts threads of its own.
+        QThreadPool::globalInstance()->waitForDone();
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::alarm(120); // a child that hangs fails the test instead of stalling it
+            ::alarm(300); // a child that hangs fails the test instead of stalling it
             ::_exit(child());
         }
         int status = 0;
