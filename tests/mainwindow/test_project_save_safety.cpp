@@ -221,6 +221,15 @@ protected:
         return to;
     }
     // Runs `child` in a forked process and returns its wait status.
+    // Runs child in a forked process and returns its wait status. Under the address
+    // sanitizer a fork of this threaded process can leave the child stuck on a lock
+    // of the sanitizer's allocator that another thread held (it hung for minutes on a
+    // busy machine): those runs skip the forking tests, which the normal build runs.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kForks = false;
+#else
+    static constexpr bool kForks = true;
+#endif
     template <class F> int InChild(F child)
     {
         std::fflush(nullptr);
@@ -328,6 +337,8 @@ protected:
 // the pixel files, then the INI too.
 TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
 {
+    if (!kForks)
+        GTEST_SKIP() << "a forking test, run in the normal build";
     MakeVersions();
     qint64 largest = 0;
     for (const auto& [name, bytes] : Files(Work("b.noctaro")))
@@ -342,6 +353,8 @@ TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
 // write for success) or half way.
 TEST_F(ProjectSaveSafety, FullFilesystemAtAPresetCopyKeepsTheOldProject)
 {
+    if (!kForks)
+        GTEST_SKIP() << "a forking test, run in the normal build";
     MakeVersions(3000);
     std::vector<std::pair<qint64, QString>> sizes;
     for (const auto& [name, bytes] : Files(Work("b.noctaro")))
@@ -357,6 +370,8 @@ TEST_F(ProjectSaveSafety, FullFilesystemAtAPresetCopyKeepsTheOldProject)
 
 TEST_F(ProjectSaveSafety, KillAtAnyPointLeavesTheOldOrTheNewProjectWhole)
 {
+    if (!kForks)
+        GTEST_SKIP() << "a forking test, run in the normal build";
     MakeVersions();
     int oldSeen = 0, newSeen = 0;
     QStringList table{"crash point | project opens as | left over until the next save"};
