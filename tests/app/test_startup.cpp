@@ -82,7 +82,11 @@ protected:
             if (std::strcmp(step, "exec") == 0)
                 quit.start();
         };
-        return Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
+        const int code = Startup::Run(*qApp, int(args.size()), argv.data(), MP_UI_GetActualTime(), o);
+        // The splash's shutdown can leave a quit posted to the application; left
+        // there it would end a later test's event loop the moment it starts.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        return code;
     }
     QString cwd_;
 };
