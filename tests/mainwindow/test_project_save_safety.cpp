@@ -220,7 +220,6 @@ protected:
         EXPECT_TRUE(CopyDir(DeriveProjectNames(from).dataFolder, DeriveProjectNames(to).dataFolder, false));
         return to;
     }
-    // Runs `child` in a forked process and returns its wait status.
     // Runs child in a forked process and returns its wait status. Under the address
     // sanitizer a fork of this threaded process can leave the child stuck on a lock
     // of the sanitizer's allocator that another thread held (it hung for minutes on a
@@ -311,17 +310,19 @@ protected:
         const QString path = CopyProject(Work("a.noctaro"), QString("full%1").arg(limit));
         const auto before = Files(path);
         host.SetSaveEnabled(true);
-        const int status = InChild([&] {
+        // In this process, one failed save after another, as a user would retry: a
+        // fork of the threaded test process could leave the child on a lock another
+        // thread held.
+        bool saved = false;
+        {
             const testsupport::FileSizeLimit full(limit);
-            const bool saved = SaveTo(path);
-            const QString error = controller.LastError();
-            return (saved ? 1 : 0) | (host.SaveEnabled() ? 0 : 2) |
-                   (error.contains("Das Projekt wurde nicht gespeichert") && error.contains(path) ? 0 : 4);
-        });
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the save claimed success";
-        EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the document was marked saved";
-        EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "no message naming the project";
+            saved = SaveTo(path);
+        }
+        const QString error = controller.LastError();
+        EXPECT_FALSE(saved) << "the save claimed success";
+        EXPECT_TRUE(host.SaveEnabled()) << "the document was marked saved";
+        EXPECT_TRUE(error.contains("Das Projekt wurde nicht gespeichert") && error.contains(path))
+            << "no message naming the project: " << error.toStdString();
         EXPECT_EQ(Files(path), before) << "the old project changed";
         EXPECT_EQ(Whole(path), oldVersion_);
     }
@@ -337,8 +338,6 @@ protected:
 // the pixel files, then the INI too.
 TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
 {
-    if (!kForks)
-        GTEST_SKIP() << "a forking test, run in the normal build";
     MakeVersions();
     qint64 largest = 0;
     for (const auto& [name, bytes] : Files(Work("b.noctaro")))
@@ -353,8 +352,6 @@ TEST_F(ProjectSaveSafety, FullFilesystemKeepsTheOldProjectAndTheDocumentUnsaved)
 // write for success) or half way.
 TEST_F(ProjectSaveSafety, FullFilesystemAtAPresetCopyKeepsTheOldProject)
 {
-    if (!kForks)
-        GTEST_SKIP() << "a forking test, run in the normal build";
     MakeVersions(3000);
     std::vector<std::pair<qint64, QString>> sizes;
     for (const auto& [name, bytes] : Files(Work("b.noctaro")))
