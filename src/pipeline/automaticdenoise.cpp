@@ -54,16 +54,25 @@ double FlatStructure(const MP_FlatNoise& flat)
     return weight > 0 ? std::exp(sum / weight) : 0.0;
 }
 
+int WindowsRead(const MP_FlatNoise& flat)
+{
+    int read = 0;
+    for (const MP_FlatNoiseBand& b : flat.bands)
+        read += b.windows;
+    return read;
+}
+
 bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
 {
-    if (blocks.allClipped || flat.allClipped || flat.windows < rule.leastWindows || !(flat.sigma > 0.0f) ||
-        !(blocks.sigma > 0.0f))
+    const bool enough = flat.windows >= rule.leastWindows ||
+                        (flat.windows >= rule.fewWindows && flat.windows >= rule.leastShare * WindowsRead(flat));
+    if (blocks.allClipped || flat.allClipped || !enough || !(flat.sigma > 0.0f) || !(blocks.sigma > 0.0f))
         return false;
     if (!(flat.chroma >= rule.sharedChroma * blocks.chroma) || !(FlatStructure(flat) <= rule.mostStructure) ||
         !(flat.luminance <= rule.mostLumaOverChroma * flat.chroma))
         return false;
     const double ratio = double(flat.sigma) / double(blocks.sigma);
-    return ratio > rule.differ || ratio < 1.0 / rule.differ;
+    return (ratio > rule.differ && ratio <= rule.mostOverBlocks) || ratio < 1.0 / rule.differ;
 }
 
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb)

@@ -46,20 +46,30 @@ inline bool MeasuresOnTiles(int width, int height) { return (long long)width * h
 // rather than the blocks' fine-scale one (MP_EstimateSourceNoiseSigmas): where the
 // chroma says the noise is shared (the flat areas' chroma at least sharedChroma
 // times the blocks'; white noise reads 0.9 to 1.35, the developments 2 to 16),
-// the flat areas are many and flat (texture read as noise lifts the structure,
+// the flat areas are enough and flat (texture read as noise lifts the structure,
 // and its luminance far above its chroma), and the two readings differ by more
 // than differ times (where they agree the blocks' reading stays, on which the
-// walk was tuned). The runs that chose them are in tests/tuning/NOTES.md.
+// walk was tuned) but not more than mostOverBlocks above it: a development's
+// sharing takes at most about two thirds of the noise off the fine scale, far
+// more is fine texture read as noise (a RAW of gravel at a low ISO). Enough: leastWindows, or fewWindows that are at least
+// leastShare of the windows read; a photo mostly of foliage holds few flat
+// windows, while a large photo whose few flat ones are a sliver of it reads its
+// texture there. The runs that chose them are in tests/tuning/NOTES.md.
 struct SFlatRule {
     double sharedChroma = 2.0;
     int leastWindows = 100;
-    double mostStructure = 60.0;
+    int fewWindows = 50;
+    double leastShare = 0.05;
+    double mostStructure = 100.0;
     double mostLumaOverChroma = 4.0;
     double differ = 1.25;
+    double mostOverBlocks = 4.0;
 };
 // The flat windows' coarse structure over what noise alone gives (the bands'
 // MP_FlatNoiseBand::structure, a geometric mean by their weight); 0 with no band.
 double FlatStructure(const MP_FlatNoise& flat);
+// The windows the bands read, flat or not.
+int WindowsRead(const MP_FlatNoise& flat);
 bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
 
 // Reads an RGB48 source (width x height) on its blocks and its flat areas, and

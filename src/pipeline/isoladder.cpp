@@ -262,7 +262,6 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
         return kept;
     // Unread, nothing says the neighbour stays near the best (one step near it costs
     // 0.1 to 0.9 dB): the walk's own step is kept, which the level's target already sets.
-    SStepReading there;
     if (!keptReading)
         return kept;
     // Shared readings do not tell the neighbours apart. Once the result's noise is
@@ -270,11 +269,12 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
     // noise a viewer sees: "weich" takes it only where its result reads clearly
     // less noise than the kept one's.
     if (keptReading->shared && climb.shift > 0 && !keptReading->jpeg) {
-        const float here = ResultOf(host, kept), there = ResultOf(host, to);
-        return !std::isfinite(here) || there < here * float(1.0 - climb.bounds.softer) ? to : kept;
+        const float keptValue = ResultOf(host, kept), toValue = ResultOf(host, to);
+        return !std::isfinite(keptValue) || toValue < keptValue * float(1.0 - climb.bounds.softer) ? to : kept;
     }
     if (keptReading->shared || std::isinf(climb.shiftCost))
         return to;
+    SStepReading there;
     host.Pass();
     return host.Read(kSteps[to].iso, there) && there.distance <= keptReading->distance + climb.shiftCost ? to : kept;
 }

@@ -137,7 +137,8 @@ TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
 }
 
 // The flat reading stands for the source only where the noise is shared and the
-// flat areas are many, flat and not textured, and where it differs from the blocks'.
+// flat areas are enough (many, or a good share of the windows read), flat and not
+// textured, and where it differs from the blocks'.
 TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
 {
     struct Case {
@@ -146,16 +147,23 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         int windows;
         double structure;
         bool taken;
+        int read = 1000; // the windows the bands read, flat or not
     };
     const AutomaticDenoise::SFlatRule rule;
     const Case cases[] = {
         {"a development's shared noise", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
         {"white noise: the chroma agrees", 400.0f, 400.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, false},
-        {"too few flat windows", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, rule.leastWindows - 1, 5.0, false},
+        {"too few flat windows", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, rule.fewWindows - 1, 5.0, false, 100},
+        {"few flat windows, a good share of those read", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, rule.fewWindows,
+         5.0, true, int(rule.fewWindows / rule.leastShare)},
+        {"few flat windows, a sliver of a large photo", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f,
+         rule.leastWindows - 1, 5.0, false, int((rule.leastWindows - 1) / rule.leastShare) + 1},
         {"coarse structure: texture", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, rule.mostStructure * 1.1, false},
         {"luminance far above chroma: texture", 400.0f, 100.0f, 800.0f, 200.0f, 1000.0f, 500, 5.0, false},
         {"both readings agree", 400.0f, 100.0f, 450.0f, 500.0f, 1000.0f, 500, 5.0, false},
         {"the blocks read more", 1200.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
+        {"far above the blocks: texture", 400.0f, 100.0f, float(400.0 * rule.mostOverBlocks * 1.1), 500.0f, 1000.0f,
+         500, 5.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,29 +176,33 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         flat.luminance = c.flatLuminance;
         flat.windows = c.windows;
         flat.bands[2].weight = c.windows;
+        flat.bands[2].windows = c.read;
         flat.bands[2].structure = c.structure;
         EXPECT_NEAR(AutomaticDenoise::FlatStructure(flat), c.structure, 1e-6 * c.structure);
         EXPECT_EQ(AutomaticDenoise::TakesFlatReading(blocks, flat), c.taken);
     }
 }
 
-// On a photo whose noise neighbours share (each channel's white noise blurred, far
-// more than a bilinear demosaic shares it) the source reads its whole noise and
-// says it is shared; the same white noise unblurred stays on the blocks' reading.
+// On a photo whose noise neighbours share as a development shares it (a fifth of
+// it white, the rest each channel's white noise blurred over 5 x 5, far more than
+// a bilinear demosaic shares it) the source reads its whole noise and says it is
+// shared; white noise alone stays on the blocks' reading.
 TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
 {
     const int w = 640, h = 480;
-    const int kShare = 3; // a box of 7 x 7: the blocks' fine scale sees a tenth of it
-    std::vector<float> white(size_t(w) * h * 3);
+    const int kShare = 2; // a box of 5 x 5
+    const double kWhiteShare = 0.2;
+    std::vector<float> white(size_t(w) * h * 3), fine(white.size());
     uint32_t state = 7u;
-    for (float& v : white) {
-        double sum = 0.0; // Irwin-Hall: about normal, sigma 1
-        for (int k = 0; k < 12; ++k) {
-            state = state * 1664525u + 1013904223u;
-            sum += double(state >> 8) / double(1u << 24);
+    for (std::vector<float>* plane : {&white, &fine})
+        for (float& v : *plane) {
+            double sum = 0.0; // Irwin-Hall: about normal, sigma 1
+            for (int k = 0; k < 12; ++k) {
+                state = state * 1664525u + 1013904223u;
+                sum += double(state >> 8) / double(1u << 24);
+            }
+            v = float(sum - 6.0);
         }
-        v = float(sum - 6.0);
-    }
     for (const bool shared : {false, true}) {
         SCOPED_TRACE(shared);
         std::vector<uint16_t> rgb(white.size());
@@ -208,6 +220,8 @@ TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
                                 n += white[(size_t(yy) * w + xx) * 3 + c];
                             }
                         n /= double(2 * kShare + 1); // the box sum's sigma
+                        n = std::sqrt(1.0 - kWhiteShare) * n +
+                            std::sqrt(kWhiteShare) * fine[(size_t(y) * w + x) * 3 + c];
                     }
                     const double v = 30000.0 + 1200.0 * n;
                     squares += (v - 30000.0) * (v - 30000.0);

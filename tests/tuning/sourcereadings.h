@@ -26,9 +26,7 @@ inline void PrintSourceReadings(std::FILE* to, const std::string& name, const va
         AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
     const double roadSigma = double(road.noise) / double(MP_NoiseValueOfSigma(1.0f));
     const double structure = AutomaticDenoise::FlatStructure(flat);
-    int considered = 0;
-    for (const MP_FlatNoiseBand& b : flat.bands)
-        considered += b.windows;
+    const int considered = AutomaticDenoise::WindowsRead(flat);
     const double t = trueSigma > 0.0 ? trueSigma : 1.0;
     std::fprintf(to, "SOURCE %s true %.1f blocks %.3f peak %.3f chroma %.3f flat %.3f peak %.3f lum %.3f chroma %.3f windows %d of %d "
                 "structure %.2f road %.3f\n",

@@ -68,7 +68,9 @@
 // blocks about their planes) against the noise's true value; with
 // WALKTUNE_NOISE_ONLY set, only those lines, without running the ladder. A line
 // "SOURCE" beside it gives both source readings against the true noise
-// (sourcereadings.h).
+// (sourcereadings.h). With WALKTUNE_ROAD set, a line "ROAD" after each case gives
+// what the batch's automatic denoise ("homogen", the program's own road, from
+// AutomaticDenoise::ReadSource on) keeps there beside the best step.
 // Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] [--soft] <settings folder> tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
@@ -81,6 +83,12 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "batch/batchseriesprocessor.h"
 #include "engine/noise/MP_jpegnoise.h"
 #include "engine/noise/MP_noiselevel.h"
 #include "engine/noise/MP_sharednoise.h"
@@ -286,6 +294,51 @@ std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSe
     return out;
 }
 
+// The batch's ladder presets of the settings folder, read once.
+QString g_settingsFolder;
+const std::map<int, std::shared_ptr<CPostProcessing>>& RoadPresets()
+{
+    static const auto presets = [] {
+        std::map<int, std::shared_ptr<CPostProcessing>> all;
+        for (int k = 0; k < IsoLadder::STEPS; ++k) {
+            const int iso = IsoLadder::Step(k).iso;
+            auto preset = std::make_shared<CPostProcessing>();
+            preset->SetSettingsPath(QDir(g_settingsFolder)
+                                        .filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
+            if (!preset->FromSettings())
+                return std::map<int, std::shared_ptr<CPostProcessing>>{};
+            all[iso] = preset;
+        }
+        return all;
+    }();
+    return presets;
+}
+
+// What the batch's road keeps on one case, beside the best of the ladder's steps.
+void PrintRoad(const SCase& c, const validationset::Image& noisy, const validationset::Image& clean)
+{
+    CBatchSeriesProcessor::SSettings settings;
+    settings.level = IsoLadder::eLevelEven;
+    settings.isoPresets = RoadPresets();
+    CBatchSeriesProcessor batch(settings);
+    double kept = 0.0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
+        if (settings.isoPresets.empty() || !batch.DenoiseBuffer(noisy.rgb.data(), noisy.width, noisy.height) ||
+            !CPostProcessing::GetBuffer()) {
+            std::fprintf(stderr, "%s: the batch's road gave no result\n", c.name.c_str());
+            return;
+        }
+        const std::vector<uint16_t> result(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + noisy.rgb.size());
+        CPostProcessing::DeleteBuffer();
+        kept = validationset::Psnr(result, clean.rgb);
+    }
+    const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
+    std::fprintf(stderr, "ROAD %s kept ISO %d %.2f best ISO %d %.2f gap %.2f input %.2f%s\n", c.name.c_str(),
+                 batch.LastIso(), kept, IsoLadder::Step(best).iso, c.psnr[size_t(best)], kept - c.psnr[size_t(best)],
+                 c.input, kept <= c.input ? "  BELOW INPUT" : "");
+}
+
 bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& info, const SNoiseSet& set,
              std::vector<SCase>& cases)
 {
@@ -364,6 +417,8 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
                         double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
                         r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0, r.left, r.structure);
         }
+        if (std::getenv("WALKTUNE_ROAD"))
+            PrintRoad(c, noisy, clean);
         cases.push_back(c);
         std::fflush(stdout);
     }
@@ -433,6 +488,8 @@ int main(int argc, char** argv)
             ++argv;
             --argc;
         }
+        if (argc > 1)
+            g_settingsFolder = QString::fromLocal8Bit(argv[1]);
         const int rc = tuning::RunOverHalf(argc, argv,
                                            [&cases, &set](const tuning::Setup&, const LadderRun::Ladder& percent,
                                                           const validationset::PhotoInfo& info) {
