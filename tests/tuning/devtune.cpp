@@ -17,7 +17,6 @@
 // without denoising.
 // Usage: noctaro_devtune <settings folder> tune|check|all [development [photo]]
 #include <QCoreApplication>
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,21 +50,6 @@ struct Row {
     std::string development;
     double input = 0.0, kept = 0.0, best = 0.0, gap = 0.0, sourceRatio = 0.0, panelRatio = 0.0;
 };
-
-std::map<int, std::shared_ptr<CPostProcessing>> BatchPresets(const QString& folder)
-{
-    std::map<int, std::shared_ptr<CPostProcessing>> presets;
-    for (int k = 0; k < IsoLadder::STEPS; ++k) {
-        const int iso = IsoLadder::Step(k).iso;
-        auto preset = std::make_shared<CPostProcessing>();
-        preset->SetSettingsPath(
-            QDir(folder).filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
-        if (!preset->FromSettings())
-            return {};
-        presets[iso] = preset;
-    }
-    return presets;
-}
 
 // The PSNR of ladder steps on one pair, each run once.
 class Scores {
@@ -206,7 +190,7 @@ int main(int argc, char** argv)
         return 1;
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const LadderRun::Ladder ladder = LadderRun::Load(folder, "percent");
-    const auto presets = BatchPresets(folder);
+    const auto presets = LadderRun::BatchPresets(folder, "percent");
     if (ladder.empty() || presets.empty()) {
         std::fprintf(stderr, "cannot read the presets in %s\n", argv[1]);
         return 1;

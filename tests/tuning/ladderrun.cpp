@@ -74,6 +74,15 @@ Ladder Load(const QString& folder, const QString& category)
     return ladder;
 }
 
+std::map<int, std::shared_ptr<CPostProcessing>> BatchPresets(const QString& folder, const QString& category)
+{
+    std::map<int, std::shared_ptr<CPostProcessing>> presets;
+    Ladder ladder = Load(folder, category);
+    for (size_t k = 0; k < ladder.size(); ++k)
+        presets[IsoLadder::Step(int(k)).iso] = std::move(ladder[k]);
+    return presets;
+}
+
 int BestStep(const Ladder& ladder, const SImage& noisy, const SImage& clean, SImage& result)
 {
     if (ladder.empty())

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ SImage Run(CPostProcessing& preset, const SImage& input);
 // The presets of a category, one per ladder step in order, from the settings
 // folder; empty when any of them does not load.
 Ladder Load(const QString& folder, const QString& category);
+// The same presets keyed by their ISO, as the batch's settings take them; empty
+// when any of them does not load.
+std::map<int, std::shared_ptr<CPostProcessing>> BatchPresets(const QString& folder, const QString& category);
 // The step whose result comes nearest the clean photo in PSNR (a coarse scan of
 // the ladder, then the neighbours of its best: the quality is flat over the
 // first steps on a photo of little noise); its result goes to `result`.

@@ -83,7 +83,6 @@
 #include <string>
 #include <vector>
 
-#include <QDir>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -298,19 +297,7 @@ std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSe
 QString g_settingsFolder;
 const std::map<int, std::shared_ptr<CPostProcessing>>& RoadPresets()
 {
-    static const auto presets = [] {
-        std::map<int, std::shared_ptr<CPostProcessing>> all;
-        for (int k = 0; k < IsoLadder::STEPS; ++k) {
-            const int iso = IsoLadder::Step(k).iso;
-            auto preset = std::make_shared<CPostProcessing>();
-            preset->SetSettingsPath(QDir(g_settingsFolder)
-                                        .filePath(QString("noctaropp_v2_percent_%1.ini").arg(iso, 7, 10, QLatin1Char('0'))));
-            if (!preset->FromSettings())
-                return std::map<int, std::shared_ptr<CPostProcessing>>{};
-            all[iso] = preset;
-        }
-        return all;
-    }();
+    static const auto presets = LadderRun::BatchPresets(g_settingsFolder, "percent");
     return presets;
 }
 
