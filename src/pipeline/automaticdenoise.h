@@ -49,12 +49,13 @@ inline bool MeasuresOnTiles(int width, int height) { return (long long)width * h
 // the flat areas are enough and flat (texture read as noise lifts the structure,
 // and its luminance far above its chroma), and the two readings differ by more
 // than differ times (where they agree the blocks' reading stays, on which the
-// walk was tuned) but not more than mostOverBlocks above it: a development's
+// walk was tuned) but not by more than mostOverBlocks above it: a development's
 // sharing takes at most about two thirds of the noise off the fine scale, far
-// more is fine texture read as noise (a RAW of gravel at a low ISO). Enough: leastWindows, or fewWindows that are at least
-// leastShare of the windows read; a photo mostly of foliage holds few flat
-// windows, while a large photo whose few flat ones are a sliver of it reads its
-// texture there. The runs that chose them are in tests/tuning/NOTES.md.
+// more is fine texture read as noise (a RAW of gravel at a low ISO). Enough:
+// leastWindows, or fewWindows that are at least leastShare of the windows read;
+// a photo mostly of foliage holds few flat windows, while a large photo whose few
+// flat ones are a sliver of it reads its texture there. The runs that chose them
+// are in tests/tuning/NOTES.md.
 struct SFlatRule {
     double sharedChroma = 2.0;
     int leastWindows = 100;

@@ -79,13 +79,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <set>
-#include <string>
-#include <vector>
-
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "batch/batchseriesprocessor.h"
 #include "engine/noise/MP_jpegnoise.h"
