@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "batch/batchseriesprocessor.h"
 #include "engine/noise/MP_noise.h"
 #include "engine/noise/MP_noiselevel.h"
 #include "ladderrun.h"
@@ -36,6 +35,7 @@
 #include "pipeline/postprocessing.h"
 #include "support/cameradevelopment.h"
 #include "support/validationset.h"
+#include "batchroad.h"
 #include "sourcereadings.h"
 #include "tuningsetup.h"
 
@@ -96,21 +96,13 @@ bool MeasureCase(const cameradevelopment::Case& c, const LadderRun::Ladder& ladd
         return true;
     }
 
-    CBatchSeriesProcessor::SSettings settings;
-    settings.level = IsoLadder::eLevelEven;
-    settings.isoPresets = presets;
-    CBatchSeriesProcessor batch(settings);
-    Image result{noisy.width, noisy.height, {}};
-    {
-        std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-        if (!batch.DenoiseBuffer(noisy.rgb.data(), noisy.width, noisy.height) || !CPostProcessing::GetBuffer()) {
-            std::fprintf(stderr, "%s: the batch's road gave no result\n", cameradevelopment::CaseName(c).c_str());
-            return false;
-        }
-        result.rgb.assign(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + noisy.rgb.size());
-        CPostProcessing::DeleteBuffer();
+    const tuning::BatchRoad road = tuning::RunBatchRoad(presets, noisy);
+    if (road.iso == 0) {
+        std::fprintf(stderr, "%s: the batch's road gave no result\n", cameradevelopment::CaseName(c).c_str());
+        return false;
     }
-    const int keptIso = batch.LastIso(), kept = IsoLadder::StepOfIso(float(keptIso));
+    const Image& result = road.result;
+    const int keptIso = road.iso, kept = IsoLadder::StepOfIso(float(keptIso));
     const double keptPsnr = validationset::Psnr(result.rgb, clean.rgb);
     // What the panel shows: the noise as seen, or the measure bounded by the source's.
     float panel = MP_MT_GetSeenDeNoiseValue(result.width, result.height, result.rgb.data());

@@ -81,12 +81,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "batch/batchseriesprocessor.h"
 #include "engine/noise/MP_jpegnoise.h"
 #include "engine/noise/MP_noiselevel.h"
 #include "engine/noise/MP_sharednoise.h"
@@ -99,6 +97,7 @@
 #include "support/softphoto.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
+#include "batchroad.h"
 #include "sourcereadings.h"
 #include "tuningsetup.h"
 
@@ -303,25 +302,15 @@ const std::map<int, std::shared_ptr<CPostProcessing>>& RoadPresets()
 // What the batch's road keeps on one case, beside the best of the ladder's steps.
 void PrintRoad(const SCase& c, const validationset::Image& noisy, const validationset::Image& clean)
 {
-    CBatchSeriesProcessor::SSettings settings;
-    settings.level = IsoLadder::eLevelEven;
-    settings.isoPresets = RoadPresets();
-    CBatchSeriesProcessor batch(settings);
-    double kept = 0.0;
-    {
-        std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-        if (settings.isoPresets.empty() || !batch.DenoiseBuffer(noisy.rgb.data(), noisy.width, noisy.height) ||
-            !CPostProcessing::GetBuffer()) {
-            std::fprintf(stderr, "%s: the batch's road gave no result\n", c.name.c_str());
-            return;
-        }
-        const std::vector<uint16_t> result(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + noisy.rgb.size());
-        CPostProcessing::DeleteBuffer();
-        kept = validationset::Psnr(result, clean.rgb);
+    const tuning::BatchRoad road = tuning::RunBatchRoad(RoadPresets(), noisy);
+    if (road.iso == 0) {
+        std::fprintf(stderr, "%s: the batch's road gave no result\n", c.name.c_str());
+        return;
     }
+    const double kept = validationset::Psnr(road.result.rgb, clean.rgb);
     const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
     std::fprintf(stderr, "ROAD %s kept ISO %d %.2f best ISO %d %.2f gap %.2f input %.2f%s\n", c.name.c_str(),
-                 batch.LastIso(), kept, IsoLadder::Step(best).iso, c.psnr[size_t(best)], kept - c.psnr[size_t(best)],
+                 road.iso, kept, IsoLadder::Step(best).iso, c.psnr[size_t(best)], kept - c.psnr[size_t(best)],
                  c.input, kept <= c.input ? "  BELOW INPUT" : "");
 }
 
