@@ -269,7 +269,10 @@ int ShiftForLevel(IWalkHost& host, int kept, const SClimb& climb, int lowest, co
     // noise a viewer sees: "weich" takes it only where its result reads clearly
     // less noise than the kept one's.
     if (keptReading->shared && climb.shift > 0 && !keptReading->jpeg) {
-        const float keptValue = ResultOf(host, kept), toValue = ResultOf(host, to);
+        // The stronger step first: the kept one, chosen most often, then stays
+        // computed for the final selection.
+        const float toValue = ResultOf(host, to);
+        const float keptValue = ResultOf(host, kept);
         return !std::isfinite(keptValue) || toValue < keptValue * float(1.0 - climb.bounds.softer) ? to : kept;
     }
     if (keptReading->shared || std::isinf(climb.shiftCost))
