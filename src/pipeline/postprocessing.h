@@ -150,11 +150,11 @@ public:
     // clears the changed flag.
     SRunResult Process(unsigned fullWidth, unsigned fullHeight, bool preview);
     // The remaining noise of a full run as the run itself measures it, read on the
-    // noise tiles of the engine's noise measure instead of the whole image: each
-    // tile with a margin for the chain's reach is copied out of source (the image
-    // before the run) into one mosaic, which runs the chain once at full
-    // resolution; the shared buffers are left alone. NaN when not one tile fits
-    // the image.
+    // noise tiles of the engine's noise measure (at most MEASURE_MOST_TILES of them)
+    // instead of the whole image: each tile with a margin for the chain's reach is
+    // copied out of source (the image before the run) into one mosaic, which runs
+    // the chain once at full resolution; the shared buffers are left alone. NaN when
+    // not one tile fits the image.
     float MeasureOnTiles(const unsigned short* source, int width, int height);
     // The copies MeasureOnTiles runs: the noise tiles with their margins laid side
     // by side in a width x height picture, and where each tile's blocks lie in it
@@ -183,6 +183,11 @@ public:
     // With mostTiles, a regular subgrid of the layout's tiles (every k-th column and
     // row) of at most that many tiles, so that a large photo costs what a small one does.
     static STileMosaic TileMosaicOf(const unsigned short* source, int width, int height, int mostTiles = 0);
+    // The most tiles the automatic denoise reads a step on, in its walk (MeasureOnTiles)
+    // and its climb (CTileReading): about what a photo of one to two megapixels has, half
+    // a megapixel of blocks, so that a 24 MP photo's steps cost what a small one's do
+    // and both read the same tiles.
+    static constexpr int MEASURE_MOST_TILES = 12;
     // Runs the chain on such a mosaic in place, at full resolution and without its
     // progress, with the luminance weights of the whole source (width x height).
     void RunOnMosaic(const unsigned short* source, int width, int height, STileMosaic& mosaic);

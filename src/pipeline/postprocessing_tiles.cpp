@@ -131,7 +131,7 @@ float CPostProcessing::MeasureOnTiles(const unsigned short* source, int width, i
     // the workers) far above the arithmetic of a single tile. The source may be the
     // shared working buffer, so it is copied under the buffers' lock.
     std::lock_guard<std::recursive_mutex> lock(BufferLock());
-    STileMosaic mosaic = TileMosaicOf(source, width, height);
+    STileMosaic mosaic = TileMosaicOf(source, width, height, MEASURE_MOST_TILES);
     if (mosaic.regions.empty())
         return std::numeric_limits<float>::quiet_NaN();
     RunOnMosaic(source, width, height, mosaic);

@@ -97,7 +97,7 @@ TileRect RectOf(const MP_NoiseBlockRegion& r, int margin)
 
 CTileReading::CTileReading(const unsigned short* source, int width, int height)
     : m_pSource(source), m_iWidth(width), m_iHeight(height),
-      m_Source(CPostProcessing::TileMosaicOf(source, width, height, MOST_TILES))
+      m_Source(CPostProcessing::TileMosaicOf(source, width, height, CPostProcessing::MEASURE_MOST_TILES))
 {
     const std::vector<MP_NoiseBlockRegion>& regions = m_Source.regions;
     if (regions.empty())

@@ -63,9 +63,6 @@ public:
     // (MP_JpegNoise::ratio) reaches this holds noise shared before the JPEG: white
     // noise through a JPEG reads less, a camera's JPEG more.
     static constexpr double SHARED_JPEG_RATIO = 7.0;
-    // The most tiles read: about what a photo of one to two megapixels has, half a
-    // megapixel of blocks, so that a 24 MP photo's climb costs what a small one's does.
-    static constexpr int MOST_TILES = 12;
     // Where the tiles read binned 2 x 2 more than this times their fine reading and
     // no model of shared noise fits, the noise is coarser than any pair drawn here
     // (a photo enlarged after its noise was in it): the readings are unsure.

@@ -28,6 +28,7 @@
 #include "mainwindow/autodenoise_quality.h"
 #include "mainwindow/test_processing_fixture.h"
 #include "mainwindow/shell/processingcontroller.h"
+#include "support/softphoto.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -305,6 +306,35 @@ TEST_F(TileMosaic, ReadsWhatEachTileRunAloneReads)
     const float alone = MP_NoiseValueOfSigma(MP_EstimateNoiseSigmaOfRegions(regions.data(), int(regions.size())));
     EXPECT_GT(alone, 0.f);
     EXPECT_EQ(mosaic, alone);
+}
+
+// A photo of 25 MP is read on a subgrid of at most MEASURE_MOST_TILES of its tiles, a
+// thirtieth of it, as a small photo's whole layout is: that sample must still read
+// the noise the whole run leaves, within the 15 % of the small photos. A validation
+// photo enlarged five times with white noise laid on afterwards (its clouds and
+// water beside its textured foreground), at the walk's strengths.
+TEST_F(TileMosaic, ALargePhotosSubgridReadsTheNoiseTheWholeRunLeaves)
+{
+    const validationset::PhotoInfo& info = validationset::Photos().front();
+    const Image photo = validationset::Load(validationset::PathOf(info));
+    if (photo.empty())
+        GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(info);
+    const Image noisy = validationset::AddNoise(softphoto::Enlarged(photo, 5), validationset::NoiseCases()[1]);
+    ASSERT_GT(MP_NoiseTileLayout(noisy.width, noisy.height).size(), size_t(CPostProcessing::MEASURE_MOST_TILES));
+    for (float strength : {0.5f, 1.0f}) {
+        SCOPED_TRACE(std::string(info.name) + " enlarged, strength " + std::to_string(strength));
+        CPostProcessing chain;
+        chain.m_vecOperators = {processingtest::LumHD(strength)};
+        const float tiles = chain.MeasureOnTiles(noisy.rgb.data(), noisy.width, noisy.height);
+        ASSERT_TRUE(CPostProcessing::InitBuffer(noisy.rgb.data(), QSize(noisy.width, noisy.height), QSize(-1, -1),
+                                                false));
+        const CPostProcessing::SRunResult run = chain.Process(unsigned(noisy.width), unsigned(noisy.height), false);
+        ASSERT_TRUE(run.noiseMeasured);
+        std::printf("| %s enlarged | %s | %.1f | %.4f | %.4f | %+.1f |\n", info.name, validationset::NoiseCases()[1].label,
+                    double(strength), double(run.resultNoise), double(tiles),
+                    100.0 * (double(tiles) / double(run.resultNoise) - 1.0));
+        EXPECT_NEAR(tiles, run.resultNoise, std::max(0.15f * run.resultNoise, 0.002f));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, AutomaticDenoiseQuality, ::testing::ValuesIn(validationset::Photos()),
