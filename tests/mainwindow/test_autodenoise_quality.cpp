@@ -311,8 +311,8 @@ TEST_F(TileMosaic, ReadsWhatEachTileRunAloneReads)
 // A photo of 25 MP is read on a subgrid of at most MEASURE_MOST_TILES of its tiles, a
 // thirtieth of it, as a small photo's whole layout is: that sample must still read
 // the noise the whole run leaves, within the 15 % of the small photos. A validation
-// photo enlarged five times with white noise laid on afterwards (its clouds and
-// water beside its textured foreground), at the walk's strengths.
+// photo enlarged five times with white noise laid on afterwards, so that its smooth
+// and its textured parts carry the same noise, at the walk's strengths.
 TEST_F(TileMosaic, ALargePhotosSubgridReadsTheNoiseTheWholeRunLeaves)
 {
     const validationset::PhotoInfo& info = validationset::Photos().front();
