@@ -47,9 +47,10 @@ inline bool MeasuresOnTiles(int width, int height) { return (long long)width * h
 // chroma says the noise is shared (the flat areas' chroma at least sharedChroma
 // times the blocks'; white noise reads 0.9 to 1.35, the developments 2 to 16),
 // the flat areas are enough and flat (texture read as noise lifts the structure,
-// and its luminance far above its chroma), and the two readings differ by more
-// than differ times (where they agree the blocks' reading stays, on which the
-// walk was tuned) but not by more than mostOverBlocks above it: a development's
+// which is read over the noise, so smooth content on little noise lifts it too;
+// texture lifts its luminance far above its chroma), and the two readings differ
+// by more than differ times (where they agree the blocks' reading stays, on which
+// the walk was tuned) but not by more than mostOverBlocks above it: a development's
 // sharing takes at most about two thirds of the noise off the fine scale, far
 // more is fine texture read as noise (a RAW of gravel at a low ISO). Enough:
 // leastWindows, or fewWindows that are at least leastShare of the windows read;
@@ -61,7 +62,7 @@ struct SFlatRule {
     int leastWindows = 100;
     int fewWindows = 50;
     double leastShare = 0.05;
-    double mostStructure = 100.0;
+    double mostStructure = 550.0;
     double mostLumaOverChroma = 4.0;
     double differ = 1.25;
     double mostOverBlocks = 4.0;

@@ -159,6 +159,8 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         {"few flat windows, a sliver of a large photo", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f,
          rule.leastWindows - 1, 5.0, false, int((rule.leastWindows - 1) / rule.leastShare) + 1},
         {"coarse structure: texture", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, rule.mostStructure * 1.1, false},
+        // The structure is read over the noise: a smooth grey card's RAW at ISO 3200 reads 422.
+        {"smooth content on little noise", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 422.0, true},
         {"luminance far above chroma: texture", 400.0f, 100.0f, 800.0f, 200.0f, 1000.0f, 500, 5.0, false},
         {"both readings agree", 400.0f, 100.0f, 450.0f, 500.0f, 1000.0f, 500, 5.0, false},
         {"the blocks read more", 1200.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
