@@ -136,8 +136,9 @@ for name in "${opened_files[@]}" "${refused_files[@]}"; do
     fi
     if [[ " ${refused_files[*]} " == *" $name "* ]]; then
         close_box "$refused_title" "menu: $name"
-        # The document before it stays open.
-        found_window "$(main_title "$current")" || fail "the document before $name is gone"
+        # The document before it stays open (its window may be unmapped a moment while
+        # the box closes: waited for, not looked up once).
+        wait_for 300 "the document before $name, still open" found_window "$(main_title "$current")"
         echo "menu: $name refused in a box, $(basename "$current") still open"
     else
         close_box "$damaged_title" "menu: $name"
@@ -146,6 +147,7 @@ for name in "${opened_files[@]}" "${refused_files[@]}"; do
         echo "menu: $name opened and named in a box"
     fi
     kill -0 "$pid" 2>/dev/null || fail "the program ended after $name"
-    main="$(window_named "^Noctaro ")"
+    wait_for 300 "the main window (menu: $name)" found_window "^Noctaro "
+    main="$found"
 done
 echo "every damaged picture named on the screen in ${SECONDS}s"
