@@ -20,6 +20,8 @@ public:
     virtual void SetSourceNoisePeak(float) {}
     // Whether that value was read on the flat areas as noise the development shared.
     virtual void SetSourceNoiseShared(bool) {}
+    // Whether the flat areas read what the blocks read (AutomaticDenoise::SSourceReading::confirmed).
+    virtual void SetSourceNoiseConfirmed(bool) {}
     virtual void SetSourceNoiseLabel(const QString& text) = 0;        // row "Quellbild-Rauschen:"
     virtual void SetSourceColorNoiseLabel(const QString& text) = 0;   // row "Quellbild-Farbrauschen:"
     // Row "ISO-Wert der Aufnahme": see IsoLabelText.

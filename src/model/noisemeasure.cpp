@@ -135,6 +135,7 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
             found.estimate = reading.noise;
             found.peak = reading.peak;
             found.shared = reading.shared;
+            found.confirmed = reading.confirmed;
             chroma = reading.chroma;
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }

@@ -32,6 +32,7 @@ struct SSourceNoise {
                                    // NaN = no reading: blown or crushed throughout)
     float peak = 0.0f;             // the same of its noisiest brightness band (MP_PeakNoiseSigma)
     bool shared = false;           // read on the flat areas (AutomaticDenoise::SSourceReading::shared)
+    bool confirmed = false;        // the flat areas read what the blocks read (... ::confirmed)
     bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
     float colourNoise = 0.0f;      // ... else the chroma noise on the luminance estimate's scale (0..1.999)
     int isoSpeed = -1;             // the master's ISO speed; -1 without a master

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/noise/MP_noise.h"
 #include "engine/noise/MP_noiselevel.h"
@@ -10,23 +11,30 @@
 namespace AutomaticDenoise {
 namespace {
 
-// The caller's host with its result readings bounded by the source's noise.
+// The caller's host with its result readings bounded by the source's noise, and
+// its step readings marked shared where the source says so (SSourceReading).
 class BoundedHost : public IsoLadder::IWalkHost {
 public:
     BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source)
-        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared)
+        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bConfirmed(source.confirmed),
+          m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
     {
     }
     float ResultValue() const override
     {
         const float value = m_Host.ResultValue();
+        // The walk's first step, whatever the level: every level then marks alike.
+        if (!m_bFirstRead) {
+            m_bFirstRead = true;
+            m_bLostAtOnce = std::isfinite(value) && value <= m_fEvenTarget;
+        }
         return std::isfinite(value) ? std::min(value, m_fSource) : value;
     }
     bool Read(int iso, IsoLadder::SStepReading& reading) override
     {
         if (!m_Host.Read(iso, reading))
             return false;
-        reading.shared = reading.shared || m_bShared;
+        reading.shared = reading.shared || m_bShared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
@@ -37,6 +45,9 @@ private:
     IsoLadder::IWalkHost& m_Host;
     float m_fSource;
     bool m_bShared;
+    bool m_bConfirmed;
+    float m_fEvenTarget;
+    mutable bool m_bFirstRead = false, m_bLostAtOnce = false;
 };
 
 } // namespace
@@ -62,17 +73,35 @@ int WindowsRead(const MP_FlatNoise& flat)
     return read;
 }
 
-bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
+namespace {
+
+// The flat areas' reading over the blocks' where the flat areas stand (enough,
+// shared, flat, untextured: SFlatRule); NaN where they do not.
+double FlatOverBlocks(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
 {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     const bool enough = flat.windows >= rule.leastWindows ||
                         (flat.windows >= rule.fewWindows && flat.windows >= rule.leastShare * WindowsRead(flat));
     if (blocks.allClipped || flat.allClipped || !enough || !(flat.sigma > 0.0f) || !(blocks.sigma > 0.0f))
-        return false;
+        return none;
     if (!(flat.chroma >= rule.sharedChroma * blocks.chroma) || !(FlatStructure(flat) <= rule.mostStructure) ||
         !(flat.luminance <= rule.mostLumaOverChroma * flat.chroma))
-        return false;
-    const double ratio = double(flat.sigma) / double(blocks.sigma);
+        return none;
+    return double(flat.sigma) / double(blocks.sigma);
+}
+
+} // namespace
+
+bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
+{
+    const double ratio = FlatOverBlocks(blocks, flat, rule);
     return (ratio > rule.differ && ratio <= rule.mostOverBlocks) || ratio < 1.0 / rule.differ;
+}
+
+bool FlatReadingAgrees(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
+{
+    const double ratio = FlatOverBlocks(blocks, flat, rule);
+    return ratio >= 1.0 / rule.differ && ratio <= rule.differ;
 }
 
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
@@ -86,6 +115,7 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
     if (sigmas.allClipped)
         return reading;
     const MP_FlatNoise flat = MP_EstimateFlatNoise(width, height, rgb);
+    reading.confirmed = FlatReadingAgrees(sigmas, flat);
     if (TakesFlatReading(sigmas, flat)) {
         // The climb counts from the reading itself: the flat areas' bands already
         // weigh the light parts at their own noise.

@@ -33,6 +33,13 @@ struct SSourceReading {
     // blocks see only part of. The ladder's distances then rank weak steps first,
     // so the walk's readings are marked shared (IsoLadder::SStepReading::shared).
     bool shared = false;
+    // The flat areas stand (SFlatRule) and read what the blocks read: the noise is
+    // read right on both. Where the walk's first step then already leaves less than
+    // "homogen"'s target, the fine scale lost the noise at once, as it does where a
+    // camera's noise reduction or demosaicing left it coarser than white noise
+    // through a JPEG: a JPEG's pair is drawn white and its distances cannot see
+    // that noise, so those readings too are marked shared (tests/tuning/NOTES.md).
+    bool confirmed = false;
 };
 
 // From this many pixels the walk measures the steps it visits on the photo's noise
@@ -73,6 +80,8 @@ double FlatStructure(const MP_FlatNoise& flat);
 // The windows the bands read, flat or not.
 int WindowsRead(const MP_FlatNoise& flat);
 bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
+// Whether the flat areas stand as for TakesFlatReading and read within differ of the blocks.
+bool FlatReadingAgrees(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
 
 // Reads an RGB48 source (width x height) on its blocks and its flat areas, and
 // lays the engine's denoise rectangles out on it for the result measures that follow.

@@ -127,9 +127,10 @@ void CPostProcessing::RunOnMosaic(const unsigned short* source, int width, int h
 
 float CPostProcessing::MeasureOnTiles(const unsigned short* source, int width, int height)
 {
-    // All tiles in one picture and one run: a run has a fixed cost (tables, waking
-    // the workers) far above the arithmetic of a single tile. The source may be the
-    // shared working buffer, so it is copied under the buffers' lock.
+    // The tiles read (all, or a large photo's subgrid) in one picture and one run: a
+    // run has a fixed cost (tables, waking the workers) far above the arithmetic of a
+    // tile. The source may be the shared working buffer, so it is copied under the
+    // buffers' lock.
     std::lock_guard<std::recursive_mutex> lock(BufferLock());
     STileMosaic mosaic = TileMosaicOf(source, width, height, MEASURE_MOST_TILES);
     if (mosaic.regions.empty())

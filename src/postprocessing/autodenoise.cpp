@@ -110,6 +110,7 @@ AutomaticDenoise::SSourceReading HDRAutoDenoise::SourceReading() const
     source.noise = m_pArea->GetDeNoiseSourceValue();
     source.peak = m_pArea->GetDeNoiseSourcePeak();
     source.shared = m_pArea->IsDeNoiseSourceShared();
+    source.confirmed = m_pArea->IsDeNoiseSourceConfirmed();
     return source;
 }
 

@@ -306,6 +306,11 @@ void HDRDenoiseArea::SetSourceNoiseShared(bool shared)
     PPThread::RunOn(this, [this, shared] { m_bSourceShared.store(shared); });
 }
 
+void HDRDenoiseArea::SetSourceNoiseConfirmed(bool confirmed)
+{
+    PPThread::RunOn(this, [this, confirmed] { m_bSourceConfirmed.store(confirmed); });
+}
+
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)
 {
     PPThread::RunOn(this, [this, text] { DeNoiseSourceValueLabel->setText(text); });

@@ -53,6 +53,7 @@ public:
     // The source's noise value in its noisiest brightness band; 0 when not measured.
     float GetDeNoiseSourcePeak() const { return m_fSourcePeak.load(); }
     bool IsDeNoiseSourceShared() const { return m_bSourceShared.load(); }
+    bool IsDeNoiseSourceConfirmed() const { return m_bSourceConfirmed.load(); }
     // The result's noise as the panel shows it, and as the automatic choice measures it.
     float GetDeNoiseResultValue() const { return m_fResultValue.load(); }
     float GetDeNoiseResultMeasured() const { return m_fResultMeasured.load(); }
@@ -66,6 +67,7 @@ public:
     void SetSourceNoiseValue(float value) override;
     void SetSourceNoisePeak(float value) override;
     void SetSourceNoiseShared(bool shared) override;
+    void SetSourceNoiseConfirmed(bool confirmed) override;
     void SetSourceNoiseLabel(const QString& text) override;
     void SetSourceColorNoiseLabel(const QString& text) override;
     // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.
@@ -183,6 +185,7 @@ private:
     std::atomic<float> m_fSourceValue{0.0f};
     std::atomic<float> m_fSourcePeak{0.0f};
     std::atomic<bool> m_bSourceShared{false};
+    std::atomic<bool> m_bSourceConfirmed{false};
     std::atomic<float> m_fResultValue{0.0f};
     std::atomic<float> m_fResultMeasured{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};

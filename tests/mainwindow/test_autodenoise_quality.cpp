@@ -319,7 +319,8 @@ TEST_F(TileMosaic, ALargePhotosSubgridReadsTheNoiseTheWholeRunLeaves)
     const Image photo = validationset::Load(validationset::PathOf(info));
     if (photo.empty())
         GTEST_SKIP() << "scripts/fetch-testdata.sh fetches " << validationset::PathOf(info);
-    const Image noisy = validationset::AddNoise(softphoto::Enlarged(photo, 5), validationset::NoiseCases()[1]);
+    const validationset::NoiseCase& noise = validationset::NoiseCases()[1]; // white, 10 of 255
+    const Image noisy = validationset::AddNoise(softphoto::Enlarged(photo, 5), noise);
     ASSERT_GT(MP_NoiseTileLayout(noisy.width, noisy.height).size(), size_t(CPostProcessing::MEASURE_MOST_TILES));
     for (float strength : {0.5f, 1.0f}) {
         SCOPED_TRACE(std::string(info.name) + " enlarged, strength " + std::to_string(strength));
@@ -330,7 +331,7 @@ TEST_F(TileMosaic, ALargePhotosSubgridReadsTheNoiseTheWholeRunLeaves)
                                                 false));
         const CPostProcessing::SRunResult run = chain.Process(unsigned(noisy.width), unsigned(noisy.height), false);
         ASSERT_TRUE(run.noiseMeasured);
-        std::printf("| %s enlarged | %s | %.1f | %.4f | %.4f | %+.1f |\n", info.name, validationset::NoiseCases()[1].label,
+        std::printf("| %s enlarged | %s | %.1f | %.4f | %.4f | %+.1f |\n", info.name, noise.label,
                     double(strength), double(run.resultNoise), double(tiles),
                     100.0 * (double(tiles) / double(run.resultNoise) - 1.0));
         EXPECT_NEAR(tiles, run.resultNoise, std::max(0.15f * run.resultNoise, 0.002f));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "pipeline/automaticdenoise.h"
@@ -136,6 +137,47 @@ TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
     }
 }
 
+// A JPEG's readings, alike at every step: only the shared flag moves the climb.
+class JpegReadingHost : public ScriptedHost {
+public:
+    explicit JpegReadingHost(float (*result)(int)) : ScriptedHost(result) {}
+    bool Read(int, IsoLadder::SStepReading& reading) override
+    {
+        reading = {26.0, 0.0, 0.5};
+        reading.jpeg = reading.unbounded = true;
+        return true;
+    }
+};
+
+float NoisyBelowStep12(int step) { return step < 12 ? 0.05f : 0.0001f; } // above the target until step 12
+
+// Where the flat areas confirm the source and the walk's first step (10) already
+// reads below "homogen"'s target, a JPEG's readings count as shared and the climb
+// rises by sharedRise; a first step still above the target, or a source the flat
+// areas do not confirm, keeps the distances' step.
+TEST(AutomaticDenoiseSource, AJpegWhoseNoiseTheFirstStepLosesRisesAsShared)
+{
+    const int risen = IsoLadder::StepOfX(IsoLadder::Step(10).below * float(IsoLadder::SClimbBounds{}.sharedRise));
+    ASSERT_GT(risen, 10);
+    struct Case {
+        const char* name;
+        bool confirmed;
+        float (*result)(int);
+        int kept;
+    };
+    for (const Case& c : {Case{"confirmed, lost at once", true, Low, risen},
+                          Case{"not confirmed", false, Low, 10},
+                          Case{"confirmed, the first step still noisy", true, NoisyBelowStep12, 12}}) {
+        SCOPED_TRACE(c.name);
+        JpegReadingHost host(c.result);
+        AutomaticDenoise::SSourceReading source;
+        source.noise = source.peak = 0.05f;
+        source.confirmed = c.confirmed;
+        EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
+                  c.kept);
+    }
+}
+
 // The flat reading stands for the source only where the noise is shared and the
 // flat areas are enough (many, or a good share of the windows read), flat and not
 // textured, and where it differs from the blocks'.
@@ -182,6 +224,8 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         flat.bands[2].structure = c.structure;
         EXPECT_NEAR(AutomaticDenoise::FlatStructure(flat), c.structure, 1e-6 * c.structure);
         EXPECT_EQ(AutomaticDenoise::TakesFlatReading(blocks, flat), c.taken);
+        // The flat areas confirm the blocks only where they stand and both read alike.
+        EXPECT_EQ(AutomaticDenoise::FlatReadingAgrees(blocks, flat), std::string(c.name) == "both readings agree");
     }
 }
 

@@ -303,6 +303,7 @@ void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
         display->SetSourceNoiseValue(noise.estimate);
         display->SetSourceNoisePeak(noise.peak);
         display->SetSourceNoiseShared(noise.shared);
+        display->SetSourceNoiseConfirmed(noise.confirmed);
         display->SetSourceNoiseLabel(text);
     }
     dock->SetDeNoiseIconByValue(true, noise.estimate);
