@@ -15,8 +15,12 @@ namespace {
 // its step readings marked shared where the source says so (SSourceReading).
 class BoundedHost : public IsoLadder::IWalkHost {
 public:
-    BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source)
-        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bConfirmed(source.confirmed),
+    // fromSource: the walk starts at the source's own step or its noisiest band's,
+    // where its first step says what the fine scale sees of the source's noise; a
+    // shown step of its own (a project's) starts elsewhere.
+    BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source, bool fromSource)
+        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared),
+          m_bConfirmed(source.confirmed && fromSource),
           m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
     {
     }
@@ -153,9 +157,11 @@ int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::
         host.Select(IsoLadder::Step(own).iso, false);
         return own;
     }
-    BoundedHost bounded(host, source);
-    return IsoLadder::Walk(bounded, ClimbStartIso(shownIso, source), IsoLadder::WalkTarget(level, source.noise),
-                           IsoLadder::LevelClimb(level));
+    const float start = ClimbStartIso(shownIso, source);
+    const int from = IsoLadder::StepOfIso(start);
+    BoundedHost bounded(host, source,
+                        from == own || from == IsoLadder::StepOfNoise(IsoLadder::WalkSource(source.noise, source.peak)));
+    return IsoLadder::Walk(bounded, start, IsoLadder::WalkTarget(level, source.noise), IsoLadder::LevelClimb(level));
 }
 
 } // namespace AutomaticDenoise

@@ -153,8 +153,9 @@ float NoisyBelowStep12(int step) { return step < 12 ? 0.05f : 0.0001f; } // abov
 
 // Where the flat areas confirm the source and the walk's first step (10) already
 // reads below "homogen"'s target, a JPEG's readings count as shared and the climb
-// rises by sharedRise; a first step still above the target, or a source the flat
-// areas do not confirm, keeps the distances' step.
+// rises by sharedRise; a first step still above the target, a source the flat
+// areas do not confirm, or a walk from a shown step of its own (ISO 1250, step 10:
+// its first step 12) keeps the distances' step.
 TEST(AutomaticDenoiseSource, AJpegWhoseNoiseTheFirstStepLosesRisesAsShared)
 {
     const int risen = IsoLadder::StepOfX(IsoLadder::Step(10).below * float(IsoLadder::SClimbBounds{}.sharedRise));
@@ -163,18 +164,20 @@ TEST(AutomaticDenoiseSource, AJpegWhoseNoiseTheFirstStepLosesRisesAsShared)
         const char* name;
         bool confirmed;
         float (*result)(int);
+        float shownIso; // 0: the source's own step
         int kept;
     };
-    for (const Case& c : {Case{"confirmed, lost at once", true, Low, risen},
-                          Case{"not confirmed", false, Low, 10},
-                          Case{"confirmed, the first step still noisy", true, NoisyBelowStep12, 12}}) {
+    for (const Case& c : {Case{"confirmed, lost at once", true, Low, 0.0f, risen},
+                          Case{"not confirmed", false, Low, 0.0f, 10},
+                          Case{"confirmed, the first step still noisy", true, NoisyBelowStep12, 0.0f, 12},
+                          Case{"confirmed, from a shown step of its own", true, Low, 1250.0f, 12}}) {
         SCOPED_TRACE(c.name);
         JpegReadingHost host(c.result);
         AutomaticDenoise::SSourceReading source;
         source.noise = source.peak = 0.05f;
         source.confirmed = c.confirmed;
-        EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
-                  c.kept);
+        const float shown = c.shownIso > 0.0f ? c.shownIso : AutomaticDenoise::SourceIso(source);
+        EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, shown), c.kept);
     }
 }
 
