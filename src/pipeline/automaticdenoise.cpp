@@ -137,10 +137,20 @@ float SourceIso(const SSourceReading& source)
     return step < 0 ? std::nanf("") : float(IsoLadder::Step(step).iso);
 }
 
+namespace {
+
+// The step of the source's noisiest band where it counts (IsoLadder::WalkSource).
+int BandStep(const SSourceReading& source)
+{
+    return IsoLadder::StepOfNoise(IsoLadder::WalkSource(source.noise, source.peak));
+}
+
+} // namespace
+
 float ClimbStartIso(float shownIso, const SSourceReading& source)
 {
     const int own = IsoLadder::StepOfNoise(source.noise);
-    const int band = IsoLadder::StepOfNoise(IsoLadder::WalkSource(source.noise, source.peak));
+    const int band = BandStep(source);
     if (own >= 0 && band > own && shownIso == float(IsoLadder::Step(own).iso))
         return float(IsoLadder::Step(band).iso);
     return shownIso;
@@ -159,8 +169,7 @@ int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::
     }
     const float start = ClimbStartIso(shownIso, source);
     const int from = IsoLadder::StepOfIso(start);
-    BoundedHost bounded(host, source,
-                        from == own || from == IsoLadder::StepOfNoise(IsoLadder::WalkSource(source.noise, source.peak)));
+    BoundedHost bounded(host, source, from == own || from == BandStep(source));
     return IsoLadder::Walk(bounded, start, IsoLadder::WalkTarget(level, source.noise), IsoLadder::LevelClimb(level));
 }
 
