@@ -98,8 +98,7 @@ double FlatOverBlocks(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 
 bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
 {
-    const double ratio = FlatOverBlocks(blocks, flat, rule);
-    return (ratio > rule.differ && ratio <= rule.mostOverBlocks) || ratio < 1.0 / rule.differ;
+    return FlatOverBlocks(blocks, flat, rule) <= rule.mostOverBlocks;
 }
 
 bool FlatReadingAgrees(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
@@ -126,7 +125,10 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
         reading.noise = MP_NoiseValueOfSigma(flat.sigma);
         reading.peak = reading.noise;
         reading.chroma = flat.chroma;
-        reading.shared = true;
+        // Where both readings agree, the fine scale sees the noise and the walk's
+        // distances follow it: marked shared there too, the tune half's white JPEGs
+        // and 16-bit shared noise lost 0.15 and 0.31 dB on average.
+        reading.shared = !reading.confirmed;
     }
     return reading;
 }

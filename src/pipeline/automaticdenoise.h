@@ -28,7 +28,8 @@ struct SSourceReading {
     float noise = 0.0f;  // NaN: no reading, blown or crushed throughout
     float peak = 0.0f;   // the noisiest brightness band's
     float chroma = 0.0f; // the chroma noise's sigma (16-bit scale)
-    // Read on the flat areas: noise the development shared between neighbours
+    // Read on the flat areas, which read it other than the blocks do (more than
+    // SFlatRule::differ apart): noise the development shared between neighbours
     // (demosaicing, sharpening, in-camera noise reduction), which the fine-scale
     // blocks see only part of. The ladder's distances then rank weak steps first,
     // so the walk's readings are marked shared (IsoLadder::SStepReading::shared).
@@ -55,11 +56,14 @@ inline bool MeasuresOnTiles(int width, int height) { return (long long)width * h
 // times the blocks'; white noise reads 0.9 to 1.35, the developments 2 to 16),
 // the flat areas are enough and flat (texture read as noise lifts the structure,
 // which is read over the noise, so smooth content on little noise lifts it too;
-// texture lifts its luminance far above its chroma), and the two readings differ
-// by more than differ times (where they agree the blocks' reading stays, on which
-// the walk was tuned) but not by more than mostOverBlocks above it: a development's
-// sharing takes at most about two thirds of the noise off the fine scale, far
-// more is fine texture read as noise (a RAW of gravel at a low ISO). Enough:
+// texture lifts its luminance far above its chroma), and the flat areas read not
+// more than mostOverBlocks times the blocks: a development's sharing takes at most
+// about two thirds of the noise off the fine scale, far more is fine texture read
+// as noise (a RAW of gravel at a low ISO). The flat areas' reading is then taken
+// even where both agree: the blocks hold shared noise only through a gain learned
+// on one development, and on the tune half's camera JPEGs they read 0.73 to 1.33
+// of the true noise where they agreed, the flat areas 0.81 to 1.15. Both within
+// differ of each other confirm the source (SSourceReading::confirmed). Enough:
 // leastWindows, or fewWindows that are at least leastShare of the windows read;
 // a photo mostly of foliage holds few flat windows, while a large photo whose few
 // flat ones are a sliver of it reads its texture there. The runs that chose them

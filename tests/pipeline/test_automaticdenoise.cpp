@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/noise/MP_flatnoise.h"
 #include "pipeline/automaticdenoise.h"
+#include "support/cameranoise.h"
 
 namespace {
 
@@ -207,7 +209,8 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         // The structure is read over the noise: a smooth grey card's RAW at ISO 3200 reads 422.
         {"smooth content on little noise", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 422.0, true},
         {"luminance far above chroma: texture", 400.0f, 100.0f, 800.0f, 200.0f, 1000.0f, 500, 5.0, false},
-        {"both readings agree", 400.0f, 100.0f, 450.0f, 500.0f, 1000.0f, 500, 5.0, false},
+        // The flat areas hold shared noise whole, the blocks only through a gain: they stand even where both agree.
+        {"both readings agree", 400.0f, 100.0f, 450.0f, 500.0f, 1000.0f, 500, 5.0, true},
         {"the blocks read more", 1200.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 5.0, true},
         {"far above the blocks: texture", 400.0f, 100.0f, float(400.0 * rule.mostOverBlocks * 1.1), 500.0f, 1000.0f,
          500, 5.0, false},
@@ -284,6 +287,36 @@ TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
             EXPECT_GT(sigma, 0.8 * trueSigma);
             EXPECT_LT(sigma, 1.25 * trueSigma);
         }
+    }
+}
+
+// A camera's JPEG of a smooth scene (support/cameranoise.h) at ISO 12800 and at
+// night: the flat areas and the blocks agree within SFlatRule::differ, and the
+// source takes the flat areas' reading, the nearer of the two to the true noise,
+// without marking the noise shared: the walk's distances still follow it.
+TEST(AutomaticDenoiseSource, WhereBothReadingsAgreeTheFlatAreasReadTheNoise)
+{
+    const int w = 640, h = 480;
+    validationset::Image scene{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                scene.rgb[(size_t(y) * w + x) * 3 + c] =
+                    uint16_t(30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) + 2000.0 * c);
+    for (const char* label : {"iso12800", "night"}) {
+        SCOPED_TRACE(label);
+        const cameranoise::Shot shot = cameranoise::Take(scene, *cameranoise::ExposureNamed(label));
+        const double truth = validationset::NoiseOnFlat(shot.noisy, shot.clean).rms;
+        const uint16_t* rgb = shot.noisy.rgb.data();
+        const MP_SourceNoiseSigmas blocks = MP_EstimateSourceNoiseSigmas(w, h, rgb);
+        const MP_FlatNoise flat = MP_EstimateFlatNoise(w, h, rgb);
+        ASSERT_TRUE(AutomaticDenoise::FlatReadingAgrees(blocks, flat));
+        const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(w, h, rgb);
+        EXPECT_TRUE(reading.confirmed);
+        EXPECT_FALSE(reading.shared);
+        EXPECT_FLOAT_EQ(reading.noise, MP_NoiseValueOfSigma(flat.sigma));
+        const double read = double(reading.noise) / double(MP_NoiseValueOfSigma(1.0f));
+        EXPECT_LT(std::abs(read / truth - 1.0), std::abs(blocks.sigma / truth - 1.0));
     }
 }
 
