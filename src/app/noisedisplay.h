@@ -6,6 +6,8 @@
 #pragma once
 #include <QString>
 
+#include "pipeline/automaticdenoise.h"
+
 namespace Model {
 
 // What the denoise area shows beyond the pipeline's dock service: the post-
@@ -16,12 +18,9 @@ class INoiseDisplay {
 public:
     virtual ~INoiseDisplay() = default;
     virtual void SetSourceNoiseValue(float value) = 0;
-    // The noise value of the source's noisiest brightness band, for the automatic walk.
-    virtual void SetSourceNoisePeak(float) {}
-    // Whether that value was read on the flat areas as noise the development shared.
-    virtual void SetSourceNoiseShared(bool) {}
-    // Whether the flat areas read what the blocks read (AutomaticDenoise::SSourceReading::confirmed).
-    virtual void SetSourceNoiseConfirmed(bool) {}
+    // What the automatic walk reads of the source beside that value: its noisiest
+    // band, whether the development shared the noise, whether the flat areas confirm it.
+    virtual void SetSourceReading(const AutomaticDenoise::SSourceReading&) {}
     virtual void SetSourceNoiseLabel(const QString& text) = 0;        // row "Quellbild-Rauschen:"
     virtual void SetSourceColorNoiseLabel(const QString& text) = 0;   // row "Quellbild-Farbrauschen:"
     // Row "ISO-Wert der Aufnahme": see IsoLabelText.

@@ -7,6 +7,8 @@
 #pragma once
 #include <QString>
 
+#include "pipeline/automaticdenoise.h"
+
 class CExposureSeries;
 
 namespace Model {
@@ -30,9 +32,7 @@ float ColorNoiseFromMeanChange(float c);
 struct SSourceNoise {
     float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size;
                                    // NaN = no reading: blown or crushed throughout)
-    float peak = 0.0f;             // the same of its noisiest brightness band (MP_PeakNoiseSigma)
-    bool shared = false;           // read on the flat areas (AutomaticDenoise::SSourceReading::shared)
-    bool confirmed = false;        // the flat areas read what the blocks read (... ::confirmed)
+    AutomaticDenoise::SSourceReading reading; // what the automatic denoise walks from (its noise is estimate)
     bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
     float colourNoise = 0.0f;      // ... else the chroma noise on the luminance estimate's scale (0..1.999)
     int isoSpeed = -1;             // the master's ISO speed; -1 without a master

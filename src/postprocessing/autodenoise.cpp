@@ -104,19 +104,9 @@ bool HDRAutoDenoise::MeasureStep(int iso)
     return true;
 }
 
-AutomaticDenoise::SSourceReading HDRAutoDenoise::SourceReading() const
-{
-    AutomaticDenoise::SSourceReading source;
-    source.noise = m_pArea->GetDeNoiseSourceValue();
-    source.peak = m_pArea->GetDeNoiseSourcePeak();
-    source.shared = m_pArea->IsDeNoiseSourceShared();
-    source.confirmed = m_pArea->IsDeNoiseSourceConfirmed();
-    return source;
-}
-
 void HDRAutoDenoise::WalkIsoLadder()
 {
-    const AutomaticDenoise::SSourceReading source = SourceReading();
+    const AutomaticDenoise::SSourceReading source = m_pArea->SourceReading();
     m_bMeasuring = m_bMeasuring || m_iMeasuredIso != 0;
     const float shown = WalkShownIso();
     const float start = AutomaticDenoise::ClimbStartIso(shown, source);

@@ -69,7 +69,6 @@ private:
     bool SelectIsoPreset(int category, int iso, bool unlessSelected);
     // AutomaticDenoise::Choose with the area's source values and the chosen level.
     void WalkIsoLadder();
-    AutomaticDenoise::SSourceReading SourceReading() const;
     // The step the walk counts from: the shown one, or where the walk that chose it started.
     float WalkShownIso() const;
     IsoLadder::ELevel ChosenLevel() const;

@@ -296,19 +296,23 @@ void HDRDenoiseArea::SetSourceNoiseValue(float value)
     PPThread::RunOn(this, [this, value] { m_fSourceValue.store(value); });
 }
 
-void HDRDenoiseArea::SetSourceNoisePeak(float value)
+void HDRDenoiseArea::SetSourceReading(const AutomaticDenoise::SSourceReading& reading)
 {
-    PPThread::RunOn(this, [this, value] { m_fSourcePeak.store(value); });
+    PPThread::RunOn(this, [this, reading] {
+        m_fSourcePeak.store(reading.peak);
+        m_bSourceShared.store(reading.shared);
+        m_bSourceConfirmed.store(reading.confirmed);
+    });
 }
 
-void HDRDenoiseArea::SetSourceNoiseShared(bool shared)
+AutomaticDenoise::SSourceReading HDRDenoiseArea::SourceReading() const
 {
-    PPThread::RunOn(this, [this, shared] { m_bSourceShared.store(shared); });
-}
-
-void HDRDenoiseArea::SetSourceNoiseConfirmed(bool confirmed)
-{
-    PPThread::RunOn(this, [this, confirmed] { m_bSourceConfirmed.store(confirmed); });
+    AutomaticDenoise::SSourceReading reading;
+    reading.noise = m_fSourceValue.load();
+    reading.peak = m_fSourcePeak.load();
+    reading.shared = m_bSourceShared.load();
+    reading.confirmed = m_bSourceConfirmed.load();
+    return reading;
 }
 
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)

@@ -50,10 +50,9 @@ public:
 
     // The noise values; written on the area's thread, readable from any.
     float GetDeNoiseSourceValue() const { return m_fSourceValue.load(); }
-    // The source's noise value in its noisiest brightness band; 0 when not measured.
-    float GetDeNoiseSourcePeak() const { return m_fSourcePeak.load(); }
-    bool IsDeNoiseSourceShared() const { return m_bSourceShared.load(); }
-    bool IsDeNoiseSourceConfirmed() const { return m_bSourceConfirmed.load(); }
+    // What the automatic walk reads of the source, its noise the source value; the
+    // noisiest band's value 0 when not measured.
+    AutomaticDenoise::SSourceReading SourceReading() const;
     // The result's noise as the panel shows it, and as the automatic choice measures it.
     float GetDeNoiseResultValue() const { return m_fResultValue.load(); }
     float GetDeNoiseResultMeasured() const { return m_fResultMeasured.load(); }
@@ -65,9 +64,7 @@ public:
 
     // Model::INoiseDisplay, and the result rows the processing controller writes.
     void SetSourceNoiseValue(float value) override;
-    void SetSourceNoisePeak(float value) override;
-    void SetSourceNoiseShared(bool shared) override;
-    void SetSourceNoiseConfirmed(bool confirmed) override;
+    void SetSourceReading(const AutomaticDenoise::SSourceReading& reading) override;
     void SetSourceNoiseLabel(const QString& text) override;
     void SetSourceColorNoiseLabel(const QString& text) override;
     // "ISO n", "ISO > 60000" for 65535, "unbekannt" for a negative value, each with two trailing blanks.

@@ -37,11 +37,13 @@ public:
         (src ? sourceIso : resultIso) = Services::IsoLevelOfNoise(v);
     }
     void SetSourceNoiseValue(float v) override { source = v; }
+    void SetSourceReading(const AutomaticDenoise::SSourceReading& r) override { reading = r; }
     void SetSourceNoiseLabel(const QString& t) override { sourceLabel = t; }
     void SetSourceColorNoiseLabel(const QString& t) override { colorLabel = t; }
     void SetDeNoiseExifToLabel(int iso) override { isoLabel = Model::IsoLabelText(iso); }
 
     float source = -1;
+    AutomaticDenoise::SSourceReading reading{-1.0f, -1.0f, -1.0f, true, true};
     QString sourceLabel = "unset", resultLabel = "unset", colorLabel = "unset", isoLabel = "unset";
     int sourceIso = -1, resultIso = -1;
 };
@@ -108,6 +110,11 @@ TEST_F(NoiseMeasure, NoisyMasterReachesTheDock)
     EXPECT_EQ(dock.sourceIso, Services::IsoLevelOfNoise(v));
     EXPECT_EQ(dock.resultIso, dock.sourceIso);
     EXPECT_EQ(dock.isoLabel, QString("ISO 800"));
+    // The automatic walk gets the source's whole reading, as the batch reads it.
+    const AutomaticDenoise::SSourceReading read = AutomaticDenoise::ReadSource(640, 480, s.m_pMaster->m_pusBuffer);
+    EXPECT_EQ(dock.reading.peak, read.peak);
+    EXPECT_EQ(dock.reading.shared, read.shared);
+    EXPECT_EQ(dock.reading.confirmed, read.confirmed);
     // Noise independent in each channel is colour noise of the same sigma: the
     // colour label shows the chroma estimate on the luminance value's scale.
     const auto shown = [this] { return dock.colorLabel.trimmed().chopped(1).toFloat() / 100.0f; };

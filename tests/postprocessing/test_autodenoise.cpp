@@ -92,7 +92,9 @@ TEST_F(DenoiseAreaTest, ANoisierBrightBandMovesTheClimbsStart)
         denoise_->SetDeNoiseAutoPending(true);
         script_ = Falling;
         LoadSource(0.05f);
-        denoise_->SetSourceNoisePeak(c.peak);
+        AutomaticDenoise::SSourceReading reading;
+        reading.peak = c.peak;
+        denoise_->SetSourceReading(reading);
         ASSERT_EQ(denoise_->GetDeNoiseBeforeIso(), 800.0f);
         denoise_->DeNoiseAutoButtonClick();
         EXPECT_EQ(computed_, c.computed);

@@ -301,9 +301,7 @@ void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
     const QString text = Model::NoisePercentText(noise.estimate);
     if (display) {
         display->SetSourceNoiseValue(noise.estimate);
-        display->SetSourceNoisePeak(noise.peak);
-        display->SetSourceNoiseShared(noise.shared);
-        display->SetSourceNoiseConfirmed(noise.confirmed);
+        display->SetSourceReading(noise.reading);
         display->SetSourceNoiseLabel(text);
     }
     dock->SetDeNoiseIconByValue(true, noise.estimate);
