@@ -297,12 +297,8 @@ TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
 TEST(AutomaticDenoiseSource, WhereBothReadingsAgreeTheFlatAreasReadTheNoise)
 {
     const int w = 640, h = 480;
-    validationset::Image scene{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                scene.rgb[(size_t(y) * w + x) * 3 + c] =
-                    uint16_t(30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) + 2000.0 * c);
+    const validationset::Image scene = validationset::Filled(
+        w, h, [](int x, int y, int c) { return 30000.0 + 8000.0 * std::sin(x / 37.0) * std::cos(y / 53.0) + 2000.0 * c; });
     for (const char* label : {"iso12800", "night"}) {
         SCOPED_TRACE(label);
         const cameranoise::Shot shot = cameranoise::Take(scene, *cameranoise::ExposureNamed(label));
