@@ -145,7 +145,7 @@ void BM_SetDenoiseSourceValue(benchmark::State& state)
     CExposureSeries& s = Series();
     state.counters["threads"] = SetThreads(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Model::MeasureSourceNoise(s).estimate);
+        benchmark::DoNotOptimize(Model::MeasureSourceNoise(s).reading.noise);
     SetThreads(0);
 }
 BENCHMARK(BM_SetDenoiseSourceValue)->Arg(1)->Arg(0)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -131,12 +131,11 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
             // the chroma noise: unlike the mean change of a colour-denoise run the chroma
             // estimate does not read colour texture as noise. The batch reads its photos so too.
             found.reading = AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
-            found.estimate = found.reading.noise;
             chroma = found.reading.chroma;
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }
     }
-    std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.estimate), kDashes);
+    std::printf("SetDenoiseSourceValue -> %f\n%s\n", double(found.reading.noise), kDashes);
     if (colour) {
         found.colourNoise = MP_NoiseValueOfSigma(chroma);
         std::printf("ColorNoise: sigma %f -> %f\n", double(chroma), double(found.colourNoise));

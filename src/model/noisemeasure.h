@@ -30,9 +30,10 @@ float ColorNoiseFromMeanChange(float c);
 
 // What one measure of the master found.
 struct SSourceNoise {
-    float estimate = 0.0f;         // luminance-noise estimate (0 = clean, or no master of the series' size;
-                                   // NaN = no reading: blown or crushed throughout)
-    AutomaticDenoise::SSourceReading reading; // what the automatic denoise walks from (its noise is estimate)
+    // What the automatic denoise walks from; its noise is the luminance-noise
+    // estimate (0 = clean, or no master of the series' size; NaN = no reading:
+    // blown or crushed throughout).
+    AutomaticDenoise::SSourceReading reading;
     bool colourMeasured = false;   // the colour noise is not measured in batch mode ...
     float colourNoise = 0.0f;      // ... else the chroma noise on the luminance estimate's scale (0..1.999)
     int isoSpeed = -1;             // the master's ISO speed; -1 without a master

@@ -90,7 +90,7 @@ protected:
     {
         const Model::SSourceNoise noise = Model::MeasureSourceNoise(s);
         Processing::CProcessingController::ShowSourceNoise(noise);
-        return noise.estimate;
+        return noise.reading.noise;
     }
     FakeDock dock;
     int batch_ = 0;

@@ -298,15 +298,15 @@ void CProcessingController::ShowSourceNoise(const Model::SSourceNoise& noise)
     Model::INoiseDisplay* display = Model::NoiseDisplay();
     if (!dock)
         return;
-    const QString text = Model::NoisePercentText(noise.estimate);
+    const QString text = Model::NoisePercentText(noise.reading.noise);
     if (display) {
-        display->SetSourceNoiseValue(noise.estimate);
+        display->SetSourceNoiseValue(noise.reading.noise);
         display->SetSourceReading(noise.reading);
         display->SetSourceNoiseLabel(text);
     }
-    dock->SetDeNoiseIconByValue(true, noise.estimate);
+    dock->SetDeNoiseIconByValue(true, noise.reading.noise);
     dock->SetResultNoiseLabel(text);
-    dock->SetDeNoiseIconByValue(false, noise.estimate);
+    dock->SetDeNoiseIconByValue(false, noise.reading.noise);
     if (!display)
         return;
     if (noise.colourMeasured)
