@@ -84,8 +84,10 @@ namespace {
 double FlatOverBlocks(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
 {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    const bool lost = double(flat.sigma) >= rule.lostOverBlocks * double(blocks.sigma);
     const bool enough = flat.windows >= rule.leastWindows ||
-                        (flat.windows >= rule.fewWindows && flat.windows >= rule.leastShare * WindowsRead(flat));
+                        (flat.windows >= rule.fewWindows && flat.windows >= rule.leastShare * WindowsRead(flat)) ||
+                        (lost && flat.windows >= rule.fewestWindows);
     if (blocks.allClipped || flat.allClipped || !enough || !(flat.sigma > 0.0f) || !(blocks.sigma > 0.0f))
         return none;
     if (!(flat.chroma >= rule.sharedChroma * blocks.chroma) || !(FlatStructure(flat) <= rule.mostStructure) ||

@@ -66,13 +66,19 @@ inline bool MeasuresOnTiles(int width, int height) { return (long long)width * h
 // differ of each other confirm the source (SSourceReading::confirmed). Enough:
 // leastWindows, or fewWindows that are at least leastShare of the windows read;
 // a photo mostly of foliage holds few flat windows, while a large photo whose few
-// flat ones are a sliver of it reads its texture there. The runs that chose them
-// are in tests/tuning/NOTES.md.
+// flat ones are a sliver of it reads its texture there. Where the blocks read less
+// than 1 / lostOverBlocks of the flat areas, the fine scale lost most of the noise
+// to the development's sharing and no reading of the blocks holds it; there
+// fewestWindows are enough (dense foliage through a camera's JPEG or a RAW's
+// demosaicing: the blocks 0.41 to 0.49 of the true noise, the flat areas 0.99 to
+// 1.22). The runs that chose them are in tests/tuning/NOTES.md.
 struct SFlatRule {
     double sharedChroma = 2.0;
     int leastWindows = 100;
     int fewWindows = 50;
     double leastShare = 0.05;
+    int fewestWindows = 10;
+    double lostOverBlocks = 2.2;
     double mostStructure = 550.0;
     double mostLumaOverChroma = 4.0;
     double differ = 1.25;

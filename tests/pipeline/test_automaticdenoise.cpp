@@ -205,6 +205,11 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
          5.0, true, int(rule.fewWindows / rule.leastShare)},
         {"few flat windows, a sliver of a large photo", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f,
          rule.leastWindows - 1, 5.0, false, int((rule.leastWindows - 1) / rule.leastShare) + 1},
+        // Dense foliage: where the blocks lost most of the noise, no reading of theirs holds it.
+        {"few flat windows where the blocks lost most of the noise", 400.0f, 100.0f,
+         float(400.0 * rule.lostOverBlocks * 1.1), 500.0f, 1000.0f, rule.fewestWindows, 5.0, true},
+        {"fewer still where the blocks lost most of the noise", 400.0f, 100.0f, float(400.0 * rule.lostOverBlocks * 1.1),
+         500.0f, 1000.0f, rule.fewestWindows - 1, 5.0, false},
         {"coarse structure: texture", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, rule.mostStructure * 1.1, false},
         // The structure is read over the noise: a smooth grey card's RAW at ISO 3200 reads 422.
         {"smooth content on little noise", 400.0f, 100.0f, 800.0f, 500.0f, 1000.0f, 500, 422.0, true},
