@@ -109,6 +109,17 @@ bool FlatReadingAgrees(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& f
     return ratio >= 1.0 / rule.differ && ratio <= rule.differ;
 }
 
+bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule)
+{
+    if (TakesFlatReading(blocks, flat, rule))
+        return false;
+    SFlatRule few = rule;
+    few.leastWindows = few.fewWindows = rule.fewestWindows;
+    few.leastShare = 0.0;
+    const double ratio = FlatOverBlocks(blocks, flat, few);
+    return ratio > rule.differ && ratio <= rule.mostOverBlocks;
+}
+
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
 {
     MP_UI_FindBestDeNoiseRectangles(width, height, rgb);
@@ -120,7 +131,7 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
     if (sigmas.allClipped)
         return reading;
     const MP_FlatNoise flat = MP_EstimateFlatNoise(width, height, rgb);
-    reading.confirmed = FlatReadingAgrees(sigmas, flat);
+    reading.confirmed = FlatReadingAgrees(sigmas, flat) || FewFlatReadAbove(sigmas, flat);
     if (TakesFlatReading(sigmas, flat)) {
         // The climb counts from the reading itself: the flat areas' bands already
         // weigh the light parts at their own noise.

@@ -34,8 +34,9 @@ struct SSourceReading {
     // blocks see only part of. The ladder's distances then rank weak steps first,
     // so the walk's readings are marked shared (IsoLadder::SStepReading::shared).
     bool shared = false;
-    // The flat areas stand (SFlatRule) and read what the blocks read: the noise is
-    // read right on both. Where the walk's first step then already leaves less than
+    // The flat areas say the blocks read no more noise than there is: they stand
+    // (SFlatRule) and read what the blocks read, or, too few to stand, read more
+    // (FewFlatReadAbove). Where the walk's first step then already leaves less than
     // "homogen"'s target, the fine scale lost the noise at once, as it does where a
     // camera's noise reduction or demosaicing left it coarser than white noise
     // through a JPEG: a JPEG's pair is drawn white and its distances cannot see
@@ -92,6 +93,11 @@ int WindowsRead(const MP_FlatNoise& flat);
 bool TakesFlatReading(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
 // Whether the flat areas stand as for TakesFlatReading and read within differ of the blocks.
 bool FlatReadingAgrees(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
+// Whether flat areas too few to stand (TakesFlatReading), but at least
+// SFlatRule::fewestWindows and as flat and shared as it asks, read more than
+// differ times the blocks (and not more than mostOverBlocks): too few to read the
+// noise by, enough to say the blocks do not read texture over it.
+bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& flat, const SFlatRule& rule = {});
 
 // Reads an RGB48 source (width x height) on its blocks and its flat areas, and
 // lays the engine's denoise rectangles out on it for the result measures that follow.

@@ -237,6 +237,9 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
         EXPECT_EQ(AutomaticDenoise::TakesFlatReading(blocks, flat), c.taken);
         // The flat areas confirm the blocks only where they stand and both read alike.
         EXPECT_EQ(AutomaticDenoise::FlatReadingAgrees(blocks, flat), std::string(c.name) == "both readings agree");
+        // Too few to stand, they still say the blocks read no texture over the noise where they read more.
+        EXPECT_EQ(AutomaticDenoise::FewFlatReadAbove(blocks, flat), std::string(c.name) == "too few flat windows" ||
+                                                                        std::string(c.name) == "few flat windows, a sliver of a large photo");
     }
 }
 
