@@ -159,6 +159,20 @@ inline bool MP_runRowPass(MP_TaskFunc task, const TaskFuncParams& tpl, int32_t r
 {
     return MP_runRowPass(task, tpl, rows, MP_RowPassPolicy{0, queueEmpty});
 }
+// A measure's row pass: rows(yfrom, yto) over [0, rows) on the task pool. A
+// measure reads the whole photo whatever is cancelled, so where a cancel request
+// dropped tasks every row is read again here (rows must give the same on a rerun).
+template <typename Rows>
+void MP_readEveryRow(int32_t rows, const Rows& read)
+{
+    struct Values : TaskValues {
+        const Rows* read = nullptr;
+    } v;
+    v.read = &read;
+    const MP_TaskFunc task = [](TaskFuncParams t) { (*static_cast<const Values*>(t.values)->read)(t.yfrom, t.yto); };
+    if (MP_runRowPass(task, MP_taskTemplate(nullptr, &v), rows))
+        read(0, rows);
+}
 // Row pass of min(MP_taskCount(), maxSlots) tasks in which task k leaves one float
 // partial sum in slots[k] (cleared first; an empty band's slot stays 0). Returns the
 // slots added in task order, so the total never depends on which task ends first.

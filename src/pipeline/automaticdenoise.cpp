@@ -7,6 +7,7 @@
 
 #include "engine/noise/MP_noise.h"
 #include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_softness.h"
 
 namespace AutomaticDenoise {
 namespace {
@@ -19,7 +20,7 @@ public:
     // where its first step says what the fine scale sees of the source's noise; a
     // shown step of its own (a project's) starts elsewhere.
     BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source, bool fromSource)
-        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared),
+        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bSoft(source.soft),
           m_bConfirmed(source.confirmed && fromSource),
           m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
     {
@@ -39,6 +40,7 @@ public:
         if (!m_Host.Read(iso, reading))
             return false;
         reading.shared = reading.shared || m_bShared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
+        reading.soft = m_bSoft;
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
@@ -49,6 +51,7 @@ private:
     IsoLadder::IWalkHost& m_Host;
     float m_fSource;
     bool m_bShared;
+    bool m_bSoft;
     bool m_bConfirmed;
     float m_fEvenTarget;
     mutable bool m_bFirstRead = false, m_bLostAtOnce = false;
@@ -131,6 +134,7 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
     if (sigmas.allClipped)
         return reading;
     const MP_FlatNoise flat = MP_EstimateFlatNoise(width, height, rgb);
+    reading.soft = MP_PhotoSoftness(width, height, rgb) >= MP_SOFT_PHOTO;
     reading.confirmed = FlatReadingAgrees(sigmas, flat) || FewFlatReadAbove(sigmas, flat);
     if (TakesFlatReading(sigmas, flat)) {
         // The climb counts from the reading itself: the flat areas' bands already

@@ -2,8 +2,9 @@
 // ladder step it keeps, which the denoise area and the batch both take. The
 // source is read once (its noise value, its noisiest brightness band's and its
 // chroma noise), on its blocks' fine scale or, where a development shared the
-// noise between neighbours, on its flat areas whole (SFlatRule); a photo blown
-// or crushed throughout has no reading and gets no step. The walk climbs from
+// noise between neighbours, on its flat areas whole (SFlatRule), and with it how
+// soft the photo is at its pixels (MP_PhotoSoftness); a photo blown or crushed
+// throughout has no reading and gets no step. The walk climbs from
 // the source's step, or from its noisiest band's where that is clearly noisier
 // (IsoLadder::WalkSource), towards the level's
 // target on the source's noise, then climbs on and takes the level's side
@@ -42,6 +43,9 @@ struct SSourceReading {
     // through a JPEG: a JPEG's pair is drawn white and its distances cannot see
     // that noise, so those readings too are marked shared (tests/tuning/NOTES.md).
     bool confirmed = false;
+    // The photo is soft at its pixels (MP_PhotoSoftness at least MP_SOFT_PHOTO): the
+    // walk's readings are marked so (IsoLadder::SStepReading::soft).
+    bool soft = false;
 };
 
 // From this many pixels the walk measures the steps it visits on the photo's noise

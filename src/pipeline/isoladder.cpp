@@ -219,7 +219,10 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
         return ClimbOnResults(host, kept, bounds, at);
     if (at.shared) {
         const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedRiseOutsideJpeg;
-        return kept == STEPS - 1 ? kept : std::max(kept, StepOfX(kSteps[kept].below * float(rise)));
+        if (kept == STEPS - 1)
+            return kept;
+        const int risen = std::max(kept, StepOfX(kSteps[kept].below * float(rise)));
+        return at.soft && !at.jpeg ? std::min(STEPS - 1, risen + bounds.softStepsOutsideJpeg) : risen;
     }
     const int from = kept;
     while (climb && kept + 1 < STEPS) {

@@ -64,6 +64,11 @@ struct SClimbBounds {
     // a stronger step smooths nothing and leaves coarse blotches.
     double sharedRiseOutsideJpeg = 1.3;
     double softer = 0.03;
+    // On a photo soft at its pixels (SStepReading::soft) the best step lies further:
+    // a stronger step takes noise there and no detail. Outside a JPEG the shared
+    // climb rises this many steps more; on a JPEG's readings, whose rise is larger
+    // already, more overshot the best on the tune half.
+    int softStepsOutsideJpeg = 2;
     // On unsure readings the results decide: what the flat areas keep once the
     // noise is gone is the photo's own (its floor, read as the least the kept step
     // and the probe steps above it leave), and a step is finished once the noise it
@@ -128,6 +133,8 @@ struct SStepReading {
     bool shared = false;
     // Read on a JPEG's pair (SClimbBounds::sharedRise and sharedRiseOutsideJpeg).
     bool jpeg = false;
+    // Read on a photo soft at its pixels (SClimbBounds::softStepsOutsideJpeg).
+    bool soft = false;
     // Read where the tiles' noise readings are unsure of the noise (see
     // pipeline/tilereading.h): the distances are no guide there, and the climb goes
     // by what the step's result says of itself (pipeline/resultcheck.h): the share
@@ -175,8 +182,8 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
-// a JPEG sharedRiseOutsideJpeg) times its noise bound. kept itself when the host
-// reads nothing.
+// a JPEG sharedRiseOutsideJpeg, and on a soft photo softStepsOutsideJpeg above)
+// times its noise bound. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/noise/MP_flatnoise.h"
@@ -124,18 +125,22 @@ public:
 
 // Where the source was read on its flat areas (noise the development shared), the
 // walk's readings count as shared: from its kept step 10 the climb rises to step
-// 12 (sharedRiseOutsideJpeg times the step's bound); otherwise it stays.
+// 12 (sharedRiseOutsideJpeg times the step's bound), on a soft photo
+// softStepsOutsideJpeg further; otherwise it stays, soft or not.
 TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
 {
-    for (const bool shared : {false, true}) {
-        SCOPED_TRACE(shared);
+    const int soft = IsoLadder::SClimbBounds{}.softStepsOutsideJpeg;
+    for (const auto& [shared, isSoft, kept] : {std::tuple{false, false, 10}, std::tuple{false, true, 10},
+                                               std::tuple{true, false, 12}, std::tuple{true, true, 12 + soft}}) {
+        SCOPED_TRACE(std::string(shared ? "shared" : "not shared") + (isSoft ? ", soft" : ""));
         ReadingHost host;
         AutomaticDenoise::SSourceReading source;
         source.noise = 0.05f;
         source.peak = 0.05f;
         source.shared = shared;
+        source.soft = isSoft;
         EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
-                  shared ? 12 : 10);
+                  kept);
     }
 }
 

@@ -292,11 +292,37 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
              return r;
          }(),
          true, {4}, 6},
+        {"a soft photo's JPEG rises as any other",
+         [] {
+             auto r = Readings(4);
+             for (auto& reading : r)
+                 reading.shared = reading.unbounded = reading.jpeg = reading.soft = true;
+             return r;
+         }(),
+         true, {4}, 6},
+        // 1.3 times 2.15 (2.80) lies on step 6 too.
+        {"outside a JPEG a soft photo's shared climb rises softStepsOutsideJpeg further",
+         [] {
+             auto r = Readings(4);
+             for (auto& reading : r)
+                 reading.shared = reading.soft = true;
+             return r;
+         }(),
+         true, {4}, 6 + IsoLadder::SClimbBounds().softStepsOutsideJpeg},
+        {"a soft photo's readings that are not shared climb as they read",
+         [] {
+             auto r = Readings(8);
+             for (auto& reading : r)
+                 reading.soft = true;
+             return r;
+         }(),
+         true, {4, 5, 6, 7, 8, 9}, 8},
     };
     std::vector<int> toTheEnd;
     for (int i = 4; i < IsoLadder::STEPS; ++i)
         toTheEnd.push_back(i);
     ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRise)), 6);
+    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRiseOutsideJpeg)), 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};

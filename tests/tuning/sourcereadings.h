@@ -1,8 +1,8 @@
 // Both readings of a photo's source noise beside its true noise, for the tuning
 // tools: the block reading (MP_EstimateSourceNoiseSigmas), the flat-area reading
 // (MP_EstimateFlatNoise) with what it rests on, and what AutomaticDenoise::ReadSource
-// takes of them (its SFlatRule), each as a ratio to the true sigma. One line,
-// starting "SOURCE".
+// takes of them (its SFlatRule), each as a ratio to the true sigma, and the
+// photo's softness (MP_PhotoSoftness). One line, starting "SOURCE".
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/noise/MP_flatnoise.h"
 #include "engine/noise/MP_noise.h"
 #include "engine/noise/MP_noiselevel.h"
+#include "engine/noise/MP_softness.h"
 #include "pipeline/automaticdenoise.h"
 #include "support/validationset.h"
 
@@ -29,9 +30,10 @@ inline void PrintSourceReadings(std::FILE* to, const std::string& name, const va
     const int considered = AutomaticDenoise::WindowsRead(flat);
     const double t = trueSigma > 0.0 ? trueSigma : 1.0;
     std::fprintf(to, "SOURCE %s true %.1f blocks %.3f peak %.3f chroma %.3f flat %.3f peak %.3f lum %.3f chroma %.3f windows %d of %d "
-                "structure %.2f road %.3f\n",
+                "structure %.2f road %.3f softness %.3f\n",
                 name.c_str(), trueSigma, blocks.sigma / t, blocks.peak / t, blocks.chroma / t, flat.sigma / t, flat.peak / t,
-                flat.luminance / t, flat.chroma / t, flat.windows, considered, structure, roadSigma / t);
+                flat.luminance / t, flat.chroma / t, flat.windows, considered, structure, roadSigma / t,
+                MP_PhotoSoftness(noisy.width, noisy.height, noisy.rgb.data()));
     std::fflush(to);
 }
 

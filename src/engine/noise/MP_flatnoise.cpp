@@ -96,20 +96,6 @@ void SumBlock(const uint16_t* rgb, int width, int bx, int by, BlockSums& out)
     out.clipped = clipped;
 }
 
-struct SumValues : TaskValues {
-    const uint16_t* rgb = nullptr;
-    int width = 0, columns = 0;
-    BlockSums* out = nullptr;
-};
-
-void SumBlockRows(TaskFuncParams t)
-{
-    const auto& v = *static_cast<const SumValues*>(t.values);
-    for (int row = t.yfrom; row < t.yto; ++row)
-        for (int c = 0; c < v.columns; ++c)
-            SumBlock(v.rgb, v.width, c, row, v.out[size_t(row) * size_t(v.columns) + size_t(c)]);
-}
-
 // A block's own variance about its plane, per plane (values of the plane's sum).
 double BlockResidual(const BlockSums& b, int c)
 {
@@ -241,14 +227,11 @@ Cluster LowestCluster(const std::vector<Window>& sorted)
 std::vector<BlockSums> SumBlocks(const uint16_t* rgb, int width, int columns, int rows)
 {
     std::vector<BlockSums> sums(size_t(columns) * size_t(rows));
-    SumValues v;
-    v.rgb = rgb;
-    v.width = width;
-    v.columns = columns;
-    v.out = sums.data();
-    MP_runRowPass(SumBlockRows, MP_taskTemplate(nullptr, &v), rows);
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0) // dropped rows are summed here
-        SumBlockRows(TaskFuncParams{0, 0, 0, rows, 0, 0, nullptr, nullptr, nullptr, &v});
+    MP_readEveryRow(rows, [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            for (int c = 0; c < columns; ++c)
+                SumBlock(rgb, width, c, row, sums[size_t(row) * size_t(columns) + size_t(c)]);
+    });
     return sums;
 }
 
