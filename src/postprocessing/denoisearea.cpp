@@ -302,6 +302,7 @@ void HDRDenoiseArea::SetSourceReading(const AutomaticDenoise::SSourceReading& re
         m_fSourcePeak.store(reading.peak);
         m_bSourceShared.store(reading.shared);
         m_bSourceConfirmed.store(reading.confirmed);
+        m_bSourceSoft.store(reading.soft);
     });
 }
 
@@ -312,6 +313,7 @@ AutomaticDenoise::SSourceReading HDRDenoiseArea::SourceReading() const
     reading.peak = m_fSourcePeak.load();
     reading.shared = m_bSourceShared.load();
     reading.confirmed = m_bSourceConfirmed.load();
+    reading.soft = m_bSourceSoft.load();
     return reading;
 }
 

@@ -183,6 +183,7 @@ private:
     std::atomic<float> m_fSourcePeak{0.0f};
     std::atomic<bool> m_bSourceShared{false};
     std::atomic<bool> m_bSourceConfirmed{false};
+    std::atomic<bool> m_bSourceSoft{false};
     std::atomic<float> m_fResultValue{0.0f};
     std::atomic<float> m_fResultMeasured{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};

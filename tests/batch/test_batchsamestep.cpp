@@ -6,13 +6,17 @@
 // scene with Gaussian noise of three strengths and with noise growing with
 // brightness, and one of 2 MP, whose walks measure on tiles) and, when
 // scripts/fetch-testdata.sh fetched it, a crop of a
-// validation photo with two noise cases. A photo blown throughout has no noise
-// reading: the batch writes it as it is, as the window chooses nothing for it.
+// validation photo with two noise cases and, enlarged two times, through a camera's
+// development (noise shared between neighbours on a photo soft at its pixels). A
+// photo blown throughout has no noise reading: the batch writes it as it is, as the
+// window chooses nothing for it.
 #include "mainwindow/autodenoise_fixture.h"
 
 #include "batch/batchmerge.h"
 #include "batch/batchseriesprocessor.h"
 #include "pipeline/isoladder.h"
+#include "support/cameradevelopment.h"
+#include "support/softphoto.h"
 #include "support/validationset.h"
 
 #include <QDir>
@@ -71,6 +75,15 @@ std::vector<Photo> Photos()
         for (const auto& noise : validationset::NoiseCases())
             if (std::string(noise.label) == "10" || std::string(noise.label) == "signal")
                 photos.push_back({std::string(info.name) + "_" + noise.label, validationset::AddNoise(crop, noise)});
+        // Soft at its pixels (enlarged two times) and through a camera's development,
+        // which shares its noise between neighbours: the walk rises further there.
+        const validationset::Image small =
+            validationset::Crop(clean, 0, 0, std::min(clean.width, 600), std::min(clean.height, 450));
+        photos.push_back({std::string(info.name) + "_soft_developed",
+                          cameradevelopment::Take(softphoto::Enlarged(small, 2),
+                                                  *cameradevelopment::DevelopmentNamed("adams-bggr-sharp"),
+                                                  *cameradevelopment::ExposureNamed("normal"))
+                              .noisy});
     }
     return photos;
 }

@@ -102,6 +102,27 @@ TEST_F(DenoiseAreaTest, ANoisierBrightBandMovesTheClimbsStart)
     }
 }
 
+// The window's climb starts from what the area keeps of the source reading: every
+// part that the walk reads must come back, or the window and the batch keep
+// different steps on the same photo (a soft photo's reading once lost its mark).
+TEST_F(DenoiseAreaTest, TheAreaKeepsEveryPartOfTheSourceReadingTheWalkUses)
+{
+    LoadSource(0.05f);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        AutomaticDenoise::SSourceReading reading;
+        reading.peak = on ? 0.09f : 0.0f;
+        reading.shared = reading.confirmed = reading.soft = on;
+        denoise_->SetSourceReading(reading);
+        const AutomaticDenoise::SSourceReading kept = denoise_->SourceReading();
+        EXPECT_EQ(kept.noise, 0.05f);
+        EXPECT_EQ(kept.peak, reading.peak);
+        EXPECT_EQ(kept.shared, on);
+        EXPECT_EQ(kept.confirmed, on);
+        EXPECT_EQ(kept.soft, on);
+    }
+}
+
 TEST_F(DenoiseAreaTest, MissingTilesArePassedWithoutComputing)
 {
     for (int iso : {1000, 1250, 1600})

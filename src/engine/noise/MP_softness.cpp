@@ -23,6 +23,7 @@ constexpr float kClipped = 0.01f * kWhite;
 
 struct Window {
     double fine = -1.0, coarse = -1.0; // -1: a value blown or crushed
+    double level = 0.0;                // the window's mean binned value
 };
 
 // Whether a binned value of R + G + B lies blown or crushed, where it holds no noise.
@@ -63,7 +64,11 @@ Window MeasureWindow(const uint16_t* rgb, int width, int x0, int y0)
         for (int x = 0; x < kReach / 4; ++x)
             coarse[y][x] = float(0.25 * (double(fine[2 * y][2 * x]) + fine[2 * y][2 * x + 1] + fine[2 * y + 1][2 * x] +
                                          fine[2 * y + 1][2 * x + 1]));
-    return {Energy(fine, kWindow), Energy(coarse, kWindow / 2)};
+    double level = 0.0;
+    for (int y = 0; y < kWindow; ++y)
+        for (int x = 0; x < kWindow; ++x)
+            level += fine[y][x];
+    return {Energy(fine, kWindow), Energy(coarse, kWindow / 2), level / double(kWindow * kWindow)};
 }
 
 double Median(std::vector<double> v)
@@ -71,6 +76,53 @@ double Median(std::vector<double> v)
     std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
     return v[v.size() / 2];
 }
+
+// The noise's energy at both scales: the medians over the tenth (at least one) of
+// windows with the least energy at both scales (fine stripes have none coarse, a
+// gentle slope little fine); windows sorted so.
+struct Noise {
+    double fine = 0.0, coarse = 0.0;
+};
+Noise LeastTenth(const std::vector<const Window*>& sorted)
+{
+    std::vector<double> fine, coarse;
+    for (size_t k = 0; k < std::max<size_t>(1, sorted.size() / 10) && k < sorted.size(); ++k) {
+        fine.push_back(sorted[k]->fine);
+        coarse.push_back(sorted[k]->coarse);
+    }
+    return fine.empty() ? Noise{} : Noise{Median(fine), Median(coarse)};
+}
+
+// The noise by brightness: bands of equal window counts, each with its own
+// least tenth. Noise grows with brightness (photon noise, a tone curve's lift of
+// the shadows changes it again), so a detailed window's noise is its band's.
+class BandNoise {
+public:
+    explicit BandNoise(const std::vector<const Window*>& sorted)
+    {
+        std::vector<double> levels;
+        for (const Window* w : sorted)
+            levels.push_back(w->level);
+        std::sort(levels.begin(), levels.end());
+        for (int b = 1; b < kBands; ++b)
+            m_Edges.push_back(levels[size_t(double(b) / kBands * double(levels.size()))]);
+        std::vector<const Window*> in[kBands];
+        for (const Window* w : sorted)
+            in[Band(w->level)].push_back(w); // in the order of their energy
+        for (int b = 0; b < kBands; ++b)
+            m_Noise[b] = LeastTenth(in[b]);
+    }
+    const Noise& At(double level) const { return m_Noise[Band(level)]; }
+
+private:
+    static constexpr int kBands = 8;
+    int Band(double level) const
+    {
+        return int(std::upper_bound(m_Edges.begin(), m_Edges.end(), level) - m_Edges.begin());
+    }
+    std::vector<double> m_Edges;
+    Noise m_Noise[kBands];
+};
 
 } // namespace
 
@@ -93,22 +145,23 @@ double MP_PhotoSoftness(int width, int height, const uint16_t* rgb)
             windows.push_back(w);
     if (int(windows.size()) < kLeastWindows)
         return 0.0;
-    // The noise's tenth: the least energy at both scales (fine stripes have none
-    // coarse, a gentle slope little fine).
     const size_t n = windows.size(), tenth = n / 10;
     std::sort(windows.begin(), windows.end(),
               [](const Window& a, const Window& b) { return a.fine + a.coarse < b.fine + b.coarse; });
-    std::vector<double> noiseFine, noiseCoarse;
-    for (size_t k = 0; k < tenth; ++k) {
-        noiseFine.push_back(windows[k].fine);
-        noiseCoarse.push_back(windows[k].coarse);
-    }
-    const double nf = Median(noiseFine), nc = Median(noiseCoarse);
-    std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.coarse < b.coarse; });
+    std::vector<const Window*> byEnergy;
+    for (const Window& w : windows)
+        byEnergy.push_back(&w);
+    const Noise noise = LeastTenth(byEnergy);
+    const double nf = noise.fine, nc = noise.coarse;
+    const BandNoise bands(byEnergy);
+    // The photo: the tenth with the most coarse energy, each window's noise taken off.
+    std::vector<const Window*> byCoarse = byEnergy;
+    std::sort(byCoarse.begin(), byCoarse.end(), [](const Window* a, const Window* b) { return a->coarse < b->coarse; });
     double df = 0.0, dc = 0.0;
     for (size_t k = n - tenth; k < n; ++k) {
-        df += windows[k].fine - nf;
-        dc += windows[k].coarse - nc;
+        const Noise& own = bands.At(byCoarse[k]->level);
+        df += byCoarse[k]->fine - own.fine;
+        dc += byCoarse[k]->coarse - own.coarse;
     }
     if (!(nf > 0.0) || !(df > kLeastDetail * nf * double(tenth)))
         return 0.0;

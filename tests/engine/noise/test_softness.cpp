@@ -1,7 +1,7 @@
 // The softness of a photo at its pixels: a sharp scene of edges and fine stripes
 // reads below MP_SOFT_PHOTO and the same scene out of focus above
 // it, under white noise and under noise a development shared between neighbours,
-// also with a blown sky; a picture too small or without detail reads 0; the
+// also with a blown sky, and under photon noise beside dark shadows; a picture too small or without detail reads 0; the
 // reading is the same on every thread count.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,17 @@ Image WithNoise(const Image& clean, double sigma16, bool shared, unsigned seed)
     return out;
 }
 
+// Photon noise: its variance grows with the value, gain16 per value (each channel).
+Image WithPhotonNoise(const Image& clean, double gain16, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, 1.0);
+    Image out = clean;
+    for (size_t i = 0; i < clean.rgb.size(); ++i)
+        out.rgb[i] = uint16_t(std::clamp(std::lround(clean.rgb[i] + std::sqrt(gain16 * clean.rgb[i]) * n(rng)), 0L, 65535L));
+    return out;
+}
+
 double Softness(const Image& img) { return MP_PhotoSoftness(img.width, img.height, img.rgb.data()); }
 
 TEST(PhotoSoftness, OutOfFocusReadsSoftSharpDoesNot)
@@ -111,6 +122,29 @@ TEST(PhotoSoftness, OutOfFocusReadsSoftSharpDoesNot)
     Image blown = WithNoise(soft, 1500.0, false, 5u);
     std::fill(blown.rgb.begin(), blown.rgb.begin() + std::ptrdiff_t(blown.rgb.size() / 4), uint16_t(65535));
     EXPECT_GE(Softness(blown), MP_SOFT_PHOTO);
+}
+
+// A pushed photo: dark flat shadows beside a bright scene, under photon noise, so
+// the flattest windows (the shadows) hold far less noise than the detailed ones.
+// The noise is taken off at each window's own brightness: read at the shadows',
+// the bright scene's noise counts as its fine detail and the blur does not show.
+// A pushed photo: a scene from its shadows to its lights under photon noise, so the
+// flattest windows (dark ones) hold far less noise than the detailed ones (the
+// light parts hold as much detail and more noise). Read at the flattest windows'
+// strength, the light parts' noise counted as fine detail and the blur did not
+// show (0.96 and 0.81 at these gains); each window's noise is taken off at its own
+// brightness.
+TEST(PhotoSoftness, NoiseThatGrowsWithBrightnessIsTakenOffAtItsOwnBrightness)
+{
+    const Image sharp = validationset::Filled(960, 640, [](int x, int y, int c) {
+        return 2000.0 + 60.0 * y + 200.0 * c + 0.3 * (Scene(x, y, c) - 30000.0);
+    });
+    const Image soft = Blurred(sharp, 2.5);
+    for (const double gain : {120.0, 200.0}) {
+        SCOPED_TRACE(gain);
+        EXPECT_LT(Softness(WithPhotonNoise(sharp, gain, 7u)), MP_SOFT_PHOTO);
+        EXPECT_GE(Softness(WithPhotonNoise(soft, gain, 7u)), MP_SOFT_PHOTO);
+    }
 }
 
 TEST(PhotoSoftness, TooSmallOrWithoutDetailReadsZero)
