@@ -293,28 +293,32 @@ void HDRDenoiseArea::SetResultNoiseLabel(const QString& text)
 
 void HDRDenoiseArea::SetSourceNoiseValue(float value)
 {
-    PPThread::RunOn(this, [this, value] { m_fSourceValue.store(value); });
+    PPThread::RunOn(this, [this, value] {
+        const std::lock_guard<std::mutex> lock(m_SourceLock);
+        m_SourceReading.noise = value;
+    });
 }
 
 void HDRDenoiseArea::SetSourceReading(const AutomaticDenoise::SSourceReading& reading)
 {
     PPThread::RunOn(this, [this, reading] {
-        m_fSourcePeak.store(reading.peak);
-        m_bSourceShared.store(reading.shared);
-        m_bSourceConfirmed.store(reading.confirmed);
-        m_bSourceSoft.store(reading.soft);
+        const std::lock_guard<std::mutex> lock(m_SourceLock);
+        const float noise = m_SourceReading.noise;
+        m_SourceReading = reading;
+        m_SourceReading.noise = noise;
     });
+}
+
+float HDRDenoiseArea::GetDeNoiseSourceValue() const
+{
+    const std::lock_guard<std::mutex> lock(m_SourceLock);
+    return m_SourceReading.noise;
 }
 
 AutomaticDenoise::SSourceReading HDRDenoiseArea::SourceReading() const
 {
-    AutomaticDenoise::SSourceReading reading;
-    reading.noise = m_fSourceValue.load();
-    reading.peak = m_fSourcePeak.load();
-    reading.shared = m_bSourceShared.load();
-    reading.confirmed = m_bSourceConfirmed.load();
-    reading.soft = m_bSourceSoft.load();
-    return reading;
+    const std::lock_guard<std::mutex> lock(m_SourceLock);
+    return m_SourceReading;
 }
 
 void HDRDenoiseArea::SetSourceNoiseLabel(const QString& text)

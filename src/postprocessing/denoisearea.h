@@ -16,6 +16,7 @@
 #include "postprocessing/toolarea.h"
 
 #include <atomic>
+#include <mutex>
 
 class HDRSlider;
 class QLabel;
@@ -49,7 +50,7 @@ public:
     int AutoLevel() const;
 
     // The noise values; written on the area's thread, readable from any.
-    float GetDeNoiseSourceValue() const { return m_fSourceValue.load(); }
+    float GetDeNoiseSourceValue() const;
     // What the automatic walk reads of the source, its noise the source value; the
     // noisiest band's value 0 when not measured.
     AutomaticDenoise::SSourceReading SourceReading() const;
@@ -179,11 +180,10 @@ private:
     // Checks one of the three preset buttons and unchecks the others.
     void CheckPresetButton(QPushButton* button);
 
-    std::atomic<float> m_fSourceValue{0.0f};
-    std::atomic<float> m_fSourcePeak{0.0f};
-    std::atomic<bool> m_bSourceShared{false};
-    std::atomic<bool> m_bSourceConfirmed{false};
-    std::atomic<bool> m_bSourceSoft{false};
+    // Kept whole, so that every part the walk reads comes back (its noise is the
+    // source value, written apart).
+    mutable std::mutex m_SourceLock;
+    AutomaticDenoise::SSourceReading m_SourceReading;
     std::atomic<float> m_fResultValue{0.0f};
     std::atomic<float> m_fResultMeasured{0.0f};
     std::atomic<float> m_fBeforeIso{0.0f};
