@@ -20,7 +20,7 @@ public:
     // where its first step says what the fine scale sees of the source's noise; a
     // shown step of its own (a project's) starts elsewhere.
     BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source, bool fromSource)
-        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bSoft(source.soft),
+        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bSoft(source.soft), m_fLuma(source.luma),
           m_bConfirmed(source.confirmed && fromSource),
           m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
     {
@@ -41,6 +41,7 @@ public:
             return false;
         reading.shared = reading.shared || m_bShared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         reading.soft = m_bSoft;
+        reading.luma = m_fLuma;
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
@@ -52,6 +53,7 @@ private:
     float m_fSource;
     bool m_bShared;
     bool m_bSoft;
+    float m_fLuma;
     bool m_bConfirmed;
     float m_fEvenTarget;
     mutable bool m_bFirstRead = false, m_bLostAtOnce = false;
@@ -142,6 +144,7 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
         reading.noise = MP_NoiseValueOfSigma(flat.sigma);
         reading.peak = reading.noise;
         reading.chroma = flat.chroma;
+        reading.luma = flat.sigma > 0.0f ? flat.luminance / flat.sigma : 1.0f;
         // Where both readings agree, the fine scale sees the noise and the walk's
         // distances follow it: marked shared there too, the tune half's white JPEGs
         // and 16-bit shared noise lost 0.15 and 0.31 dB on average.

@@ -46,6 +46,10 @@ struct SSourceReading {
     // The photo is soft at its pixels (MP_PhotoSoftness at least MP_SOFT_PHOTO): the
     // walk's readings are marked so (IsoLadder::SStepReading::soft).
     bool soft = false;
+    // The flat areas' luminance noise over their per-channel sigma where their
+    // reading is taken: 1 for white noise, more where a development sharpened the
+    // luminance or smoothed the chroma (IsoLadder::SStepReading::luma).
+    float luma = 1.0f;
 };
 
 // From this many pixels the walk measures the steps it visits on the photo's noise

@@ -218,7 +218,7 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
     if (at.unsure)
         return ClimbOnResults(host, kept, bounds, at);
     if (at.shared) {
-        const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedRiseOutsideJpeg;
+        const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedLumaRise * at.luma;
         if (kept == STEPS - 1)
             return kept;
         const int risen = std::max(kept, StepOfX(kSteps[kept].below * float(rise)));

@@ -57,12 +57,15 @@ struct SClimbBounds {
     double fall = 0.0;
     double gain = 0.5;
     double sharedRise = 1.6;
-    // The same outside a JPEG (noise a development shared, read on the flat areas
-    // of a 16-bit photo), where the best step lies nearer the kept one. There
-    // "weich" takes its stronger side only where that step's result reads less
-    // noise than the kept one's by more than softer of it: once the noise is gone
-    // a stronger step smooths nothing and leaves coarse blotches.
-    double sharedRiseOutsideJpeg = 1.3;
+    // Outside a JPEG (noise a development shared, read on the flat areas of a 16-bit
+    // photo) the rise is sharedLumaRise times the noise's luminance share
+    // (SStepReading::luma): the ladder's steps are set for white noise, whose
+    // luminance carries a sigma's share, and a development that sharpens the
+    // luminance or smooths the chroma puts more of the same sigma there, which only
+    // a stronger step reaches. There "weich" takes its stronger side only where that
+    // step's result reads less noise than the kept one's by more than softer of it:
+    // once the noise is gone a stronger step smooths nothing and leaves coarse blotches.
+    double sharedLumaRise = 0.9;
     double softer = 0.03;
     // On a photo soft at its pixels (SStepReading::soft) the best step lies further:
     // a stronger step takes noise there and no detail. Outside a JPEG the shared
@@ -131,10 +134,13 @@ struct SStepReading {
     // camera makes it (see pipeline/tilereading.h): the distances then rank weak
     // steps first and the climb does not follow them (SClimbBounds::shared).
     bool shared = false;
-    // Read on a JPEG's pair (SClimbBounds::sharedRise and sharedRiseOutsideJpeg).
+    // Read on a JPEG's pair (SClimbBounds::sharedRise and sharedLumaRise).
     bool jpeg = false;
     // Read on a photo soft at its pixels (SClimbBounds::softStepsOutsideJpeg).
     bool soft = false;
+    // The source's luminance noise over its per-channel sigma (1 for white noise;
+    // SClimbBounds::sharedLumaRise).
+    double luma = 1.0;
     // Read where the tiles' noise readings are unsure of the noise (see
     // pipeline/tilereading.h): the distances are no guide there, and the climb goes
     // by what the step's result says of itself (pipeline/resultcheck.h): the share
@@ -182,8 +188,8 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
-// a JPEG sharedRiseOutsideJpeg, and on a soft photo softStepsOutsideJpeg above)
-// times its noise bound. kept itself when the host reads nothing.
+// a JPEG sharedLumaRise times the luminance share, and on a soft photo
+// softStepsOutsideJpeg above) times its noise bound. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and

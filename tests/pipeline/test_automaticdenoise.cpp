@@ -125,8 +125,9 @@ public:
 
 // Where the source was read on its flat areas (noise the development shared), the
 // walk's readings count as shared: from its kept step 10 the climb rises to step
-// 12 (sharedRiseOutsideJpeg times the step's bound), on a soft photo
-// softStepsOutsideJpeg further; otherwise it stays, soft or not.
+// 12 (sharedLumaRise times the source's luminance share, 1.4 here, times the
+// step's bound), on a soft photo softStepsOutsideJpeg further; otherwise it stays,
+// soft or not.
 TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
 {
     const int soft = IsoLadder::SClimbBounds{}.softStepsOutsideJpeg;
@@ -139,6 +140,7 @@ TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
         source.peak = 0.05f;
         source.shared = shared;
         source.soft = isSoft;
+        source.luma = 1.4f;
         EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
                   kept);
     }
@@ -249,17 +251,20 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
 }
 
 // On a photo whose noise neighbours share as a development shares it (a fifth of
-// it white, the rest each channel's white noise blurred over 5 x 5, far more than
-// a bilinear demosaic shares it) the source reads its whole noise and says it is
-// shared; white noise alone stays on the blocks' reading.
+// it white, the rest white noise blurred over 5 x 5, far more than a bilinear
+// demosaic shares it) the source reads its whole noise and says it is shared;
+// white noise alone stays on the blocks' reading. Where the channels have blurred
+// noise in common besides (common times their own's sigma, as a development's
+// luminance sharpening leaves it) the luminance carries more of a channel's sigma:
+// sqrt((1 + 2.4 common^2) / (1 + 0.8 common^2)) of it with the white fifth.
 TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
 {
     const int w = 640, h = 480;
     const int kShare = 2; // a box of 5 x 5
     const double kWhiteShare = 0.2;
-    std::vector<float> white(size_t(w) * h * 3), fine(white.size());
+    std::vector<float> white(size_t(w) * h * 3), fine(white.size()), together(white.size());
     uint32_t state = 7u;
-    for (std::vector<float>* plane : {&white, &fine})
+    for (std::vector<float>* plane : {&white, &fine, &together})
         for (float& v : *plane) {
             double sum = 0.0; // Irwin-Hall: about normal, sigma 1
             for (int k = 0; k < 12; ++k) {
@@ -268,24 +273,32 @@ TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
             }
             v = float(sum - 6.0);
         }
-    for (const bool shared : {false, true}) {
-        SCOPED_TRACE(shared);
+    // The box's mean of a plane's channel c about (x, y), scaled back to sigma 1.
+    const auto box = [&](const std::vector<float>& plane, int x, int y, int c) {
+        double n = 0.0;
+        for (int dy = -kShare; dy <= kShare; ++dy)
+            for (int dx = -kShare; dx <= kShare; ++dx) {
+                const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
+                n += plane[(size_t(yy) * w + xx) * 3 + c];
+            }
+        return n / double(2 * kShare + 1);
+    };
+    struct Case {
+        bool shared;
+        double common;
+    };
+    for (const Case& k : {Case{false, 0.0}, Case{true, 0.0}, Case{true, 1.0}}) {
+        SCOPED_TRACE(std::string(k.shared ? "shared" : "white") + ", common " + std::to_string(k.common));
         std::vector<uint16_t> rgb(white.size());
         double squares = 0.0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < 3; ++c) {
-                    double n = 0.0;
-                    if (!shared) {
-                        n = white[(size_t(y) * w + x) * 3 + c];
-                    } else {
-                        for (int dy = -kShare; dy <= kShare; ++dy)
-                            for (int dx = -kShare; dx <= kShare; ++dx) {
-                                const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
-                                n += white[(size_t(yy) * w + xx) * 3 + c];
-                            }
-                        n /= double(2 * kShare + 1); // the box sum's sigma
-                        n = std::sqrt(1.0 - kWhiteShare) * n +
+                    double n = white[(size_t(y) * w + x) * 3 + c];
+                    if (k.shared) {
+                        const double blurred =
+                            box(white, x, y, c) + k.common * box(together, x, y, 0);
+                        n = std::sqrt(1.0 - kWhiteShare) * blurred +
                             std::sqrt(kWhiteShare) * fine[(size_t(y) * w + x) * 3 + c];
                     }
                     const double v = 30000.0 + 1200.0 * n;
@@ -294,11 +307,16 @@ TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
                 }
         const double trueSigma = std::sqrt(squares / double(rgb.size()));
         const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(w, h, rgb.data());
-        EXPECT_EQ(reading.shared, shared);
+        EXPECT_EQ(reading.shared, k.shared);
         const double sigma = double(reading.noise) / double(MP_NoiseValueOfSigma(1.0f));
-        if (shared) {
+        if (k.shared) {
             EXPECT_GT(sigma, 0.8 * trueSigma);
             EXPECT_LT(sigma, 1.25 * trueSigma);
+            const double c2 = (1.0 - kWhiteShare) * k.common * k.common;
+            const double luma = std::sqrt((1.0 + 3.0 * c2) / (1.0 + c2));
+            EXPECT_NEAR(reading.luma, luma, 0.1 * luma);
+        } else {
+            EXPECT_EQ(reading.luma, 1.0f); // the blocks' reading: white noise
         }
     }
 }

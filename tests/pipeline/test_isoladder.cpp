@@ -230,6 +230,17 @@ std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::ST
     return r;
 }
 
+// Shared readings outside a JPEG of noise whose luminance carries luma times a sigma's share.
+std::vector<IsoLadder::SStepReading> SharedOutsideJpeg(double luma)
+{
+    auto r = Readings(4);
+    for (auto& reading : r) {
+        reading.shared = true;
+        reading.luma = luma;
+    }
+    return r;
+}
+
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
 // SClimbBounds().removed more, or gains more than SClimbBounds().gain times what
@@ -300,12 +311,16 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
              return r;
          }(),
          true, {4}, 6},
-        // 1.3 times 2.15 (2.80) lies on step 6 too.
+        // Outside a JPEG the rise is 0.9 times the luminance share: 0.9 of 2.15
+        // stays on step 4, 1.3 times it (2.80) lies on step 6, 1.98 times (4.26) on 7.
+        {"outside a JPEG white noise's shared climb does not rise", SharedOutsideJpeg(1.0), true, {4}, 4},
+        {"noise a development put into the luminance rises further", SharedOutsideJpeg(1.45), true, {4}, 6},
+        {"the more of it there, the further", SharedOutsideJpeg(2.2), true, {4}, 7},
         {"outside a JPEG a soft photo's shared climb rises softStepsOutsideJpeg further",
          [] {
-             auto r = Readings(4);
+             auto r = SharedOutsideJpeg(1.45);
              for (auto& reading : r)
-                 reading.shared = reading.soft = true;
+                 reading.soft = true;
              return r;
          }(),
          true, {4}, 6 + IsoLadder::SClimbBounds().softStepsOutsideJpeg},
@@ -322,7 +337,6 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     for (int i = 4; i < IsoLadder::STEPS; ++i)
         toTheEnd.push_back(i);
     ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRise)), 6);
-    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRiseOutsideJpeg)), 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
@@ -457,7 +471,8 @@ TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSof
         int soft, even, grainy;
     };
     const IsoLadder::SClimbBounds bounds;
-    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedRiseOutsideJpeg)), 8);
+    constexpr double luma = 1.45; // a sharpened development's
+    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedLumaRise * luma)), 8);
     ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedRise)), 9);
     const Case cases[] = {
         {"the stronger step reads clearly less noise", false, 0.05f, 0.04f, 9, 8, 7},
@@ -471,6 +486,7 @@ TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSof
         for (auto& reading : readings) {
             reading.shared = true;
             reading.jpeg = c.jpeg;
+            reading.luma = luma;
         }
         int kept[3];
         for (int level = 0; level < 3; ++level) {
