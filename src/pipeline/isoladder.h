@@ -62,7 +62,8 @@ struct SClimbBounds {
     // (SStepReading::luma): the ladder's steps are set for white noise, whose
     // luminance carries a sigma's share, and a development that sharpens the
     // luminance or smooths the chroma puts more of the same sigma there, which only
-    // a stronger step reaches. There "weich" takes its stronger side only where that
+    // a stronger step reaches (the share is at most 1.63 where the flat reading
+    // stands, AutomaticDenoise::SFlatRule::mostLumaOverChroma). There "weich" takes its stronger side only where that
     // step's result reads less noise than the kept one's by more than softer of it:
     // once the noise is gone a stronger step smooths nothing and leaves coarse blotches.
     double sharedLumaRise = 0.9;
