@@ -222,7 +222,8 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
         if (kept == STEPS - 1)
             return kept;
         const int risen = std::max(kept, StepOfX(kSteps[kept].below * float(rise)));
-        return at.soft && !at.jpeg ? std::min(STEPS - 1, risen + bounds.softStepsOutsideJpeg) : risen;
+        return at.soft ? std::min(STEPS - 1, risen + (at.jpeg ? bounds.softStepsOnJpeg : bounds.softStepsOutsideJpeg))
+                       : risen;
     }
     const int from = kept;
     while (climb && kept + 1 < STEPS) {

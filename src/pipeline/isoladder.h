@@ -69,10 +69,12 @@ struct SClimbBounds {
     double sharedLumaRise = 0.9;
     double softer = 0.03;
     // On a photo soft at its pixels (SStepReading::soft) the best step lies further:
-    // a stronger step takes noise there and no detail. Outside a JPEG the shared
-    // climb rises this many steps more; on a JPEG's readings, whose rise is larger
-    // already, more overshot the best on the tune half.
+    // a stronger step takes noise there and no detail. The shared climb rises this
+    // many steps more outside a JPEG, and softStepsOnJpeg on a JPEG's readings, whose
+    // rise is larger already: two more there overshot the best on smooth photos
+    // through a JPEG that read soft.
     int softStepsOutsideJpeg = 2;
+    int softStepsOnJpeg = 1;
     // On unsure readings the results decide: what the flat areas keep once the
     // noise is gone is the photo's own (its floor, read as the least the kept step
     // and the probe steps above it leave), and a step is finished once the noise it
@@ -137,7 +139,7 @@ struct SStepReading {
     bool shared = false;
     // Read on a JPEG's pair (SClimbBounds::sharedRise and sharedLumaRise).
     bool jpeg = false;
-    // Read on a photo soft at its pixels (SClimbBounds::softStepsOutsideJpeg).
+    // Read on a photo soft at its pixels (SClimbBounds::softStepsOutsideJpeg and softStepsOnJpeg).
     bool soft = false;
     // The source's luminance noise over its per-channel sigma (1 for white noise;
     // SClimbBounds::sharedLumaRise).
@@ -189,8 +191,9 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
-// a JPEG sharedLumaRise times the luminance share, and on a soft photo
-// softStepsOutsideJpeg above) times its noise bound. kept itself when the host reads nothing.
+// a JPEG sharedLumaRise times the luminance share) times its noise bound, on a soft
+// photo softStepsOutsideJpeg (on a JPEG's readings softStepsOnJpeg) above it. kept
+// itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and

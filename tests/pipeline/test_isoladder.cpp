@@ -303,14 +303,14 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
              return r;
          }(),
          true, {4}, 6},
-        {"a soft photo's JPEG rises as any other",
+        {"a soft photo's JPEG rises softStepsOnJpeg further",
          [] {
              auto r = Readings(4);
              for (auto& reading : r)
                  reading.shared = reading.unbounded = reading.jpeg = reading.soft = true;
              return r;
          }(),
-         true, {4}, 6},
+         true, {4}, 6 + IsoLadder::SClimbBounds().softStepsOnJpeg},
         // Outside a JPEG the rise is 0.9 times the luminance share: 0.9 of 2.15
         // stays on step 4, 1.3 times it (2.80) lies on step 6, 1.98 times (4.26) on 7.
         {"outside a JPEG white noise's shared climb does not rise", SharedOutsideJpeg(1.0), true, {4}, 4},
