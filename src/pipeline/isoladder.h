@@ -63,9 +63,10 @@ struct SClimbBounds {
     // luminance carries a sigma's share, and a development that sharpens the
     // luminance or smooths the chroma puts more of the same sigma there, which only
     // a stronger step reaches (the share is at most 1.63 where the flat reading
-    // stands, AutomaticDenoise::SFlatRule::mostLumaOverChroma). There "weich" takes its stronger side only where that
-    // step's result reads less noise than the kept one's by more than softer of it:
-    // once the noise is gone a stronger step smooths nothing and leaves coarse blotches.
+    // stands, AutomaticDenoise::SFlatRule::mostLumaOverChroma). There "weich" takes
+    // its stronger side only where that step's result reads less noise than the kept
+    // one's by more than softer of it: once the noise is gone a stronger step
+    // smooths nothing and leaves coarse blotches.
     double sharedLumaRise = 0.9;
     double softer = 0.03;
     // On a photo soft at its pixels (SStepReading::soft) the best step lies further:

@@ -253,10 +253,11 @@ TEST(AutomaticDenoiseSource, TheFlatReadingStandsWhereTheNoiseIsShared)
 // On a photo whose noise neighbours share as a development shares it (a fifth of
 // it white, the rest white noise blurred over 5 x 5, far more than a bilinear
 // demosaic shares it) the source reads its whole noise and says it is shared;
-// white noise alone stays on the blocks' reading. Where the channels have blurred
-// noise in common besides (common times their own's sigma, as a development's
-// luminance sharpening leaves it) the luminance carries more of a channel's sigma:
-// sqrt((1 + 2.4 common^2) / (1 + 0.8 common^2)) of it with the white fifth.
+// white noise alone stays on the blocks' reading. Where the channels also share
+// blurred noise with each other (common times the sigma of their own, as a
+// development's luminance sharpening leaves it) the luminance carries more of a
+// channel's sigma: sqrt((1 + 2.4 common^2) / (1 + 0.8 common^2)) of it with the
+// white fifth.
 TEST(AutomaticDenoiseSource, ReadsSharedNoiseWhole)
 {
     const int w = 640, h = 480;
