@@ -20,8 +20,7 @@ public:
     // where its first step says what the fine scale sees of the source's noise; a
     // shown step of its own (a project's) starts elsewhere.
     BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source, bool fromSource)
-        : m_Host(host), m_fSource(source.noise), m_bShared(source.shared), m_bSoft(source.soft), m_fLuma(source.luma),
-          m_bConfirmed(source.confirmed && fromSource),
+        : m_Host(host), m_Source(source), m_bConfirmed(source.confirmed && fromSource),
           m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
     {
     }
@@ -33,15 +32,15 @@ public:
             m_bFirstRead = true;
             m_bLostAtOnce = std::isfinite(value) && value <= m_fEvenTarget;
         }
-        return std::isfinite(value) ? std::min(value, m_fSource) : value;
+        return std::isfinite(value) ? std::min(value, m_Source.noise) : value;
     }
     bool Read(int iso, IsoLadder::SStepReading& reading) override
     {
         if (!m_Host.Read(iso, reading))
             return false;
-        reading.shared = reading.shared || m_bShared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
-        reading.soft = m_bSoft;
-        reading.luma = m_fLuma;
+        reading.shared = reading.shared || m_Source.shared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
+        reading.soft = m_Source.soft;
+        reading.luma = m_Source.luma;
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
@@ -50,11 +49,8 @@ public:
 
 private:
     IsoLadder::IWalkHost& m_Host;
-    float m_fSource;
-    bool m_bShared;
-    bool m_bSoft;
-    float m_fLuma;
-    bool m_bConfirmed;
+    const SSourceReading m_Source;
+    bool m_bConfirmed; // the source's mark, where the walk starts from it
     float m_fEvenTarget;
     mutable bool m_bFirstRead = false, m_bLostAtOnce = false;
 };
