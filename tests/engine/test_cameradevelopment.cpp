@@ -311,6 +311,15 @@ TEST(CameraDevelopment, TheTrueNoiseReadsWhiteNoiseAtItsStrength)
     const validationset::FlatNoise s = validationset::NoiseOnFlat(shared, grey);
     EXPECT_NEAR(s.luma, s.rms, 1e-6 * s.rms);
     EXPECT_LT(s.chroma, 1e-6 * s.rms);
+    // A blown patch is flat but holds no noise: the truth is the rest's noise, not less.
+    Image blownClean = grey, blownNoisy = noisy;
+    for (size_t i = 0; i < blownClean.rgb.size() / 3; ++i)
+        if (i % size_t(grey.width) < size_t(grey.width) / 3)
+            for (size_t c = 0; c < 3; ++c)
+                blownClean.rgb[3 * i + c] = blownNoisy.rgb[3 * i + c] = 65535;
+    const validationset::FlatNoise b = validationset::NoiseOnFlat(blownNoisy, blownClean);
+    EXPECT_NEAR(b.rms, sigma, 0.03 * sigma);
+    EXPECT_LT(b.pixels, f.pixels * 3 / 4);
     // Pictures of other sizes have no true noise to read.
     EXPECT_LT(validationset::NoiseOnFlat(noisy, Filled(10, 10, 1, 1, 1)).rms, 0.0);
 }

@@ -364,6 +364,8 @@ double Psnr(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 namespace {
 constexpr int kBlotchRadius = 4;           // a 9 x 9 window
 constexpr double kFlatDeviation = 3.0 * 257.0;
+// Within two 8-bit levels of an end of the range: clipped, as the noise readings take it.
+constexpr uint16_t kNearEnd = 2 * 257;
 // A difference that varies more slowly than over a 1/kToneScale of the picture's
 // larger side is a shift of tone, not noise.
 constexpr int kToneScale = 64;
@@ -527,8 +529,14 @@ FlatNoise NoiseOnFlat(const Image& noisy, const Image& clean)
     if (!Comparable(noisy, clean))
         return f;
     double all = 0.0, luma = 0.0, chroma = 0.0;
+    const auto clipped = [](uint16_t v) { return v <= kNearEnd || v >= 65535 - kNearEnd; };
     ForFlatWindows(clean, [&](int x, int y) {
         const size_t i = (size_t(y) * size_t(clean.width) + size_t(x)) * 3;
+        // A pixel blown or crushed in every channel is flat but holds no noise:
+        // counted, a lamp blown over a fifth of the flat areas would read the photo's
+        // noise a tenth lower. One clipped channel leaves the others' noise.
+        if (std::all_of(&clean.rgb[i], &clean.rgb[i] + 3, clipped))
+            return;
         double d[3];
         for (size_t c = 0; c < 3; ++c) {
             d[c] = double(noisy.rgb[i + c]) - double(clean.rgb[i + c]);

@@ -145,7 +145,8 @@ double RemainingNoise(const Image& result, const Image& clean);
 double SeenRemainingNoise(const Image& result, const Image& clean);
 
 // The true noise of a noisy picture: noisy - clean on the flat pixels of the clean
-// photo (as ChromaBlotch picks them), 16-bit scale, root mean squares: over every
+// photo (as ChromaBlotch picks them) but those blown or crushed in every channel
+// (within two 8-bit levels of an end), 16-bit scale, root mean squares: over every
 // channel, of the luminance (BT.601 weights) and of the chroma (the opponent planes
 // (R - G) / sqrt 2 and (R + G - 2B) / sqrt 6, mean of their squares). Negative
 // when the sizes differ or the photo has no flat pixel.
