@@ -34,7 +34,7 @@ constexpr bool kAssertAboveInput = true;
 constexpr bool kAssertNearBest = false;   // 90 % of the cases within 0.5 dB of the best step
 constexpr bool kAssertWorstGap = false;   // no case more than 1 dB below it
 constexpr bool kAssertMeanGap = false;    // a development's mean gap no lower than -0.3 dB
-constexpr bool kAssertSource = false;     // the source reading within 0.8 ... 1.25 of the true noise
+constexpr bool kAssertSource = true;      // the source reading within 0.8 ... 1.25 of the true noise
 constexpr bool kAssertPanel = true;       // the panel within a factor of two of the noise left
 constexpr bool kAssertLevels = true;      // the three levels ordered and differing
 

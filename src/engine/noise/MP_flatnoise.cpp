@@ -45,6 +45,13 @@ constexpr double kFlatStructure = 3.0 * 257.0 * 257.0;
 // development's 5.6 times, which this leaves out; its shore's texture read 4.7.
 constexpr double kReferenceShare = 0.1;
 constexpr double kBandSpread = 4.0;
+// A band reading more than that band with more than this many times its coarse
+// structure reads texture too: a development shares noise alike at every
+// brightness, so noise keeps its structure from band to band, and texture only
+// ever adds to both. A quieter band of more structure is smooth content on less
+// noise, and stays; and where that band's own structure is more than noise gives
+// (kFlatRatio), it tells nothing of the noise's.
+constexpr double kStructureSpread = 1.7;
 constexpr uint16_t kNearEnd = 2 * 257;
 // The most neighbours may share noise (its correlation area in pixels) that the two
 // scales are trusted to tell: beyond it the loss is no longer linear in the area.
@@ -313,7 +320,8 @@ double Level(const MP_FlatNoiseBand& band) { return band.luminance + 2.0 * band.
 // quietest band stands for the photo (texture only ever adds). Noise changes
 // smoothly with brightness: a band reading far more than the quietest band of some
 // weight reads texture fine enough to pass as flat. Photon noise may grow in
-// proportion to the brightness, and kBandSpread times more.
+// proportion to the brightness, and kBandSpread times more; a band that reads more
+// with clearly more structure is texture however little more it reads.
 void WeighBands(MP_FlatNoiseBand (&bands)[MP_FLATNOISE_BANDS])
 {
     int flats = 0, quietest = -1;
@@ -332,9 +340,16 @@ void WeighBands(MP_FlatNoiseBand (&bands)[MP_FLATNOISE_BANDS])
         if (bands[b].weight > 0 && bands[b].weight >= kReferenceShare * total &&
             (reference < 0 || Level(bands[b]) < Level(bands[reference])))
             reference = b;
-    for (int b = 0; reference >= 0 && b < MP_FLATNOISE_BANDS; ++b)
-        if (Level(bands[b]) > Level(bands[reference]) * kBandSpread * std::max(1.0, (b + 0.5) / (reference + 0.5)))
+    if (reference < 0)
+        return;
+    const MP_FlatNoiseBand& quiet = bands[reference];
+    for (int b = 0; b < MP_FLATNOISE_BANDS; ++b) {
+        const double level = Level(bands[b]);
+        if (level > Level(quiet) * kBandSpread * std::max(1.0, (b + 0.5) / (reference + 0.5)) ||
+            (level > Level(quiet) && quiet.structure <= kFlatRatio &&
+             bands[b].structure > kStructureSpread * quiet.structure))
             bands[b].weight = 0;
+    }
 }
 
 } // namespace

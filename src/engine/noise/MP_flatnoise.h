@@ -15,8 +15,9 @@
 // little and independently of the window's own variance) is read: the lowest
 // cluster of their variances, the cut's loss put back. A band counts by its flat
 // windows, those whose coarse structure is what noise alone gives, and not at all
-// where it reads far more than the quietest band of weight: fine texture passes
-// the coarse test, but noise does not jump between brightness bands.
+// where it reads far more than the quietest band of weight, or more with far more
+// structure: fine texture passes the coarse test, but noise does not jump between
+// brightness bands, and a development shares it alike in all of them.
 #pragma once
 #include <cstdint>
 

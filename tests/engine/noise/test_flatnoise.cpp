@@ -124,6 +124,47 @@ TEST(FlatNoise, BandsReadNoiseThatGrowsWithTheSignal)
     EXPECT_GT(n.peak, 1.2f * n.sigma);
 }
 
+// Fine texture passes the coarse test as flat; a band that reads more than the
+// quiet band with far more structure is left out, while a quieter band whose
+// smooth curve gives it more structure stays. Left: flat grey at band 4 with white
+// noise; right, at band 1: the same noise with luminance texture in 2 x 2 pixel
+// cells (foliage at the pixel scale, twice the variance), or a gentle curve with
+// half the noise.
+TEST(FlatNoise, ABandOfFineTextureIsLeftOutAQuieterCurvedOneStays)
+{
+    constexpr double sigma = 771.0;
+    struct Case {
+        const char* name;
+        double rightSigma, texture, curve;
+        bool rightCounts;
+        double reads; // the photo's sigma over the left half's
+    };
+    const Case cases[] = {
+        {"textured band", sigma, sigma, 0.0, false, 1.0},
+        {"quieter curved band", 0.5 * sigma, 0.0, 0.02, true, std::sqrt((1.0 + 0.25) / 2.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(17u);
+        std::normal_distribution<double> unit(0.0, 1.0);
+        std::vector<double> cells(320 * 240);
+        for (double& v : cells)
+            v = c.texture * unit(rng);
+        Image img = Filled(1280, 480, [&](int x, int y, int) {
+            if (x < 640)
+                return 40000.0 + sigma * unit(rng);
+            const double dx = x - 960.0, dy = y - 240.0;
+            return 12000.0 + c.curve * (dx * dx + dy * dy) + cells[size_t(y / 2) * 320 + size_t((x - 640) / 2)] +
+                   c.rightSigma * unit(rng);
+        });
+        const MP_FlatNoise n = Read(img);
+        ASSERT_GT(n.bands[1].windows, 0);
+        ASSERT_GT(n.bands[4].weight, 0);
+        EXPECT_EQ(n.bands[1].weight > 0, c.rightCounts);
+        EXPECT_NEAR(n.sigma / sigma, c.reads, 0.06);
+    }
+}
+
 // A clean picture reads nothing, a blown one reads no measure at all, and one too
 // small for a window reads zeros.
 TEST(FlatNoise, CleanClippedAndTooSmallPictures)
@@ -429,12 +470,12 @@ TEST_P(FlatNoiseOnDevelopments, ReadTheirNoiseAtItsStrength)
     RecordProperty("within", std::to_string(within) + "/" + std::to_string(rows.size()));
     RecordProperty("range", std::to_string(lo) + " " + std::to_string(hi));
     // Met today on every development, held out or not: no case below 0.75 or above
-    // 1.6, all but three within 0.8 ... 1.25 (over it: the low-noise normal
-    // exposures of the smooth photos, whose own grain a sharpening development
-    // lifts; under it: the soft 24-megapixel lake through the sharpened tungsten
+    // 1.6, all but two within 0.8 ... 1.25 (over it: the flowers and the lake at
+    // normal exposure, whose few flat windows and water read texture in every
+    // band; under it: the soft 24-megapixel lake through the sharpened tungsten
     // development, whose shadows' noise the band guard leaves out).
     EXPECT_EQ(Within(rows, 0.75, 1.6, Any), int(rows.size()));
-    EXPECT_GE(within, int(rows.size()) - 3);
+    EXPECT_GE(within, int(rows.size()) - 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlatNoiseOnDevelopments,
