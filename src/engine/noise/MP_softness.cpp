@@ -16,7 +16,9 @@ constexpr int kLeastWindows = 20; // fewer cannot give a tenth of each kind
 constexpr double kNoiseWeight = 2.0;
 // The detailed tenth's fine energy must stand this many times above the noise's:
 // below, the photo is read as noise, whose chance spread lifts the coarse scale.
-constexpr double kLeastDetail = 1.0;
+// Noise alone, white or shared, reads 0.20 to 0.24 here; a blurred photo under
+// heavy noise keeps its detail below the noise's own fine energy and still reads.
+constexpr double kLeastDetail = 0.5;
 // R + G + B at white, and how near black or white a binned value lies clipped.
 constexpr float kWhite = 3.0f * 65535.0f;
 constexpr float kClipped = 0.01f * kWhite;

@@ -13,8 +13,9 @@
 // one up to 4. A development's blur (bilinear demosaicing) lifts the photo's ratio
 // as it lifts the noise's, whose coarse energy over its fine one is 0.25 for white
 // noise and grows with the blur, so the ratio is read over 1 + 2 times the
-// noise's. Where the photo's fine energy there does not stand above the noise's,
-// the chance spread of noise alone would lift the coarse scale: no reading.
+// noise's. Where the photo's fine energy there stands less than half the noise's
+// above it (noise alone reads a fifth: its chance spread, which would lift the
+// coarse scale), no reading.
 #pragma once
 #include <cstdint>
 

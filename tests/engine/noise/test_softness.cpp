@@ -1,7 +1,8 @@
 // The softness of a photo at its pixels: a sharp scene of edges and fine stripes
 // reads below MP_SOFT_PHOTO and the same scene out of focus above
 // it, under white noise and under noise a development shared between neighbours,
-// also with a blown sky, and under photon noise beside dark shadows; a picture too small or without detail reads 0; the
+// also with a blown sky, under noise that buries its fine detail, and under photon
+// noise beside dark shadows; a picture too small or without detail reads 0; the
 // reading is the same on every thread count.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/MP_calc.h"
@@ -124,6 +126,22 @@ TEST(PhotoSoftness, OutOfFocusReadsSoftSharpDoesNot)
     EXPECT_GE(Softness(blown), MP_SOFT_PHOTO);
 }
 
+// Noise strong enough to bury the blurred scene's detail below its own fine energy
+// (0.76 and 0.79 of it): the blur still shows, and the sharp scene under the same
+// noise still reads sharp.
+TEST(PhotoSoftness, OutOfFocusUnderHeavyNoiseStillReadsSoft)
+{
+    const Image sharp = validationset::Filled(960, 640, Scene);
+    const Image soft = Blurred(sharp, 2.5);
+    for (const auto& [shared, sigma] : {std::pair{false, 7000.0}, std::pair{true, 5000.0}}) {
+        SCOPED_TRACE(shared ? "shared noise" : "white noise");
+        EXPECT_GE(Softness(WithNoise(soft, sigma, shared, 5u)), MP_SOFT_PHOTO);
+        const double s = Softness(WithNoise(sharp, sigma, shared, 5u));
+        EXPECT_GT(s, 0.0);
+        EXPECT_LT(s, MP_SOFT_PHOTO);
+    }
+}
+
 // A pushed photo: dark flat shadows beside a bright scene, under photon noise, so
 // the flattest windows (the shadows) hold far less noise than the detailed ones.
 // The noise is taken off at each window's own brightness: read at the shadows',
@@ -154,7 +172,10 @@ TEST(PhotoSoftness, TooSmallOrWithoutDetailReadsZero)
     EXPECT_EQ(Softness(tiny), 0.0);
     const Image flat = validationset::Filled(640, 480, [](int, int, int) { return 30000.0; });
     EXPECT_EQ(Softness(flat), 0.0);
-    EXPECT_EQ(Softness(WithNoise(flat, 1000.0, false, 3u)), 0.0);
+    // Noise alone, white or shared and however strong.
+    for (const bool shared : {false, true})
+        for (const double sigma : {1000.0, 8000.0})
+            EXPECT_EQ(Softness(WithNoise(flat, sigma, shared, 3u)), 0.0) << shared << " " << sigma;
 }
 
 TEST(PhotoSoftness, TheReadingIsTheSameOnEveryThreadCount)
