@@ -142,10 +142,6 @@ TEST(PhotoSoftness, OutOfFocusUnderHeavyNoiseStillReadsSoft)
     }
 }
 
-// A pushed photo: dark flat shadows beside a bright scene, under photon noise, so
-// the flattest windows (the shadows) hold far less noise than the detailed ones.
-// The noise is taken off at each window's own brightness: read at the shadows',
-// the bright scene's noise counts as its fine detail and the blur does not show.
 // A pushed photo: a scene from its shadows to its lights under photon noise, so the
 // flattest windows (dark ones) hold far less noise than the detailed ones (the
 // light parts hold as much detail and more noise). Read at the flattest windows'
