@@ -342,12 +342,14 @@ void WeighBands(MP_FlatNoiseBand (&bands)[MP_FLATNOISE_BANDS])
             reference = b;
     if (reference < 0)
         return;
-    const MP_FlatNoiseBand& quiet = bands[reference];
+    const double quietLevel = Level(bands[reference]), quietStructure = bands[reference].structure;
+    const bool quietIsNoise = quietStructure <= kFlatRatio;
     for (int b = 0; b < MP_FLATNOISE_BANDS; ++b) {
         const double level = Level(bands[b]);
-        if (level > Level(quiet) * kBandSpread * std::max(1.0, (b + 0.5) / (reference + 0.5)) ||
-            (level > Level(quiet) && quiet.structure <= kFlatRatio &&
-             bands[b].structure > kStructureSpread * quiet.structure))
+        const bool jumps = level > quietLevel * kBandSpread * std::max(1.0, (b + 0.5) / (reference + 0.5));
+        const bool textured =
+            quietIsNoise && level > quietLevel && bands[b].structure > kStructureSpread * quietStructure;
+        if (jumps || textured)
             bands[b].weight = 0;
     }
 }
