@@ -13,7 +13,8 @@ namespace AutomaticDenoise {
 namespace {
 
 // The caller's host with its result readings bounded by the source's noise, and
-// its step readings marked shared where the source says so (SSourceReading).
+// its step readings marked shared where the source says so (SSourceReading) and
+// carrying the noise the walk counts from.
 class BoundedHost : public IsoLadder::IWalkHost {
 public:
     // fromSource: the walk starts at the source's own step or its noisiest band's,
@@ -41,6 +42,7 @@ public:
         reading.shared = reading.shared || m_Source.shared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         reading.soft = m_Source.soft;
         reading.luma = m_Source.luma;
+        reading.source = double(IsoLadder::WalkSource(m_Source.noise, m_Source.peak));
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }

@@ -221,7 +221,7 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
         const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedLumaRise * at.luma;
         if (kept == STEPS - 1)
             return kept;
-        const int risen = std::max(kept, StepOfX(kSteps[kept].below * float(rise)));
+        const int risen = std::max(kept, StepOfNoise(float(at.source * rise)));
         return at.soft ? std::min(STEPS - 1, risen + (at.jpeg ? bounds.softStepsOnJpeg : bounds.softStepsOutsideJpeg))
                        : risen;
     }

@@ -48,15 +48,20 @@ float WalkTarget(ELevel level, float sourceNoise);
 // that step reads a smaller distance. Unbounded readings (a JPEG's pair, tiles
 // without texture) are not bounded by the removed share; on shared readings (a
 // camera's JPEG, whose distances rank weak steps first) the climb rises to the step
-// of sharedRise times the kept step's noise bound without reading the steps, as the
-// best step lies 1.4 to 2 times that noise above it on camera noise. On unsure
+// of sharedRise times the source's noise (SStepReading::source) without reading the
+// steps, as the best step lies 2 to 2.9 times that noise above it on camera noise.
+// It counts from the source, not from the kept step: the walk goes at once to its
+// least climb, two steps that take the noise bound 1.25 times up below ISO 12800
+// and 1.6 times above it, where the ladder doubles, so a rise on the kept step's
+// bound grew with where the source lay on the ladder, not with its noise. On unsure
 // readings the results decide (finished, structure). The values were chosen on the
-// tune half with noctaro_walktune; its runs are in tests/tuning/NOTES.md.
+// tune half with noctaro_walktune and noctaro_devtune; their runs are in
+// tests/tuning/NOTES.md.
 struct SClimbBounds {
     double removed = 0.0325;
     double fall = 0.0;
     double gain = 0.5;
-    double sharedRise = 1.6;
+    double sharedRise = 2.4;
     // Outside a JPEG (noise a development shared, read on the flat areas of a 16-bit
     // photo) the rise is sharedLumaRise times the noise's luminance share
     // (SStepReading::luma): the ladder's steps are set for white noise, whose
@@ -67,7 +72,7 @@ struct SClimbBounds {
     // its stronger side only where that step's result reads less noise than the kept
     // one's by more than softer of it: once the noise is gone a stronger step
     // smooths nothing and leaves coarse blotches.
-    double sharedLumaRise = 0.9;
+    double sharedLumaRise = 1.3;
     double softer = 0.03;
     // On a photo soft at its pixels (SStepReading::soft) the best step lies further:
     // a stronger step takes noise there and no detail. The shared climb rises this
@@ -145,6 +150,10 @@ struct SStepReading {
     // The source's luminance noise over its per-channel sigma (1 for white noise;
     // SClimbBounds::sharedLumaRise).
     double luma = 1.0;
+    // The source's noise value the walk counts from (WalkSource), on the noise-value
+    // scale; the shared climb rises from it (SClimbBounds::sharedRise), and not at
+    // all where it is not given (NaN).
+    double source = std::numeric_limits<double>::quiet_NaN();
     // Read where the tiles' noise readings are unsure of the noise (see
     // pipeline/tilereading.h): the distances are no guide there, and the climb goes
     // by what the step's result says of itself (pipeline/resultcheck.h): the share
@@ -192,9 +201,9 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
-// a JPEG sharedLumaRise times the luminance share) times its noise bound, on a soft
-// photo softStepsOutsideJpeg (on a JPEG's readings softStepsOnJpeg) above it. kept
-// itself when the host reads nothing.
+// a JPEG sharedLumaRise times the luminance share) times the source's noise, never
+// below kept, on a soft photo softStepsOutsideJpeg (on a JPEG's readings
+// softStepsOnJpeg) above it. kept itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and

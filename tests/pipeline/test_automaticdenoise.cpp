@@ -124,15 +124,18 @@ public:
 };
 
 // Where the source was read on its flat areas (noise the development shared), the
-// walk's readings count as shared: from its kept step 10 the climb rises to step
-// 12 (sharedLumaRise times the source's luminance share, 1.4 here, times the
-// step's bound), on a soft photo softStepsOutsideJpeg further; otherwise it stays,
-// soft or not.
+// walk's readings count as shared: from its kept step 10 the climb rises to the
+// step of sharedLumaRise times the source's luminance share (1.4 here) times the
+// source's noise, on a soft photo softStepsOutsideJpeg further; otherwise it
+// stays, soft or not.
 TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
 {
-    const int soft = IsoLadder::SClimbBounds{}.softStepsOutsideJpeg;
+    const IsoLadder::SClimbBounds bounds;
+    const int soft = bounds.softStepsOutsideJpeg;
+    const int risen = IsoLadder::StepOfNoise(0.05f * float(bounds.sharedLumaRise * 1.4));
+    ASSERT_GT(risen, 10);
     for (const auto& [shared, isSoft, kept] : {std::tuple{false, false, 10}, std::tuple{false, true, 10},
-                                               std::tuple{true, false, 12}, std::tuple{true, true, 12 + soft}}) {
+                                               std::tuple{true, false, risen}, std::tuple{true, true, risen + soft}}) {
         SCOPED_TRACE(std::string(shared ? "shared" : "not shared") + (isSoft ? ", soft" : ""));
         ReadingHost host;
         AutomaticDenoise::SSourceReading source;
@@ -162,12 +165,12 @@ float NoisyBelowStep12(int step) { return step < 12 ? 0.05f : 0.0001f; } // abov
 
 // Where the flat areas confirm the source and the walk's first step (10) already
 // reads below "homogen"'s target, a JPEG's readings count as shared and the climb
-// rises by sharedRise; a first step still above the target, a source the flat
-// areas do not confirm, or a walk from a shown step of its own (ISO 1250, step 10:
-// its first step 12) keeps the distances' step.
+// rises to the step of sharedRise times the source's noise; a first step still
+// above the target, a source the flat areas do not confirm, or a walk from a shown
+// step of its own (ISO 1250, step 10: its first step 12) keeps the distances' step.
 TEST(AutomaticDenoiseSource, AJpegWhoseNoiseTheFirstStepLosesRisesAsShared)
 {
-    const int risen = IsoLadder::StepOfX(IsoLadder::Step(10).below * float(IsoLadder::SClimbBounds{}.sharedRise));
+    const int risen = IsoLadder::StepOfNoise(0.05f * float(IsoLadder::SClimbBounds{}.sharedRise));
     ASSERT_GT(risen, 10);
     struct Case {
         const char* name;

@@ -230,6 +230,21 @@ std::vector<IsoLadder::SStepReading> Readings(int flat, int jump = IsoLadder::ST
     return r;
 }
 
+// The source's noise value that shared readings carry: 1.25 on the ladder's scale,
+// step 3's noise.
+constexpr double kSharedSource = 0.0125;
+
+// Readings(flat) over a JPEG's pair of shared noise from a source of that noise value.
+std::vector<IsoLadder::SStepReading> SharedOnJpeg(int flat, double source = kSharedSource)
+{
+    auto r = Readings(flat);
+    for (auto& reading : r) {
+        reading.shared = reading.unbounded = reading.jpeg = true;
+        reading.source = source;
+    }
+    return r;
+}
+
 // Shared readings outside a JPEG of noise whose luminance carries luma times a sigma's share.
 std::vector<IsoLadder::SStepReading> SharedOutsideJpeg(double luma)
 {
@@ -237,6 +252,7 @@ std::vector<IsoLadder::SStepReading> SharedOutsideJpeg(double luma)
     for (auto& reading : r) {
         reading.shared = true;
         reading.luma = luma;
+        reading.source = kSharedSource;
     }
     return r;
 }
@@ -294,28 +310,27 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"a level that does not climb still goes down", bestBelow, false, {4, 3}, 3},
         {"a level that does not climb", Readings(8), false, {4, 3}, 4},
         {"up to the ladder's end", Readings(IsoLadder::STEPS), true, {}, IsoLadder::STEPS - 1},
-        // Step 4 ends below 2.15, 1.6 times which (3.44) lies on step 6.
+        // 2.4 times the source's 1.25 (3.0) lies on step 6.
         {"on a JPEG's pair over shared noise the climb rises by the noise, whatever the distances read",
-         [] {
-             auto r = Readings(4);
-             for (auto& reading : r)
-                 reading.shared = reading.unbounded = reading.jpeg = true;
-             return r;
-         }(),
-         true, {4}, 6},
+         SharedOnJpeg(4), true, {4}, 6},
         {"a soft photo's JPEG rises softStepsOnJpeg further",
          [] {
-             auto r = Readings(4);
+             auto r = SharedOnJpeg(4);
              for (auto& reading : r)
-                 reading.shared = reading.unbounded = reading.jpeg = reading.soft = true;
+                 reading.soft = true;
              return r;
          }(),
          true, {4}, 6 + IsoLadder::SClimbBounds().softStepsOnJpeg},
-        // Outside a JPEG the rise is 0.9 times the luminance share: 0.9 of 2.15
-        // stays on step 4, 1.3 times it (2.80) lies on step 6, 1.98 times (4.26) on 7.
+        // 2.4 times 2.5 (6.0) lies on step 8, 2.4 times 0.5 below the kept step.
+        {"from the same kept step a noisier source rises further", SharedOnJpeg(4, 2.0 * kSharedSource), true, {4}, 8},
+        {"a rise to below the kept step keeps it", SharedOnJpeg(4, 0.4 * kSharedSource), true, {4}, 4},
+        {"without the source's noise the shared climb keeps its step",
+         SharedOnJpeg(4, std::numeric_limits<double>::quiet_NaN()), true, {4}, 4},
+        // Outside a JPEG the rise is 1.3 times the luminance share: 1.3 of 1.25
+        // stays below step 4, 1.885 times it (2.36) lies on step 5, 2.86 times (3.58) on 6.
         {"outside a JPEG white noise's shared climb does not rise", SharedOutsideJpeg(1.0), true, {4}, 4},
-        {"noise a development put into the luminance rises further", SharedOutsideJpeg(1.45), true, {4}, 6},
-        {"the more of it there, the further", SharedOutsideJpeg(2.2), true, {4}, 7},
+        {"noise a development put into the luminance rises further", SharedOutsideJpeg(1.45), true, {4}, 5},
+        {"the more of it there, the further", SharedOutsideJpeg(2.2), true, {4}, 6},
         {"outside a JPEG a soft photo's shared climb rises softStepsOutsideJpeg further",
          [] {
              auto r = SharedOutsideJpeg(1.45);
@@ -323,7 +338,7 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
                  reading.soft = true;
              return r;
          }(),
-         true, {4}, 6 + IsoLadder::SClimbBounds().softStepsOutsideJpeg},
+         true, {4}, 5 + IsoLadder::SClimbBounds().softStepsOutsideJpeg},
         {"a soft photo's readings that are not shared climb as they read",
          [] {
              auto r = Readings(8);
@@ -336,7 +351,7 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
     std::vector<int> toTheEnd;
     for (int i = 4; i < IsoLadder::STEPS; ++i)
         toTheEnd.push_back(i);
-    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(4).below * float(IsoLadder::SClimbBounds().sharedRise)), 6);
+    ASSERT_EQ(IsoLadder::StepOfNoise(float(kSharedSource * IsoLadder::SClimbBounds().sharedRise)), 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> values = {1.6f, 0.8f, 0.4f, 0.2f, 0.09f, 0.045f};
@@ -426,8 +441,10 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
         {"over shared noise the levels take their sides too",
          [&valley] {
              auto r = valley(0.05, 8);
-             for (auto& reading : r)
+             for (auto& reading : r) {
                  reading.shared = reading.unbounded = reading.jpeg = true;
+                 reading.source = kSharedSource;
+             }
              return r;
          }(),
          0, 2, falling, 7, 6, 5},
@@ -458,10 +475,10 @@ TEST(IsoLadder, TheLevelsTakeTheirSideOfTheKeptStep)
 }
 
 // On shared noise outside a JPEG (a 16-bit photo read on its flat areas) the climb
-// rises less: from the walk's kept step 7 (the crossing of 0.1) to step 8, where a
-// JPEG's rises to step 9. There "weich" takes its stronger step only where that
-// step's result reads clearly less noise; a JPEG's results read its blocks, and
-// there the levels take their sides unread.
+// rises less: from the walk's kept step 7 (the crossing of 0.1) on a source of 2.9
+// on the ladder's scale to step 8, where a JPEG's rises to step 9. There "weich"
+// takes its stronger step only where that step's result reads clearly less noise;
+// a JPEG's results read its blocks, and there the levels take their sides unread.
 TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSofterSide)
 {
     struct Case {
@@ -472,8 +489,9 @@ TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSof
     };
     const IsoLadder::SClimbBounds bounds;
     constexpr double luma = 1.45; // a sharpened development's
-    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedLumaRise * luma)), 8);
-    ASSERT_EQ(IsoLadder::StepOfX(IsoLadder::Step(7).below * float(bounds.sharedRise)), 9);
+    constexpr double source = 0.029;
+    ASSERT_EQ(IsoLadder::StepOfNoise(float(source * bounds.sharedLumaRise * luma)), 8);
+    ASSERT_EQ(IsoLadder::StepOfNoise(float(source * bounds.sharedRise)), 9);
     const Case cases[] = {
         {"the stronger step reads clearly less noise", false, 0.05f, 0.04f, 9, 8, 7},
         {"the stronger step reads about as much", false, 0.05f, 0.049f, 8, 8, 7},
@@ -487,6 +505,7 @@ TEST(IsoLadder, OnSharedNoiseOutsideAJpegTheClimbRisesLessAndTheResultsSetTheSof
             reading.shared = true;
             reading.jpeg = c.jpeg;
             reading.luma = luma;
+            reading.source = source;
         }
         int kept[3];
         for (int level = 0; level < 3; ++level) {

@@ -132,6 +132,7 @@ public:
         if (k < 0)
             return false;
         reading = case_.reading[size_t(k)];
+        reading.source = double(IsoLadder::WalkSource(case_.source, case_.peak));
         if (readings_.insert(k).second)
             runs_ += reading.unbounded ? 1 : 2;
         return true;
@@ -507,7 +508,7 @@ int main(int argc, char** argv)
         }
     // How many steps the climb takes above the walk's step where the tiles read a
     // JPEG's pair over noise shared by neighbours (SClimbBounds::shared).
-    for (double rise : {1.0, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.2, 2.5}) {
+    for (double rise : {1.6, 1.8, 2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.8, 3.0}) {
         IsoLadder::SClimbBounds bounds;
         bounds.sharedRise = rise;
         char name[96];
