@@ -13,9 +13,9 @@
 // within 0.8 to 1.25 of the true noise (the RMS of noisy - clean on the clean
 // photo's flat pixels); the panel's result reading within a factor of two of the
 // noise a viewer sees in the result; the three levels ordered by that noise and
-// not all on one step. A bar this build meets is asserted; the others are
-// recorded ("bar_<name>_<case>" 1 or 0, and per development "share_…", "mean_gap_…")
-// until the automatic denoise meets them: each has its switch below.
+// not all on one step. Every bar is asserted and recorded ("bar_<name>_<case>" 1
+// or 0, and per development "share_…", "mean_gap_…"), so the table shows where
+// the program stands.
 // Skipped without the set (scripts/fetch-testdata.sh).
 #include "mainwindow/autodenoise_quality.h"
 #include "support/cameradevelopment.h"
@@ -29,27 +29,15 @@ namespace {
 using validationset::Image;
 using namespace autodenoisequality;
 
-// The switches: true where the bar is asserted.
-constexpr bool kAssertAboveInput = true;
-constexpr bool kAssertNearBest = false;   // 90 % of the cases within 0.5 dB of the best step
-constexpr bool kAssertWorstGap = false;   // no case more than 1 dB below it
-constexpr bool kAssertMeanGap = false;    // a development's mean gap no lower than -0.3 dB
-constexpr bool kAssertSource = true;      // the source reading within 0.8 ... 1.25 of the true noise
-constexpr bool kAssertPanel = true;       // the panel within a factor of two of the noise left
-constexpr bool kAssertLevels = true;      // the three levels ordered and differing
-
 constexpr double kNearGap = 0.5, kNearShare = 0.9, kWorstGap = 1.0, kMeanGap = 0.3;
 constexpr double kSourceLow = 0.8, kSourceHigh = 1.25;
 constexpr int kLadderSide = 2048;
 
-// Records a bar's outcome on a case and asserts it where its switch says so.
-void Bar(bool asserted, bool met, const std::string& name, const std::string& key, const std::string& miss)
+// Records a bar's outcome on a case and asserts it.
+void Bar(bool met, const std::string& name, const std::string& key, const std::string& miss)
 {
     testing::Test::RecordProperty("bar_" + name + "_" + key, met ? 1 : 0);
-    if (asserted)
-        EXPECT_TRUE(met) << name << ": " << miss;
-    else if (!met)
-        std::printf("  not met yet: %s %s: %s\n", name.c_str(), key.c_str(), miss.c_str());
+    EXPECT_TRUE(met) << name << ": " << miss;
 }
 
 // The cases of one development the test runs, out of cameradevelopment::CasesOf.
@@ -138,18 +126,18 @@ protected:
         bool above = true;
         for (const LevelResult& l : levels)
             above = above && l.psnr > input;
-        Bar(kAssertAboveInput, above, "above_input", key, "a level at or below the noisy input");
-        Bar(kAssertWorstGap, f.gap >= -kWorstGap, "worst_gap", key, std::to_string(f.gap) + " dB off the best");
-        Bar(kAssertSource, sourceRatio >= kSourceLow && sourceRatio <= kSourceHigh, "source", key,
+        Bar(above, "above_input", key, "a level at or below the noisy input");
+        Bar(f.gap >= -kWorstGap, "worst_gap", key, std::to_string(f.gap) + " dB off the best");
+        Bar(sourceRatio >= kSourceLow && sourceRatio <= kSourceHigh, "source", key,
             "reads " + std::to_string(sourceRatio) + " of the true noise");
-        Bar(kAssertPanel, panelRatio >= 1.0 / kPanelFactor && panelRatio <= kPanelFactor, "panel", key,
+        Bar(panelRatio >= 1.0 / kPanelFactor && panelRatio <= kPanelFactor, "panel", key,
             "reads " + std::to_string(panelRatio) + " of the noise left");
         bool ordered = true;
         for (size_t i = 0; i + 1 < levels.size(); ++i)
             ordered = ordered && levels[i].seen <= levels[i + 1].seen * (1.0 + kSameNoise);
         const bool room = kept > 0 && kept + 1 < IsoLadder::STEPS;
         const bool differ = !room || !(levels[0].iso == levels[1].iso && levels[1].iso == levels[2].iso);
-        Bar(kAssertLevels, ordered && differ, "levels", key,
+        Bar(ordered && differ, "levels", key,
             std::string(ordered ? "" : "not ordered by the noise left ") + (differ ? "" : "all on one step"));
         return f;
     }
@@ -185,9 +173,8 @@ TEST_P(DevelopmentQuality, TheCasesMeetTheBars)
                 d.use == cameradevelopment::Use::Tune ? "tune" : "check", cases, near, 100.0 * share, worst, mean);
     RecordProperty(std::string("share_") + d.name, std::to_string(share));
     RecordProperty(std::string("mean_gap_") + d.name, std::to_string(mean));
-    Bar(kAssertNearBest, share >= kNearShare, "near_best", d.name,
-        std::to_string(100.0 * share) + " % within 0.5 dB");
-    Bar(kAssertMeanGap, mean >= -kMeanGap, "mean_gap", d.name, std::to_string(mean) + " dB on average");
+    Bar(share >= kNearShare, "near_best", d.name, std::to_string(100.0 * share) + " % within 0.5 dB");
+    Bar(mean >= -kMeanGap, "mean_gap", d.name, std::to_string(mean) + " dB on average");
 }
 
 std::vector<std::string> AllDevelopments()
