@@ -22,6 +22,7 @@
 namespace Services {
 
 // Progress and message window (categories and message types 0 info, 1 warning, 2 error).
+// Called from any thread, several at once: the loaders report from their own.
 class IProgress {
 public:
     virtual ~IProgress() = default;

@@ -117,11 +117,11 @@ TEST_F(DocumentsDamaged, EveryDamagedPictureIsNamedWhenItOpens)
         const QString path = Work(c.file);
         ASSERT_TRUE(WriteText(path, c.bytes));
         CloseDocument();
-        progress.errors.clear();
+        progress.Clear();
         const QStringList boxes = BoxesOnScreen([&] { shown.LoadImage(path, true); });
         ASSERT_NE(host.Series(), nullptr);
         EXPECT_EQ(host.Series()->m_vecExposures.size(), 1);
-        EXPECT_TRUE(progress.errors.isEmpty()) << progress.errors.join("\n").toStdString();
+        EXPECT_TRUE(progress.Errors().isEmpty()) << progress.Errors().join("\n").toStdString();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
     }
 }

@@ -29,7 +29,8 @@ TEST_F(DocumentsLoading, ATextFileInASeriesIsReportedAndTheImagesLoadInOrder)
     controller.LoadExposureLatitude({img[0], text, img[1]}, true);
     ASSERT_NE(host.Series(), nullptr);
     ASSERT_EQ(host.Series()->m_vecExposures.size(), 2);
-    EXPECT_TRUE(progress.errors.join("\n").contains("notes.png: Datei ist kein Bild")) << progress.lines.join("\n").toStdString();
+    EXPECT_TRUE(progress.Errors().join("\n").contains("notes.png: Datei ist kein Bild"))
+        << progress.Lines().join("\n").toStdString();
 }
 
 TEST_F(DocumentsLoading, FourFilesWarnOnceAndLoadTheFirstThree)

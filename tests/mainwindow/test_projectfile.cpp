@@ -412,8 +412,7 @@ TEST_F(Projects, AFailedSaveRemovesWhatItMadeAndNamesTheObstacle)
         const QString data = DeriveProjectNames(path).dataFolder;
         c.prepare(path);
         const testsupport::TreeSnapshot before = testsupport::Snapshot(Work().toStdString());
-        progress.lines.clear();
-        progress.errors.clear();
+        progress.Clear();
         host.SetProjectPath(path);
         host.SetSaveEnabled(true);
         EXPECT_FALSE(controller.SaveProjectFile());
@@ -421,17 +420,16 @@ TEST_F(Projects, AFailedSaveRemovesWhatItMadeAndNamesTheObstacle)
         EXPECT_TRUE(host.SaveEnabled());
         EXPECT_EQ(testsupport::Snapshot(Work().toStdString()), before);
         EXPECT_EQ(QFileInfo(data).isDir(), c.dataFolderBefore);
-        EXPECT_EQ(progress.errors, QStringList{controller.LastError()});
-        EXPECT_FALSE(progress.lines.contains("Projekt gespeichert"));
+        EXPECT_EQ(progress.Errors(), QStringList{controller.LastError()});
+        EXPECT_FALSE(progress.Lines().contains("Projekt gespeichert"));
     }
     // A save that succeeds says so once, as its last line, and reports no error.
-    progress.lines.clear();
-    progress.errors.clear();
+    progress.Clear();
     host.SetProjectPath(Work("fine.noctaro"));
     ASSERT_TRUE(controller.SaveProjectFile()) << controller.LastError().toStdString();
-    EXPECT_EQ(progress.lines.count("Projekt gespeichert"), 1);
-    EXPECT_EQ(progress.lines.last(), "Projekt gespeichert");
-    EXPECT_TRUE(progress.errors.isEmpty());
+    EXPECT_EQ(progress.Lines().count("Projekt gespeichert"), 1);
+    EXPECT_EQ(progress.Lines().last(), "Projekt gespeichert");
+    EXPECT_TRUE(progress.Errors().isEmpty());
 }
 
 // Saving over a project keeps its file's permissions (and owner, where the process may give it).
