@@ -22,7 +22,8 @@ public:
     // shown step of its own (a project's) starts elsewhere.
     BoundedHost(IsoLadder::IWalkHost& host, const SSourceReading& source, bool fromSource)
         : m_Host(host), m_Source(source), m_bConfirmed(source.confirmed && fromSource),
-          m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise))
+          m_fEvenTarget(IsoLadder::WalkTarget(IsoLadder::eLevelEven, source.noise)),
+          m_dWalkSource(double(IsoLadder::WalkSource(source.noise, source.peak)))
     {
     }
     float ResultValue() const override
@@ -42,7 +43,7 @@ public:
         reading.shared = reading.shared || m_Source.shared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         reading.soft = m_Source.soft;
         reading.luma = m_Source.luma;
-        reading.source = double(IsoLadder::WalkSource(m_Source.noise, m_Source.peak));
+        reading.source = m_dWalkSource;
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }
@@ -54,6 +55,7 @@ private:
     const SSourceReading m_Source;
     bool m_bConfirmed; // the source's mark, where the walk starts from it
     float m_fEvenTarget;
+    double m_dWalkSource; // the noise the walk counts from (IsoLadder::WalkSource)
     mutable bool m_bFirstRead = false, m_bLostAtOnce = false;
 };
 
