@@ -52,11 +52,13 @@ public:
         m_at += qsizetype(*size);
         return true;
     }
+    // A text holds no NUL: FreeImage keeps it as a C string, so a NUL inside would
+    // cut it short there and the bitmap would no longer say what the bytes said.
     bool GetText(std::string* text)
     {
         const char* data = nullptr;
         uint32_t size = 0;
-        if (!GetBytes(&data, &size))
+        if (!GetBytes(&data, &size) || std::memchr(data, 0, size))
             return false;
         text->assign(data, size);
         return true;
