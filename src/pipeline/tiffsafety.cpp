@@ -25,6 +25,7 @@ namespace {
 
 constexpr uint16_t TAG_EXIF_IFD = 34665;
 constexpr uint16_t TAG_ICC_PROFILE = 34675;
+constexpr uint16_t TAG_GPS_IFD = 34853;
 // Private, unregistered tag number just below the profile's, so the directory
 // stays in ascending order and libtiff keeps the entry as an opaque unknown field.
 constexpr uint16_t TAG_RENAMED_ICC = 34674;
@@ -72,6 +73,22 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
     if (!hasExif || !readAsBytes)
         return false;
     const TiffEntry* iccEntry = iccEntries.front();
+    // FreeImage may take the profile while the EXIF or GPS directory is libtiff's
+    // current one, so a profile entry there is renamed too: it is no profile of the
+    // image, and a damaged file may lay that directory over the first one's bytes.
+    std::vector<TiffEntry> subEntries;
+    for (const TiffEntry& e : entries) {
+        const int size = TiffTypeSize(e.type);
+        if ((e.tag != TAG_EXIF_IFD && e.tag != TAG_GPS_IFD) || e.count != 1 || (size != 4 && size != 8) ||
+            !ValueInside(r, e))
+            continue;
+        std::vector<TiffEntry> sub;
+        if (!ReadTiffDirectory(r, layout, r.Get(e.valueAt, size), &sub))
+            continue;
+        for (const TiffEntry& s : sub)
+            if (s.tag == TAG_ICC_PROFILE)
+                subEntries.push_back(s);
+    }
 
     // Deep copies: `file` may be a mapping that ends with the caller's QFile. Only a
     // profile stored as bytes is a profile; wider values, or values outside the
@@ -84,11 +101,15 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
     *neutralised = QByteArray(file.constData(), file.size());
     const uint16_t tag = TAG_RENAMED_ICC;
     const bool big = layout.bigEndian;
-    for (const TiffEntry* e : iccEntries) {
-        char* out = neutralised->data() + e->at;
+    const auto rename = [&](const TiffEntry& e) {
+        char* out = neutralised->data() + e.at;
         out[big ? 0 : 1] = char(tag >> 8);
         out[big ? 1 : 0] = char(tag & 0xFF);
-    }
+    };
+    for (const TiffEntry* e : iccEntries)
+        rename(*e);
+    for (const TiffEntry& e : subEntries)
+        rename(e);
     return true;
 }
 
