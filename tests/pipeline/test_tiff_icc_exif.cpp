@@ -210,6 +210,34 @@ TEST_P(TiffIccExif, FilesWithOnlyOneOfThemKeepTheOrdinaryRoad)
     }
 }
 
+// A damaged file may name a profile in its EXIF directory too; FreeImage may take
+// that one while the EXIF directory is libtiff's current one, so it is renamed as well.
+TEST_P(TiffIccExif, AProfileEntryInTheExifDirectoryIsRenamedToo)
+{
+    const bool big = GetParam();
+    const std::vector<uint8_t> bytes = TiffWriter(big).Build(true, true);
+    QByteArray file(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    const auto tagAt = [big](const QByteArray& b, qsizetype at) {
+        const unsigned first = uint8_t(b[at]), second = uint8_t(b[at + 1]);
+        return big ? first << 8 | second : second << 8 | first;
+    };
+    // The EXIF directory follows the first one (twelve entries) and the bits per sample;
+    // its third entry, the ISO, is named a profile.
+    const qsizetype exifAt = 8 + 2 + 12 * 12 + 4 + 6, third = exifAt + 2 + 2 * 12;
+    ASSERT_EQ(tagAt(file, third), 34855u);
+    file[third + (big ? 0 : 1)] = char(34675 >> 8);
+    file[third + (big ? 1 : 0)] = char(34675 & 0xFF);
+    QByteArray neutralised, icc;
+    ASSERT_TRUE(TiffSafety::SplitIccFromExifTiff(file, &neutralised, &icc));
+    EXPECT_EQ(tagAt(neutralised, third), 34674u);
+    EXPECT_EQ(icc.size(), qsizetype(Profile().size()));
+    FIBITMAP* b = TiffSafety::LoadWithDetachedIcc(neutralised, icc, 0);
+    ASSERT_NE(b, nullptr);
+    ExpectPixels(b);
+    ExpectProfile(b);
+    FreeImage_Unload(b);
+}
+
 TEST_P(TiffIccExif, SplitterStaysInsideCutOffFiles)
 {
     const std::vector<uint8_t> bytes = TiffWriter(GetParam()).Build(true, true);
